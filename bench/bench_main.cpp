@@ -1,0 +1,77 @@
+// Figures of the program's hot paths on a large tournament. Each is printed as
+// "name: value ms", the median of several runs.
+#include "LargeTournament.h"
+
+#include "platform/Cell.h"
+#include "shell/App.h"
+#include "shell/Fields.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+double medianMs(int runs, const std::function<void()>& body) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        body();
+        times.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+void report(const char* name, double ms) { std::printf("%s: %.2f ms\n", name, ms); }
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication qapp(argc, argv);
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("Corv.mdb"));
+    makeLargeTournament(path);
+
+    App app(dir.path());
+    app.session.DbFile = path;
+
+    // The parts of the opening, when asked for.
+    if (qEnvironmentVariableIsSet("CORVANE_BENCH_DETAIL")) {
+        report("check_file", medianMs(7, [&] { Session::checkTournamentFile(path); }));
+        app.session.OpenSession();
+        report("load_events", medianMs(7, [&] { app.session.events().load(); }));
+        report("load_schedule", medianMs(7, [&] { app.session.schedule().load(); }));
+        report("load_players", medianMs(7, [&] { app.session.players().load(); }));
+        report("load_entryfees", medianMs(7, [&] { app.session.entryFees().load(); }));
+    }
+    report("open_session", medianMs(7, [&] { app.session.OpenSession(); }));
+
+    volatile int sink = 0;
+    report("read_players", medianMs(9, [&] {
+               Table& t = app.session.players();
+               int n = 0;
+               for (int r = 0; r < t.rowCount(); ++r)
+                   for (int f = 0; f < t.columnCount(); ++f)
+                       n += Cell::isEmpty(t.value(r, f)) ? 0 : 1;
+               sink = n;
+           }));
+
+    int round = 0;
+    report("writes_1000", medianMs(7, [&] {
+               ++round;
+               Table& ev = app.session.events();
+               TransactionGuard tx(app.session.db);
+               for (int i = 0; i < 1000; ++i)
+                   ev.set(i * 2, EV::RrSheetGameSet, (i + round) % 20);
+               tx.commit();
+           }));
+    (void)sink;
+    return 0;
+}

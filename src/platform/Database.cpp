@@ -1,0 +1,144 @@
+#include "platform/Database.h"
+
+#include "platform/DbError.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+Database::Database()
+    : connectionName_(QStringLiteral("corvane-") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
+
+Database::~Database() { close(); }
+
+void Database::open(const QString& path, bool readOnly) {
+    close();
+    db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+    db_.setDatabaseName(path);
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000");
+    if (readOnly)
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    db_.setConnectOptions(options);
+    if (!db_.open()) {
+        QString why = db_.lastError().text();
+        close();
+        throw DbError(QStringLiteral("The database file \"%1\" could not be opened: %2").arg(path, why));
+    }
+    path_ = path;
+    depth_ = 0;
+}
+
+void Database::close() {
+    if (db_.isValid()) {
+        if (db_.isOpen())
+            db_.close();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName_);
+    }
+    path_.clear();
+    depth_ = 0;
+}
+
+bool Database::isOpen() const { return db_.isValid() && db_.isOpen(); }
+
+void Database::exec(const QString& sql, const QVariantList& params) {
+    QSqlQuery q = prepare(sql);
+    run(q, params);
+}
+
+QSqlQuery Database::prepare(const QString& sql) {
+    if (!isOpen())
+        throw DbError(QStringLiteral("No database is open."));
+    QSqlQuery q(db_);
+    if (!q.prepare(sql))
+        throw DbError(QStringLiteral("The database refused a statement: %1").arg(q.lastError().text()));
+    return q;
+}
+
+void Database::run(QSqlQuery& q, const QVariantList& params) {
+    for (int i = 0; i < params.size(); ++i)
+        q.bindValue(i, params.at(i));
+    if (!q.exec())
+        throw DbError(QStringLiteral("The database could not be written: %1").arg(q.lastError().text()));
+}
+
+void Database::beginNested() {
+    if (!isOpen())
+        throw DbError(QStringLiteral("No database is open."));
+    if (depth_ == 0) {
+        if (!db_.transaction())
+            throw DbError(QStringLiteral("The database could not start a transaction: %1")
+                              .arg(db_.lastError().text()));
+    } else {
+        exec(QStringLiteral("SAVEPOINT s%1").arg(depth_));
+    }
+    ++depth_;
+}
+
+void Database::commitNested() {
+    if (depth_ <= 0)
+        return;
+    --depth_;
+    if (depth_ > 0) {
+        exec(QStringLiteral("RELEASE s%1").arg(depth_));
+        return;
+    }
+    if (!db_.commit()) {
+        QString why = db_.lastError().text();
+        db_.rollback();
+        reloadAfterRollback();
+        throw DbError(QStringLiteral("The database could not save the change: %1").arg(why));
+    }
+}
+
+void Database::rollbackNested() {
+    if (depth_ <= 0)
+        return;
+    --depth_;
+    if (!isOpen())
+        return;
+    if (depth_ > 0) {
+        // Undo only the inner step; the outer action goes on from the state
+        // it had before that step began.
+        QSqlQuery q(db_);
+        q.exec(QStringLiteral("ROLLBACK TO s%1").arg(depth_));
+        q.exec(QStringLiteral("RELEASE s%1").arg(depth_));
+    } else {
+        db_.rollback();
+    }
+    reloadAfterRollback();
+}
+
+int Database::addReloadHook(ReloadHook hook) {
+    int id = nextHookId_++;
+    hooks_.emplace_back(id, std::move(hook));
+    return id;
+}
+
+void Database::removeReloadHook(int id) {
+    std::erase_if(hooks_, [id](const auto& h) { return h.first == id; });
+}
+
+void Database::reloadAfterRollback() {
+    auto hooks = hooks_;
+    for (auto& h : hooks) {
+        try {
+            h.second();
+        } catch (...) {
+            // A table that cannot be read back keeps its old copy; the next
+            // action reports the problem through its own guard.
+        }
+    }
+}
+
+TransactionGuard::TransactionGuard(Database& db) : db_(db) { db_.beginNested(); }
+
+TransactionGuard::~TransactionGuard() {
+    if (!done_)
+        db_.rollbackNested();
+}
+
+void TransactionGuard::commit() {
+    done_ = true;
+    db_.commitNested();
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+#include <functional>
+#include <vector>
+
+class QSqlQuery;
+
+// One SQLite connection. Holds the depth of the current action's transaction:
+// the outermost guard opens a transaction, nested guards a savepoint inside it.
+// A failure undoes the guard's own writes and has every registered in-memory
+// table reloaded from the file, so the copies never differ from the file.
+class Database {
+public:
+    Database();
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Opens the file; throws DbError when it cannot be opened.
+    void open(const QString& path, bool readOnly = false);
+    void close();
+    bool isOpen() const;
+    QString path() const { return path_; }
+
+    // Runs one statement with bound parameters; throws DbError on failure.
+    void exec(const QString& sql, const QVariantList& params = {});
+    // Prepares a query for repeated use; throws DbError on failure.
+    QSqlQuery prepare(const QString& sql);
+    // Runs a prepared query with the given parameters; throws DbError on failure.
+    void run(QSqlQuery& q, const QVariantList& params);
+
+    QSqlDatabase& connection() { return db_; }
+
+    // Transactions (see TransactionGuard).
+    void beginNested();
+    void commitNested();
+    void rollbackNested();
+    int transactionDepth() const { return depth_; }
+
+    // Called after a rollback, so that in-memory copies match the file again.
+    using ReloadHook = std::function<void()>;
+    int addReloadHook(ReloadHook hook);
+    void removeReloadHook(int id);
+
+private:
+    void reloadAfterRollback();
+
+    QString connectionName_;
+    QSqlDatabase db_;
+    QString path_;
+    int depth_ = 0;
+    int nextHookId_ = 1;
+    std::vector<std::pair<int, ReloadHook>> hooks_;
+};
+
+// Opens the transaction of an action, or a savepoint inside the current one.
+// commit() keeps the writes (durable once the outermost guard commits); a
+// guard destroyed without commit() (an exception passing through) undoes them.
+class TransactionGuard {
+public:
+    explicit TransactionGuard(Database& db);
+    ~TransactionGuard();
+    TransactionGuard(const TransactionGuard&) = delete;
+    TransactionGuard& operator=(const TransactionGuard&) = delete;
+    void commit();
+
+private:
+    Database& db_;
+    bool done_ = false;
+};

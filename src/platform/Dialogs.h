@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+// Every message box, input box, file dialog and colour dialog of the program
+// goes through this interface: the real one shows Qt dialogs, the scripted one
+// records what would have been shown and answers as a test tells it.
+class Dialogs {
+public:
+    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+    enum class Icon { None, Information, Exclamation, Critical, Question };
+    enum class Answer { Ok, Cancel, Yes, No };
+
+    virtual ~Dialogs() = default;
+
+    // An empty title shows the program's name, as the platform did.
+    virtual Answer message(const QString& title, const QString& text, Buttons buttons = Buttons::Ok,
+                           Icon icon = Icon::None) = 0;
+    // The chosen path, or "" when cancelled.
+    virtual QString openFile(const QString& title, const QString& folder, const QString& filter,
+                             const QString& initialName) = 0;
+    virtual QString saveFile(const QString& title, const QString& folder, const QString& filter,
+                             const QString& initialName) = 0;
+    // The typed text, or nothing when cancelled.
+    virtual std::optional<QString> input(const QString& title, const QString& prompt,
+                                         const QString& initial) = 0;
+    virtual std::optional<QColor> colour(const QColor& initial) = 0;
+};
+
+// The dialogs a user sees.
+class QtDialogs : public Dialogs {
+public:
+    explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+    void setParent(QWidget* parent) { parent_ = parent; }
+
+    Answer message(const QString& title, const QString& text, Buttons buttons, Icon icon) override;
+    QString openFile(const QString& title, const QString& folder, const QString& filter,
+                     const QString& initialName) override;
+    QString saveFile(const QString& title, const QString& folder, const QString& filter,
+                     const QString& initialName) override;
+    std::optional<QString> input(const QString& title, const QString& prompt,
+                                 const QString& initial) override;
+    std::optional<QColor> colour(const QColor& initial) override;
+
+private:
+    QWidget* parent_;
+};
+
+// Records every dialog and answers from queues; when a queue is empty the
+// answer is the first button (OK or Yes) and the dialogs are cancelled.
+class ScriptedDialogs : public Dialogs {
+public:
+    struct Shown {
+        QString kind; // "message", "open", "save", "input", "colour"
+        QString title;
+        QString text;
+        Buttons buttons = Buttons::Ok;
+        Icon icon = Icon::None;
+    };
+
+    Answer message(const QString& title, const QString& text, Buttons buttons, Icon icon) override;
+    QString openFile(const QString& title, const QString& folder, const QString& filter,
+                     const QString& initialName) override;
+    QString saveFile(const QString& title, const QString& folder, const QString& filter,
+                     const QString& initialName) override;
+    std::optional<QString> input(const QString& title, const QString& prompt,
+                                 const QString& initial) override;
+    std::optional<QColor> colour(const QColor& initial) override;
+
+    std::deque<Answer> answers;
+    std::deque<QString> files;
+    std::deque<std::optional<QString>> inputs;
+    std::deque<std::optional<QColor>> colours;
+    std::vector<Shown> shown;
+
+    // Messages shown (kind "message") in order.
+    std::vector<Shown> messages() const;
+    // Titles of the messages shown, in order.
+    QStringList titles() const;
+    void clear() { shown.clear(); }
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class Database;
+class Dialogs;
+
+// Runs the body of a handler as one action: its writes share one transaction,
+// and any error rolls them all back (the in-memory tables are reloaded) and is
+// shown once in the "Application Error" box with the error's description and
+// the routine's text, such as "Player Go Player Routine.". Nothing throws past
+// a handler. Returns true when the body ran to its end.
+namespace ErrorGuard {
+
+bool run(Database* db, Dialogs& dialogs, const QString& routine, const std::function<void()>& body);
+
+// For the procedures that ignore their errors: the action is still undone as
+// a whole, but nothing is shown.
+bool quiet(Database* db, const std::function<void()>& body);
+
+// The text of the box, for tests and for the few places that build it themselves.
+QString text(const QString& description, const QString& routine);
+
+} // namespace ErrorGuard

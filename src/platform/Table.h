@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/Database.h"
+
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <optional>
+#include <vector>
+
+// How a column stores what is written into it, as SQLite does: text columns
+// keep numbers as their digits, integer and real columns keep numeric text as
+// a number, the others keep values as given.
+enum class Affinity { Any, Text, Integer, Real };
+
+struct Column {
+    QString name;
+    Affinity affinity = Affinity::Any;
+};
+
+// One table (or ordered query) of the tournament database held in memory in
+// its order. Rows are addressed by index, fields by ordinal. Reads never touch
+// the file; every set() is written through at once with a prepared UPDATE, so
+// the file and the copy stay equal. Rows appended stay at the end until the
+// table is reloaded in its order.
+class Table {
+public:
+    // `key` is the SQL name of the column that identifies a row in the file
+    // (a row-position column, or rowid); `orderBy` the ORDER BY clause.
+    Table(Database& db, QString name, QString key, std::vector<Column> columns, QString orderBy);
+    ~Table();
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+
+    const QString& name() const { return name_; }
+    const std::vector<Column>& columns() const { return columns_; }
+
+    // Reads the whole table from the file, in its order.
+    void load();
+    // Reads it again in another order (the draws read players by seed, say).
+    void setOrder(const QString& orderBy);
+    const QString& order() const { return orderBy_; }
+
+    int rowCount() const { return static_cast<int>(keys_.size()); }
+    int columnCount() const { return static_cast<int>(columns_.size()); }
+
+    // Throw DbError when the row or field does not exist.
+    const QVariant& value(int row, int field) const;
+    QString text(int row, int field) const;
+    bool isEmpty(int row, int field) const;
+    int toInt(int row, int field, int fallback = 0) const;
+    double toNumber(int row, int field, double fallback = 0.0) const;
+
+    // Writes one cell through to the file. Writing the value the cell already
+    // holds changes nothing and costs nothing.
+    void set(int row, int field, const QVariant& v);
+
+    // Adds an empty row at the end (written at once) and returns its index.
+    int appendRow();
+    // Deletes a row from the file and from the copy.
+    void removeRow(int row);
+
+    qint64 rowKey(int row) const;
+    // Index of the row with this key, -1 when none.
+    int rowOfKey(qint64 key) const;
+
+    // The value as the column stores it (see Affinity).
+    static QVariant normalise(Affinity affinity, const QVariant& v);
+
+private:
+    void check(int row, int field) const;
+    QSqlQuery& updateQuery(int field);
+
+    Database& db_;
+    QString name_;
+    QString key_;
+    std::vector<Column> columns_;
+    QString orderBy_;
+    std::vector<qint64> keys_;
+    std::vector<QVariant> cells_;
+    std::vector<std::optional<QSqlQuery>> updates_;
+    int hookId_ = 0;
+};

@@ -1,0 +1,30 @@
+#include "shell/App.h"
+
+#include "platform/ErrorGuard.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+App::App(const QString& programFolder, Dialogs* dialogs) : programFolder_(programFolder) {
+    QDir().mkpath(programFolder_);
+    if (dialogs) {
+        dialogs_ = dialogs;
+    } else {
+        ownDialogs_ = std::make_unique<QtDialogs>();
+        dialogs_ = ownDialogs_.get();
+    }
+}
+
+QString App::inProgramFolder(const QString& name) const {
+    return QDir(programFolder_).filePath(name);
+}
+
+bool App::guard(const QString& routine, const std::function<void()>& body) {
+    return ErrorGuard::run(&session.db, *dialogs_, routine, body);
+}
+
+bool App::quietly(const std::function<void()>& body) { return ErrorGuard::quiet(&session.db, body); }
+
+QString App::defaultProgramFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}

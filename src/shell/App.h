@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/RandomSource.h"
+#include "shell/Globals.h"
+#include "shell/Session.h"
+
+#include <QString>
+#include <memory>
+
+// Everything one run of the program shares: the database session, the
+// program-wide values, the dialogs, the clock, the random source and the
+// program's folder. The program makes one; each test makes its own.
+class App {
+public:
+    // Uses the given dialogs (not owned) or, when null, the real ones.
+    explicit App(const QString& programFolder, Dialogs* dialogs = nullptr);
+
+    Session session;
+    Globals g;
+    Clock clock;
+    RandomSource random;
+
+    Dialogs& dialogs() { return *dialogs_; }
+    const QString& programFolder() const { return programFolder_; }
+    // A path inside the program's folder.
+    QString inProgramFolder(const QString& name) const;
+
+    // The default database file of the program's folder.
+    QString defaultDbFile() const { return inProgramFolder(QStringLiteral("Corv.mdb")); }
+
+    // Runs a handler body as one guarded action (see ErrorGuard).
+    bool guard(const QString& routine, const std::function<void()>& body);
+    bool quietly(const std::function<void()>& body);
+
+    // The program's folder for real runs: the application data folder.
+    static QString defaultProgramFolder();
+
+private:
+    QString programFolder_;
+    std::unique_ptr<Dialogs> ownDialogs_;
+    Dialogs* dialogs_;
+};

@@ -1,0 +1,65 @@
+#include "shell/Master.h"
+
+#include "platform/Units.h"
+#include "players/Player.h"
+#include "shell/App.h"
+#include "shell/CourtClock.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+Master::Master(App& app, QWidget* parent) : QMainWindow(parent), app_(app) {
+    setWindowTitle(QStringLiteral("Corvane"));
+    mdi_ = new QMdiArea(this);
+    mdi_->setBackground(QBrush(Units::colourFromBgr(0x00FFFFFF)));
+    setCentralWidget(mdi_);
+    Timer1.setInterval(60000);
+    connect(&Timer1, &QTimer::timeout, this, &Master::Timer1_Timer);
+}
+
+Master::~Master() = default;
+
+bool Master::FileExists(const QString& fileName) {
+    QFileInfo info(fileName);
+    return info.exists() && info.isFile();
+}
+
+bool Master::MDIForm_Load() {
+    Globals& g = app_.g;
+    g.NavCurrentColour = 0x00C0FFFF;
+    g.NoEventColour = 0x00F2FFFF;
+    g.PanelBackColour = 0x00FDFEF1;
+    QDir::setCurrent(app_.programFolder());
+    g.PlayerLoading = 0;
+    g.Loading = -1;
+
+    player_ = new Player(app_);
+    if (!player_->Form_Load()) {
+        delete player_;
+        player_ = nullptr;
+        return false;
+    }
+    playerSub_ = mdi_->addSubWindow(player_);
+    playerSub_->showMaximized();
+
+    Timer1.start();
+    resize(Units::twipsToPixels(20490), Units::twipsToPixels(10950));
+    const QString help = QDir(app_.programFolder()).filePath(QStringLiteral("the Corvane.chm"));
+    helpFile = FileExists(help) ? help : QString();
+    return true;
+}
+
+void Master::Timer1_Timer() {
+    if (!app_.session.isOpen())
+        return;
+    app_.quietly([&] { courtClockTick(app_.session.entryFees()); });
+}
+
+void Master::closeEvent(QCloseEvent* event) {
+    // The manual-selection list window, a tool window outside the frame, is
+    // closed here once it exists.
+    QMainWindow::closeEvent(event);
+}

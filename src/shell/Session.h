@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/Database.h"
+#include "platform/DbError.h"
+#include "platform/Table.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+// The file named to open does not exist.
+class FileNotFoundError : public DbError {
+public:
+    using DbError::DbError;
+};
+
+// The file exists but is not a tournament database.
+class NotATournamentFile : public DbError {
+public:
+    using DbError::DbError;
+};
+
+// The open tournament database and its shared tables, held in memory: the
+// settings-and-definitions table, the draws, the players in name order (one
+// copy serves both player cursors) and the open schedule table.
+class Session {
+public:
+    Session();
+    ~Session();
+
+    // The file to open, the base of the courts layout file names, the schedule
+    // table shown, and the folder of the layout files.
+    QString DbFile;
+    QString DbBaseName = QStringLiteral("Corv");
+    QString SchTable = QStringLiteral("sch");
+    QString LayoutDir;
+
+    // Opens DbFile and reads the four shared tables. Throws FileNotFoundError
+    // when the file is missing, NotATournamentFile when it is not a tournament
+    // database (the file is then left untouched), DbError otherwise.
+    void OpenSession();
+    void close();
+    bool isOpen() const { return db.isOpen(); }
+
+    // Checks a file without changing it; throws as OpenSession does.
+    static void checkTournamentFile(const QString& path);
+
+    Database db;
+    Table& entryFees() { return *entryFees_; }
+    Table& events() { return *events_; }
+    Table& players() { return *players_; }
+    Table& schedule() { return *schedule_; }
+    const Table& entryFees() const { return *entryFees_; }
+    const Table& events() const { return *events_; }
+    const Table& players() const { return *players_; }
+    const Table& schedule() const { return *schedule_; }
+
+    // Reads the players again in name order (new and renamed players take
+    // their places).
+    void reopenPlayers();
+
+    // The rows of EntryFees in the order of "tempscanchannumber", which is the
+    // court number: the order in which free courts are offered.
+    std::vector<int> courtsQuery() const;
+
+private:
+    std::unique_ptr<Table> entryFees_;
+    std::unique_ptr<Table> events_;
+    std::unique_ptr<Table> players_;
+    std::unique_ptr<Table> schedule_;
+};

@@ -1,0 +1,173 @@
+#include "platform/Cell.h"
+#include "platform/DbError.h"
+#include "shell/Fields.h"
+#include "shell/Rows.h"
+#include "support/TestSupport.h"
+
+#include <QtTest>
+
+using namespace TestSupport;
+
+// Row and field addressing of every row kind, written through the in-memory
+// tables, read back from the file and after reopening.
+class TestTable : public QObject {
+    Q_OBJECT
+private slots:
+    void addressing_data();
+    void addressing();
+    void writesGoThroughAtOnce();
+    void affinityKeepsMemoryEqualToFile_data();
+    void affinityKeepsMemoryEqualToFile();
+    void knockOutAndRoundRobinShareRowsNotFields();
+    void appendAndRemovePlayers();
+    void outOfRangeIsAnError();
+    void courtRowFindsFirstRowOfTheCourt();
+};
+
+void TestTable::addressing_data() {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("settings: number of courts") << "EntryFees" << Rows::Settings << int(EF::NumberOfCourts) << QVariant(12);
+    QTest::newRow("event 40 name") << "EntryFees" << Rows::eventRow(40) << int(EF::EventName) << QVariant("Over 60s");
+    QTest::newRow("club list row 40") << "EntryFees" << 40 << int(EF::ClubListName) << QVariant("Riverside");
+    QTest::newRow("option flag 19") << "EntryFees" << Rows::optionRow(19) << int(EF::OptionFlag) << QVariant(1);
+    QTest::newRow("list style row 30") << "EntryFees" << Rows::ListStyleRow << int(EF::PlayerListStyle) << QVariant(3);
+    QTest::newRow("court row 199 minutes") << "EntryFees" << 199 << int(EF::OnCourtMinutes) << QVariant(17);
+    QTest::newRow("ko line table 64, row 63") << "EntryFees" << 63 << int(EF::KoByeLine64) << QVariant(5);
+    QTest::newRow("ko line of event 40") << "Events" << Rows::koLineRow(40, 63) << Rows::koGroupBase(6) + int(EV::KoEntryName) << QVariant("Ann  Smith");
+    QTest::newRow("ko champion of event 1") << "Events" << Rows::koBlockRow(1) << int(EV::KoChampionNumber) << QVariant(7);
+    QTest::newRow("ko settings of event 10") << "Events" << Rows::koBlockRow(10) << int(EV::KoSheetCode) << QVariant(3);
+    QTest::newRow("rr last row of event 40") << "Events" << Rows::rrTotalsRow(40, 8) << Rows::rrGamesField(8) << QVariant("12");
+    QTest::newRow("rr entry of event 9 sheet 3") << "Events" << Rows::rrEntryRow(9, 3, 5) << int(EV::RrPlayerNumber) << QVariant(42);
+    QTest::newRow("rr sheet settings") << "Events" << Rows::rrSheetRow(9, 8) << int(EV::RrSheetGameSet) << QVariant(9);
+    QTest::newRow("schedule last record") << "sch" << 660 << int(SC::ChoiceUsed) << QVariant(1);
+    QTest::newRow("schedule manual court 100") << "sch" << Rows::schManualRow(300) << Rows::schPlayersField(100) << QVariant("001002000000");
+    QTest::newRow("schedule setting") << "sch" << 0 << int(SC::PriOrder) << QVariant(4);
+}
+
+void TestTable::addressing() {
+    QFETCH(QString, table);
+    QFETCH(int, row);
+    QFETCH(int, field);
+    QFETCH(QVariant, value);
+    Fixture fx;
+    Session& s = fx.app->session;
+    Table& t = table == "EntryFees" ? s.entryFees() : table == "Events" ? s.events() : s.schedule();
+    t.set(row, field, value);
+    QVERIFY(Cell::same(t.value(row, field), value));
+
+    const QString key = table == "sch" ? QStringLiteral("\"242\"") : QStringLiteral("RowPos");
+    QVERIFY(Cell::same(fileCell(fx.dbPath(), table, key, row, QStringLiteral("Field%1").arg(field)), value));
+
+    fx.reopen();
+    Table& again = table == "EntryFees" ? s.entryFees() : table == "Events" ? s.events() : s.schedule();
+    QVERIFY(Cell::same(again.value(row, field), value));
+    // The neighbours are untouched.
+    if (row + 1 < again.rowCount())
+        QVERIFY(!Cell::same(again.value(row + 1, field), value));
+}
+
+void TestTable::writesGoThroughAtOnce() {
+    Fixture fx;
+    Table& t = fx.app->session.entryFees();
+    t.set(Rows::Settings, EF::ClubName, QStringLiteral("Lakeside Tennis"));
+    // No transaction was open: the write is in the file already.
+    QCOMPARE(fileCell(fx.dbPath(), "EntryFees", "RowPos", 0, "Field9").toString(),
+             QStringLiteral("Lakeside Tennis"));
+}
+
+void TestTable::affinityKeepsMemoryEqualToFile_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QVariant>("written");
+    QTest::addColumn<QString>("storedText");
+    QTest::newRow("status keeps its leading zero") << int(PD::PlayerStatus) << QVariant("005003") << "005003";
+    QTest::newRow("status given as a number") << int(PD::PlayerStatus) << QVariant(400000) << "400000";
+    QTest::newRow("seed typed as text is a number") << int(PD::Seed) << QVariant("7") << "7";
+    QTest::newRow("fee typed as text") << int(PD::FeesPaid) << QVariant("32.5") << "32.5";
+    QTest::newRow("surname stays text") << int(PD::PlayersSurnameName) << QVariant("Smith") << "Smith";
+}
+
+void TestTable::affinityKeepsMemoryEqualToFile() {
+    QFETCH(int, field);
+    QFETCH(QVariant, written);
+    QFETCH(QString, storedText);
+    Fixture fx;
+    addPlayers(*fx.app, {{"Smith", "Ann"}});
+    Table& t = fx.app->session.players();
+    t.set(0, field, written);
+    const QVariant inMemory = t.value(0, field);
+    QCOMPARE(Cell::text(inMemory), storedText);
+    fx.reopen();
+    const QVariant fromFile = fx.app->session.players().value(0, field);
+    QCOMPARE(Cell::text(fromFile), storedText);
+    QCOMPARE(inMemory.typeId(), fromFile.typeId());
+}
+
+void TestTable::knockOutAndRoundRobinShareRowsNotFields() {
+    Fixture fx;
+    Table& ev = fx.app->session.events();
+    // Knock-out event 10 and round-robin event 9 share rows 576 to 639.
+    QCOMPARE(Rows::koLineRow(10, 0), 576);
+    QCOMPARE(Rows::rrBlockRow(9), 576);
+    for (int f = 0; f <= 26; ++f)
+        ev.set(600, f, QStringLiteral("rr%1").arg(f));
+    for (int f = 29; f <= 84; ++f)
+        ev.set(600, f, QStringLiteral("ko%1").arg(f));
+    fx.reopen();
+    Table& again = fx.app->session.events();
+    for (int f = 0; f <= 26; ++f)
+        QCOMPARE(again.text(600, f), QStringLiteral("rr%1").arg(f));
+    for (int f = 29; f <= 84; ++f)
+        QCOMPARE(again.text(600, f), QStringLiteral("ko%1").arg(f));
+}
+
+void TestTable::appendAndRemovePlayers() {
+    Fixture fx;
+    addPlayers(*fx.app, {{"Cole", "Cy"}, {"Baker", "Bo"}});
+    Table& t = fx.app->session.players();
+    QCOMPARE(t.text(0, PD::PlayersSurnameName), QStringLiteral("Baker"));
+    const int row = t.appendRow();
+    QCOMPARE(row, 2);
+    t.set(row, PD::PlayersSurnameName, QStringLiteral("able"));
+    // Appended rows stay at the end until the table is read again in order;
+    // names sort without regard to case.
+    QCOMPARE(t.text(2, PD::PlayersSurnameName), QStringLiteral("able"));
+    fx.app->session.reopenPlayers();
+    QCOMPARE(t.text(0, PD::PlayersSurnameName), QStringLiteral("able"));
+    t.removeRow(1);
+    fx.reopen();
+    QCOMPARE(fx.app->session.players().rowCount(), 2);
+    QCOMPARE(fx.app->session.players().text(1, PD::PlayersSurnameName), QStringLiteral("Cole"));
+}
+
+void TestTable::outOfRangeIsAnError() {
+    Fixture fx;
+    Table& t = fx.app->session.entryFees();
+    QVERIFY_THROWS_EXCEPTION(DbError, t.value(200, 0));
+    QVERIFY_THROWS_EXCEPTION(DbError, t.set(0, 90, 1));
+    QVERIFY_THROWS_EXCEPTION(DbError, fx.app->session.players().set(0, 0, 1));
+}
+
+void TestTable::courtRowFindsFirstRowOfTheCourt() {
+    Fixture fx;
+    Table& t = fx.app->session.entryFees();
+    t.set(5, EF::CourtNumber, QStringLiteral("003"));
+    t.set(9, EF::CourtNumber, QStringLiteral("003"));
+    t.set(2, EF::CourtNumber, QStringLiteral("012"));
+    QCOMPARE(Rows::courtRow(t, 3), 5);
+    QCOMPARE(Rows::courtRow(t, 12), 2);
+    QCOMPARE(Rows::courtRow(t, 4), -1);
+    // Free courts are offered in ascending court number.
+    std::vector<int> order = fx.app->session.courtsQuery();
+    std::vector<int> courts;
+    for (int r : order)
+        if (!t.isEmpty(r, EF::CourtNumber))
+            courts.push_back(t.toInt(r, EF::CourtNumber));
+    QCOMPARE(courts, (std::vector<int>{3, 3, 12}));
+}
+
+QTEST_GUILESS_MAIN(TestTable)
+#include "tst_table.moc"

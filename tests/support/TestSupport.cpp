@@ -1,0 +1,134 @@
+#include "support/TestSupport.h"
+
+#include "platform/Database.h"
+#include "shell/Fields.h"
+#include "shell/Rows.h"
+#include "shell/Schema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <stdexcept>
+
+namespace TestSupport {
+
+Fixture::Fixture(bool openSession) {
+    if (!dir.isValid())
+        throw std::runtime_error("no temporary folder");
+    app = std::make_unique<App>(dir.path(), &dialogs);
+    app->clock.set(QDateTime(QDate(2026, 12, 14), QTime(10, 0, 0)));
+    Schema::create(dbPath(), app->clock.today());
+    app->session.DbFile = dbPath();
+    app->session.LayoutDir = dir.path();
+    if (openSession)
+        app->session.OpenSession();
+}
+
+Fixture::~Fixture() { app->session.close(); }
+
+QString Fixture::dbPath() const { return QDir(dir.path()).filePath(QStringLiteral("Corv.mdb")); }
+
+void Fixture::reopen() {
+    app->session.close();
+    app->session.OpenSession();
+}
+
+std::vector<int> addPlayers(App& app, const std::vector<PlayerSpec>& players) {
+    Table& t = app.session.players();
+    std::vector<int> numbers;
+    TransactionGuard tx(app.session.db);
+    int highest = app.session.entryFees().toInt(Rows::Settings, EF::LastPlayerNumber);
+    for (int r = 0; r < t.rowCount(); ++r)
+        highest = std::max(highest, t.toInt(r, PD::PlayerNumber));
+    for (const PlayerSpec& p : players) {
+        const int row = t.appendRow();
+        const int number = p.number > 0 ? p.number : ++highest;
+        highest = std::max(highest, number);
+        const QString dash = QStringLiteral("--------");
+        const std::vector<std::pair<int, QVariant>> values = {
+            {PD::PlayersSurnameName, p.surname}, {PD::PlayersChristianName, p.given},
+            {PD::PlayersInitial, p.initial},     {PD::PlayersGrade, QStringLiteral("Multiple")},
+            {PD::MailingList, 0},                {PD::PlayerNumber, number},
+            {PD::PlayerStatus, 400000},          {PD::Seed, 100},
+            {PD::PlayersCountry, dash},          {PD::DateOfBirth, QStringLiteral("")},
+            {PD::ClubBelongsTo, dash},           {PD::PlayersState, dash},
+            {PD::PlayersSex, p.sex},             {PD::DoublesPartner, 0},
+            {PD::MixedPartner, 0},               {PD::PartnersSurnameName, QStringLiteral("To Be Entered")},
+            {PD::PartnersChristianName, QStringLiteral("To Be Entered")},
+            {PD::FeesEntries, 0},                {PD::FeesExtras, 0},
+            {PD::FeesPaid, 0},                   {PD::CheckedIn, 0},
+            {PD::TimeAvailable, QStringLiteral("11:00:00 AM")}};
+        for (const auto& [f, v] : values)
+            t.set(row, f, v);
+        for (int f = PD::EnteredEvent1; f <= PD::EnteredEvent6; ++f)
+            t.set(row, f, 0);
+        for (const auto& [f, v] : p.more)
+            t.set(row, f, v);
+        numbers.push_back(number);
+    }
+    app.session.entryFees().set(Rows::Settings, EF::LastPlayerNumber, highest);
+    tx.commit();
+    app.session.reopenPlayers();
+    return numbers;
+}
+
+int rowOfPlayer(App& app, int number) {
+    Table& t = app.session.players();
+    for (int r = 0; r < t.rowCount(); ++r)
+        if (t.toInt(r, PD::PlayerNumber) == number)
+            return r;
+    return -1;
+}
+
+void defineEvents(App& app, const std::vector<EventSpec>& events) {
+    Table& t = app.session.entryFees();
+    TransactionGuard tx(app.session.db);
+    int highest = 0;
+    for (const EventSpec& e : events) {
+        const int row = Rows::eventRow(e.number);
+        t.set(row, EF::EventName, e.name);
+        t.set(row, EF::EventType, e.type);
+        t.set(row, EF::EventKoRr, e.koRr);
+        t.set(row, EF::EventFee, e.fee);
+        t.set(row, EF::EventAgeDate, e.ageDate);
+        t.set(row, EF::EventGrade, e.grade);
+        highest = std::max(highest, e.number);
+    }
+    t.set(Rows::Settings, EF::NumberOfEvents, highest);
+    tx.commit();
+    app.g.NumEvents = highest;
+}
+
+QVariant fileCell(const QString& dbPath, const QString& table, const QString& keyColumn, qint64 key,
+                  const QString& column) {
+    const QString name = QStringLiteral("check-") + QUuid::createUuid().toString();
+    QVariant out;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(dbPath);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!db.open())
+            throw std::runtime_error("cannot open for checking");
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE %3 = ?").arg(column, table, keyColumn));
+        q.addBindValue(key);
+        if (!q.exec())
+            throw std::runtime_error(q.lastError().text().toStdString());
+        if (q.next())
+            out = q.value(0);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return out;
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+} // namespace TestSupport

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+#include "shell/App.h"
+
+#include <QTemporaryDir>
+#include <QString>
+#include <QVariant>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+#include <vector>
+
+// Shared fixtures: a program folder in a temporary directory holding a new
+// tournament database, scripted dialogs, and builders for a few players and
+// events.
+namespace TestSupport {
+
+struct Fixture {
+    // Creates the folder and a new "Corv.mdb"; opens the session unless told not to.
+    explicit Fixture(bool openSession = true);
+    ~Fixture();
+
+    QString folder() const { return dir.path(); }
+    QString dbPath() const;
+    // Closes and opens the session again, reading everything from the file.
+    void reopen();
+
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<App> app;
+};
+
+struct PlayerSpec {
+    QString surname;
+    QString given;
+    QString initial = QString();
+    int sex = 0;
+    int number = 0; // 0: the next number
+    std::vector<std::pair<int, QVariant>> more = {};
+};
+
+// Adds players straight into PlayerData with the new-player values, then
+// reads the players again in name order. Returns their numbers.
+std::vector<int> addPlayers(App& app, const std::vector<PlayerSpec>& players);
+
+// Row of the player with this number in the name-ordered players, -1 if none.
+int rowOfPlayer(App& app, int number);
+
+struct EventSpec {
+    int number;
+    QString name;
+    int type = 0;  // EventTypeCode
+    int koRr = 1;  // DrawTypeCode
+    QString fee = QStringLiteral("0");
+    QString ageDate = QString();
+    QString grade = QStringLiteral("Open");
+};
+
+// Defines events in EntryFees and sets NumberOfEvents to the highest number.
+void defineEvents(App& app, const std::vector<EventSpec>& events);
+
+// Reads one cell straight from the file, bypassing the in-memory tables.
+QVariant fileCell(const QString& dbPath, const QString& table, const QString& keyColumn,
+                  qint64 key, const QString& column);
+
+// The bytes of a file, to show it was not changed.
+QByteArray fileBytes(const QString& path);
+
+} // namespace TestSupport
