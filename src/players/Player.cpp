@@ -1,10 +1,787 @@
 #include "players/Player.h"
 
+#include "platform/Cell.h"
+#include "platform/Units.h"
+#include "platform/WidgetColours.h"
+#include "players/DayReset.h"
+#include "players/PlayerListModel.h"
+#include "players/PlayerRecords.h"
 #include "shell/App.h"
+#include "shell/Fields.h"
+#include "shell/Help.h"
+#include "shell/MatchesToPlay.h"
+#include "shell/Rows.h"
 #include "shell/StartupOpen.h"
+#include "shell/StartupSteps.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QApplication>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <QTableView>
+
+// ---------------------------------------------------------------------------
+// DropCombo
+
+void DropCombo::showPopup() {
+    emit droppedDown();
+    QComboBox::showPopup();
+}
+
+void DropCombo::setBoxText(const QString& text) {
+    boxText_ = text;
+    update();
+}
+
+void DropCombo::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    if (!boxText_.isEmpty())
+        opt.currentText = boxText_;
+    painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
+}
+
+// ---------------------------------------------------------------------------
+// Layout helpers: the window keeps the places of its design, given in twips.
+
+namespace {
+
+int tw(int twips) { return Units::twipsToPixels(twips); }
+
+void place(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(tw(left), tw(top), tw(width), tw(height));
+}
+
+QFrame* panel(QWidget* parent, const QString& heading, int left, int top, int width, int height,
+              qint64 back) {
+    auto* f = new QFrame(parent);
+    f->setFrameShape(QFrame::Box);
+    f->setMouseTracking(true);
+    WidgetColours::setBackColour(f, back);
+    place(f, left, top, width, height);
+    auto* h = new QLabel(heading, f);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(12);
+    font.setBold(true);
+    h->setFont(font);
+    h->setStyleSheet(QStringLiteral("color: #ff0000;"));
+    h->setAlignment(Qt::AlignCenter);
+    place(h, 0, 60, width, 360);
+    return f;
+}
+
+QLabel* label(QWidget* parent, const QString& text, int left, int top, int width) {
+    auto* l = new QLabel(text, parent);
+    l->setStyleSheet(QStringLiteral("color: #0000ff;"));
+    place(l, left, top, width, 315);
+    return l;
+}
+
+QLineEdit* edit(QWidget* parent, int left, int top, int width, const QString& tip = QString()) {
+    auto* e = new QLineEdit(parent);
+    place(e, left, top, width, 315);
+    if (!tip.isEmpty())
+        e->setToolTip(tip);
+    return e;
+}
+
+DropCombo* combo(QWidget* parent, int left, int top, int width, const QString& tip = QString()) {
+    auto* c = new DropCombo(parent);
+    place(c, left, top, width, 315);
+    if (!tip.isEmpty())
+        c->setToolTip(tip);
+    return c;
+}
+
+QPushButton* button(QWidget* parent, const QString& caption, int left, int top, int width,
+                    int height, const QString& tip = QString()) {
+    auto* b = new QPushButton(caption, parent);
+    place(b, left, top, width, height);
+    if (!tip.isEmpty())
+        b->setToolTip(tip);
+    return b;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
 
 Player::Player(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     setWindowTitle(QStringLiteral("Player and Entry Data"));
+    keyboardState = [] { return QGuiApplication::keyboardModifiers(); };
+    for (QTimer* t : {&Timer1, &Timer6, &Timer8})
+        t->setSingleShot(true);
+    Timer1.setInterval(100);
+    Timer5.setInterval(60000);
+    Timer6.setInterval(2000);
+    Timer7.setInterval(2000);
+    Timer8.setInterval(50);
+    Timer9.setInterval(10);
+    setupTimer_.setSingleShot(true);
+    setupTimer_.setInterval(70);
+    buildWindow();
+    wireHandlers();
+    // The loading label's timer runs from the window's creation.
+    Timer7.start();
 }
 
-bool Player::Form_Load() { return startupOpen(app_); }
+Player::~Player() = default;
+
+void Player::buildWindow() {
+    setMouseTracking(true);
+    WidgetColours::setBackColour(this, 0x00FFFFFF);
+    setMinimumSize(tw(19900), tw(10000));
+    buildDetails();
+    buildEventsEntered();
+    buildSearch();
+    buildCheckInAndFees();
+    buildStartupPanels();
+    for (QWidget* w : std::initializer_list<QWidget*>{this, Pic[300], Pic[6], Pic[7], Picture2, Picture5})
+        w->installEventFilter(this);
+}
+
+void Player::buildDetails() {
+    const qint64 back = app_.g.PanelBackColour;
+    QFrame* p = panel(this, QStringLiteral("PLAYERS DETAILS"), 180, 120, 11715, 5940, back);
+    Pic[300] = p;
+    const QStringList left = {"Surname",   "Given Name", "Initial", "Address",   "Address",
+                              "Town / City", "Post Code", "Phone",   "E-mail"};
+    for (int i = 0; i <= 8; ++i) {
+        label(p, left[i], 240, 540 + 480 * i, 1500);
+        Pd[static_cast<size_t>(i)] = edit(p, 1800, 540 + 480 * i, 3840);
+    }
+    Pd[0]->setToolTip(QStringLiteral("The player's surname."));
+
+    const int lx = 5880, bx = 7560, bw = 3900;
+    int row = 0;
+    auto y = [&](int r) { return 540 + 480 * r; };
+    label(p, QStringLiteral("Player No."), lx, y(row), 1600);
+    Pd[9] = edit(p, bx, y(row++), 1200, QStringLiteral("The players number, cannot be changed."));
+    Pd[9]->setReadOnly(true);
+    label(p, QStringLiteral("Seed"), lx, y(row), 1600);
+    Pd[13] = edit(p, bx, y(row++), 1200,
+                  QStringLiteral("Seeding 1 to 64. 100 = the player is not seeded."));
+    label(p, QStringLiteral("Sex"), lx, y(row), 1600);
+    MaleFemale = combo(p, bx, y(row++), 1800);
+    label(p, QStringLiteral("Grade"), lx, y(row), 1600);
+    PlayerGrade = combo(p, bx, y(row++), bw,
+                        QStringLiteral("Select the player grade. Multiple = can play in any grade."));
+    label(p, QStringLiteral("Club"), lx, y(row), 1600);
+    Club = combo(p, bx, y(row), 2700);
+    ClubAdd = button(p, QStringLiteral("Add"), bx + 2760, y(row), 540, 315,
+                     QStringLiteral("Left click to add another club."));
+    ClubDel = button(p, QStringLiteral("Del"), bx + 3360, y(row++), 540, 315,
+                     QStringLiteral("Left click to delete a club."));
+    label(p, QStringLiteral("State"), lx, y(row), 1600);
+    PlayerState = combo(p, bx, y(row++), bw);
+    label(p, QStringLiteral("Country"), lx, y(row), 1600);
+    PlayerCountry = combo(p, bx, y(row++), bw);
+    label(p, QStringLiteral("Date of Birth"), lx, y(row), 1600);
+    PDob = edit(p, bx, y(row++), 1500, QStringLiteral("Date of birth, day/month/year."));
+    PDob->setPlaceholderText(QStringLiteral("__/__/____"));
+    label(p, QStringLiteral("Age (yy:mm:dd)"), lx, y(row), 1600);
+    Pd[10] = edit(p, bx, y(row), 1200,
+                  QStringLiteral("Displays the players age in Years, Months and Days from the cutoff date."));
+    Pd[10]->setReadOnly(true);
+    AgeEvent = combo(p, bx + 1260, y(row), 900, QStringLiteral("The event whose age cut-off date is used."));
+    L[25] = new QLabel(QStringLiteral("As of : Not Avail"), p);
+    place(L[25], bx + 2220, y(row++), 1800, 315);
+    label(p, QStringLiteral("Mailing List"), lx, y(row), 1600);
+    MailList = new QCheckBox(QStringLiteral("Mailing List"), p);
+    place(MailList, bx, y(row++), 1800, 315);
+
+    ClubFrame = new QFrame(p);
+    ClubFrame->setFrameShape(QFrame::Box);
+    WidgetColours::setBackColour(ClubFrame, 0x00C0FFFF);
+    place(ClubFrame, 6300, 1800, 4800, 1700);
+    auto* heading = new QLabel(QStringLiteral("ADD CLUB"), ClubFrame);
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setStyleSheet(QStringLiteral("color: #ff0000; font-weight: bold;"));
+    place(heading, 0, 60, 4800, 315);
+    label(ClubFrame, QStringLiteral("Enter Name"), 120, 480, 1300);
+    ClubAddText = edit(ClubFrame, 1440, 480, 3200);
+    ClubOk = button(ClubFrame, QStringLiteral("OK"), 1440, 1020, 1400, 420,
+                    QStringLiteral("Left click to enter the club into the data base."));
+    ClubCancel = button(ClubFrame, QStringLiteral("Cancel"), 3000, 1020, 1400, 420,
+                        QStringLiteral("Left click to cancel the add new club operation."));
+    ClubFrame->hide();
+}
+
+void Player::buildEventsEntered() {
+    QFrame* p = panel(this, QString(), 180, 6180, 11715, 3735, app_.g.PanelBackColour);
+    Pic[7] = p;
+    const QString headings[] = {"Event No.", "0 = None", "Partner", "EVENTS ENTERED", "Event Name"};
+    const int lefts[] = {120, 1080, 2520, 5160, 9105};
+    for (int i = 0; i < 5; ++i) {
+        auto* l = new QLabel(headings[i], p);
+        if (i == 3) {
+            l->setStyleSheet(QStringLiteral("color: #ff0000; font-weight: bold;"));
+            l->setFont(QFont(QStringLiteral("Arial"), 12));
+        } else {
+            l->setStyleSheet(QStringLiteral("color: #0000ff;"));
+        }
+        place(l, lefts[i], 120, i == 3 ? 3000 : 1400, 360);
+    }
+    auto* line = new QFrame(p);
+    line->setFrameShape(QFrame::HLine);
+    line->setStyleSheet(QStringLiteral("color: #0000ff;"));
+    place(line, 0, 480, 11700, 30);
+    for (int s = 0; s < 6; ++s) {
+        const int top = 660 + 480 * s;
+        auto* slot = new QComboBox(p);
+        place(slot, 240, top, 1095, 315);
+        slot->setToolTip(QStringLiteral("Select the event this player has entered into."));
+        EventNo[24 + s] = slot;
+        auto* partner = new QComboBox(p);
+        place(partner, 1860, top, 3315, 315);
+        partner->setToolTip(QStringLiteral("Select the partner for this event."));
+        DoublesName[static_cast<size_t>(s)] = partner;
+        DoublesChange[static_cast<size_t>(s)] =
+            button(p, QStringLiteral("Delete"), 5700, top, 1755, 315,
+                   QStringLiteral("Click to delete this event from the selected player."));
+        auto* name = edit(p, 7860, top, 3315, QStringLiteral("The event name."));
+        name->setReadOnly(true);
+        name->setText(QStringLiteral("No Event"));
+        EventName[static_cast<size_t>(s)] = name;
+        partner->hide();
+        DoublesChange[static_cast<size_t>(s)]->hide();
+    }
+}
+
+void Player::buildSearch() {
+    QFrame* p = panel(this, QStringLiteral("SEARCH  PLAYER  SURNAME"), 12060, 120, 4575, 7560,
+                      app_.g.PanelBackColour);
+    Picture5 = p;
+    listModel = new PlayerListModel(this);
+
+    PlayerList = new QWidget(p);
+    place(PlayerList, 240, 500, 4095, 6200);
+    PlayerList->setMouseTracking(true);
+    PlayerList->installEventFilter(this);
+    PlayerListEdit = new QLineEdit(PlayerList);
+    PlayerListEdit->setGeometry(0, 0, tw(4095), tw(315));
+    PlayerListEdit->installEventFilter(this);
+    PlayerListView = new QTableView(PlayerList);
+    PlayerListView->setGeometry(0, tw(330), tw(4095), tw(6200 - 330));
+    PlayerList1 = new QTableView(p);
+    place(PlayerList1, 240, 500, 4095, 6200);
+    for (QTableView* v : {PlayerListView, PlayerList1}) {
+        v->setModel(listModel);
+        v->setSelectionBehavior(QAbstractItemView::SelectRows);
+        v->setSelectionMode(QAbstractItemView::SingleSelection);
+        v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        v->verticalHeader()->hide();
+        v->verticalHeader()->setDefaultSectionSize(tw(260));
+        v->horizontalHeader()->setStretchLastSection(true);
+        v->setColumnWidth(0, tw(2000));
+        v->viewport()->installEventFilter(this);
+        v->installEventFilter(this);
+        v->setMouseTracking(true);
+        v->viewport()->setMouseTracking(true);
+    }
+    PlayerListView->setShowGrid(true);
+    PlayerListView->setGridStyle(Qt::DotLine);
+
+    PlayerList2 = combo(p, 240, 540, 4095);
+    auto* popup = new QTableView(PlayerList2);
+    popup->verticalHeader()->hide();
+    popup->horizontalHeader()->hide();
+    popup->setSelectionBehavior(QAbstractItemView::SelectRows);
+    popup->setShowGrid(false);
+    PlayerList2->setView(popup);
+    PlayerList2->setModel(listModel);
+    popup->setColumnWidth(0, tw(2000));
+    popup->horizontalHeader()->setStretchLastSection(true);
+    PlayerList2->setMaxVisibleItems(20);
+    PlayerList2->installEventFilter(this);
+
+    OpAllMenWomen[1] = button(p, QStringLiteral("Men"), 240, 6960, 1275, 435);
+    OpAllMenWomen[0] = button(p, QStringLiteral("All"), 1680, 6960, 1275, 435);
+    OpAllMenWomen[2] = button(p, QStringLiteral("Women"), 3120, 6960, 1215, 435);
+
+    NavNew = button(this, QStringLiteral("Add a New Player    [ F5 ]"), 12060, 7800, 4575, 480,
+                    QStringLiteral("Left Click to add a player to the database only."));
+    Command2 = button(this, QStringLiteral("Save Player && Sort     [ F6 ]"), 12060, 8400, 4575, 480,
+                      QStringLiteral("Left Click to add the new player entered into the database and "
+                                     "sort the players."));
+    NavDelete = button(this, QStringLiteral("Delete Current Selected Player"), 12060, 9000, 4575, 480);
+}
+
+void Player::buildCheckInAndFees() {
+    const qint64 back = app_.g.PanelBackColour;
+    QFrame* c = panel(this, QStringLiteral("CHECK IN"), 16800, 120, 3000, 3960, back);
+    Picture2 = c;
+    CheckIn = new QCheckBox(QStringLiteral("Checked In"), c);
+    CheckIn->setToolTip(QStringLiteral("Click (tick) to check a player in."));
+    place(CheckIn, 240, 540, 2500, 315);
+    label(c, QStringLiteral("Time Available"), 240, 1020, 2500);
+    Time1 = edit(c, 240, 1380, 2500, QStringLiteral("The time of day from which the player can play."));
+    const QString names[] = {"MEN", "WOMEN", "TOTAL"};
+    for (int i = 0; i < 3; ++i) {
+        label(c, names[i], 240 + 900 * i, 2100, 860);
+        TotPlayers[static_cast<size_t>(i)] = edit(c, 240 + 900 * i, 2460, 820);
+        TotPlayers[static_cast<size_t>(i)]->setReadOnly(true);
+    }
+
+    QFrame* f = panel(this, QStringLiteral("FEES"), 16800, 4200, 3000, 3480, back);
+    Pic[6] = f;
+    const std::pair<int, QString> boxes[] = {{35, "Entries"}, {36, "Extras"}, {37, "Paid"},
+                                             {38, "Owing"},   {0, "Date Paid"}};
+    int i = 0;
+    for (const auto& [index, caption] : boxes) {
+        label(f, caption, 240, 540 + 480 * i, 1100);
+        Fees[index] = edit(f, 1380, 540 + 480 * i, 1440);
+        ++i;
+    }
+    Fees[35]->setReadOnly(true); // worked out from the events entered
+    Fees[38]->setReadOnly(true); // entries + extras - paid
+    Fees[0]->setPlaceholderText(QStringLiteral("__/__/____"));
+    TotFees = new QLabel(QStringLiteral("Fees Total $ "), this);
+    TotFees->setToolTip(QStringLiteral("The total fees that are to be paid by the players."));
+    place(TotFees, 16800, 7800, 3000, 315);
+}
+
+void Player::buildStartupPanels() {
+    Pic3 = new QFrame(this);
+    Pic3->setFrameShape(QFrame::Box);
+    WidgetColours::setBackColour(Pic3, 0x00FFFFC0);
+    place(Pic3, 7920, 2940, 4800, 2400);
+    auto* title = new QLabel(QStringLiteral("Corvane"), Pic3);
+    title->setAlignment(Qt::AlignCenter);
+    title->setFont(QFont(QStringLiteral("Arial"), 16, QFont::Bold));
+    place(title, 0, 120, 4800, 480);
+    Label1 = new QLabel(QStringLiteral("Loading Draws ........."), Pic3);
+    place(Label1, 360, 720, 4000, 315);
+    P1 = new QProgressBar(Pic3);
+    place(P1, 360, 1140, 4080, 300);
+    PC1 = new QCheckBox(QStringLiteral("Automatically Hide After StartUp"), Pic3);
+    place(PC1, 360, 1620, 3000, 315);
+    PB1 = button(Pic3, QStringLiteral("CLOSE"), 3420, 1560, 1020, 420);
+
+    Pic7 = new QFrame(this);
+    Pic7->setFrameShape(QFrame::Box);
+    WidgetColours::setBackColour(Pic7, 0x00C0FFFF);
+    place(Pic7, 1200, 1800, 11400, 4200);
+    const QString captions[] = {"Clear Checked In", "Clear All", "Clear Courts", "Exit"};
+    for (int k = 0; k < 4; ++k) {
+        Command3[static_cast<size_t>(k)] = button(Pic7, captions[k], 240, 240 + 960 * k, 1800, 480);
+        L[33 + k] = new QLabel(Pic7);
+        L[33 + k]->setWordWrap(true);
+        place(L[33 + k], 2160, 240 + 960 * k, 9000, 720);
+    }
+    Check1[0] = new QCheckBox(QStringLiteral("Clear playing now"), Pic7);
+    place(Check1[0], 2160, 3720, 3000, 315);
+    Check1[1] = new QCheckBox(QStringLiteral("Clear playing next"), Pic7);
+    place(Check1[1], 5400, 3720, 3000, 315);
+    Pic7->hide();
+}
+
+void Player::wireHandlers() {
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13})
+        connect(Pd[static_cast<size_t>(i)], &QLineEdit::textChanged, this, [this, i] { Pd_Change(i); });
+    connect(PDob, &QLineEdit::textChanged, this, &Player::PDob_Change);
+    connect(MailList, &QCheckBox::toggled, this, &Player::MailList_Click);
+    connect(MaleFemale, &DropCombo::droppedDown, this, &Player::MaleFemale_DropDown);
+    connect(PlayerGrade, &DropCombo::droppedDown, this, &Player::PlayerGrade_DropDown);
+    connect(MaleFemale, &QComboBox::activated, this, &Player::MaleFemale_SelChange);
+    connect(PlayerGrade, &QComboBox::activated, this, &Player::PlayerGrade_SelChange);
+    connect(PlayerState, &QComboBox::activated, this, &Player::PlayerState_SelChange);
+    connect(PlayerCountry, &QComboBox::activated, this, &Player::PlayerCountry_SelChange);
+    connect(Time1, &QLineEdit::textChanged, this, &Player::Time1_Change);
+    connect(Club, &QComboBox::activated, this, &Player::Club_Click);
+    connect(ClubAdd, &QPushButton::clicked, this, &Player::ClubAdd_Click);
+    connect(ClubDel, &QPushButton::clicked, this, &Player::ClubDel_Click);
+    connect(ClubOk, &QPushButton::clicked, this, &Player::ClubOk_Click);
+    connect(ClubAddText, &QLineEdit::returnPressed, this, &Player::ClubOk_Click);
+    connect(ClubCancel, &QPushButton::clicked, this, &Player::ClubCancel_Click);
+    connect(AgeEvent, &QComboBox::activated, this, &Player::AgeEvent_SelChange);
+    for (auto& [index, box] : Fees) {
+        const int i = index;
+        connect(box, &QLineEdit::textChanged, this, [this, i] { Fees_Change(i); });
+        // Enter leaves the box.
+        connect(box, &QLineEdit::returnPressed, this, [this] { Pic[6]->setFocus(); });
+    }
+    connect(CheckIn, &QCheckBox::toggled, this, &Player::CheckIn_Click);
+    for (int i = 0; i < 3; ++i)
+        connect(OpAllMenWomen[static_cast<size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { OpAllMenWomen_Click(i); });
+    connect(NavNew, &QPushButton::clicked, this, &Player::NavNew_Click);
+    connect(Command2, &QPushButton::clicked, this, &Player::Command2_Click);
+    connect(NavDelete, &QPushButton::clicked, this, &Player::NavDelete_Click);
+    connect(PlayerList2, &QComboBox::activated, this, &Player::PlayerList2_Click);
+    connect(PlayerListEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
+        // The list's own search: the first surname that begins with the letters typed.
+        const int row = listModel->rowWithPrefix(text);
+        if (row >= 0)
+            PlayerListView->selectRow(row);
+    });
+    connect(PB1, &QPushButton::clicked, this, &Player::PB1_Click);
+    connect(PC1, &QCheckBox::clicked, this, &Player::PC1_Click);
+    connect(&Timer1, &QTimer::timeout, this, &Player::Timer1_Timer);
+    connect(&Timer6, &QTimer::timeout, this, &Player::Timer6_Timer);
+    connect(&Timer7, &QTimer::timeout, this, &Player::Timer7_Timer);
+    connect(&Timer8, &QTimer::timeout, this, &Player::Timer8_Timer);
+    connect(&Timer9, &QTimer::timeout, this, &Player::Timer9_Timer);
+    connect(&setupTimer_, &QTimer::timeout, this, [this] { app_.g.Loading = 0; });
+
+    // The window sees its function keys before its controls.
+    qApp->installEventFilter(this);
+}
+
+// ---------------------------------------------------------------------------
+// Loading
+
+bool Player::Form_Load() {
+    Globals& g = app_.g;
+    // 1. The window's own controls, before the database is touched.
+    Command2->setEnabled(false);
+    g.ButtonOnColour = 0x000000FF;
+    g.ButtonOffColour = 0x0000FF00;
+    g.EvNameHiColour = 0x00C0C0FF;
+    g.VsfgRefresh = 0;
+    PB1->hide();
+    place(PlayerList, 240, 500, 4095, 6200);
+    place(PlayerList1, 240, 500, 4095, 6200);
+    for (QPushButton* b : OpAllMenWomen)
+        WidgetColours::setBackColour(b, g.ButtonOffColour);
+    P1->setRange(0, 100);
+    P1->setValue(0);
+    Timer9.setInterval(10);
+    Timer9.start();
+    Pic3->raise();
+    TimerMs = 1000;
+    Pic7->hide();
+    g.AllEventsOff = -1;
+    L[33]->setText(QStringLiteral("Clears all players to not checked in and clears match played times "
+                                  "and leaves any player\nplaying or playing next as is and sets them to "
+                                  "checked in"));
+    L[34]->setText(QStringLiteral("Clears all players to not checked in && clears all players match "
+                                  "times && clears any\nsheduled matches. Prints current sheduled "
+                                  "matches and players checked in first."));
+    L[35]->setText(QStringLiteral("Clears && resets a match playing and/or sheduled to play next on a "
+                                  "court."));
+    L[36]->setText(QStringLiteral("Exits without doing anything."));
+    Check1[0]->setChecked(true);
+    Check1[1]->setChecked(true);
+    Pic7->raise();
+    ListRow = 0;
+    AddingNew = 0;
+    QDir::setCurrent(app_.programFolder());
+    app_.session.LayoutDir = app_.programFolder();
+    g.PlayerLoading = 0;
+    g.Loading = -1;
+    WidgetColours::setBackColour(OpAllMenWomen[0], g.ButtonOnColour);
+    OpAllMenWomen[0]->raise();
+
+    // 2 to 4. The database; its failures end the program.
+    for (QComboBox* partner : DoublesName)
+        partner->hide();
+    if (!startupOpen(app_))
+        return false;
+
+    try {
+        TransactionGuard tx(app_.session.db);
+        Table& ef = app_.session.entryFees();
+        // 6. Timed check-in runs only when its option is ticked.
+        if (Cell::same(ef.value(Rows::optionRow(2), EF::OptionFlag), 0) ||
+            ef.isEmpty(Rows::optionRow(2), EF::OptionFlag))
+            Timer5.stop();
+        else
+            Timer5.start();
+        g.Loading = -1;
+        g.PlayerLoading = -1;
+        StartupSteps::loadSettingsCopies(app_);
+        StartupSteps::loadOptions(app_);
+        StartupSteps::loadListStyle(app_);
+        setupStartupDefaults();
+        applyListStyle(g.ListStyle);
+
+        // 11. The fixed lists.
+        fillCombo(MaleFemale, {QStringLiteral("Male"), QStringLiteral("Female")});
+        fillCombo(PlayerState, StartupSteps::listColumn(ef, EF::StateListName));
+        fillCombo(PlayerCountry, StartupSteps::listColumn(ef, EF::CountryListName));
+        StartupSteps::loadNumEvents(app_);
+        fillCombo(Club, StartupSteps::loadClubList(app_));
+        if (hasPlayers())
+            StartupSteps::repairPlayers(app_);
+        StartupSteps::loadEventIsKo(app_);
+
+        g.CurPlayerPos = 0;
+        if (hasPlayers()) {
+            FillPlayerList();
+        } else {
+            app_.dialogs().message(QStringLiteral("No Entries"),
+                                   QStringLiteral("There are no entries in the database, put at least "
+                                                  "one entry in\nPress the \"Add New Entry\" button to "
+                                                  "enter the first entry, then,\nPress \"Re Sort\" to "
+                                                  "update the players list"),
+                                   Dialogs::Buttons::Ok);
+            DeleteForm();
+            Pic3->hide();
+        }
+        fillCombo(PlayerGrade, StartupSteps::gradeList(app_));
+        Pic7->hide();
+
+        // 20. A new day?
+        if (StartupSteps::newDayCheck(app_) == StartupSteps::NewDay::Ask) {
+            const auto answer = app_.dialogs().message(
+                QStringLiteral("New Day"),
+                QStringLiteral("This is a new day,\nDo you want to reset all players matches played "
+                               "times to none and unshedule any matches on or next\nAnd reset all "
+                               "players checked in to not checked in and time available to 11:00:00 AM"),
+                Dialogs::Buttons::YesNo);
+            if (answer == Dialogs::Answer::Yes)
+                ResetAll(app_);
+        }
+
+        // 21.
+        update();
+        MToPlay(app_);
+        DDownSet();
+        Go_Player();
+        if (!hasPlayers()) {
+            DeleteForm();
+            for (QComboBox* c : {static_cast<QComboBox*>(PlayerGrade), static_cast<QComboBox*>(MaleFemale),
+                                 static_cast<QComboBox*>(Club), static_cast<QComboBox*>(PlayerState),
+                                 static_cast<QComboBox*>(PlayerCountry)})
+                if (c->count() > 0)
+                    c->setCurrentIndex(0);
+            PDob->clear();
+        }
+        tx.commit();
+    } catch (const std::exception& e) {
+        showUnexpectedError(app_, QString::fromUtf8(e.what()));
+        return false;
+    }
+    Timer6.setInterval(1000);
+    Timer6.start();
+    setupTimer_.start();
+    return true;
+}
+
+void Player::setupStartupDefaults() {
+    // What the set-up window's loading does for start-up: the defaults of the
+    // settings start-up reads, the start-up panel's tick, and the timers that
+    // end the loading state once start-up has returned to the event loop.
+    Table& ef = app_.session.entryFees();
+    if (ef.isEmpty(Rows::Settings, EF::NumberOfEvents))
+        ef.set(Rows::Settings, EF::NumberOfEvents, 1);
+    if (ef.isEmpty(Rows::Settings, EF::NumberOfCourts))
+        ef.set(Rows::Settings, EF::NumberOfCourts, 10);
+    const QVariant& splash = ef.value(Rows::Settings, EF::SplashAutoClose);
+    if (!Cell::isNumber(splash) || Cell::toNumber(splash) < 0 || Cell::toNumber(splash) > 1)
+        ef.set(Rows::Settings, EF::SplashAutoClose, 0);
+    PC1->setChecked(ef.toInt(Rows::Settings, EF::SplashAutoClose) == 1);
+}
+
+void Player::fillCombo(QComboBox* combo, const QStringList& items) {
+    combo->clear();
+    combo->addItems(items);
+}
+
+bool Player::hasPlayers() const { return app_.session.isOpen() && app_.session.players().rowCount() > 0; }
+
+// ---------------------------------------------------------------------------
+// Keys, pointer, timers of the window
+
+void Player::Form_KeyDown(int keyCode, int /*shift*/) {
+    app_.guard(QStringLiteral("Player Form KeyDown Routine."), [&] {
+        switch (keyCode) {
+        case 112:
+            DisHelp(app_);
+            break;
+        case 116:
+            if (NavNew->isEnabled())
+                NavNew_Click();
+            break;
+        case 117:
+            if (AddingNew == -1 && Command2->isEnabled()) {
+                Command2_Click();
+                setCommand2Colour(0x8000000F);
+            }
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void Player::Form_MouseMove() {
+    if (!hasPlayers())
+        return;
+    const int row = listModel->rowOfNumber(app_.session.players().toInt(
+        std::clamp(ListRow, 0, app_.session.players().rowCount() - 1), PD::PlayerNumber));
+    if (row >= 0)
+        PlayerList1->setCurrentIndex(listModel->index(row, 0));
+}
+
+bool Player::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress && watched->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(watched);
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const int code = key == Qt::Key_F1 ? 112 : key == Qt::Key_F5 ? 116 : key == Qt::Key_F6 ? 117 : 0;
+        if (code != 0 && (w == this || isAncestorOf(w)) && w->window() == window()) {
+            Form_KeyDown(code, 0);
+            return true;
+        }
+    }
+    if (type == QEvent::MouseMove) {
+        if (watched == this || watched == Pic[300] || watched == Pic[6] || watched == Pic[7] ||
+            watched == Picture2 || watched == Picture5)
+            Form_MouseMove();
+        else if (watched == PlayerListView->viewport() && !PlayerListView->hasFocus())
+            PlayerListView->setFocus();
+    }
+    if (type == QEvent::Enter && watched == PlayerList2 && PlayerList2->isEnabled() &&
+        !PlayerList2->view()->isVisible()) {
+        PlayerList2->setFocus();
+        PlayerList2->showPopup();
+    }
+    if (type == QEvent::MouseButtonPress && watched == PlayerList1->viewport())
+        PlayerList1->setFocus();
+    if (type == QEvent::MouseButtonRelease) {
+        auto* me = static_cast<QMouseEvent*>(event);
+        if (watched == PlayerListView->viewport()) {
+            const QModelIndex index = PlayerListView->indexAt(me->position().toPoint());
+            if (index.isValid()) {
+                const int shift = me->modifiers() == Qt::ShiftModifier ? 1 : 0;
+                PlayerList_ItemClick(index.row(), shift);
+            }
+        } else if (watched == PlayerList1->viewport()) {
+            const QModelIndex index = PlayerList1->indexAt(me->position().toPoint());
+            if (index.isValid())
+                PlayerList1->setCurrentIndex(index);
+            const int button = me->button() == Qt::LeftButton ? 1 : me->button() == Qt::RightButton ? 2 : 4;
+            PlayerList1_MouseUp(button, 0);
+        }
+    }
+    if (type == QEvent::KeyPress) {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        const bool enter = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
+        if (enter && (watched == PlayerListView || watched == PlayerListEdit)) {
+            PlayerList_KeyDown(13, 0);
+            return true;
+        }
+        if (enter && watched == PlayerList1) {
+            PlayerList1_KeyPress(13);
+            return true;
+        }
+        if (enter && watched == PlayerList2) {
+            PlayerList2_KeyDown(13, 0);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Player::Timer1_Timer() {
+    Timer1.stop();
+    app_.guard(QStringLiteral("Player Timer1 Routine."), [&] {
+        GetAllowedEvents();
+        if (!firstRecordHandled_) {
+            firstRecordHandled_ = true;
+            if (hasPlayers())
+                selectInLists(listModel->rowOfNumber(app_.session.players().toInt(
+                    std::clamp(ListRow, 0, app_.session.players().rowCount() - 1), PD::PlayerNumber)));
+            Timer7.setInterval(200);
+            Timer7.start();
+        }
+    });
+}
+
+void Player::GetAllowedEvents() {
+    // The slots show the events the player has entered; the listing of the
+    // events a player may enter, and the partners, belong to the entries work.
+    const int row = currentRow();
+    const Table& ef = app_.session.entryFees();
+    QStringList entered;
+    for (int s = 0; s < 6; ++s) {
+        QComboBox* slot = EventNo[24 + s];
+        const int event = row >= 0 ? app_.session.players().toInt(row, Rows::enteredEventField(s + 1)) : 0;
+        slot->clear();
+        slot->addItem(QString::number(event));
+        const bool none = event < 1 || event > Rows::MaxEvents;
+        EventName[static_cast<size_t>(s)]->setText(none ? QStringLiteral("No Event")
+                                                        : ef.text(Rows::eventRow(event), EF::EventName));
+        WidgetColours::setBackColour(EventName[static_cast<size_t>(s)],
+                                     none ? app_.g.NoEventColour : 0x00FFFFFF);
+        if (!none && !entered.contains(QString::number(event)))
+            entered << QString::number(event);
+    }
+    fillCombo(AgeEvent, entered);
+    DoAge();
+    AllFees();
+    app_.g.PlayerLoading = 0;
+}
+
+int Player::currentRow() const {
+    if (!hasPlayers())
+        return -1;
+    const int n = app_.session.players().rowCount();
+    return app_.g.CurPlayerPos < 0 ? 0 : std::min(app_.g.CurPlayerPos, n - 1);
+}
+
+void Player::setCommand2Colour(qint64 bgr) { WidgetColours::setBackColour(Command2, bgr); }
+
+void Player::Timer7_Timer() {
+    Timer7.stop();
+    Label1->hide();
+}
+
+void Player::Timer9_Timer() {
+    P1->setValue(std::min(100, P1->value() + 5));
+    if (P1->value() < 100) {
+        Pic3->show();
+        return;
+    }
+    Timer9.stop();
+    if (PC1->isChecked())
+        Pic3->hide();
+    else
+        PB1->show();
+}
+
+void Player::PB1_Click() { Pic3->hide(); }
+
+void Player::PC1_Click() {
+    app_.guard(QStringLiteral("Player PC1 Click Routine."), [&] {
+        app_.session.entryFees().set(Rows::Settings, EF::SplashAutoClose, PC1->isChecked() ? 1 : 0);
+    });
+}
+
+int Player::osClassFor(int major, int minor) {
+    const int n = QStringLiteral("%1%2").arg(major).arg(minor).toInt();
+    if (n <= 52)
+        return 1;
+    if (n <= 60)
+        return 2;
+    return 0;
+}
+
+void Player::GetOS() {
+    app_.g.OsClass = 1;
+    if (QSysInfo::kernelType() == QLatin1String("winnt")) {
+        const QStringList parts = QSysInfo::kernelVersion().split(QLatin1Char('.'));
+        const int major = parts.value(0).toInt();
+        const int minor = parts.value(1).toInt();
+        app_.g.OsClass = osClassFor(major, minor);
+    } else {
+        // Every other desktop of today counts as the newest class.
+        app_.g.OsClass = 0;
+    }
+}

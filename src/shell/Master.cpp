@@ -59,7 +59,8 @@ void Master::Timer1_Timer() {
 }
 
 void Master::closeEvent(QCloseEvent* event) {
-    // The manual-selection list window, a tool window outside the frame, is
-    // closed here once it exists.
+    // A new player still without a surname is not left behind as a blank row.
+    if (player_)
+        player_->leaveWindow();
     QMainWindow::closeEvent(event);
 }

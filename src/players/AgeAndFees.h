@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+class Table;
+
+// The age shown for a player and the fee sums of the player window.
+namespace AgeAndFees {
+
+// The time from the date of birth to the cut-off date as elapsed years,
+// months and days, "yy:mm:dd" (more digits for a century or more). A birth
+// after the cut-off gives the same with a leading "-".
+QString elapsedAge(const QDate& birth, const QDate& cutoff);
+
+// The fee of an event; an event whose fee was never typed, or whose fee is
+// not a number, costs 0.
+double eventFee(const Table& entryFees, int event);
+
+// Rounds to cents, an exact half cent to the even cent.
+double roundCents(double amount);
+
+// An amount as the fee boxes show it: "32.50".
+QString amountText(double amount);
+
+// Reads an amount typed into a fee box: empty text, "." and a lone sign are 0
+// while typing; false for anything that is not a number.
+bool readAmount(const QString& text, double* out);
+
+// "Fees Total = $ " and the entry and extra fees of every player, "###0.00".
+QString feesTotalText(const Table& players);
+
+} // namespace AgeAndFees
