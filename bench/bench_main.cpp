@@ -3,10 +3,13 @@
 #include "LargeTournament.h"
 
 #include "platform/Cell.h"
+#include "players/Player.h"
 #include "shell/App.h"
 #include "shell/Fields.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QLineEdit>
+#include "players/PlayerListModel.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -34,7 +37,7 @@ void report(const char* name, double ms) { std::printf("%s: %.2f ms\n", name, ms
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication qapp(argc, argv);
+    QApplication qapp(argc, argv);
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("Corv.mdb"));
     makeLargeTournament(path);
@@ -73,5 +76,31 @@ int main(int argc, char* argv[]) {
                tx.commit();
            }));
     (void)sink;
+
+    // The player window on the large tournament.
+    app.session.close();
+    QTemporaryDir folder;
+    App windowApp(dir.path(), new ScriptedDialogs);
+    std::unique_ptr<Player> player;
+    report("player_window_load", medianMs(5, [&] {
+               player = std::make_unique<Player>(windowApp);
+               player->Form_Load();
+           }));
+    report("fill_player_list", medianMs(9, [&] { player->FillPlayerList(); }));
+    int pick = 0;
+    report("pick_player", medianMs(9, [&] {
+               player->PlayerList_ItemClick((pick += 37) % 1000, 0);
+               player->Timer1_Timer();
+           }));
+    int typed = 0;
+    report("type_in_surname", medianMs(9, [&] {
+               player->Pd[0]->setText(QStringLiteral("Renamed%1").arg(++typed));
+           }));
+    // A figure is only worth its name if the action did its work.
+    if (player->Pd[0]->text() != QStringLiteral("Renamed%1").arg(typed) ||
+        player->listModel == nullptr || windowApp.session.players().rowCount() != 1000) {
+        std::printf("error: the player window did not do its work\n");
+        return 1;
+    }
     return 0;
 }

@@ -62,6 +62,16 @@ void Table::load() {
     }
     keys_ = std::move(keys);
     cells_ = std::move(cells);
+    // Statements prepared on an earlier connection or table name are dropped.
+    for (auto& u : updates_)
+        u.reset();
+}
+
+void Table::clear() {
+    keys_.clear();
+    cells_.clear();
+    for (auto& u : updates_)
+        u.reset();
 }
 
 void Table::setOrder(const QString& orderBy) {

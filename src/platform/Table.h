@@ -37,8 +37,13 @@ public:
 
     // Reads the whole table from the file, in its order.
     void load();
+    // Forgets the rows and the prepared statements (the file is being closed).
+    void clear();
+    // Reads another table of the same layout from now on (a saved schedule).
+    void setName(const QString& name) { name_ = name; }
     // Reads it again in another order (the draws read players by seed, say).
     void setOrder(const QString& orderBy);
+    void setOrderWithoutLoading(const QString& orderBy) { orderBy_ = orderBy; }
     const QString& order() const { return orderBy_; }
 
     int rowCount() const { return static_cast<int>(keys_.size()); }

@@ -120,6 +120,8 @@ QPushButton* button(QWidget* parent, const QString& caption, int left, int top, 
 
 // ---------------------------------------------------------------------------
 
+FunctionKeys::FunctionKeys(Player* player) : QObject(player), player_(player) {}
+
 Player::Player(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     setWindowTitle(QStringLiteral("Player and Entry Data"));
     keyboardState = [] { return QGuiApplication::keyboardModifiers(); };
@@ -359,18 +361,18 @@ void Player::buildStartupPanels() {
     Pic3 = new QFrame(this);
     Pic3->setFrameShape(QFrame::Box);
     WidgetColours::setBackColour(Pic3, 0x00FFFFC0);
-    place(Pic3, 7920, 2940, 4800, 2400);
+    place(Pic3, 7920, 2940, 5400, 2400);
     auto* title = new QLabel(QStringLiteral("Corvane"), Pic3);
     title->setAlignment(Qt::AlignCenter);
     title->setFont(QFont(QStringLiteral("Arial"), 16, QFont::Bold));
-    place(title, 0, 120, 4800, 480);
+    place(title, 0, 120, 5400, 480);
     Label1 = new QLabel(QStringLiteral("Loading Draws ........."), Pic3);
     place(Label1, 360, 720, 4000, 315);
     P1 = new QProgressBar(Pic3);
-    place(P1, 360, 1140, 4080, 300);
+    place(P1, 360, 1140, 4680, 300);
     PC1 = new QCheckBox(QStringLiteral("Automatically Hide After StartUp"), Pic3);
-    place(PC1, 360, 1620, 3000, 315);
-    PB1 = button(Pic3, QStringLiteral("CLOSE"), 3420, 1560, 1020, 420);
+    place(PC1, 360, 1620, 3500, 315);
+    PB1 = button(Pic3, QStringLiteral("CLOSE"), 4020, 1560, 1020, 420);
 
     Pic7 = new QFrame(this);
     Pic7->setFrameShape(QFrame::Box);
@@ -439,7 +441,8 @@ void Player::wireHandlers() {
     connect(&setupTimer_, &QTimer::timeout, this, [this] { app_.g.Loading = 0; });
 
     // The window sees its function keys before its controls.
-    qApp->installEventFilter(this);
+    keyWatcher_ = new FunctionKeys(this);
+    qApp->installEventFilter(keyWatcher_);
 }
 
 // ---------------------------------------------------------------------------
@@ -629,17 +632,20 @@ void Player::Form_MouseMove() {
         PlayerList1->setCurrentIndex(listModel->index(row, 0));
 }
 
+bool FunctionKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    auto* w = static_cast<QWidget*>(watched);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const int code = key == Qt::Key_F1 ? 112 : key == Qt::Key_F5 ? 116 : key == Qt::Key_F6 ? 117 : 0;
+    if (code == 0 || (w != player_ && !player_->isAncestorOf(w)))
+        return false;
+    player_->Form_KeyDown(code, 0);
+    return true;
+}
+
 bool Player::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type == QEvent::KeyPress && watched->isWidgetType()) {
-        auto* w = static_cast<QWidget*>(watched);
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        const int code = key == Qt::Key_F1 ? 112 : key == Qt::Key_F5 ? 116 : key == Qt::Key_F6 ? 117 : 0;
-        if (code != 0 && (w == this || isAncestorOf(w)) && w->window() == window()) {
-            Form_KeyDown(code, 0);
-            return true;
-        }
-    }
     if (type == QEvent::MouseMove) {
         if (watched == this || watched == Pic[300] || watched == Pic[6] || watched == Pic[7] ||
             watched == Picture2 || watched == Picture5)

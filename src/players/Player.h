@@ -37,6 +37,22 @@ private:
     QString boxText_;
 };
 
+class Player;
+
+// Hands the player window its function keys (F1, F5, F6) before any of its
+// controls sees them.
+class FunctionKeys : public QObject {
+    Q_OBJECT
+public:
+    explicit FunctionKeys(Player* player);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Player* player_;
+};
+
 // The player window "Player and Entry Data": the player search lists, one
 // player's record with its club, age and fees, adding and deleting players,
 // and the check-in box.
@@ -225,4 +241,5 @@ private:
     bool firstRecordHandled_ = false;
     bool feesWriting_ = false;
     QTimer setupTimer_;
+    FunctionKeys* keyWatcher_ = nullptr;
 };

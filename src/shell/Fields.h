@@ -191,7 +191,11 @@ enum : int {
     DoublesPartner = 21,
     MixedPartner = 22,
     Spare23 = 23,
-    EnteredEvent1 = 24, // 24 to 29
+    EnteredEvent1 = 24,
+    EnteredEvent2 = 25,
+    EnteredEvent3 = 26,
+    EnteredEvent4 = 27,
+    EnteredEvent5 = 28,
     EnteredEvent6 = 29,
     PartnersSurnameName = 30,
     PartnersChristianName = 31,

@@ -47,7 +47,15 @@ void requireRows(Database& db, const QString& path, const QString& table, int at
 
 } // namespace
 
-Session::Session() = default;
+Session::Session()
+    : entryFees_(std::make_unique<Table>(db, QStringLiteral("EntryFees"), Schema::entryFeesKey(),
+                                         Schema::entryFeesColumns(), QStringLiteral("\"RowPos\" ASC"))),
+      events_(std::make_unique<Table>(db, QStringLiteral("Events"), Schema::eventsKey(),
+                                      Schema::eventsColumns(), QStringLiteral("\"RowPos\" ASC"))),
+      players_(std::make_unique<Table>(db, QStringLiteral("PlayerData"), Schema::playerDataKey(),
+                                       Schema::playerDataColumns(), Schema::playerNameOrder())),
+      schedule_(std::make_unique<Table>(db, QStringLiteral("sch"), Schema::scheduleKey(),
+                                        Schema::scheduleColumns(), QStringLiteral("\"242\" ASC"))) {}
 
 Session::~Session() { close(); }
 
@@ -90,15 +98,8 @@ void Session::OpenSession() {
     try {
         // Durable commits: a result once entered survives a power cut.
         db.exec(QStringLiteral("PRAGMA synchronous = FULL"));
-        entryFees_ = std::make_unique<Table>(db, QStringLiteral("EntryFees"), Schema::entryFeesKey(),
-                                             Schema::entryFeesColumns(),
-                                             QStringLiteral("\"RowPos\" ASC"));
-        players_ = std::make_unique<Table>(db, QStringLiteral("PlayerData"), Schema::playerDataKey(),
-                                           Schema::playerDataColumns(), Schema::playerNameOrder());
-        events_ = std::make_unique<Table>(db, QStringLiteral("Events"), Schema::eventsKey(),
-                                          Schema::eventsColumns(), QStringLiteral("\"RowPos\" ASC"));
-        schedule_ = std::make_unique<Table>(db, SchTable, Schema::scheduleKey(),
-                                            Schema::scheduleColumns(), QStringLiteral("\"242\" ASC"));
+        players_->setOrderWithoutLoading(Schema::playerNameOrder());
+        schedule_->setName(SchTable);
         events_->load();
         players_->load();
         entryFees_->load();
@@ -110,10 +111,10 @@ void Session::OpenSession() {
 }
 
 void Session::close() {
-    schedule_.reset();
-    events_.reset();
-    players_.reset();
-    entryFees_.reset();
+    schedule_->clear();
+    events_->clear();
+    players_->clear();
+    entryFees_->clear();
     db.close();
 }
 

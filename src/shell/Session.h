@@ -35,7 +35,8 @@ public:
     QString SchTable = QStringLiteral("sch");
     QString LayoutDir;
 
-    // Opens DbFile and reads the four shared tables. Throws FileNotFoundError
+    // Opens DbFile and reads the four shared tables (the table objects stay
+    // the same for the whole run; only their rows change). Throws FileNotFoundError
     // when the file is missing, NotATournamentFile when it is not a tournament
     // database (the file is then left untouched), DbError otherwise.
     void OpenSession();

@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 
 #include "platform/Database.h"
+#include "players/Player.h"
 #include "shell/Fields.h"
 #include "shell/Rows.h"
 #include "shell/Schema.h"
@@ -99,6 +100,16 @@ void defineEvents(App& app, const std::vector<EventSpec>& events) {
     t.set(Rows::Settings, EF::NumberOfEvents, highest);
     tx.commit();
     app.g.NumEvents = highest;
+}
+
+std::unique_ptr<Player> loadPlayerWindow(Fixture& fx) {
+    fx.app->session.close();
+    auto p = std::make_unique<Player>(*fx.app);
+    if (!p->Form_Load())
+        return nullptr;
+    if (p->Timer1.isActive())
+        p->Timer1_Timer();
+    return p;
 }
 
 QVariant fileCell(const QString& dbPath, const QString& table, const QString& keyColumn, qint64 key,

@@ -3,6 +3,8 @@
 #include "platform/Dialogs.h"
 #include "shell/App.h"
 
+class Player;
+
 #include <QTemporaryDir>
 #include <QString>
 #include <QVariant>
@@ -59,6 +61,11 @@ struct EventSpec {
 
 // Defines events in EntryFees and sets NumberOfEvents to the highest number.
 void defineEvents(App& app, const std::vector<EventSpec>& events);
+
+// Closes the fixture's session and loads a player window on its database, as
+// start-up does; runs the work that follows the first record at once.
+// Null when the load ended the program.
+std::unique_ptr<Player> loadPlayerWindow(Fixture& fx);
 
 // Reads one cell straight from the file, bypassing the in-memory tables.
 QVariant fileCell(const QString& dbPath, const QString& table, const QString& keyColumn,
