@@ -4,6 +4,7 @@
 #include "shell/Rows.h"
 #include "support/TestSupport.h"
 
+#include <QSqlQuery>
 #include <QtTest>
 
 using namespace TestSupport;
@@ -167,6 +168,13 @@ void TestTable::courtRowFindsFirstRowOfTheCourt() {
         if (!t.isEmpty(r, EF::CourtNumber))
             courts.push_back(t.toInt(r, EF::CourtNumber));
     QCOMPARE(courts, (std::vector<int>{3, 3, 12}));
+    // The file sorts its own column the same way.
+    QSqlQuery q(fx.app->session.db.connection());
+    QVERIFY(q.exec("SELECT RowPos FROM EntryFees WHERE Field46 <> '' ORDER BY tempscanchannumber, RowPos"));
+    std::vector<int> fileOrder;
+    while (q.next())
+        fileOrder.push_back(q.value(0).toInt());
+    QCOMPARE(fileOrder, (std::vector<int>{5, 9, 2}));
 }
 
 QTEST_GUILESS_MAIN(TestTable)
