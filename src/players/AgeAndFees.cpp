@@ -5,6 +5,7 @@
 #include "shell/Fields.h"
 #include "shell/Rows.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 namespace AgeAndFees {
@@ -33,7 +34,7 @@ QString elapsedAge(const QDate& birth, const QDate& cutoff) {
 }
 
 double eventFee(const Table& entryFees, int event) {
-    if (event < 1 || event >= entryFees.rowCount())
+    if (event < 1 || event > Rows::MaxEvents || event >= entryFees.rowCount())
         return 0.0;
     return Cell::toNumber(entryFees.value(Rows::eventRow(event), EF::EventFee), 0.0);
 }
@@ -56,6 +57,10 @@ bool readAmount(const QString& text, double* out) {
         *out = 0.0;
         return true;
     }
+    // Digits with at most one point and a leading sign; no exponents.
+    static const QRegularExpression plain(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
+    if (!plain.match(t).hasMatch())
+        return false;
     return Cell::parseNumber(t, out);
 }
 

@@ -89,6 +89,9 @@ QString drawName(const Table& players, int row) {
 }
 
 void renameInDraws(Table& events, int number, const QString& name) {
+    // Empty places of the draws hold 0: a player without a number is in none.
+    if (number <= 0)
+        return;
     for (int r = 0; r < events.rowCount(); ++r) {
         if (Cell::same(events.value(r, EV::RrPlayerNumber), number))
             events.set(r, EV::RrPlayerName, name);

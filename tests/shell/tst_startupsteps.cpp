@@ -1,0 +1,403 @@
+#include "platform/Cell.h"
+#include "shell/Fields.h"
+#include "shell/Rows.h"
+#include "shell/StartupSteps.h"
+#include "support/TestSupport.h"
+
+#include <QtTest>
+
+using namespace TestSupport;
+using StartupSteps::NewDay;
+
+// The start-up steps that copy settings into the program-wide values, repair
+// them in the file, build the fixed lists, and decide whether a new day begins.
+class TestStartupSteps : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void settingsCopies_data();
+    void settingsCopies();
+
+    void optionFlag_data();
+    void optionFlag();
+    void helpInBrowser_data();
+    void helpInBrowser();
+    void everyEmptyFlagWrittenAndNoOther();
+
+    void listStyle_data();
+    void listStyle();
+    void listColumn();
+    void numEvents_data();
+    void numEvents();
+
+    void clubList_data();
+    void clubList();
+
+    void eventIsKo_data();
+    void eventIsKo();
+    void everyEventRead();
+
+    void gradeList_data();
+    void gradeList();
+
+    void newDayCheck_data();
+    void newDayCheck();
+
+private:
+    QVariant entryFeesFileCell(Fixture& fx, int row, int field) {
+        return fileCell(fx.dbPath(), QStringLiteral("EntryFees"), QStringLiteral("RowPos"), row,
+                        QStringLiteral("Field%1").arg(field));
+    }
+    // Shared by rows that each write the cells they read.
+    std::unique_ptr<Fixture> fx_;
+    // For the new-day rows: one database without players, one with.
+    std::unique_ptr<Fixture> empty_;
+    std::unique_ptr<Fixture> withPlayers_;
+};
+
+void TestStartupSteps::initTestCase() {
+    fx_ = std::make_unique<Fixture>();
+}
+
+void TestStartupSteps::cleanupTestCase() {
+    fx_.reset();
+    empty_.reset();
+    withPlayers_.reset();
+}
+
+// ---------------------------------------------------------------------------
+
+void TestStartupSteps::settingsCopies_data() {
+    QTest::addColumn<QVariant>("logo");
+    QTest::addColumn<QVariant>("courts");
+    QTest::addColumn<QString>("logoFile");
+    QTest::addColumn<int>("courtCount");
+    QTest::newRow("number of courts") << QVariant("club.png") << QVariant(12) << "club.png" << 12;
+    QTest::newRow("courts as text") << QVariant("") << QVariant("7") << "" << 7;
+    QTest::newRow("courts empty: 10") << QVariant("a.bmp") << QVariant("") << "a.bmp" << 10;
+    QTest::newRow("courts not a number: 10") << QVariant() << QVariant("many") << "" << 10;
+}
+
+void TestStartupSteps::settingsCopies() {
+    QFETCH(QVariant, logo);
+    QFETCH(QVariant, courts);
+    QFETCH(QString, logoFile);
+    QFETCH(int, courtCount);
+    App& app = *fx_->app;
+    app.session.entryFees().set(Rows::Settings, EF::LogoFileName, logo);
+    app.session.entryFees().set(Rows::Settings, EF::NumberOfCourts, courts);
+    app.g.LogoFile = QStringLiteral("stale");
+    app.g.CourtCount = -5;
+    StartupSteps::loadSettingsCopies(app);
+    QCOMPARE(app.g.LogoFile, logoFile);
+    QCOMPARE(app.g.CourtCount, courtCount);
+}
+
+// ---------------------------------------------------------------------------
+// Option flags
+
+void TestStartupSteps::optionFlag_data() {
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QVariant>("flag");
+    QTest::addColumn<int>("allowance");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("first, empty") << 0 << QVariant("") << 0 << "0";
+    QTest::newRow("never written") << 4 << QVariant() << 0 << "0";
+    QTest::newRow("ticked") << 1 << QVariant(1) << -1 << "1";
+    QTest::newRow("ticked as -1") << 3 << QVariant(-1) << -1 << "-1";
+    QTest::newRow("not ticked, as text") << 2 << QVariant("0") << 0 << "0";
+    QTest::newRow("ticked, as text") << 12 << QVariant("1") << -1 << "1";
+    QTest::newRow("last, ticked") << 19 << QVariant(1) << -1 << "1";
+    QTest::newRow("last, empty") << 19 << QVariant("") << 0 << "0";
+}
+
+void TestStartupSteps::optionFlag() {
+    QFETCH(int, option);
+    QFETCH(QVariant, flag);
+    QFETCH(int, allowance);
+    QFETCH(QString, stored);
+    App& app = *fx_->app;
+    app.session.entryFees().set(Rows::optionRow(option), EF::OptionFlag, flag);
+    app.g.Allowances.fill(5);
+    StartupSteps::loadOptions(app);
+    QCOMPARE(app.g.Allowances[static_cast<size_t>(option)], allowance);
+    const QVariant inFile = entryFeesFileCell(*fx_, Rows::optionRow(option), EF::OptionFlag);
+    QVERIFY(!Cell::isEmpty(inFile));
+    QCOMPARE(Cell::text(inFile), stored);
+}
+
+void TestStartupSteps::helpInBrowser_data() {
+    QTest::addColumn<QVariant>("flag");
+    QTest::addColumn<int>("help");
+    QTest::addColumn<int>("allowance");
+    QTest::newRow("empty") << QVariant("") << 0 << 0;
+    QTest::newRow("off") << QVariant(0) << 0 << 0;
+    QTest::newRow("on") << QVariant(1) << 1 << -1;
+    QTest::newRow("on, as text") << QVariant("1") << 1 << -1;
+}
+
+void TestStartupSteps::helpInBrowser() {
+    QFETCH(QVariant, flag);
+    QFETCH(int, help);
+    QFETCH(int, allowance);
+    App& app = *fx_->app;
+    Table& ef = app.session.entryFees();
+    ef.set(Rows::optionRow(7), EF::OptionFlag, flag);
+    // Neighbouring flags differ, so a wrong row shows.
+    ef.set(Rows::optionRow(6), EF::OptionFlag, help ? 0 : 3);
+    ef.set(Rows::optionRow(8), EF::OptionFlag, help ? 0 : 3);
+    app.g.HelpInBrowser = 9;
+    StartupSteps::loadOptions(app);
+    QCOMPARE(app.g.HelpInBrowser, help);
+    QCOMPARE(app.g.Allowances[7], allowance);
+}
+
+void TestStartupSteps::everyEmptyFlagWrittenAndNoOther() {
+    Fixture fx;
+    App& app = *fx.app;
+    Table& ef = app.session.entryFees();
+    for (int k = 0; k < Rows::OptionRows; ++k)
+        ef.set(Rows::optionRow(k), EF::OptionFlag, QStringLiteral(""));
+    ef.set(Rows::OptionRows, EF::OptionFlag, QStringLiteral(""));
+    app.g.Allowances.fill(-1);
+    StartupSteps::loadOptions(app);
+    fx.reopen();
+    for (int k = 0; k < Rows::OptionRows; ++k) {
+        QCOMPARE(app.g.Allowances[static_cast<size_t>(k)], 0);
+        QVERIFY(!app.session.entryFees().isEmpty(Rows::optionRow(k), EF::OptionFlag));
+        QCOMPARE(app.session.entryFees().toInt(Rows::optionRow(k), EF::OptionFlag, -9), 0);
+    }
+    QVERIFY(app.session.entryFees().isEmpty(Rows::OptionRows, EF::OptionFlag));
+}
+
+// ---------------------------------------------------------------------------
+// List style, list columns, number of events
+
+void TestStartupSteps::listStyle_data() {
+    QTest::addColumn<QVariant>("before");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("0") << QVariant(0) << 0 << "0";
+    QTest::newRow("3") << QVariant(3) << 3 << "3";
+    QTest::newRow("2 as text kept as written") << QVariant("2") << 2 << "2";
+    QTest::newRow("empty") << QVariant("") << 0 << "0";
+    QTest::newRow("never written") << QVariant() << 0 << "0";
+    QTest::newRow("not a number") << QVariant("wide") << 0 << "0";
+    QTest::newRow("4 is out of range") << QVariant(4) << 0 << "0";
+    QTest::newRow("-1 is out of range") << QVariant(-1) << 0 << "0";
+    QTest::newRow("not whole") << QVariant(2.5) << 0 << "0";
+}
+
+void TestStartupSteps::listStyle() {
+    QFETCH(QVariant, before);
+    QFETCH(int, style);
+    QFETCH(QString, stored);
+    App& app = *fx_->app;
+    app.session.entryFees().set(Rows::ListStyleRow, EF::PlayerListStyle, before);
+    app.g.ListStyle = 9;
+    QCOMPARE(StartupSteps::loadListStyle(app), style);
+    QCOMPARE(app.g.ListStyle, style);
+    const QVariant inFile = entryFeesFileCell(*fx_, Rows::ListStyleRow, EF::PlayerListStyle);
+    QVERIFY(!Cell::isEmpty(inFile));
+    QCOMPARE(Cell::text(inFile), stored);
+}
+
+// Every non-empty cell of the column, in row order down to the last row.
+void TestStartupSteps::listColumn() {
+    Fixture fx;
+    Table& ef = fx.app->session.entryFees();
+    ef.set(3, EF::StateListName, QStringLiteral("NSW"));
+    ef.set(5, EF::StateListName, QStringLiteral(""));
+    ef.set(150, EF::StateListName, QStringLiteral("VIC"));
+    ef.set(199, EF::StateListName, QStringLiteral("WA"));
+    ef.set(7, EF::CountryListName, QStringLiteral("Fiji"));
+    ef.set(2, EF::CountryListName, QStringLiteral("Samoa"));
+    QCOMPARE(StartupSteps::listColumn(ef, EF::StateListName),
+             (QStringList{"--------", "NSW", "VIC", "WA"}));
+    QCOMPARE(StartupSteps::listColumn(ef, EF::CountryListName),
+             (QStringList{"--------", "Samoa", "Fiji"}));
+}
+
+void TestStartupSteps::numEvents_data() {
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("5") << QVariant(5) << 5;
+    QTest::newRow("as text") << QVariant("12") << 12;
+    QTest::newRow("40") << QVariant(40) << 40;
+    QTest::newRow("0") << QVariant(0) << 0;
+    QTest::newRow("41 kept to 40") << QVariant(41) << 40;
+    QTest::newRow("100 kept to 40") << QVariant(100) << 40;
+    QTest::newRow("negative kept to 0") << QVariant(-2) << 0;
+}
+
+void TestStartupSteps::numEvents() {
+    QFETCH(QVariant, stored);
+    QFETCH(int, expected);
+    App& app = *fx_->app;
+    app.session.entryFees().set(Rows::Settings, EF::NumberOfEvents, stored);
+    app.g.NumEvents = 33;
+    StartupSteps::loadNumEvents(app);
+    QCOMPARE(app.g.NumEvents, expected);
+}
+
+// ---------------------------------------------------------------------------
+// Club list
+
+void TestStartupSteps::clubList_data() {
+    QTest::addColumn<QVariant>("row0");
+    QTest::newRow("row 0 empty") << QVariant("");
+    QTest::newRow("row 0 never written") << QVariant();
+    QTest::newRow("row 0 holding another name") << QVariant("Riverside");
+}
+
+// Row 0 becomes "--------"; the names of rows 0 to 40 fill ClubNames from
+// the start, without gaps, and the rest of ClubNames is emptied.
+void TestStartupSteps::clubList() {
+    QFETCH(QVariant, row0);
+    App& app = *fx_->app;
+    Table& ef = app.session.entryFees();
+    for (int r = 0; r <= Rows::ClubRows; ++r)
+        ef.set(r, EF::ClubListName, QStringLiteral(""));
+    ef.set(0, EF::ClubListName, row0);
+    ef.set(3, EF::ClubListName, QStringLiteral("Alpha"));
+    ef.set(7, EF::ClubListName, QStringLiteral("Beta"));
+    ef.set(40, EF::ClubListName, QStringLiteral("Omega"));
+    ef.set(41, EF::ClubListName, QStringLiteral("Beyond"));
+    app.g.ClubNames.fill(QStringLiteral("stale"));
+
+    const QStringList expected{"--------", "Alpha", "Beta", "Omega"};
+    QCOMPARE(StartupSteps::loadClubList(app), expected);
+    for (int i = 0; i < static_cast<int>(app.g.ClubNames.size()); ++i)
+        QCOMPARE(app.g.ClubNames[static_cast<size_t>(i)],
+                 i < expected.size() ? expected[i] : QString());
+    QCOMPARE(entryFeesFileCell(*fx_, 0, EF::ClubListName).toString(), QStringLiteral("--------"));
+}
+
+// ---------------------------------------------------------------------------
+// Draw types
+
+void TestStartupSteps::eventIsKo_data() {
+    QTest::addColumn<int>("event");
+    QTest::addColumn<QVariant>("drawType");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("round robin") << 1 << QVariant(0) << 0;
+    QTest::newRow("round robin as text") << 2 << QVariant("0") << 0;
+    QTest::newRow("knock-out") << 3 << QVariant(1) << -1;
+    QTest::newRow("knock-out as text") << 4 << QVariant("1") << -1;
+    QTest::newRow("type 2") << 5 << QVariant(2) << -1;
+    QTest::newRow("empty") << 6 << QVariant("") << -1;
+    QTest::newRow("never written") << 7 << QVariant() << -1;
+    QTest::newRow("last event, knock-out") << 40 << QVariant(1) << -1;
+    QTest::newRow("last event, round robin") << 40 << QVariant(0) << 0;
+}
+
+void TestStartupSteps::eventIsKo() {
+    QFETCH(int, event);
+    QFETCH(QVariant, drawType);
+    QFETCH(int, expected);
+    App& app = *fx_->app;
+    app.session.entryFees().set(Rows::eventRow(event), EF::EventKoRr, drawType);
+    app.g.EventIsKo.fill(7);
+    StartupSteps::loadEventIsKo(app);
+    QCOMPARE(app.g.EventIsKo[static_cast<size_t>(event - 1)], expected);
+}
+
+// All 40 events are read, whatever the number of events.
+void TestStartupSteps::everyEventRead() {
+    Fixture fx;
+    App& app = *fx.app;
+    Table& ef = app.session.entryFees();
+    for (int e = 1; e <= Rows::MaxEvents; ++e)
+        ef.set(Rows::eventRow(e), EF::EventKoRr, e % 3 == 0 ? 1 : 0);
+    ef.set(Rows::Settings, EF::NumberOfEvents, 2);
+    app.g.NumEvents = 2;
+    app.g.EventIsKo.fill(7);
+    StartupSteps::loadEventIsKo(app);
+    for (int e = 1; e <= Rows::MaxEvents; ++e)
+        QCOMPARE(app.g.EventIsKo[static_cast<size_t>(e - 1)], e % 3 == 0 ? -1 : 0);
+}
+
+// ---------------------------------------------------------------------------
+// Grades
+
+void TestStartupSteps::gradeList_data() {
+    QTest::addColumn<QStringList>("grades"); // of events 1, 2, ...
+    QTest::addColumn<int>("numEvents");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("no events") << QStringList{"A"} << 0 << QStringList{"Multiple"};
+    QTest::newRow("distinct, in event order")
+        << QStringList{"B", "A", "B", "Open"} << 4 << QStringList{"Multiple", "B", "A", "Open"};
+    QTest::newRow("case differs: both listed")
+        << QStringList{"Open", "open", "Open"} << 3 << QStringList{"Multiple", "Open", "open"};
+    QTest::newRow("events beyond the number not read")
+        << QStringList{"A", "B", "C"} << 2 << QStringList{"Multiple", "A", "B"};
+    QTest::newRow("empty grade not listed")
+        << QStringList{"", "A"} << 2 << QStringList{"Multiple", "A"};
+    QTest::newRow("Multiple listed once")
+        << QStringList{"Multiple", "A"} << 2 << QStringList{"Multiple", "A"};
+    QTest::newRow("trailing blank is another grade")
+        << QStringList{"A", "A "} << 2 << QStringList{"Multiple", "A", "A "};
+}
+
+void TestStartupSteps::gradeList() {
+    QFETCH(QStringList, grades);
+    QFETCH(int, numEvents);
+    QFETCH(QStringList, expected);
+    App& app = *fx_->app;
+    Table& ef = app.session.entryFees();
+    for (int i = 0; i < grades.size(); ++i)
+        ef.set(Rows::eventRow(i + 1), EF::EventGrade, grades[i]);
+    app.g.NumEvents = numEvents;
+    QCOMPARE(StartupSteps::gradeList(app), expected);
+}
+
+// ---------------------------------------------------------------------------
+// New day
+
+void TestStartupSteps::newDayCheck_data() {
+    QTest::addColumn<bool>("players");
+    QTest::addColumn<QVariant>("lastUse");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("storedAfter");
+
+    const int noPlayers = int(NewDay::NoPlayers), written = int(NewDay::DateWritten),
+              ask = int(NewDay::Ask);
+    QTest::newRow("no players, earlier date")
+        << false << QVariant("1/12/2026") << noPlayers << "1/12/2026";
+    QTest::newRow("no players, empty date") << false << QVariant("") << noPlayers << "";
+    QTest::newRow("no players, later date")
+        << false << QVariant("20/12/2026") << noPlayers << "20/12/2026";
+    QTest::newRow("empty date") << true << QVariant("") << written << "14/12/2026";
+    QTest::newRow("date never written") << true << QVariant() << written << "14/12/2026";
+    QTest::newRow("today, written again in the usual form")
+        << true << QVariant("14-12-2026") << written << "14/12/2026";
+    QTest::newRow("later date") << true << QVariant("20/12/2026") << written << "14/12/2026";
+    QTest::newRow("next year") << true << QVariant("1/01/2027") << written << "14/12/2026";
+    QTest::newRow("yesterday") << true << QVariant("13/12/2026") << ask << "13/12/2026";
+    QTest::newRow("last year") << true << QVariant("31/12/2025") << ask << "31/12/2025";
+    QTest::newRow("a month ago, day number higher")
+        << true << QVariant("20/11/2026") << ask << "20/11/2026";
+}
+
+void TestStartupSteps::newDayCheck() {
+    QFETCH(bool, players);
+    QFETCH(QVariant, lastUse);
+    QFETCH(int, result);
+    QFETCH(QString, storedAfter);
+    std::unique_ptr<Fixture>& fx = players ? withPlayers_ : empty_;
+    if (!fx) {
+        fx = std::make_unique<Fixture>();
+        if (players)
+            addPlayers(*fx->app, {{"Smith", "Ann"}});
+    }
+    App& app = *fx->app;
+    app.session.entryFees().set(Rows::Settings, EF::LastUseDate, lastUse);
+    QCOMPARE(int(StartupSteps::newDayCheck(app)), result);
+    QCOMPARE(Cell::text(entryFeesFileCell(*fx, Rows::Settings, EF::LastUseDate)), storedAfter);
+    QCOMPARE(app.session.entryFees().text(Rows::Settings, EF::LastUseDate), storedAfter);
+}
+
+QTEST_GUILESS_MAIN(TestStartupSteps)
+#include "tst_startupsteps.moc"
