@@ -297,6 +297,8 @@ void Player::buildSearch() {
     }
     PlayerListView->setShowGrid(true);
     PlayerListView->setGridStyle(Qt::DotLine);
+    PlayerListView->setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; }")
+                                      .arg(Units::colourFromBgr(app_.g.PanelBackColour).darker(160).name()));
 
     PlayerList2 = combo(p, 240, 540, 4095);
     auto* popup = new QTableView(PlayerList2);
