@@ -10,11 +10,14 @@
 #include <QStringList>
 
 namespace {
-QString col(int f) { return QStringLiteral("Field%1").arg(f); }
+QString col(int f) {
+    return QStringLiteral("Field%1").arg(f);
+}
 
 void setCell(Database& db, const QString& table, int row, int field, const QVariant& v) {
-    db.exec(QStringLiteral("UPDATE \"%1\" SET \"%2\" = ? WHERE \"RowPos\" = ?").arg(table, col(field)),
-            {v, row});
+    db.exec(
+        QStringLiteral("UPDATE \"%1\" SET \"%2\" = ? WHERE \"RowPos\" = ?").arg(table, col(field)),
+        {v, row});
 }
 } // namespace
 
@@ -24,16 +27,19 @@ void makeLargeTournament(const QString& path) {
     db.open(path);
     TransactionGuard tx(db);
 
-    const QStringList surnames = {"Smith", "Jones", "Brown", "Wilson", "Taylor", "Johnson",
+    const QStringList surnames = {"Smith", "Jones",  "Brown",    "Wilson",   "Taylor", "Johnson",
                                   "White", "Martin", "Anderson", "Thompson", "Nguyen", "Walker"};
-    const QStringList given = {"Ann", "Bob", "Cate", "Dan", "Eve", "Fred", "Gina", "Hal", "Ivy", "Jon"};
+    const QStringList given = {"Ann",  "Bob",  "Cate", "Dan", "Eve",
+                               "Fred", "Gina", "Hal",  "Ivy", "Jon"};
     const auto cols = Schema::playerDataColumns();
     QString names, marks;
     for (size_t i = 0; i < cols.size(); ++i) {
-        names += (i ? QStringLiteral(", \"") : QStringLiteral("\"")) + cols[i].name + QLatin1Char('"');
+        names +=
+            (i ? QStringLiteral(", \"") : QStringLiteral("\"")) + cols[i].name + QLatin1Char('"');
         marks += i ? QStringLiteral(", ?") : QStringLiteral("?");
     }
-    const QString insert = QStringLiteral("INSERT INTO PlayerData (%1) VALUES (%2)").arg(names, marks);
+    const QString insert =
+        QStringLiteral("INSERT INTO PlayerData (%1) VALUES (%2)").arg(names, marks);
     for (int n = 1; n <= 1000; ++n) {
         QVariantList v;
         for (int f = 0; f < PD::FieldCount; ++f)

@@ -7,11 +7,11 @@
 #include "shell/App.h"
 #include "shell/Fields.h"
 
-#include <QApplication>
-#include <QLineEdit>
 #include "players/PlayerListModel.h"
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -32,7 +32,9 @@ double medianMs(int runs, const std::function<void()>& body) {
     return times[times.size() / 2];
 }
 
-void report(const char* name, double ms) { std::printf("%s: %.2f ms\n", name, ms); }
+void report(const char* name, double ms) {
+    std::printf("%s: %.2f ms\n", name, ms);
+}
 
 } // namespace
 
@@ -93,9 +95,8 @@ int main(int argc, char* argv[]) {
                player->Timer1_Timer();
            }));
     int typed = 0;
-    report("type_in_surname", medianMs(9, [&] {
-               player->Pd[0]->setText(QStringLiteral("Renamed%1").arg(++typed));
-           }));
+    report("type_in_surname",
+           medianMs(9, [&] { player->Pd[0]->setText(QStringLiteral("Renamed%1").arg(++typed)); }));
     // A figure is only worth its name if the action did its work.
     if (player->Pd[0]->text() != QStringLiteral("Renamed%1").arg(typed) ||
         player->listModel == nullptr || windowApp.session.players().rowCount() != 1000) {

@@ -7,9 +7,12 @@
 #include <QUuid>
 
 Database::Database()
-    : connectionName_(QStringLiteral("corvane-") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
+    : connectionName_(QStringLiteral("corvane-") +
+                      QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
 
-Database::~Database() { close(); }
+Database::~Database() {
+    close();
+}
 
 void Database::open(const QString& path, bool readOnly) {
     close();
@@ -22,7 +25,8 @@ void Database::open(const QString& path, bool readOnly) {
     if (!db_.open()) {
         QString why = db_.lastError().text();
         close();
-        throw DbError(QStringLiteral("The database file \"%1\" could not be opened: %2").arg(path, why));
+        throw DbError(
+            QStringLiteral("The database file \"%1\" could not be opened: %2").arg(path, why));
     }
     path_ = path;
     depth_ = 0;
@@ -39,7 +43,9 @@ void Database::close() {
     depth_ = 0;
 }
 
-bool Database::isOpen() const { return db_.isValid() && db_.isOpen(); }
+bool Database::isOpen() const {
+    return db_.isValid() && db_.isOpen();
+}
 
 void Database::exec(const QString& sql, const QVariantList& params) {
     QSqlQuery q = prepare(sql);
@@ -51,7 +57,8 @@ QSqlQuery Database::prepare(const QString& sql) {
         throw DbError(QStringLiteral("No database is open."));
     QSqlQuery q(db_);
     if (!q.prepare(sql))
-        throw DbError(QStringLiteral("The database refused a statement: %1").arg(q.lastError().text()));
+        throw DbError(
+            QStringLiteral("The database refused a statement: %1").arg(q.lastError().text()));
     return q;
 }
 
@@ -59,7 +66,8 @@ void Database::run(QSqlQuery& q, const QVariantList& params) {
     for (int i = 0; i < params.size(); ++i)
         q.bindValue(i, params.at(i));
     if (!q.exec())
-        throw DbError(QStringLiteral("The database could not be written: %1").arg(q.lastError().text()));
+        throw DbError(
+            QStringLiteral("The database could not be written: %1").arg(q.lastError().text()));
 }
 
 void Database::beginNested() {
@@ -131,7 +139,9 @@ void Database::reloadAfterRollback() {
     }
 }
 
-TransactionGuard::TransactionGuard(Database& db) : db_(db) { db_.beginNested(); }
+TransactionGuard::TransactionGuard(Database& db) : db_(db) {
+    db_.beginNested();
+}
 
 TransactionGuard::~TransactionGuard() {
     if (!done_)

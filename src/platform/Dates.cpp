@@ -19,7 +19,9 @@ QDate parse(const QString& text) {
     return QDate();
 }
 
-bool isDate(const QString& text) { return parse(text).isValid(); }
+bool isDate(const QString& text) {
+    return parse(text).isValid();
+}
 
 QString format(const QDate& date) {
     if (!date.isValid())

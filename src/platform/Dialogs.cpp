@@ -12,8 +12,9 @@ QString shownTitle(const QString& title) {
 }
 
 Dialogs::Answer firstAnswer(Dialogs::Buttons b) {
-    return (b == Dialogs::Buttons::YesNo || b == Dialogs::Buttons::YesNoCancel) ? Dialogs::Answer::Yes
-                                                                              : Dialogs::Answer::Ok;
+    return (b == Dialogs::Buttons::YesNo || b == Dialogs::Buttons::YesNoCancel)
+               ? Dialogs::Answer::Yes
+               : Dialogs::Answer::Ok;
 }
 } // namespace
 
@@ -23,25 +24,45 @@ Dialogs::Answer QtDialogs::message(const QString& title, const QString& text, Bu
     box.setWindowTitle(shownTitle(title));
     box.setText(text);
     switch (icon) {
-    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case Icon::Information: box.setIcon(QMessageBox::Information); break;
-    case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
-    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case Icon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case Icon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case Icon::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case Icon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case Icon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
     }
     switch (buttons) {
-    case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Buttons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case Buttons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case Buttons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
     case Buttons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
     switch (box.exec()) {
-    case QMessageBox::Ok: return Answer::Ok;
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    default: return Answer::Cancel;
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
     }
 }
 
@@ -60,7 +81,8 @@ QString QtDialogs::saveFile(const QString& title, const QString& folder, const Q
 std::optional<QString> QtDialogs::input(const QString& title, const QString& prompt,
                                         const QString& initial) {
     bool ok = false;
-    QString s = QInputDialog::getText(parent_, shownTitle(title), prompt, QLineEdit::Normal, initial, &ok);
+    QString s =
+        QInputDialog::getText(parent_, shownTitle(title), prompt, QLineEdit::Normal, initial, &ok);
     if (!ok)
         return std::nullopt;
     return s;
@@ -108,16 +130,19 @@ std::optional<QString> ScriptedDialogs::input(const QString& title, const QStrin
     shown.push_back({QStringLiteral("input"), title, prompt, Buttons::OkCancel, Icon::None});
     if (inputs.empty())
         return std::nullopt;
-    auto v = inputs.front();
+    std::optional<QString> v;
+    v.swap(inputs.front());
     inputs.pop_front();
     return v;
 }
 
 std::optional<QColor> ScriptedDialogs::colour(const QColor&) {
-    shown.push_back({QStringLiteral("colour"), QString(), QString(), Buttons::OkCancel, Icon::None});
+    shown.push_back(
+        {QStringLiteral("colour"), QString(), QString(), Buttons::OkCancel, Icon::None});
     if (colours.empty())
         return std::nullopt;
-    auto v = colours.front();
+    std::optional<QColor> v;
+    v.swap(colours.front());
     colours.pop_front();
     return v;
 }

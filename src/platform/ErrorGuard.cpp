@@ -32,15 +32,18 @@ QString text(const QString& description, const QString& routine) {
     return description + QLatin1Char('\n') + routine;
 }
 
-bool run(Database* db, Dialogs& dialogs, const QString& routine, const std::function<void()>& body) {
+bool run(Database* db, Dialogs& dialogs, const QString& routine,
+         const std::function<void()>& body) {
     std::optional<QString> error = attempt(db, body);
     if (!error)
         return true;
-    dialogs.message(QStringLiteral("Application Error"), text(*error, routine), Dialogs::Buttons::Ok,
-                    Dialogs::Icon::Exclamation);
+    dialogs.message(QStringLiteral("Application Error"), text(*error, routine),
+                    Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
     return false;
 }
 
-bool quiet(Database* db, const std::function<void()>& body) { return !attempt(db, body).has_value(); }
+bool quiet(Database* db, const std::function<void()>& body) {
+    return !attempt(db, body).has_value();
+}
 
 } // namespace ErrorGuard

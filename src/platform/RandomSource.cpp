@@ -2,7 +2,9 @@
 
 RandomSource::RandomSource() : engine_(std::random_device{}()) {}
 
-void RandomSource::seed(std::uint32_t value) { engine_.seed(value); }
+void RandomSource::seed(std::uint32_t value) {
+    engine_.seed(value);
+}
 
 int RandomSource::bounded(int n) {
     if (n < 1)

@@ -29,7 +29,9 @@ Table::Table(Database& db, QString name, QString key, std::vector<Column> column
     hookId_ = db_.addReloadHook([this] { load(); });
 }
 
-Table::~Table() { db_.removeReloadHook(hookId_); }
+Table::~Table() {
+    db_.removeReloadHook(hookId_);
+}
 
 void Table::load() {
     QString sql = QStringLiteral("SELECT ") + key_;
@@ -46,8 +48,8 @@ void Table::load() {
         expected = static_cast<size_t>(q.value(0).toLongLong());
     q.finish();
     if (!q.exec(sql))
-        throw DbError(QStringLiteral("The table %1 could not be read: %2")
-                          .arg(name_, q.lastError().text()));
+        throw DbError(
+            QStringLiteral("The table %1 could not be read: %2").arg(name_, q.lastError().text()));
     std::vector<qint64> keys;
     std::vector<QVariant> cells;
     const int n = columnCount();
@@ -83,7 +85,8 @@ void Table::check(int row, int field) const {
     if (row < 0 || row >= rowCount())
         throw DbError(QStringLiteral("Row %1 of the table %2 does not exist.").arg(row).arg(name_));
     if (field < 0 || field >= columnCount())
-        throw DbError(QStringLiteral("Field %1 of the table %2 does not exist.").arg(field).arg(name_));
+        throw DbError(
+            QStringLiteral("Field %1 of the table %2 does not exist.").arg(field).arg(name_));
 }
 
 const QVariant& Table::value(int row, int field) const {
@@ -91,9 +94,13 @@ const QVariant& Table::value(int row, int field) const {
     return cells_[static_cast<size_t>(row) * columns_.size() + static_cast<size_t>(field)];
 }
 
-QString Table::text(int row, int field) const { return Cell::text(value(row, field)); }
+QString Table::text(int row, int field) const {
+    return Cell::text(value(row, field));
+}
 
-bool Table::isEmpty(int row, int field) const { return Cell::isEmpty(value(row, field)); }
+bool Table::isEmpty(int row, int field) const {
+    return Cell::isEmpty(value(row, field));
+}
 
 int Table::toInt(int row, int field, int fallback) const {
     return Cell::toInt(value(row, field), fallback);
@@ -144,8 +151,9 @@ QVariant Table::normalise(Affinity affinity, const QVariant& v) {
 QSqlQuery& Table::updateQuery(int field) {
     auto& slot = updates_[static_cast<size_t>(field)];
     if (!slot) {
-        slot = db_.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
-                               .arg(quoted(name_), quoted(columns_[static_cast<size_t>(field)].name), key_));
+        slot = db_.prepare(
+            QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                .arg(quoted(name_), quoted(columns_[static_cast<size_t>(field)].name), key_));
     }
     return *slot;
 }
@@ -153,7 +161,8 @@ QSqlQuery& Table::updateQuery(int field) {
 void Table::set(int row, int field, const QVariant& v) {
     check(row, field);
     QVariant stored = normalise(columns_[static_cast<size_t>(field)].affinity, v);
-    QVariant& cell = cells_[static_cast<size_t>(row) * columns_.size() + static_cast<size_t>(field)];
+    QVariant& cell =
+        cells_[static_cast<size_t>(row) * columns_.size() + static_cast<size_t>(field)];
     if (sameStored(cell, stored))
         return;
     QSqlQuery& q = updateQuery(field);
@@ -180,10 +189,12 @@ int Table::appendRow() {
 void Table::removeRow(int row) {
     if (row < 0 || row >= rowCount())
         throw DbError(QStringLiteral("Row %1 of the table %2 does not exist.").arg(row).arg(name_));
-    QSqlQuery q = db_.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(name_), key_));
+    QSqlQuery q =
+        db_.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(name_), key_));
     db_.run(q, {keys_[static_cast<size_t>(row)]});
     keys_.erase(keys_.begin() + row);
-    auto first = cells_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(row) * columns_.size());
+    auto first =
+        cells_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(row) * columns_.size());
     cells_.erase(first, first + static_cast<std::ptrdiff_t>(columns_.size()));
 }
 

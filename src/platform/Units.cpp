@@ -30,13 +30,20 @@ QColor colourFromBgr(qint64 value) {
         // Windows system colours by their index.
         const QPalette pal = QGuiApplication::palette();
         switch (value & 0xFF) {
-        case 0x05: return pal.color(QPalette::Base);        // window background
-        case 0x08: return pal.color(QPalette::Text);        // window text
-        case 0x0F: return pal.color(QPalette::Button);      // button face
-        case 0x12: return pal.color(QPalette::ButtonText);  // button text
-        case 0x17: return pal.color(QPalette::ToolTipText); // tool-tip text
-        case 0x18: return pal.color(QPalette::ToolTipBase); // tool-tip background
-        default: return pal.color(QPalette::Window);
+        case 0x05:
+            return pal.color(QPalette::Base); // window background
+        case 0x08:
+            return pal.color(QPalette::Text); // window text
+        case 0x0F:
+            return pal.color(QPalette::Button); // button face
+        case 0x12:
+            return pal.color(QPalette::ButtonText); // button text
+        case 0x17:
+            return pal.color(QPalette::ToolTipText); // tool-tip text
+        case 0x18:
+            return pal.color(QPalette::ToolTipBase); // tool-tip background
+        default:
+            return pal.color(QPalette::Window);
         }
     }
     return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
@@ -48,6 +55,8 @@ qint64 bgrFromColour(const QColor& colour) {
            (static_cast<qint64>(colour.blue()) << 16);
 }
 
-qreal cmToDevice(qreal cm, qreal dpi) { return cm / 2.54 * dpi; }
+qreal cmToDevice(qreal cm, qreal dpi) {
+    return cm / 2.54 * dpi;
+}
 
 } // namespace Units

@@ -13,10 +13,11 @@ void setBackColour(QWidget* widget, qint64 bgr) {
     const QColor c = Units::colourFromBgr(bgr);
     if (qobject_cast<QAbstractButton*>(widget)) {
         // Styled buttons ignore the palette; a style sheet colours them.
-        widget->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid "
-                                             "#7a7a7a; padding: 3px; } QPushButton:disabled { "
-                                             "color: #8a8a8a; }")
-                                  .arg(c.name()));
+        widget->setStyleSheet(
+            QStringLiteral("QPushButton { background-color: %1; border: 1px solid "
+                           "#7a7a7a; padding: 3px; } QPushButton:disabled { "
+                           "color: #8a8a8a; }")
+                .arg(c.name()));
         return;
     }
     QPalette pal = widget->palette();

@@ -21,7 +21,8 @@ void ResetAll(App& app) {
             const int step = code == 0 ? 64 : Rows::koRowStep(code);
             for (int r = 0; r < rows; r += step) {
                 const QString name = ev.text(r, base + EV::KoEntryName);
-                if (name.contains(QLatin1String(">> Next")) || name.contains(QLatin1String(">> Now")))
+                if (name.contains(QLatin1String(">> Next")) ||
+                    name.contains(QLatin1String(">> Now")))
                     ev.set(r, base + EV::KoEntryName, empty);
                 if (pass == 0 && !ev.isEmpty(r, EV::KoReserved))
                     for (int f = EV::KoReserved; f <= EV::KoReserved + 3; ++f)

@@ -14,6 +14,7 @@
 #include "shell/StartupOpen.h"
 #include "shell/StartupSteps.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QEvent>
@@ -27,7 +28,6 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QApplication>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QTableView>
@@ -60,7 +60,9 @@ void DropCombo::paintEvent(QPaintEvent*) {
 
 namespace {
 
-int tw(int twips) { return Units::twipsToPixels(twips); }
+int tw(int twips) {
+    return Units::twipsToPixels(twips);
+}
 
 void place(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(tw(left), tw(top), tw(width), tw(height));
@@ -152,7 +154,8 @@ void Player::buildWindow() {
     buildSearch();
     buildCheckInAndFees();
     buildStartupPanels();
-    for (QWidget* w : std::initializer_list<QWidget*>{this, Pic[300], Pic[6], Pic[7], Picture2, Picture5})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{this, Pic[300], Pic[6], Pic[7], Picture2, Picture5})
         w->installEventFilter(this);
 }
 
@@ -160,8 +163,8 @@ void Player::buildDetails() {
     const qint64 back = app_.g.PanelBackColour;
     QFrame* p = panel(this, QStringLiteral("PLAYERS DETAILS"), 180, 120, 11715, 5940, back);
     Pic[300] = p;
-    const QStringList left = {"Surname",   "Given Name", "Initial", "Address",   "Address",
-                              "Town / City", "Post Code", "Phone",   "E-mail"};
+    const QStringList left = {"Surname",     "Given Name", "Initial", "Address", "Address",
+                              "Town / City", "Post Code",  "Phone",   "E-mail"};
     for (int i = 0; i <= 8; ++i) {
         label(p, left[i], 240, 540 + 480 * i, 1500);
         Pd[static_cast<size_t>(i)] = edit(p, 1800, 540 + 480 * i, 3840);
@@ -180,8 +183,9 @@ void Player::buildDetails() {
     label(p, QStringLiteral("Sex"), lx, y(row), 1600);
     MaleFemale = combo(p, bx, y(row++), 1800);
     label(p, QStringLiteral("Grade"), lx, y(row), 1600);
-    PlayerGrade = combo(p, bx, y(row++), bw,
-                        QStringLiteral("Select the player grade. Multiple = can play in any grade."));
+    PlayerGrade =
+        combo(p, bx, y(row++), bw,
+              QStringLiteral("Select the player grade. Multiple = can play in any grade."));
     label(p, QStringLiteral("Club"), lx, y(row), 1600);
     Club = combo(p, bx, y(row), 2700);
     ClubAdd = button(p, QStringLiteral("Add"), bx + 2760, y(row), 540, 315,
@@ -196,10 +200,12 @@ void Player::buildDetails() {
     PDob = edit(p, bx, y(row++), 1500, QStringLiteral("Date of birth, day/month/year."));
     PDob->setPlaceholderText(QStringLiteral("__/__/____"));
     label(p, QStringLiteral("Age (yy:mm:dd)"), lx, y(row), 1600);
-    Pd[10] = edit(p, bx, y(row), 1200,
-                  QStringLiteral("Displays the players age in Years, Months and Days from the cutoff date."));
+    Pd[10] = edit(
+        p, bx, y(row), 1200,
+        QStringLiteral("Displays the players age in Years, Months and Days from the cutoff date."));
     Pd[10]->setReadOnly(true);
-    AgeEvent = combo(p, bx + 1260, y(row), 900, QStringLiteral("The event whose age cut-off date is used."));
+    AgeEvent = combo(p, bx + 1260, y(row), 900,
+                     QStringLiteral("The event whose age cut-off date is used."));
     L[25] = new QLabel(QStringLiteral("As of : Not Avail"), p);
     place(L[25], bx + 2220, y(row++), 1800, 315);
     label(p, QStringLiteral("Mailing List"), lx, y(row), 1600);
@@ -297,8 +303,9 @@ void Player::buildSearch() {
     }
     PlayerListView->setShowGrid(true);
     PlayerListView->setGridStyle(Qt::DotLine);
-    PlayerListView->setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; }")
-                                      .arg(Units::colourFromBgr(app_.g.PanelBackColour).darker(160).name()));
+    PlayerListView->setStyleSheet(
+        QStringLiteral("QTableView { gridline-color: %1; }")
+            .arg(Units::colourFromBgr(app_.g.PanelBackColour).darker(160).name()));
 
     PlayerList2 = combo(p, 240, 540, 4095);
     auto* popup = new QTableView(PlayerList2);
@@ -319,10 +326,12 @@ void Player::buildSearch() {
 
     NavNew = button(this, QStringLiteral("Add a New Player    [ F5 ]"), 12060, 7800, 4575, 480,
                     QStringLiteral("Left Click to add a player to the database only."));
-    Command2 = button(this, QStringLiteral("Save Player && Sort     [ F6 ]"), 12060, 8400, 4575, 480,
-                      QStringLiteral("Left Click to add the new player entered into the database and "
-                                     "sort the players."));
-    NavDelete = button(this, QStringLiteral("Delete Current Selected Player"), 12060, 9000, 4575, 480);
+    Command2 =
+        button(this, QStringLiteral("Save Player && Sort     [ F6 ]"), 12060, 8400, 4575, 480,
+               QStringLiteral("Left Click to add the new player entered into the database and "
+                              "sort the players."));
+    NavDelete =
+        button(this, QStringLiteral("Delete Current Selected Player"), 12060, 9000, 4575, 480);
 }
 
 void Player::buildCheckInAndFees() {
@@ -333,7 +342,8 @@ void Player::buildCheckInAndFees() {
     CheckIn->setToolTip(QStringLiteral("Click (tick) to check a player in."));
     place(CheckIn, 240, 540, 2500, 315);
     label(c, QStringLiteral("Time Available"), 240, 1020, 2500);
-    Time1 = edit(c, 240, 1380, 2500, QStringLiteral("The time of day from which the player can play."));
+    Time1 =
+        edit(c, 240, 1380, 2500, QStringLiteral("The time of day from which the player can play."));
     const QString names[] = {"MEN", "WOMEN", "TOTAL"};
     for (int i = 0; i < 3; ++i) {
         label(c, names[i], 240 + 900 * i, 2100, 860);
@@ -343,8 +353,8 @@ void Player::buildCheckInAndFees() {
 
     QFrame* f = panel(this, QStringLiteral("FEES"), 16800, 4200, 3000, 3480, back);
     Pic[6] = f;
-    const std::pair<int, QString> boxes[] = {{35, "Entries"}, {36, "Extras"}, {37, "Paid"},
-                                             {38, "Owing"},   {0, "Date Paid"}};
+    const std::pair<int, QString> boxes[] = {
+        {35, "Entries"}, {36, "Extras"}, {37, "Paid"}, {38, "Owing"}, {0, "Date Paid"}};
     int i = 0;
     for (const auto& [index, caption] : boxes) {
         label(f, caption, 240, 540 + 480 * i, 1100);
@@ -396,7 +406,8 @@ void Player::buildStartupPanels() {
 
 void Player::wireHandlers() {
     for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13})
-        connect(Pd[static_cast<size_t>(i)], &QLineEdit::textChanged, this, [this, i] { Pd_Change(i); });
+        connect(Pd[static_cast<size_t>(i)], &QLineEdit::textChanged, this,
+                [this, i] { Pd_Change(i); });
     connect(PDob, &QLineEdit::textChanged, this, &Player::PDob_Change);
     connect(MailList, &QCheckBox::toggled, this, &Player::MailList_Click);
     connect(MaleFemale, &DropCombo::droppedDown, this, &Player::MaleFemale_DropDown);
@@ -471,14 +482,17 @@ bool Player::Form_Load() {
     TimerMs = 1000;
     Pic7->hide();
     g.AllEventsOff = -1;
-    L[33]->setText(QStringLiteral("Clears all players to not checked in and clears match played times "
-                                  "and leaves any player\nplaying or playing next as is and sets them to "
-                                  "checked in"));
-    L[34]->setText(QStringLiteral("Clears all players to not checked in && clears all players match "
-                                  "times && clears any\nsheduled matches. Prints current sheduled "
-                                  "matches and players checked in first."));
-    L[35]->setText(QStringLiteral("Clears && resets a match playing and/or sheduled to play next on a "
-                                  "court."));
+    L[33]->setText(
+        QStringLiteral("Clears all players to not checked in and clears match played times "
+                       "and leaves any player\nplaying or playing next as is and sets them to "
+                       "checked in"));
+    L[34]->setText(
+        QStringLiteral("Clears all players to not checked in && clears all players match "
+                       "times && clears any\nsheduled matches. Prints current sheduled "
+                       "matches and players checked in first."));
+    L[35]->setText(
+        QStringLiteral("Clears && resets a match playing and/or sheduled to play next on a "
+                       "court."));
     L[36]->setText(QStringLiteral("Exits without doing anything."));
     Check1[0]->setChecked(true);
     Check1[1]->setChecked(true);
@@ -529,12 +543,13 @@ bool Player::Form_Load() {
         if (hasPlayers()) {
             FillPlayerList();
         } else {
-            app_.dialogs().message(QStringLiteral("No Entries"),
-                                   QStringLiteral("There are no entries in the database, put at least "
-                                                  "one entry in\nPress the \"Add New Entry\" button to "
-                                                  "enter the first entry, then,\nPress \"Re Sort\" to "
-                                                  "update the players list"),
-                                   Dialogs::Buttons::Ok);
+            app_.dialogs().message(
+                QStringLiteral("No Entries"),
+                QStringLiteral("There are no entries in the database, put at least "
+                               "one entry in\nPress the \"Add New Entry\" button to "
+                               "enter the first entry, then,\nPress \"Re Sort\" to "
+                               "update the players list"),
+                Dialogs::Buttons::Ok);
             DeleteForm();
             Pic3->hide();
         }
@@ -545,9 +560,10 @@ bool Player::Form_Load() {
         if (StartupSteps::newDayCheck(app_) == StartupSteps::NewDay::Ask) {
             const auto answer = app_.dialogs().message(
                 QStringLiteral("New Day"),
-                QStringLiteral("This is a new day,\nDo you want to reset all players matches played "
-                               "times to none and unshedule any matches on or next\nAnd reset all "
-                               "players checked in to not checked in and time available to 11:00:00 AM"),
+                QStringLiteral(
+                    "This is a new day,\nDo you want to reset all players matches played "
+                    "times to none and unshedule any matches on or next\nAnd reset all "
+                    "players checked in to not checked in and time available to 11:00:00 AM"),
                 Dialogs::Buttons::YesNo);
             if (answer == Dialogs::Answer::Yes)
                 ResetAll(app_);
@@ -560,9 +576,10 @@ bool Player::Form_Load() {
         Go_Player();
         if (!hasPlayers()) {
             DeleteForm();
-            for (QComboBox* c : {static_cast<QComboBox*>(PlayerGrade), static_cast<QComboBox*>(MaleFemale),
-                                 static_cast<QComboBox*>(Club), static_cast<QComboBox*>(PlayerState),
-                                 static_cast<QComboBox*>(PlayerCountry)})
+            for (QComboBox* c :
+                 {static_cast<QComboBox*>(PlayerGrade), static_cast<QComboBox*>(MaleFemale),
+                  static_cast<QComboBox*>(Club), static_cast<QComboBox*>(PlayerState),
+                  static_cast<QComboBox*>(PlayerCountry)})
                 if (c->count() > 0)
                     c->setCurrentIndex(0);
             PDob->clear();
@@ -598,7 +615,9 @@ void Player::fillCombo(QComboBox* combo, const QStringList& items) {
     combo->addItems(items);
 }
 
-bool Player::hasPlayers() const { return app_.session.isOpen() && app_.session.players().rowCount() > 0; }
+bool Player::hasPlayers() const {
+    return app_.session.isOpen() && app_.session.players().rowCount() > 0;
+}
 
 // ---------------------------------------------------------------------------
 // Keys, pointer, timers of the window
@@ -639,7 +658,10 @@ bool FunctionKeys::eventFilter(QObject* watched, QEvent* event) {
         return false;
     auto* w = static_cast<QWidget*>(watched);
     const int key = static_cast<QKeyEvent*>(event)->key();
-    const int code = key == Qt::Key_F1 ? 112 : key == Qt::Key_F5 ? 116 : key == Qt::Key_F6 ? 117 : 0;
+    const int code = key == Qt::Key_F1   ? 112
+                     : key == Qt::Key_F5 ? 116
+                     : key == Qt::Key_F6 ? 117
+                                         : 0;
     if (code == 0 || (w != player_ && !player_->isAncestorOf(w)))
         return false;
     player_->Form_KeyDown(code, 0);
@@ -674,7 +696,9 @@ bool Player::eventFilter(QObject* watched, QEvent* event) {
             const QModelIndex index = PlayerList1->indexAt(me->position().toPoint());
             if (index.isValid())
                 PlayerList1->setCurrentIndex(index);
-            const int button = me->button() == Qt::LeftButton ? 1 : me->button() == Qt::RightButton ? 2 : 4;
+            const int button = me->button() == Qt::LeftButton    ? 1
+                               : me->button() == Qt::RightButton ? 2
+                                                                 : 4;
             PlayerList1_MouseUp(button, 0);
         }
     }
@@ -705,7 +729,8 @@ void Player::Timer1_Timer() {
             firstRecordHandled_ = true;
             if (hasPlayers())
                 selectInLists(listModel->rowOfNumber(app_.session.players().toInt(
-                    std::clamp(ListRow, 0, app_.session.players().rowCount() - 1), PD::PlayerNumber)));
+                    std::clamp(ListRow, 0, app_.session.players().rowCount() - 1),
+                    PD::PlayerNumber)));
             Timer7.setInterval(200);
             Timer7.start();
         }
@@ -720,12 +745,13 @@ void Player::GetAllowedEvents() {
     QStringList entered;
     for (int s = 0; s < 6; ++s) {
         QComboBox* slot = EventNo[24 + s];
-        const int event = row >= 0 ? app_.session.players().toInt(row, Rows::enteredEventField(s + 1)) : 0;
+        const int event =
+            row >= 0 ? app_.session.players().toInt(row, Rows::enteredEventField(s + 1)) : 0;
         slot->clear();
         slot->addItem(QString::number(event));
         const bool none = event < 1 || event > Rows::MaxEvents;
-        EventName[static_cast<size_t>(s)]->setText(none ? QStringLiteral("No Event")
-                                                        : ef.text(Rows::eventRow(event), EF::EventName));
+        EventName[static_cast<size_t>(s)]->setText(
+            none ? QStringLiteral("No Event") : ef.text(Rows::eventRow(event), EF::EventName));
         WidgetColours::setBackColour(EventName[static_cast<size_t>(s)],
                                      none ? app_.g.NoEventColour : 0x00FFFFFF);
         if (!none && !entered.contains(QString::number(event)))
@@ -744,7 +770,9 @@ int Player::currentRow() const {
     return app_.g.CurPlayerPos < 0 ? 0 : std::min(app_.g.CurPlayerPos, n - 1);
 }
 
-void Player::setCommand2Colour(qint64 bgr) { WidgetColours::setBackColour(Command2, bgr); }
+void Player::setCommand2Colour(qint64 bgr) {
+    WidgetColours::setBackColour(Command2, bgr);
+}
 
 void Player::Timer7_Timer() {
     Timer7.stop();
@@ -764,7 +792,9 @@ void Player::Timer9_Timer() {
         PB1->show();
 }
 
-void Player::PB1_Click() { Pic3->hide(); }
+void Player::PB1_Click() {
+    Pic3->hide();
+}
 
 void Player::PC1_Click() {
     app_.guard(QStringLiteral("Player PC1 Click Routine."), [&] {

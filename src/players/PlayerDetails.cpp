@@ -74,11 +74,13 @@ void Player::GetPlayer() {
         const QVariant& sex = players.value(row, PD::PlayersSex);
         if (MaleFemale->count() > 0) {
             const int s = Cell::toInt(sex, -1);
-            MaleFemale->setCurrentIndex(Cell::isNumber(sex) && s >= 0 && s < MaleFemale->count() ? s : 0);
+            MaleFemale->setCurrentIndex(
+                Cell::isNumber(sex) && s >= 0 && s < MaleFemale->count() ? s : 0);
         }
         CheckIn->setChecked(Cell::same(players.value(row, PD::CheckedIn), 1));
-        Time1->setText(players.isEmpty(row, PD::TimeAvailable) ? PlayerRecords::DefaultTimeAvailable
-                                                                : players.text(row, PD::TimeAvailable));
+        Time1->setText(players.isEmpty(row, PD::TimeAvailable)
+                           ? PlayerRecords::DefaultTimeAvailable
+                           : players.text(row, PD::TimeAvailable));
         selectText(PlayerGrade, players.text(row, PD::PlayersGrade));
         if (players.isEmpty(row, PD::MailingList))
             players.set(row, PD::MailingList, 0);
@@ -117,8 +119,9 @@ void Player::DeleteForm() {
         if (Club->count() > 0)
             Club->setCurrentIndex(0);
         PDob->clear();
-        for (QComboBox* c : {static_cast<QComboBox*>(PlayerState), static_cast<QComboBox*>(PlayerCountry),
-                             static_cast<QComboBox*>(MaleFemale), static_cast<QComboBox*>(PlayerGrade)})
+        for (QComboBox* c :
+             {static_cast<QComboBox*>(PlayerState), static_cast<QComboBox*>(PlayerCountry),
+              static_cast<QComboBox*>(MaleFemale), static_cast<QComboBox*>(PlayerGrade)})
             if (c->count() > 0)
                 c->setCurrentIndex(0);
         for (int f = 35; f <= 38; ++f)
@@ -146,9 +149,10 @@ void Player::DeleteForm() {
 }
 
 void Player::DDownSet() {
-    for (QComboBox* c : {static_cast<QComboBox*>(PlayerGrade), static_cast<QComboBox*>(Club),
-                         static_cast<QComboBox*>(MaleFemale), static_cast<QComboBox*>(AgeEvent),
-                         static_cast<QComboBox*>(PlayerState), static_cast<QComboBox*>(PlayerCountry)})
+    for (QComboBox* c :
+         {static_cast<QComboBox*>(PlayerGrade), static_cast<QComboBox*>(Club),
+          static_cast<QComboBox*>(MaleFemale), static_cast<QComboBox*>(AgeEvent),
+          static_cast<QComboBox*>(PlayerState), static_cast<QComboBox*>(PlayerCountry)})
         c->setMaxVisibleItems(std::min(c->count(), 10));
 }
 
@@ -173,11 +177,12 @@ void Player::NavNew_Click() {
     app_.guard(QStringLiteral("Player NavNew Click Routine."), [&] {
         Table& players = app_.session.players();
         if (PlayerRecords::nextPlayerNumber(app_.session.entryFees(), players) == 0) {
-            app_.dialogs().message(QStringLiteral("Not Possible"),
-                                   QStringLiteral("Every player number up to %1 has been given out,\n"
-                                                  "no more players can be added to this database.")
-                                       .arg(PlayerRecords::HighestPlayerNumber),
-                                   Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
+            app_.dialogs().message(
+                QStringLiteral("Not Possible"),
+                QStringLiteral("Every player number up to %1 has been given out,\n"
+                               "no more players can be added to this database.")
+                    .arg(PlayerRecords::HighestPlayerNumber),
+                Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
             return;
         }
         Pd[0]->setFocus();
@@ -197,11 +202,12 @@ void Player::NavNew_Click() {
         setAddingControlsEnabled(false);
         Command2->setEnabled(false);
         if (app_.g.Allowances[9] == -1)
-            app_.dialogs().message(QStringLiteral("Update"),
-                                   QStringLiteral("You must update the database before enterning "
-                                                  "events,\nby pressing the \"Update & Re Sort\" button "
-                                                  "surround coloured red."),
-                                   Dialogs::Buttons::Ok);
+            app_.dialogs().message(
+                QStringLiteral("Update"),
+                QStringLiteral("You must update the database before enterning "
+                               "events,\nby pressing the \"Update & Re Sort\" button "
+                               "surround coloured red."),
+                Dialogs::Buttons::Ok);
         Pd[0]->setFocus();
     });
 }
@@ -220,9 +226,10 @@ void Player::PutPlayer() {
             Fees[f]->setText(AgeAndFees::amountText(0));
         Fees[0]->clear();
         PlayerRecords::writeNewPlayerDefaults(players, row);
-        for (QComboBox* c : {static_cast<QComboBox*>(Club), static_cast<QComboBox*>(MaleFemale),
-                             static_cast<QComboBox*>(PlayerState), static_cast<QComboBox*>(PlayerCountry),
-                             static_cast<QComboBox*>(PlayerGrade)})
+        for (QComboBox* c :
+             {static_cast<QComboBox*>(Club), static_cast<QComboBox*>(MaleFemale),
+              static_cast<QComboBox*>(PlayerState), static_cast<QComboBox*>(PlayerCountry),
+              static_cast<QComboBox*>(PlayerGrade)})
             if (c->count() > 0)
                 c->setCurrentIndex(0);
         CheckIn->setChecked(false);
@@ -268,9 +275,10 @@ void Player::NavDelete_Click() {
             g.CurPlayerPos = 0;
         const auto answer = app_.dialogs().message(
             QStringLiteral("Warning"),
-            QStringLiteral("Are you sure,\nThis will delete the entry and player details from the "
-                           "database\nIf the player is in any events where the draw has been done,\n"
-                           "You must delete the player from the draws or redraw the event"),
+            QStringLiteral(
+                "Are you sure,\nThis will delete the entry and player details from the "
+                "database\nIf the player is in any events where the draw has been done,\n"
+                "You must delete the player from the draws or redraw the event"),
             Dialogs::Buttons::OkCancel);
         if (answer == Dialogs::Answer::Cancel)
             return;
@@ -288,11 +296,12 @@ void Player::NavDelete_Click() {
         }
         for (int i = 0; i <= 8; ++i)
             Pd[static_cast<size_t>(i)]->clear();
-        app_.dialogs().message(QStringLiteral("No Entries"),
-                               QStringLiteral("There are no entries in the database, put at least one "
-                                              "entry in\nPress the \"Add New Entry\" button to enter "
-                                              "the first entry"),
-                               Dialogs::Buttons::Ok);
+        app_.dialogs().message(
+            QStringLiteral("No Entries"),
+            QStringLiteral("There are no entries in the database, put at least one "
+                           "entry in\nPress the \"Add New Entry\" button to enter "
+                           "the first entry"),
+            Dialogs::Buttons::Ok);
         DeleteForm();
         NavNew->setFocus();
     });
@@ -349,10 +358,11 @@ void Player::Pd_Change(int i) {
         if (i == 13 && !Cell::isNumber(box->text())) {
             if (box->text().isEmpty())
                 return;
-            app_.dialogs().message(QStringLiteral("Not a Number"),
-                                   QStringLiteral("You must enter only numbers from 1 to 64 into the "
-                                                  "seeding.\nIf 100 is entered, the player is not seeded."),
-                                   Dialogs::Buttons::Ok);
+            app_.dialogs().message(
+                QStringLiteral("Not a Number"),
+                QStringLiteral("You must enter only numbers from 1 to 64 into the "
+                               "seeding.\nIf 100 is entered, the player is not seeded."),
+                Dialogs::Buttons::Ok);
             box->setText(QStringLiteral("100"));
             box->setFocus();
         }
@@ -360,7 +370,8 @@ void Player::Pd_Change(int i) {
         const int row = currentRow();
         players.set(row, i, box->text());
         if (i <= 2) {
-            PlayerRecords::renameInDraws(app_.session.events(), players.toInt(row, PD::PlayerNumber),
+            PlayerRecords::renameInDraws(app_.session.events(),
+                                         players.toInt(row, PD::PlayerNumber),
                                          PlayerRecords::drawName(players, row));
             setCommand2Colour(0x00C0C0FF);
         }
@@ -388,9 +399,13 @@ void Player::PDob_Change() {
     });
 }
 
-void Player::MaleFemale_DropDown() { DropDownText = MaleFemale->currentText(); }
+void Player::MaleFemale_DropDown() {
+    DropDownText = MaleFemale->currentText();
+}
 
-void Player::PlayerGrade_DropDown() { DropDownText = PlayerGrade->currentText(); }
+void Player::PlayerGrade_DropDown() {
+    DropDownText = PlayerGrade->currentText();
+}
 
 void Player::MaleFemale_SelChange() {
     app_.guard(QStringLiteral("Player MaleFemale SelChange Routine."), [&] {
@@ -476,10 +491,11 @@ void Player::ClubAdd_Click() {
     app_.guard(QStringLiteral("Player Club Add Click Routine."), [&] {
         const int row = ClubList::firstFreeRow(app_.session.entryFees());
         if (row < 0) {
-            app_.dialogs().message(QStringLiteral("Club Database Full"),
-                                   QStringLiteral("The maximum number of clubs (41) have been entered\n"
-                                                  "Delete one club before adding a new one."),
-                                   Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
+            app_.dialogs().message(
+                QStringLiteral("Club Database Full"),
+                QStringLiteral("The maximum number of clubs (41) have been entered\n"
+                               "Delete one club before adding a new one."),
+                Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
             ClubFrame->hide();
             return;
         }
@@ -498,15 +514,16 @@ void Player::ClubOk_Click() {
         Table& ef = app_.session.entryFees();
         const QString name = ClubAddText->text();
         if (name.isEmpty()) {
-            app_.dialogs().message(QStringLiteral("No Name"), QStringLiteral("No club name was added"),
-                                   Dialogs::Buttons::Ok);
+            app_.dialogs().message(QStringLiteral("No Name"),
+                                   QStringLiteral("No club name was added"), Dialogs::Buttons::Ok);
             ClubFrame->hide();
             return;
         }
         if (ClubList::contains(ef, name)) {
-            app_.dialogs().message(QStringLiteral("Name Already in"),
-                                   QStringLiteral("Name is already in the database, select another name"),
-                                   Dialogs::Buttons::Ok);
+            app_.dialogs().message(
+                QStringLiteral("Name Already in"),
+                QStringLiteral("Name is already in the database, select another name"),
+                Dialogs::Buttons::Ok);
             ClubAddText->clear();
             ClubAddText->setFocus();
             return;
@@ -540,10 +557,11 @@ void Player::ClubDel_Click() {
                                    Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
             return;
         }
-        if (app_.dialogs().message(QStringLiteral("Warning"),
-                                   QStringLiteral("Are you sure,\nThis will delete the club from the "
-                                                  "database"),
-                                   Dialogs::Buttons::OkCancel) == Dialogs::Answer::Cancel)
+        if (app_.dialogs().message(
+                QStringLiteral("Warning"),
+                QStringLiteral("Are you sure,\nThis will delete the club from the "
+                               "database"),
+                Dialogs::Buttons::OkCancel) == Dialogs::Answer::Cancel)
             return;
         if (name.isEmpty())
             return;
@@ -562,14 +580,15 @@ void Player::DoAge() {
         Pd[10]->setText(QStringLiteral("Not Avail"));
     };
     const QString dob = PDob->text().trimmed();
-    if (dob.isEmpty() || dob == kEmptyDob || AgeEvent->currentText().isEmpty() || !app_.session.isOpen()) {
+    if (dob.isEmpty() || dob == kEmptyDob || AgeEvent->currentText().isEmpty() ||
+        !app_.session.isOpen()) {
         notAvailable();
         return;
     }
     const int event = AgeEvent->currentText().toInt();
     const Table& ef = app_.session.entryFees();
-    if (event < 1 || event > Rows::MaxEvents || ef.isEmpty(Rows::eventRow(event), EF::EventAgeDate) ||
-        !Dates::isDate(dob)) {
+    if (event < 1 || event > Rows::MaxEvents ||
+        ef.isEmpty(Rows::eventRow(event), EF::EventAgeDate) || !Dates::isDate(dob)) {
         notAvailable();
         return;
     }
@@ -577,13 +596,14 @@ void Player::DoAge() {
     const QDate cutoff = Dates::parse(cutText);
     if (!cutoff.isValid()) {
         notAvailable();
-        app_.dialogs().message(QStringLiteral("Application Error"),
-                               QStringLiteral("The age cut-off date \"%1\" of event %2 is not a date.\n"
-                                              "Setting the age of the player.\nMake sure the dates "
-                                              "for age etc. are correct")
-                                   .arg(cutText)
-                                   .arg(event),
-                               Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
+        app_.dialogs().message(
+            QStringLiteral("Application Error"),
+            QStringLiteral("The age cut-off date \"%1\" of event %2 is not a date.\n"
+                           "Setting the age of the player.\nMake sure the dates "
+                           "for age etc. are correct")
+                .arg(cutText)
+                .arg(event),
+            Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
         return;
     }
     Pd[10]->setText(AgeAndFees::elapsedAge(Dates::parse(dob), cutoff));
@@ -600,14 +620,15 @@ void Player::Fees_Change(int index) {
     app_.guard(QStringLiteral("Player Fees Change Routine."), [&] {
         double amount = 0;
         if ((index == 36 || index == 37) && !AgeAndFees::readAmount(Fees[index]->text(), &amount)) {
-            app_.dialogs().message(QStringLiteral("Not a Number"),
-                                   QStringLiteral("Only numbers and a decimal point can be entered as "
-                                                  "fees and payments."),
-                                   Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
+            app_.dialogs().message(
+                QStringLiteral("Not a Number"),
+                QStringLiteral("Only numbers and a decimal point can be entered as "
+                               "fees and payments."),
+                Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
             // The box goes back to the amount stored; nothing is written.
             feesWriting_ = true;
-            Fees[index]->setText(AgeAndFees::amountText(
-                app_.session.players().toNumber(currentRow(), index, 0.0)));
+            Fees[index]->setText(
+                AgeAndFees::amountText(app_.session.players().toNumber(currentRow(), index, 0.0)));
             feesWriting_ = false;
             return;
         }
@@ -674,10 +695,11 @@ void Player::CheckIn_Click() {
             throw DbError(QStringLiteral("The shown player has no player number."));
         Table& players = app_.session.players();
         if (CheckIn::isBusy(players, number)) {
-            app_.dialogs().message(QStringLiteral("Playing/Sheduled"),
-                                   QStringLiteral("This player is playing a match or sheduled to play "
-                                                  "a match"),
-                                   Dialogs::Buttons::Ok);
+            app_.dialogs().message(
+                QStringLiteral("Playing/Sheduled"),
+                QStringLiteral("This player is playing a match or sheduled to play "
+                               "a match"),
+                Dialogs::Buttons::Ok);
             // Only a change of the box raises its event again, so the flag is
             // set only then and never swallows a later click.
             if (!CheckIn->isChecked()) {
@@ -690,6 +712,7 @@ void Player::CheckIn_Click() {
         CheckIn::markDraws(app_.session.events(), number, in);
         const int row = currentRow();
         players.set(row, PD::CheckedIn, in ? 1 : 0);
-        players.set(row, PD::CheckInTime, in ? Dates::formatTime(app_.clock.time()) : QStringLiteral(""));
+        players.set(row, PD::CheckInTime,
+                    in ? Dates::formatTime(app_.clock.time()) : QStringLiteral(""));
     });
 }

@@ -26,7 +26,9 @@ int PlayerListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
-int PlayerListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
+int PlayerListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 2;
+}
 
 QVariant PlayerListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount())

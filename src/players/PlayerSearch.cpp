@@ -25,7 +25,8 @@ QWidget* Player::shownList() const {
 
 int Player::chosenFilter() const {
     for (int i = 0; i < 3; ++i)
-        if (WidgetColours::backColour(OpAllMenWomen[static_cast<size_t>(i)]) == app_.g.ButtonOnColour)
+        if (WidgetColours::backColour(OpAllMenWomen[static_cast<size_t>(i)]) ==
+            app_.g.ButtonOnColour)
             return i;
     return 0;
 }
@@ -75,8 +76,9 @@ void Player::FillPlayerList() {
         listModel->clear();
         ListEmpty = -1;
         app_.dialogs().message(QStringLiteral("No Players"),
-                               filter == Filter::Men ? QStringLiteral("There are no Men players to show.")
-                                                     : QStringLiteral("There are no Women players to show."),
+                               filter == Filter::Men
+                                   ? QStringLiteral("There are no Men players to show.")
+                                   : QStringLiteral("There are no Women players to show."),
                                Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
         for (QPushButton* b : OpAllMenWomen)
             WidgetColours::setBackColour(b, app_.g.ButtonOffColour);
@@ -113,7 +115,8 @@ void Player::OpAllMenWomen_Click(int index) {
         }
         for (QPushButton* b : OpAllMenWomen)
             WidgetColours::setBackColour(b, app_.g.ButtonOffColour);
-        WidgetColours::setBackColour(OpAllMenWomen[static_cast<size_t>(index)], app_.g.ButtonOnColour);
+        WidgetColours::setBackColour(OpAllMenWomen[static_cast<size_t>(index)],
+                                     app_.g.ButtonOnColour);
         OpAllMenWomen[static_cast<size_t>(index)]->raise();
         if (!hasPlayers())
             return;
@@ -146,7 +149,9 @@ void Player::pickRow(int listRow) {
 }
 
 namespace {
-void toggle(QCheckBox* box) { box->setChecked(!box->isChecked()); }
+void toggle(QCheckBox* box) {
+    box->setChecked(!box->isChecked());
+}
 } // namespace
 
 void Player::PlayerList_ItemClick(int row, int shift) {
@@ -256,7 +261,8 @@ void Player::Timer6_Timer() {
         if (app_.g.ListStyle == 1 || app_.g.ListStyle == 3) {
             pickRow(0);
             if (app_.g.ListStyle == 1)
-                PlayerList2->setBoxText(app_.g.FindGivenName + QStringLiteral("  ") + app_.g.FindSurname);
+                PlayerList2->setBoxText(app_.g.FindGivenName + QStringLiteral("  ") +
+                                        app_.g.FindSurname);
             else
                 PlayerListEdit->setText(app_.g.FindSurname);
         }

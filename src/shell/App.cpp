@@ -23,7 +23,9 @@ bool App::guard(const QString& routine, const std::function<void()>& body) {
     return ErrorGuard::run(&session.db, *dialogs_, routine, body);
 }
 
-bool App::quietly(const std::function<void()>& body) { return ErrorGuard::quiet(&session.db, body); }
+bool App::quietly(const std::function<void()>& body) {
+    return ErrorGuard::quiet(&session.db, body);
+}
 
 QString App::defaultProgramFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

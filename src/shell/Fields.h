@@ -208,8 +208,8 @@ enum : int {
     FeesOwing = 38,
     CheckedIn = 39,
     TimeAvailable = 40,
-    MatchTime1 = 41,   // slot j at 39 + 2j
-    MatchPlayed1 = 42, // slot j at 40 + 2j
+    MatchTime1 = 41,     // slot j at 39 + 2j
+    MatchPlayed1 = 42,   // slot j at 40 + 2j
     EventFinished1 = 71, // slot k at 70 + k
     PlayerListed = 77,
     FeesDatePaid = 78,
@@ -224,9 +224,9 @@ enum : int {
     DayAndTime = 0,
     CourtMatch = 1, // court column c is field c (1 to 100)
     RowMark = 101,
-    GridCourts = 102, // record 0
-    GridRows = 102,   // record 1
-    ManualRows = 102, // record 2
+    GridCourts = 102,     // record 0
+    GridRows = 102,       // record 1
+    ManualRows = 102,     // record 2
     ScheduleDays = 102,   // record 8
     ScheduleFinish = 102, // record 9
     ExtraSlots = 102,     // record 10
@@ -235,7 +235,7 @@ enum : int {
     SchOption = 104,
     SeparateMulti = 104, // record 29
     PrintOption = 106,
-    MultiMode = 106, // record 10
+    MultiMode = 106,    // record 10
     CourtPlayers = 121, // court column c at c + 120
     DayStart = 222,
     DayFinish = 223,

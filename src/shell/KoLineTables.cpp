@@ -52,13 +52,20 @@ int byeLine(int sheetLines, int k) {
 
 int firstRoundColumn(int sheetLines) {
     switch (sheetLines) {
-    case 2: return EF::KoLine2;
-    case 4: return EF::KoLine4;
-    case 8: return EF::KoLine8;
-    case 16: return EF::KoLine16;
-    case 32: return EF::KoLine32;
-    case 64: return EF::KoLine64;
-    default: return -1;
+    case 2:
+        return EF::KoLine2;
+    case 4:
+        return EF::KoLine4;
+    case 8:
+        return EF::KoLine8;
+    case 16:
+        return EF::KoLine16;
+    case 32:
+        return EF::KoLine32;
+    case 64:
+        return EF::KoLine64;
+    default:
+        return -1;
     }
 }
 

@@ -14,22 +14,85 @@ namespace Schema {
 
 namespace {
 
-const char* const kPlayerColumns[PD::FieldCount] = {
-    "PlayersSurnameName", "PlayersChristianName", "PlayersInitial", "PlayersAddress1",
-    "PlayersAddress2", "PlayersTown", "PlayersPostCode", "PlayersPhone", "PlayersEmail",
-    "PlayersGrade", "MailingList", "PlayerNumber", "PlayerStatus", "Seed", "PlayersCountry",
-    "DateOfBirth", "ClubBelongsTo", "PlayersState", "PlayersSex", "PairListed", "Spare20",
-    "DoublesPartner", "MixedPartner", "Spare23", "EnteredEvent1", "EnteredEvent2",
-    "EnteredEvent3", "EnteredEvent4", "EnteredEvent5", "EnteredEvent6", "PartnersSurnameName",
-    "PartnersChristianName", "PartnersInitial", "Spare33", "CheckInTime", "FeesEntries",
-    "FeesExtras", "FeesPaid", "FeesOwing", "CheckedIn", "TimeAvailable", "MatchTime1",
-    "MatchPlayed1", "MatchTime2", "MatchPlayed2", "MatchTime3", "MatchPlayed3", "MatchTime4",
-    "MatchPlayed4", "MatchTime5", "MatchPlayed5", "MatchTime6", "MatchPlayed6", "MatchTime7",
-    "MatchPlayed7", "MatchTime8", "MatchPlayed8", "MatchTime9", "MatchPlayed9", "MatchTime10",
-    "MatchPlayed10", "MatchTime11", "MatchPlayed11", "MatchTime12", "MatchPlayed12",
-    "MatchTime13", "MatchPlayed13", "MatchTime14", "MatchPlayed14", "MatchTime15",
-    "MatchPlayed15", "EventFinished1", "EventFinished2", "EventFinished3", "EventFinished4",
-    "EventFinished5", "EventFinished6", "PlayerListed", "FeesDatePaid"};
+const char* const kPlayerColumns[PD::FieldCount] = {"PlayersSurnameName",
+                                                    "PlayersChristianName",
+                                                    "PlayersInitial",
+                                                    "PlayersAddress1",
+                                                    "PlayersAddress2",
+                                                    "PlayersTown",
+                                                    "PlayersPostCode",
+                                                    "PlayersPhone",
+                                                    "PlayersEmail",
+                                                    "PlayersGrade",
+                                                    "MailingList",
+                                                    "PlayerNumber",
+                                                    "PlayerStatus",
+                                                    "Seed",
+                                                    "PlayersCountry",
+                                                    "DateOfBirth",
+                                                    "ClubBelongsTo",
+                                                    "PlayersState",
+                                                    "PlayersSex",
+                                                    "PairListed",
+                                                    "Spare20",
+                                                    "DoublesPartner",
+                                                    "MixedPartner",
+                                                    "Spare23",
+                                                    "EnteredEvent1",
+                                                    "EnteredEvent2",
+                                                    "EnteredEvent3",
+                                                    "EnteredEvent4",
+                                                    "EnteredEvent5",
+                                                    "EnteredEvent6",
+                                                    "PartnersSurnameName",
+                                                    "PartnersChristianName",
+                                                    "PartnersInitial",
+                                                    "Spare33",
+                                                    "CheckInTime",
+                                                    "FeesEntries",
+                                                    "FeesExtras",
+                                                    "FeesPaid",
+                                                    "FeesOwing",
+                                                    "CheckedIn",
+                                                    "TimeAvailable",
+                                                    "MatchTime1",
+                                                    "MatchPlayed1",
+                                                    "MatchTime2",
+                                                    "MatchPlayed2",
+                                                    "MatchTime3",
+                                                    "MatchPlayed3",
+                                                    "MatchTime4",
+                                                    "MatchPlayed4",
+                                                    "MatchTime5",
+                                                    "MatchPlayed5",
+                                                    "MatchTime6",
+                                                    "MatchPlayed6",
+                                                    "MatchTime7",
+                                                    "MatchPlayed7",
+                                                    "MatchTime8",
+                                                    "MatchPlayed8",
+                                                    "MatchTime9",
+                                                    "MatchPlayed9",
+                                                    "MatchTime10",
+                                                    "MatchPlayed10",
+                                                    "MatchTime11",
+                                                    "MatchPlayed11",
+                                                    "MatchTime12",
+                                                    "MatchPlayed12",
+                                                    "MatchTime13",
+                                                    "MatchPlayed13",
+                                                    "MatchTime14",
+                                                    "MatchPlayed14",
+                                                    "MatchTime15",
+                                                    "MatchPlayed15",
+                                                    "EventFinished1",
+                                                    "EventFinished2",
+                                                    "EventFinished3",
+                                                    "EventFinished4",
+                                                    "EventFinished5",
+                                                    "EventFinished6",
+                                                    "PlayerListed",
+                                                    "FeesDatePaid"};
 
 Affinity playerAffinity(int f) {
     switch (f) {
@@ -64,10 +127,14 @@ Affinity playerAffinity(int f) {
 
 QString affinitySql(Affinity a) {
     switch (a) {
-    case Affinity::Text: return QStringLiteral(" TEXT");
-    case Affinity::Integer: return QStringLiteral(" INTEGER");
-    case Affinity::Real: return QStringLiteral(" REAL");
-    case Affinity::Any: break;
+    case Affinity::Text:
+        return QStringLiteral(" TEXT");
+    case Affinity::Integer:
+        return QStringLiteral(" INTEGER");
+    case Affinity::Real:
+        return QStringLiteral(" REAL");
+    case Affinity::Any:
+        break;
     }
     return QString();
 }
@@ -110,7 +177,8 @@ void setRows(Database& db, const QString& table, const QString& key,
         params << v;
     }
     params << first << last;
-    db.exec(QStringLiteral("UPDATE \"%1\" SET %2 WHERE %3 BETWEEN ? AND ?").arg(table, sets, key), params);
+    db.exec(QStringLiteral("UPDATE \"%1\" SET %2 WHERE %3 BETWEEN ? AND ?").arg(table, sets, key),
+            params);
 }
 
 void createEntryFees(Database& db, const QDate& today) {
@@ -124,18 +192,29 @@ void createEntryFees(Database& db, const QDate& today) {
     insertKeys(db, t, key, Rows::EntryFeesRows);
     const QString dash = QStringLiteral("--------");
     setRows(db, t, key, cols, 0, 0,
-            {{EF::NumberOfEvents, 1},      {EF::ClubListName, dash},
-             {EF::StateListName, dash},    {EF::CountryListName, dash},
-             {EF::LastPlayerNumber, 0},    {EF::LogoFileName, QStringLiteral("")},
+            {{EF::NumberOfEvents, 1},
+             {EF::ClubListName, dash},
+             {EF::StateListName, dash},
+             {EF::CountryListName, dash},
+             {EF::LastPlayerNumber, 0},
+             {EF::LogoFileName, QStringLiteral("")},
              {EF::LastUseDate, Dates::format(today)},
-             {EF::SplitterBarWidth, 5},    {EF::EventsListShading, 0},
-             {EF::EventsListFontSize, 0},  {EF::EventsListBorders, 0},
-             {EF::ReportShading, 0},       {EF::ReportFontSize, 0},
-             {EF::ReportBorders, 0},       {EF::NumberOfCourts, 10},
-             {EF::SplashAutoClose, 0},     {EF::TimesMatchTypes, 7},
-             {EF::TimesSexFilter, 0},      {EF::TimesReport, 0},
-             {EF::TimesShading, 0},        {EF::TimesFontSize, 0},
-             {EF::TimesBorders, 0},        {EF::ScheduleCourts, 1}});
+             {EF::SplitterBarWidth, 5},
+             {EF::EventsListShading, 0},
+             {EF::EventsListFontSize, 0},
+             {EF::EventsListBorders, 0},
+             {EF::ReportShading, 0},
+             {EF::ReportFontSize, 0},
+             {EF::ReportBorders, 0},
+             {EF::NumberOfCourts, 10},
+             {EF::SplashAutoClose, 0},
+             {EF::TimesMatchTypes, 7},
+             {EF::TimesSexFilter, 0},
+             {EF::TimesReport, 0},
+             {EF::TimesShading, 0},
+             {EF::TimesFontSize, 0},
+             {EF::TimesBorders, 0},
+             {EF::ScheduleCourts, 1}});
     // Each event starts as a newly defined event; field 0 holds its number.
     setRows(db, t, key, cols, 1, Rows::MaxEvents,
             {{EF::EventName, QStringLiteral("New Event")},
@@ -150,7 +229,8 @@ void createEntryFees(Database& db, const QDate& today) {
     db.exec(QStringLiteral("UPDATE EntryFees SET Field0 = RowPos WHERE RowPos BETWEEN 1 AND 40"));
     for (int r : {Rows::LabelsFontSizeRow, Rows::LabelsAddCountryRow, Rows::LabelsAddLogoRow})
         setRows(db, t, key, cols, r, r, {{EF::LabelsFontSize, 0}});
-    setRows(db, t, key, cols, Rows::NumberOfDaysRow, Rows::NumberOfDaysRow, {{EF::NumberOfDays, 3}});
+    setRows(db, t, key, cols, Rows::NumberOfDaysRow, Rows::NumberOfDaysRow,
+            {{EF::NumberOfDays, 3}});
     setRows(db, t, key, cols, 0, Rows::OptionRows - 1, {{EF::OptionFlag, 0}});
     setRows(db, t, key, cols, Rows::ListStyleRow, Rows::ListStyleRow, {{EF::PlayerListStyle, 0}});
     setRows(db, t, key, cols, 1, 50, {{EF::EventIndSelected, 0}});
@@ -178,14 +258,24 @@ void createEvents(Database& db) {
                 .arg(columnsSql(cols)));
     insertKeys(db, t, key, Rows::EventsRows);
     const QString e = QStringLiteral("");
-    Values v = {{EV::RrPlayerName, e},   {EV::RrPlayerNumber, 0}, {EV::RrPartnerName, e},
+    Values v = {{EV::RrPlayerName, e},
+                {EV::RrPlayerNumber, 0},
+                {EV::RrPartnerName, e},
                 {EV::RrPartnerNumber, 0}};
     for (int f = 4; f <= 12; ++f)
         v.push_back({f, e});
-    v.insert(v.end(), {{EV::RrPlayerState, 2},  {EV::RrSheetUsed, e},    {EV::RrSheetEntries, e},
-                       {EV::RrSheetKind, e},    {EV::RrCourtNow, 0},     {EV::RrCourtNext, 0},
-                       {EV::RrPartnerState, 2}, {EV::RrOpponentNext, 0}, {EV::RrOpponentNow, 0},
-                       {EV::RrSheetToPlay, 0},  {EV::RrEventToPlay, 0},  {EV::RrSheetGameSet, 0}});
+    v.insert(v.end(), {{EV::RrPlayerState, 2},
+                       {EV::RrSheetUsed, e},
+                       {EV::RrSheetEntries, e},
+                       {EV::RrSheetKind, e},
+                       {EV::RrCourtNow, 0},
+                       {EV::RrCourtNext, 0},
+                       {EV::RrPartnerState, 2},
+                       {EV::RrOpponentNext, 0},
+                       {EV::RrOpponentNow, 0},
+                       {EV::RrSheetToPlay, 0},
+                       {EV::RrEventToPlay, 0},
+                       {EV::RrSheetGameSet, 0}});
     for (int code : {6, 3, 1, 8, 4, 2}) {
         int base = Rows::koGroupBase(code);
         v.insert(v.end(), {{base + EV::KoEntryName, e},
@@ -228,7 +318,8 @@ void createSchedule(Database& db) {
     const QString t = QStringLiteral("sch");
     const QString key = QStringLiteral("\"242\"");
     insertKeys(db, t, key, Rows::ScheduleRows);
-    setRows(db, t, key, cols, 0, 0, {{SC::DayStart, 540}, {SC::DayFinish, 1080}, {SC::NextPriority, 1}});
+    setRows(db, t, key, cols, 0, 0,
+            {{SC::DayStart, 540}, {SC::DayFinish, 1080}, {SC::NextPriority, 1}});
     setRows(db, t, key, cols, 0, 4, {{SC::TypeSelected, 0}});
     setRows(db, t, key, cols, 0, 3, {{SC::SchOption, 0}});
     setRows(db, t, key, cols, 29, 29, {{SC::SeparateMulti, 0}});
@@ -236,9 +327,13 @@ void createSchedule(Database& db) {
 
 } // namespace
 
-std::vector<Column> entryFeesColumns() { return numbered(EF::FieldCount); }
+std::vector<Column> entryFeesColumns() {
+    return numbered(EF::FieldCount);
+}
 
-std::vector<Column> eventsColumns() { return numbered(EV::FieldCount); }
+std::vector<Column> eventsColumns() {
+    return numbered(EV::FieldCount);
+}
 
 std::vector<Column> playerDataColumns() {
     std::vector<Column> cols;
@@ -247,7 +342,9 @@ std::vector<Column> playerDataColumns() {
     return cols;
 }
 
-std::vector<Column> scheduleColumns() { return numbered(SC::FieldCount); }
+std::vector<Column> scheduleColumns() {
+    return numbered(SC::FieldCount);
+}
 
 QString playerNameOrder() {
     return QStringLiteral("PlayersSurnameName ASC, PlayersChristianName ASC, PlayerNumber ASC");
@@ -286,7 +383,8 @@ void create(const QString& path, const QDate& today) {
     }
     if (!QFile::rename(temp, path)) {
         QFile::remove(temp);
-        throw DbError(QStringLiteral("The new database \"%1\" could not be put in place.").arg(path));
+        throw DbError(
+            QStringLiteral("The new database \"%1\" could not be put in place.").arg(path));
     }
 }
 

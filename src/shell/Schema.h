@@ -17,10 +17,18 @@ std::vector<Column> playerDataColumns();
 std::vector<Column> scheduleColumns();
 
 // The row-key column of each table.
-inline QString entryFeesKey() { return QStringLiteral("RowPos"); }
-inline QString eventsKey() { return QStringLiteral("RowPos"); }
-inline QString playerDataKey() { return QStringLiteral("rowid"); }
-inline QString scheduleKey() { return QStringLiteral("\"242\""); }
+inline QString entryFeesKey() {
+    return QStringLiteral("RowPos");
+}
+inline QString eventsKey() {
+    return QStringLiteral("RowPos");
+}
+inline QString playerDataKey() {
+    return QStringLiteral("rowid");
+}
+inline QString scheduleKey() {
+    return QStringLiteral("\"242\"");
+}
 
 // The order in which the shared player cursors read the players.
 QString playerNameOrder();

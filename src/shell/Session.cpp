@@ -13,7 +13,9 @@
 
 namespace {
 
-QString fileLabel(const QString& path) { return QFileInfo(path).fileName(); }
+QString fileLabel(const QString& path) {
+    return QFileInfo(path).fileName();
+}
 
 void requireColumns(Database& db, const QString& path, const QString& table,
                     const std::vector<Column>& cols, const QString& key) {
@@ -49,20 +51,25 @@ void requireRows(Database& db, const QString& path, const QString& table, int at
 
 Session::Session()
     : entryFees_(std::make_unique<Table>(db, QStringLiteral("EntryFees"), Schema::entryFeesKey(),
-                                         Schema::entryFeesColumns(), QStringLiteral("\"RowPos\" ASC"))),
+                                         Schema::entryFeesColumns(),
+                                         QStringLiteral("\"RowPos\" ASC"))),
       events_(std::make_unique<Table>(db, QStringLiteral("Events"), Schema::eventsKey(),
                                       Schema::eventsColumns(), QStringLiteral("\"RowPos\" ASC"))),
       players_(std::make_unique<Table>(db, QStringLiteral("PlayerData"), Schema::playerDataKey(),
                                        Schema::playerDataColumns(), Schema::playerNameOrder())),
       schedule_(std::make_unique<Table>(db, QStringLiteral("sch"), Schema::scheduleKey(),
-                                        Schema::scheduleColumns(), QStringLiteral("\"242\" ASC"))) {}
+                                        Schema::scheduleColumns(), QStringLiteral("\"242\" ASC"))) {
+}
 
-Session::~Session() { close(); }
+Session::~Session() {
+    close();
+}
 
 void Session::checkTournamentFile(const QString& path) {
     QFileInfo info(path);
     if (!info.exists() || !info.isFile())
-        throw FileNotFoundError(QStringLiteral("The database file \"%1\" was not found.").arg(path));
+        throw FileNotFoundError(
+            QStringLiteral("The database file \"%1\" was not found.").arg(path));
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw DbError(QStringLiteral("The database file \"%1\" cannot be read.").arg(path));
@@ -82,9 +89,11 @@ void Session::checkTournamentFile(const QString& path) {
                     .arg(fileLabel(path), t));
     requireColumns(db, path, QStringLiteral("EntryFees"), Schema::entryFeesColumns(),
                    Schema::entryFeesKey());
-    requireColumns(db, path, QStringLiteral("Events"), Schema::eventsColumns(), Schema::eventsKey());
+    requireColumns(db, path, QStringLiteral("Events"), Schema::eventsColumns(),
+                   Schema::eventsKey());
     requireColumns(db, path, QStringLiteral("PlayerData"), Schema::playerDataColumns(), QString());
-    requireColumns(db, path, QStringLiteral("sch"), Schema::scheduleColumns(), Schema::scheduleKey());
+    requireColumns(db, path, QStringLiteral("sch"), Schema::scheduleColumns(),
+                   Schema::scheduleKey());
     requireRows(db, path, QStringLiteral("EntryFees"), Rows::EntryFeesRows);
     requireRows(db, path, QStringLiteral("Events"), Rows::EventsRows);
     requireRows(db, path, QStringLiteral("sch"), Rows::ScheduleRows);
@@ -118,7 +127,9 @@ void Session::close() {
     db.close();
 }
 
-void Session::reopenPlayers() { players_->load(); }
+void Session::reopenPlayers() {
+    players_->load();
+}
 
 std::vector<int> Session::courtsQuery() const {
     std::vector<int> rows(static_cast<size_t>(entryFees_->rowCount()));

@@ -22,7 +22,8 @@ void loadOptions(App& app) {
         const int row = Rows::optionRow(k);
         if (ef.isEmpty(row, EF::OptionFlag))
             ef.set(row, EF::OptionFlag, 0);
-        app.g.Allowances[static_cast<size_t>(k)] = Cell::same(ef.value(row, EF::OptionFlag), 0) ? 0 : -1;
+        app.g.Allowances[static_cast<size_t>(k)] =
+            Cell::same(ef.value(row, EF::OptionFlag), 0) ? 0 : -1;
         if (k == 7)
             app.g.HelpInBrowser = ef.toInt(row, EF::OptionFlag);
     }
@@ -68,7 +69,9 @@ QStringList loadClubList(App& app) {
     return names;
 }
 
-void repairPlayers(App& app) { PlayerRecords::repairPlayerRows(app.session.players()); }
+void repairPlayers(App& app) {
+    PlayerRecords::repairPlayerRows(app.session.players());
+}
 
 void loadEventIsKo(App& app) {
     const Table& ef = app.session.entryFees();

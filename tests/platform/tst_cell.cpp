@@ -36,10 +36,12 @@ void TestCell::same_data() {
     QTest::addColumn<bool>("equal");
     QTest::newRow("flag text and number") << QVariant(QStringLiteral("1")) << QVariant(1) << true;
     QTest::newRow("real and integer") << QVariant(1.0) << QVariant(1LL) << true;
-    QTest::newRow("status with leading zero") << QVariant(QStringLiteral("005003")) << QVariant(5003) << true;
+    QTest::newRow("status with leading zero")
+        << QVariant(QStringLiteral("005003")) << QVariant(5003) << true;
     QTest::newRow("free status") << QVariant(QStringLiteral("400000")) << QVariant(400000) << true;
     QTest::newRow("different numbers") << QVariant(QStringLiteral("2")) << QVariant(1) << false;
-    QTest::newRow("texts by case") << QVariant(QStringLiteral("Open")) << QVariant(QStringLiteral("open")) << false;
+    QTest::newRow("texts by case")
+        << QVariant(QStringLiteral("Open")) << QVariant(QStringLiteral("open")) << false;
     QTest::newRow("empty and null") << QVariant() << QVariant(QStringLiteral("")) << true;
     QTest::newRow("empty and zero") << QVariant() << QVariant(0) << false;
     QTest::newRow("text and number") << QVariant(QStringLiteral("abc")) << QVariant(0) << false;

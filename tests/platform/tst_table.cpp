@@ -31,21 +31,37 @@ void TestTable::addressing_data() {
     QTest::addColumn<int>("field");
     QTest::addColumn<QVariant>("value");
 
-    QTest::newRow("settings: number of courts") << "EntryFees" << Rows::Settings << int(EF::NumberOfCourts) << QVariant(12);
-    QTest::newRow("event 40 name") << "EntryFees" << Rows::eventRow(40) << int(EF::EventName) << QVariant("Over 60s");
-    QTest::newRow("club list row 40") << "EntryFees" << 40 << int(EF::ClubListName) << QVariant("Riverside");
-    QTest::newRow("option flag 19") << "EntryFees" << Rows::optionRow(19) << int(EF::OptionFlag) << QVariant(1);
-    QTest::newRow("list style row 30") << "EntryFees" << Rows::ListStyleRow << int(EF::PlayerListStyle) << QVariant(3);
-    QTest::newRow("court row 199 minutes") << "EntryFees" << 199 << int(EF::OnCourtMinutes) << QVariant(17);
-    QTest::newRow("ko line table 64, row 63") << "EntryFees" << 63 << int(EF::KoByeLine64) << QVariant(5);
-    QTest::newRow("ko line of event 40") << "Events" << Rows::koLineRow(40, 63) << Rows::koGroupBase(6) + int(EV::KoEntryName) << QVariant("Ann  Smith");
-    QTest::newRow("ko champion of event 1") << "Events" << Rows::koBlockRow(1) << int(EV::KoChampionNumber) << QVariant(7);
-    QTest::newRow("ko settings of event 10") << "Events" << Rows::koBlockRow(10) << int(EV::KoSheetCode) << QVariant(3);
-    QTest::newRow("rr last row of event 40") << "Events" << Rows::rrTotalsRow(40, 8) << Rows::rrGamesField(8) << QVariant("12");
-    QTest::newRow("rr entry of event 9 sheet 3") << "Events" << Rows::rrEntryRow(9, 3, 5) << int(EV::RrPlayerNumber) << QVariant(42);
-    QTest::newRow("rr sheet settings") << "Events" << Rows::rrSheetRow(9, 8) << int(EV::RrSheetGameSet) << QVariant(9);
+    QTest::newRow("settings: number of courts")
+        << "EntryFees" << Rows::Settings << int(EF::NumberOfCourts) << QVariant(12);
+    QTest::newRow("event 40 name")
+        << "EntryFees" << Rows::eventRow(40) << int(EF::EventName) << QVariant("Over 60s");
+    QTest::newRow("club list row 40")
+        << "EntryFees" << 40 << int(EF::ClubListName) << QVariant("Riverside");
+    QTest::newRow("option flag 19")
+        << "EntryFees" << Rows::optionRow(19) << int(EF::OptionFlag) << QVariant(1);
+    QTest::newRow("list style row 30")
+        << "EntryFees" << Rows::ListStyleRow << int(EF::PlayerListStyle) << QVariant(3);
+    QTest::newRow("court row 199 minutes")
+        << "EntryFees" << 199 << int(EF::OnCourtMinutes) << QVariant(17);
+    QTest::newRow("ko line table 64, row 63")
+        << "EntryFees" << 63 << int(EF::KoByeLine64) << QVariant(5);
+    QTest::newRow("ko line of event 40")
+        << "Events" << Rows::koLineRow(40, 63) << Rows::koGroupBase(6) + int(EV::KoEntryName)
+        << QVariant("Ann  Smith");
+    QTest::newRow("ko champion of event 1")
+        << "Events" << Rows::koBlockRow(1) << int(EV::KoChampionNumber) << QVariant(7);
+    QTest::newRow("ko settings of event 10")
+        << "Events" << Rows::koBlockRow(10) << int(EV::KoSheetCode) << QVariant(3);
+    QTest::newRow("rr last row of event 40")
+        << "Events" << Rows::rrTotalsRow(40, 8) << Rows::rrGamesField(8) << QVariant("12");
+    QTest::newRow("rr entry of event 9 sheet 3")
+        << "Events" << Rows::rrEntryRow(9, 3, 5) << int(EV::RrPlayerNumber) << QVariant(42);
+    QTest::newRow("rr sheet settings")
+        << "Events" << Rows::rrSheetRow(9, 8) << int(EV::RrSheetGameSet) << QVariant(9);
     QTest::newRow("schedule last record") << "sch" << 660 << int(SC::ChoiceUsed) << QVariant(1);
-    QTest::newRow("schedule manual court 100") << "sch" << Rows::schManualRow(300) << Rows::schPlayersField(100) << QVariant("001002000000");
+    QTest::newRow("schedule manual court 100")
+        << "sch" << Rows::schManualRow(300) << Rows::schPlayersField(100)
+        << QVariant("001002000000");
     QTest::newRow("schedule setting") << "sch" << 0 << int(SC::PriOrder) << QVariant(4);
 }
 
@@ -61,10 +77,13 @@ void TestTable::addressing() {
     QVERIFY(Cell::same(t.value(row, field), value));
 
     const QString key = table == "sch" ? QStringLiteral("\"242\"") : QStringLiteral("RowPos");
-    QVERIFY(Cell::same(fileCell(fx.dbPath(), table, key, row, QStringLiteral("Field%1").arg(field)), value));
+    QVERIFY(Cell::same(fileCell(fx.dbPath(), table, key, row, QStringLiteral("Field%1").arg(field)),
+                       value));
 
     fx.reopen();
-    Table& again = table == "EntryFees" ? s.entryFees() : table == "Events" ? s.events() : s.schedule();
+    Table& again = table == "EntryFees" ? s.entryFees()
+                   : table == "Events"  ? s.events()
+                                        : s.schedule();
     QVERIFY(Cell::same(again.value(row, field), value));
     // The neighbours are untouched.
     if (row + 1 < again.rowCount())
@@ -84,11 +103,14 @@ void TestTable::affinityKeepsMemoryEqualToFile_data() {
     QTest::addColumn<int>("field");
     QTest::addColumn<QVariant>("written");
     QTest::addColumn<QString>("storedText");
-    QTest::newRow("status keeps its leading zero") << int(PD::PlayerStatus) << QVariant("005003") << "005003";
-    QTest::newRow("status given as a number") << int(PD::PlayerStatus) << QVariant(400000) << "400000";
+    QTest::newRow("status keeps its leading zero")
+        << int(PD::PlayerStatus) << QVariant("005003") << "005003";
+    QTest::newRow("status given as a number")
+        << int(PD::PlayerStatus) << QVariant(400000) << "400000";
     QTest::newRow("seed typed as text is a number") << int(PD::Seed) << QVariant("7") << "7";
     QTest::newRow("fee typed as text") << int(PD::FeesPaid) << QVariant("32.5") << "32.5";
-    QTest::newRow("surname stays text") << int(PD::PlayersSurnameName) << QVariant("Smith") << "Smith";
+    QTest::newRow("surname stays text")
+        << int(PD::PlayersSurnameName) << QVariant("Smith") << "Smith";
 }
 
 void TestTable::affinityKeepsMemoryEqualToFile() {
@@ -170,7 +192,8 @@ void TestTable::courtRowFindsFirstRowOfTheCourt() {
     QCOMPARE(courts, (std::vector<int>{3, 3, 12}));
     // The file sorts its own column the same way.
     QSqlQuery q(fx.app->session.db.connection());
-    QVERIFY(q.exec("SELECT RowPos FROM EntryFees WHERE Field46 <> '' ORDER BY tempscanchannumber, RowPos"));
+    QVERIFY(q.exec(
+        "SELECT RowPos FROM EntryFees WHERE Field46 <> '' ORDER BY tempscanchannumber, RowPos"));
     std::vector<int> fileOrder;
     while (q.next())
         fileOrder.push_back(q.value(0).toInt());

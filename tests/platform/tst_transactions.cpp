@@ -53,7 +53,8 @@ void TestTransactions::completedActionIsKept() {
     QVERIFY(app.guard(QStringLiteral("x"), [&] {
         app.session.entryFees().set(Rows::Settings, EF::ClubName, QStringLiteral("Kept"));
     }));
-    QCOMPARE(fileCell(fx.dbPath(), "EntryFees", "RowPos", 0, "Field9").toString(), QStringLiteral("Kept"));
+    QCOMPARE(fileCell(fx.dbPath(), "EntryFees", "RowPos", 0, "Field9").toString(),
+             QStringLiteral("Kept"));
     QVERIFY(fx.dialogs.messages().empty());
 }
 

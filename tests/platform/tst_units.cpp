@@ -37,7 +37,8 @@ void TestUnits::colours() {
 }
 
 void TestUnits::systemColourIsThePalette() {
-    QCOMPARE(Units::colourFromBgr(0x80000018), QGuiApplication::palette().color(QPalette::ToolTipBase));
+    QCOMPARE(Units::colourFromBgr(0x80000018),
+             QGuiApplication::palette().color(QPalette::ToolTipBase));
     QCOMPARE(Units::colourFromBgr(0x8000000F), QGuiApplication::palette().color(QPalette::Button));
 }
 

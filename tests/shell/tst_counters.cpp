@@ -27,8 +27,11 @@ void TestCounters::matchesToPlay() {
     // Event 1: round robin, sheets 1 unused, 2 and 3 used (only the first used sheet counts).
     // Event 2: knock-out with a draw. Event 3: knock-out without a draw.
     // Event 4: draw type 2 counts as knock-out. Event 5: round robin, no sheet used.
-    defineEvents(app, {{1, "RR", 0, 0}, {2, "KO", 0, 1}, {3, "KO no draw", 0, 1},
-                       {4, "Odd type", 0, 1}, {5, "RR empty", 0, 0}});
+    defineEvents(app, {{1, "RR", 0, 0},
+                       {2, "KO", 0, 1},
+                       {3, "KO no draw", 0, 1},
+                       {4, "Odd type", 0, 1},
+                       {5, "RR empty", 0, 0}});
     ef.set(4, EF::EventKoRr, 2);
     ev.set(Rows::rrSheetRow(1, 1), EV::RrEventToPlay, 99);
     ev.set(Rows::rrSheetRow(1, 2), EV::RrSheetUsed, QStringLiteral("1"));
@@ -67,10 +70,10 @@ void TestCounters::matchesToPlayWithNoEvents() {
 void TestCounters::courtClockTicks() {
     Fixture fx;
     Table& t = fx.app->session.entryFees();
-    t.set(0, EF::OnCourtEvent, 3);                      // empty minutes
+    t.set(0, EF::OnCourtEvent, 3); // empty minutes
     t.set(7, EF::OnCourtEvent, QStringLiteral("12"));
     t.set(7, EF::OnCourtMinutes, 41);
-    t.set(9, EF::OnCourtMinutes, 5);                    // nothing on court
+    t.set(9, EF::OnCourtMinutes, 5); // nothing on court
     t.set(199, EF::OnCourtEvent, 1);
     t.set(199, EF::OnCourtMinutes, QStringLiteral(""));
 

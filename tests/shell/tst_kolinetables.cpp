@@ -30,8 +30,12 @@ private:
     std::unique_ptr<Fixture> fx_;
 };
 
-void TestKoLineTables::initTestCase() { fx_ = std::make_unique<Fixture>(); }
-void TestKoLineTables::cleanupTestCase() { fx_.reset(); }
+void TestKoLineTables::initTestCase() {
+    fx_ = std::make_unique<Fixture>();
+}
+void TestKoLineTables::cleanupTestCase() {
+    fx_.reset();
+}
 
 int TestKoLineTables::cell(int k, int column) const {
     const QVariant& v = fx_->app->session.entryFees().value(k, column);
@@ -40,8 +44,12 @@ int TestKoLineTables::cell(int k, int column) const {
 
 namespace {
 // The smallest number of entries that uses a sheet (placement's size rule).
-int smallestEntries(int sheet) { return sheet == 4 ? 2 : sheet / 2 + 1; }
-int sheetFor(int n) { return n >= 33 ? 64 : n >= 17 ? 32 : n >= 9 ? 16 : n >= 5 ? 8 : 4; }
+int smallestEntries(int sheet) {
+    return sheet == 4 ? 2 : sheet / 2 + 1;
+}
+int sheetFor(int n) {
+    return n >= 33 ? 64 : n >= 17 ? 32 : n >= 9 ? 16 : n >= 5 ? 8 : 4;
+}
 } // namespace
 
 void TestKoLineTables::columnsHoldDistinctLinesOfTheRightStep_data() {
@@ -88,9 +96,9 @@ void TestKoLineTables::everyNumberOfEntriesMakesASoundBracket() {
     const int first = KoLineTables::firstRoundColumn(sheet);
 
     // Matches of the first round by the line of their winner box.
-    std::map<int, int> playing;   // winner line -> first-round entries feeding it
-    std::set<int> byeBoxes;       // winner lines given to a bye
-    std::set<int> boxes;          // every first-round box used
+    std::map<int, int> playing; // winner line -> first-round entries feeding it
+    std::set<int> byeBoxes;     // winner lines given to a bye
+    std::set<int> boxes;        // every first-round box used
     for (int k = 0; k < entries; ++k) {
         if (k < byes) {
             const int line = cell(k, first + 1);
@@ -121,8 +129,8 @@ void TestKoLineTables::seedsMeetTheirMirrorSeed() {
     QFETCH(int, sheet);
     const int step = 64 / sheet;
     const int first = KoLineTables::firstRoundColumn(sheet);
-    QCOMPARE(cell(0, first), 0);                       // top seed on the first line
-    QCOMPARE(cell(1, first), (sheet - 1) * step);       // second seed on the last line
+    QCOMPARE(cell(0, first), 0);                  // top seed on the first line
+    QCOMPARE(cell(1, first), (sheet - 1) * step); // second seed on the last line
     for (int i = 1; i <= sheet / 2; ++i) {
         const int a = cell(i - 1, first);
         const int b = cell(sheet - i, first);

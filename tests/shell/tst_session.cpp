@@ -5,8 +5,8 @@
 #include "shell/StartupOpen.h"
 #include "support/TestSupport.h"
 
-#include <QtTest>
 #include <QSqlQuery>
+#include <QtTest>
 
 using namespace TestSupport;
 
@@ -57,7 +57,8 @@ void TestSession::newDatabaseHasItsLayout() {
     QVERIFY(!ef.isEmpty(0, EF::LastUseDate));
     // The draws come empty: a cleared knock-out box reads "22", not "".
     Table& ev = s.events();
-    QCOMPARE(ev.text(Rows::koLineRow(40, 63), Rows::koGroupBase(6) + EV::KoEntryState), QStringLiteral("22"));
+    QCOMPARE(ev.text(Rows::koLineRow(40, 63), Rows::koGroupBase(6) + EV::KoEntryState),
+             QStringLiteral("22"));
     QVERIFY(ev.isEmpty(Rows::koBlockRow(1), EV::KoDrawMade));
     QCOMPARE(ev.toInt(Rows::rrEntryRow(1, 1, 1), EV::RrPlayerState), 2);
     QVERIFY(ev.isEmpty(2879, 24));
@@ -73,7 +74,8 @@ void TestSession::populatedDatabaseOpensWithPlayersInNameOrder() {
     Table& t = fx.app->session.players();
     QStringList order;
     for (int r = 0; r < t.rowCount(); ++r)
-        order << t.text(r, PD::PlayersSurnameName) + QLatin1Char(' ') + t.text(r, PD::PlayersChristianName);
+        order << t.text(r, PD::PlayersSurnameName) + QLatin1Char(' ') +
+                     t.text(r, PD::PlayersChristianName);
     QCOMPARE(order, (QStringList{"Able Zed", "Baker Al", "baker Bo", "Cole Cy"}));
 }
 
@@ -138,7 +140,8 @@ void TestSession::uncreatableDefaultAsksForAFile() {
 
     QCOMPARE(result, opened);
     QCOMPARE(fx.dialogs.shown.front().kind, QStringLiteral("open"));
-    QCOMPARE(fx.dialogs.shown.front().title, QStringLiteral("Unable to find the corv.mdb file location"));
+    QCOMPARE(fx.dialogs.shown.front().title,
+             QStringLiteral("Unable to find the corv.mdb file location"));
     if (opened) {
         QCOMPARE(fx.app->session.DbFile, good);
         QCOMPARE(fx.app->session.DbBaseName, QStringLiteral("Corv"));
@@ -146,19 +149,24 @@ void TestSession::uncreatableDefaultAsksForAFile() {
     } else {
         QCOMPARE(fx.dialogs.messages().size(), size_t(1));
         QCOMPARE(fx.dialogs.messages()[0].title, QStringLiteral("No DataBase"));
-        QCOMPARE(fx.dialogs.messages()[0].text,
-                 QStringLiteral("There must be a database for this Program,\nin the same directory as "
-                                "the program.\nThis program will end"));
+        QCOMPARE(
+            fx.dialogs.messages()[0].text,
+            QStringLiteral("There must be a database for this Program,\nin the same directory as "
+                           "the program.\nThis program will end"));
     }
 }
 
 void TestSession::refusedFilesAreLeftUnchanged_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("text file") << "text" << "is not a tournament database";
-    QTest::newRow("other sqlite database") << "sqlite" << "has no table EntryFees";
-    QTest::newRow("missing the schedule table") << "nosch" << "has no table sch";
-    QTest::newRow("players table lacks a column") << "nocolumn" << "lacks the column";
+    QTest::newRow("text file") << "text"
+                               << "is not a tournament database";
+    QTest::newRow("other sqlite database") << "sqlite"
+                                           << "has no table EntryFees";
+    QTest::newRow("missing the schedule table") << "nosch"
+                                                << "has no table sch";
+    QTest::newRow("players table lacks a column") << "nocolumn"
+                                                  << "lacks the column";
 }
 
 void TestSession::refusedFilesAreLeftUnchanged() {

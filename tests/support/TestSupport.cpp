@@ -27,9 +27,13 @@ Fixture::Fixture(bool openSession) {
         app->session.OpenSession();
 }
 
-Fixture::~Fixture() { app->session.close(); }
+Fixture::~Fixture() {
+    app->session.close();
+}
 
-QString Fixture::dbPath() const { return QDir(dir.path()).filePath(QStringLiteral("Corv.mdb")); }
+QString Fixture::dbPath() const {
+    return QDir(dir.path()).filePath(QStringLiteral("Corv.mdb"));
+}
 
 void Fixture::reopen() {
     app->session.close();
@@ -49,17 +53,27 @@ std::vector<int> addPlayers(App& app, const std::vector<PlayerSpec>& players) {
         highest = std::max(highest, number);
         const QString dash = QStringLiteral("--------");
         const std::vector<std::pair<int, QVariant>> values = {
-            {PD::PlayersSurnameName, p.surname}, {PD::PlayersChristianName, p.given},
-            {PD::PlayersInitial, p.initial},     {PD::PlayersGrade, QStringLiteral("Multiple")},
-            {PD::MailingList, 0},                {PD::PlayerNumber, number},
-            {PD::PlayerStatus, 400000},          {PD::Seed, 100},
-            {PD::PlayersCountry, dash},          {PD::DateOfBirth, QStringLiteral("")},
-            {PD::ClubBelongsTo, dash},           {PD::PlayersState, dash},
-            {PD::PlayersSex, p.sex},             {PD::DoublesPartner, 0},
-            {PD::MixedPartner, 0},               {PD::PartnersSurnameName, QStringLiteral("To Be Entered")},
+            {PD::PlayersSurnameName, p.surname},
+            {PD::PlayersChristianName, p.given},
+            {PD::PlayersInitial, p.initial},
+            {PD::PlayersGrade, QStringLiteral("Multiple")},
+            {PD::MailingList, 0},
+            {PD::PlayerNumber, number},
+            {PD::PlayerStatus, 400000},
+            {PD::Seed, 100},
+            {PD::PlayersCountry, dash},
+            {PD::DateOfBirth, QStringLiteral("")},
+            {PD::ClubBelongsTo, dash},
+            {PD::PlayersState, dash},
+            {PD::PlayersSex, p.sex},
+            {PD::DoublesPartner, 0},
+            {PD::MixedPartner, 0},
+            {PD::PartnersSurnameName, QStringLiteral("To Be Entered")},
             {PD::PartnersChristianName, QStringLiteral("To Be Entered")},
-            {PD::FeesEntries, 0},                {PD::FeesExtras, 0},
-            {PD::FeesPaid, 0},                   {PD::CheckedIn, 0},
+            {PD::FeesEntries, 0},
+            {PD::FeesExtras, 0},
+            {PD::FeesPaid, 0},
+            {PD::CheckedIn, 0},
             {PD::TimeAvailable, QStringLiteral("11:00:00 AM")}};
         for (const auto& [f, v] : values)
             t.set(row, f, v);
@@ -123,7 +137,8 @@ QVariant fileCell(const QString& dbPath, const QString& table, const QString& ke
         if (!db.open())
             throw std::runtime_error("cannot open for checking");
         QSqlQuery q(db);
-        q.prepare(QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE %3 = ?").arg(column, table, keyColumn));
+        q.prepare(
+            QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE %3 = ?").arg(column, table, keyColumn));
         q.addBindValue(key);
         if (!q.exec())
             throw std::runtime_error(q.lastError().text().toStdString());

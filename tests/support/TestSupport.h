@@ -5,8 +5,8 @@
 
 class Player;
 
-#include <QTemporaryDir>
 #include <QString>
+#include <QTemporaryDir>
 #include <QVariant>
 #include <initializer_list>
 #include <memory>
@@ -52,8 +52,8 @@ int rowOfPlayer(App& app, int number);
 struct EventSpec {
     int number;
     QString name;
-    int type = 0;  // EventTypeCode
-    int koRr = 1;  // DrawTypeCode
+    int type = 0; // EventTypeCode
+    int koRr = 1; // DrawTypeCode
     QString fee = QStringLiteral("0");
     QString ageDate = QString();
     QString grade = QStringLiteral("Open");
@@ -68,8 +68,8 @@ void defineEvents(App& app, const std::vector<EventSpec>& events);
 std::unique_ptr<Player> loadPlayerWindow(Fixture& fx);
 
 // Reads one cell straight from the file, bypassing the in-memory tables.
-QVariant fileCell(const QString& dbPath, const QString& table, const QString& keyColumn,
-                  qint64 key, const QString& column);
+QVariant fileCell(const QString& dbPath, const QString& table, const QString& keyColumn, qint64 key,
+                  const QString& column);
 
 // The bytes of a file, to show it was not changed.
 QByteArray fileBytes(const QString& path);
