@@ -228,6 +228,8 @@ private:
     // Picks the player of a list row and shows the record.
     void pickRow(int listRow);
     void selectInLists(int listRow);
+    void showPickedTogglingOnShift();
+    void changeSexOrGrade(QComboBox* combo, int field, const QVariant& value);
     void setAddingControlsEnabled(bool enabled);
     void selectText(QComboBox* combo, const QString& text);
     void fillCombo(QComboBox* combo, const QStringList& items);

@@ -407,31 +407,26 @@ void Player::PlayerGrade_DropDown() {
     DropDownText = PlayerGrade->currentText();
 }
 
+void Player::changeSexOrGrade(QComboBox* combo, int field, const QVariant& value) {
+    Globals& g = app_.g;
+    if (g.Loading == -1 || g.PlayerLoading == -1 || !hasPlayers())
+        return;
+    if (combo->currentText() == DropDownText)
+        return; // the same choice again
+    DropDownText = combo->currentText();
+    app_.session.players().set(currentRow(), field, value);
+    GetAllowedEvents();
+    setCommand2Colour(0x00C0C0FF);
+}
+
 void Player::MaleFemale_SelChange() {
-    app_.guard(QStringLiteral("Player MaleFemale SelChange Routine."), [&] {
-        Globals& g = app_.g;
-        if (g.Loading == -1 || g.PlayerLoading == -1 || !hasPlayers())
-            return;
-        if (MaleFemale->currentText() == DropDownText)
-            return;
-        DropDownText = MaleFemale->currentText();
-        app_.session.players().set(currentRow(), PD::PlayersSex, MaleFemale->currentIndex());
-        GetAllowedEvents();
-        setCommand2Colour(0x00C0C0FF);
-    });
+    app_.guard(QStringLiteral("Player MaleFemale SelChange Routine."),
+               [&] { changeSexOrGrade(MaleFemale, PD::PlayersSex, MaleFemale->currentIndex()); });
 }
 
 void Player::PlayerGrade_SelChange() {
     app_.guard(QStringLiteral("Player PlayerGrade_SelChange Routine."), [&] {
-        Globals& g = app_.g;
-        if (g.Loading == -1 || g.PlayerLoading == -1 || !hasPlayers())
-            return;
-        if (PlayerGrade->currentText() == DropDownText)
-            return;
-        DropDownText = PlayerGrade->currentText();
-        app_.session.players().set(currentRow(), PD::PlayersGrade, PlayerGrade->currentText());
-        GetAllowedEvents();
-        setCommand2Colour(0x00C0C0FF);
+        changeSexOrGrade(PlayerGrade, PD::PlayersGrade, PlayerGrade->currentText());
     });
 }
 

@@ -154,6 +154,14 @@ void toggle(QCheckBox* box) {
 }
 } // namespace
 
+void Player::showPickedTogglingOnShift() {
+    // Shows the picked player; Shift held on the keyboard toggles the check-in.
+    Go_Player();
+    find_key();
+    if (app_.g.ShiftDown == -1)
+        toggle(CheckIn);
+}
+
 void Player::PlayerList_ItemClick(int row, int shift) {
     app_.guard(QStringLiteral("Player PlayerListMu Routine."), [&] {
         if (!hasPlayers() || row < 0 || row >= listModel->rowCount())
@@ -179,10 +187,7 @@ void Player::PlayerList_KeyDown(int keyCode, int /*shift*/) {
         pickRow(row);
         PlayerListEdit->setText(app_.g.FindSurname);
         PlayerListView->selectRow(row);
-        Go_Player();
-        find_key();
-        if (app_.g.ShiftDown == -1)
-            toggle(CheckIn);
+        showPickedTogglingOnShift();
     });
 }
 
@@ -211,10 +216,7 @@ void Player::PlayerList1_KeyPress(int keyAscii) {
             return;
         app_.g.Loading = -1;
         pickRow(current.row());
-        Go_Player();
-        find_key();
-        if (app_.g.ShiftDown == -1)
-            toggle(CheckIn);
+        showPickedTogglingOnShift();
     });
 }
 
@@ -225,10 +227,7 @@ void Player::PlayerList2_Click() {
             return;
         pickRow(row);
         PlayerList2->setBoxText(app_.g.FindGivenName + QStringLiteral("  ") + app_.g.FindSurname);
-        Go_Player();
-        find_key();
-        if (app_.g.ShiftDown == -1)
-            toggle(CheckIn);
+        showPickedTogglingOnShift();
     });
 }
 
@@ -241,11 +240,7 @@ void Player::PlayerList2_KeyDown(int keyCode, int /*shift*/) {
         pickRow(row);
         PlayerList2->setBoxText(app_.g.FindGivenName + QStringLiteral("  ") + app_.g.FindSurname);
         PlayerList2->hidePopup();
-        Go_Player();
-        PlayerList2->hidePopup();
-        find_key();
-        if (app_.g.ShiftDown == -1)
-            toggle(CheckIn);
+        showPickedTogglingOnShift();
     });
 }
 
