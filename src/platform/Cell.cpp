@@ -64,6 +64,13 @@ bool parseNumber(const QString& s, double* out) {
     return true;
 }
 
+bool parsePlainNumber(const QString& s, double* out) {
+    static const QRegularExpression re(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)\\s*$"));
+    if (!re.match(s).hasMatch())
+        return false;
+    return parseNumber(s, out);
+}
+
 bool isNumber(const QVariant& v) {
     if (isEmpty(v))
         return false;

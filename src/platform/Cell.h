@@ -32,4 +32,8 @@ bool same(const QVariant& a, const QVariant& b);
 // blanks allowed. Returns false for anything else (including "").
 bool parseNumber(const QString& s, double* out);
 
+// Parses a number as typed into a box: optional sign, digits with at most one
+// decimal point, surrounding blanks allowed; no exponent.
+bool parsePlainNumber(const QString& s, double* out);
+
 } // namespace Cell

@@ -57,11 +57,7 @@ bool readAmount(const QString& text, double* out) {
         *out = 0.0;
         return true;
     }
-    // Digits with at most one point and a leading sign; no exponents.
-    static const QRegularExpression plain(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
-    if (!plain.match(t).hasMatch())
-        return false;
-    return Cell::parseNumber(t, out);
+    return Cell::parsePlainNumber(t, out);
 }
 
 QString feesTotalText(const Table& players) {

@@ -1,15 +1,19 @@
 #include "players/Player.h"
 
 #include "platform/Cell.h"
+#include "platform/FormLayout.h"
 #include "platform/Units.h"
 #include "platform/WidgetColours.h"
 #include "players/DayReset.h"
 #include "players/PlayerListModel.h"
 #include "players/PlayerRecords.h"
+#include "setup/Setup.h"
 #include "shell/App.h"
+#include "shell/DbSwitch.h"
 #include "shell/Fields.h"
 #include "shell/Help.h"
 #include "shell/MatchesToPlay.h"
+#include "shell/NavBar.h"
 #include "shell/Rows.h"
 #include "shell/StartupOpen.h"
 #include "shell/StartupSteps.h"
@@ -28,97 +32,10 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStyleOptionComboBox>
-#include <QStylePainter>
+#include <QRadioButton>
 #include <QTableView>
 
-// ---------------------------------------------------------------------------
-// DropCombo
-
-void DropCombo::showPopup() {
-    emit droppedDown();
-    QComboBox::showPopup();
-}
-
-void DropCombo::setBoxText(const QString& text) {
-    boxText_ = text;
-    update();
-}
-
-void DropCombo::paintEvent(QPaintEvent*) {
-    QStylePainter painter(this);
-    QStyleOptionComboBox opt;
-    initStyleOption(&opt);
-    if (!boxText_.isEmpty())
-        opt.currentText = boxText_;
-    painter.drawComplexControl(QStyle::CC_ComboBox, opt);
-    painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
-}
-
-// ---------------------------------------------------------------------------
-// Layout helpers: the window keeps the places of its design, given in twips.
-
-namespace {
-
-int tw(int twips) {
-    return Units::twipsToPixels(twips);
-}
-
-void place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(tw(left), tw(top), tw(width), tw(height));
-}
-
-QFrame* panel(QWidget* parent, const QString& heading, int left, int top, int width, int height,
-              qint64 back) {
-    auto* f = new QFrame(parent);
-    f->setFrameShape(QFrame::Box);
-    f->setMouseTracking(true);
-    WidgetColours::setBackColour(f, back);
-    place(f, left, top, width, height);
-    auto* h = new QLabel(heading, f);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(12);
-    font.setBold(true);
-    h->setFont(font);
-    h->setStyleSheet(QStringLiteral("color: #ff0000;"));
-    h->setAlignment(Qt::AlignCenter);
-    place(h, 0, 60, width, 360);
-    return f;
-}
-
-QLabel* label(QWidget* parent, const QString& text, int left, int top, int width) {
-    auto* l = new QLabel(text, parent);
-    l->setStyleSheet(QStringLiteral("color: #0000ff;"));
-    place(l, left, top, width, 315);
-    return l;
-}
-
-QLineEdit* edit(QWidget* parent, int left, int top, int width, const QString& tip = QString()) {
-    auto* e = new QLineEdit(parent);
-    place(e, left, top, width, 315);
-    if (!tip.isEmpty())
-        e->setToolTip(tip);
-    return e;
-}
-
-DropCombo* combo(QWidget* parent, int left, int top, int width, const QString& tip = QString()) {
-    auto* c = new DropCombo(parent);
-    place(c, left, top, width, 315);
-    if (!tip.isEmpty())
-        c->setToolTip(tip);
-    return c;
-}
-
-QPushButton* button(QWidget* parent, const QString& caption, int left, int top, int width,
-                    int height, const QString& tip = QString()) {
-    auto* b = new QPushButton(caption, parent);
-    place(b, left, top, width, height);
-    if (!tip.isEmpty())
-        b->setToolTip(tip);
-    return b;
-}
-
-} // namespace
+using namespace FormLayout;
 
 // ---------------------------------------------------------------------------
 
@@ -135,10 +52,9 @@ Player::Player(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     Timer7.setInterval(2000);
     Timer8.setInterval(50);
     Timer9.setInterval(10);
-    setupTimer_.setSingleShot(true);
-    setupTimer_.setInterval(70);
     buildWindow();
     wireHandlers();
+    app_.windows().attach(WinId::Player, this);
     // The loading label's timer runs from the window's creation.
     Timer7.start();
 }
@@ -148,20 +64,25 @@ Player::~Player() = default;
 void Player::buildWindow() {
     setMouseTracking(true);
     WidgetColours::setBackColour(this, 0x00FFFFFF);
-    setMinimumSize(tw(19900), tw(10000));
+    setMinimumSize(tw(20145), tw(10000 + NavBar::HeightTwips));
+    Bar = new NavBar(this);
+    // The panels keep their designed places below the bar.
+    body_ = new QWidget(this);
+    body_->setMouseTracking(true);
+    place(body_, 0, NavBar::HeightTwips, 20145, 10000);
     buildDetails();
     buildEventsEntered();
     buildSearch();
     buildCheckInAndFees();
     buildStartupPanels();
     for (QWidget* w :
-         std::initializer_list<QWidget*>{this, Pic[300], Pic[6], Pic[7], Picture2, Picture5})
+         std::initializer_list<QWidget*>{this, body_, Pic[300], Pic[6], Pic[7], Picture2, Picture5})
         w->installEventFilter(this);
 }
 
 void Player::buildDetails() {
     const qint64 back = app_.g.PanelBackColour;
-    QFrame* p = panel(this, QStringLiteral("PLAYERS DETAILS"), 180, 120, 11715, 5940, back);
+    QFrame* p = panel(body_, QStringLiteral("PLAYERS DETAILS"), 180, 120, 11715, 5940, back);
     Pic[300] = p;
     const QStringList left = {"Surname",     "Given Name", "Initial", "Address", "Address",
                               "Town / City", "Post Code",  "Phone",   "E-mail"};
@@ -230,7 +151,7 @@ void Player::buildDetails() {
 }
 
 void Player::buildEventsEntered() {
-    QFrame* p = panel(this, QString(), 180, 6180, 11715, 3735, app_.g.PanelBackColour);
+    QFrame* p = panel(body_, QString(), 180, 6180, 11715, 3735, app_.g.PanelBackColour);
     Pic[7] = p;
     const QString headings[] = {"Event No.", "0 = None", "Partner", "EVENTS ENTERED", "Event Name"};
     const int lefts[] = {120, 1080, 2520, 5160, 9105};
@@ -271,7 +192,7 @@ void Player::buildEventsEntered() {
 }
 
 void Player::buildSearch() {
-    QFrame* p = panel(this, QStringLiteral("SEARCH  PLAYER  SURNAME"), 12060, 120, 4575, 7560,
+    QFrame* p = panel(body_, QStringLiteral("SEARCH  PLAYER  SURNAME"), 12060, 120, 4575, 7560,
                       app_.g.PanelBackColour);
     Picture5 = p;
     listModel = new PlayerListModel(this);
@@ -324,19 +245,19 @@ void Player::buildSearch() {
     OpAllMenWomen[0] = button(p, QStringLiteral("All"), 1680, 6960, 1275, 435);
     OpAllMenWomen[2] = button(p, QStringLiteral("Women"), 3120, 6960, 1215, 435);
 
-    NavNew = button(this, QStringLiteral("Add a New Player    [ F5 ]"), 12060, 7800, 4575, 480,
+    NavNew = button(body_, QStringLiteral("Add a New Player    [ F5 ]"), 12060, 7800, 4575, 480,
                     QStringLiteral("Left Click to add a player to the database only."));
     Command2 =
-        button(this, QStringLiteral("Save Player && Sort     [ F6 ]"), 12060, 8400, 4575, 480,
+        button(body_, QStringLiteral("Save Player && Sort     [ F6 ]"), 12060, 8400, 4575, 480,
                QStringLiteral("Left Click to add the new player entered into the database and "
                               "sort the players."));
     NavDelete =
-        button(this, QStringLiteral("Delete Current Selected Player"), 12060, 9000, 4575, 480);
+        button(body_, QStringLiteral("Delete Current Selected Player"), 12060, 9000, 4575, 480);
 }
 
 void Player::buildCheckInAndFees() {
     const qint64 back = app_.g.PanelBackColour;
-    QFrame* c = panel(this, QStringLiteral("CHECK IN"), 16800, 120, 3000, 3960, back);
+    QFrame* c = panel(body_, QStringLiteral("CHECK IN"), 16800, 120, 3000, 3960, back);
     Picture2 = c;
     CheckIn = new QCheckBox(QStringLiteral("Checked In"), c);
     CheckIn->setToolTip(QStringLiteral("Click (tick) to check a player in."));
@@ -351,7 +272,7 @@ void Player::buildCheckInAndFees() {
         TotPlayers[static_cast<size_t>(i)]->setReadOnly(true);
     }
 
-    QFrame* f = panel(this, QStringLiteral("FEES"), 16800, 4200, 3000, 3480, back);
+    QFrame* f = panel(body_, QStringLiteral("FEES"), 16800, 4200, 3000, 3480, back);
     Pic[6] = f;
     const std::pair<int, QString> boxes[] = {
         {35, "Entries"}, {36, "Extras"}, {37, "Paid"}, {38, "Owing"}, {0, "Date Paid"}};
@@ -364,13 +285,13 @@ void Player::buildCheckInAndFees() {
     Fees[35]->setReadOnly(true); // worked out from the events entered
     Fees[38]->setReadOnly(true); // entries + extras - paid
     Fees[0]->setPlaceholderText(QStringLiteral("__/__/____"));
-    TotFees = new QLabel(QStringLiteral("Fees Total $ "), this);
+    TotFees = new QLabel(QStringLiteral("Fees Total $ "), body_);
     TotFees->setToolTip(QStringLiteral("The total fees that are to be paid by the players."));
     place(TotFees, 16800, 7800, 3000, 315);
 }
 
 void Player::buildStartupPanels() {
-    Pic3 = new QFrame(this);
+    Pic3 = new QFrame(body_);
     Pic3->setFrameShape(QFrame::Box);
     WidgetColours::setBackColour(Pic3, 0x00FFFFC0);
     place(Pic3, 7920, 2940, 5400, 2400);
@@ -386,7 +307,7 @@ void Player::buildStartupPanels() {
     place(PC1, 360, 1620, 3500, 315);
     PB1 = button(Pic3, QStringLiteral("CLOSE"), 4020, 1560, 1020, 420);
 
-    Pic7 = new QFrame(this);
+    Pic7 = new QFrame(body_);
     Pic7->setFrameShape(QFrame::Box);
     WidgetColours::setBackColour(Pic7, 0x00C0FFFF);
     place(Pic7, 1200, 1800, 11400, 4200);
@@ -451,7 +372,7 @@ void Player::wireHandlers() {
     connect(&Timer7, &QTimer::timeout, this, &Player::Timer7_Timer);
     connect(&Timer8, &QTimer::timeout, this, &Player::Timer8_Timer);
     connect(&Timer9, &QTimer::timeout, this, &Player::Timer9_Timer);
-    connect(&setupTimer_, &QTimer::timeout, this, [this] { app_.g.Loading = 0; });
+    connect(Bar, &NavBar::pressed, this, &Player::Command1_Click);
 
     // The window sees its function keys before its controls.
     keyWatcher_ = new FunctionKeys(this);
@@ -462,8 +383,28 @@ void Player::wireHandlers() {
 // Loading
 
 bool Player::Form_Load() {
+    prepareWindow();
+    // The database; its failures end the program.
+    for (QComboBox* partner : DoublesName)
+        partner->hide();
+    if (!startupOpen(app_))
+        return false;
+    try {
+        TransactionGuard tx(app_.session.db);
+        loadWorkingState(true);
+        tx.commit();
+    } catch (const std::exception& e) {
+        showUnexpectedError(app_, QString::fromUtf8(e.what()));
+        return false;
+    }
+    Timer6.setInterval(1000);
+    Timer6.start();
+    return true;
+}
+
+void Player::prepareWindow() {
+    // The window's own controls, before the database is touched.
     Globals& g = app_.g;
-    // 1. The window's own controls, before the database is touched.
     Command2->setEnabled(false);
     g.ButtonOnColour = 0x000000FF;
     g.ButtonOffColour = 0x0000FF00;
@@ -474,6 +415,9 @@ bool Player::Form_Load() {
     place(PlayerList1, 240, 500, 4095, 6200);
     for (QPushButton* b : OpAllMenWomen)
         WidgetColours::setBackColour(b, g.ButtonOffColour);
+    for (QFrame* line : Bar->L1)
+        line->hide();
+    Bar->colour(0, g.NavCurrentColour, g.PanelBackColour);
     P1->setRange(0, 100);
     P1->setValue(0);
     Timer9.setInterval(10);
@@ -505,109 +449,123 @@ bool Player::Form_Load() {
     g.Loading = -1;
     WidgetColours::setBackColour(OpAllMenWomen[0], g.ButtonOnColour);
     OpAllMenWomen[0]->raise();
-
-    // 2 to 4. The database; its failures end the program.
-    for (QComboBox* partner : DoublesName)
-        partner->hide();
-    if (!startupOpen(app_))
-        return false;
-
-    try {
-        TransactionGuard tx(app_.session.db);
-        Table& ef = app_.session.entryFees();
-        // 6. Timed check-in runs only when its option is ticked.
-        if (Cell::same(ef.value(Rows::optionRow(2), EF::OptionFlag), 0) ||
-            ef.isEmpty(Rows::optionRow(2), EF::OptionFlag))
-            Timer5.stop();
-        else
-            Timer5.start();
-        g.Loading = -1;
-        g.PlayerLoading = -1;
-        StartupSteps::loadSettingsCopies(app_);
-        StartupSteps::loadOptions(app_);
-        StartupSteps::loadListStyle(app_);
-        setupStartupDefaults();
-        applyListStyle(g.ListStyle);
-
-        // 11. The fixed lists.
-        fillCombo(MaleFemale, {QStringLiteral("Male"), QStringLiteral("Female")});
-        fillCombo(PlayerState, StartupSteps::listColumn(ef, EF::StateListName));
-        fillCombo(PlayerCountry, StartupSteps::listColumn(ef, EF::CountryListName));
-        StartupSteps::loadNumEvents(app_);
-        fillCombo(Club, StartupSteps::loadClubList(app_));
-        if (hasPlayers())
-            StartupSteps::repairPlayers(app_);
-        StartupSteps::loadEventIsKo(app_);
-
-        g.CurPlayerPos = 0;
-        if (hasPlayers()) {
-            FillPlayerList();
-        } else {
-            app_.dialogs().message(
-                QStringLiteral("No Entries"),
-                QStringLiteral("There are no entries in the database, put at least "
-                               "one entry in\nPress the \"Add New Entry\" button to "
-                               "enter the first entry, then,\nPress \"Re Sort\" to "
-                               "update the players list"),
-                Dialogs::Buttons::Ok);
-            DeleteForm();
-            Pic3->hide();
-        }
-        fillCombo(PlayerGrade, StartupSteps::gradeList(app_));
-        Pic7->hide();
-
-        // 20. A new day?
-        if (StartupSteps::newDayCheck(app_) == StartupSteps::NewDay::Ask) {
-            const auto answer = app_.dialogs().message(
-                QStringLiteral("New Day"),
-                QStringLiteral(
-                    "This is a new day,\nDo you want to reset all players matches played "
-                    "times to none and unshedule any matches on or next\nAnd reset all "
-                    "players checked in to not checked in and time available to 11:00:00 AM"),
-                Dialogs::Buttons::YesNo);
-            if (answer == Dialogs::Answer::Yes)
-                ResetAll(app_);
-        }
-
-        // 21.
-        update();
-        MToPlay(app_);
-        DDownSet();
-        Go_Player();
-        if (!hasPlayers()) {
-            DeleteForm();
-            for (QComboBox* c :
-                 {static_cast<QComboBox*>(PlayerGrade), static_cast<QComboBox*>(MaleFemale),
-                  static_cast<QComboBox*>(Club), static_cast<QComboBox*>(PlayerState),
-                  static_cast<QComboBox*>(PlayerCountry)})
-                if (c->count() > 0)
-                    c->setCurrentIndex(0);
-            PDob->clear();
-        }
-        tx.commit();
-    } catch (const std::exception& e) {
-        showUnexpectedError(app_, QString::fromUtf8(e.what()));
-        return false;
-    }
-    Timer6.setInterval(1000);
-    Timer6.start();
-    setupTimer_.start();
-    return true;
 }
 
-void Player::setupStartupDefaults() {
-    // What the set-up window's loading does for start-up: the defaults of the
-    // settings start-up reads, the start-up panel's tick, and the timers that
-    // end the loading state once start-up has returned to the event loop.
+void Player::loadWorkingState(bool startUp) {
+    Globals& g = app_.g;
     Table& ef = app_.session.entryFees();
-    if (ef.isEmpty(Rows::Settings, EF::NumberOfEvents))
-        ef.set(Rows::Settings, EF::NumberOfEvents, 1);
-    if (ef.isEmpty(Rows::Settings, EF::NumberOfCourts))
-        ef.set(Rows::Settings, EF::NumberOfCourts, 10);
-    const QVariant& splash = ef.value(Rows::Settings, EF::SplashAutoClose);
-    if (!Cell::isNumber(splash) || Cell::toNumber(splash) < 0 || Cell::toNumber(splash) > 1)
-        ef.set(Rows::Settings, EF::SplashAutoClose, 0);
-    PC1->setChecked(ef.toInt(Rows::Settings, EF::SplashAutoClose) == 1);
+    Bar->showLine(0);
+    g.PosPlayers = hasPlayers() ? 0 : -1;
+    // Timed check-in runs only when its option is ticked.
+    if (Cell::same(ef.value(Rows::optionRow(2), EF::OptionFlag), 0) ||
+        ef.isEmpty(Rows::optionRow(2), EF::OptionFlag))
+        Timer5.stop();
+    else
+        Timer5.start();
+    g.Loading = -1;
+    g.PlayerLoading = -1;
+    StartupSteps::loadSettingsCopies(app_);
+    StartupSteps::loadOptions(app_);
+    StartupSteps::loadListStyle(app_);
+    // Ticking the set-up window's list style loads that window (its load
+    // writes the defaults of empty settings) the first time it is touched.
+    {
+        Setup* setup = app_.windows().setup();
+        const QSignalBlocker quiet(setup->PLStyle[static_cast<size_t>(g.ListStyle)]);
+        setup->PLStyle[static_cast<size_t>(g.ListStyle)]->setChecked(true);
+    }
+    applyListStyle(g.ListStyle);
+
+    // The fixed lists.
+    fillCombo(MaleFemale, {QStringLiteral("Male"), QStringLiteral("Female")});
+    fillCombo(PlayerState, StartupSteps::listColumn(ef, EF::StateListName));
+    fillCombo(PlayerCountry, StartupSteps::listColumn(ef, EF::CountryListName));
+    StartupSteps::loadNumEvents(app_);
+    fillCombo(Club, StartupSteps::loadClubList(app_));
+    if (hasPlayers())
+        StartupSteps::repairPlayers(app_);
+    StartupSteps::loadEventIsKo(app_);
+
+    // The first player in name order is shown.
+    g.CurPlayerPos = 0;
+    g.FindPlayerNumber = 0;
+    g.FindSurname.clear();
+    g.FindGivenName.clear();
+    ListRow = 0;
+    if (hasPlayers()) {
+        FillPlayerList();
+    } else {
+        app_.dialogs().message(QStringLiteral("No Entries"),
+                               QStringLiteral("There are no entries in the database, put at least "
+                                              "one entry in\nPress the \"Add New Entry\" button to "
+                                              "enter the first entry, then,\nPress \"Re Sort\" to "
+                                              "update the players list"),
+                               Dialogs::Buttons::Ok);
+        DeleteForm();
+        if (startUp)
+            Pic3->hide();
+        else
+            NavNew->setFocus();
+    }
+    fillCombo(PlayerGrade, StartupSteps::gradeList(app_));
+    Pic7->hide();
+
+    // A new day?
+    if (startUp && StartupSteps::newDayCheck(app_) == StartupSteps::NewDay::Ask) {
+        const auto answer = app_.dialogs().message(
+            QStringLiteral("New Day"),
+            QStringLiteral("This is a new day,\nDo you want to reset all players matches played "
+                           "times to none and unshedule any matches on or next\nAnd reset all "
+                           "players checked in to not checked in and time available to 11:00:00 "
+                           "AM"),
+            Dialogs::Buttons::YesNo);
+        if (answer == Dialogs::Answer::Yes)
+            ResetAll(app_);
+    }
+
+    update();
+    MToPlay(app_);
+    DDownSet();
+    Go_Player();
+    if (!hasPlayers()) {
+        DeleteForm();
+        for (QComboBox* c :
+             {static_cast<QComboBox*>(PlayerGrade), static_cast<QComboBox*>(MaleFemale),
+              static_cast<QComboBox*>(Club), static_cast<QComboBox*>(PlayerState),
+              static_cast<QComboBox*>(PlayerCountry)})
+            if (c->count() > 0)
+                c->setCurrentIndex(0);
+        PDob->clear();
+    }
+}
+
+void Player::rebuildFromDatabase() {
+    TransactionGuard tx(app_.session.db);
+    loadWorkingState(false);
+    tx.commit();
+}
+
+void Player::hideSplash() {
+    Timer9.stop();
+    P1->setValue(100);
+    Pic3->hide();
+}
+
+void Player::DbChange() {
+    ::DbChange(app_);
+}
+
+void Player::DbNormal() {
+    ::DbNormal(app_);
+}
+
+void Player::refillRecordList(QComboBox* combo, const QStringList& items, int field) {
+    fillCombo(combo, items);
+    const int row = currentRow();
+    if (row >= 0 && AddingNew != -1)
+        selectText(combo, app_.session.players().text(row, field));
+    else if (combo->count() > 0)
+        combo->setCurrentIndex(0);
 }
 
 void Player::fillCombo(QComboBox* combo, const QStringList& items) {
@@ -626,7 +584,7 @@ void Player::Form_KeyDown(int keyCode, int /*shift*/) {
     app_.guard(QStringLiteral("Player Form KeyDown Routine."), [&] {
         switch (keyCode) {
         case 112:
-            DisHelp(app_);
+            Command1_Click(7);
             break;
         case 116:
             if (NavNew->isEnabled())
@@ -641,6 +599,31 @@ void Player::Form_KeyDown(int keyCode, int /*shift*/) {
         default:
             break;
         }
+    });
+}
+
+void Player::Command1_Click(int index) {
+    app_.guard(QStringLiteral("Player Command1 Click Routine."), [&] {
+        // A new player whose surname has been typed must be saved first.
+        if (!NavNew->isEnabled() && Command2->isEnabled()) {
+            if (index == 7)
+                DisHelp(app_);
+            else
+                app_.dialogs().message(
+                    QStringLiteral("Fisish Add a New Player"),
+                    QStringLiteral("You must finish adding a new player and then press\n"
+                                   "\"Save Player & Sort  [ F6 ]\"\n"
+                                   "Before opening a different window."),
+                    Dialogs::Buttons::Ok);
+            return;
+        }
+        Globals& g = app_.g;
+        g.PosPlayers = hasPlayers() ? g.CurPlayerPos : -1;
+        Bar->showLine(0);
+        // Leaving the window: a new player still without a surname goes.
+        if (index != 0 && index != 7)
+            leaveWindow();
+        Navigation::act(app_, WinId::Player, index);
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DropCombo.h"
+
 #include <QComboBox>
 #include <QTimer>
 #include <QWidget>
@@ -8,6 +10,7 @@
 #include <map>
 
 class App;
+class NavBar;
 class PlayerListModel;
 class QCheckBox;
 class QFrame;
@@ -16,26 +19,6 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTableView;
-
-// A drop-down list that tells when its list is dropped down, and whose box
-// can show a text of its own (the picked player's full name).
-class DropCombo : public QComboBox {
-    Q_OBJECT
-public:
-    using QComboBox::QComboBox;
-    void showPopup() override;
-    void setBoxText(const QString& text);
-    QString boxText() const { return boxText_; }
-
-signals:
-    void droppedDown();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QString boxText_;
-};
 
 class Player;
 
@@ -112,6 +95,20 @@ public:
     // Check-in of the shown player.
     void CheckIn_Click();
 
+    // Navigation bar.
+    void Command1_Click(int index);
+
+    // Switching the tournament database (see DbSwitch).
+    void DbChange();
+    void DbNormal();
+    // Builds the working state again from the database now open.
+    void rebuildFromDatabase();
+    // Closes the start-up panel at once.
+    void hideSplash();
+    // Fills one of the record's lists and selects in it the shown player's
+    // value of the field (the first entry when none matches).
+    void refillRecordList(QComboBox* combo, const QStringList& items, int field);
+
     // Search lists.
     void FillPlayerList();
     void OpAllMenWomen_Click(int index);
@@ -139,6 +136,7 @@ public:
     static int osClassFor(int major, int minor);
 
     // Controls, by their names in the window's design.
+    NavBar* Bar = nullptr;
     std::array<QLineEdit*, 14> Pd{}; // 0 to 10 and 13; 11 and 12 do not exist
     QLineEdit* PDob = nullptr;
     std::map<int, QLineEdit*> Fees; // 0 (date paid) and 35 to 38
@@ -189,7 +187,7 @@ public:
     QFrame* Picture2 = nullptr; // check in
     QFrame* Picture5 = nullptr; // search
 
-    QTimer Timer1, Timer5, Timer6, Timer7, Timer8, Timer9;
+    QTimer Timer1{this}, Timer5{this}, Timer6{this}, Timer7{this}, Timer8{this}, Timer9{this};
 
     // Window variables.
     int ListRow = 0;
@@ -220,9 +218,12 @@ private:
     void buildStartupPanels();
     void wireHandlers();
 
-    // The set-up window's part of start-up (defaults it writes, the start-up
-    // panel's tick, and the end of the loading state).
-    void setupStartupDefaults();
+    // The window's controls before the database is opened.
+    void prepareWindow();
+    // The program's working state built from the open database: copies of
+    // the settings, the lists, repairs, the first player shown; at start-up
+    // also the new-day question.
+    void loadWorkingState(bool startUp);
     // The entered events of the shown player in the six slots and the age list.
     void GetAllowedEvents();
     // Picks the player of a list row and shows the record.
@@ -242,6 +243,6 @@ private:
     App& app_;
     bool firstRecordHandled_ = false;
     bool feesWriting_ = false;
-    QTimer setupTimer_;
+    QWidget* body_ = nullptr;
     FunctionKeys* keyWatcher_ = nullptr;
 };

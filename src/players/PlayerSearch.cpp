@@ -5,8 +5,10 @@
 #include "players/Player.h"
 #include "players/PlayerListModel.h"
 #include "players/PlayerRecords.h"
+#include "setup/Setup.h"
 #include "shell/App.h"
 #include "shell/Fields.h"
+#include "shell/Windows.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -35,6 +37,9 @@ void Player::applyListStyle(int style) {
     PlayerList->hide();
     PlayerList1->hide();
     PlayerList2->hide();
+    Setup* setup = app_.windows().setupIfLoaded();
+    if (setup)
+        setup->showStyleMarker(0);
     switch (style) {
     case 1:
         PlayerList2->show();
@@ -46,8 +51,11 @@ void Player::applyListStyle(int style) {
         PlayerList->show();
         break;
     default:
+        // The automatic choice, with the marker beside the style it took.
         GetOS();
         (app_.g.OsClass != 0 ? static_cast<QWidget*>(PlayerList1) : PlayerList)->show();
+        if (setup)
+            setup->showStyleMarker(app_.g.OsClass != 0 ? 2 : 3);
         break;
     }
 }

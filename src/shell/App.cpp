@@ -1,6 +1,10 @@
 #include "shell/App.h"
 
 #include "platform/ErrorGuard.h"
+#include "shell/Windows.h"
+
+#include <QDesktopServices>
+#include <QUrl>
 
 #include <QDir>
 #include <QStandardPaths>
@@ -13,6 +17,13 @@ App::App(const QString& programFolder, Dialogs* dialogs) : programFolder_(progra
         ownDialogs_ = std::make_unique<QtDialogs>();
         dialogs_ = ownDialogs_.get();
     }
+    openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    windows_ = std::make_unique<Windows>(*this);
+}
+
+App::~App() {
+    // The windows go first, while they can still reach the registry.
+    windows_->closeAll();
 }
 
 QString App::inProgramFolder(const QString& name) const {

@@ -5,9 +5,13 @@
 #include "platform/RandomSource.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
+#include "shell/Windows.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
+
+class QUrl;
 
 // Everything one run of the program shares: the database session, the
 // program-wide values, the dialogs, the clock, the random source and the
@@ -16,6 +20,7 @@ class App {
 public:
     // Uses the given dialogs (not owned) or, when null, the real ones.
     explicit App(const QString& programFolder, Dialogs* dialogs = nullptr);
+    ~App();
 
     Session session;
     Globals g;
@@ -23,6 +28,10 @@ public:
     RandomSource random;
 
     Dialogs& dialogs() { return *dialogs_; }
+    // The main windows of the run.
+    Windows& windows() { return *windows_; }
+    // Opens a page or file with the desktop's program for it (tests replace it).
+    std::function<bool(const QUrl&)> openUrl;
     const QString& programFolder() const { return programFolder_; }
     // A path inside the program's folder.
     QString inProgramFolder(const QString& name) const;
@@ -41,4 +50,6 @@ private:
     QString programFolder_;
     std::unique_ptr<Dialogs> ownDialogs_;
     Dialogs* dialogs_;
+    // Last, so the windows go before the session they read.
+    std::unique_ptr<Windows> windows_;
 };

@@ -47,9 +47,8 @@ struct Globals {
     int FindPlayerNumber = 0;
     int ShiftDown = 0;
 
-    // Kept positions of the player window's cursors.
+    // The player window's shown player when it was last left by its
+    // navigation bar (-1 with no players). The other tables have no cursor
+    // to keep: every procedure addresses their rows itself.
     int PosPlayers = -1;
-    int PosEntryFees = 0;
-    int PosPlayers2 = -1;
-    int PosEvents = 0;
 };

@@ -2,25 +2,49 @@
 
 #include "shell/App.h"
 
-#include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QUrl>
 
+namespace {
+const QString kPage = QStringLiteral("html5/corvane.htm");
+const QString kShipped = QStringLiteral(":/help/corvane.htm");
+} // namespace
+
 void DisHelp(App& app) {
-    QString file;
-    if (app.g.HelpInBrowser == 1)
-        file = app.inProgramFolder(QStringLiteral("html5/corvane.htm"));
-    else if (app.g.HelpInBrowser == 0)
-        file = app.inProgramFolder(QStringLiteral("corvane.chm"));
-    else
+    if (app.g.HelpInBrowser != 0 && app.g.HelpInBrowser != 1)
         return;
-    if (!QFileInfo(file).isFile()) {
+    const QString page = app.inProgramFolder(kPage);
+    if (!QFileInfo(page).isFile()) {
         app.dialogs().message(QStringLiteral("No Help"),
-                              QStringLiteral("The help file \"%1\" is not in the program's folder.")
-                                  .arg(QDir::toNativeSeparators(file)),
+                              QStringLiteral("The help page \"%1\" is not in the program's folder.")
+                                  .arg(QDir::toNativeSeparators(page)),
                               Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    if (!app.openUrl || !app.openUrl(QUrl::fromLocalFile(page)))
+        app.dialogs().message(QStringLiteral("No Help"),
+                              QStringLiteral("The help page \"%1\" could not be opened: no web "
+                                             "browser answered.")
+                                  .arg(QDir::toNativeSeparators(page)),
+                              Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
+}
+
+void installHelp(App& app) {
+    QFile shipped(kShipped);
+    if (!shipped.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray content = shipped.readAll();
+    const QString page = app.inProgramFolder(kPage);
+    QFile existing(page);
+    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == content)
+        return;
+    existing.close();
+    if (!QDir().mkpath(QFileInfo(page).absolutePath()))
+        return;
+    QSaveFile out(page);
+    if (out.open(QIODevice::WriteOnly) && out.write(content) == content.size())
+        out.commit();
 }

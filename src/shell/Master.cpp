@@ -4,6 +4,10 @@
 #include "players/Player.h"
 #include "shell/App.h"
 #include "shell/CourtClock.h"
+#include "shell/Help.h"
+#include "shell/Windows.h"
+
+#include <QCoreApplication>
 
 #include <QCloseEvent>
 #include <QDir>
@@ -16,11 +20,29 @@ Master::Master(App& app, QWidget* parent) : QMainWindow(parent), app_(app) {
     mdi_ = new QMdiArea(this);
     mdi_->setBackground(QBrush(Units::colourFromBgr(0x00FFFFFF)));
     setCentralWidget(mdi_);
+    app_.windows().setMdiArea(mdi_);
+    // A window the program cannot do without failed to load: the run ends.
+    app_.windows().onFatal = [this] {
+        Timer1.stop();
+        QCoreApplication::exit(1);
+    };
     Timer1.setInterval(60000);
     connect(&Timer1, &QTimer::timeout, this, &Master::Timer1_Timer);
 }
 
-Master::~Master() = default;
+Master::~Master() {
+    app_.windows().onFatal = nullptr;
+    app_.windows().setMdiArea(nullptr);
+}
+
+Player* Master::player() const {
+    return app_.windows().player();
+}
+
+QMdiSubWindow* Master::playerSubWindow() const {
+    Player* p = player();
+    return p ? qobject_cast<QMdiSubWindow*>(p->parentWidget()) : nullptr;
+}
 
 bool Master::FileExists(const QString& fileName) {
     QFileInfo info(fileName);
@@ -36,14 +58,9 @@ bool Master::MDIForm_Load() {
     g.PlayerLoading = 0;
     g.Loading = -1;
 
-    player_ = new Player(app_);
-    if (!player_->Form_Load()) {
-        delete player_;
-        player_ = nullptr;
+    installHelp(app_);
+    if (!app_.windows().loadPlayer())
         return false;
-    }
-    playerSub_ = mdi_->addSubWindow(player_);
-    playerSub_->showMaximized();
 
     Timer1.start();
     resize(Units::twipsToPixels(20490), Units::twipsToPixels(10950));
@@ -60,7 +77,7 @@ void Master::Timer1_Timer() {
 
 void Master::closeEvent(QCloseEvent* event) {
     // A new player still without a surname is not left behind as a blank row.
-    if (player_)
-        player_->leaveWindow();
+    if (Player* p = player())
+        p->leaveWindow();
     QMainWindow::closeEvent(event);
 }

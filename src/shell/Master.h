@@ -25,8 +25,8 @@ public:
     static bool FileExists(const QString& fileName);
 
     QMdiArea* mdiArea() const { return mdi_; }
-    Player* player() const { return player_; }
-    QMdiSubWindow* playerSubWindow() const { return playerSub_; }
+    Player* player() const;
+    QMdiSubWindow* playerSubWindow() const;
     QTimer Timer1;
     // The help file registered at start-up, "" when there is none.
     QString helpFile;
@@ -37,6 +37,4 @@ protected:
 private:
     App& app_;
     QMdiArea* mdi_;
-    Player* player_ = nullptr;
-    QMdiSubWindow* playerSub_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "platform/Cell.h"
 #include "platform/Dates.h"
 #include "players/PlayerRecords.h"
+#include "setup/EventDefinitions.h"
 #include "shell/App.h"
 #include "shell/Fields.h"
 #include "shell/Rows.h"
@@ -82,14 +83,7 @@ void loadEventIsKo(App& app) {
 }
 
 QStringList gradeList(App& app) {
-    const Table& ef = app.session.entryFees();
-    QStringList grades{QStringLiteral("Multiple")};
-    for (int e = 1; e <= app.g.NumEvents; ++e) {
-        const QString g = ef.text(Rows::eventRow(e), EF::EventGrade);
-        if (!g.isEmpty() && !grades.contains(g, Qt::CaseSensitive))
-            grades << g;
-    }
-    return grades;
+    return EventDefinitions::gradeList(app.session.entryFees(), app.g.NumEvents);
 }
 
 NewDay newDayCheck(App& app) {

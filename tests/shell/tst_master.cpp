@@ -30,7 +30,9 @@ void TestMaster::startUpOnAFreshFolder() {
     QCOMPARE(QDir::currentPath(), QDir(fx.folder()).canonicalPath());
     QVERIFY(m.player() != nullptr);
     QVERIFY(m.playerSubWindow()->isMaximized());
-    QCOMPARE(m.mdiArea()->subWindowList().size(), 1);
+    // The set-up window is loaded at start-up too, behind the player window.
+    QCOMPARE(m.mdiArea()->subWindowList().size(), 2);
+    QCOMPARE(m.mdiArea()->activeSubWindow(), m.playerSubWindow());
     QVERIFY(m.Timer1.isActive());
     QCOMPARE(m.Timer1.interval(), 60000);
     QCOMPARE(m.size(), QSize(Units::twipsToPixels(20490), Units::twipsToPixels(10950)));

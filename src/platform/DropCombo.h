@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QComboBox>
+
+// A drop-down list that tells when its list is dropped down, and whose box
+// can show a text of its own (the picked player's full name).
+class DropCombo : public QComboBox {
+    Q_OBJECT
+public:
+    using QComboBox::QComboBox;
+    void showPopup() override;
+    void setBoxText(const QString& text);
+    QString boxText() const { return boxText_; }
+
+signals:
+    void droppedDown();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString boxText_;
+};

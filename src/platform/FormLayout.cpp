@@ -1,0 +1,72 @@
+#include "platform/FormLayout.h"
+
+#include "platform/DropCombo.h"
+#include "platform/Units.h"
+#include "platform/WidgetColours.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace FormLayout {
+
+int tw(int twips) {
+    return Units::twipsToPixels(twips);
+}
+
+void place(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(tw(left), tw(top), tw(width), tw(height));
+}
+
+QFrame* panel(QWidget* parent, const QString& heading, int left, int top, int width, int height,
+              qint64 back) {
+    auto* f = new QFrame(parent);
+    f->setFrameShape(QFrame::Box);
+    f->setMouseTracking(true);
+    WidgetColours::setBackColour(f, back);
+    place(f, left, top, width, height);
+    auto* h = new QLabel(heading, f);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(12);
+    font.setBold(true);
+    h->setFont(font);
+    h->setStyleSheet(QStringLiteral("color: #ff0000;"));
+    h->setAlignment(Qt::AlignCenter);
+    place(h, 0, 60, width, 360);
+    return f;
+}
+
+QLabel* label(QWidget* parent, const QString& text, int left, int top, int width) {
+    auto* l = new QLabel(text, parent);
+    l->setStyleSheet(QStringLiteral("color: #0000ff;"));
+    place(l, left, top, width, 315);
+    return l;
+}
+
+QLineEdit* edit(QWidget* parent, int left, int top, int width, const QString& tip) {
+    auto* e = new QLineEdit(parent);
+    place(e, left, top, width, 315);
+    if (!tip.isEmpty())
+        e->setToolTip(tip);
+    return e;
+}
+
+DropCombo* combo(QWidget* parent, int left, int top, int width, const QString& tip) {
+    auto* c = new DropCombo(parent);
+    place(c, left, top, width, 315);
+    if (!tip.isEmpty())
+        c->setToolTip(tip);
+    return c;
+}
+
+QPushButton* button(QWidget* parent, const QString& caption, int left, int top, int width,
+                    int height, const QString& tip) {
+    auto* b = new QPushButton(caption, parent);
+    place(b, left, top, width, height);
+    if (!tip.isEmpty())
+        b->setToolTip(tip);
+    return b;
+}
+
+} // namespace FormLayout

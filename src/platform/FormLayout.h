@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class DropCombo;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// The windows keep the places of their designs, given in twips; these build
+// their common controls at such places.
+namespace FormLayout {
+
+int tw(int twips);
+void place(QWidget* w, int left, int top, int width, int height);
+
+// A framed panel with its heading in bold red across the top.
+QFrame* panel(QWidget* parent, const QString& heading, int left, int top, int width, int height,
+              qint64 back);
+// A blue caption one text line high.
+QLabel* label(QWidget* parent, const QString& text, int left, int top, int width);
+QLineEdit* edit(QWidget* parent, int left, int top, int width, const QString& tip = QString());
+DropCombo* combo(QWidget* parent, int left, int top, int width, const QString& tip = QString());
+QPushButton* button(QWidget* parent, const QString& caption, int left, int top, int width,
+                    int height, const QString& tip = QString());
+
+} // namespace FormLayout

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <limits>
+
+class Table;
+
+// The tournament-wide settings of EntryFees that the set-up window shows, and
+// the defaults it gives those found empty or unreadable.
+namespace SetupSettings {
+
+constexpr int DefaultEvents = 1;
+constexpr int DefaultCourts = 10;
+constexpr int DefaultDays = 3;
+
+struct Rule {
+    int row;
+    int field;
+    int defaultValue;
+    double min = -std::numeric_limits<double>::infinity();
+    double max = std::numeric_limits<double>::infinity();
+    bool whole = false; // a list position or a flag: no fractions
+};
+
+// A setting that is empty, not a number, or outside its rule gets the
+// rule's default, stored as a whole number. True when it was written.
+bool ensure(Table& entryFees, const Rule& rule);
+
+// The rules the window's load applies.
+Rule numberOfEvents();
+Rule numberOfCourts();
+Rule numberOfDays();
+Rule labelsFontSize();
+Rule eventsListFontSize();
+Rule labelsAddCountry();
+Rule labelsAddLogo();
+Rule splashAutoClose();
+
+} // namespace SetupSettings

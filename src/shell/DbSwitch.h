@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class App;
+
+// Switching the session to another tournament database file and back to the
+// default one. Both close the windows that show the file's data (the
+// schedule window, the all-events board and the manual selection stay) and
+// build the others again from the file now open.
+
+// Asks for a saved tournament file and opens it. A file that is not a
+// tournament database is refused before anything is written into it, and
+// the database open until then stays open.
+void DbChange(App& app);
+
+// Returns to "Corv.mdb" in the program's folder; the player window is loaded
+// again in full, as at start-up.
+void DbNormal(App& app);
+
+// The name a file gives the courts layout files: its name without the
+// ".mdb" ("Spring.mdb" gives "Spring").
+QString baseNameOf(const QString& path);

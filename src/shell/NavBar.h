@@ -1,0 +1,40 @@
+#pragma once
+
+#include "shell/Windows.h"
+
+#include <QWidget>
+#include <array>
+
+class App;
+class QFrame;
+class QPushButton;
+
+// The bar of eight buttons along the top of every main window, with the red
+// line under the button of the window in front. A button of a window the
+// program does not have is shown disabled.
+class NavBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit NavBar(QWidget* parent = nullptr);
+
+    std::array<QPushButton*, 8> Command1{};
+    std::array<QFrame*, 8> L1{};
+
+    // Hides every line, then shows the one under the button.
+    void showLine(int index);
+    // Every button gets `others`, the button `index` gets `current`.
+    void colour(int index, qint64 current, qint64 others);
+
+    // Height of the bar with its lines, in twips.
+    static constexpr int HeightTwips = 480;
+
+signals:
+    void pressed(int index);
+};
+
+// What a press of a bar button does once the window's own checks have
+// passed: it closes the courts layout (rebuilt whenever it is next opened)
+// and brings up the chosen window, or the help.
+namespace Navigation {
+void act(App& app, WinId from, int index);
+}
