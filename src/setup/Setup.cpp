@@ -212,7 +212,7 @@ void Setup::buildClubTab(QWidget* page) {
     label(c, QStringLiteral("Country"), 240, 6000, 2160);
     ClubCountry = combo(c, 2520, 6000, 4200);
 
-    QFrame* a = panel(page, QStringLiteral("ADD and DELETE"), 10080, 120, 4200, 2880, back);
+    QFrame* a = panel(page, QStringLiteral("ADD and DELETE"), 14520, 120, 4560, 2880, back);
     Picture[2] = a;
     const QString buttons[] = {"Add Country", "Delete Country", "Add State", "Delete State"};
     const QString tips[] = {
@@ -223,22 +223,22 @@ void Setup::buildClubTab(QWidget* page) {
     };
     for (int i = 0; i < 4; ++i)
         Command2[static_cast<size_t>(i)] =
-            button(a, buttons[i], 480, 600 + 540 * i, 3240, 420, tips[i]);
+            button(a, buttons[i], 660, 600 + 540 * i, 3240, 420, tips[i]);
 
-    QFrame* l = panel(page, QStringLiteral("CLUB LOGOS"), 14520, 120, 4560, 6840, back);
+    QFrame* l = panel(page, QStringLiteral("CLUB LOGOS"), 14520, 3240, 4560, 3720, back);
     Picture[1] = l;
     label(l, QStringLiteral("Select Logo"), 240, 540, 2400);
     File1 = new QListWidget(l);
-    place(File1, 240, 900, 4080, 5700);
+    place(File1, 240, 900, 4080, 2580);
 }
 
 void Setup::buildDatabaseTab(QWidget* page) {
     QFrame* p = new QFrame(page);
     p->setFrameShape(QFrame::Box);
     WidgetColours::setBackColour(p, app_.g.PanelBackColour);
-    place(p, 240, 120, 11400, 3480);
+    place(p, 240, 120, 12960, 3480);
     Picture[4] = p;
-    heading(p, QStringLiteral("SAVING OR OPENING ANOTHER TOURNAMENT DATABASE"), 120, 60, 5640);
+    heading(p, QStringLiteral("SAVING OR OPENING ANOTHER TOURNAMENT DATABASE"), 120, 60, 6960);
     Command5 = button(p, QStringLiteral("Open a Database"), 480, 600, 3000, 420,
                       QStringLiteral("Opens a saved tournaments data."));
     Command7 = button(p, QStringLiteral("Return to Current Database"), 480, 1200, 3000, 420,
@@ -248,14 +248,18 @@ void Setup::buildDatabaseTab(QWidget* page) {
     Label2->setFont(QFont(QStringLiteral("Arial"), 8));
     Label2->setStyleSheet(QStringLiteral("color: #0000ff;"));
     Label2->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    place(Label2, 480, 1800, 5160, 1200);
-    heading(p, QStringLiteral("PRINTING MAILING LABELS"), 5880, 60, 4575);
+    place(Label2, 480, 1800, 6480, 1200);
+    // The right half: the mailing-label choices.
+    auto* divider = new QFrame(p);
+    divider->setFrameShape(QFrame::VLine);
+    place(divider, 7140, 120, 30, 3240);
+    heading(p, QStringLiteral("PRINTING MAILING LABELS"), 7440, 60, 4575);
     CPrint[0] = new QCheckBox(QStringLiteral("Add the Country to the address."), p);
     CPrint[0]->setToolTip(QStringLiteral("Adds the country to the mailing labels print."));
-    place(CPrint[0], 6480, 1020, 3555, 255);
+    place(CPrint[0], 8040, 1020, 4200, 255);
     CPrint[1] = new QCheckBox(QStringLiteral("Add the Logo to the address."), p);
     CPrint[1]->setToolTip(QStringLiteral("Adds the logo to the mailing labels print."));
-    place(CPrint[1], 6480, 1560, 3555, 255);
+    place(CPrint[1], 8040, 1560, 4200, 255);
 }
 
 void Setup::buildFloatingPanels() {

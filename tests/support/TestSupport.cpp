@@ -2,6 +2,7 @@
 
 #include "platform/Database.h"
 #include "players/Player.h"
+#include "setup/Setup.h"
 #include "shell/Fields.h"
 #include "shell/Rows.h"
 #include "shell/Schema.h"
@@ -124,6 +125,27 @@ std::unique_ptr<Player> loadPlayerWindow(Fixture& fx) {
     if (p->Timer1.isActive())
         p->Timer1_Timer();
     return p;
+}
+
+Player* loadWindows(Fixture& fx) {
+    fx.app->session.close();
+    if (!fx.app->windows().loadPlayer())
+        return nullptr;
+    Player* p = fx.app->windows().player();
+    if (p->Timer1.isActive())
+        p->Timer1_Timer();
+    p->Timer6.stop();
+    finishSetupLoad(fx.app->windows().setupIfLoaded());
+    return p;
+}
+
+void finishSetupLoad(Setup* setup) {
+    if (!setup)
+        return;
+    if (setup->Timer1.isActive())
+        setup->Timer1_Timer();
+    if (setup->Timer2.isActive())
+        setup->Timer2_Timer();
 }
 
 QVariant fileCell(const QString& dbPath, const QString& table, const QString& keyColumn, qint64 key,

@@ -4,6 +4,7 @@
 #include "shell/App.h"
 
 class Player;
+class Setup;
 
 #include <QString>
 #include <QTemporaryDir>
@@ -66,6 +67,16 @@ void defineEvents(App& app, const std::vector<EventSpec>& events);
 // start-up does; runs the work that follows the first record at once.
 // Null when the load ended the program.
 std::unique_ptr<Player> loadPlayerWindow(Fixture& fx);
+
+// Loads the player window through the program's window registry, as the
+// frame does (the registry owns it and the set-up window it loads), and
+// ends the set-up window's loading state at once. Null when the load ended
+// the program.
+Player* loadWindows(Fixture& fx);
+
+// Runs the set-up window's pending timers at once: the end of its loading
+// state and the showing of the first event.
+void finishSetupLoad(Setup* setup);
 
 // Reads one cell straight from the file, bypassing the in-memory tables.
 QVariant fileCell(const QString& dbPath, const QString& table, const QString& keyColumn, qint64 key,

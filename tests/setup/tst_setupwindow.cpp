@@ -1,0 +1,868 @@
+#include "platform/Cell.h"
+#include "platform/DropCombo.h"
+#include "players/Player.h"
+#include "setup/EventDefinitions.h"
+#include "setup/Setup.h"
+#include "shell/Fields.h"
+#include "shell/NavBar.h"
+#include "shell/Rows.h"
+#include "shell/StartupSteps.h"
+#include "support/TestSupport.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QtTest>
+
+using namespace TestSupport;
+
+namespace {
+
+// A user's choice in a drop-down list.
+void choose(QComboBox* list, int index) {
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+// Types into a box after emptying it quietly, so that only the typing runs
+// the box's handler.
+void retype(QLineEdit* box, const QString& text) {
+    {
+        const QSignalBlocker quiet(box);
+        box->clear();
+    }
+    QTest::keyClicks(box, text);
+}
+
+// A click on a box's tick, as a user makes it.
+void tick(QAbstractButton* box) {
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
+
+QStringList items(const QComboBox* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->itemText(i);
+    return out;
+}
+
+} // namespace
+
+// The set-up window: its load and defaults, the event definitions, the
+// grade list, the state and country lists, club details, days, courts,
+// options and the player-list style.
+class TestSetupWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+
+    void loadGivesDefaultsToUnreadableSettings_data();
+    void loadGivesDefaultsToUnreadableSettings();
+    void loadShowsStoredSettings();
+    void eventSelectorRows_data();
+    void eventSelectorRows();
+    void loadRepairsRowZeroOfNameLists();
+    void loadTwiceFillsEachListOnce();
+    void handlersWaitForTheLoadingToEnd();
+
+    void eventDefinitions_data();
+    void eventDefinitions();
+    void clearingTheNameKeepsItsFirstLetter();
+    void showingAnUnfilledEventWritesItsDefaults();
+    void showingAnEventKeepsItsDrawType_data();
+    void showingAnEventKeepsItsDrawType();
+    void drawTypeChangeRecomputesEveryFlag();
+    void gradeChangeRebuildsThePlayersGradeList();
+    void cutOffDateChangesTheAgeShown();
+
+    void addedNameTakesTheLowestFreeRow();
+    void addingToAFullListIsRefused();
+    void deletingTheNoneEntryIsRefused();
+    void deletingANameResetsItsPlayers();
+    void cancelAndEmptyAddStoreNothing();
+
+    void clubDetailsAreWrittenAtEveryKeystroke();
+    void numberOfCourts_data();
+    void numberOfCourts();
+    void emptyCourtsBoxGetsOneWhenLeft();
+    void numberOfDays_data();
+    void numberOfDays();
+    void optionClickRewritesEveryOptionRow();
+    void timedCheckInFollowsItsOption();
+    void listStyleIsStoredAndShown();
+    void labelOptionsAreStored();
+
+private:
+    Setup* start(Fixture& fx);
+    Player* player_ = nullptr;
+};
+
+void TestSetupWindow::cleanup() {
+    player_ = nullptr;
+}
+
+Setup* TestSetupWindow::start(Fixture& fx) {
+    player_ = loadWindows(fx);
+    if (!player_)
+        return nullptr;
+    Setup* s = fx.app->windows().setupIfLoaded();
+    if (s)
+        s->resize(1400, 760);
+    return s;
+}
+
+// ---------------------------------------------------------------------------
+// Loading
+
+void TestSetupWindow::loadGivesDefaultsToUnreadableSettings_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("not a number") << QStringLiteral("abc");
+}
+
+void TestSetupWindow::loadGivesDefaultsToUnreadableSettings() {
+    QFETCH(QString, stored);
+    Fixture fx;
+    Table& ef = fx.app->session.entryFees();
+    const std::pair<int, int> cells[] = {
+        {0, EF::NumberOfEvents},         {0, EF::NumberOfCourts},
+        {Rows::NumberOfDaysRow, 31},     {Rows::LabelsFontSizeRow, 31},
+        {Rows::LabelsAddCountryRow, 31}, {Rows::LabelsAddLogoRow, 31},
+        {0, EF::EventsListFontSize},     {0, EF::SplashAutoClose},
+    };
+    for (const auto& [row, field] : cells)
+        ef.set(row, field, stored);
+    ef.set(0, EF::StateListName, QStringLiteral(""));
+    Setup* s = start(fx);
+    QVERIFY(s);
+    const std::tuple<int, int, int> expected[] = {
+        {0, EF::NumberOfEvents, 1},         {0, EF::NumberOfCourts, 10},
+        {Rows::NumberOfDaysRow, 31, 3},     {Rows::LabelsFontSizeRow, 31, 0},
+        {Rows::LabelsAddCountryRow, 31, 0}, {Rows::LabelsAddLogoRow, 31, 0},
+        {0, EF::EventsListFontSize, 0},     {0, EF::SplashAutoClose, 0},
+    };
+    for (const auto& [row, field, value] : expected) {
+        QCOMPARE(ef.text(row, field), QString::number(value));
+        QCOMPARE(
+            fileCell(fx.dbPath(), "EntryFees", "RowPos", row, QStringLiteral("Field%1").arg(field))
+                .toInt(),
+            value);
+    }
+    QCOMPARE(s->MaxEntry->text(), QStringLiteral("1"));
+    QCOMPARE(items(s->EventSelect), QStringList{"1"});
+    QCOMPARE(s->NumofCourts->text(), QStringLiteral("10"));
+    QCOMPARE(fx.app->g.CourtCount, 10);
+    QCOMPARE(s->DaysT->text(), QStringLiteral("3"));
+    QCOMPARE(s->FontLabels->currentText(), QStringLiteral("6"));
+    QCOMPARE(s->FontEvents->currentText(), QStringLiteral("6"));
+    QVERIFY(!s->CPrint[0]->isChecked());
+    QVERIFY(!s->CPrint[1]->isChecked());
+    QVERIFY(!player_->PC1->isChecked());
+    QCOMPARE(ef.text(0, EF::StateListName), QStringLiteral("--------"));
+    QCOMPARE(s->ClubState->itemText(0), QStringLiteral("--------"));
+    // Nothing is reported, and the first event is shown once loading ends.
+    QCOMPARE(fx.dialogs.titles(), QStringList{"No Entries"});
+    QCOMPARE(fx.app->g.Loading, 0);
+    QCOMPARE(s->EntryName->text(), QStringLiteral("New Event"));
+}
+
+void TestSetupWindow::loadShowsStoredSettings() {
+    Fixture fx;
+    Table& ef = fx.app->session.entryFees();
+    ef.set(0, EF::ClubName, QStringLiteral("Riverside TC"));
+    ef.set(0, EF::ClubEmail, QStringLiteral("desk@riverside"));
+    ef.set(0, EF::StartDate, QStringLiteral("3/01/2027"));
+    ef.set(1, EF::StateListName, QStringLiteral("Victoria"));
+    ef.set(2, EF::StateListName, QStringLiteral("Queensland"));
+    ef.set(0, EF::ClubStateName, QStringLiteral("Queensland"));
+    ef.set(0, EF::ClubCountryName, QStringLiteral("Atlantis")); // no longer in the list
+    ef.set(Rows::optionRow(1), EF::OptionFlag, 1);
+    ef.set(Rows::optionRow(4), EF::OptionFlag, -1);
+    ef.set(Rows::optionRow(5), EF::OptionFlag, 0);
+    ef.set(0, EF::SplashAutoClose, 1);
+    ef.set(Rows::LabelsAddLogoRow, EF::LabelsAddLogo, 1);
+    ef.set(Rows::LabelsFontSizeRow, EF::LabelsFontSize, 4);
+    ef.set(0, EF::LogoFileName, QStringLiteral("crest.gif"));
+    for (const char* name : {"banner.bmp", "crest.gif", "notes.txt"}) {
+        QFile f(QDir(fx.folder()).filePath(QString::fromLatin1(name)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    Setup* s = start(fx);
+    QVERIFY(s);
+    QCOMPARE(s->ClubDetails[0]->text(), QStringLiteral("Riverside TC"));
+    QCOMPARE(s->ClubDetails[8]->text(), QStringLiteral("desk@riverside"));
+    QCOMPARE(s->EventDate->text(), QStringLiteral("3/01/2027"));
+    QCOMPARE(items(s->ClubState), (QStringList{"--------", "Victoria", "Queensland"}));
+    QCOMPARE(s->ClubState->currentText(), QStringLiteral("Queensland"));
+    QCOMPARE(s->ClubCountry->currentIndex(), -1);
+    QCOMPARE(ef.text(0, EF::ClubCountryName), QStringLiteral("Atlantis"));
+    QVERIFY(!s->Ck1[0]->isChecked());
+    QVERIFY(s->Ck1[1]->isChecked());
+    QVERIFY(s->Ck1[4]->isChecked());
+    QVERIFY(!s->Ck1[5]->isChecked());
+    QVERIFY(player_->PC1->isChecked());
+    QVERIFY(s->CPrint[1]->isChecked());
+    QCOMPARE(s->FontLabels->currentText(), QStringLiteral("10"));
+    QCOMPARE(s->File1->count(), 2);
+    QCOMPARE(s->File1->currentItem()->text(), QStringLiteral("crest.gif"));
+    QCOMPARE(fx.app->g.LogoFile, QStringLiteral("crest.gif"));
+    QCOMPARE(s->Label2->text(), QStringLiteral("Database in use is -  ") + fx.dbPath());
+    QVERIFY(!s->Bar->L1[0]->isVisibleTo(s));
+    QVERIFY(s->Bar->L1[5]->isVisibleTo(s));
+    // Showing the stored values wrote nothing back that differs.
+    QCOMPARE(ef.text(0, EF::ClubName), QStringLiteral("Riverside TC"));
+    QCOMPARE(ef.text(0, EF::LogoFileName), QStringLiteral("crest.gif"));
+}
+
+void TestSetupWindow::eventSelectorRows_data() {
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("events");
+    QTest::addColumn<int>("rowsShown");
+    QTest::newRow("12") << QVariant(12) << 12 << 10;
+    QTest::newRow("5") << QVariant(5) << 5 << 5;
+    QTest::newRow("40") << QVariant(QStringLiteral("40")) << 40 << 10;
+    QTest::newRow("2.5 as typed") << QVariant(QStringLiteral("2.5")) << 2 << 2;
+    QTest::newRow("50 is unreadable") << QVariant(50) << 1 << 1;
+}
+
+void TestSetupWindow::eventSelectorRows() {
+    QFETCH(QVariant, stored);
+    QFETCH(int, events);
+    QFETCH(int, rowsShown);
+    Fixture fx;
+    fx.app->session.entryFees().set(0, EF::NumberOfEvents, stored);
+    Setup* s = start(fx);
+    QVERIFY(s);
+    QCOMPARE(s->EventSelect->count(), events);
+    QCOMPARE(s->EventSelect->itemText(events - 1), QString::number(events));
+    QCOMPARE(s->EventSelect->currentIndex(), 0);
+    QCOMPARE(s->EventSelect->maxVisibleItems(), rowsShown);
+    QCOMPARE(fx.app->g.NumEvents, events);
+}
+
+void TestSetupWindow::loadRepairsRowZeroOfNameLists() {
+    Fixture fx;
+    Table& ef = fx.app->session.entryFees();
+    ef.set(0, EF::CountryListName, QStringLiteral("Fiji"));
+    ef.set(1, EF::CountryListName, QStringLiteral("Chile"));
+    ef.set(2, EF::CountryListName, QStringLiteral("Peru"));
+    ef.set(3, EF::CountryListName, QStringLiteral("Oman"));
+    ef.set(5, EF::CountryListName, QStringLiteral("Laos"));
+    Setup* s = start(fx);
+    QVERIFY(s);
+    QCOMPARE(ef.text(0, EF::CountryListName), QStringLiteral("--------"));
+    QCOMPARE(ef.text(4, EF::CountryListName), QStringLiteral("Fiji"));
+    QCOMPARE(fileCell(fx.dbPath(), "EntryFees", "RowPos", 4, "Field28").toString(),
+             QStringLiteral("Fiji"));
+    QCOMPARE(items(s->ClubCountry),
+             (QStringList{"--------", "Chile", "Peru", "Oman", "Fiji", "Laos"}));
+}
+
+void TestSetupWindow::loadTwiceFillsEachListOnce() {
+    Fixture fx;
+    fx.app->session.entryFees().set(0, EF::NumberOfEvents, 7);
+    fx.app->session.entryFees().set(1, EF::StateListName, QStringLiteral("Tasmania"));
+    Setup* s = start(fx);
+    QVERIFY(s);
+    s->Form_Load();
+    s->Form_Load();
+    finishSetupLoad(s);
+    QCOMPARE(s->EventType->count(), 5);
+    QCOMPARE(s->EventMatchRound->count(), 10);
+    QCOMPARE(s->EventKoRr->count(), 2);
+    QCOMPARE(s->EventSelect->count(), 7);
+    QCOMPARE(items(s->ClubState), (QStringList{"--------", "Tasmania"}));
+    QCOMPARE(s->FontEvents->count(), 6);
+}
+
+void TestSetupWindow::handlersWaitForTheLoadingToEnd() {
+    Fixture fx;
+    Setup* s = start(fx);
+    QVERIFY(s);
+    Table& ef = fx.app->session.entryFees();
+    s->Form_Load();
+    QCOMPARE(fx.app->g.Loading, -1);
+    retype(s->EntryName, QStringLiteral("Early"));
+    retype(s->EventDate, QStringLiteral("9/09/2027"));
+    QCOMPARE(ef.text(1, EF::EventName), QStringLiteral("New Event"));
+    QVERIFY(ef.isEmpty(0, EF::StartDate));
+    // The loading ends by the window's own timers.
+    QTRY_COMPARE_WITH_TIMEOUT(fx.app->g.Loading, 0, 2000);
+    QCOMPARE(s->EntryName->text(), QStringLiteral("New Event"));
+    retype(s->EntryName, QStringLiteral("Late"));
+    QCOMPARE(ef.text(1, EF::EventName), QStringLiteral("Late"));
+}
+
+// ---------------------------------------------------------------------------
+// Event definitions
+
+void TestSetupWindow::eventDefinitions_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+
+    const int ev = Rows::eventRow(1);
+    QTest::newRow("events 12") << "MaxEntry"
+                               << "12" << 0 << int(EF::NumberOfEvents) << "12" << QString() << "12";
+    QTest::newRow("events 50: 5 stays") << "MaxEntry"
+                                        << "50" << 0 << int(EF::NumberOfEvents) << "5"
+                                        << "Not a Valid Number" << QString();
+    QTest::newRow("events 0") << "MaxEntry"
+                              << "0" << 0 << int(EF::NumberOfEvents) << "1"
+                              << "Not a Valid Number" << QString();
+    QTest::newRow("events 41: 4 stays") << "MaxEntry"
+                                        << "41" << 0 << int(EF::NumberOfEvents) << "4"
+                                        << "Not a Valid Number" << QString();
+    QTest::newRow("events letter") << "MaxEntry"
+                                   << "x" << 0 << int(EF::NumberOfEvents) << "1"
+                                   << "Not a Number" << QString();
+    QTest::newRow("events 2.5 as typed")
+        << "MaxEntry"
+        << "2.5" << 0 << int(EF::NumberOfEvents) << "2.5" << QString() << "2.5";
+    QTest::newRow("fee 12.50") << "EntryFee"
+                               << "12.50" << ev << int(EF::EventFee) << "12.50" << QString()
+                               << "12.50";
+    QTest::newRow("fee point alone") << "EntryFee"
+                                     << "." << ev << int(EF::EventFee) << "0" << QString() << ".";
+    QTest::newRow("fee letters") << "EntryFee"
+                                 << "7b" << ev << int(EF::EventFee) << "7"
+                                 << "Not a Valid Fee" << QString();
+    QTest::newRow("minutes 45") << "TDBText1"
+                                << "45" << ev << int(EF::EventMatchMinutes) << "45" << QString()
+                                << "45";
+    QTest::newRow("minutes 12.5") << "TDBText1"
+                                  << "12.5" << ev << int(EF::EventMatchMinutes) << "12" << QString()
+                                  << "12.5";
+    QTest::newRow("minutes 0") << "TDBText1"
+                               << "0" << ev << int(EF::EventMatchMinutes) << "0" << QString()
+                               << "0";
+    QTest::newRow("minutes 181") << "TDBText1"
+                                 << "181" << ev << int(EF::EventMatchMinutes) << "30"
+                                 << "Not Possible"
+                                 << "30";
+    QTest::newRow("minutes letters") << "TDBText1"
+                                     << "q" << ev << int(EF::EventMatchMinutes) << "30"
+                                     << "Not Possible"
+                                     << "30";
+    QTest::newRow("cut-off date while typing")
+        << "EntryCutoffDate"
+        << "15/03" << ev << int(EF::EventAgeDate) << "15/03" << QString() << "15/03";
+    QTest::newRow("name") << "EntryName"
+                          << "Open Singles" << ev << int(EF::EventName) << "Open Singles"
+                          << QString() << "Open Singles";
+    QTest::newRow("grade") << "EventGrade"
+                           << "B Grade" << ev << int(EF::EventGrade) << "B Grade" << QString()
+                           << "B Grade";
+}
+
+void TestSetupWindow::eventDefinitions() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(int, row);
+    QFETCH(int, field);
+    QFETCH(QString, stored);
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    Fixture fx;
+    Setup* s = start(fx);
+    QVERIFY(s);
+    fx.dialogs.clear();
+    const std::map<QString, QLineEdit*> boxes = {
+        {"MaxEntry", s->MaxEntry},   {"EntryFee", s->EntryFee},
+        {"TDBText1", s->TDBText1},   {"EntryCutoffDate", s->EntryCutoffDate},
+        {"EntryName", s->EntryName}, {"EventGrade", s->EventGrade}};
+    retype(boxes.at(box), typed);
+    const Table& ef = fx.app->session.entryFees();
+    QCOMPARE(ef.text(row, field), stored);
+    QCOMPARE(fileCell(fx.dbPath(), "EntryFees", "RowPos", row, QStringLiteral("Field%1").arg(field))
+                 .toString(),
+             stored);
+    QCOMPARE(fx.dialogs.titles(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(boxes.at(box)->text(), shown);
+    if (box == QLatin1String("MaxEntry") && message.isEmpty()) {
+        const int n = EventDefinitions::eventsOf(ef.value(0, EF::NumberOfEvents));
+        QCOMPARE(s->EventSelect->count(), n);
+        QCOMPARE(fx.app->g.NumEvents, n);
+        QCOMPARE(s->EventSelect->currentIndex(), 0);
+    }
+}
+
+void TestSetupWindow::clearingTheNameKeepsItsFirstLetter() {
+    Fixture fx;
+    Setup* s = start(fx);
+    QVERIFY(s);
+    retype(s->EntryName, QStringLiteral("Open"));
+    s->EntryName->setFocus();
+    s->EntryName->end(false);
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(s->EntryName, Qt::Key_Backspace);
+    QVERIFY(s->EntryName->text().isEmpty());
+    QCOMPARE(fx.app->session.entryFees().text(1, EF::EventName), QStringLiteral("O"));
+}
+
+void TestSetupWindow::showingAnUnfilledEventWritesItsDefaults() {
+    Fixture fx;
+    Table& ef = fx.app->session.entryFees();
+    ef.set(0, EF::NumberOfEvents, 3);
+    for (int f :
+         {EF::EventName, EF::EventFee, EF::EventType, EF::EventAgeDate, EF::EventRoundFormat,
+          EF::EventFinalFormat, EF::EventKoRr, EF::EventGrade, EF::EventMatchMinutes})
+        ef.set(3, f, QStringLiteral(""));
+    ef.set(3, EF::EventName, QStringLiteral("Veterans"));
+    Setup* s = start(fx);
+    QVERIFY(s);
+    QCOMPARE(fx.app->g.EventIsKo[2], -1);
+    choose(s->EventSelect, 2);
+    QCOMPARE(s->EntryName->text(), QStringLiteral("Veterans"));
+    QCOMPARE(s->EntryFee->text(), QStringLiteral("0"));
+    QCOMPARE(s->EventType->currentText(), QStringLiteral("Mens Singles"));
+    QCOMPARE(s->EntryCutoffDate->text(), QStringLiteral("2/02/2012"));
+    QCOMPARE(s->EventMatchRound->currentText(), QStringLiteral("8 Game Set"));
+    QCOMPARE(s->EventMatchFinal->currentText(), QStringLiteral("8 Game"));
+    QCOMPARE(s->EventKoRr->currentText(), QStringLiteral("Knockout"));
+    QCOMPARE(s->EventGrade->text(), QStringLiteral("New Event"));
+    QCOMPARE(s->TDBText1->text(), QStringLiteral("30"));
+    QCOMPARE(ef.text(3, EF::EventName), QStringLiteral("Veterans"));
+    const std::pair<int, QString> stored[] = {{EF::EventFee, "0"},
+                                              {EF::EventType, "0"},
+                                              {EF::EventAgeDate, "2/02/2012"},
+                                              {EF::EventRoundFormat, "1"},
+                                              {EF::EventFinalFormat, "1"},
+                                              {EF::EventKoRr, "1"},
+                                              {EF::EventGrade, "New Event"},
+                                              {EF::EventMatchMinutes, "30"}};
+    for (const auto& [field, value] : stored)
+        QCOMPARE(
+            fileCell(fx.dbPath(), "EntryFees", "RowPos", 3, QStringLiteral("Field%1").arg(field))
+                .toString(),
+            value);
+    QCOMPARE(fx.app->g.EventIsKo[2], -1);
+    // The default grade is offered to the players at once.
+    QVERIFY(items(player_->PlayerGrade).contains(QStringLiteral("New Event")));
+    // Showing the boxes wrote nothing else, and the next edit of the minutes counts.
+    retype(s->TDBText1, QStringLiteral("4"));
+    QCOMPARE(ef.text(3, EF::EventMatchMinutes), QStringLiteral("4"));
+}
+
+void TestSetupWindow::showingAnEventKeepsItsDrawType_data() {
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("round robin") << QVariant(0) << "Round Robin"
+                                 << "0";
+    QTest::newRow("knockout") << QVariant(1) << "Knockout"
+                              << "1";
+    QTest::newRow("empty reads as knockout") << QVariant(QString()) << "Knockout"
+                                             << "1";
+    QTest::newRow("a foreign code") << QVariant(2) << QString() << "2";
+}
+
+void TestSetupWindow::showingAnEventKeepsItsDrawType() {
+    QFETCH(QVariant, stored);
+    QFETCH(QString, shown);
+    QFETCH(QString, after);
+    Fixture fx;
+    Table& ef = fx.app->session.entryFees();
+    ef.set(1, EF::EventKoRr, stored);
+    Setup* s = start(fx);
+    QVERIFY(s);
+    QCOMPARE(s->EventKoRr->currentText(), shown);
+    QCOMPARE(ef.text(1, EF::EventKoRr), after);
+    QCOMPARE(fx.app->g.EventIsKo[0], after == QLatin1String("0") ? 0 : -1);
+}
+
+void TestSetupWindow::drawTypeChangeRecomputesEveryFlag() {
+    Fixture fx;
+    Table& ef = fx.app->session.entryFees();
+    ef.set(0, EF::NumberOfEvents, 3);
+    Setup* s = start(fx);
+    QVERIFY(s);
+    QCOMPARE(fx.app->g.EventIsKo[2], 0);
+    // Rows changed behind the window's back are read again too.
+    ef.set(5, EF::EventKoRr, QStringLiteral(""));
+    ef.set(40, EF::EventKoRr, 1);
+    choose(s->EventSelect, 2);
+    choose(s->EventKoRr, 1);
+    QCOMPARE(ef.text(3, EF::EventKoRr), QStringLiteral("1"));
+    QCOMPARE(fx.app->g.EventIsKo[2], -1);
+    QCOMPARE(fx.app->g.EventIsKo[4], -1);
+    QCOMPARE(fx.app->g.EventIsKo[39], -1);
+    QCOMPARE(fx.app->g.EventIsKo[0], 0);
+    choose(s->EventKoRr, 0);
+    QCOMPARE(fx.app->g.EventIsKo[2], 0);
+}
+
+void TestSetupWindow::gradeChangeRebuildsThePlayersGradeList() {
+    Fixture fx;
+    addPlayers(*fx.app, {{"Reed", "Ann", "", 1, 0, {{PD::PlayersGrade, "B"}}}});
+    Table& ef = fx.app->session.entryFees();
+    const char* grades[] = {"A", "B", "A", "", "C", "Z"};
+    for (int e = 1; e <= 6; ++e)
+        ef.set(e, EF::EventGrade, QString::fromLatin1(grades[e - 1]));
+    ef.set(0, EF::NumberOfEvents, 5);
+    Setup* s = start(fx);
+    QVERIFY(s);
+    choose(s->EventSelect, 1);
+    retype(s->EventGrade, QStringLiteral("a"));
+    QCOMPARE(items(player_->PlayerGrade), (QStringList{"Multiple", "A", "a", "C"}));
+    // The shown player's grade is shown again.
+    retype(s->EventGrade, QStringLiteral("B"));
+    QCOMPARE(player_->PlayerGrade->currentText(), QStringLiteral("B"));
+    // While the number box is retyped, the number of events in force counts.
+    {
+        const QSignalBlocker quiet(s->MaxEntry);
+        s->MaxEntry->clear();
+    }
+    fx.dialogs.clear();
+    retype(s->EventGrade, QStringLiteral("D"));
+    QVERIFY(fx.dialogs.shown.empty());
+    QCOMPARE(items(player_->PlayerGrade), (QStringList{"Multiple", "A", "D", "C"}));
+    QCOMPARE(fx.app->session.players().text(0, PD::PlayersGrade), QStringLiteral("B"));
+}
+
+void TestSetupWindow::cutOffDateChangesTheAgeShown() {
+    Fixture fx;
+    addPlayers(
+        *fx.app,
+        {{"Reed", "Ann", "", 1, 0, {{PD::DateOfBirth, "15/03/2000"}, {PD::EnteredEvent1, 1}}}});
+    Setup* s = start(fx);
+    QVERIFY(s);
+    retype(s->EntryCutoffDate, QStringLiteral("15/03/2010"));
+    QCOMPARE(player_->Pd[10]->text(), QStringLiteral("10:00:00"));
+    retype(s->EntryCutoffDate, QStringLiteral("15/04/2011"));
+    QCOMPARE(player_->Pd[10]->text(), QStringLiteral("11:01:00"));
+}
+
+// ---------------------------------------------------------------------------
+// State and country lists
+
+void TestSetupWindow::addedNameTakesTheLowestFreeRow() {
+    Fixture fx;
+    Table& ef = fx.app->session.entryFees();
+    const char* names[] = {"Chile", "Peru", "Oman", "Laos", "Togo"};
+    for (int r = 1; r <= 5; ++r)
+        ef.set(r, EF::CountryListName, QString::fromLatin1(names[r - 1]));
+    Setup* s = start(fx);
+    QVERIFY(s);
+    QTest::mouseClick(s->Command2[1], Qt::LeftButton);
+    QVERIFY(s->Pic5->isVisibleTo(s));
+    QVERIFY(s->CSL->isVisibleTo(s));
+    QVERIFY(!s->CST->isVisibleTo(s));
+    QCOMPARE(s->Label4->text(),
+             QStringLiteral("Select the Country and Click OK to Delete or Cancel to Quit"));
+    s->CSL->setCurrentIndex(3);
+    QTest::mouseClick(s->Command11[0], Qt::LeftButton);
+    QVERIFY(ef.isEmpty(3, EF::CountryListName));
+    QVERIFY(!s->Pic5->isVisibleTo(s));
+
+    QTest::mouseClick(s->Command2[0], Qt::LeftButton);
+    QCOMPARE(s->Label4->text(),
+             QStringLiteral("Type the Country in and Click OK or Cancel to Quit"));
+    QTest::keyClicks(s->CST, QStringLiteral(" New Zealand "));
+    QTest::mouseClick(s->Command11[0], Qt::LeftButton);
+    QCOMPARE(ef.text(3, EF::CountryListName), QStringLiteral(" New Zealand "));
+    const QStringList expected{"--------", "Chile", "Peru", " New Zealand ", "Laos", "Togo"};
+    QCOMPARE(items(s->ClubCountry), expected);
+    QCOMPARE(s->ClubCountry->currentIndex(), 0);
+    QCOMPARE(items(player_->PlayerCountry), expected);
+    QCOMPARE(s->CSL->maxVisibleItems(), 6);
+}
+
+void TestSetupWindow::addingToAFullListIsRefused() {
+    Fixture fx;
+    Table& ef = fx.app->session.entryFees();
+    for (int r = 1; r < ef.rowCount(); ++r)
+        ef.set(r, EF::StateListName, QStringLiteral("S%1").arg(r));
+    Setup* s = start(fx);
+    QVERIFY(s);
+    fx.dialogs.clear();
+    QTest::mouseClick(s->Command2[2], Qt::LeftButton);
+    QCOMPARE(s->Label4->text(), QStringLiteral("Type the State in and Click OK or Cancel to Quit"));
+    QTest::keyClicks(s->CST, QStringLiteral("Extra"));
+    QTest::mouseClick(s->Command11[0], Qt::LeftButton);
+    const auto shown = fx.dialogs.messages();
+    QCOMPARE(shown.size(), size_t(1));
+    QCOMPARE(shown[0].title, QStringLiteral("Full"));
+    QCOMPARE(shown[0].text, QStringLiteral("No more can be added.\nDelete one first then add."));
+    QVERIFY(s->Pic5->isVisibleTo(s));
+    QCOMPARE(s->CST->text(), QStringLiteral("Extra"));
+    QVERIFY(!StartupSteps::listColumn(ef, EF::StateListName).contains(QStringLiteral("Extra")));
+}
+
+void TestSetupWindow::deletingTheNoneEntryIsRefused() {
+    Fixture fx;
+    fx.app->session.entryFees().set(1, EF::StateListName, QStringLiteral("Victoria"));
+    Setup* s = start(fx);
+    QVERIFY(s);
+    fx.dialogs.clear();
+    QTest::mouseClick(s->Command2[3], Qt::LeftButton);
+    QCOMPARE(s->CSL->currentText(), QStringLiteral("--------"));
+    QTest::mouseClick(s->Command11[0], Qt::LeftButton);
+    const auto shown = fx.dialogs.messages();
+    QCOMPARE(shown.size(), size_t(1));
+    QCOMPARE(shown[0].title, QStringLiteral("Not Allowed"));
+    QCOMPARE(shown[0].text, QStringLiteral("You cannot delete this entry."));
+    QVERIFY(!s->Pic5->isVisibleTo(s));
+    QCOMPARE(StartupSteps::listColumn(fx.app->session.entryFees(), EF::StateListName),
+             (QStringList{"--------", "Victoria"}));
+}
+
+void TestSetupWindow::deletingANameResetsItsPlayers() {
+    Fixture fx;
+    Table& ef = fx.app->session.entryFees();
+    ef.set(1, EF::StateListName, QStringLiteral("Victoria"));
+    ef.set(2, EF::StateListName, QStringLiteral("Queensland"));
+    ef.set(0, EF::ClubStateName, QStringLiteral("Victoria"));
+    const auto numbers =
+        addPlayers(*fx.app, {{"Able", "Al", "", 0, 0, {{PD::PlayersState, "Victoria"}}},
+                             {"Best", "Bo", "", 1, 0, {{PD::PlayersState, "Queensland"}}},
+                             {"Cole", "Cy", "", 0, 0, {{PD::PlayersState, "Victoria"}}},
+                             {"Dunn", "Di", "", 1, 0, {{PD::PlayersState, ""}}}});
+    Setup* s = start(fx);
+    QVERIFY(s);
+    QCOMPARE(player_->PlayerState->currentText(), QStringLiteral("Victoria"));
+    QTest::mouseClick(s->Command2[3], Qt::LeftButton);
+    QVERIFY(s->Label5->isVisibleTo(s));
+    s->CSL->setCurrentIndex(1);
+    QTest::mouseClick(s->Command11[0], Qt::LeftButton);
+    const Table& players = fx.app->session.players();
+    auto state = [&](int number) {
+        return players.text(rowOfPlayer(*fx.app, number), PD::PlayersState);
+    };
+    QCOMPARE(state(numbers[0]), QStringLiteral("--------"));
+    QCOMPARE(state(numbers[1]), QStringLiteral("Queensland"));
+    QCOMPARE(state(numbers[2]), QStringLiteral("--------"));
+    QCOMPARE(state(numbers[3]), QString());
+    QCOMPARE(
+        fileCell(fx.dbPath(), "PlayerData", "PlayerNumber", numbers[2], "PlayersState").toString(),
+        QStringLiteral("--------"));
+    QVERIFY(ef.isEmpty(1, EF::StateListName));
+    QCOMPARE(items(player_->PlayerState), (QStringList{"--------", "Queensland"}));
+    QCOMPARE(player_->PlayerState->currentText(), QStringLiteral("--------"));
+    // The club keeps its stored state until it is chosen again.
+    QCOMPARE(s->ClubState->currentText(), QStringLiteral("--------"));
+    QCOMPARE(ef.text(0, EF::ClubStateName), QStringLiteral("Victoria"));
+}
+
+void TestSetupWindow::cancelAndEmptyAddStoreNothing() {
+    Fixture fx;
+    Setup* s = start(fx);
+    QVERIFY(s);
+    const QStringList before = StartupSteps::listColumn(fx.app->session.entryFees(), 28);
+    QTest::mouseClick(s->Command2[0], Qt::LeftButton);
+    QTest::mouseClick(s->Command11[0], Qt::LeftButton);
+    QVERIFY(s->Pic5->isVisibleTo(s));
+    QTest::keyClicks(s->CST, QStringLiteral("Nowhere"));
+    QTest::mouseClick(s->Command11[1], Qt::LeftButton);
+    QVERIFY(!s->Pic5->isVisibleTo(s));
+    QCOMPARE(StartupSteps::listColumn(fx.app->session.entryFees(), 28), before);
+}
+
+// ---------------------------------------------------------------------------
+// Club details, days, courts and options
+
+void TestSetupWindow::clubDetailsAreWrittenAtEveryKeystroke() {
+    Fixture fx;
+    fx.app->session.entryFees().set(1, EF::StateListName, QStringLiteral("Victoria"));
+    Setup* s = start(fx);
+    QVERIFY(s);
+    Table& ef = fx.app->session.entryFees();
+    QTest::keyClicks(s->ClubDetails[4], QStringLiteral("Ben"));
+    QCOMPARE(ef.text(0, EF::ClubTown), QStringLiteral("Ben"));
+    QTest::keyClicks(s->ClubDetails[4], QStringLiteral("digo"));
+    QCOMPARE(fileCell(fx.dbPath(), "EntryFees", "RowPos", 0, "Field13").toString(),
+             QStringLiteral("Bendigo"));
+    choose(s->ClubState, 1);
+    QCOMPARE(ef.text(0, EF::ClubStateName), QStringLiteral("Victoria"));
+    choose(s->ClubState, 0);
+    QCOMPARE(ef.text(0, EF::ClubStateName), QStringLiteral("--------"));
+    retype(s->CutDate, QStringLiteral("1/12/2026"));
+    QCOMPARE(ef.text(0, EF::EntryCutOffDate), QStringLiteral("1/12/2026"));
+}
+
+void TestSetupWindow::numberOfCourts_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("courtCount");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("12") << "12"
+                        << "12" << 12 << QString() << "12";
+    QTest::newRow("0") << "0"
+                       << "1" << 1 << "You must enter a number above 0."
+                       << "1";
+    QTest::newRow("letters") << "abc"
+                             << "10" << 10 << "You must enter a number."
+                             << "abc";
+}
+
+void TestSetupWindow::numberOfCourts() {
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(int, courtCount);
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    Fixture fx;
+    Setup* s = start(fx);
+    QVERIFY(s);
+    fx.dialogs.clear();
+    // As pasted: one change of the box.
+    s->NumofCourts->setText(typed);
+    QCOMPARE(fx.app->session.entryFees().text(0, EF::NumberOfCourts), stored);
+    QCOMPARE(fx.app->g.CourtCount, courtCount);
+    QCOMPARE(s->NumofCourts->text(), shown);
+    const auto shownMessages = fx.dialogs.messages();
+    QCOMPARE(shownMessages.size(), size_t(message.isEmpty() ? 0 : 1));
+    if (!message.isEmpty()) {
+        QCOMPARE(shownMessages[0].title, QStringLiteral("Not Allowed"));
+        QCOMPARE(shownMessages[0].text, message);
+    }
+}
+
+void TestSetupWindow::emptyCourtsBoxGetsOneWhenLeft() {
+    Fixture fx;
+    Setup* s = start(fx);
+    QVERIFY(s);
+    s->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s));
+    fx.dialogs.clear();
+    s->TabControl1->setCurrentIndex(0);
+    s->NumofCourts->setFocus();
+    s->NumofCourts->clear();
+    QCOMPARE(fx.app->session.entryFees().text(0, EF::NumberOfCourts), QStringLiteral("10"));
+    s->NumofCourts_LostFocus();
+    QCOMPARE(fx.dialogs.titles(), QStringList{"Not Allowed"});
+    QCOMPARE(s->NumofCourts->text(), QStringLiteral("1"));
+    QCOMPARE(fx.app->session.entryFees().text(0, EF::NumberOfCourts), QStringLiteral("1"));
+    QCOMPARE(fx.app->g.CourtCount, 1);
+}
+
+void TestSetupWindow::numberOfDays_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("message");
+    QTest::newRow("5") << "5"
+                       << "5" << false;
+    QTest::newRow("0") << "0"
+                       << "0" << false;
+    QTest::newRow("-2") << "-2"
+                        << "-2" << false;
+    QTest::newRow("2.5") << "2.5"
+                         << "2.5" << false;
+    QTest::newRow("cleared") << ""
+                             << "1" << true;
+    QTest::newRow("letters") << "two"
+                             << "1" << true;
+}
+
+void TestSetupWindow::numberOfDays() {
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(bool, message);
+    Fixture fx;
+    Setup* s = start(fx);
+    QVERIFY(s);
+    fx.dialogs.clear();
+    s->DaysT->setText(typed);
+    QCOMPARE(fx.app->session.entryFees().text(Rows::NumberOfDaysRow, EF::NumberOfDays), stored);
+    if (message) {
+        const auto shown = fx.dialogs.messages();
+        QCOMPARE(shown.size(), size_t(1));
+        QCOMPARE(shown[0].title, QStringLiteral("Number Only"));
+        QCOMPARE(shown[0].text, QStringLiteral("You can only place a number in this box."));
+        QCOMPARE(shown[0].icon, Dialogs::Icon::Exclamation);
+        QCOMPARE(s->DaysT->text(), QStringLiteral("1"));
+    } else {
+        QVERIFY(fx.dialogs.shown.empty());
+    }
+}
+
+void TestSetupWindow::optionClickRewritesEveryOptionRow() {
+    Fixture fx;
+    Table& ef = fx.app->session.entryFees();
+    for (int k = 10; k <= 15; ++k)
+        ef.set(k, EF::OptionFlag, 1);
+    ef.set(16, EF::OptionFlag, 1);
+    Setup* s = start(fx);
+    QVERIFY(s);
+    tick(s->Ck1[3]);
+    QCOMPARE(ef.text(3, EF::OptionFlag), QStringLiteral("1"));
+    QCOMPARE(fx.app->g.Allowances[3], -1);
+    // The hidden boxes 10 to 14 were ticked by the load; 15 is never set by it.
+    for (int k = 10; k <= 14; ++k)
+        QCOMPARE(ef.text(k, EF::OptionFlag), QStringLiteral("1"));
+    QCOMPARE(ef.text(15, EF::OptionFlag), QStringLiteral("0"));
+    QCOMPARE(ef.text(16, EF::OptionFlag), QStringLiteral("1"));
+    QCOMPARE(fileCell(fx.dbPath(), "EntryFees", "RowPos", 15, "Field36").toInt(), 0);
+    QCOMPARE(fx.app->g.HelpInBrowser, 0);
+    tick(s->Ck1[7]);
+    QCOMPARE(fx.app->g.HelpInBrowser, 1);
+    tick(s->Ck1[7]);
+    QCOMPARE(fx.app->g.HelpInBrowser, 0);
+}
+
+void TestSetupWindow::timedCheckInFollowsItsOption() {
+    Fixture fx;
+    Setup* s = start(fx);
+    QVERIFY(s);
+    QVERIFY(!player_->Timer5.isActive());
+    tick(s->Ck1[2]);
+    QVERIFY(player_->Timer5.isActive());
+    QCOMPARE(fx.app->g.Allowances[2], -1);
+    tick(s->Ck1[2]);
+    QVERIFY(!player_->Timer5.isActive());
+    QCOMPARE(fx.app->session.entryFees().text(2, EF::OptionFlag), QStringLiteral("0"));
+}
+
+void TestSetupWindow::listStyleIsStoredAndShown() {
+    Fixture fx;
+    addPlayers(*fx.app, {{"Able", "Al", "", 0}, {"Best", "Bo", "", 1}});
+    Setup* s = start(fx);
+    QVERIFY(s);
+    // On this desktop the automatic style takes the list of style 3.
+    QVERIFY(s->PLStyle[0]->isChecked());
+    QVERIFY(player_->PlayerList->isVisibleTo(player_));
+    QVERIFY(!s->Picture10[3]->isHidden());
+    fx.app->g.CurPlayerPos = 1;
+    tick(s->PLStyle[1]);
+    QCOMPARE(fx.app->session.entryFees().text(Rows::ListStyleRow, EF::PlayerListStyle),
+             QStringLiteral("1"));
+    QCOMPARE(fx.app->g.ListStyle, 1);
+    QVERIFY(player_->PlayerList2->isVisibleTo(player_));
+    QVERIFY(!player_->PlayerList->isVisibleTo(player_));
+    for (int i = 1; i <= 3; ++i)
+        QVERIFY(s->Picture10[i]->isHidden());
+    QCOMPARE(fx.app->g.CurPlayerPos, 1);
+    tick(s->PLStyle[2]);
+    QVERIFY(player_->PlayerList1->isVisibleTo(player_));
+    QCOMPARE(fx.app->session.entryFees().text(Rows::ListStyleRow, EF::PlayerListStyle),
+             QStringLiteral("2"));
+}
+
+void TestSetupWindow::labelOptionsAreStored() {
+    Fixture fx;
+    Setup* s = start(fx);
+    QVERIFY(s);
+    Table& ef = fx.app->session.entryFees();
+    tick(s->CPrint[0]);
+    QCOMPARE(ef.text(Rows::LabelsAddCountryRow, EF::LabelsAddCountry), QStringLiteral("1"));
+    QCOMPARE(ef.text(Rows::LabelsAddLogoRow, EF::LabelsAddLogo), QStringLiteral("0"));
+    choose(s->FontLabels, 3);
+    QCOMPARE(ef.text(Rows::LabelsFontSizeRow, EF::LabelsFontSize), QStringLiteral("3"));
+    choose(s->FontEvents, 5);
+    QCOMPARE(ef.text(0, EF::EventsListFontSize), QStringLiteral("5"));
+}
+
+QTEST_MAIN(TestSetupWindow)
+#include "tst_setupwindow.moc"
