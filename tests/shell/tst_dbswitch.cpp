@@ -1,0 +1,349 @@
+#include "platform/Cell.h"
+#include "players/Player.h"
+#include "setup/Setup.h"
+#include "shell/DbSwitch.h"
+#include "shell/Fields.h"
+#include "shell/NavBar.h"
+#include "shell/Rows.h"
+#include "shell/Schema.h"
+#include "support/TestSupport.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QUuid>
+#include <QtTest>
+
+using namespace TestSupport;
+
+namespace {
+
+QStringList items(const QComboBox* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->itemText(i);
+    return out;
+}
+
+void choose(QComboBox* list, int index) {
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+void retype(QLineEdit* box, const QString& text) {
+    {
+        const QSignalBlocker quiet(box);
+        box->clear();
+    }
+    QTest::keyClicks(box, text);
+}
+
+void tick(QAbstractButton* box) {
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
+
+// Changes cells of another tournament file through a session of its own.
+void editFile(const QString& path, const std::function<void(App&)>& edit) {
+    ScriptedDialogs dialogs;
+    App other(QFileInfo(path).absolutePath(), &dialogs);
+    other.session.DbFile = path;
+    other.session.OpenSession();
+    {
+        TransactionGuard tx(other.session.db);
+        edit(other);
+        tx.commit();
+    }
+    other.session.close();
+}
+
+void runSql(const QString& path, const QString& sql) {
+    const QString name = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(sql));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+} // namespace
+
+// Opening another tournament database file and returning to the default one.
+class TestDbSwitch : public QObject {
+    Q_OBJECT
+private slots:
+    void baseName_data();
+    void baseName();
+    void switchToACopyAndBack();
+    void refusedFileIsLeftUnchanged_data();
+    void refusedFileIsLeftUnchanged();
+    void cancelChangesNothing();
+    void fileWithoutPlayers();
+};
+
+void TestDbSwitch::baseName_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("base");
+    QTest::newRow("saved tournament") << "/clubs/Spring.mdb"
+                                      << "Spring";
+    QTest::newRow("capital extension") << "/clubs/Autumn Cup.MDB"
+                                       << "Autumn Cup";
+    QTest::newRow("the default file") << "/data/Corv.mdb"
+                                      << "Corv";
+}
+
+void TestDbSwitch::baseName() {
+    QFETCH(QString, path);
+    QFETCH(QString, base);
+    QCOMPARE(baseNameOf(path), base);
+}
+
+void TestDbSwitch::switchToACopyAndBack() {
+    Fixture fx;
+    addPlayers(*fx.app, {{"Able", "Al", "", 0}, {"Best", "Bo", "", 1}});
+    Player* p = loadWindows(fx);
+    QVERIFY(p);
+    Globals& g = fx.app->g;
+
+    // A club with 12 events and 8 courts, set up through the set-up window.
+    Setup* s = fx.app->windows().setupIfLoaded();
+    retype(s->MaxEntry, QStringLiteral("12"));
+    choose(s->EventSelect, 2);
+    retype(s->EntryName, QStringLiteral("Open Doubles"));
+    choose(s->EventType, 2);
+    choose(s->EventKoRr, 1);
+    retype(s->EventGrade, QStringLiteral("Open"));
+    retype(s->NumofCourts, QStringLiteral("8"));
+    retype(s->ClubDetails[0], QStringLiteral("Riverside TC"));
+    tick(s->Ck1[2]);
+    QTest::mouseClick(s->Command2[2], Qt::LeftButton);
+    QTest::keyClicks(s->CST, QStringLiteral("Victoria"));
+    QTest::mouseClick(s->Command11[0], Qt::LeftButton);
+    tick(s->PLStyle[2]);
+    QCOMPARE(g.NumEvents, 12);
+    QCOMPARE(g.CourtCount, 8);
+
+    // A copy of it, changed afterwards.
+    const QString folder = QDir(fx.folder()).filePath(QStringLiteral("saved"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString copy = QDir(folder).filePath(QStringLiteral("Spring.mdb"));
+    QVERIFY(QFile::copy(fx.dbPath(), copy));
+    editFile(copy, [](App& other) {
+        Table& ef = other.session.entryFees();
+        ef.set(0, EF::NumberOfEvents, 3);
+        ef.set(0, EF::NumberOfCourts, 4);
+        ef.set(Rows::optionRow(2), EF::OptionFlag, 0);
+        ef.set(Rows::optionRow(7), EF::OptionFlag, 1);
+        ef.set(Rows::ListStyleRow, EF::PlayerListStyle, 1);
+        ef.set(1, EF::ClubListName, QStringLiteral("Hilltop"));
+        ef.set(3, EF::EventKoRr, 0);
+        ef.set(3, EF::EventGrade, QStringLiteral("Juniors"));
+        ef.set(2, EF::StateListName, QStringLiteral("Tasmania"));
+    });
+    {
+        ScriptedDialogs d;
+        App other(folder, &d);
+        other.session.DbFile = copy;
+        other.session.OpenSession();
+        addPlayers(other, {{"Young", "Yo", "", 0}});
+        other.session.close();
+    }
+
+    fx.dialogs.clear();
+    fx.dialogs.files.push_back(copy);
+    QTest::mouseClick(s->Command5, Qt::LeftButton);
+    QCOMPARE(fx.dialogs.shown.size(), size_t(1));
+    QCOMPARE(fx.dialogs.shown[0].kind, QStringLiteral("open"));
+    QCOMPARE(fx.dialogs.shown[0].title, QStringLiteral("Select the data base file to open"));
+    Session& session = fx.app->session;
+    QCOMPARE(session.DbFile, QFileInfo(copy).absoluteFilePath());
+    QCOMPARE(session.DbBaseName, QStringLiteral("Spring"));
+    QCOMPARE(session.LayoutDir, QFileInfo(copy).absolutePath());
+    QCOMPARE(session.SchTable, QStringLiteral("sch"));
+    QCOMPARE(session.db.path(), copy);
+
+    // Every copy of the settings comes from the file now open.
+    QCOMPARE(g.NumEvents, 3);
+    QCOMPARE(g.CourtCount, 4);
+    QCOMPARE(g.Allowances[2], 0);
+    QVERIFY(!p->Timer5.isActive());
+    QCOMPARE(g.HelpInBrowser, 1);
+    QCOMPARE(g.ListStyle, 1);
+    QVERIFY(p->PlayerList2->isVisibleTo(p));
+    QCOMPARE(g.EventIsKo[2], 0);
+    QCOMPARE(g.ClubNames[1], QStringLiteral("Hilltop"));
+    QCOMPARE(items(p->Club), (QStringList{"--------", "Hilltop"}));
+    QVERIFY(items(p->PlayerGrade).contains(QStringLiteral("Juniors")));
+    QCOMPARE(items(p->PlayerState), (QStringList{"--------", "Victoria", "Tasmania"}));
+    QCOMPARE(p->TotPlayers[2]->text(), QStringLiteral("3"));
+    QCOMPARE(g.Loading, 0);
+    QCOMPARE(g.CurPlayerPos, 0);
+    QCOMPARE(p->Pd[0]->text(), QStringLiteral("Able"));
+
+    // The set-up window was built again from the file.
+    Setup* s2 = fx.app->windows().setupIfLoaded();
+    QVERIFY(s2);
+    QVERIFY(s2 != s);
+    finishSetupLoad(s2);
+    QCOMPARE(s2->Label2->text(),
+             QStringLiteral("Database in use is -  ") + QFileInfo(copy).absoluteFilePath());
+    QCOMPARE(s2->MaxEntry->text(), QStringLiteral("3"));
+    QCOMPARE(s2->NumofCourts->text(), QStringLiteral("4"));
+    QCOMPARE(s2->EventSelect->count(), 3);
+    QVERIFY(s2->Ck1[7]->isChecked());
+    // A change now goes into the copy only.
+    retype(s2->ClubDetails[0], QStringLiteral("Spring Open"));
+    QCOMPARE(fileCell(copy, "EntryFees", "RowPos", 0, "Field9").toString(),
+             QStringLiteral("Spring Open"));
+    QCOMPARE(fileCell(fx.dbPath(), "EntryFees", "RowPos", 0, "Field9").toString(),
+             QStringLiteral("Riverside TC"));
+
+    // Back to the default file, where everything is as it was left.
+    fx.dialogs.clear();
+    const QPointer<Player> old = p;
+    QTest::mouseClick(s2->Command7, Qt::LeftButton);
+    QVERIFY(fx.dialogs.shown.empty());
+    Player* p2 = fx.app->windows().player();
+    QVERIFY(p2);
+    QVERIFY(p2 != old);
+    // The old player window is closed, its timers stopped.
+    QVERIFY(!old || (!old->isVisible() && !old->Timer5.isActive()));
+    QCOMPARE(session.DbFile, fx.dbPath());
+    QCOMPARE(session.DbBaseName, QStringLiteral("Corv"));
+    QCOMPARE(session.LayoutDir, fx.folder());
+    QCOMPARE(session.db.path(), fx.dbPath());
+    QCOMPARE(g.NumEvents, 12);
+    QCOMPARE(g.CourtCount, 8);
+    QCOMPARE(g.Allowances[2], -1);
+    QVERIFY(p2->Timer5.isActive());
+    QCOMPARE(g.HelpInBrowser, 0);
+    QCOMPARE(g.ListStyle, 2);
+    QCOMPARE(g.EventIsKo[2], -1);
+    QCOMPARE(items(p2->Club), QStringList{"--------"});
+    QCOMPARE(items(p2->PlayerState), (QStringList{"--------", "Victoria"}));
+    QVERIFY(items(p2->PlayerGrade).contains(QStringLiteral("Open")));
+    QCOMPARE(p2->TotPlayers[2]->text(), QStringLiteral("2"));
+    QVERIFY(p2->Pic3->isHidden());
+    QCOMPARE(g.Loading, 0);
+
+    Setup* s3 = fx.app->windows().setupIfLoaded();
+    QVERIFY(s3);
+    finishSetupLoad(s3);
+    QCOMPARE(s3->Label2->text(), QStringLiteral("Database in use is -  ") + fx.dbPath());
+    QCOMPARE(s3->MaxEntry->text(), QStringLiteral("12"));
+    QCOMPARE(s3->NumofCourts->text(), QStringLiteral("8"));
+    QCOMPARE(s3->ClubDetails[0]->text(), QStringLiteral("Riverside TC"));
+    QVERIFY(s3->Ck1[2]->isChecked());
+    QVERIFY(s3->PLStyle[2]->isChecked());
+    choose(s3->EventSelect, 2);
+    QCOMPARE(s3->EntryName->text(), QStringLiteral("Open Doubles"));
+    QCOMPARE(s3->EventType->currentText(), QStringLiteral("Mens Doubles"));
+    QCOMPARE(s3->EventKoRr->currentText(), QStringLiteral("Knockout"));
+}
+
+void TestDbSwitch::refusedFileIsLeftUnchanged_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("not a database") << "text";
+    QTest::newRow("a database without tables") << "empty";
+    QTest::newRow("a tournament file without its players table") << "noPlayers";
+    QTest::newRow("a tournament file with a column missing") << "noColumn";
+}
+
+void TestDbSwitch::refusedFileIsLeftUnchanged() {
+    QFETCH(QString, kind);
+    Fixture fx;
+    addPlayers(*fx.app, {{"Able", "Al", "", 0}});
+    Player* p = loadWindows(fx);
+    QVERIFY(p);
+    const QString path = QDir(fx.folder()).filePath(QStringLiteral("Odd.mdb"));
+    if (kind == QLatin1String("text")) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("results, written by hand\n");
+    } else if (kind == QLatin1String("empty")) {
+        runSql(path, QStringLiteral("CREATE TABLE Notes (x TEXT)"));
+    } else {
+        Schema::create(path, QDate(2026, 12, 1));
+        runSql(path, kind == QLatin1String("noPlayers")
+                         ? QStringLiteral("DROP TABLE PlayerData")
+                         : QStringLiteral("ALTER TABLE EntryFees DROP COLUMN Field12"));
+    }
+    const QByteArray before = fileBytes(path);
+    fx.app->g.NumEvents = 1;
+    fx.dialogs.clear();
+    fx.dialogs.files.push_back(path);
+    QTest::mouseClick(fx.app->windows().setupIfLoaded()->Command5, Qt::LeftButton);
+
+    const auto shown = fx.dialogs.messages();
+    QCOMPARE(shown.size(), size_t(1));
+    QCOMPARE(shown[0].title, QStringLiteral("Not a Valid File"));
+    QCOMPARE(shown[0].text, QStringLiteral("This is not a valid tournament database file\r\n"
+                                           "The current data base file (Corv.mdb) will be re "
+                                           "opened."));
+    QCOMPARE(shown[0].icon, Dialogs::Icon::Exclamation);
+    QCOMPARE(fileBytes(path), before);
+    // The database open until then stays open, as it was.
+    Session& session = fx.app->session;
+    QVERIFY(session.isOpen());
+    QCOMPARE(session.DbFile, fx.dbPath());
+    QCOMPARE(session.DbBaseName, QStringLiteral("Corv"));
+    QCOMPARE(session.LayoutDir, fx.folder());
+    QCOMPARE(session.players().rowCount(), 1);
+    QCOMPARE(fx.app->windows().player(), p);
+    QCOMPARE(p->Pd[0]->text(), QStringLiteral("Able"));
+    // The set-up window, closed by the opening, is built when next shown.
+    QVERIFY(!fx.app->windows().setupIfLoaded());
+    QTest::mouseClick(p->Bar->Command1[5], Qt::LeftButton);
+    QVERIFY(fx.app->windows().setupIfLoaded());
+}
+
+void TestDbSwitch::cancelChangesNothing() {
+    Fixture fx;
+    Player* p = loadWindows(fx);
+    QVERIFY(p);
+    fx.dialogs.clear();
+    QTest::mouseClick(fx.app->windows().setupIfLoaded()->Command5, Qt::LeftButton);
+    QCOMPARE(fx.dialogs.shown.size(), size_t(1));
+    QCOMPARE(fx.dialogs.shown[0].kind, QStringLiteral("open"));
+    QCOMPARE(fx.app->session.DbFile, fx.dbPath());
+    QVERIFY(fx.app->session.isOpen());
+    QVERIFY(!fx.app->windows().setupIfLoaded());
+    QCOMPARE(fx.app->windows().player(), p);
+}
+
+void TestDbSwitch::fileWithoutPlayers() {
+    Fixture fx;
+    addPlayers(*fx.app, {{"Able", "Al", "", 0}});
+    Player* p = loadWindows(fx);
+    QVERIFY(p);
+    const QString other = QDir(fx.folder()).filePath(QStringLiteral("Empty.mdb"));
+    Schema::create(other, QDate(2026, 12, 1));
+    editFile(other, [](App& a) {
+        Table& ef = a.session.entryFees();
+        ef.set(1, EF::EventGrade, QStringLiteral("A"));
+        ef.set(2, EF::EventGrade, QStringLiteral("A"));
+        ef.set(3, EF::EventGrade, QString());
+        ef.set(0, EF::NumberOfEvents, 3);
+        ef.set(0, EF::ClubListName, QString());
+    });
+    fx.dialogs.clear();
+    fx.dialogs.files.push_back(other);
+    p->DbChange();
+    QCOMPARE(fx.dialogs.titles(), QStringList{"No Entries"});
+    QVERIFY(p->Pd[0]->text().isEmpty());
+    QCOMPARE(items(p->Club), QStringList{"--------"});
+    QCOMPARE(items(p->PlayerGrade), (QStringList{"Multiple", "A"}));
+    QCOMPARE(fx.app->session.entryFees().text(0, EF::ClubListName), QStringLiteral("--------"));
+    QCOMPARE(fx.app->g.PosPlayers, -1);
+}
+
+QTEST_MAIN(TestDbSwitch)
+#include "tst_dbswitch.moc"

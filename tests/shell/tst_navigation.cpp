@@ -1,0 +1,229 @@
+#include "platform/WidgetColours.h"
+#include "players/Player.h"
+#include "setup/Setup.h"
+#include "shell/Fields.h"
+#include "shell/Help.h"
+#include "shell/NavBar.h"
+#include "shell/Rows.h"
+#include "support/TestSupport.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QUrl>
+#include <QtTest>
+
+using namespace TestSupport;
+
+// The navigation bar of the main windows and the help it opens.
+class TestNavigation : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void barButtons();
+    void playerBarOpensTheSetupWindowWithCurrentValues();
+    void setupOwnButtonDoesNothing();
+    void halfEnteredNewPlayerKeepsTheWindow();
+    void blankNewPlayerGoesWhenTheWindowIsLeft();
+    void returningRestoresTheShownPlayer();
+    void f1OpensTheHelpThroughTheBar();
+
+    void helpOpensThePage_data();
+    void helpOpensThePage();
+    void missingHelpPageIsReported();
+    void helpThatCannotBeOpenedIsReported();
+    void helpPageIsInstalled();
+
+private:
+    std::unique_ptr<Fixture> fx_;
+    Player* p_ = nullptr;
+    QList<QUrl> opened_;
+};
+
+void TestNavigation::init() {
+    fx_ = std::make_unique<Fixture>();
+    addPlayers(*fx_->app, {{"Able", "Al", "", 0}, {"Best", "Bo", "", 1}, {"Cole", "Cy", "", 0}});
+    opened_.clear();
+    fx_->app->openUrl = [this](const QUrl& url) {
+        opened_ << url;
+        return true;
+    };
+    installHelp(*fx_->app);
+    p_ = loadWindows(*fx_);
+    QVERIFY(p_);
+    fx_->dialogs.clear();
+}
+
+void TestNavigation::cleanup() {
+    p_ = nullptr;
+    fx_.reset();
+}
+
+void TestNavigation::barButtons() {
+    Setup* s = fx_->app->windows().setupIfLoaded();
+    QVERIFY(s);
+    const QStringList captions = {"Player && Entry",  "Player && Event Reports",
+                                  "Draws   Results",  "Times && Match Reports",
+                                  "Courts Layout",    "Setup",
+                                  "Schedule Matches", "HELP"};
+    for (NavBar* bar : {p_->Bar, s->Bar}) {
+        for (int i = 0; i < 8; ++i) {
+            QPushButton* b = bar->Command1[static_cast<size_t>(i)];
+            QCOMPARE(b->text(), captions[i]);
+            // Only the windows the program has, and the help, can be opened.
+            QCOMPARE(b->isEnabled(), i == 0 || i == 5 || i == 7);
+        }
+        // Left to right: player, draws, schedule, lists, times, courts, setup, help.
+        const int order[] = {0, 2, 6, 1, 3, 4, 5, 7};
+        for (int k = 1; k < 8; ++k)
+            QVERIFY(bar->Command1[static_cast<size_t>(order[k - 1])]->x() <
+                    bar->Command1[static_cast<size_t>(order[k])]->x());
+    }
+    QVERIFY(p_->Bar->L1[0]->isVisibleTo(p_));
+    QVERIFY(s->Bar->L1[5]->isVisibleTo(s));
+    QCOMPARE(WidgetColours::backColour(s->Bar->Command1[5]), fx_->app->g.NavCurrentColour);
+    QCOMPARE(WidgetColours::backColour(s->Bar->Command1[0]), fx_->app->g.PanelBackColour);
+}
+
+void TestNavigation::playerBarOpensTheSetupWindowWithCurrentValues() {
+    Setup* s = fx_->app->windows().setupIfLoaded();
+    s->hide();
+    fx_->app->session.entryFees().set(0, EF::NumberOfCourts, 14);
+    QTest::mouseClick(p_->Bar->Command1[5], Qt::LeftButton);
+    QVERIFY(s->isVisible());
+    QCOMPARE(s->NumofCourts->text(), QStringLiteral("14"));
+    QCOMPARE(fx_->app->g.Loading, -1);
+    finishSetupLoad(s);
+    QCOMPARE(fx_->app->g.Loading, 0);
+    QVERIFY(p_->Bar->L1[0]->isVisibleTo(p_));
+    QVERIFY(fx_->dialogs.shown.empty());
+}
+
+void TestNavigation::setupOwnButtonDoesNothing() {
+    Setup* s = fx_->app->windows().setupIfLoaded();
+    fx_->app->session.entryFees().set(0, EF::NumberOfCourts, 14);
+    QTest::mouseClick(s->Bar->Command1[5], Qt::LeftButton);
+    QCOMPARE(s->NumofCourts->text(), QStringLiteral("10"));
+    QCOMPARE(fx_->app->g.Loading, 0);
+    QCOMPARE(fx_->app->windows().setupIfLoaded(), s);
+}
+
+void TestNavigation::halfEnteredNewPlayerKeepsTheWindow() {
+    Setup* s = fx_->app->windows().setupIfLoaded();
+    s->hide();
+    QTest::mouseClick(p_->NavNew, Qt::LeftButton);
+    QTest::keyClicks(p_->Pd[0], QStringLiteral("Dunn"));
+    QVERIFY(p_->Command2->isEnabled());
+    fx_->dialogs.clear();
+    QTest::mouseClick(p_->Bar->Command1[5], Qt::LeftButton);
+    const auto shown = fx_->dialogs.messages();
+    QCOMPARE(shown.size(), size_t(1));
+    QCOMPARE(shown[0].title, QStringLiteral("Fisish Add a New Player"));
+    QCOMPARE(shown[0].text, QStringLiteral("You must finish adding a new player and then press\n"
+                                           "\"Save Player & Sort  [ F6 ]\"\n"
+                                           "Before opening a different window."));
+    QVERIFY(!s->isVisible());
+    // The help is let through.
+    fx_->dialogs.clear();
+    QTest::mouseClick(p_->Bar->Command1[7], Qt::LeftButton);
+    QVERIFY(fx_->dialogs.shown.empty());
+    QCOMPARE(opened_.size(), 1);
+    QCOMPARE(p_->Pd[0]->text(), QStringLiteral("Dunn"));
+}
+
+void TestNavigation::blankNewPlayerGoesWhenTheWindowIsLeft() {
+    const int before = fx_->app->session.players().rowCount();
+    QTest::mouseClick(p_->NavNew, Qt::LeftButton);
+    QCOMPARE(fx_->app->session.players().rowCount(), before + 1);
+    QVERIFY(!p_->Command2->isEnabled());
+    QTest::mouseClick(p_->Bar->Command1[5], Qt::LeftButton);
+    QVERIFY(fx_->dialogs.messages().empty());
+    QVERIFY(fx_->app->windows().setupIfLoaded()->isVisible());
+    QCOMPARE(fx_->app->session.players().rowCount(), before);
+    QVERIFY(p_->NavNew->isEnabled());
+}
+
+void TestNavigation::returningRestoresTheShownPlayer() {
+    Setup* s = fx_->app->windows().setupIfLoaded();
+    Globals& g = fx_->app->g;
+    g.FindPlayerNumber = fx_->app->session.players().toInt(2, PD::PlayerNumber);
+    p_->Go_Player();
+    QCOMPARE(g.CurPlayerPos, 2);
+    QTest::mouseClick(p_->Bar->Command1[5], Qt::LeftButton);
+    QCOMPARE(g.PosPlayers, 2);
+    finishSetupLoad(s);
+    g.CurPlayerPos = 0;
+    QTest::mouseClick(s->Bar->Command1[0], Qt::LeftButton);
+    QCOMPARE(g.CurPlayerPos, 2);
+    QVERIFY(p_->isVisible());
+    QCOMPARE(p_->Pd[0]->text(), QStringLiteral("Cole"));
+}
+
+void TestNavigation::f1OpensTheHelpThroughTheBar() {
+    QTest::mouseClick(p_->NavNew, Qt::LeftButton);
+    QTest::keyClicks(p_->Pd[0], QStringLiteral("Dunn"));
+    fx_->dialogs.clear();
+    p_->show();
+    QTest::keyClick(p_->Pd[0], Qt::Key_F1);
+    QVERIFY(fx_->dialogs.shown.empty());
+    QCOMPARE(opened_.size(), 1);
+}
+
+void TestNavigation::helpOpensThePage_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("help file") << 0 << true;
+    QTest::newRow("browser") << 1 << true;
+    QTest::newRow("any other value") << 2 << false;
+}
+
+void TestNavigation::helpOpensThePage() {
+    QFETCH(int, mode);
+    QFETCH(bool, opens);
+    fx_->app->g.HelpInBrowser = mode;
+    QTest::mouseClick(p_->Bar->Command1[7], Qt::LeftButton);
+    QVERIFY(fx_->dialogs.shown.empty());
+    QCOMPARE(opened_.size(), opens ? 1 : 0);
+    if (opens)
+        QCOMPARE(opened_[0],
+                 QUrl::fromLocalFile(QDir(fx_->folder()).filePath("html5/corvane.htm")));
+}
+
+void TestNavigation::missingHelpPageIsReported() {
+    QVERIFY(QFile::remove(QDir(fx_->folder()).filePath("html5/corvane.htm")));
+    QTest::mouseClick(p_->Bar->Command1[7], Qt::LeftButton);
+    QVERIFY(opened_.isEmpty());
+    const auto shown = fx_->dialogs.messages();
+    QCOMPARE(shown.size(), size_t(1));
+    QCOMPARE(shown[0].title, QStringLiteral("No Help"));
+    QVERIFY(shown[0].text.contains(QStringLiteral("corvane.htm")));
+}
+
+void TestNavigation::helpThatCannotBeOpenedIsReported() {
+    fx_->app->openUrl = [](const QUrl&) { return false; };
+    DisHelp(*fx_->app);
+    QCOMPARE(fx_->dialogs.titles(), QStringList{"No Help"});
+}
+
+void TestNavigation::helpPageIsInstalled() {
+    const QString page = QDir(fx_->folder()).filePath("html5/corvane.htm");
+    QFile shipped(QStringLiteral(":/help/corvane.htm"));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    const QByteArray content = shipped.readAll();
+    QVERIFY(content.contains("Setting up a tournament"));
+    QCOMPARE(fileBytes(page), content);
+    // An old or damaged page is replaced by the one shipped.
+    {
+        QFile f(page);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("old page");
+    }
+    installHelp(*fx_->app);
+    QCOMPARE(fileBytes(page), content);
+}
+
+QTEST_MAIN(TestNavigation)
+#include "tst_navigation.moc"
