@@ -4,13 +4,18 @@
 
 #include "platform/Cell.h"
 #include "players/Player.h"
+#include "setup/Setup.h"
 #include "shell/App.h"
+#include "shell/DbSwitch.h"
 #include "shell/Fields.h"
 
+#include "platform/DropCombo.h"
 #include "players/PlayerListModel.h"
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -82,7 +87,8 @@ int main(int argc, char* argv[]) {
     // The player window on the large tournament.
     app.session.close();
     QTemporaryDir folder;
-    App windowApp(dir.path(), new ScriptedDialogs);
+    auto* dialogs = new ScriptedDialogs;
+    App windowApp(dir.path(), dialogs);
     std::unique_ptr<Player> player;
     report("player_window_load", medianMs(5, [&] {
                player = std::make_unique<Player>(windowApp);
@@ -101,6 +107,88 @@ int main(int argc, char* argv[]) {
     if (player->Pd[0]->text() != QStringLiteral("Renamed%1").arg(typed) ||
         player->listModel == nullptr || windowApp.session.players().rowCount() != 1000) {
         std::printf("error: the player window did not do its work\n");
+        return 1;
+    }
+
+    // The set-up window on the large tournament.
+    Setup* setup = windowApp.windows().setup();
+    auto finish = [&] {
+        setup->Timer1_Timer();
+        setup->Timer2_Timer();
+    };
+    report("setup_window_load", medianMs(7, [&] {
+               setup->Form_Load();
+               finish();
+           }));
+    int shown = 0;
+    report("select_event", medianMs(9, [&] {
+               setup->EventSelect->setCurrentIndex((shown += 7) % setup->EventSelect->count());
+               setup->EventSelect_SelChange();
+           }));
+    {
+        const int row = setup->EventSelect->currentIndex() + 1;
+        if (windowApp.g.Loading != 0 ||
+            setup->EntryName->text() != windowApp.session.entryFees().text(row, EF::EventName)) {
+            std::printf("error: the event was not shown\n");
+            return 1;
+        }
+    }
+    int named = 0;
+    report("type_event_grade", medianMs(9, [&] {
+               setup->EventGrade->setText(QStringLiteral("Grade %1").arg(++named % 5));
+           }));
+    // Deleting a state that every player holds: the players are reset too.
+    std::vector<double> deletes;
+    for (int run = 0; run < 5; ++run) {
+        setup->Command2_Click(2);
+        setup->CST->setText(QStringLiteral("Province"));
+        setup->Command11_Click(0);
+        {
+            Table& players = windowApp.session.players();
+            TransactionGuard tx(windowApp.session.db);
+            for (int r = 0; r < players.rowCount(); ++r)
+                players.set(r, PD::PlayersState, QStringLiteral("Province"));
+            tx.commit();
+        }
+        setup->Command2_Click(3);
+        setup->CSL->setCurrentIndex(setup->CSL->findText(QStringLiteral("Province")));
+        QElapsedTimer t;
+        t.start();
+        setup->Command11_Click(0);
+        deletes.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::sort(deletes.begin(), deletes.end());
+    report("delete_state_held_by_all", deletes[deletes.size() / 2]);
+    if (windowApp.session.players().text(0, PD::PlayersState) != QStringLiteral("--------")) {
+        std::printf("error: the state was not taken from the players\n");
+        return 1;
+    }
+
+    // Opening a copy of the tournament and returning to the default file.
+    const QString copy = QDir(folder.path()).filePath(QStringLiteral("Copy.mdb"));
+    QFile::copy(path, copy);
+    std::vector<double> changes, returns;
+    for (int run = 0; run < 5; ++run) {
+        dialogs->files.push_back(copy);
+        QElapsedTimer t;
+        t.start();
+        DbChange(windowApp);
+        changes.push_back(t.nsecsElapsed() / 1e6);
+        if (windowApp.session.DbFile != QFileInfo(copy).absoluteFilePath()) {
+            std::printf("error: the copy was not opened\n");
+            return 1;
+        }
+        t.restart();
+        DbNormal(windowApp);
+        returns.push_back(t.nsecsElapsed() / 1e6);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    std::sort(changes.begin(), changes.end());
+    std::sort(returns.begin(), returns.end());
+    report("open_other_database", changes[changes.size() / 2]);
+    report("return_to_default_database", returns[returns.size() / 2]);
+    if (windowApp.session.DbFile != path || !windowApp.windows().player()) {
+        std::printf("error: the default file was not opened again\n");
         return 1;
     }
     return 0;

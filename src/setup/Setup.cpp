@@ -491,7 +491,7 @@ void Setup::Form_Load() {
     Timer1.start();
     step([&] {
         Picture6->hide();
-        app_.windows().showWidget(this, false);
+        app_.windows().showBehind(this);
         Picture9->hide();
         Bar->colour(5, g.NavCurrentColour, g.PanelBackColour);
     });

@@ -21,7 +21,8 @@ void loadOptions(App& app) {
     Table& ef = app.session.entryFees();
     for (int k = 0; k < Rows::OptionRows; ++k) {
         const int row = Rows::optionRow(k);
-        if (ef.isEmpty(row, EF::OptionFlag))
+        // An empty or unreadable flag is an unticked one.
+        if (!Cell::isNumber(ef.value(row, EF::OptionFlag)))
             ef.set(row, EF::OptionFlag, 0);
         app.g.Allowances[static_cast<size_t>(k)] =
             Cell::same(ef.value(row, EF::OptionFlag), 0) ? 0 : -1;

@@ -12,7 +12,8 @@ namespace StartupSteps {
 
 // LogoFile and CourtCount from the settings row.
 void loadSettingsCopies(App& app);
-// Allowances and HelpInBrowser from the option flags; empty flags become 0.
+// Allowances and HelpInBrowser from the option flags; empty or unreadable
+// flags become 0.
 void loadOptions(App& app);
 // ListStyle from the player-list style; anything but 0 to 3 becomes 0.
 int loadListStyle(App& app);

@@ -84,14 +84,36 @@ void Windows::showWidget(QWidget* window, bool maximised) {
         return;
     }
     auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
-    if (!sub)
+    if (!sub) {
         sub = mdi_->addSubWindow(window);
+        // The player window holds the program's working state: it is left
+        // only through the navigation bar, never closed by its frame.
+        if (window == player())
+            sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowMinMaxButtonsHint);
+    }
     if (maximised)
         sub->showMaximized();
     else
         sub->show();
     mdi_->setActiveSubWindow(sub);
     sub->raise();
+}
+
+void Windows::showBehind(QWidget* window) {
+    if (!mdi_) {
+        window->show();
+        return;
+    }
+    QMdiSubWindow* front = mdi_->activeSubWindow();
+    auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    if (!sub)
+        sub = mdi_->addSubWindow(window);
+    sub->show();
+    if (front && front != sub) {
+        mdi_->setActiveSubWindow(front);
+        front->raise();
+    }
 }
 
 void Windows::unload(WinId id) {

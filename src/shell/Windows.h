@@ -59,6 +59,9 @@ public:
     // as it is, in front of the others.
     void show(WinId id, bool maximised);
     void showWidget(QWidget* window, bool maximised);
+    // Makes the window visible without taking the front from the window
+    // there.
+    void showBehind(QWidget* window);
     // Closes the window; it is built anew when next shown. Safe from one of
     // the window's own handlers: the widget goes when the handler has ended.
     void unload(WinId id);

@@ -111,6 +111,7 @@ void TestStartupSteps::optionFlag_data() {
     QTest::newRow("ticked, as text") << 12 << QVariant("1") << -1 << "1";
     QTest::newRow("last, ticked") << 19 << QVariant(1) << -1 << "1";
     QTest::newRow("last, empty") << 19 << QVariant("") << 0 << "0";
+    QTest::newRow("not a number") << 5 << QVariant("yes") << 0 << "0";
 }
 
 void TestStartupSteps::optionFlag() {
