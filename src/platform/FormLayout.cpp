@@ -26,15 +26,20 @@ QFrame* panel(QWidget* parent, const QString& heading, int left, int top, int wi
     f->setMouseTracking(true);
     WidgetColours::setBackColour(f, back);
     place(f, left, top, width, height);
-    auto* h = new QLabel(heading, f);
+    FormLayout::heading(f, heading, 0, 60, width, 360, 12)->setAlignment(Qt::AlignCenter);
+    return f;
+}
+
+QLabel* heading(QWidget* parent, const QString& text, int left, int top, int width, int height,
+                qreal points) {
+    auto* h = new QLabel(text, parent);
     QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(12);
+    font.setPointSizeF(points);
     font.setBold(true);
     h->setFont(font);
     h->setStyleSheet(QStringLiteral("color: #ff0000;"));
-    h->setAlignment(Qt::AlignCenter);
-    place(h, 0, 60, width, 360);
-    return f;
+    place(h, left, top, width, height);
+    return h;
 }
 
 QLabel* label(QWidget* parent, const QString& text, int left, int top, int width) {

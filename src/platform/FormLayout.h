@@ -20,6 +20,9 @@ void place(QWidget* w, int left, int top, int width, int height);
 // A framed panel with its heading in bold red across the top.
 QFrame* panel(QWidget* parent, const QString& heading, int left, int top, int width, int height,
               qint64 back);
+// A heading in bold red Arial.
+QLabel* heading(QWidget* parent, const QString& text, int left, int top, int width, int height,
+                qreal points);
 // A blue caption one text line high.
 QLabel* label(QWidget* parent, const QString& text, int left, int top, int width);
 QLineEdit* edit(QWidget* parent, int left, int top, int width, const QString& tip = QString());

@@ -55,17 +55,6 @@ const char* const kOptionCaptions[] = {
     "message if not.",
 };
 
-QLabel* heading(QWidget* parent, const QString& text, int left, int top, int width) {
-    auto* h = new QLabel(text, parent);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(10);
-    font.setBold(true);
-    h->setFont(font);
-    h->setStyleSheet(QStringLiteral("color: #ff0000;"));
-    place(h, left, top, width, 300);
-    return h;
-}
-
 } // namespace
 
 Setup::Setup(App& app, QWidget* parent) : QWidget(parent), app_(app) {
@@ -238,7 +227,8 @@ void Setup::buildDatabaseTab(QWidget* page) {
     WidgetColours::setBackColour(p, app_.g.PanelBackColour);
     place(p, 240, 120, 12960, 3480);
     Picture[4] = p;
-    heading(p, QStringLiteral("SAVING OR OPENING ANOTHER TOURNAMENT DATABASE"), 120, 60, 6960);
+    heading(p, QStringLiteral("SAVING OR OPENING ANOTHER TOURNAMENT DATABASE"), 120, 60, 6960, 300,
+            10);
     Command5 = button(p, QStringLiteral("Open a Database"), 480, 600, 3000, 420,
                       QStringLiteral("Opens a saved tournaments data."));
     Command7 = button(p, QStringLiteral("Return to Current Database"), 480, 1200, 3000, 420,
@@ -253,7 +243,7 @@ void Setup::buildDatabaseTab(QWidget* page) {
     auto* divider = new QFrame(p);
     divider->setFrameShape(QFrame::VLine);
     place(divider, 7140, 120, 30, 3240);
-    heading(p, QStringLiteral("PRINTING MAILING LABELS"), 7440, 60, 4575);
+    heading(p, QStringLiteral("PRINTING MAILING LABELS"), 7440, 60, 4575, 300, 10);
     CPrint[0] = new QCheckBox(QStringLiteral("Add the Country to the address."), p);
     CPrint[0]->setToolTip(QStringLiteral("Adds the country to the mailing labels print."));
     place(CPrint[0], 8040, 1020, 4200, 255);

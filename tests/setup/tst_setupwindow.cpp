@@ -23,38 +23,6 @@
 
 using namespace TestSupport;
 
-namespace {
-
-// A user's choice in a drop-down list.
-void choose(QComboBox* list, int index) {
-    list->setCurrentIndex(index);
-    emit list->activated(index);
-}
-
-// Types into a box after emptying it quietly, so that only the typing runs
-// the box's handler.
-void retype(QLineEdit* box, const QString& text) {
-    {
-        const QSignalBlocker quiet(box);
-        box->clear();
-    }
-    QTest::keyClicks(box, text);
-}
-
-// A click on a box's tick, as a user makes it.
-void tick(QAbstractButton* box) {
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
-}
-
-QStringList items(const QComboBox* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->itemText(i);
-    return out;
-}
-
-} // namespace
-
 // The set-up window: its load and defaults, the event definitions, the
 // grade list, the state and country lists, club details, days, courts,
 // options and the player-list style.

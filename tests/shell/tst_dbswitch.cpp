@@ -23,30 +23,6 @@ using namespace TestSupport;
 
 namespace {
 
-QStringList items(const QComboBox* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->itemText(i);
-    return out;
-}
-
-void choose(QComboBox* list, int index) {
-    list->setCurrentIndex(index);
-    emit list->activated(index);
-}
-
-void retype(QLineEdit* box, const QString& text) {
-    {
-        const QSignalBlocker quiet(box);
-        box->clear();
-    }
-    QTest::keyClicks(box, text);
-}
-
-void tick(QAbstractButton* box) {
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
-}
-
 // Changes cells of another tournament file through a session of its own.
 void editFile(const QString& path, const std::function<void(App&)>& edit) {
     ScriptedDialogs dialogs;

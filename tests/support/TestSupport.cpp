@@ -7,10 +7,14 @@
 #include "shell/Rows.h"
 #include "shell/Schema.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTest>
 #include <QUuid>
 #include <stdexcept>
 
@@ -146,6 +150,30 @@ void finishSetupLoad(Setup* setup) {
         setup->Timer1_Timer();
     if (setup->Timer2.isActive())
         setup->Timer2_Timer();
+}
+
+void choose(QComboBox* list, int index) {
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+void retype(QLineEdit* box, const QString& text) {
+    {
+        const QSignalBlocker quiet(box);
+        box->clear();
+    }
+    QTest::keyClicks(box, text);
+}
+
+void tick(QAbstractButton* box) {
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
+
+QStringList items(const QComboBox* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->itemText(i);
+    return out;
 }
 
 QVariant fileCell(const QString& dbPath, const QString& table, const QString& keyColumn, qint64 key,

@@ -4,9 +4,13 @@
 #include "shell/App.h"
 
 class Player;
+class QAbstractButton;
+class QComboBox;
+class QLineEdit;
 class Setup;
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
 #include <initializer_list>
@@ -77,6 +81,14 @@ Player* loadWindows(Fixture& fx);
 // Runs the set-up window's pending timers at once: the end of its loading
 // state and the showing of the first event.
 void finishSetupLoad(Setup* setup);
+
+// What a user does to the controls of a window: a choice in a drop-down
+// list, typing into a box emptied quietly first (so only the typing runs the
+// box's handler), a click on a box's tick; and the texts of a list.
+void choose(QComboBox* list, int index);
+void retype(QLineEdit* box, const QString& text);
+void tick(QAbstractButton* box);
+QStringList items(const QComboBox* list);
 
 // Reads one cell straight from the file, bypassing the in-memory tables.
 QVariant fileCell(const QString& dbPath, const QString& table, const QString& keyColumn, qint64 key,
