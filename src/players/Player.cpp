@@ -540,6 +540,13 @@ void Player::loadWorkingState(bool startUp) {
 }
 
 void Player::rebuildFromDatabase() {
+    // A new player begun in the file left stays there as typed; this window
+    // starts afresh on the file now open.
+    if (AddingNew == -1) {
+        AddingNew = 0;
+        setAddingControlsEnabled(true);
+        Command2->setEnabled(false);
+    }
     TransactionGuard tx(app_.session.db);
     loadWorkingState(false);
     tx.commit();

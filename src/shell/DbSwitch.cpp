@@ -57,6 +57,9 @@ void DbChange(App& app) {
     Session& s = app.session;
     const SessionFile before = current(s);
     Player* player = windows.player();
+    // A new player still without a surname is not left behind as a blank row.
+    if (player)
+        player->leaveWindow();
     try {
         Session::checkTournamentFile(chosen);
     } catch (const std::exception&) {

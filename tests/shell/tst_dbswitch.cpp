@@ -63,6 +63,7 @@ private slots:
     void refusedFileIsLeftUnchanged();
     void cancelChangesNothing();
     void fileWithoutPlayers();
+    void newPlayerBegunIsKeptInItsFile();
 };
 
 void TestDbSwitch::baseName_data() {
@@ -319,6 +320,32 @@ void TestDbSwitch::fileWithoutPlayers() {
     QCOMPARE(items(p->PlayerGrade), (QStringList{"Multiple", "A"}));
     QCOMPARE(fx.app->session.entryFees().text(0, EF::ClubListName), QStringLiteral("--------"));
     QCOMPARE(fx.app->g.PosPlayers, -1);
+}
+
+void TestDbSwitch::newPlayerBegunIsKeptInItsFile() {
+    Fixture fx;
+    addPlayers(*fx.app, {{"Able", "Al", "", 0}});
+    Player* p = loadWindows(fx);
+    QVERIFY(p);
+    const QString other = QDir(fx.folder()).filePath(QStringLiteral("Other.mdb"));
+    QVERIFY(QFile::copy(fx.dbPath(), other));
+    QTest::mouseClick(p->NavNew, Qt::LeftButton);
+    QTest::keyClicks(p->Pd[0], QStringLiteral("Zane"));
+    fx.dialogs.files.push_back(other);
+    p->DbChange();
+    // The window works on the file now open, out of adding mode.
+    QVERIFY(p->NavNew->isEnabled());
+    QVERIFY(!p->Command2->isEnabled());
+    QCOMPARE(p->AddingNew, 0);
+    QCOMPARE(fx.app->session.players().rowCount(), 1);
+    QCOMPARE(p->Pd[0]->text(), QStringLiteral("Able"));
+    // The player begun stays, as typed, in the file it was begun in.
+    fx.dialogs.clear();
+    p->DbNormal();
+    QCOMPARE(fx.app->session.players().rowCount(), 2);
+    QVERIFY(rowOfPlayer(*fx.app, 2) >= 0);
+    QCOMPARE(fx.app->session.players().text(rowOfPlayer(*fx.app, 2), PD::PlayersSurnameName),
+             QStringLiteral("Zane"));
 }
 
 QTEST_MAIN(TestDbSwitch)
