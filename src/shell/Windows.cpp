@@ -77,21 +77,25 @@ void Windows::show(WinId id, bool maximised) {
         showWidget(w, maximised);
 }
 
+QMdiSubWindow* Windows::frameOf(QWidget* window) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+        return sub;
+    QMdiSubWindow* sub = mdi_->addSubWindow(window);
+    // The player window holds the program's working state: it is left only
+    // through the navigation bar, never closed by its frame.
+    if (window == player())
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowMinMaxButtonsHint);
+    return sub;
+}
+
 void Windows::showWidget(QWidget* window, bool maximised) {
     if (!mdi_) {
         window->show();
         window->raise();
         return;
     }
-    auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
-    if (!sub) {
-        sub = mdi_->addSubWindow(window);
-        // The player window holds the program's working state: it is left
-        // only through the navigation bar, never closed by its frame.
-        if (window == player())
-            sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                Qt::WindowMinMaxButtonsHint);
-    }
+    QMdiSubWindow* sub = frameOf(window);
     if (maximised)
         sub->showMaximized();
     else
@@ -106,9 +110,7 @@ void Windows::showBehind(QWidget* window) {
         return;
     }
     QMdiSubWindow* front = mdi_->activeSubWindow();
-    auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
-    if (!sub)
-        sub = mdi_->addSubWindow(window);
+    QMdiSubWindow* sub = frameOf(window);
     sub->show();
     if (front && front != sub) {
         mdi_->setActiveSubWindow(front);

@@ -8,6 +8,7 @@
 class App;
 class Player;
 class QMdiArea;
+class QMdiSubWindow;
 class Setup;
 
 // The main windows, numbered as the navigation bar's buttons that open them.
@@ -71,6 +72,8 @@ public:
 
 private:
     void adopt(QWidget* window);
+    // The window's frame in the child-window area, made on first showing.
+    QMdiSubWindow* frameOf(QWidget* window);
 
     App& app_;
     QMdiArea* mdi_ = nullptr;
