@@ -2,11 +2,12 @@
 // "name: value ms", the median of several runs.
 #include "LargeTournament.h"
 
+#include "app/WindowFactories.h"
 #include "platform/Cell.h"
-#include "players/Player.h"
-#include "setup/Setup.h"
+#include "players/PlayerWindow.h"
+#include "setup/SetupWindow.h"
 #include "shell/App.h"
-#include "shell/DbSwitch.h"
+#include "shell/DatabaseSwitch.h"
 #include "shell/Fields.h"
 
 #include "platform/DropCombo.h"
@@ -50,18 +51,18 @@ int main(int argc, char* argv[]) {
     makeLargeTournament(path);
 
     App app(dir.path());
-    app.session.DbFile = path;
+    app.session.dbFile = path;
 
     // The parts of the opening, when asked for.
     if (qEnvironmentVariableIsSet("CORVANE_BENCH_DETAIL")) {
         report("check_file", medianMs(7, [&] { Session::checkTournamentFile(path); }));
-        app.session.OpenSession();
+        app.session.open();
         report("load_events", medianMs(7, [&] { app.session.events().load(); }));
         report("load_schedule", medianMs(7, [&] { app.session.schedule().load(); }));
         report("load_players", medianMs(7, [&] { app.session.players().load(); }));
         report("load_entryfees", medianMs(7, [&] { app.session.entryFees().load(); }));
     }
-    report("open_session", medianMs(7, [&] { app.session.OpenSession(); }));
+    report("open_session", medianMs(7, [&] { app.session.open(); }));
 
     volatile int sink = 0;
     report("read_players", medianMs(9, [&] {
@@ -89,10 +90,12 @@ int main(int argc, char* argv[]) {
     QTemporaryDir folder;
     auto* dialogs = new ScriptedDialogs;
     App windowApp(dir.path(), dialogs);
-    std::unique_ptr<Player> player;
+    registerWindows(windowApp.windows());
+    std::unique_ptr<PlayerWindow> player;
     report("player_window_load", medianMs(5, [&] {
-               player = std::make_unique<Player>(windowApp);
-               player->Form_Load();
+               player = std::make_unique<PlayerWindow>(windowApp);
+               windowApp.windows().attach(WinId::Player, player.get());
+               player->load();
            }));
     report("fill_player_list", medianMs(9, [&] { player->FillPlayerList(); }));
     int pick = 0;
@@ -111,7 +114,7 @@ int main(int argc, char* argv[]) {
     }
 
     // The set-up window on the large tournament.
-    Setup* setup = windowApp.windows().setup();
+    auto* setup = static_cast<SetupWindow*>(windowApp.windows().get(WinId::Setup));
     auto finish = [&] {
         setup->Timer1_Timer();
         setup->Timer2_Timer();
@@ -127,7 +130,7 @@ int main(int argc, char* argv[]) {
            }));
     {
         const int row = setup->EventSelect->currentIndex() + 1;
-        if (windowApp.g.Loading != 0 ||
+        if (windowApp.g.loading ||
             setup->EntryName->text() != windowApp.session.entryFees().text(row, EF::EventName)) {
             std::printf("error: the event was not shown\n");
             return 1;
@@ -172,14 +175,14 @@ int main(int argc, char* argv[]) {
         dialogs->files.push_back(copy);
         QElapsedTimer t;
         t.start();
-        DbChange(windowApp);
+        openOtherDatabase(windowApp);
         changes.push_back(t.nsecsElapsed() / 1e6);
-        if (windowApp.session.DbFile != QFileInfo(copy).absoluteFilePath()) {
+        if (windowApp.session.dbFile != QFileInfo(copy).absoluteFilePath()) {
             std::printf("error: the copy was not opened\n");
             return 1;
         }
         t.restart();
-        DbNormal(windowApp);
+        returnToDefaultDatabase(windowApp);
         returns.push_back(t.nsecsElapsed() / 1e6);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -187,7 +190,7 @@ int main(int argc, char* argv[]) {
     std::sort(returns.begin(), returns.end());
     report("open_other_database", changes[changes.size() / 2]);
     report("return_to_default_database", returns[returns.size() / 2]);
-    if (windowApp.session.DbFile != path || !windowApp.windows().player()) {
+    if (windowApp.session.dbFile != path || !windowApp.windows().player()) {
         std::printf("error: the default file was not opened again\n");
         return 1;
     }

@@ -1,5 +1,5 @@
+#include "app/MainWindow.h"
 #include "shell/App.h"
-#include "shell/Master.h"
 
 #include <QApplication>
 
@@ -9,9 +9,9 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QString());
 
     App app(App::defaultProgramFolder());
-    Master master(app);
-    if (!master.MDIForm_Load())
+    MainWindow frame(app);
+    if (!frame.start())
         return 1;
-    master.show();
+    frame.show();
     return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 #include "players/PlayerRecords.h"
 #include "shell/Fields.h"
 #include "shell/Rows.h"
+#include "shell/StartupSteps.h"
 
 namespace ClubList {
 
@@ -35,7 +36,7 @@ void remove(Table& entryFees, Table& players, const QString& name) {
             entryFees.set(r, EF::ClubListName, QStringLiteral(""));
     for (int r = 0; r < players.rowCount(); ++r)
         if (players.text(r, PD::ClubBelongsTo) == name)
-            players.set(r, PD::ClubBelongsTo, PlayerRecords::NoClub);
+            players.set(r, PD::ClubBelongsTo, StartupSteps::ListPlaceholder);
 }
 
 } // namespace ClubList

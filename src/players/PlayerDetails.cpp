@@ -8,12 +8,13 @@
 #include "players/AgeAndFees.h"
 #include "players/CheckIn.h"
 #include "players/ClubList.h"
-#include "players/Player.h"
+#include "players/PlayerWindow.h"
 #include "players/PlayerListModel.h"
 #include "players/PlayerRecords.h"
 #include "shell/App.h"
 #include "shell/Fields.h"
 #include "shell/Rows.h"
+#include "shell/StartupSteps.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -26,15 +27,15 @@ namespace {
 
 // Leaves a flag at 0 on every way out of a handler.
 struct ClearOnExit {
-    int& flag;
-    ~ClearOnExit() { flag = 0; }
+    bool& flag;
+    ~ClearOnExit() { flag = false; }
 };
 
 const QString kEmptyDob = QStringLiteral("__/__/____");
 
 } // namespace
 
-void Player::selectText(QComboBox* combo, const QString& text) {
+void PlayerWindow::selectText(QComboBox* combo, const QString& text) {
     if (combo->count() == 0)
         return;
     const int i = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -44,16 +45,16 @@ void Player::selectText(QComboBox* combo, const QString& text) {
 // ---------------------------------------------------------------------------
 // Showing a player
 
-void Player::GetPlayer() {
+void PlayerWindow::GetPlayer() {
     app_.guard(QStringLiteral("Player GetPlayer Routine."), [&] {
         if (!hasPlayers())
             return;
         Table& players = app_.session.players();
         Globals& g = app_.g;
-        const int row = g.CurPlayerPos < 0 ? 0 : g.CurPlayerPos;
+        const int row = g.shownPlayerRow < 0 ? 0 : g.shownPlayerRow;
         if (row >= players.rowCount())
             throw DbError(QStringLiteral("Row %1 of the players does not exist.").arg(row));
-        g.Loading = -1;
+        g.loading = true;
         for (int i = 0; i <= 8; ++i)
             Pd[static_cast<size_t>(i)]->setText(players.text(row, i));
         if (players.isEmpty(row, PD::Seed))
@@ -86,31 +87,31 @@ void Player::GetPlayer() {
             players.set(row, PD::MailingList, 0);
         MailList->setChecked(Cell::same(players.value(row, PD::MailingList), 1));
         Pd[9]->setText(players.text(row, PD::PlayerNumber));
-        g.CurPlayerNumber = players.toInt(row, PD::PlayerNumber);
+        g.shownPlayerNumber = players.toInt(row, PD::PlayerNumber);
         DropDownText.clear();
-        g.Loading = 0;
-        g.CurPlayerPos = row;
+        g.loading = false;
+        g.shownPlayerRow = row;
         Timer1.setInterval(100);
         Timer1.start();
     });
 }
 
-void Player::Go_Player() {
+void PlayerWindow::Go_Player() {
     app_.guard(QStringLiteral("Player Go Player Routine."), [&] {
         if (!hasPlayers())
             return;
         Globals& g = app_.g;
-        g.CurPlayerPos = PlayerRecords::findPlayerRow(app_.session.players(), g.FindPlayerNumber,
-                                                      g.FindSurname, g.FindGivenName);
+        g.shownPlayerRow = PlayerRecords::findPlayerRow(app_.session.players(), g.pickedPlayerNumber,
+                                                      g.pickedSurname, g.pickedGivenName);
         GetPlayer();
-        ListRow = g.CurPlayerPos < 0 ? 0 : g.CurPlayerPos;
+        ListRow = g.shownPlayerRow < 0 ? 0 : g.shownPlayerRow;
     });
 }
 
-void Player::DeleteForm() {
+void PlayerWindow::DeleteForm() {
     Globals& g = app_.g;
-    g.Loading = -1;
-    g.PlayerLoading = -1;
+    g.loading = true;
+    g.recordLoading = true;
     app_.guard(QStringLiteral("Player Delete Form Routine."), [&] {
         for (int i = 0; i <= 8; ++i)
             Pd[static_cast<size_t>(i)]->clear();
@@ -148,7 +149,7 @@ void Player::DeleteForm() {
     });
 }
 
-void Player::DDownSet() {
+void PlayerWindow::DDownSet() {
     for (QComboBox* c :
          {static_cast<QComboBox*>(PlayerGrade), static_cast<QComboBox*>(Club),
           static_cast<QComboBox*>(MaleFemale), static_cast<QComboBox*>(AgeEvent),
@@ -159,7 +160,7 @@ void Player::DDownSet() {
 // ---------------------------------------------------------------------------
 // Adding, saving, deleting
 
-void Player::setAddingControlsEnabled(bool enabled) {
+void PlayerWindow::setAddingControlsEnabled(bool enabled) {
     NavDelete->setEnabled(enabled);
     NavNew->setEnabled(enabled);
     PlayerList->setEnabled(enabled);
@@ -173,7 +174,7 @@ void Player::setAddingControlsEnabled(bool enabled) {
         slot->setEnabled(enabled);
 }
 
-void Player::NavNew_Click() {
+void PlayerWindow::NavNew_Click() {
     app_.guard(QStringLiteral("Player NavNew Click Routine."), [&] {
         Table& players = app_.session.players();
         if (PlayerRecords::nextPlayerNumber(app_.session.entryFees(), players) == 0) {
@@ -187,7 +188,7 @@ void Player::NavNew_Click() {
         }
         Pd[0]->setFocus();
         const int row = players.appendRow();
-        app_.g.CurPlayerPos = row;
+        app_.g.shownPlayerRow = row;
         PutPlayer();
         for (int s = 0; s < 6; ++s) {
             players.set(row, Rows::enteredEventField(s + 1), 0);
@@ -201,7 +202,7 @@ void Player::NavNew_Click() {
         AddingNew = -1;
         setAddingControlsEnabled(false);
         Command2->setEnabled(false);
-        if (app_.g.Allowances[9] == -1)
+        if (app_.g.allowances[9])
             app_.dialogs().message(
                 QStringLiteral("Update"),
                 QStringLiteral("You must update the database before enterning "
@@ -212,12 +213,12 @@ void Player::NavNew_Click() {
     });
 }
 
-void Player::PutPlayer() {
+void PlayerWindow::PutPlayer() {
     app_.guard(QStringLiteral("Player PutPlayer Routine."), [&] {
         Globals& g = app_.g;
         Table& players = app_.session.players();
-        const int row = g.CurPlayerPos;
-        g.Loading = -1;
+        const int row = g.shownPlayerRow;
+        g.loading = true;
         PDob->clear();
         for (int i = 0; i <= 8; ++i)
             Pd[static_cast<size_t>(i)]->clear();
@@ -238,15 +239,15 @@ void Player::PutPlayer() {
         const int number = PlayerRecords::nextPlayerNumber(app_.session.entryFees(), players);
         if (number == 0)
             throw DbError(QStringLiteral("No player number is left for a new player."));
-        g.CurPlayerNumber = number;
+        g.shownPlayerNumber = number;
         Pd[9]->setText(QString::number(number));
         app_.session.entryFees().set(Rows::Settings, EF::LastPlayerNumber, number);
         players.set(row, PD::PlayerNumber, number);
-        g.Loading = 0;
+        g.loading = false;
     });
 }
 
-void Player::Command2_Click() {
+void PlayerWindow::Command2_Click() {
     app_.guard(QStringLiteral("Player Command2 Click Routine."), [&] {
         Command2->setEnabled(false);
         if (!hasPlayers())
@@ -266,13 +267,13 @@ void Player::Command2_Click() {
     });
 }
 
-void Player::NavDelete_Click() {
+void PlayerWindow::NavDelete_Click() {
     app_.guard(QStringLiteral("Player NavDelete Click Routine."), [&] {
         if (!hasPlayers())
             return;
         Globals& g = app_.g;
-        if (g.CurPlayerPos < 0)
-            g.CurPlayerPos = 0;
+        if (g.shownPlayerRow < 0)
+            g.shownPlayerRow = 0;
         const auto answer = app_.dialogs().message(
             QStringLiteral("Warning"),
             QStringLiteral(
@@ -283,15 +284,15 @@ void Player::NavDelete_Click() {
         if (answer == Dialogs::Answer::Cancel)
             return;
         Table& players = app_.session.players();
-        const int deleted = g.CurPlayerPos;
+        const int deleted = g.shownPlayerRow;
         players.removeRow(deleted);
         const int left = players.rowCount();
-        g.CurPlayerPos = PlayerRecords::rowAfterDelete(deleted, left);
-        ListRow = g.CurPlayerPos;
+        g.shownPlayerRow = PlayerRecords::rowAfterDelete(deleted, left);
+        ListRow = g.shownPlayerRow;
         GetPlayer();
         FillPlayerList();
         if (left > 0) {
-            g.Loading = 0;
+            g.loading = false;
             return;
         }
         for (int i = 0; i <= 8; ++i)
@@ -307,13 +308,13 @@ void Player::NavDelete_Click() {
     });
 }
 
-void Player::leaveWindow() {
+void PlayerWindow::leaveWindow() {
     if (AddingNew != -1 || !Pd[0]->text().isEmpty() || !hasPlayers())
         return;
     app_.guard(QStringLiteral("Player Leave Routine."), [&] {
         Globals& g = app_.g;
         Table& players = app_.session.players();
-        const int row = g.CurPlayerPos;
+        const int row = g.shownPlayerRow;
         if (row < 0 || row >= players.rowCount() || !players.isEmpty(row, PD::PlayersSurnameName))
             return;
         // The blank player is removed; its number stays given out.
@@ -321,14 +322,14 @@ void Player::leaveWindow() {
         AddingNew = 0;
         setAddingControlsEnabled(true);
         Command2->setEnabled(false);
-        g.CurPlayerPos = PlayerRecords::rowAfterDelete(row, players.rowCount());
-        ListRow = std::max(0, g.CurPlayerPos);
+        g.shownPlayerRow = PlayerRecords::rowAfterDelete(row, players.rowCount());
+        ListRow = std::max(0, g.shownPlayerRow);
         if (players.rowCount() > 0) {
             GetPlayer();
             FillPlayerList();
         } else {
             DeleteForm();
-            g.Loading = 0;
+            g.loading = false;
         }
     });
 }
@@ -336,10 +337,10 @@ void Player::leaveWindow() {
 // ---------------------------------------------------------------------------
 // Editing the details
 
-void Player::Pd_Change(int i) {
+void PlayerWindow::Pd_Change(int i) {
     app_.guard(QStringLiteral("Player Pd Change Routine."), [&] {
         Globals& g = app_.g;
-        if (g.Loading == -1)
+        if (g.loading)
             return;
         QLineEdit* box = Pd[static_cast<size_t>(i)];
         if (!hasPlayers()) {
@@ -380,36 +381,36 @@ void Player::Pd_Change(int i) {
     });
 }
 
-void Player::MailList_Click() {
+void PlayerWindow::MailList_Click() {
     app_.guard(QStringLiteral("Player Mail List Click Routine."), [&] {
-        if (!hasPlayers() || app_.g.Loading == -1)
+        if (!hasPlayers() || app_.g.loading)
             return;
         app_.session.players().set(currentRow(), PD::MailingList, MailList->isChecked() ? 1 : 0);
     });
 }
 
-void Player::PDob_Change() {
+void PlayerWindow::PDob_Change() {
     app_.guard(QStringLiteral("Player Pdob Change Routine."), [&] {
         if (!hasPlayers())
             return;
         // Showing a player only refreshes the age: the date stays as stored.
-        if (app_.g.Loading != -1)
+        if (!app_.g.loading)
             app_.session.players().set(currentRow(), PD::DateOfBirth, PDob->text());
         DoAge();
     });
 }
 
-void Player::MaleFemale_DropDown() {
+void PlayerWindow::MaleFemale_DropDown() {
     DropDownText = MaleFemale->currentText();
 }
 
-void Player::PlayerGrade_DropDown() {
+void PlayerWindow::PlayerGrade_DropDown() {
     DropDownText = PlayerGrade->currentText();
 }
 
-void Player::changeSexOrGrade(QComboBox* combo, int field, const QVariant& value) {
+void PlayerWindow::changeSexOrGrade(QComboBox* combo, int field, const QVariant& value) {
     Globals& g = app_.g;
-    if (g.Loading == -1 || g.PlayerLoading == -1 || !hasPlayers())
+    if (g.loading || g.recordLoading || !hasPlayers())
         return;
     if (combo->currentText() == DropDownText)
         return; // the same choice again
@@ -419,36 +420,36 @@ void Player::changeSexOrGrade(QComboBox* combo, int field, const QVariant& value
     setCommand2Colour(0x00C0C0FF);
 }
 
-void Player::MaleFemale_SelChange() {
+void PlayerWindow::MaleFemale_SelChange() {
     app_.guard(QStringLiteral("Player MaleFemale SelChange Routine."),
                [&] { changeSexOrGrade(MaleFemale, PD::PlayersSex, MaleFemale->currentIndex()); });
 }
 
-void Player::PlayerGrade_SelChange() {
+void PlayerWindow::PlayerGrade_SelChange() {
     app_.guard(QStringLiteral("Player PlayerGrade_SelChange Routine."), [&] {
         changeSexOrGrade(PlayerGrade, PD::PlayersGrade, PlayerGrade->currentText());
     });
 }
 
-void Player::PlayerState_SelChange() {
+void PlayerWindow::PlayerState_SelChange() {
     app_.guard(QStringLiteral("Player PlayerState SelChange Routine."), [&] {
-        if (app_.g.Loading == -1 || !hasPlayers())
+        if (app_.g.loading || !hasPlayers())
             return;
         app_.session.players().set(currentRow(), PD::PlayersState, PlayerState->currentText());
     });
 }
 
-void Player::PlayerCountry_SelChange() {
+void PlayerWindow::PlayerCountry_SelChange() {
     app_.guard(QStringLiteral("Player PlayerCountry SelChange Routine."), [&] {
-        if (app_.g.Loading == -1 || !hasPlayers())
+        if (app_.g.loading || !hasPlayers())
             return;
         app_.session.players().set(currentRow(), PD::PlayersCountry, PlayerCountry->currentText());
     });
 }
 
-void Player::Time1_Change() {
+void PlayerWindow::Time1_Change() {
     app_.guard(QStringLiteral("Player Time1_Change."), [&] {
-        if (app_.g.Loading == -1 || !hasPlayers())
+        if (app_.g.loading || !hasPlayers())
             return;
         app_.session.players().set(currentRow(), PD::TimeAvailable, Time1->text());
     });
@@ -457,32 +458,32 @@ void Player::Time1_Change() {
 // ---------------------------------------------------------------------------
 // Club list
 
-void Player::refillClubs() {
+void PlayerWindow::refillClubs() {
     fillCombo(Club, ClubList::names(app_.session.entryFees()));
     Club->setMaxVisibleItems(std::min(Club->count(), 10));
 }
 
-void Player::selectShownClub() {
+void PlayerWindow::selectShownClub() {
     if (Club->count() == 0)
         return;
     const int row = currentRow();
     const QString club = row >= 0 ? app_.session.players().text(row, PD::ClubBelongsTo) : QString();
-    selectText(Club, club.isEmpty() ? PlayerRecords::NoClub : club);
+    selectText(Club, club.isEmpty() ? StartupSteps::ListPlaceholder : club);
     if (club.isEmpty())
         Club->setCurrentIndex(0);
 }
 
-void Player::Club_Click() {
+void PlayerWindow::Club_Click() {
     app_.guard(QStringLiteral("Player Club SelChange Routine."), [&] {
-        if (app_.g.Loading == -1 || !hasPlayers())
+        if (app_.g.loading || !hasPlayers())
             return;
         app_.session.players().set(currentRow(), PD::ClubBelongsTo, Club->currentText());
     });
 }
 
-void Player::ClubAdd_Click() {
-    app_.g.Loading = -1;
-    ClearOnExit done{app_.g.Loading};
+void PlayerWindow::ClubAdd_Click() {
+    app_.g.loading = true;
+    ClearOnExit done{app_.g.loading};
     app_.guard(QStringLiteral("Player Club Add Click Routine."), [&] {
         const int row = ClubList::firstFreeRow(app_.session.entryFees());
         if (row < 0) {
@@ -502,9 +503,9 @@ void Player::ClubAdd_Click() {
     });
 }
 
-void Player::ClubOk_Click() {
-    app_.g.Loading = -1;
-    ClearOnExit done{app_.g.Loading};
+void PlayerWindow::ClubOk_Click() {
+    app_.g.loading = true;
+    ClearOnExit done{app_.g.loading};
     app_.guard(QStringLiteral("Player ClubOk Click Routine."), [&] {
         Table& ef = app_.session.entryFees();
         const QString name = ClubAddText->text();
@@ -535,17 +536,17 @@ void Player::ClubOk_Click() {
     });
 }
 
-void Player::ClubCancel_Click() {
+void PlayerWindow::ClubCancel_Click() {
     ClubFrame->hide();
     Club->setFocus();
 }
 
-void Player::ClubDel_Click() {
-    app_.g.Loading = -1;
-    ClearOnExit done{app_.g.Loading};
+void PlayerWindow::ClubDel_Click() {
+    app_.g.loading = true;
+    ClearOnExit done{app_.g.loading};
     app_.guard(QStringLiteral("Player ClubDel Click Routine."), [&] {
         const QString name = Club->currentText();
-        if (name == PlayerRecords::NoClub) {
+        if (name == StartupSteps::ListPlaceholder) {
             app_.dialogs().message(QStringLiteral("Cannot Delete"),
                                    QStringLiteral("You cannot delete this club,\nThis is used for "
                                                   "placing the player anywhere on event sheets."),
@@ -569,7 +570,7 @@ void Player::ClubDel_Click() {
 // ---------------------------------------------------------------------------
 // Age and fees
 
-void Player::DoAge() {
+void PlayerWindow::DoAge() {
     auto notAvailable = [this] {
         L[25]->setText(QStringLiteral("As of : Not Avail"));
         Pd[10]->setText(QStringLiteral("Not Avail"));
@@ -605,12 +606,12 @@ void Player::DoAge() {
     L[25]->setText(QStringLiteral("As of : ") + Dates::format(cutoff));
 }
 
-void Player::AgeEvent_SelChange() {
+void PlayerWindow::AgeEvent_SelChange() {
     app_.guard(QStringLiteral("Player AgeEvent Routine."), [&] { DoAge(); });
 }
 
-void Player::Fees_Change(int index) {
-    if (feesWriting_ || !hasPlayers() || app_.g.Loading == -1)
+void PlayerWindow::Fees_Change(int index) {
+    if (feesWriting_ || !hasPlayers() || app_.g.loading)
         return;
     app_.guard(QStringLiteral("Player Fees Change Routine."), [&] {
         double amount = 0;
@@ -631,9 +632,9 @@ void Player::Fees_Change(int index) {
     });
 }
 
-void Player::FeesDo() {
+void PlayerWindow::FeesDo() {
     app_.guard(QStringLiteral("Player FeesDo Routine."), [&] {
-        if (app_.g.Loading == -1 || !hasPlayers())
+        if (app_.g.loading || !hasPlayers())
             return;
         Table& players = app_.session.players();
         const Table& ef = app_.session.entryFees();
@@ -661,7 +662,7 @@ void Player::FeesDo() {
     });
 }
 
-void Player::AllFees() {
+void PlayerWindow::AllFees() {
     if (!app_.session.isOpen())
         return;
     TotFees->setText(AgeAndFees::feesTotalText(app_.session.players()));
@@ -670,10 +671,10 @@ void Player::AllFees() {
 // ---------------------------------------------------------------------------
 // Check-in
 
-void Player::CheckIn_Click() {
+void PlayerWindow::CheckIn_Click() {
     app_.guard(QStringLiteral("Player Check in Click Routine."), [&] {
         Globals& g = app_.g;
-        if (g.Loading == -1)
+        if (g.loading)
             return;
         if (!hasPlayers()) {
             CheckIn->setChecked(false);

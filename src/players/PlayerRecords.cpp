@@ -4,6 +4,7 @@
 #include "platform/Table.h"
 #include "shell/Fields.h"
 #include "shell/Rows.h"
+#include "shell/StartupSteps.h"
 
 namespace PlayerRecords {
 
@@ -28,10 +29,10 @@ void writeNewPlayerDefaults(Table& players, int row) {
     players.set(row, PD::FeesExtras, 0);
     players.set(row, PD::FeesPaid, 0);
     players.set(row, PD::DateOfBirth, empty);
-    players.set(row, PD::ClubBelongsTo, NoClub);
+    players.set(row, PD::ClubBelongsTo, StartupSteps::ListPlaceholder);
     players.set(row, PD::PlayersSex, 0);
-    players.set(row, PD::PlayersState, NoClub);
-    players.set(row, PD::PlayersCountry, NoClub);
+    players.set(row, PD::PlayersState, StartupSteps::ListPlaceholder);
+    players.set(row, PD::PlayersCountry, StartupSteps::ListPlaceholder);
     players.set(row, PD::CheckedIn, 0);
     players.set(row, PD::TimeAvailable, DefaultTimeAvailable);
     players.set(row, PD::PlayersGrade, QStringLiteral("Multiple"));

@@ -15,7 +15,6 @@ class Table;
 namespace PlayerRecords {
 
 constexpr int HighestPlayerNumber = 32767;
-inline const QString NoClub = QStringLiteral("--------");
 inline const QString DefaultTimeAvailable = QStringLiteral("11:00:00 AM");
 
 // The next player number: one more than the highest ever issued in this

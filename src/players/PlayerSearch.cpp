@@ -2,10 +2,9 @@
 // gestures that pick a player.
 
 #include "platform/WidgetColours.h"
-#include "players/Player.h"
+#include "players/PlayerWindow.h"
 #include "players/PlayerListModel.h"
 #include "players/PlayerRecords.h"
-#include "setup/Setup.h"
 #include "shell/App.h"
 #include "shell/Fields.h"
 #include "shell/Windows.h"
@@ -17,7 +16,7 @@
 
 using PlayerRecords::Filter;
 
-QWidget* Player::shownList() const {
+QWidget* PlayerWindow::shownList() const {
     if (!PlayerList->isHidden())
         return PlayerList;
     if (!PlayerList1->isHidden())
@@ -25,19 +24,19 @@ QWidget* Player::shownList() const {
     return PlayerList2;
 }
 
-int Player::chosenFilter() const {
+int PlayerWindow::chosenFilter() const {
     for (int i = 0; i < 3; ++i)
         if (WidgetColours::backColour(OpAllMenWomen[static_cast<size_t>(i)]) ==
-            app_.g.ButtonOnColour)
+            app_.g.buttonOnColour)
             return i;
     return 0;
 }
 
-void Player::applyListStyle(int style) {
+void PlayerWindow::applyListStyle(int style) {
     PlayerList->hide();
     PlayerList1->hide();
     PlayerList2->hide();
-    Setup* setup = app_.windows().setupIfLoaded();
+    SetupWindowInterface* setup = app_.windows().setupIfLoaded();
     if (setup)
         setup->showStyleMarker(0);
     switch (style) {
@@ -53,14 +52,14 @@ void Player::applyListStyle(int style) {
     default:
         // The automatic choice, with the marker beside the style it took.
         GetOS();
-        (app_.g.OsClass != 0 ? static_cast<QWidget*>(PlayerList1) : PlayerList)->show();
+        (app_.g.osClass != 0 ? static_cast<QWidget*>(PlayerList1) : PlayerList)->show();
         if (setup)
-            setup->showStyleMarker(app_.g.OsClass != 0 ? 2 : 3);
+            setup->showStyleMarker(app_.g.osClass != 0 ? 2 : 3);
         break;
     }
 }
 
-void Player::selectInLists(int listRow) {
+void PlayerWindow::selectInLists(int listRow) {
     if (listRow < 0 || listRow >= listModel->rowCount())
         return;
     PlayerListView->selectRow(listRow);
@@ -68,7 +67,7 @@ void Player::selectInLists(int listRow) {
     PlayerList2->setCurrentIndex(listRow);
 }
 
-void Player::FillPlayerList() {
+void PlayerWindow::FillPlayerList() {
     if (!hasPlayers())
         return;
     const Table& players = app_.session.players();
@@ -89,8 +88,8 @@ void Player::FillPlayerList() {
                                    : QStringLiteral("There are no Women players to show."),
                                Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
         for (QPushButton* b : OpAllMenWomen)
-            WidgetColours::setBackColour(b, app_.g.ButtonOffColour);
-        WidgetColours::setBackColour(OpAllMenWomen[0], app_.g.ButtonOnColour);
+            WidgetColours::setBackColour(b, app_.g.buttonOffColour);
+        WidgetColours::setBackColour(OpAllMenWomen[0], app_.g.buttonOnColour);
         OpAllMenWomen[0]->raise();
         Timer8.setInterval(50);
         Timer8.start();
@@ -102,29 +101,29 @@ void Player::FillPlayerList() {
 
     if (AddingNew == -1) {
         // The player just saved: found by number, so a namesake is never taken for it.
-        app_.g.FindSurname = Pd[0]->text();
-        app_.g.FindGivenName = Pd[1]->text().isEmpty() ? Pd[2]->text() : Pd[1]->text();
-        app_.g.FindPlayerNumber = app_.g.CurPlayerNumber;
-        const int row = listModel->rowOfNumber(app_.g.CurPlayerNumber);
+        app_.g.pickedSurname = Pd[0]->text();
+        app_.g.pickedGivenName = Pd[1]->text().isEmpty() ? Pd[2]->text() : Pd[1]->text();
+        app_.g.pickedPlayerNumber = app_.g.shownPlayerNumber;
+        const int row = listModel->rowOfNumber(app_.g.shownPlayerNumber);
         if (row >= 0) {
-            PlayerListEdit->setText(app_.g.FindSurname);
+            PlayerListEdit->setText(app_.g.pickedSurname);
             selectInLists(row);
         }
     }
 }
 
-void Player::OpAllMenWomen_Click(int index) {
+void PlayerWindow::OpAllMenWomen_Click(int index) {
     app_.guard(QStringLiteral("Player OpAllMenWomen Click Routine."), [&] {
-        if (app_.g.Loading == -1)
+        if (app_.g.loading)
             return;
         if (ListEmpty == -1) {
             ListEmpty = 0;
             return;
         }
         for (QPushButton* b : OpAllMenWomen)
-            WidgetColours::setBackColour(b, app_.g.ButtonOffColour);
+            WidgetColours::setBackColour(b, app_.g.buttonOffColour);
         WidgetColours::setBackColour(OpAllMenWomen[static_cast<size_t>(index)],
-                                     app_.g.ButtonOnColour);
+                                     app_.g.buttonOnColour);
         OpAllMenWomen[static_cast<size_t>(index)]->raise();
         if (!hasPlayers())
             return;
@@ -132,28 +131,28 @@ void Player::OpAllMenWomen_Click(int index) {
         if (listModel->rowCount() > 0)
             PlayerListView->selectRow(0);
         ListRow = 0;
-        app_.g.Loading = -1;
+        app_.g.loading = true;
         if (listModel->rowCount() > 0) {
             const auto& r = listModel->at(0);
-            app_.g.FindSurname = r.surname;
-            app_.g.FindGivenName = r.second;
-            app_.g.FindPlayerNumber = r.number;
+            app_.g.pickedSurname = r.surname;
+            app_.g.pickedGivenName = r.second;
+            app_.g.pickedPlayerNumber = r.number;
         }
         Go_Player();
     });
 }
 
-void Player::find_key() {
-    app_.g.ShiftDown = 0;
+void PlayerWindow::find_key() {
+    app_.g.shiftDown = false;
     if (keyboardState() & Qt::ShiftModifier)
-        app_.g.ShiftDown = -1;
+        app_.g.shiftDown = true;
 }
 
-void Player::pickRow(int listRow) {
+void PlayerWindow::pickRow(int listRow) {
     const auto& r = listModel->at(listRow);
-    app_.g.FindSurname = r.surname;
-    app_.g.FindGivenName = r.second;
-    app_.g.FindPlayerNumber = r.number;
+    app_.g.pickedSurname = r.surname;
+    app_.g.pickedGivenName = r.second;
+    app_.g.pickedPlayerNumber = r.number;
 }
 
 namespace {
@@ -162,20 +161,20 @@ void toggle(QCheckBox* box) {
 }
 } // namespace
 
-void Player::showPickedTogglingOnShift() {
+void PlayerWindow::showPickedTogglingOnShift() {
     // Shows the picked player; Shift held on the keyboard toggles the check-in.
     Go_Player();
     find_key();
-    if (app_.g.ShiftDown == -1)
+    if (app_.g.shiftDown)
         toggle(CheckIn);
 }
 
-void Player::PlayerList_ItemClick(int row, int shift) {
+void PlayerWindow::PlayerList_ItemClick(int row, int shift) {
     app_.guard(QStringLiteral("Player PlayerListMu Routine."), [&] {
         if (!hasPlayers() || row < 0 || row >= listModel->rowCount())
             return;
         pickRow(row);
-        PlayerListEdit->setText(app_.g.FindSurname);
+        PlayerListEdit->setText(app_.g.pickedSurname);
         PlayerListView->selectRow(row);
         Go_Player();
         if (shift == 1)
@@ -183,7 +182,7 @@ void Player::PlayerList_ItemClick(int row, int shift) {
     });
 }
 
-void Player::PlayerList_KeyDown(int keyCode, int /*shift*/) {
+void PlayerWindow::PlayerList_KeyDown(int keyCode, int /*shift*/) {
     app_.guard(QStringLiteral("Player PlayerList_KeyDown Routine."), [&] {
         if (!hasPlayers() || keyCode != 13)
             return;
@@ -191,22 +190,22 @@ void Player::PlayerList_KeyDown(int keyCode, int /*shift*/) {
         if (selected.isEmpty())
             return;
         const int row = selected.first().row();
-        app_.g.Loading = -1;
+        app_.g.loading = true;
         pickRow(row);
-        PlayerListEdit->setText(app_.g.FindSurname);
+        PlayerListEdit->setText(app_.g.pickedSurname);
         PlayerListView->selectRow(row);
         showPickedTogglingOnShift();
     });
 }
 
-void Player::PlayerList1_MouseUp(int button, int /*shift*/) {
+void PlayerWindow::PlayerList1_MouseUp(int button, int /*shift*/) {
     app_.guard(QStringLiteral("Player PlayerList1_MouseUp Routine."), [&] {
         if (!hasPlayers() || (button != 1 && button != 2))
             return;
         const QModelIndex current = PlayerList1->currentIndex();
         if (!current.isValid())
             return;
-        app_.g.Loading = -1;
+        app_.g.loading = true;
         pickRow(current.row());
         Go_Player();
         if (button == 2 && !CheckIn->isChecked())
@@ -215,66 +214,66 @@ void Player::PlayerList1_MouseUp(int button, int /*shift*/) {
     });
 }
 
-void Player::PlayerList1_KeyPress(int keyAscii) {
+void PlayerWindow::PlayerList1_KeyPress(int keyAscii) {
     app_.guard(QStringLiteral("Player PlayerList1_KeyPress Routine."), [&] {
         if (!hasPlayers() || keyAscii != 13)
             return;
         const QModelIndex current = PlayerList1->currentIndex();
         if (!current.isValid())
             return;
-        app_.g.Loading = -1;
+        app_.g.loading = true;
         pickRow(current.row());
         showPickedTogglingOnShift();
     });
 }
 
-void Player::PlayerList2_Click() {
+void PlayerWindow::PlayerList2_Click() {
     app_.guard(QStringLiteral("Player PlayerList2Mu Routine."), [&] {
         const int row = PlayerList2->currentIndex();
         if (!hasPlayers() || row < 0 || row >= listModel->rowCount())
             return;
         pickRow(row);
-        PlayerList2->setBoxText(app_.g.FindGivenName + QStringLiteral("  ") + app_.g.FindSurname);
+        PlayerList2->setBoxText(app_.g.pickedGivenName + QStringLiteral("  ") + app_.g.pickedSurname);
         showPickedTogglingOnShift();
     });
 }
 
-void Player::PlayerList2_KeyDown(int keyCode, int /*shift*/) {
+void PlayerWindow::PlayerList2_KeyDown(int keyCode, int /*shift*/) {
     app_.guard(QStringLiteral("Player PlayerList2Kd Routine."), [&] {
         const int row = PlayerList2->currentIndex();
         if (!hasPlayers() || keyCode != 13 || row < 0 || row >= listModel->rowCount())
             return;
-        app_.g.Loading = -1;
+        app_.g.loading = true;
         pickRow(row);
-        PlayerList2->setBoxText(app_.g.FindGivenName + QStringLiteral("  ") + app_.g.FindSurname);
+        PlayerList2->setBoxText(app_.g.pickedGivenName + QStringLiteral("  ") + app_.g.pickedSurname);
         PlayerList2->hidePopup();
         showPickedTogglingOnShift();
     });
 }
 
-void Player::Timer6_Timer() {
+void PlayerWindow::Timer6_Timer() {
     Timer6.stop();
     app_.guard(QStringLiteral("Player Timer6 Routine."), [&] {
         if (!hasPlayers())
             return;
-        app_.g.CurPlayerPos = 0;
+        app_.g.shownPlayerRow = 0;
         selectInLists(0);
         if (listModel->rowCount() == 0)
             return;
-        if (app_.g.ListStyle == 1 || app_.g.ListStyle == 3) {
+        if (app_.g.listStyle == 1 || app_.g.listStyle == 3) {
             pickRow(0);
-            if (app_.g.ListStyle == 1)
-                PlayerList2->setBoxText(app_.g.FindGivenName + QStringLiteral("  ") +
-                                        app_.g.FindSurname);
+            if (app_.g.listStyle == 1)
+                PlayerList2->setBoxText(app_.g.pickedGivenName + QStringLiteral("  ") +
+                                        app_.g.pickedSurname);
             else
-                PlayerListEdit->setText(app_.g.FindSurname);
+                PlayerListEdit->setText(app_.g.pickedSurname);
         }
         Go_Player();
         Command2->setEnabled(false);
     });
 }
 
-void Player::Timer8_Timer() {
+void PlayerWindow::Timer8_Timer() {
     Timer8.stop();
     app_.guard(QStringLiteral("Player Timer8 Routine."), [&] { FillPlayerList(); });
 }

@@ -124,14 +124,4 @@ std::vector<int> writeEventDefaults(Table& entryFees, int event) {
     return written;
 }
 
-QStringList gradeList(const Table& entryFees, int events) {
-    QStringList list{QStringLiteral("Multiple")};
-    for (int e = 1; e <= std::min(events, MaxEvents); ++e) {
-        const QString g = entryFees.text(Rows::eventRow(e), EF::EventGrade);
-        if (!g.isEmpty() && !list.contains(g, Qt::CaseSensitive))
-            list << g;
-    }
-    return list;
-}
-
 } // namespace EventDefinitions

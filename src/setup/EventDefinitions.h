@@ -63,8 +63,4 @@ Minutes checkMinutes(const QString& text);
 // it is drawn.
 std::vector<int> writeEventDefaults(Table& entryFees, int event);
 
-// "Multiple" followed by the grades of events 1 to n, each distinct grade
-// once in the order of the lowest event carrying it; grades compare exactly.
-QStringList gradeList(const Table& entryFees, int events);
-
 } // namespace EventDefinitions

@@ -4,9 +4,8 @@
 
 #include "platform/Cell.h"
 #include "platform/DropCombo.h"
-#include "players/Player.h"
 #include "setup/EventDefinitions.h"
-#include "setup/Setup.h"
+#include "setup/SetupWindow.h"
 #include "shell/App.h"
 #include "shell/Fields.h"
 #include "shell/Rows.h"
@@ -17,13 +16,13 @@
 
 using EventDefinitions::Check;
 
-int Setup::selectedEventRow() const {
+int SetupWindow::selectedEventRow() const {
     const int i = EventSelect->currentIndex();
     return i < 0 ? -1 : Rows::eventRow(i + 1);
 }
 
-void Setup::EventSelect_SelChange() {
-    if (app_.g.Loading == -1)
+void SetupWindow::EventSelect_SelChange() {
+    if (app_.g.loading)
         return;
     EventFilling = -1;
     app_.guard(QStringLiteral("Setup EventSelect SelChange Routine."), [&] {
@@ -59,8 +58,8 @@ void Setup::EventSelect_SelChange() {
     EventFilling = 0;
 }
 
-void Setup::MaxEntry_Change() {
-    if (app_.g.Loading == -1 || EventFilling == -1 || MaxEntry->text().isEmpty())
+void SetupWindow::MaxEntry_Change() {
+    if (app_.g.loading || EventFilling == -1 || MaxEntry->text().isEmpty())
         return;
     app_.guard(QStringLiteral("Setup MaxEntry Change Routine."), [&] {
         const QString text = MaxEntry->text();
@@ -76,7 +75,7 @@ void Setup::MaxEntry_Change() {
             return;
         }
         app_.session.entryFees().set(Rows::Settings, EF::NumberOfEvents, text);
-        app_.g.NumEvents = c.events;
+        app_.g.eventCount = c.events;
         fillEventSelector(c.events);
         EventSelect_SelChange();
     });
@@ -87,21 +86,21 @@ namespace {
 // boxes or with no event selected; else the field of the selected event is
 // written.
 template <typename Body>
-void eventField(App& app, Setup& s, int row, const char* routine, Body body) {
-    if (app.g.Loading == -1 || s.EventFilling == -1 || row < 0)
+void eventField(App& app, SetupWindow& s, int row, const char* routine, Body body) {
+    if (app.g.loading || s.EventFilling == -1 || row < 0)
         return;
     app.guard(QString::fromLatin1(routine), [&] { body(app.session.entryFees()); });
 }
 } // namespace
 
-void Setup::EntryName_Change() {
+void SetupWindow::EntryName_Change() {
     eventField(app_, *this, selectedEventRow(), "Setup EntryName Change Routine.", [&](Table& ef) {
         if (!EntryName->text().isEmpty())
             ef.set(selectedEventRow(), EF::EventName, EntryName->text());
     });
 }
 
-void Setup::EntryFee_Change() {
+void SetupWindow::EntryFee_Change() {
     eventField(app_, *this, selectedEventRow(), "Setup EntryFee Change Routine.", [&](Table& ef) {
         const QString text = EntryFee->text();
         switch (EventDefinitions::checkFee(text)) {
@@ -121,21 +120,21 @@ void Setup::EntryFee_Change() {
     });
 }
 
-void Setup::EventType_SelChange() {
+void SetupWindow::EventType_SelChange() {
     eventField(
         app_, *this, selectedEventRow(), "Setup EventType SelChange Routine.",
         [&](Table& ef) { ef.set(selectedEventRow(), EF::EventType, EventType->currentIndex()); });
 }
 
-void Setup::EntryCutoffDate_Change() {
+void SetupWindow::EntryCutoffDate_Change() {
     eventField(app_, *this, selectedEventRow(), "Setup EntryCutoffDate Routine.", [&](Table& ef) {
         ef.set(selectedEventRow(), EF::EventAgeDate, EntryCutoffDate->text());
-        if (Player* p = app_.windows().player())
-            p->DoAge();
+        if (PlayerWindowInterface* p = app_.windows().player())
+            p->refreshAge();
     });
 }
 
-void Setup::EventMatchRound_SelChange() {
+void SetupWindow::EventMatchRound_SelChange() {
     eventField(app_, *this, selectedEventRow(), "Setup EventMatchRound SelChange Routine.",
                [&](Table& ef) {
                    ef.set(selectedEventRow(), EF::EventRoundFormat,
@@ -143,7 +142,7 @@ void Setup::EventMatchRound_SelChange() {
                });
 }
 
-void Setup::EventMatchFinal_SelChange() {
+void SetupWindow::EventMatchFinal_SelChange() {
     eventField(app_, *this, selectedEventRow(), "Setup EventMatchFinal SelChange Routine.",
                [&](Table& ef) {
                    ef.set(selectedEventRow(), EF::EventFinalFormat,
@@ -151,7 +150,7 @@ void Setup::EventMatchFinal_SelChange() {
                });
 }
 
-void Setup::EventKoRr_SelChange() {
+void SetupWindow::EventKoRr_SelChange() {
     eventField(app_, *this, selectedEventRow(), "Setup EventKoRr SelChange Routine.",
                [&](Table& ef) {
                    ef.set(selectedEventRow(), EF::EventKoRr, EventKoRr->currentIndex());
@@ -159,7 +158,7 @@ void Setup::EventKoRr_SelChange() {
                });
 }
 
-void Setup::EventGrade_Change() {
+void SetupWindow::EventGrade_Change() {
     eventField(app_, *this, selectedEventRow(), "Setup EventGrade SelChange Routine.",
                [&](Table& ef) {
                    if (EventGrade->text().isEmpty())
@@ -169,8 +168,8 @@ void Setup::EventGrade_Change() {
                });
 }
 
-void Setup::TDBText1_Change() {
-    if (app_.g.Loading == -1 || EventFilling == -1)
+void SetupWindow::TDBText1_Change() {
+    if (app_.g.loading || EventFilling == -1)
         return;
     if (SkipMinutesChange == -1) {
         SkipMinutesChange = 0;
@@ -188,18 +187,16 @@ void Setup::TDBText1_Change() {
     });
 }
 
-void Setup::UpdateGrades() {
+void SetupWindow::UpdateGrades() {
     app_.guard(QStringLiteral("Setup UpdateGrades Clicl Routine."), [&] {
-        Player* p = app_.windows().player();
+        PlayerWindowInterface* p = app_.windows().player();
         if (!p)
             return;
         // The events the selector lists; while the number box is being
         // retyped, the number of events in force.
         const EventDefinitions::EventCount c =
             EventDefinitions::checkNumberOfEvents(MaxEntry->text());
-        const int events = c.check == Check::Ok ? c.events : app_.g.NumEvents;
-        p->refillRecordList(p->PlayerGrade,
-                            EventDefinitions::gradeList(app_.session.entryFees(), events),
-                            PD::PlayersGrade);
+        const int events = c.check == Check::Ok ? c.events : app_.g.eventCount;
+        p->refreshGrades(StartupSteps::gradeList(app_.session.entryFees(), events));
     });
 }

@@ -2,9 +2,8 @@
 // four add and delete buttons, and the lists that show the names.
 
 #include "platform/DropCombo.h"
-#include "players/Player.h"
 #include "setup/NameLists.h"
-#include "setup/Setup.h"
+#include "setup/SetupWindow.h"
 #include "shell/App.h"
 #include "shell/Fields.h"
 #include "shell/StartupSteps.h"
@@ -27,7 +26,7 @@ bool isAddMode(int mode) {
 }
 } // namespace
 
-void Setup::Command2_Click(int index) {
+void SetupWindow::Command2_Click(int index) {
     app_.guard(QStringLiteral("Setup Command2 Click Routine."), [&] {
         AddDeleteMode = index;
         Pic5->show();
@@ -60,7 +59,7 @@ void Setup::Command2_Click(int index) {
     });
 }
 
-void Setup::Command11_Click(int index) {
+void SetupWindow::Command11_Click(int index) {
     app_.guard(QStringLiteral("Setup Command11 Click Routine."), [&] {
         if (index == 1) {
             Pic5->hide();
@@ -95,23 +94,23 @@ void Setup::Command11_Click(int index) {
         refillNameLists(field);
         Pic5->hide();
         DDownSet();
-        if (Player* p = app_.windows().player())
-            p->DDownSet();
+        if (PlayerWindowInterface* p = app_.windows().player())
+            p->refreshDropDownHeights();
     });
 }
 
-void Setup::refillNameLists(int field) {
+void SetupWindow::refillNameLists(int field) {
     const QStringList names = StartupSteps::listColumn(app_.session.entryFees(), field);
     DropCombo* club = field == EF::CountryListName ? ClubCountry : ClubState;
     fillList(club, names);
     if (club->count() > 0)
         club->setCurrentIndex(0);
-    Player* p = app_.windows().player();
+    PlayerWindowInterface* p = app_.windows().player();
     if (!p)
         return;
     // The player window's list shows the name the shown player holds.
     if (field == EF::CountryListName)
-        p->refillRecordList(p->PlayerCountry, names, PD::PlayersCountry);
+        p->refreshCountries(names);
     else
-        p->refillRecordList(p->PlayerState, names, PD::PlayersState);
+        p->refreshStates(names);
 }

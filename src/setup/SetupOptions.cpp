@@ -5,8 +5,7 @@
 
 #include "platform/Cell.h"
 #include "platform/DropCombo.h"
-#include "players/Player.h"
-#include "setup/Setup.h"
+#include "setup/SetupWindow.h"
 #include "shell/App.h"
 #include "shell/Fields.h"
 #include "shell/Rows.h"
@@ -16,54 +15,54 @@
 #include <QListWidget>
 #include <climits>
 
-void Setup::ClubDetails_Change(int index) {
+void SetupWindow::ClubDetails_Change(int index) {
     app_.guard(QStringLiteral("Setup ClubDetails Change Routine."), [&] {
         app_.session.entryFees().set(Rows::Settings, EF::ClubName + index,
                                      ClubDetails[static_cast<size_t>(index)]->text());
     });
 }
 
-void Setup::ClubState_SelChange() {
+void SetupWindow::ClubState_SelChange() {
     app_.guard(QStringLiteral("Setup ClubState Change Routine."), [&] {
         app_.session.entryFees().set(Rows::Settings, EF::ClubStateName, ClubState->currentText());
     });
 }
 
-void Setup::ClubCountry_SelChange() {
+void SetupWindow::ClubCountry_SelChange() {
     app_.guard(QStringLiteral("Setup ClubCountry SelChange Routine."), [&] {
         app_.session.entryFees().set(Rows::Settings, EF::ClubCountryName,
                                      ClubCountry->currentText());
     });
 }
 
-void Setup::File1_Click() {
+void SetupWindow::File1_Click() {
     app_.guard(QStringLiteral("Setup File Click Routine."), [&] {
         const QListWidgetItem* item = File1->currentItem();
         if (!item)
             return;
         Table& ef = app_.session.entryFees();
         ef.set(Rows::Settings, EF::LogoFileName, item->text());
-        app_.g.LogoFile = ef.text(Rows::Settings, EF::LogoFileName);
+        app_.g.logoFile = ef.text(Rows::Settings, EF::LogoFileName);
     });
 }
 
-void Setup::EventDate_Change() {
-    if (app_.g.Loading == -1)
+void SetupWindow::EventDate_Change() {
+    if (app_.g.loading)
         return;
     app_.guard(QStringLiteral("Setup EventDate Change Routine."), [&] {
         app_.session.entryFees().set(Rows::Settings, EF::StartDate, EventDate->text());
     });
 }
 
-void Setup::CutDate_Change() {
-    if (app_.g.Loading == -1)
+void SetupWindow::CutDate_Change() {
+    if (app_.g.loading)
         return;
     app_.guard(QStringLiteral("Setup CutDate Change Routine."), [&] {
         app_.session.entryFees().set(Rows::Settings, EF::EntryCutOffDate, CutDate->text());
     });
 }
 
-void Setup::DaysT_Change() {
+void SetupWindow::DaysT_Change() {
     app_.guard(QStringLiteral("Setup DaysT Change Routine."), [&] {
         double days = 0;
         if (Cell::parsePlainNumber(DaysT->text(), &days)) {
@@ -77,8 +76,8 @@ void Setup::DaysT_Change() {
     });
 }
 
-void Setup::NumofCourts_Change() {
-    if (app_.g.Loading == -1 || EventFilling == -1)
+void SetupWindow::NumofCourts_Change() {
+    if (app_.g.loading || EventFilling == -1)
         return;
     app_.guard(QStringLiteral("Setup NumofCourts Change Routine."), [&] {
         const QString text = NumofCourts->text();
@@ -99,15 +98,15 @@ void Setup::NumofCourts_Change() {
             NumofCourts->setText(QStringLiteral("1"));
             ef.set(Rows::Settings, EF::NumberOfCourts, NumofCourts->text());
             NumofCourts->setFocus();
-            app_.g.CourtCount = 1;
+            app_.g.courtCount = 1;
             return;
         }
         ef.set(Rows::Settings, EF::NumberOfCourts, text);
-        app_.g.CourtCount = Cell::toInt(text, INT_MAX);
+        app_.g.courtCount = Cell::toInt(text, INT_MAX);
     });
 }
 
-void Setup::NumofCourts_LostFocus() {
+void SetupWindow::NumofCourts_LostFocus() {
     if (!NumofCourts->text().isEmpty())
         return;
     app_.guard(QStringLiteral("Setup NumofCourts LostFocus Routine."), [&] {
@@ -115,13 +114,13 @@ void Setup::NumofCourts_LostFocus() {
                                QStringLiteral("You must enter a number."), Dialogs::Buttons::Ok);
         NumofCourts->setText(QStringLiteral("1"));
         app_.session.entryFees().set(Rows::Settings, EF::NumberOfCourts, NumofCourts->text());
-        app_.g.CourtCount = 1;
+        app_.g.courtCount = 1;
         NumofCourts->setFocus();
     });
 }
 
-void Setup::FontLabels_SelChange() {
-    if (app_.g.Loading == -1)
+void SetupWindow::FontLabels_SelChange() {
+    if (app_.g.loading)
         return;
     app_.guard(QStringLiteral("Setup FontLabels SelChange Routine."), [&] {
         app_.session.entryFees().set(Rows::LabelsFontSizeRow, EF::LabelsFontSize,
@@ -129,41 +128,37 @@ void Setup::FontLabels_SelChange() {
     });
 }
 
-void Setup::Ck1_Click(int index) {
+void SetupWindow::Ck1_Click(int index) {
     if (OptionsLoading == -1)
         return;
     app_.guard(QStringLiteral("Setup Ck1 Click Routine."), [&] {
         Globals& g = app_.g;
         Table& ef = app_.session.entryFees();
-        Player* player = app_.windows().player();
+        PlayerWindowInterface* player = app_.windows().player();
         for (int k = 0; k < 16; ++k) {
             const int v = Ck1[static_cast<size_t>(k)]->isChecked() ? 1 : 0;
-            g.Allowances[static_cast<size_t>(k)] = v != 0 ? -1 : 0;
-            if (k == 2 && player) {
-                if (v == 1)
-                    player->Timer5.start();
-                else
-                    player->Timer5.stop();
-            }
+            g.allowances[static_cast<size_t>(k)] = v != 0;
+            if (k == 2 && player)
+                player->setAutoCheckIn(v == 1);
             ef.set(Rows::optionRow(k), EF::OptionFlag, v);
         }
         if (index == 7)
-            g.HelpInBrowser = Ck1[7]->isChecked() ? 1 : 0;
+            g.helpInBrowser = Ck1[7]->isChecked() ? 1 : 0;
     });
 }
 
-void Setup::PLStyle_Click(int index) {
-    if (app_.g.Loading == -1)
+void SetupWindow::PLStyle_Click(int index) {
+    if (app_.g.loading)
         return;
     app_.quietly([&] {
         app_.session.entryFees().set(Rows::ListStyleRow, EF::PlayerListStyle, index);
-        app_.g.ListStyle = index;
-        if (Player* p = app_.windows().player())
+        app_.g.listStyle = index;
+        if (PlayerWindowInterface* p = app_.windows().player())
             p->applyListStyle(index);
     });
 }
 
-void Setup::showStyleMarker(int marker) {
+void SetupWindow::showStyleMarker(int marker) {
     for (auto& [i, m] : Picture10)
         m->setVisible(i == marker);
 }

@@ -8,47 +8,50 @@
 // player finder's names.
 struct Globals {
     // Colours set by the frame at start-up and by the player window's load.
-    qint64 NavCurrentColour = 0x00C0FFFF;
-    qint64 NoEventColour = 0x00F2FFFF;
-    qint64 PanelBackColour = 0x00FDFEF1;
-    qint64 ButtonOnColour = 0x000000FF;
-    qint64 ButtonOffColour = 0x0000FF00;
-    qint64 EvNameHiColour = 0x00C0C0FF;
+    qint64 currentWindowColour = 0x00C0FFFF;
+    qint64 noEventColour = 0x00F2FFFF;
+    qint64 panelColour = 0x00FDFEF1;
+    qint64 buttonOnColour = 0x000000FF;
+    qint64 buttonOffColour = 0x0000FF00;
+    qint64 eventNameHighlightColour = 0x00C0C0FF;
 
-    // -1 while windows are filled by code; the change handlers that consult
-    // them return at once.
-    int Loading = 0;
-    int PlayerLoading = 0;
+    // True while windows are filled by code; the change handlers that consult
+    // them return at once. recordLoading covers the showing of one player's
+    // record, until the work that follows it has run.
+    bool loading = false;
+    bool recordLoading = false;
 
     // Copies of settings of EntryFees.
-    QString LogoFile;
-    int CourtCount = 0;
-    int ListStyle = 0;
-    int NumEvents = 0;
-    std::array<int, 20> Allowances{}; // -1 ticked, 0 not
-    int HelpInBrowser = 0;
-    std::array<QString, 41> ClubNames;
-    std::array<int, 40> EventIsKo{}; // element e - 1: -1 knock-out, 0 round robin
-    int OsClass = 0;
+    QString logoFile;
+    int courtCount = 0;
+    int listStyle = 0;
+    int eventCount = 0;
+    std::array<bool, 20> allowances{}; // the option boxes, ticked or not
+    // The help option as stored: 1 the browser, 0 the standard help, any
+    // other value no help at all.
+    int helpInBrowser = 0;
+    std::array<QString, 41> clubNames;
+    std::array<bool, 40> eventIsKnockout{}; // element e - 1 for event e
+    int osClass = 0;
 
     // Matches still to play, element e - 1 for event e.
-    std::array<int, 61> MatchesToPlay{};
+    std::array<int, 61> matchesToPlay{};
 
-    int VsfgRefresh = 0;
-    int AllEventsOff = -1;
+    bool eventGridRefresh = false;
+    bool allEventsBoardOff = true;
 
     // The shown player and the player last picked in a search list. The
     // number picks the player; the names are kept for callers that only know
     // them.
-    int CurPlayerPos = 0;
-    int CurPlayerNumber = 0;
-    QString FindSurname;
-    QString FindGivenName;
-    int FindPlayerNumber = 0;
-    int ShiftDown = 0;
+    int shownPlayerRow = 0;
+    int shownPlayerNumber = 0;
+    QString pickedSurname;
+    QString pickedGivenName;
+    int pickedPlayerNumber = 0;
+    bool shiftDown = false;
 
     // The player window's shown player when it was last left by its
     // navigation bar (-1 with no players). The other tables have no cursor
     // to keep: every procedure addresses their rows itself.
-    int PosPlayers = -1;
+    int playerRowOnLeaving = -1;
 };

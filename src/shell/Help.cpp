@@ -13,8 +13,8 @@ const QString kPage = QStringLiteral("html5/corvane.htm");
 const QString kShipped = QStringLiteral(":/help/corvane.htm");
 } // namespace
 
-void DisHelp(App& app) {
-    if (app.g.HelpInBrowser != 0 && app.g.HelpInBrowser != 1)
+void openHelp(App& app) {
+    if (app.g.helpInBrowser != 0 && app.g.helpInBrowser != 1)
         return;
     const QString page = app.inProgramFolder(kPage);
     if (!QFileInfo(page).isFile()) {

@@ -7,7 +7,7 @@ class App;
 // between the browser and the compiled help, which this platform cannot show,
 // so both open the same page. Any other value of the option opens nothing. A
 // missing page, or one the desktop cannot open, is reported.
-void DisHelp(App& app);
+void openHelp(App& app);
 
 // Puts the help page shipped with the program into the program's folder
 // when it is missing or differs; a folder that cannot be written is left

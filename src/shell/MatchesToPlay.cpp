@@ -5,13 +5,13 @@
 #include "shell/Fields.h"
 #include "shell/Rows.h"
 
-void MToPlay(App& app) {
+void gatherMatchesToPlay(App& app) {
     app.guard(QStringLiteral("Module MToPlay Routine."), [&] {
         Globals& g = app.g;
-        g.MatchesToPlay.fill(0);
+        g.matchesToPlay.fill(0);
         Table& fees = app.session.entryFees();
         Table& events = app.session.events();
-        const int last = std::min(g.NumEvents, Rows::MaxEvents);
+        const int last = std::min(g.eventCount, Rows::MaxEvents);
         for (int e = 1; e <= last; ++e) {
             const QVariant& type = fees.value(Rows::eventRow(e), EF::EventKoRr);
             const bool roundRobin = Cell::isNumber(type) && Cell::toNumber(type) == 0;
@@ -21,7 +21,7 @@ void MToPlay(App& app) {
                 for (int s = 1; s <= 8; ++s) {
                     const int row = Rows::rrSheetRow(e, s);
                     if (Cell::same(events.value(row, EV::RrSheetUsed), 1)) {
-                        g.MatchesToPlay[static_cast<size_t>(e - 1)] =
+                        g.matchesToPlay[static_cast<size_t>(e - 1)] =
                             events.toInt(row, EV::RrEventToPlay);
                         break;
                     }
@@ -29,7 +29,7 @@ void MToPlay(App& app) {
             } else {
                 const int row = Rows::koBlockRow(e);
                 if (Cell::same(events.value(row, EV::KoDrawMade), 1))
-                    g.MatchesToPlay[static_cast<size_t>(e - 1)] = events.toInt(row, EV::KoToPlay);
+                    g.matchesToPlay[static_cast<size_t>(e - 1)] = events.toInt(row, EV::KoToPlay);
             }
         }
     });

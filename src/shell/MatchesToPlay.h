@@ -4,4 +4,4 @@ class App;
 
 // Gathers the matches still to play of every event, as the draw colouring
 // stored them in each event's block, into Globals::MatchesToPlay.
-void MToPlay(App& app);
+void gatherMatchesToPlay(App& app);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Windows.h"
+#include "shell/WinId.h"
 
 #include <QWidget>
 #include <array>
@@ -8,17 +8,23 @@
 class App;
 class QFrame;
 class QPushButton;
+class Windows;
 
 // The bar of eight buttons along the top of every main window, with the red
 // line under the button of the window in front. A button of a window the
-// program does not have is shown disabled.
+// program does not have is shown disabled. Buttons and lines are indexed as
+// the windows they open (WinId), the help button last.
 class NavBar : public QWidget {
     Q_OBJECT
 public:
-    explicit NavBar(QWidget* parent = nullptr);
+    NavBar(const Windows& windows, QWidget* parent = nullptr);
 
-    std::array<QPushButton*, 8> Command1{};
-    std::array<QFrame*, 8> L1{};
+    static constexpr int HelpButton = 7;
+
+    std::array<QPushButton*, 8> buttons{};
+    std::array<QFrame*, 8> lines{};
+
+    QPushButton* button(WinId id) const { return buttons[static_cast<size_t>(id)]; }
 
     // Hides every line, then shows the one under the button.
     void showLine(int index);

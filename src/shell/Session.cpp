@@ -100,15 +100,15 @@ void Session::checkTournamentFile(const QString& path) {
     db.close();
 }
 
-void Session::OpenSession() {
+void Session::open() {
     close();
-    checkTournamentFile(DbFile);
-    db.open(DbFile);
+    checkTournamentFile(dbFile);
+    db.open(dbFile);
     try {
         // Durable commits: a result once entered survives a power cut.
         db.exec(QStringLiteral("PRAGMA synchronous = FULL"));
         players_->setOrderWithoutLoading(Schema::playerNameOrder());
-        schedule_->setName(SchTable);
+        schedule_->setName(scheduleTable);
         events_->load();
         players_->load();
         entryFees_->load();

@@ -30,20 +30,20 @@ public:
 
     // The file to open, the base of the courts layout file names, the schedule
     // table shown, and the folder of the layout files.
-    QString DbFile;
-    QString DbBaseName = QStringLiteral("Corv");
-    QString SchTable = QStringLiteral("sch");
-    QString LayoutDir;
+    QString dbFile;
+    QString baseName = QStringLiteral("Corv");
+    QString scheduleTable = QStringLiteral("sch");
+    QString layoutDir;
 
     // Opens DbFile and reads the four shared tables (the table objects stay
     // the same for the whole run; only their rows change). Throws FileNotFoundError
     // when the file is missing, NotATournamentFile when it is not a tournament
     // database (the file is then left untouched), DbError otherwise.
-    void OpenSession();
+    void open();
     void close();
     bool isOpen() const { return db.isOpen(); }
 
-    // Checks a file without changing it; throws as OpenSession does.
+    // Checks a file without changing it; throws as open does.
     static void checkTournamentFile(const QString& path);
 
     Database db;

@@ -21,19 +21,19 @@ void showUnexpectedError(App& app, const QString& description) {
 bool startupOpen(App& app) {
     Session& s = app.session;
     try {
-        s.DbFile = app.defaultDbFile();
-        s.DbBaseName = QStringLiteral("Corv");
-        s.SchTable = QStringLiteral("sch");
-        s.LayoutDir = app.programFolder();
-        if (!QFile::exists(s.DbFile)) {
+        s.dbFile = app.defaultDbFile();
+        s.baseName = QStringLiteral("Corv");
+        s.scheduleTable = QStringLiteral("sch");
+        s.layoutDir = app.programFolder();
+        if (!QFile::exists(s.dbFile)) {
             try {
-                Schema::create(s.DbFile, app.clock.today());
+                Schema::create(s.dbFile, app.clock.today());
             } catch (const std::exception&) {
                 // Left to the open dialog below.
             }
         }
         try {
-            s.OpenSession();
+            s.open();
             return true;
         } catch (const FileNotFoundError&) {
         }
@@ -45,9 +45,9 @@ bool startupOpen(App& app) {
             showNoDataBase(app);
             return false;
         }
-        s.DbFile = chosen;
+        s.dbFile = chosen;
         try {
-            s.OpenSession();
+            s.open();
             return true;
         } catch (const std::exception&) {
             showNoDataBase(app);

@@ -2,8 +2,6 @@
 
 #include "platform/Cell.h"
 #include "platform/Dates.h"
-#include "players/PlayerRecords.h"
-#include "setup/EventDefinitions.h"
 #include "shell/App.h"
 #include "shell/Fields.h"
 #include "shell/Rows.h"
@@ -12,9 +10,9 @@ namespace StartupSteps {
 
 void loadSettingsCopies(App& app) {
     const Table& ef = app.session.entryFees();
-    app.g.LogoFile = ef.text(Rows::Settings, EF::LogoFileName);
+    app.g.logoFile = ef.text(Rows::Settings, EF::LogoFileName);
     const QVariant& courts = ef.value(Rows::Settings, EF::NumberOfCourts);
-    app.g.CourtCount = Cell::isNumber(courts) ? Cell::toInt(courts) : 10;
+    app.g.courtCount = Cell::isNumber(courts) ? Cell::toInt(courts) : 10;
 }
 
 void loadOptions(App& app) {
@@ -24,10 +22,10 @@ void loadOptions(App& app) {
         // An empty or unreadable flag is an unticked one.
         if (!Cell::isNumber(ef.value(row, EF::OptionFlag)))
             ef.set(row, EF::OptionFlag, 0);
-        app.g.Allowances[static_cast<size_t>(k)] =
-            Cell::same(ef.value(row, EF::OptionFlag), 0) ? 0 : -1;
+        app.g.allowances[static_cast<size_t>(k)] =
+            !Cell::same(ef.value(row, EF::OptionFlag), 0);
         if (k == 7)
-            app.g.HelpInBrowser = ef.toInt(row, EF::OptionFlag);
+            app.g.helpInBrowser = ef.toInt(row, EF::OptionFlag);
     }
 }
 
@@ -36,12 +34,12 @@ int loadListStyle(App& app) {
     const QVariant& v = ef.value(Rows::ListStyleRow, EF::PlayerListStyle);
     const double d = Cell::toNumber(v, -1);
     if (Cell::isNumber(v) && d >= 0 && d <= 3 && d == static_cast<int>(d)) {
-        app.g.ListStyle = static_cast<int>(d);
+        app.g.listStyle = static_cast<int>(d);
     } else {
         ef.set(Rows::ListStyleRow, EF::PlayerListStyle, 0);
-        app.g.ListStyle = 0;
+        app.g.listStyle = 0;
     }
-    return app.g.ListStyle;
+    return app.g.listStyle;
 }
 
 QStringList listColumn(const Table& entryFees, int field) {
@@ -54,37 +52,43 @@ QStringList listColumn(const Table& entryFees, int field) {
 
 void loadNumEvents(App& app) {
     const int n = app.session.entryFees().toInt(Rows::Settings, EF::NumberOfEvents, 1);
-    app.g.NumEvents = std::clamp(n, 0, Rows::MaxEvents);
+    app.g.eventCount = std::clamp(n, 0, Rows::MaxEvents);
 }
 
 QStringList loadClubList(App& app) {
     Table& ef = app.session.entryFees();
-    ef.set(0, EF::ClubListName, PlayerRecords::NoClub);
+    ef.set(0, EF::ClubListName, ListPlaceholder);
     QStringList names;
-    app.g.ClubNames.fill(QString());
+    app.g.clubNames.fill(QString());
     for (int r = 0; r < Rows::ClubRows; ++r) {
         if (ef.isEmpty(r, EF::ClubListName))
             continue;
-        app.g.ClubNames[static_cast<size_t>(names.size())] = ef.text(r, EF::ClubListName);
+        app.g.clubNames[static_cast<size_t>(names.size())] = ef.text(r, EF::ClubListName);
         names << ef.text(r, EF::ClubListName);
     }
     return names;
-}
-
-void repairPlayers(App& app) {
-    PlayerRecords::repairPlayerRows(app.session.players());
 }
 
 void loadEventIsKo(App& app) {
     const Table& ef = app.session.entryFees();
     for (int e = 1; e <= Rows::MaxEvents; ++e) {
         const QVariant& v = ef.value(Rows::eventRow(e), EF::EventKoRr);
-        app.g.EventIsKo[static_cast<size_t>(e - 1)] = Cell::same(v, 0) ? 0 : -1;
+        app.g.eventIsKnockout[static_cast<size_t>(e - 1)] = !Cell::same(v, 0);
     }
 }
 
+QStringList gradeList(const Table& entryFees, int events) {
+    QStringList list{QStringLiteral("Multiple")};
+    for (int e = 1; e <= std::min(events, Rows::MaxEvents); ++e) {
+        const QString g = entryFees.text(Rows::eventRow(e), EF::EventGrade);
+        if (!g.isEmpty() && !list.contains(g, Qt::CaseSensitive))
+            list << g;
+    }
+    return list;
+}
+
 QStringList gradeList(App& app) {
-    return EventDefinitions::gradeList(app.session.entryFees(), app.g.NumEvents);
+    return gradeList(app.session.entryFees(), app.g.eventCount);
 }
 
 NewDay newDayCheck(App& app) {

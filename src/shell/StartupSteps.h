@@ -10,6 +10,9 @@ class Table;
 // new-day check. Opening another database repeats several of them.
 namespace StartupSteps {
 
+// The protected first entry of the club, state and country lists.
+inline const QString ListPlaceholder = QStringLiteral("--------");
+
 // LogoFile and CourtCount from the settings row.
 void loadSettingsCopies(App& app);
 // Allowances and HelpInBrowser from the option flags; empty or unreadable
@@ -24,11 +27,11 @@ void loadNumEvents(App& app);
 // Writes "--------" into row 0 of the club list, fills ClubNames and returns
 // the names in row order.
 QStringList loadClubList(App& app);
-// Empty entry slots, grades and sexes of the players get their values.
-void repairPlayers(App& app);
 // EventIsKo from the events' draw types (anything but 0 is knock-out).
 void loadEventIsKo(App& app);
-// "Multiple" followed by the distinct grades of the events in event order.
+// "Multiple" followed by the grades of events 1 to n, each distinct grade
+// once in the order of the lowest event carrying it; grades compare exactly.
+QStringList gradeList(const Table& entryFees, int events);
 QStringList gradeList(App& app);
 
 enum class NewDay { NoPlayers, DateWritten, Ask };

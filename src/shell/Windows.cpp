@@ -1,7 +1,5 @@
 #include "shell/Windows.h"
 
-#include "players/Player.h"
-#include "setup/Setup.h"
 #include "shell/App.h"
 
 #include <QMdiArea>
@@ -23,44 +21,48 @@ void Windows::closeAll() {
             delete w.data();
 }
 
-bool Windows::isBuilt(WinId id) {
-    return id == WinId::Player || id == WinId::Setup;
+void Windows::registerWindow(WinId id, Factory factory) {
+    factories_[static_cast<size_t>(id)] = std::move(factory);
 }
 
-void Windows::attach(WinId id, QWidget* window) {
+bool Windows::has(WinId id) const {
+    return static_cast<bool>(factories_[static_cast<size_t>(id)]);
+}
+
+void Windows::attach(WinId id, ChildWindow* window) {
     windows_[static_cast<size_t>(id)] = window;
 }
 
-QWidget* Windows::loaded(WinId id) const {
+ChildWindow* Windows::loaded(WinId id) const {
     return windows_[static_cast<size_t>(id)].data();
 }
 
-Player* Windows::player() const {
-    return static_cast<Player*>(loaded(WinId::Player));
-}
-
-Setup* Windows::setupIfLoaded() const {
-    return static_cast<Setup*>(loaded(WinId::Setup));
-}
-
-Setup* Windows::setup() {
-    if (Setup* s = setupIfLoaded())
-        return s;
-    auto* s = new Setup(app_);
-    adopt(s);
-    s->Form_Load();
-    return s;
-}
-
-bool Windows::loadPlayer() {
-    auto* p = new Player(app_);
-    adopt(p);
-    if (!p->Form_Load()) {
-        unload(WinId::Player);
-        return false;
+ChildWindow* Windows::get(WinId id) {
+    if (ChildWindow* w = loaded(id))
+        return w;
+    const Factory& make = factories_[static_cast<size_t>(id)];
+    if (!make)
+        return nullptr;
+    ChildWindow* w = make(app_);
+    adopt(w);
+    attach(id, w);
+    if (!w->load()) {
+        unload(id);
+        return nullptr;
     }
-    showWidget(p, true);
-    return true;
+    return w;
+}
+
+PlayerWindowInterface* Windows::player() const {
+    return dynamic_cast<PlayerWindowInterface*>(loaded(WinId::Player));
+}
+
+SetupWindowInterface* Windows::setupIfLoaded() const {
+    return dynamic_cast<SetupWindowInterface*>(loaded(WinId::Setup));
+}
+
+SetupWindowInterface* Windows::setup() {
+    return dynamic_cast<SetupWindowInterface*>(get(WinId::Setup));
 }
 
 void Windows::adopt(QWidget* window) {
@@ -68,13 +70,20 @@ void Windows::adopt(QWidget* window) {
     owned_.emplace_back(window);
 }
 
-void Windows::show(WinId id, bool maximised) {
-    if (id == WinId::Setup) {
-        showWidget(setup(), maximised);
+bool Windows::show(WinId id, bool maximised) {
+    ChildWindow* w = get(id);
+    if (!w)
+        return false;
+    showWidget(w, maximised);
+    return true;
+}
+
+void Windows::enter(WinId id, WinId from) {
+    ChildWindow* w = get(id);
+    if (!w || !w->arriving(from))
         return;
-    }
-    if (QWidget* w = loaded(id))
-        showWidget(w, maximised);
+    showWidget(w, true);
+    w->arrived(from);
 }
 
 QMdiSubWindow* Windows::frameOf(QWidget* window) {
@@ -83,7 +92,7 @@ QMdiSubWindow* Windows::frameOf(QWidget* window) {
     QMdiSubWindow* sub = mdi_->addSubWindow(window);
     // The player window holds the program's working state: it is left only
     // through the navigation bar, never closed by its frame.
-    if (window == player())
+    if (window == loaded(WinId::Player))
         sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowMinMaxButtonsHint);
     return sub;

@@ -1,34 +1,26 @@
 #pragma once
 
+#include "shell/ChildWindow.h"
+#include "shell/WinId.h"
+#include "shell/WindowInterfaces.h"
+
 #include <QPointer>
-#include <QWidget>
 #include <array>
 #include <functional>
+#include <vector>
 
 class App;
-class Player;
 class QMdiArea;
 class QMdiSubWindow;
-class Setup;
 
-// The main windows, numbered as the navigation bar's buttons that open them.
-enum class WinId {
-    Player = 0,
-    Report = 1,
-    Draws = 2,
-    Times = 3,
-    Courts = 4,
-    Setup = 5,
-    PreShed = 6
-};
-constexpr int WinCount = 7;
-
-// The program's main windows: which are loaded, loading on first touch,
-// showing them in the frame, and unloading them so that they are built again
-// from the database when next shown. A window registers itself when it is
-// made; the registry forgets it when it is destroyed.
+// The program's main windows: which the program has (each registers a
+// factory), which are loaded, loading on first touch, showing them in the
+// frame, and unloading them so that they are built again from the database
+// when next shown. The registry forgets a window when it is destroyed.
 class Windows {
 public:
+    using Factory = std::function<ChildWindow*(App&)>;
+
     explicit Windows(App& app);
     ~Windows();
     // Deletes the windows this registry made that no frame holds.
@@ -40,25 +32,31 @@ public:
     void setMdiArea(QMdiArea* mdi) { mdi_ = mdi; }
     QMdiArea* mdiArea() const { return mdi_; }
 
+    // Registers the factory of a window the program has.
+    void registerWindow(WinId id, Factory factory);
     // Whether the program has this window at all.
-    static bool isBuilt(WinId id);
+    bool has(WinId id) const;
 
-    void attach(WinId id, QWidget* window);
-    QWidget* loaded(WinId id) const;
+    // A window made outside the registry (tests) takes its place in it.
+    void attach(WinId id, ChildWindow* window);
+    ChildWindow* loaded(WinId id) const;
     bool isLoaded(WinId id) const { return loaded(id) != nullptr; }
 
-    Player* player() const;
-    Setup* setupIfLoaded() const;
-    // The set-up window, loaded (and its load run) when it is not yet.
-    Setup* setup();
+    // The window, made from its factory and loaded when it is not yet; null
+    // when the program has no such window or its load failed (the window
+    // is then gone again).
+    ChildWindow* get(WinId id);
 
-    // Makes and loads the player window and shows it maximised; false when its
-    // load ended the program (the user has been told why).
-    bool loadPlayer();
+    // What the other windows ask of the player and set-up windows; null
+    // when not loaded.
+    PlayerWindowInterface* player() const;
+    SetupWindowInterface* setupIfLoaded() const;
+    // The set-up window, loaded (and its load run) when it is not yet.
+    SetupWindowInterface* setup();
 
     // Loads the window when needed and shows it in the frame, maximised or
-    // as it is, in front of the others.
-    void show(WinId id, bool maximised);
+    // as it is, in front of the others. False when it could not be loaded.
+    bool show(WinId id, bool maximised);
     void showWidget(QWidget* window, bool maximised);
     // Makes the window visible without taking the front from the window
     // there.
@@ -66,6 +64,11 @@ public:
     // Closes the window; it is built anew when next shown. Safe from one of
     // the window's own handlers: the widget goes when the handler has ended.
     void unload(WinId id);
+
+    // What a press of a bar button does to the window it names, coming from
+    // window `from`: loads it when needed and shows it maximised, with the
+    // window's own arriving and arrived steps around the showing.
+    void enter(WinId id, WinId from);
 
     // Called when a window that the program cannot do without fails to load.
     std::function<void()> onFatal;
@@ -77,6 +80,7 @@ private:
 
     App& app_;
     QMdiArea* mdi_ = nullptr;
-    std::array<QPointer<QWidget>, WinCount> windows_{};
+    std::array<Factory, WinCount> factories_{};
+    std::array<QPointer<ChildWindow>, WinCount> windows_{};
     std::vector<QPointer<QWidget>> owned_;
 };

@@ -1,6 +1,6 @@
 #include "platform/Cell.h"
 #include "platform/WidgetColours.h"
-#include "players/Player.h"
+#include "players/PlayerWindow.h"
 #include "players/PlayerListModel.h"
 #include "shell/Fields.h"
 #include "shell/Rows.h"
@@ -60,8 +60,8 @@ void TestPlayerLoad::emptyDatabase() {
     for (QLineEdit* e : p->EventName)
         QCOMPARE(e->text(), QStringLiteral("No Event"));
     // The loading state ends shortly after start-up.
-    QCOMPARE(fx.app->g.Loading, -1);
-    QTRY_COMPARE_WITH_TIMEOUT(fx.app->g.Loading, 0, 1000);
+    QVERIFY(fx.app->g.loading);
+    QTRY_VERIFY_WITH_TIMEOUT(!fx.app->g.loading, 1000);
 }
 
 void TestPlayerLoad::populatedDatabase() {
@@ -72,15 +72,15 @@ void TestPlayerLoad::populatedDatabase() {
     QVERIFY(p);
     QVERIFY(fx.dialogs.messages().empty());
     Globals& g = fx.app->g;
-    QCOMPARE(g.NumEvents, 2);
-    QCOMPARE(g.EventIsKo[0], -1);
-    QCOMPARE(g.EventIsKo[1], 0);
-    QCOMPARE(g.CourtCount, 10);
+    QCOMPARE(g.eventCount, 2);
+    QCOMPARE(g.eventIsKnockout[0], true);
+    QCOMPARE(g.eventIsKnockout[1], false);
+    QCOMPARE(g.courtCount, 10);
     // The first player in name order is shown; the record load ended the loading state.
     QCOMPARE(p->Pd[0]->text(), QStringLiteral("Able"));
-    QCOMPARE(g.CurPlayerPos, 0);
-    QCOMPARE(g.Loading, 0);
-    QCOMPARE(g.PlayerLoading, 0);
+    QCOMPARE(g.shownPlayerRow, 0);
+    QVERIFY(!g.loading);
+    QVERIFY(!g.recordLoading);
     QCOMPARE(p->listModel->rowCount(), 3);
     QCOMPARE(p->listModel->at(0).second, QStringLiteral("Z"));
     QCOMPARE(p->TotPlayers[0]->text(), QStringLiteral("2"));
@@ -146,7 +146,7 @@ void TestPlayerLoad::optionsAndListStyle() {
     auto p = loadPlayerWindow(fx);
     QVERIFY(p);
     Table& loaded = fx.app->session.entryFees();
-    QCOMPARE(fx.app->g.ListStyle, style);
+    QCOMPARE(fx.app->g.listStyle, style);
     QCOMPARE(loaded.toInt(Rows::ListStyleRow, EF::PlayerListStyle), style);
     QWidget* expected = shown == "PlayerList"    ? p->PlayerList
                         : shown == "PlayerList1" ? static_cast<QWidget*>(p->PlayerList1)
@@ -159,9 +159,9 @@ void TestPlayerLoad::optionsAndListStyle() {
     QCOMPARE(visible, 1);
     // The other lists are filled all the same.
     QCOMPARE(p->PlayerList2->count(), 1);
-    QCOMPARE(fx.app->g.Allowances[2], -1);
-    QCOMPARE(fx.app->g.Allowances[3], 0);
-    QCOMPARE(fx.app->g.HelpInBrowser, 1);
+    QCOMPARE(fx.app->g.allowances[2], true);
+    QCOMPARE(fx.app->g.allowances[3], false);
+    QCOMPARE(fx.app->g.helpInBrowser, 1);
     QVERIFY(p->Timer5.isActive());
     QVERIFY(Cell::same(loaded.value(Rows::optionRow(16), EF::OptionFlag), 0));
 }
@@ -185,8 +185,8 @@ void TestPlayerLoad::clubsAndGrades() {
     for (int i = 0; i < p->Club->count(); ++i)
         clubs << p->Club->itemText(i);
     QCOMPARE(clubs, (QStringList{"--------", "Riverside", "Hilltop"}));
-    QCOMPARE(fx.app->g.ClubNames[1], QStringLiteral("Riverside"));
-    QCOMPARE(fx.app->g.ClubNames[2], QStringLiteral("Hilltop"));
+    QCOMPARE(fx.app->g.clubNames[1], QStringLiteral("Riverside"));
+    QCOMPARE(fx.app->g.clubNames[2], QStringLiteral("Hilltop"));
     QCOMPARE(fx.app->session.entryFees().text(0, EF::ClubListName), QStringLiteral("--------"));
     QCOMPARE(p->Club->currentText(), QStringLiteral("Riverside"));
     QStringList grades;
@@ -293,7 +293,7 @@ void TestPlayerLoad::startUpPickShowsFirstPlayer() {
     p->Timer6_Timer();
     QVERIFY(!p->Timer6.isActive());
     QCOMPARE(p->Pd[0]->text(), QStringLiteral("Able"));
-    QCOMPARE(fx.app->g.CurPlayerPos, 0);
+    QCOMPARE(fx.app->g.shownPlayerRow, 0);
     QCOMPARE(p->PlayerList2->currentIndex(), 0);
     QCOMPARE(p->PlayerList2->boxText(), QStringLiteral("Al  Able"));
     QVERIFY(!p->Command2->isEnabled());

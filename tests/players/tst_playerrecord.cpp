@@ -1,6 +1,6 @@
 #include "platform/Cell.h"
 #include "platform/WidgetColours.h"
-#include "players/Player.h"
+#include "players/PlayerWindow.h"
 #include "players/PlayerListModel.h"
 #include "shell/Fields.h"
 #include "shell/Rows.h"
@@ -64,15 +64,15 @@ private slots:
     void checkInRefusedForBusyPlayer();
 
 private:
-    std::unique_ptr<Player> start(Fixture& fx);
-    std::unique_ptr<Player> p_;
+    std::unique_ptr<PlayerWindow> start(Fixture& fx);
+    std::unique_ptr<PlayerWindow> p_;
 };
 
 void TestPlayerRecord::cleanup() {
     p_.reset();
 }
 
-std::unique_ptr<Player> TestPlayerRecord::start(Fixture& fx) {
+std::unique_ptr<PlayerWindow> TestPlayerRecord::start(Fixture& fx) {
     auto p = loadPlayerWindow(fx);
     if (p)
         p->Timer6.stop();
@@ -115,7 +115,7 @@ void TestPlayerRecord::showingAPlayer() {
     QVERIFY(Cell::same(t.value(0, PD::CheckedIn), 2));
     QVERIFY(t.isEmpty(0, PD::TimeAvailable));
     QVERIFY(Cell::same(t.value(0, PD::FeesOwing), 999));
-    QCOMPARE(fx.app->g.CurPlayerNumber, 1);
+    QCOMPARE(fx.app->g.shownPlayerNumber, 1);
 }
 
 void TestPlayerRecord::showingNeverLosesStoredDates() {
@@ -163,7 +163,7 @@ void TestPlayerRecord::addFirstPlayer() {
     QTest::mouseClick(p_->NavNew, Qt::LeftButton);
     Table& t = fx.app->session.players();
     QCOMPARE(t.rowCount(), 1);
-    QCOMPARE(fx.app->g.CurPlayerPos, 0);
+    QCOMPARE(fx.app->g.shownPlayerRow, 0);
     QCOMPARE(t.toInt(0, PD::PlayerNumber), 1);
     QCOMPARE(fx.app->session.entryFees().toInt(0, EF::LastPlayerNumber), 1);
     QCOMPARE(t.text(0, PD::PlayerStatus), QStringLiteral("400000"));
@@ -198,7 +198,7 @@ void TestPlayerRecord::addAndSortAmongOthers() {
     p_ = start(fx);
     QVERIFY(p_);
     p_->NavNew_Click();
-    QCOMPARE(fx.app->g.CurPlayerPos, 3); // appended last until the re-sort
+    QCOMPARE(fx.app->g.shownPlayerRow, 3); // appended last until the re-sort
     QCOMPARE(p_->Pd[9]->text(), QStringLiteral("4"));
     p_->Pd[0]->setText(QStringLiteral("Able"));
     p_->Pd[1]->setText(QStringLiteral("Al"));
@@ -210,8 +210,8 @@ void TestPlayerRecord::addAndSortAmongOthers() {
     QCOMPARE(p_->PlayerList1->currentIndex().row(), listRow);
     QCOMPARE(p_->PlayerList2->currentIndex(), listRow);
     QCOMPARE(p_->PlayerListView->selectionModel()->selectedRows().first().row(), listRow);
-    QCOMPARE(fx.app->g.CurPlayerPos, rowOfPlayer(*fx.app, 4));
-    QCOMPARE(p_->ListRow, fx.app->g.CurPlayerPos);
+    QCOMPARE(fx.app->g.shownPlayerRow, rowOfPlayer(*fx.app, 4));
+    QCOMPARE(p_->ListRow, fx.app->g.shownPlayerRow);
     QVERIFY(p_->NavNew->isEnabled() && p_->NavDelete->isEnabled() && p_->PlayerList1->isEnabled());
 }
 
@@ -346,7 +346,7 @@ void TestPlayerRecord::deleteShowsNeighbour() {
     QCOMPARE(p_->Pd[0]->text(), shown);
     QCOMPARE(p_->listModel->rowCount(), 2);
     QCOMPARE(p_->TotPlayers[2]->text(), QStringLiteral("2"));
-    QCOMPARE(fx.app->g.Loading, 0);
+    QVERIFY(!fx.app->g.loading);
     fx.reopen();
     QCOMPARE(fx.app->session.players().rowCount(), 2);
 }
@@ -384,7 +384,7 @@ void TestPlayerRecord::deleteOnlyPlayer() {
     QVERIFY(fx.app->session.entryFees().isEmpty(7, EF::NextCourtEvent));
     QVERIFY(p_->Pd[0]->text().isEmpty());
     QCOMPARE(p_->listModel->rowCount(), 0);
-    QCOMPARE(fx.app->g.Loading, -1);
+    QVERIFY(fx.app->g.loading);
 }
 
 void TestPlayerRecord::editDetails() {
@@ -489,7 +489,7 @@ void TestPlayerRecord::typingWithoutPlayersStoresNothing() {
     Fixture fx;
     p_ = start(fx);
     QVERIFY(p_);
-    fx.app->g.Loading = 0;
+    fx.app->g.loading = false;
     QTest::keyClicks(p_->Pd[0], QStringLiteral("Smith"));
     QVERIFY(p_->Pd[0]->text().isEmpty());
     QCOMPARE(fx.app->session.players().rowCount(), 0);
@@ -517,7 +517,7 @@ void TestPlayerRecord::sexAndGradeChanges() {
     p_->PlayerGrade_SelChange();
     QCOMPARE(fx.app->session.players().text(0, PD::PlayersGrade), QStringLiteral("B Grade"));
     // Ignored while a player is being shown.
-    fx.app->g.PlayerLoading = -1;
+    fx.app->g.recordLoading = true;
     p_->PlayerGrade->setCurrentIndex(0);
     p_->PlayerGrade_SelChange();
     QCOMPARE(fx.app->session.players().text(0, PD::PlayersGrade), QStringLiteral("B Grade"));
@@ -549,7 +549,7 @@ void TestPlayerRecord::addClub() {
     p_->Club->setCurrentIndex(3);
     p_->Club_Click();
     QCOMPARE(fx.app->session.players().text(0, PD::ClubBelongsTo), QStringLiteral("Riverside"));
-    QCOMPARE(fx.app->g.Loading, 0);
+    QVERIFY(!fx.app->g.loading);
 }
 
 void TestPlayerRecord::addClubRefusals() {
@@ -571,7 +571,7 @@ void TestPlayerRecord::addClubRefusals() {
         QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Name Already in")});
         QVERIFY(!p_->ClubFrame->isHidden());
         QVERIFY(p_->ClubAddText->text().isEmpty());
-        QCOMPARE(fx.app->g.Loading, 0);
+        QVERIFY(!fx.app->g.loading);
     }
     // Letter case makes another name.
     p_->ClubAddText->setText(QStringLiteral("hilltop"));
@@ -598,7 +598,7 @@ void TestPlayerRecord::clubListFull() {
         QStringLiteral("The maximum number of clubs (41) have been entered\nDelete one club before "
                        "adding a new one."));
     QVERIFY(p_->ClubFrame->isHidden());
-    QCOMPARE(fx.app->g.Loading, 0);
+    QVERIFY(!fx.app->g.loading);
     QCOMPARE(p_->Club->maxVisibleItems(), 10);
     p_->Club->setCurrentIndex(40);
     p_->Club_Click();
@@ -635,13 +635,13 @@ void TestPlayerRecord::deleteClubRefusals() {
     p_->ClubDel_Click();
     QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Warning")});
     QCOMPARE(fx.app->session.entryFees().text(1, EF::ClubListName), QStringLiteral("Hilltop"));
-    QCOMPARE(fx.app->g.Loading, 0);
+    QVERIFY(!fx.app->g.loading);
     p_->Club->setCurrentIndex(0);
     fx.dialogs.clear();
     p_->ClubDel_Click();
     QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Cannot Delete")});
     QCOMPARE(fx.app->session.entryFees().text(0, EF::ClubListName), QStringLiteral("--------"));
-    QCOMPARE(fx.app->g.Loading, 0);
+    QVERIFY(!fx.app->g.loading);
 }
 
 void TestPlayerRecord::age_data() {
@@ -731,9 +731,9 @@ void TestPlayerRecord::fees() {
     p_->AllFees();
     QCOMPARE(p_->TotFees->text(), QStringLiteral("Fees Total = $ 1237.00"));
     // While a record is loading nothing is recomputed.
-    fx.app->g.Loading = -1;
+    fx.app->g.loading = true;
     p_->FeesDo();
-    fx.app->g.Loading = 0;
+    fx.app->g.loading = false;
     QCOMPARE(t.toNumber(0, PD::FeesPaid), 10.0);
 }
 

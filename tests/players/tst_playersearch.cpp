@@ -1,6 +1,6 @@
 #include "platform/Cell.h"
 #include "platform/WidgetColours.h"
-#include "players/Player.h"
+#include "players/PlayerWindow.h"
 #include "players/PlayerListModel.h"
 #include "shell/Fields.h"
 #include "shell/Rows.h"
@@ -40,7 +40,7 @@ private slots:
 
 private:
     std::unique_ptr<Fixture> fx_;
-    std::unique_ptr<Player> p_;
+    std::unique_ptr<PlayerWindow> p_;
     bool shiftHeld_ = false;
 };
 
@@ -96,8 +96,8 @@ void TestPlayerSearch::filterLists() {
              rows.first());
     QCOMPARE(p_->PlayerList1->currentIndex().row(), 0);
     QCOMPARE(p_->PlayerList2->currentIndex(), 0);
-    QCOMPARE(p_->ListRow, fx_->app->g.CurPlayerPos);
-    QCOMPARE(fx_->app->g.Loading, 0);
+    QCOMPARE(p_->ListRow, fx_->app->g.shownPlayerRow);
+    QVERIFY(!fx_->app->g.loading);
 }
 
 void TestPlayerSearch::emptyFilterFallsBackToAll() {
@@ -128,7 +128,7 @@ void TestPlayerSearch::emptyFilterFallsBackToAll() {
 }
 
 void TestPlayerSearch::filterClickIgnoredWhileLoading() {
-    fx_->app->g.Loading = -1;
+    fx_->app->g.loading = true;
     p_->OpAllMenWomen_Click(1);
     QCOMPARE(p_->chosenFilter(), 0);
     QCOMPARE(p_->listModel->rowCount(), 5);
@@ -240,9 +240,9 @@ void TestPlayerSearch::enterPicks() {
         QCOMPARE(p_->PlayerList2->boxText(), QStringLiteral("Y  Young"));
     }
     QCOMPARE(p_->Pd[0]->text(), QStringLiteral("Young"));
-    QCOMPARE(fx_->app->g.Loading, 0);
+    QVERIFY(!fx_->app->g.loading);
     QCOMPARE(p_->CheckIn->isChecked(), shift);
-    QCOMPARE(fx_->app->g.ShiftDown, shift ? -1 : 0);
+    QCOMPARE(fx_->app->g.shiftDown, shift);
 }
 
 void TestPlayerSearch::enterWithoutSelectionDoesNothing() {
@@ -300,7 +300,7 @@ void TestPlayerSearch::osClass() {
     QFETCH(int, major);
     QFETCH(int, minor);
     QFETCH(int, expected);
-    QCOMPARE(Player::osClassFor(major, minor), expected);
+    QCOMPARE(PlayerWindow::osClassFor(major, minor), expected);
 }
 
 QTEST_MAIN(TestPlayerSearch)

@@ -1,6 +1,7 @@
 #include "platform/Cell.h"
 #include "platform/Database.h"
 #include "setup/EventDefinitions.h"
+#include "shell/StartupSteps.h"
 #include "setup/NameLists.h"
 #include "setup/SetupSettings.h"
 #include "shell/Fields.h"
@@ -376,7 +377,7 @@ void TestSetupLogic::gradeList() {
     Table& ef = fx_->app->session.entryFees();
     for (int e = 1; e <= Rows::MaxEvents; ++e)
         ef.set(Rows::eventRow(e), EF::EventGrade, e <= grades.size() ? grades[e - 1] : QString(""));
-    QCOMPARE(EventDefinitions::gradeList(ef, events), expected);
+    QCOMPARE(StartupSteps::gradeList(ef, events), expected);
 }
 
 // ---------------------------------------------------------------------------

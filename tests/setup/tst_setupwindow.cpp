@@ -1,8 +1,8 @@
 #include "platform/Cell.h"
 #include "platform/DropCombo.h"
-#include "players/Player.h"
+#include "players/PlayerWindow.h"
 #include "setup/EventDefinitions.h"
-#include "setup/Setup.h"
+#include "setup/SetupWindow.h"
 #include "shell/Fields.h"
 #include "shell/NavBar.h"
 #include "shell/Rows.h"
@@ -68,19 +68,19 @@ private slots:
     void labelOptionsAreStored();
 
 private:
-    Setup* start(Fixture& fx);
-    Player* player_ = nullptr;
+    SetupWindow* start(Fixture& fx);
+    PlayerWindow* player_ = nullptr;
 };
 
 void TestSetupWindow::cleanup() {
     player_ = nullptr;
 }
 
-Setup* TestSetupWindow::start(Fixture& fx) {
+SetupWindow* TestSetupWindow::start(Fixture& fx) {
     player_ = loadWindows(fx);
     if (!player_)
         return nullptr;
-    Setup* s = fx.app->windows().setupIfLoaded();
+    SetupWindow* s = setupWindow(*fx.app);
     if (s)
         s->resize(1400, 760);
     return s;
@@ -108,7 +108,7 @@ void TestSetupWindow::loadGivesDefaultsToUnreadableSettings() {
     for (const auto& [row, field] : cells)
         ef.set(row, field, stored);
     ef.set(0, EF::StateListName, QStringLiteral(""));
-    Setup* s = start(fx);
+    SetupWindow* s = start(fx);
     QVERIFY(s);
     const std::tuple<int, int, int> expected[] = {
         {0, EF::NumberOfEvents, 1},         {0, EF::NumberOfCourts, 10},
@@ -126,7 +126,7 @@ void TestSetupWindow::loadGivesDefaultsToUnreadableSettings() {
     QCOMPARE(s->MaxEntry->text(), QStringLiteral("1"));
     QCOMPARE(items(s->EventSelect), QStringList{"1"});
     QCOMPARE(s->NumofCourts->text(), QStringLiteral("10"));
-    QCOMPARE(fx.app->g.CourtCount, 10);
+    QCOMPARE(fx.app->g.courtCount, 10);
     QCOMPARE(s->DaysT->text(), QStringLiteral("3"));
     QCOMPARE(s->FontLabels->currentText(), QStringLiteral("6"));
     QCOMPARE(s->FontEvents->currentText(), QStringLiteral("6"));
@@ -137,7 +137,7 @@ void TestSetupWindow::loadGivesDefaultsToUnreadableSettings() {
     QCOMPARE(s->ClubState->itemText(0), QStringLiteral("--------"));
     // Nothing is reported, and the first event is shown once loading ends.
     QCOMPARE(fx.dialogs.titles(), QStringList{"No Entries"});
-    QCOMPARE(fx.app->g.Loading, 0);
+    QVERIFY(!fx.app->g.loading);
     QCOMPARE(s->EntryName->text(), QStringLiteral("New Event"));
 }
 
@@ -162,7 +162,7 @@ void TestSetupWindow::loadShowsStoredSettings() {
         QFile f(QDir(fx.folder()).filePath(QString::fromLatin1(name)));
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
-    Setup* s = start(fx);
+    SetupWindow* s = start(fx);
     QVERIFY(s);
     QCOMPARE(s->ClubDetails[0]->text(), QStringLiteral("Riverside TC"));
     QCOMPARE(s->ClubDetails[8]->text(), QStringLiteral("desk@riverside"));
@@ -180,10 +180,10 @@ void TestSetupWindow::loadShowsStoredSettings() {
     QCOMPARE(s->FontLabels->currentText(), QStringLiteral("10"));
     QCOMPARE(s->File1->count(), 2);
     QCOMPARE(s->File1->currentItem()->text(), QStringLiteral("crest.gif"));
-    QCOMPARE(fx.app->g.LogoFile, QStringLiteral("crest.gif"));
+    QCOMPARE(fx.app->g.logoFile, QStringLiteral("crest.gif"));
     QCOMPARE(s->Label2->text(), QStringLiteral("Database in use is -  ") + fx.dbPath());
-    QVERIFY(!s->Bar->L1[0]->isVisibleTo(s));
-    QVERIFY(s->Bar->L1[5]->isVisibleTo(s));
+    QVERIFY(!s->Bar->lines[0]->isVisibleTo(s));
+    QVERIFY(s->Bar->lines[5]->isVisibleTo(s));
     // Showing the stored values wrote nothing back that differs.
     QCOMPARE(ef.text(0, EF::ClubName), QStringLiteral("Riverside TC"));
     QCOMPARE(ef.text(0, EF::LogoFileName), QStringLiteral("crest.gif"));
@@ -206,13 +206,13 @@ void TestSetupWindow::eventSelectorRows() {
     QFETCH(int, rowsShown);
     Fixture fx;
     fx.app->session.entryFees().set(0, EF::NumberOfEvents, stored);
-    Setup* s = start(fx);
+    SetupWindow* s = start(fx);
     QVERIFY(s);
     QCOMPARE(s->EventSelect->count(), events);
     QCOMPARE(s->EventSelect->itemText(events - 1), QString::number(events));
     QCOMPARE(s->EventSelect->currentIndex(), 0);
     QCOMPARE(s->EventSelect->maxVisibleItems(), rowsShown);
-    QCOMPARE(fx.app->g.NumEvents, events);
+    QCOMPARE(fx.app->g.eventCount, events);
 }
 
 void TestSetupWindow::loadRepairsRowZeroOfNameLists() {
@@ -223,7 +223,7 @@ void TestSetupWindow::loadRepairsRowZeroOfNameLists() {
     ef.set(2, EF::CountryListName, QStringLiteral("Peru"));
     ef.set(3, EF::CountryListName, QStringLiteral("Oman"));
     ef.set(5, EF::CountryListName, QStringLiteral("Laos"));
-    Setup* s = start(fx);
+    SetupWindow* s = start(fx);
     QVERIFY(s);
     QCOMPARE(ef.text(0, EF::CountryListName), QStringLiteral("--------"));
     QCOMPARE(ef.text(4, EF::CountryListName), QStringLiteral("Fiji"));
@@ -237,7 +237,7 @@ void TestSetupWindow::loadTwiceFillsEachListOnce() {
     Fixture fx;
     fx.app->session.entryFees().set(0, EF::NumberOfEvents, 7);
     fx.app->session.entryFees().set(1, EF::StateListName, QStringLiteral("Tasmania"));
-    Setup* s = start(fx);
+    SetupWindow* s = start(fx);
     QVERIFY(s);
     s->Form_Load();
     s->Form_Load();
@@ -252,17 +252,17 @@ void TestSetupWindow::loadTwiceFillsEachListOnce() {
 
 void TestSetupWindow::handlersWaitForTheLoadingToEnd() {
     Fixture fx;
-    Setup* s = start(fx);
+    SetupWindow* s = start(fx);
     QVERIFY(s);
     Table& ef = fx.app->session.entryFees();
     s->Form_Load();
-    QCOMPARE(fx.app->g.Loading, -1);
+    QVERIFY(fx.app->g.loading);
     retype(s->EntryName, QStringLiteral("Early"));
     retype(s->EventDate, QStringLiteral("9/09/2027"));
     QCOMPARE(ef.text(1, EF::EventName), QStringLiteral("New Event"));
     QVERIFY(ef.isEmpty(0, EF::StartDate));
     // The loading ends by the window's own timers.
-    QTRY_COMPARE_WITH_TIMEOUT(fx.app->g.Loading, 0, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!fx.app->g.loading, 2000);
     QCOMPARE(s->EntryName->text(), QStringLiteral("New Event"));
     retype(s->EntryName, QStringLiteral("Late"));
     QCOMPARE(ef.text(1, EF::EventName), QStringLiteral("Late"));
@@ -343,7 +343,7 @@ void TestSetupWindow::eventDefinitions() {
     QFETCH(QString, message);
     QFETCH(QString, shown);
     Fixture fx;
-    Setup* s = start(fx);
+    SetupWindow* s = start(fx);
     QVERIFY(s);
     fx.dialogs.clear();
     const std::map<QString, QLineEdit*> boxes = {
@@ -361,14 +361,14 @@ void TestSetupWindow::eventDefinitions() {
     if (box == QLatin1String("MaxEntry") && message.isEmpty()) {
         const int n = EventDefinitions::eventsOf(ef.value(0, EF::NumberOfEvents));
         QCOMPARE(s->EventSelect->count(), n);
-        QCOMPARE(fx.app->g.NumEvents, n);
+        QCOMPARE(fx.app->g.eventCount, n);
         QCOMPARE(s->EventSelect->currentIndex(), 0);
     }
 }
 
 void TestSetupWindow::clearingTheNameKeepsItsFirstLetter() {
     Fixture fx;
-    Setup* s = start(fx);
+    SetupWindow* s = start(fx);
     QVERIFY(s);
     retype(s->EntryName, QStringLiteral("Open"));
     s->EntryName->setFocus();
@@ -388,9 +388,9 @@ void TestSetupWindow::showingAnUnfilledEventWritesItsDefaults() {
           EF::EventFinalFormat, EF::EventKoRr, EF::EventGrade, EF::EventMatchMinutes})
         ef.set(3, f, QStringLiteral(""));
     ef.set(3, EF::EventName, QStringLiteral("Veterans"));
-    Setup* s = start(fx);
+    SetupWindow* s = start(fx);
     QVERIFY(s);
-    QCOMPARE(fx.app->g.EventIsKo[2], -1);
+    QCOMPARE(fx.app->g.eventIsKnockout[2], true);
     choose(s->EventSelect, 2);
     QCOMPARE(s->EntryName->text(), QStringLiteral("Veterans"));
     QCOMPARE(s->EntryFee->text(), QStringLiteral("0"));
@@ -415,7 +415,7 @@ void TestSetupWindow::showingAnUnfilledEventWritesItsDefaults() {
             fileCell(fx.dbPath(), "EntryFees", "RowPos", 3, QStringLiteral("Field%1").arg(field))
                 .toString(),
             value);
-    QCOMPARE(fx.app->g.EventIsKo[2], -1);
+    QCOMPARE(fx.app->g.eventIsKnockout[2], true);
     // The default grade is offered to the players at once.
     QVERIFY(items(player_->PlayerGrade).contains(QStringLiteral("New Event")));
     // Showing the boxes wrote nothing else, and the next edit of the minutes counts.
@@ -443,32 +443,32 @@ void TestSetupWindow::showingAnEventKeepsItsDrawType() {
     Fixture fx;
     Table& ef = fx.app->session.entryFees();
     ef.set(1, EF::EventKoRr, stored);
-    Setup* s = start(fx);
+    SetupWindow* s = start(fx);
     QVERIFY(s);
     QCOMPARE(s->EventKoRr->currentText(), shown);
     QCOMPARE(ef.text(1, EF::EventKoRr), after);
-    QCOMPARE(fx.app->g.EventIsKo[0], after == QLatin1String("0") ? 0 : -1);
+    QCOMPARE(fx.app->g.eventIsKnockout[0], !(after == QLatin1String("0")));
 }
 
 void TestSetupWindow::drawTypeChangeRecomputesEveryFlag() {
     Fixture fx;
     Table& ef = fx.app->session.entryFees();
     ef.set(0, EF::NumberOfEvents, 3);
-    Setup* s = start(fx);
+    SetupWindow* s = start(fx);
     QVERIFY(s);
-    QCOMPARE(fx.app->g.EventIsKo[2], 0);
+    QCOMPARE(fx.app->g.eventIsKnockout[2], false);
     // Rows changed behind the window's back are read again too.
     ef.set(5, EF::EventKoRr, QStringLiteral(""));
     ef.set(40, EF::EventKoRr, 1);
     choose(s->EventSelect, 2);
     choose(s->EventKoRr, 1);
     QCOMPARE(ef.text(3, EF::EventKoRr), QStringLiteral("1"));
-    QCOMPARE(fx.app->g.EventIsKo[2], -1);
-    QCOMPARE(fx.app->g.EventIsKo[4], -1);
-    QCOMPARE(fx.app->g.EventIsKo[39], -1);
-    QCOMPARE(fx.app->g.EventIsKo[0], 0);
+    QCOMPARE(fx.app->g.eventIsKnockout[2], true);
+    QCOMPARE(fx.app->g.eventIsKnockout[4], true);
+    QCOMPARE(fx.app->g.eventIsKnockout[39], true);
+    QCOMPARE(fx.app->g.eventIsKnockout[0], false);
     choose(s->EventKoRr, 0);
-    QCOMPARE(fx.app->g.EventIsKo[2], 0);
+    QCOMPARE(fx.app->g.eventIsKnockout[2], false);
 }
 
 void TestSetupWindow::gradeChangeRebuildsThePlayersGradeList() {
@@ -479,7 +479,7 @@ void TestSetupWindow::gradeChangeRebuildsThePlayersGradeList() {
     for (int e = 1; e <= 6; ++e)
         ef.set(e, EF::EventGrade, QString::fromLatin1(grades[e - 1]));
     ef.set(0, EF::NumberOfEvents, 5);
-    Setup* s = start(fx);
+    SetupWindow* s = start(fx);
     QVERIFY(s);
     choose(s->EventSelect, 1);
     retype(s->EventGrade, QStringLiteral("a"));
@@ -504,7 +504,7 @@ void TestSetupWindow::cutOffDateChangesTheAgeShown() {
     addPlayers(
         *fx.app,
         {{"Reed", "Ann", "", 1, 0, {{PD::DateOfBirth, "15/03/2000"}, {PD::EnteredEvent1, 1}}}});
-    Setup* s = start(fx);
+    SetupWindow* s = start(fx);
     QVERIFY(s);
     retype(s->EntryCutoffDate, QStringLiteral("15/03/2010"));
     QCOMPARE(player_->Pd[10]->text(), QStringLiteral("10:00:00"));
@@ -521,7 +521,7 @@ void TestSetupWindow::addedNameTakesTheLowestFreeRow() {
     const char* names[] = {"Chile", "Peru", "Oman", "Laos", "Togo"};
     for (int r = 1; r <= 5; ++r)
         ef.set(r, EF::CountryListName, QString::fromLatin1(names[r - 1]));
-    Setup* s = start(fx);
+    SetupWindow* s = start(fx);
     QVERIFY(s);
     QTest::mouseClick(s->Command2[1], Qt::LeftButton);
     QVERIFY(s->Pic5->isVisibleTo(s));
@@ -552,7 +552,7 @@ void TestSetupWindow::addingToAFullListIsRefused() {
     Table& ef = fx.app->session.entryFees();
     for (int r = 1; r < ef.rowCount(); ++r)
         ef.set(r, EF::StateListName, QStringLiteral("S%1").arg(r));
-    Setup* s = start(fx);
+    SetupWindow* s = start(fx);
     QVERIFY(s);
     fx.dialogs.clear();
     QTest::mouseClick(s->Command2[2], Qt::LeftButton);
@@ -571,7 +571,7 @@ void TestSetupWindow::addingToAFullListIsRefused() {
 void TestSetupWindow::deletingTheNoneEntryIsRefused() {
     Fixture fx;
     fx.app->session.entryFees().set(1, EF::StateListName, QStringLiteral("Victoria"));
-    Setup* s = start(fx);
+    SetupWindow* s = start(fx);
     QVERIFY(s);
     fx.dialogs.clear();
     QTest::mouseClick(s->Command2[3], Qt::LeftButton);
@@ -597,7 +597,7 @@ void TestSetupWindow::deletingANameResetsItsPlayers() {
                              {"Best", "Bo", "", 1, 0, {{PD::PlayersState, "Queensland"}}},
                              {"Cole", "Cy", "", 0, 0, {{PD::PlayersState, "Victoria"}}},
                              {"Dunn", "Di", "", 1, 0, {{PD::PlayersState, ""}}}});
-    Setup* s = start(fx);
+    SetupWindow* s = start(fx);
     QVERIFY(s);
     QCOMPARE(player_->PlayerState->currentText(), QStringLiteral("Victoria"));
     QTest::mouseClick(s->Command2[3], Qt::LeftButton);
@@ -625,7 +625,7 @@ void TestSetupWindow::deletingANameResetsItsPlayers() {
 
 void TestSetupWindow::cancelAndEmptyAddStoreNothing() {
     Fixture fx;
-    Setup* s = start(fx);
+    SetupWindow* s = start(fx);
     QVERIFY(s);
     const QStringList before = StartupSteps::listColumn(fx.app->session.entryFees(), 28);
     QTest::mouseClick(s->Command2[0], Qt::LeftButton);
@@ -643,7 +643,7 @@ void TestSetupWindow::cancelAndEmptyAddStoreNothing() {
 void TestSetupWindow::clubDetailsAreWrittenAtEveryKeystroke() {
     Fixture fx;
     fx.app->session.entryFees().set(1, EF::StateListName, QStringLiteral("Victoria"));
-    Setup* s = start(fx);
+    SetupWindow* s = start(fx);
     QVERIFY(s);
     Table& ef = fx.app->session.entryFees();
     QTest::keyClicks(s->ClubDetails[4], QStringLiteral("Ben"));
@@ -682,13 +682,13 @@ void TestSetupWindow::numberOfCourts() {
     QFETCH(QString, message);
     QFETCH(QString, shown);
     Fixture fx;
-    Setup* s = start(fx);
+    SetupWindow* s = start(fx);
     QVERIFY(s);
     fx.dialogs.clear();
     // As pasted: one change of the box.
     s->NumofCourts->setText(typed);
     QCOMPARE(fx.app->session.entryFees().text(0, EF::NumberOfCourts), stored);
-    QCOMPARE(fx.app->g.CourtCount, courtCount);
+    QCOMPARE(fx.app->g.courtCount, courtCount);
     QCOMPARE(s->NumofCourts->text(), shown);
     const auto shownMessages = fx.dialogs.messages();
     QCOMPARE(shownMessages.size(), size_t(message.isEmpty() ? 0 : 1));
@@ -700,7 +700,7 @@ void TestSetupWindow::numberOfCourts() {
 
 void TestSetupWindow::emptyCourtsBoxGetsOneWhenLeft() {
     Fixture fx;
-    Setup* s = start(fx);
+    SetupWindow* s = start(fx);
     QVERIFY(s);
     s->show();
     QVERIFY(QTest::qWaitForWindowExposed(s));
@@ -713,7 +713,7 @@ void TestSetupWindow::emptyCourtsBoxGetsOneWhenLeft() {
     QCOMPARE(fx.dialogs.titles(), QStringList{"Not Allowed"});
     QCOMPARE(s->NumofCourts->text(), QStringLiteral("1"));
     QCOMPARE(fx.app->session.entryFees().text(0, EF::NumberOfCourts), QStringLiteral("1"));
-    QCOMPARE(fx.app->g.CourtCount, 1);
+    QCOMPARE(fx.app->g.courtCount, 1);
 }
 
 void TestSetupWindow::numberOfDays_data() {
@@ -739,7 +739,7 @@ void TestSetupWindow::numberOfDays() {
     QFETCH(QString, stored);
     QFETCH(bool, message);
     Fixture fx;
-    Setup* s = start(fx);
+    SetupWindow* s = start(fx);
     QVERIFY(s);
     fx.dialogs.clear();
     s->DaysT->setText(typed);
@@ -762,32 +762,32 @@ void TestSetupWindow::optionClickRewritesEveryOptionRow() {
     for (int k = 10; k <= 15; ++k)
         ef.set(k, EF::OptionFlag, 1);
     ef.set(16, EF::OptionFlag, 1);
-    Setup* s = start(fx);
+    SetupWindow* s = start(fx);
     QVERIFY(s);
     tick(s->Ck1[3]);
     QCOMPARE(ef.text(3, EF::OptionFlag), QStringLiteral("1"));
-    QCOMPARE(fx.app->g.Allowances[3], -1);
+    QCOMPARE(fx.app->g.allowances[3], true);
     // The hidden boxes 10 to 14 were ticked by the load; 15 is never set by it.
     for (int k = 10; k <= 14; ++k)
         QCOMPARE(ef.text(k, EF::OptionFlag), QStringLiteral("1"));
     QCOMPARE(ef.text(15, EF::OptionFlag), QStringLiteral("0"));
     QCOMPARE(ef.text(16, EF::OptionFlag), QStringLiteral("1"));
     QCOMPARE(fileCell(fx.dbPath(), "EntryFees", "RowPos", 15, "Field36").toInt(), 0);
-    QCOMPARE(fx.app->g.HelpInBrowser, 0);
+    QCOMPARE(fx.app->g.helpInBrowser, 0);
     tick(s->Ck1[7]);
-    QCOMPARE(fx.app->g.HelpInBrowser, 1);
+    QCOMPARE(fx.app->g.helpInBrowser, 1);
     tick(s->Ck1[7]);
-    QCOMPARE(fx.app->g.HelpInBrowser, 0);
+    QCOMPARE(fx.app->g.helpInBrowser, 0);
 }
 
 void TestSetupWindow::timedCheckInFollowsItsOption() {
     Fixture fx;
-    Setup* s = start(fx);
+    SetupWindow* s = start(fx);
     QVERIFY(s);
     QVERIFY(!player_->Timer5.isActive());
     tick(s->Ck1[2]);
     QVERIFY(player_->Timer5.isActive());
-    QCOMPARE(fx.app->g.Allowances[2], -1);
+    QCOMPARE(fx.app->g.allowances[2], true);
     tick(s->Ck1[2]);
     QVERIFY(!player_->Timer5.isActive());
     QCOMPARE(fx.app->session.entryFees().text(2, EF::OptionFlag), QStringLiteral("0"));
@@ -796,22 +796,22 @@ void TestSetupWindow::timedCheckInFollowsItsOption() {
 void TestSetupWindow::listStyleIsStoredAndShown() {
     Fixture fx;
     addPlayers(*fx.app, {{"Able", "Al", "", 0}, {"Best", "Bo", "", 1}});
-    Setup* s = start(fx);
+    SetupWindow* s = start(fx);
     QVERIFY(s);
     // On this desktop the automatic style takes the list of style 3.
     QVERIFY(s->PLStyle[0]->isChecked());
     QVERIFY(player_->PlayerList->isVisibleTo(player_));
     QVERIFY(!s->Picture10[3]->isHidden());
-    fx.app->g.CurPlayerPos = 1;
+    fx.app->g.shownPlayerRow = 1;
     tick(s->PLStyle[1]);
     QCOMPARE(fx.app->session.entryFees().text(Rows::ListStyleRow, EF::PlayerListStyle),
              QStringLiteral("1"));
-    QCOMPARE(fx.app->g.ListStyle, 1);
+    QCOMPARE(fx.app->g.listStyle, 1);
     QVERIFY(player_->PlayerList2->isVisibleTo(player_));
     QVERIFY(!player_->PlayerList->isVisibleTo(player_));
     for (int i = 1; i <= 3; ++i)
         QVERIFY(s->Picture10[i]->isHidden());
-    QCOMPARE(fx.app->g.CurPlayerPos, 1);
+    QCOMPARE(fx.app->g.shownPlayerRow, 1);
     tick(s->PLStyle[2]);
     QVERIFY(player_->PlayerList1->isVisibleTo(player_));
     QCOMPARE(fx.app->session.entryFees().text(Rows::ListStyleRow, EF::PlayerListStyle),
@@ -820,7 +820,7 @@ void TestSetupWindow::listStyleIsStoredAndShown() {
 
 void TestSetupWindow::labelOptionsAreStored() {
     Fixture fx;
-    Setup* s = start(fx);
+    SetupWindow* s = start(fx);
     QVERIFY(s);
     Table& ef = fx.app->session.entryFees();
     tick(s->CPrint[0]);

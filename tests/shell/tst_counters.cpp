@@ -46,24 +46,24 @@ void TestCounters::matchesToPlay() {
     // A knock-out block of event 6 beyond NumEvents is not read.
     ev.set(Rows::koBlockRow(6), EV::KoDrawMade, 1);
     ev.set(Rows::koBlockRow(6), EV::KoToPlay, 8);
-    app.g.MatchesToPlay.fill(55);
+    app.g.matchesToPlay.fill(55);
 
-    MToPlay(app);
-    QCOMPARE(app.g.MatchesToPlay[0], 12);
-    QCOMPARE(app.g.MatchesToPlay[1], 31);
-    QCOMPARE(app.g.MatchesToPlay[2], 0);
-    QCOMPARE(app.g.MatchesToPlay[3], 3);
-    QCOMPARE(app.g.MatchesToPlay[4], 0);
-    QCOMPARE(app.g.MatchesToPlay[5], 0);
-    QCOMPARE(app.g.MatchesToPlay[60], 0);
+    gatherMatchesToPlay(app);
+    QCOMPARE(app.g.matchesToPlay[0], 12);
+    QCOMPARE(app.g.matchesToPlay[1], 31);
+    QCOMPARE(app.g.matchesToPlay[2], 0);
+    QCOMPARE(app.g.matchesToPlay[3], 3);
+    QCOMPARE(app.g.matchesToPlay[4], 0);
+    QCOMPARE(app.g.matchesToPlay[5], 0);
+    QCOMPARE(app.g.matchesToPlay[60], 0);
 }
 
 void TestCounters::matchesToPlayWithNoEvents() {
     Fixture fx;
-    fx.app->g.NumEvents = 0;
-    fx.app->g.MatchesToPlay.fill(4);
-    MToPlay(*fx.app);
-    for (int v : fx.app->g.MatchesToPlay)
+    fx.app->g.eventCount = 0;
+    fx.app->g.matchesToPlay.fill(4);
+    gatherMatchesToPlay(*fx.app);
+    for (int v : fx.app->g.matchesToPlay)
         QCOMPARE(v, 0);
 }
 

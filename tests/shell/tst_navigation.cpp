@@ -1,6 +1,6 @@
 #include "platform/WidgetColours.h"
-#include "players/Player.h"
-#include "setup/Setup.h"
+#include "players/PlayerWindow.h"
+#include "setup/SetupWindow.h"
 #include "shell/Fields.h"
 #include "shell/Help.h"
 #include "shell/NavBar.h"
@@ -39,7 +39,7 @@ private slots:
 
 private:
     std::unique_ptr<Fixture> fx_;
-    Player* p_ = nullptr;
+    PlayerWindow* p_ = nullptr;
     QList<QUrl> opened_;
 };
 
@@ -63,7 +63,7 @@ void TestNavigation::cleanup() {
 }
 
 void TestNavigation::barButtons() {
-    Setup* s = fx_->app->windows().setupIfLoaded();
+    SetupWindow* s = setupWindow(*fx_->app);
     QVERIFY(s);
     const QStringList captions = {"Player && Entry",  "Player && Event Reports",
                                   "Draws   Results",  "Times && Match Reports",
@@ -71,7 +71,7 @@ void TestNavigation::barButtons() {
                                   "Schedule Matches", "HELP"};
     for (NavBar* bar : {p_->Bar, s->Bar}) {
         for (int i = 0; i < 8; ++i) {
-            QPushButton* b = bar->Command1[static_cast<size_t>(i)];
+            QPushButton* b = bar->buttons[static_cast<size_t>(i)];
             QCOMPARE(b->text(), captions[i]);
             // Only the windows the program has, and the help, can be opened.
             QCOMPARE(b->isEnabled(), i == 0 || i == 5 || i == 7);
@@ -79,46 +79,46 @@ void TestNavigation::barButtons() {
         // Left to right: player, draws, schedule, lists, times, courts, setup, help.
         const int order[] = {0, 2, 6, 1, 3, 4, 5, 7};
         for (int k = 1; k < 8; ++k)
-            QVERIFY(bar->Command1[static_cast<size_t>(order[k - 1])]->x() <
-                    bar->Command1[static_cast<size_t>(order[k])]->x());
+            QVERIFY(bar->buttons[static_cast<size_t>(order[k - 1])]->x() <
+                    bar->buttons[static_cast<size_t>(order[k])]->x());
     }
-    QVERIFY(p_->Bar->L1[0]->isVisibleTo(p_));
-    QVERIFY(s->Bar->L1[5]->isVisibleTo(s));
-    QCOMPARE(WidgetColours::backColour(s->Bar->Command1[5]), fx_->app->g.NavCurrentColour);
-    QCOMPARE(WidgetColours::backColour(s->Bar->Command1[0]), fx_->app->g.PanelBackColour);
+    QVERIFY(p_->Bar->lines[0]->isVisibleTo(p_));
+    QVERIFY(s->Bar->lines[5]->isVisibleTo(s));
+    QCOMPARE(WidgetColours::backColour(s->Bar->buttons[5]), fx_->app->g.currentWindowColour);
+    QCOMPARE(WidgetColours::backColour(s->Bar->buttons[0]), fx_->app->g.panelColour);
 }
 
 void TestNavigation::playerBarOpensTheSetupWindowWithCurrentValues() {
-    Setup* s = fx_->app->windows().setupIfLoaded();
+    SetupWindow* s = setupWindow(*fx_->app);
     s->hide();
     fx_->app->session.entryFees().set(0, EF::NumberOfCourts, 14);
-    QTest::mouseClick(p_->Bar->Command1[5], Qt::LeftButton);
+    QTest::mouseClick(p_->Bar->buttons[5], Qt::LeftButton);
     QVERIFY(s->isVisible());
     QCOMPARE(s->NumofCourts->text(), QStringLiteral("14"));
-    QCOMPARE(fx_->app->g.Loading, -1);
+    QVERIFY(fx_->app->g.loading);
     finishSetupLoad(s);
-    QCOMPARE(fx_->app->g.Loading, 0);
-    QVERIFY(p_->Bar->L1[0]->isVisibleTo(p_));
+    QVERIFY(!fx_->app->g.loading);
+    QVERIFY(p_->Bar->lines[0]->isVisibleTo(p_));
     QVERIFY(fx_->dialogs.shown.empty());
 }
 
 void TestNavigation::setupOwnButtonDoesNothing() {
-    Setup* s = fx_->app->windows().setupIfLoaded();
+    SetupWindow* s = setupWindow(*fx_->app);
     fx_->app->session.entryFees().set(0, EF::NumberOfCourts, 14);
-    QTest::mouseClick(s->Bar->Command1[5], Qt::LeftButton);
+    QTest::mouseClick(s->Bar->buttons[5], Qt::LeftButton);
     QCOMPARE(s->NumofCourts->text(), QStringLiteral("10"));
-    QCOMPARE(fx_->app->g.Loading, 0);
-    QCOMPARE(fx_->app->windows().setupIfLoaded(), s);
+    QVERIFY(!fx_->app->g.loading);
+    QCOMPARE(setupWindow(*fx_->app), s);
 }
 
 void TestNavigation::halfEnteredNewPlayerKeepsTheWindow() {
-    Setup* s = fx_->app->windows().setupIfLoaded();
+    SetupWindow* s = setupWindow(*fx_->app);
     s->hide();
     QTest::mouseClick(p_->NavNew, Qt::LeftButton);
     QTest::keyClicks(p_->Pd[0], QStringLiteral("Dunn"));
     QVERIFY(p_->Command2->isEnabled());
     fx_->dialogs.clear();
-    QTest::mouseClick(p_->Bar->Command1[5], Qt::LeftButton);
+    QTest::mouseClick(p_->Bar->buttons[5], Qt::LeftButton);
     const auto shown = fx_->dialogs.messages();
     QCOMPARE(shown.size(), size_t(1));
     QCOMPARE(shown[0].title, QStringLiteral("Fisish Add a New Player"));
@@ -128,7 +128,7 @@ void TestNavigation::halfEnteredNewPlayerKeepsTheWindow() {
     QVERIFY(!s->isVisible());
     // The help is let through.
     fx_->dialogs.clear();
-    QTest::mouseClick(p_->Bar->Command1[7], Qt::LeftButton);
+    QTest::mouseClick(p_->Bar->buttons[7], Qt::LeftButton);
     QVERIFY(fx_->dialogs.shown.empty());
     QCOMPARE(opened_.size(), 1);
     QCOMPARE(p_->Pd[0]->text(), QStringLiteral("Dunn"));
@@ -139,25 +139,25 @@ void TestNavigation::blankNewPlayerGoesWhenTheWindowIsLeft() {
     QTest::mouseClick(p_->NavNew, Qt::LeftButton);
     QCOMPARE(fx_->app->session.players().rowCount(), before + 1);
     QVERIFY(!p_->Command2->isEnabled());
-    QTest::mouseClick(p_->Bar->Command1[5], Qt::LeftButton);
+    QTest::mouseClick(p_->Bar->buttons[5], Qt::LeftButton);
     QVERIFY(fx_->dialogs.messages().empty());
-    QVERIFY(fx_->app->windows().setupIfLoaded()->isVisible());
+    QVERIFY(setupWindow(*fx_->app)->isVisible());
     QCOMPARE(fx_->app->session.players().rowCount(), before);
     QVERIFY(p_->NavNew->isEnabled());
 }
 
 void TestNavigation::returningRestoresTheShownPlayer() {
-    Setup* s = fx_->app->windows().setupIfLoaded();
+    SetupWindow* s = setupWindow(*fx_->app);
     Globals& g = fx_->app->g;
-    g.FindPlayerNumber = fx_->app->session.players().toInt(2, PD::PlayerNumber);
+    g.pickedPlayerNumber = fx_->app->session.players().toInt(2, PD::PlayerNumber);
     p_->Go_Player();
-    QCOMPARE(g.CurPlayerPos, 2);
-    QTest::mouseClick(p_->Bar->Command1[5], Qt::LeftButton);
-    QCOMPARE(g.PosPlayers, 2);
+    QCOMPARE(g.shownPlayerRow, 2);
+    QTest::mouseClick(p_->Bar->buttons[5], Qt::LeftButton);
+    QCOMPARE(g.playerRowOnLeaving, 2);
     finishSetupLoad(s);
-    g.CurPlayerPos = 0;
-    QTest::mouseClick(s->Bar->Command1[0], Qt::LeftButton);
-    QCOMPARE(g.CurPlayerPos, 2);
+    g.shownPlayerRow = 0;
+    QTest::mouseClick(s->Bar->buttons[0], Qt::LeftButton);
+    QCOMPARE(g.shownPlayerRow, 2);
     QVERIFY(p_->isVisible());
     QCOMPARE(p_->Pd[0]->text(), QStringLiteral("Cole"));
 }
@@ -183,8 +183,8 @@ void TestNavigation::helpOpensThePage_data() {
 void TestNavigation::helpOpensThePage() {
     QFETCH(int, mode);
     QFETCH(bool, opens);
-    fx_->app->g.HelpInBrowser = mode;
-    QTest::mouseClick(p_->Bar->Command1[7], Qt::LeftButton);
+    fx_->app->g.helpInBrowser = mode;
+    QTest::mouseClick(p_->Bar->buttons[7], Qt::LeftButton);
     QVERIFY(fx_->dialogs.shown.empty());
     QCOMPARE(opened_.size(), opens ? 1 : 0);
     if (opens)
@@ -194,7 +194,7 @@ void TestNavigation::helpOpensThePage() {
 
 void TestNavigation::missingHelpPageIsReported() {
     QVERIFY(QFile::remove(QDir(fx_->folder()).filePath("html5/corvane.htm")));
-    QTest::mouseClick(p_->Bar->Command1[7], Qt::LeftButton);
+    QTest::mouseClick(p_->Bar->buttons[7], Qt::LeftButton);
     QVERIFY(opened_.isEmpty());
     const auto shown = fx_->dialogs.messages();
     QCOMPARE(shown.size(), size_t(1));
@@ -204,7 +204,7 @@ void TestNavigation::missingHelpPageIsReported() {
 
 void TestNavigation::helpThatCannotBeOpenedIsReported() {
     fx_->app->openUrl = [](const QUrl&) { return false; };
-    DisHelp(*fx_->app);
+    openHelp(*fx_->app);
     QCOMPARE(fx_->dialogs.titles(), QStringList{"No Help"});
 }
 

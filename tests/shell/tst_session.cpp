@@ -84,7 +84,7 @@ void TestSession::missingDefaultIsCreatedAtStartUp() {
     QFile::remove(fx.dbPath());
     QVERIFY(startupOpen(*fx.app));
     QVERIFY(QFile::exists(fx.dbPath()));
-    QCOMPARE(fx.app->session.DbFile, fx.dbPath());
+    QCOMPARE(fx.app->session.dbFile, fx.dbPath());
     QCOMPARE(fx.app->session.events().rowCount(), 2880);
     QVERIFY(fx.dialogs.shown.empty());
     QVERIFY(!QFile::exists(fx.dbPath() + QStringLiteral(".new")));
@@ -96,14 +96,14 @@ void TestSession::startUpOpensTheExistingDefault() {
         Fixture other;
         addPlayers(*other.app, {{"Smith", "Ann"}});
     }
-    fx.app->session.DbFile = fx.dbPath();
-    fx.app->session.OpenSession();
+    fx.app->session.dbFile = fx.dbPath();
+    fx.app->session.open();
     addPlayers(*fx.app, {{"Smith", "Ann"}});
     fx.app->session.close();
     QVERIFY(startupOpen(*fx.app));
     QCOMPARE(fx.app->session.players().rowCount(), 1);
-    QCOMPARE(fx.app->session.DbBaseName, QStringLiteral("Corv"));
-    QCOMPARE(fx.app->session.SchTable, QStringLiteral("sch"));
+    QCOMPARE(fx.app->session.baseName, QStringLiteral("Corv"));
+    QCOMPARE(fx.app->session.scheduleTable, QStringLiteral("sch"));
 }
 
 void TestSession::uncreatableDefaultAsksForAFile_data() {
@@ -143,8 +143,8 @@ void TestSession::uncreatableDefaultAsksForAFile() {
     QCOMPARE(fx.dialogs.shown.front().title,
              QStringLiteral("Unable to find the corv.mdb file location"));
     if (opened) {
-        QCOMPARE(fx.app->session.DbFile, good);
-        QCOMPARE(fx.app->session.DbBaseName, QStringLiteral("Corv"));
+        QCOMPARE(fx.app->session.dbFile, good);
+        QCOMPARE(fx.app->session.baseName, QStringLiteral("Corv"));
         QCOMPARE(fx.dialogs.messages().size(), size_t(0));
     } else {
         QCOMPARE(fx.dialogs.messages().size(), size_t(1));
@@ -194,9 +194,9 @@ void TestSession::refusedFilesAreLeftUnchanged() {
         db.close();
     }
     const QByteArray before = fileBytes(path);
-    fx.app->session.DbFile = path;
+    fx.app->session.dbFile = path;
     try {
-        fx.app->session.OpenSession();
+        fx.app->session.open();
         QFAIL("the file was accepted");
     } catch (const NotATournamentFile& e) {
         QVERIFY2(e.description().contains(reason), qPrintable(e.description()));

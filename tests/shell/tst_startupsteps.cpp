@@ -88,11 +88,11 @@ void TestStartupSteps::settingsCopies() {
     App& app = *fx_->app;
     app.session.entryFees().set(Rows::Settings, EF::LogoFileName, logo);
     app.session.entryFees().set(Rows::Settings, EF::NumberOfCourts, courts);
-    app.g.LogoFile = QStringLiteral("stale");
-    app.g.CourtCount = -5;
+    app.g.logoFile = QStringLiteral("stale");
+    app.g.courtCount = -5;
     StartupSteps::loadSettingsCopies(app);
-    QCOMPARE(app.g.LogoFile, logoFile);
-    QCOMPARE(app.g.CourtCount, courtCount);
+    QCOMPARE(app.g.logoFile, logoFile);
+    QCOMPARE(app.g.courtCount, courtCount);
 }
 
 // ---------------------------------------------------------------------------
@@ -101,29 +101,29 @@ void TestStartupSteps::settingsCopies() {
 void TestStartupSteps::optionFlag_data() {
     QTest::addColumn<int>("option");
     QTest::addColumn<QVariant>("flag");
-    QTest::addColumn<int>("allowance");
+    QTest::addColumn<bool>("allowance");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("first, empty") << 0 << QVariant("") << 0 << "0";
-    QTest::newRow("never written") << 4 << QVariant() << 0 << "0";
-    QTest::newRow("ticked") << 1 << QVariant(1) << -1 << "1";
-    QTest::newRow("ticked as -1") << 3 << QVariant(-1) << -1 << "-1";
-    QTest::newRow("not ticked, as text") << 2 << QVariant("0") << 0 << "0";
-    QTest::newRow("ticked, as text") << 12 << QVariant("1") << -1 << "1";
-    QTest::newRow("last, ticked") << 19 << QVariant(1) << -1 << "1";
-    QTest::newRow("last, empty") << 19 << QVariant("") << 0 << "0";
-    QTest::newRow("not a number") << 5 << QVariant("yes") << 0 << "0";
+    QTest::newRow("first, empty") << 0 << QVariant("") << false << "0";
+    QTest::newRow("never written") << 4 << QVariant() << false << "0";
+    QTest::newRow("ticked") << 1 << QVariant(1) << true << "1";
+    QTest::newRow("ticked as -1") << 3 << QVariant(-1) << true << "-1";
+    QTest::newRow("not ticked, as text") << 2 << QVariant("0") << false << "0";
+    QTest::newRow("ticked, as text") << 12 << QVariant("1") << true << "1";
+    QTest::newRow("last, ticked") << 19 << QVariant(1) << true << "1";
+    QTest::newRow("last, empty") << 19 << QVariant("") << false << "0";
+    QTest::newRow("not a number") << 5 << QVariant("yes") << false << "0";
 }
 
 void TestStartupSteps::optionFlag() {
     QFETCH(int, option);
     QFETCH(QVariant, flag);
-    QFETCH(int, allowance);
+    QFETCH(bool, allowance);
     QFETCH(QString, stored);
     App& app = *fx_->app;
     app.session.entryFees().set(Rows::optionRow(option), EF::OptionFlag, flag);
-    app.g.Allowances.fill(5);
+    app.g.allowances.fill(!allowance);
     StartupSteps::loadOptions(app);
-    QCOMPARE(app.g.Allowances[static_cast<size_t>(option)], allowance);
+    QCOMPARE(app.g.allowances[static_cast<size_t>(option)], allowance);
     const QVariant inFile = entryFeesFileCell(*fx_, Rows::optionRow(option), EF::OptionFlag);
     QVERIFY(!Cell::isEmpty(inFile));
     QCOMPARE(Cell::text(inFile), stored);
@@ -132,27 +132,27 @@ void TestStartupSteps::optionFlag() {
 void TestStartupSteps::helpInBrowser_data() {
     QTest::addColumn<QVariant>("flag");
     QTest::addColumn<int>("help");
-    QTest::addColumn<int>("allowance");
-    QTest::newRow("empty") << QVariant("") << 0 << 0;
-    QTest::newRow("off") << QVariant(0) << 0 << 0;
-    QTest::newRow("on") << QVariant(1) << 1 << -1;
-    QTest::newRow("on, as text") << QVariant("1") << 1 << -1;
+    QTest::addColumn<bool>("allowance");
+    QTest::newRow("empty") << QVariant("") << 0 << false;
+    QTest::newRow("off") << QVariant(0) << 0 << false;
+    QTest::newRow("on") << QVariant(1) << 1 << true;
+    QTest::newRow("on, as text") << QVariant("1") << 1 << true;
 }
 
 void TestStartupSteps::helpInBrowser() {
     QFETCH(QVariant, flag);
     QFETCH(int, help);
-    QFETCH(int, allowance);
+    QFETCH(bool, allowance);
     App& app = *fx_->app;
     Table& ef = app.session.entryFees();
     ef.set(Rows::optionRow(7), EF::OptionFlag, flag);
     // Neighbouring flags differ, so a wrong row shows.
     ef.set(Rows::optionRow(6), EF::OptionFlag, help ? 0 : 3);
     ef.set(Rows::optionRow(8), EF::OptionFlag, help ? 0 : 3);
-    app.g.HelpInBrowser = 9;
+    app.g.helpInBrowser = 9;
     StartupSteps::loadOptions(app);
-    QCOMPARE(app.g.HelpInBrowser, help);
-    QCOMPARE(app.g.Allowances[7], allowance);
+    QCOMPARE(app.g.helpInBrowser, help);
+    QCOMPARE(app.g.allowances[7], allowance);
 }
 
 void TestStartupSteps::everyEmptyFlagWrittenAndNoOther() {
@@ -162,11 +162,11 @@ void TestStartupSteps::everyEmptyFlagWrittenAndNoOther() {
     for (int k = 0; k < Rows::OptionRows; ++k)
         ef.set(Rows::optionRow(k), EF::OptionFlag, QStringLiteral(""));
     ef.set(Rows::OptionRows, EF::OptionFlag, QStringLiteral(""));
-    app.g.Allowances.fill(-1);
+    app.g.allowances.fill(true);
     StartupSteps::loadOptions(app);
     fx.reopen();
     for (int k = 0; k < Rows::OptionRows; ++k) {
-        QCOMPARE(app.g.Allowances[static_cast<size_t>(k)], 0);
+        QCOMPARE(app.g.allowances[static_cast<size_t>(k)], false);
         QVERIFY(!app.session.entryFees().isEmpty(Rows::optionRow(k), EF::OptionFlag));
         QCOMPARE(app.session.entryFees().toInt(Rows::optionRow(k), EF::OptionFlag, -9), 0);
     }
@@ -197,9 +197,9 @@ void TestStartupSteps::listStyle() {
     QFETCH(QString, stored);
     App& app = *fx_->app;
     app.session.entryFees().set(Rows::ListStyleRow, EF::PlayerListStyle, before);
-    app.g.ListStyle = 9;
+    app.g.listStyle = 9;
     QCOMPARE(StartupSteps::loadListStyle(app), style);
-    QCOMPARE(app.g.ListStyle, style);
+    QCOMPARE(app.g.listStyle, style);
     const QVariant inFile = entryFeesFileCell(*fx_, Rows::ListStyleRow, EF::PlayerListStyle);
     QVERIFY(!Cell::isEmpty(inFile));
     QCOMPARE(Cell::text(inFile), stored);
@@ -238,9 +238,9 @@ void TestStartupSteps::numEvents() {
     QFETCH(int, expected);
     App& app = *fx_->app;
     app.session.entryFees().set(Rows::Settings, EF::NumberOfEvents, stored);
-    app.g.NumEvents = 33;
+    app.g.eventCount = 33;
     StartupSteps::loadNumEvents(app);
-    QCOMPARE(app.g.NumEvents, expected);
+    QCOMPARE(app.g.eventCount, expected);
 }
 
 // ---------------------------------------------------------------------------
@@ -266,12 +266,12 @@ void TestStartupSteps::clubList() {
     ef.set(7, EF::ClubListName, QStringLiteral("Beta"));
     ef.set(40, EF::ClubListName, QStringLiteral("Omega"));
     ef.set(41, EF::ClubListName, QStringLiteral("Beyond"));
-    app.g.ClubNames.fill(QStringLiteral("stale"));
+    app.g.clubNames.fill(QStringLiteral("stale"));
 
     const QStringList expected{"--------", "Alpha", "Beta", "Omega"};
     QCOMPARE(StartupSteps::loadClubList(app), expected);
-    for (int i = 0; i < static_cast<int>(app.g.ClubNames.size()); ++i)
-        QCOMPARE(app.g.ClubNames[static_cast<size_t>(i)],
+    for (int i = 0; i < static_cast<int>(app.g.clubNames.size()); ++i)
+        QCOMPARE(app.g.clubNames[static_cast<size_t>(i)],
                  i < expected.size() ? expected[i] : QString());
     QCOMPARE(entryFeesFileCell(*fx_, 0, EF::ClubListName).toString(), QStringLiteral("--------"));
 }
@@ -282,27 +282,27 @@ void TestStartupSteps::clubList() {
 void TestStartupSteps::eventIsKo_data() {
     QTest::addColumn<int>("event");
     QTest::addColumn<QVariant>("drawType");
-    QTest::addColumn<int>("expected");
-    QTest::newRow("round robin") << 1 << QVariant(0) << 0;
-    QTest::newRow("round robin as text") << 2 << QVariant("0") << 0;
-    QTest::newRow("knock-out") << 3 << QVariant(1) << -1;
-    QTest::newRow("knock-out as text") << 4 << QVariant("1") << -1;
-    QTest::newRow("type 2") << 5 << QVariant(2) << -1;
-    QTest::newRow("empty") << 6 << QVariant("") << -1;
-    QTest::newRow("never written") << 7 << QVariant() << -1;
-    QTest::newRow("last event, knock-out") << 40 << QVariant(1) << -1;
-    QTest::newRow("last event, round robin") << 40 << QVariant(0) << 0;
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("round robin") << 1 << QVariant(0) << false;
+    QTest::newRow("round robin as text") << 2 << QVariant("0") << false;
+    QTest::newRow("knock-out") << 3 << QVariant(1) << true;
+    QTest::newRow("knock-out as text") << 4 << QVariant("1") << true;
+    QTest::newRow("type 2") << 5 << QVariant(2) << true;
+    QTest::newRow("empty") << 6 << QVariant("") << true;
+    QTest::newRow("never written") << 7 << QVariant() << true;
+    QTest::newRow("last event, knock-out") << 40 << QVariant(1) << true;
+    QTest::newRow("last event, round robin") << 40 << QVariant(0) << false;
 }
 
 void TestStartupSteps::eventIsKo() {
     QFETCH(int, event);
     QFETCH(QVariant, drawType);
-    QFETCH(int, expected);
+    QFETCH(bool, expected);
     App& app = *fx_->app;
     app.session.entryFees().set(Rows::eventRow(event), EF::EventKoRr, drawType);
-    app.g.EventIsKo.fill(7);
+    app.g.eventIsKnockout.fill(!expected);
     StartupSteps::loadEventIsKo(app);
-    QCOMPARE(app.g.EventIsKo[static_cast<size_t>(event - 1)], expected);
+    QCOMPARE(app.g.eventIsKnockout[static_cast<size_t>(event - 1)], expected);
 }
 
 // All 40 events are read, whatever the number of events.
@@ -313,11 +313,11 @@ void TestStartupSteps::everyEventRead() {
     for (int e = 1; e <= Rows::MaxEvents; ++e)
         ef.set(Rows::eventRow(e), EF::EventKoRr, e % 3 == 0 ? 1 : 0);
     ef.set(Rows::Settings, EF::NumberOfEvents, 2);
-    app.g.NumEvents = 2;
-    app.g.EventIsKo.fill(7);
+    app.g.eventCount = 2;
+    app.g.eventIsKnockout.fill(true);
     StartupSteps::loadEventIsKo(app);
     for (int e = 1; e <= Rows::MaxEvents; ++e)
-        QCOMPARE(app.g.EventIsKo[static_cast<size_t>(e - 1)], e % 3 == 0 ? -1 : 0);
+        QCOMPARE(app.g.eventIsKnockout[static_cast<size_t>(e - 1)], e % 3 == 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -350,7 +350,7 @@ void TestStartupSteps::gradeList() {
     Table& ef = app.session.entryFees();
     for (int i = 0; i < grades.size(); ++i)
         ef.set(Rows::eventRow(i + 1), EF::EventGrade, grades[i]);
-    app.g.NumEvents = numEvents;
+    app.g.eventCount = numEvents;
     QCOMPARE(StartupSteps::gradeList(app), expected);
 }
 

@@ -1,8 +1,9 @@
 #include "support/TestSupport.h"
 
+#include "app/WindowFactories.h"
 #include "platform/Database.h"
-#include "players/Player.h"
-#include "setup/Setup.h"
+#include "players/PlayerWindow.h"
+#include "setup/SetupWindow.h"
 #include "shell/Fields.h"
 #include "shell/Rows.h"
 #include "shell/Schema.h"
@@ -24,12 +25,13 @@ Fixture::Fixture(bool openSession) {
     if (!dir.isValid())
         throw std::runtime_error("no temporary folder");
     app = std::make_unique<App>(dir.path(), &dialogs);
+    registerWindows(app->windows());
     app->clock.set(QDateTime(QDate(2026, 12, 14), QTime(10, 0, 0)));
     Schema::create(dbPath(), app->clock.today());
-    app->session.DbFile = dbPath();
-    app->session.LayoutDir = dir.path();
+    app->session.dbFile = dbPath();
+    app->session.layoutDir = dir.path();
     if (openSession)
-        app->session.OpenSession();
+        app->session.open();
 }
 
 Fixture::~Fixture() {
@@ -42,7 +44,7 @@ QString Fixture::dbPath() const {
 
 void Fixture::reopen() {
     app->session.close();
-    app->session.OpenSession();
+    app->session.open();
 }
 
 std::vector<int> addPlayers(App& app, const std::vector<PlayerSpec>& players) {
@@ -118,32 +120,41 @@ void defineEvents(App& app, const std::vector<EventSpec>& events) {
     }
     t.set(Rows::Settings, EF::NumberOfEvents, highest);
     tx.commit();
-    app.g.NumEvents = highest;
+    app.g.eventCount = highest;
 }
 
-std::unique_ptr<Player> loadPlayerWindow(Fixture& fx) {
+std::unique_ptr<PlayerWindow> loadPlayerWindow(Fixture& fx) {
     fx.app->session.close();
-    auto p = std::make_unique<Player>(*fx.app);
-    if (!p->Form_Load())
+    auto p = std::make_unique<PlayerWindow>(*fx.app);
+    fx.app->windows().attach(WinId::Player, p.get());
+    if (!p->load())
         return nullptr;
     if (p->Timer1.isActive())
         p->Timer1_Timer();
     return p;
 }
 
-Player* loadWindows(Fixture& fx) {
+PlayerWindow* loadWindows(Fixture& fx) {
     fx.app->session.close();
-    if (!fx.app->windows().loadPlayer())
+    if (!fx.app->windows().show(WinId::Player, true))
         return nullptr;
-    Player* p = fx.app->windows().player();
+    PlayerWindow* p = playerWindow(*fx.app);
     if (p->Timer1.isActive())
         p->Timer1_Timer();
     p->Timer6.stop();
-    finishSetupLoad(fx.app->windows().setupIfLoaded());
+    finishSetupLoad(setupWindow(*fx.app));
     return p;
 }
 
-void finishSetupLoad(Setup* setup) {
+PlayerWindow* playerWindow(App& app) {
+    return static_cast<PlayerWindow*>(app.windows().loaded(WinId::Player));
+}
+
+SetupWindow* setupWindow(App& app) {
+    return static_cast<SetupWindow*>(app.windows().loaded(WinId::Setup));
+}
+
+void finishSetupLoad(SetupWindow* setup) {
     if (!setup)
         return;
     if (setup->Timer1.isActive())

@@ -3,11 +3,11 @@
 #include "platform/Dialogs.h"
 #include "shell/App.h"
 
-class Player;
+class PlayerWindow;
 class QAbstractButton;
 class QComboBox;
 class QLineEdit;
-class Setup;
+class SetupWindow;
 
 #include <QString>
 #include <QStringList>
@@ -70,17 +70,21 @@ void defineEvents(App& app, const std::vector<EventSpec>& events);
 // Closes the fixture's session and loads a player window on its database, as
 // start-up does; runs the work that follows the first record at once.
 // Null when the load ended the program.
-std::unique_ptr<Player> loadPlayerWindow(Fixture& fx);
+std::unique_ptr<PlayerWindow> loadPlayerWindow(Fixture& fx);
 
 // Loads the player window through the program's window registry, as the
 // frame does (the registry owns it and the set-up window it loads), and
 // ends the set-up window's loading state at once. Null when the load ended
 // the program.
-Player* loadWindows(Fixture& fx);
+PlayerWindow* loadWindows(Fixture& fx);
+
+// The loaded player and set-up windows of the run; null when not loaded.
+PlayerWindow* playerWindow(App& app);
+SetupWindow* setupWindow(App& app);
 
 // Runs the set-up window's pending timers at once: the end of its loading
 // state and the showing of the first event.
-void finishSetupLoad(Setup* setup);
+void finishSetupLoad(SetupWindow* setup);
 
 // What a user does to the controls of a window: a choice in a drop-down
 // list, typing into a box emptied quietly first (so only the typing runs the

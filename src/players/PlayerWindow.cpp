@@ -1,4 +1,4 @@
-#include "players/Player.h"
+#include "players/PlayerWindow.h"
 
 #include "platform/Cell.h"
 #include "platform/FormLayout.h"
@@ -7,9 +7,7 @@
 #include "players/DayReset.h"
 #include "players/PlayerListModel.h"
 #include "players/PlayerRecords.h"
-#include "setup/Setup.h"
 #include "shell/App.h"
-#include "shell/DbSwitch.h"
 #include "shell/Fields.h"
 #include "shell/Help.h"
 #include "shell/MatchesToPlay.h"
@@ -39,9 +37,9 @@ using namespace FormLayout;
 
 // ---------------------------------------------------------------------------
 
-FunctionKeys::FunctionKeys(Player* player) : QObject(player), player_(player) {}
+FunctionKeys::FunctionKeys(PlayerWindow* player) : QObject(player), player_(player) {}
 
-Player::Player(App& app, QWidget* parent) : QWidget(parent), app_(app) {
+PlayerWindow::PlayerWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(app) {
     setWindowTitle(QStringLiteral("Player and Entry Data"));
     keyboardState = [] { return QGuiApplication::keyboardModifiers(); };
     for (QTimer* t : {&Timer1, &Timer6, &Timer8})
@@ -54,18 +52,17 @@ Player::Player(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     Timer9.setInterval(10);
     buildWindow();
     wireHandlers();
-    app_.windows().attach(WinId::Player, this);
     // The loading label's timer runs from the window's creation.
     Timer7.start();
 }
 
-Player::~Player() = default;
+PlayerWindow::~PlayerWindow() = default;
 
-void Player::buildWindow() {
+void PlayerWindow::buildWindow() {
     setMouseTracking(true);
     WidgetColours::setBackColour(this, 0x00FFFFFF);
     setMinimumSize(tw(20145), tw(10000 + NavBar::HeightTwips));
-    Bar = new NavBar(this);
+    Bar = new NavBar(app_.windows(), this);
     // The panels keep their designed places below the bar.
     body_ = new QWidget(this);
     body_->setMouseTracking(true);
@@ -80,8 +77,8 @@ void Player::buildWindow() {
         w->installEventFilter(this);
 }
 
-void Player::buildDetails() {
-    const qint64 back = app_.g.PanelBackColour;
+void PlayerWindow::buildDetails() {
+    const qint64 back = app_.g.panelColour;
     QFrame* p = panel(body_, QStringLiteral("PLAYERS DETAILS"), 180, 120, 11715, 5940, back);
     Pic[300] = p;
     const QStringList left = {"Surname",     "Given Name", "Initial", "Address", "Address",
@@ -150,8 +147,8 @@ void Player::buildDetails() {
     ClubFrame->hide();
 }
 
-void Player::buildEventsEntered() {
-    QFrame* p = panel(body_, QString(), 180, 6180, 11715, 3735, app_.g.PanelBackColour);
+void PlayerWindow::buildEventsEntered() {
+    QFrame* p = panel(body_, QString(), 180, 6180, 11715, 3735, app_.g.panelColour);
     Pic[7] = p;
     const QString headings[] = {"Event No.", "0 = None", "Partner", "EVENTS ENTERED", "Event Name"};
     const int lefts[] = {120, 1080, 2520, 5160, 9105};
@@ -191,9 +188,9 @@ void Player::buildEventsEntered() {
     }
 }
 
-void Player::buildSearch() {
+void PlayerWindow::buildSearch() {
     QFrame* p = panel(body_, QStringLiteral("SEARCH  PLAYER  SURNAME"), 12060, 120, 4575, 7560,
-                      app_.g.PanelBackColour);
+                      app_.g.panelColour);
     Picture5 = p;
     listModel = new PlayerListModel(this);
 
@@ -226,7 +223,7 @@ void Player::buildSearch() {
     PlayerListView->setGridStyle(Qt::DotLine);
     PlayerListView->setStyleSheet(
         QStringLiteral("QTableView { gridline-color: %1; }")
-            .arg(Units::colourFromBgr(app_.g.PanelBackColour).darker(160).name()));
+            .arg(Units::colourFromBgr(app_.g.panelColour).darker(160).name()));
 
     PlayerList2 = combo(p, 240, 540, 4095);
     auto* popup = new QTableView(PlayerList2);
@@ -255,8 +252,8 @@ void Player::buildSearch() {
         button(body_, QStringLiteral("Delete Current Selected Player"), 12060, 9000, 4575, 480);
 }
 
-void Player::buildCheckInAndFees() {
-    const qint64 back = app_.g.PanelBackColour;
+void PlayerWindow::buildCheckInAndFees() {
+    const qint64 back = app_.g.panelColour;
     QFrame* c = panel(body_, QStringLiteral("CHECK IN"), 16800, 120, 3000, 3960, back);
     Picture2 = c;
     CheckIn = new QCheckBox(QStringLiteral("Checked In"), c);
@@ -290,7 +287,7 @@ void Player::buildCheckInAndFees() {
     place(TotFees, 16800, 7800, 3000, 315);
 }
 
-void Player::buildStartupPanels() {
+void PlayerWindow::buildStartupPanels() {
     Pic3 = new QFrame(body_);
     Pic3->setFrameShape(QFrame::Box);
     WidgetColours::setBackColour(Pic3, 0x00FFFFC0);
@@ -325,54 +322,54 @@ void Player::buildStartupPanels() {
     Pic7->hide();
 }
 
-void Player::wireHandlers() {
+void PlayerWindow::wireHandlers() {
     for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13})
         connect(Pd[static_cast<size_t>(i)], &QLineEdit::textChanged, this,
                 [this, i] { Pd_Change(i); });
-    connect(PDob, &QLineEdit::textChanged, this, &Player::PDob_Change);
-    connect(MailList, &QCheckBox::toggled, this, &Player::MailList_Click);
-    connect(MaleFemale, &DropCombo::droppedDown, this, &Player::MaleFemale_DropDown);
-    connect(PlayerGrade, &DropCombo::droppedDown, this, &Player::PlayerGrade_DropDown);
-    connect(MaleFemale, &QComboBox::activated, this, &Player::MaleFemale_SelChange);
-    connect(PlayerGrade, &QComboBox::activated, this, &Player::PlayerGrade_SelChange);
-    connect(PlayerState, &QComboBox::activated, this, &Player::PlayerState_SelChange);
-    connect(PlayerCountry, &QComboBox::activated, this, &Player::PlayerCountry_SelChange);
-    connect(Time1, &QLineEdit::textChanged, this, &Player::Time1_Change);
-    connect(Club, &QComboBox::activated, this, &Player::Club_Click);
-    connect(ClubAdd, &QPushButton::clicked, this, &Player::ClubAdd_Click);
-    connect(ClubDel, &QPushButton::clicked, this, &Player::ClubDel_Click);
-    connect(ClubOk, &QPushButton::clicked, this, &Player::ClubOk_Click);
-    connect(ClubAddText, &QLineEdit::returnPressed, this, &Player::ClubOk_Click);
-    connect(ClubCancel, &QPushButton::clicked, this, &Player::ClubCancel_Click);
-    connect(AgeEvent, &QComboBox::activated, this, &Player::AgeEvent_SelChange);
+    connect(PDob, &QLineEdit::textChanged, this, &PlayerWindow::PDob_Change);
+    connect(MailList, &QCheckBox::toggled, this, &PlayerWindow::MailList_Click);
+    connect(MaleFemale, &DropCombo::droppedDown, this, &PlayerWindow::MaleFemale_DropDown);
+    connect(PlayerGrade, &DropCombo::droppedDown, this, &PlayerWindow::PlayerGrade_DropDown);
+    connect(MaleFemale, &QComboBox::activated, this, &PlayerWindow::MaleFemale_SelChange);
+    connect(PlayerGrade, &QComboBox::activated, this, &PlayerWindow::PlayerGrade_SelChange);
+    connect(PlayerState, &QComboBox::activated, this, &PlayerWindow::PlayerState_SelChange);
+    connect(PlayerCountry, &QComboBox::activated, this, &PlayerWindow::PlayerCountry_SelChange);
+    connect(Time1, &QLineEdit::textChanged, this, &PlayerWindow::Time1_Change);
+    connect(Club, &QComboBox::activated, this, &PlayerWindow::Club_Click);
+    connect(ClubAdd, &QPushButton::clicked, this, &PlayerWindow::ClubAdd_Click);
+    connect(ClubDel, &QPushButton::clicked, this, &PlayerWindow::ClubDel_Click);
+    connect(ClubOk, &QPushButton::clicked, this, &PlayerWindow::ClubOk_Click);
+    connect(ClubAddText, &QLineEdit::returnPressed, this, &PlayerWindow::ClubOk_Click);
+    connect(ClubCancel, &QPushButton::clicked, this, &PlayerWindow::ClubCancel_Click);
+    connect(AgeEvent, &QComboBox::activated, this, &PlayerWindow::AgeEvent_SelChange);
     for (auto& [index, box] : Fees) {
         const int i = index;
         connect(box, &QLineEdit::textChanged, this, [this, i] { Fees_Change(i); });
         // Enter leaves the box.
         connect(box, &QLineEdit::returnPressed, this, [this] { Pic[6]->setFocus(); });
     }
-    connect(CheckIn, &QCheckBox::toggled, this, &Player::CheckIn_Click);
+    connect(CheckIn, &QCheckBox::toggled, this, &PlayerWindow::CheckIn_Click);
     for (int i = 0; i < 3; ++i)
         connect(OpAllMenWomen[static_cast<size_t>(i)], &QPushButton::clicked, this,
                 [this, i] { OpAllMenWomen_Click(i); });
-    connect(NavNew, &QPushButton::clicked, this, &Player::NavNew_Click);
-    connect(Command2, &QPushButton::clicked, this, &Player::Command2_Click);
-    connect(NavDelete, &QPushButton::clicked, this, &Player::NavDelete_Click);
-    connect(PlayerList2, &QComboBox::activated, this, &Player::PlayerList2_Click);
+    connect(NavNew, &QPushButton::clicked, this, &PlayerWindow::NavNew_Click);
+    connect(Command2, &QPushButton::clicked, this, &PlayerWindow::Command2_Click);
+    connect(NavDelete, &QPushButton::clicked, this, &PlayerWindow::NavDelete_Click);
+    connect(PlayerList2, &QComboBox::activated, this, &PlayerWindow::PlayerList2_Click);
     connect(PlayerListEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
         // The list's own search: the first surname that begins with the letters typed.
         const int row = listModel->rowWithPrefix(text);
         if (row >= 0)
             PlayerListView->selectRow(row);
     });
-    connect(PB1, &QPushButton::clicked, this, &Player::PB1_Click);
-    connect(PC1, &QCheckBox::clicked, this, &Player::PC1_Click);
-    connect(&Timer1, &QTimer::timeout, this, &Player::Timer1_Timer);
-    connect(&Timer6, &QTimer::timeout, this, &Player::Timer6_Timer);
-    connect(&Timer7, &QTimer::timeout, this, &Player::Timer7_Timer);
-    connect(&Timer8, &QTimer::timeout, this, &Player::Timer8_Timer);
-    connect(&Timer9, &QTimer::timeout, this, &Player::Timer9_Timer);
-    connect(Bar, &NavBar::pressed, this, &Player::Command1_Click);
+    connect(PB1, &QPushButton::clicked, this, &PlayerWindow::PB1_Click);
+    connect(PC1, &QCheckBox::clicked, this, &PlayerWindow::PC1_Click);
+    connect(&Timer1, &QTimer::timeout, this, &PlayerWindow::Timer1_Timer);
+    connect(&Timer6, &QTimer::timeout, this, &PlayerWindow::Timer6_Timer);
+    connect(&Timer7, &QTimer::timeout, this, &PlayerWindow::Timer7_Timer);
+    connect(&Timer8, &QTimer::timeout, this, &PlayerWindow::Timer8_Timer);
+    connect(&Timer9, &QTimer::timeout, this, &PlayerWindow::Timer9_Timer);
+    connect(Bar, &NavBar::pressed, this, &PlayerWindow::Command1_Click);
 
     // The window sees its function keys before its controls.
     keyWatcher_ = new FunctionKeys(this);
@@ -382,7 +379,7 @@ void Player::wireHandlers() {
 // ---------------------------------------------------------------------------
 // Loading
 
-bool Player::Form_Load() {
+bool PlayerWindow::load() {
     prepareWindow();
     // The database; its failures end the program.
     for (QComboBox* partner : DoublesName)
@@ -402,22 +399,22 @@ bool Player::Form_Load() {
     return true;
 }
 
-void Player::prepareWindow() {
+void PlayerWindow::prepareWindow() {
     // The window's own controls, before the database is touched.
     Globals& g = app_.g;
     Command2->setEnabled(false);
-    g.ButtonOnColour = 0x000000FF;
-    g.ButtonOffColour = 0x0000FF00;
-    g.EvNameHiColour = 0x00C0C0FF;
-    g.VsfgRefresh = 0;
+    g.buttonOnColour = 0x000000FF;
+    g.buttonOffColour = 0x0000FF00;
+    g.eventNameHighlightColour = 0x00C0C0FF;
+    g.eventGridRefresh = false;
     PB1->hide();
     place(PlayerList, 240, 500, 4095, 6200);
     place(PlayerList1, 240, 500, 4095, 6200);
     for (QPushButton* b : OpAllMenWomen)
-        WidgetColours::setBackColour(b, g.ButtonOffColour);
-    for (QFrame* line : Bar->L1)
+        WidgetColours::setBackColour(b, g.buttonOffColour);
+    for (QFrame* line : Bar->lines)
         line->hide();
-    Bar->colour(0, g.NavCurrentColour, g.PanelBackColour);
+    Bar->colour(0, g.currentWindowColour, g.panelColour);
     P1->setRange(0, 100);
     P1->setValue(0);
     Timer9.setInterval(10);
@@ -425,7 +422,7 @@ void Player::prepareWindow() {
     Pic3->raise();
     TimerMs = 1000;
     Pic7->hide();
-    g.AllEventsOff = -1;
+    g.allEventsBoardOff = true;
     L[33]->setText(
         QStringLiteral("Clears all players to not checked in and clears match played times "
                        "and leaves any player\nplaying or playing next as is and sets them to "
@@ -444,37 +441,34 @@ void Player::prepareWindow() {
     ListRow = 0;
     AddingNew = 0;
     QDir::setCurrent(app_.programFolder());
-    app_.session.LayoutDir = app_.programFolder();
-    g.PlayerLoading = 0;
-    g.Loading = -1;
-    WidgetColours::setBackColour(OpAllMenWomen[0], g.ButtonOnColour);
+    app_.session.layoutDir = app_.programFolder();
+    g.recordLoading = false;
+    g.loading = true;
+    WidgetColours::setBackColour(OpAllMenWomen[0], g.buttonOnColour);
     OpAllMenWomen[0]->raise();
 }
 
-void Player::loadWorkingState(bool startUp) {
+void PlayerWindow::loadWorkingState(bool startUp) {
     Globals& g = app_.g;
     Table& ef = app_.session.entryFees();
     Bar->showLine(0);
-    g.PosPlayers = hasPlayers() ? 0 : -1;
+    g.playerRowOnLeaving = hasPlayers() ? 0 : -1;
     // Timed check-in runs only when its option is ticked.
     if (Cell::same(ef.value(Rows::optionRow(2), EF::OptionFlag), 0) ||
         ef.isEmpty(Rows::optionRow(2), EF::OptionFlag))
         Timer5.stop();
     else
         Timer5.start();
-    g.Loading = -1;
-    g.PlayerLoading = -1;
+    g.loading = true;
+    g.recordLoading = true;
     StartupSteps::loadSettingsCopies(app_);
     StartupSteps::loadOptions(app_);
     StartupSteps::loadListStyle(app_);
     // Ticking the set-up window's list style loads that window (its load
     // writes the defaults of empty settings) the first time it is touched.
-    {
-        Setup* setup = app_.windows().setup();
-        const QSignalBlocker quiet(setup->PLStyle[static_cast<size_t>(g.ListStyle)]);
-        setup->PLStyle[static_cast<size_t>(g.ListStyle)]->setChecked(true);
-    }
-    applyListStyle(g.ListStyle);
+    if (SetupWindowInterface* setup = app_.windows().setup())
+        setup->showListStyle(g.listStyle);
+    applyListStyle(g.listStyle);
 
     // The fixed lists.
     fillCombo(MaleFemale, {QStringLiteral("Male"), QStringLiteral("Female")});
@@ -483,14 +477,14 @@ void Player::loadWorkingState(bool startUp) {
     StartupSteps::loadNumEvents(app_);
     fillCombo(Club, StartupSteps::loadClubList(app_));
     if (hasPlayers())
-        StartupSteps::repairPlayers(app_);
+        PlayerRecords::repairPlayerRows(app_.session.players());
     StartupSteps::loadEventIsKo(app_);
 
     // The first player in name order is shown.
-    g.CurPlayerPos = 0;
-    g.FindPlayerNumber = 0;
-    g.FindSurname.clear();
-    g.FindGivenName.clear();
+    g.shownPlayerRow = 0;
+    g.pickedPlayerNumber = 0;
+    g.pickedSurname.clear();
+    g.pickedGivenName.clear();
     ListRow = 0;
     if (hasPlayers()) {
         FillPlayerList();
@@ -524,7 +518,7 @@ void Player::loadWorkingState(bool startUp) {
     }
 
     update();
-    MToPlay(app_);
+    gatherMatchesToPlay(app_);
     DDownSet();
     Go_Player();
     if (!hasPlayers()) {
@@ -539,7 +533,7 @@ void Player::loadWorkingState(bool startUp) {
     }
 }
 
-void Player::rebuildFromDatabase() {
+void PlayerWindow::rebuildFromDatabase() {
     // A new player begun in the file left stays there as typed; this window
     // starts afresh on the file now open.
     if (AddingNew == -1) {
@@ -552,21 +546,51 @@ void Player::rebuildFromDatabase() {
     tx.commit();
 }
 
-void Player::hideSplash() {
+void PlayerWindow::hideSplash() {
     Timer9.stop();
     P1->setValue(100);
     Pic3->hide();
 }
 
-void Player::DbChange() {
-    ::DbChange(app_);
+bool PlayerWindow::arriving(WinId from) {
+    if (from == WinId::Player)
+        return false;
+    app_.g.shownPlayerRow = app_.g.playerRowOnLeaving;
+    return true;
 }
 
-void Player::DbNormal() {
-    ::DbNormal(app_);
+void PlayerWindow::refreshAge() {
+    DoAge();
 }
 
-void Player::refillRecordList(QComboBox* combo, const QStringList& items, int field) {
+void PlayerWindow::refreshGrades(const QStringList& grades) {
+    refillRecordList(PlayerGrade, grades, PD::PlayersGrade);
+}
+
+void PlayerWindow::refreshStates(const QStringList& states) {
+    refillRecordList(PlayerState, states, PD::PlayersState);
+}
+
+void PlayerWindow::refreshCountries(const QStringList& countries) {
+    refillRecordList(PlayerCountry, countries, PD::PlayersCountry);
+}
+
+void PlayerWindow::refreshDropDownHeights() {
+    DDownSet();
+}
+
+void PlayerWindow::setAutoCheckIn(bool on) {
+    if (on)
+        Timer5.start();
+    else
+        Timer5.stop();
+}
+
+void PlayerWindow::showSplashAutoClose(bool on) {
+    PC1->setChecked(on);
+}
+
+void PlayerWindow::refillRecordList(QComboBox* combo, const QStringList& items, int field) {
     fillCombo(combo, items);
     const int row = currentRow();
     if (row >= 0 && AddingNew != -1)
@@ -575,19 +599,19 @@ void Player::refillRecordList(QComboBox* combo, const QStringList& items, int fi
         combo->setCurrentIndex(0);
 }
 
-void Player::fillCombo(QComboBox* combo, const QStringList& items) {
+void PlayerWindow::fillCombo(QComboBox* combo, const QStringList& items) {
     combo->clear();
     combo->addItems(items);
 }
 
-bool Player::hasPlayers() const {
+bool PlayerWindow::hasPlayers() const {
     return app_.session.isOpen() && app_.session.players().rowCount() > 0;
 }
 
 // ---------------------------------------------------------------------------
 // Keys, pointer, timers of the window
 
-void Player::Form_KeyDown(int keyCode, int /*shift*/) {
+void PlayerWindow::Form_KeyDown(int keyCode, int /*shift*/) {
     app_.guard(QStringLiteral("Player Form KeyDown Routine."), [&] {
         switch (keyCode) {
         case 112:
@@ -609,12 +633,12 @@ void Player::Form_KeyDown(int keyCode, int /*shift*/) {
     });
 }
 
-void Player::Command1_Click(int index) {
+void PlayerWindow::Command1_Click(int index) {
     app_.guard(QStringLiteral("Player Command1 Click Routine."), [&] {
         // A new player whose surname has been typed must be saved first.
         if (!NavNew->isEnabled() && Command2->isEnabled()) {
             if (index == 7)
-                DisHelp(app_);
+                openHelp(app_);
             else
                 app_.dialogs().message(
                     QStringLiteral("Fisish Add a New Player"),
@@ -625,7 +649,7 @@ void Player::Command1_Click(int index) {
             return;
         }
         Globals& g = app_.g;
-        g.PosPlayers = hasPlayers() ? g.CurPlayerPos : -1;
+        g.playerRowOnLeaving = hasPlayers() ? g.shownPlayerRow : -1;
         Bar->showLine(0);
         // Leaving the window: a new player still without a surname goes.
         if (index != 0 && index != 7)
@@ -634,7 +658,7 @@ void Player::Command1_Click(int index) {
     });
 }
 
-void Player::Form_MouseMove() {
+void PlayerWindow::Form_MouseMove() {
     if (!hasPlayers())
         return;
     const int row = listModel->rowOfNumber(app_.session.players().toInt(
@@ -658,7 +682,7 @@ bool FunctionKeys::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-bool Player::eventFilter(QObject* watched, QEvent* event) {
+bool PlayerWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseMove) {
         if (watched == this || watched == Pic[300] || watched == Pic[6] || watched == Pic[7] ||
@@ -711,7 +735,7 @@ bool Player::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void Player::Timer1_Timer() {
+void PlayerWindow::Timer1_Timer() {
     Timer1.stop();
     app_.guard(QStringLiteral("Player Timer1 Routine."), [&] {
         GetAllowedEvents();
@@ -727,7 +751,7 @@ void Player::Timer1_Timer() {
     });
 }
 
-void Player::GetAllowedEvents() {
+void PlayerWindow::GetAllowedEvents() {
     // The slots show the events the player has entered; the listing of the
     // events a player may enter, and the partners, belong to the entries work.
     const int row = currentRow();
@@ -743,33 +767,33 @@ void Player::GetAllowedEvents() {
         EventName[static_cast<size_t>(s)]->setText(
             none ? QStringLiteral("No Event") : ef.text(Rows::eventRow(event), EF::EventName));
         WidgetColours::setBackColour(EventName[static_cast<size_t>(s)],
-                                     none ? app_.g.NoEventColour : 0x00FFFFFF);
+                                     none ? app_.g.noEventColour : 0x00FFFFFF);
         if (!none && !entered.contains(QString::number(event)))
             entered << QString::number(event);
     }
     fillCombo(AgeEvent, entered);
     DoAge();
     AllFees();
-    app_.g.PlayerLoading = 0;
+    app_.g.recordLoading = false;
 }
 
-int Player::currentRow() const {
+int PlayerWindow::currentRow() const {
     if (!hasPlayers())
         return -1;
     const int n = app_.session.players().rowCount();
-    return app_.g.CurPlayerPos < 0 ? 0 : std::min(app_.g.CurPlayerPos, n - 1);
+    return app_.g.shownPlayerRow < 0 ? 0 : std::min(app_.g.shownPlayerRow, n - 1);
 }
 
-void Player::setCommand2Colour(qint64 bgr) {
+void PlayerWindow::setCommand2Colour(qint64 bgr) {
     WidgetColours::setBackColour(Command2, bgr);
 }
 
-void Player::Timer7_Timer() {
+void PlayerWindow::Timer7_Timer() {
     Timer7.stop();
     Label1->hide();
 }
 
-void Player::Timer9_Timer() {
+void PlayerWindow::Timer9_Timer() {
     P1->setValue(std::min(100, P1->value() + 5));
     if (P1->value() < 100) {
         Pic3->show();
@@ -782,17 +806,17 @@ void Player::Timer9_Timer() {
         PB1->show();
 }
 
-void Player::PB1_Click() {
+void PlayerWindow::PB1_Click() {
     Pic3->hide();
 }
 
-void Player::PC1_Click() {
+void PlayerWindow::PC1_Click() {
     app_.guard(QStringLiteral("Player PC1 Click Routine."), [&] {
         app_.session.entryFees().set(Rows::Settings, EF::SplashAutoClose, PC1->isChecked() ? 1 : 0);
     });
 }
 
-int Player::osClassFor(int major, int minor) {
+int PlayerWindow::osClassFor(int major, int minor) {
     const int n = QStringLiteral("%1%2").arg(major).arg(minor).toInt();
     if (n <= 52)
         return 1;
@@ -801,15 +825,15 @@ int Player::osClassFor(int major, int minor) {
     return 0;
 }
 
-void Player::GetOS() {
-    app_.g.OsClass = 1;
+void PlayerWindow::GetOS() {
+    app_.g.osClass = 1;
     if (QSysInfo::kernelType() == QLatin1String("winnt")) {
         const QStringList parts = QSysInfo::kernelVersion().split(QLatin1Char('.'));
         const int major = parts.value(0).toInt();
         const int minor = parts.value(1).toInt();
-        app_.g.OsClass = osClassFor(major, minor);
+        app_.g.osClass = osClassFor(major, minor);
     } else {
         // Every other desktop of today counts as the newest class.
-        app_.g.OsClass = 0;
+        app_.g.osClass = 0;
     }
 }

@@ -1,7 +1,8 @@
-#include "shell/Master.h"
+#include "app/MainWindow.h"
 
+#include "app/WindowFactories.h"
 #include "platform/Units.h"
-#include "players/Player.h"
+#include "players/PlayerWindow.h"
 #include "shell/App.h"
 #include "shell/CourtClock.h"
 #include "shell/Help.h"
@@ -15,7 +16,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-Master::Master(App& app, QWidget* parent) : QMainWindow(parent), app_(app) {
+MainWindow::MainWindow(App& app, QWidget* parent) : QMainWindow(parent), app_(app) {
+    registerWindows(app_.windows());
     setWindowTitle(QStringLiteral("Corvane"));
     mdi_ = new QMdiArea(this);
     mdi_->setBackground(QBrush(Units::colourFromBgr(0x00FFFFFF)));
@@ -23,61 +25,61 @@ Master::Master(App& app, QWidget* parent) : QMainWindow(parent), app_(app) {
     app_.windows().setMdiArea(mdi_);
     // A window the program cannot do without failed to load: the run ends.
     app_.windows().onFatal = [this] {
-        Timer1.stop();
+        courtClockTimer.stop();
         QCoreApplication::exit(1);
     };
-    Timer1.setInterval(60000);
-    connect(&Timer1, &QTimer::timeout, this, &Master::Timer1_Timer);
+    courtClockTimer.setInterval(60000);
+    connect(&courtClockTimer, &QTimer::timeout, this, &MainWindow::onCourtClockTick);
 }
 
-Master::~Master() {
+MainWindow::~MainWindow() {
     app_.windows().onFatal = nullptr;
     app_.windows().setMdiArea(nullptr);
 }
 
-Player* Master::player() const {
-    return app_.windows().player();
+PlayerWindow* MainWindow::player() const {
+    return static_cast<PlayerWindow*>(app_.windows().loaded(WinId::Player));
 }
 
-QMdiSubWindow* Master::playerSubWindow() const {
-    Player* p = player();
+QMdiSubWindow* MainWindow::playerSubWindow() const {
+    PlayerWindow* p = player();
     return p ? qobject_cast<QMdiSubWindow*>(p->parentWidget()) : nullptr;
 }
 
-bool Master::FileExists(const QString& fileName) {
+bool MainWindow::fileExists(const QString& fileName) {
     QFileInfo info(fileName);
     return info.exists() && info.isFile();
 }
 
-bool Master::MDIForm_Load() {
+bool MainWindow::start() {
     Globals& g = app_.g;
-    g.NavCurrentColour = 0x00C0FFFF;
-    g.NoEventColour = 0x00F2FFFF;
-    g.PanelBackColour = 0x00FDFEF1;
+    g.currentWindowColour = 0x00C0FFFF;
+    g.noEventColour = 0x00F2FFFF;
+    g.panelColour = 0x00FDFEF1;
     QDir::setCurrent(app_.programFolder());
-    g.PlayerLoading = 0;
-    g.Loading = -1;
+    g.recordLoading = false;
+    g.loading = true;
 
     installHelp(app_);
-    if (!app_.windows().loadPlayer())
+    if (!app_.windows().show(WinId::Player, true))
         return false;
 
-    Timer1.start();
+    courtClockTimer.start();
     resize(Units::twipsToPixels(20490), Units::twipsToPixels(10950));
     const QString help = QDir(app_.programFolder()).filePath(QStringLiteral("the Corvane.chm"));
-    helpFile = FileExists(help) ? help : QString();
+    helpFile = fileExists(help) ? help : QString();
     return true;
 }
 
-void Master::Timer1_Timer() {
+void MainWindow::onCourtClockTick() {
     if (!app_.session.isOpen())
         return;
     app_.quietly([&] { courtClockTick(app_.session.entryFees()); });
 }
 
-void Master::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     // A new player still without a surname is not left behind as a blank row.
-    if (Player* p = player())
+    if (PlayerWindow* p = player())
         p->leaveWindow();
     QMainWindow::closeEvent(event);
 }

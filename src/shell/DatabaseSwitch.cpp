@@ -1,6 +1,5 @@
-#include "shell/DbSwitch.h"
+#include "shell/DatabaseSwitch.h"
 
-#include "players/Player.h"
 #include "shell/App.h"
 #include "shell/StartupOpen.h"
 #include "shell/Windows.h"
@@ -22,16 +21,16 @@ struct SessionFile {
 };
 
 SessionFile current(const Session& s) {
-    return {s.DbFile, s.DbBaseName, s.LayoutDir};
+    return {s.dbFile, s.baseName, s.layoutDir};
 }
 
 void openFile(Session& s, const SessionFile& f) {
     s.close();
-    s.DbFile = f.dbFile;
-    s.DbBaseName = f.baseName;
-    s.LayoutDir = f.layoutDir;
-    s.SchTable = QStringLiteral("sch");
-    s.OpenSession();
+    s.dbFile = f.dbFile;
+    s.baseName = f.baseName;
+    s.layoutDir = f.layoutDir;
+    s.scheduleTable = QStringLiteral("sch");
+    s.open();
 }
 
 } // namespace
@@ -43,7 +42,7 @@ QString baseNameOf(const QString& path) {
     return QFileInfo(path).completeBaseName();
 }
 
-void DbChange(App& app) {
+void openOtherDatabase(App& app) {
     Windows& windows = app.windows();
     for (WinId id : {WinId::Courts, WinId::Report, WinId::Setup, WinId::Times, WinId::Draws})
         windows.unload(id);
@@ -56,7 +55,7 @@ void DbChange(App& app) {
 
     Session& s = app.session;
     const SessionFile before = current(s);
-    Player* player = windows.player();
+    PlayerWindowInterface* player = windows.player();
     // A new player still without a surname is not left behind as a blank row.
     if (player)
         player->leaveWindow();
@@ -65,7 +64,7 @@ void DbChange(App& app) {
     } catch (const std::exception&) {
         showNotValid(app, before.dbFile);
         if (player)
-            windows.showWidget(player, true);
+            windows.show(WinId::Player, true);
         return;
     }
 
@@ -87,32 +86,32 @@ void DbChange(App& app) {
 
     if (player) {
         player->rebuildFromDatabase();
-        app.g.Loading = 0;
-        windows.showWidget(player, true);
+        app.g.loading = false;
+        windows.show(WinId::Player, true);
     } else {
-        app.g.Loading = 0;
+        app.g.loading = false;
     }
 }
 
-void DbNormal(App& app) {
+void returnToDefaultDatabase(App& app) {
     Windows& windows = app.windows();
-    if (Player* player = windows.player())
+    if (PlayerWindowInterface* player = windows.player())
         player->leaveWindow();
     for (WinId id :
          {WinId::Courts, WinId::Draws, WinId::Report, WinId::Times, WinId::Setup, WinId::Player})
         windows.unload(id);
     Session& s = app.session;
     s.close();
-    s.DbFile = app.defaultDbFile();
-    s.DbBaseName = QStringLiteral("Corv");
-    s.LayoutDir = app.programFolder();
-    if (!windows.loadPlayer()) {
+    s.dbFile = app.defaultDbFile();
+    s.baseName = QStringLiteral("Corv");
+    s.layoutDir = app.programFolder();
+    if (!windows.show(WinId::Player, true)) {
         if (windows.onFatal)
             windows.onFatal();
         return;
     }
-    app.g.Loading = 0;
+    app.g.loading = false;
     windows.unload(WinId::Courts);
-    if (Player* player = windows.player())
+    if (PlayerWindowInterface* player = windows.player())
         player->hideSplash();
 }

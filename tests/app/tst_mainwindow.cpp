@@ -1,7 +1,7 @@
 #include "platform/Units.h"
-#include "players/Player.h"
+#include "players/PlayerWindow.h"
 #include "shell/Fields.h"
-#include "shell/Master.h"
+#include "app/MainWindow.h"
 #include "support/TestSupport.h"
 
 #include <QMdiArea>
@@ -11,7 +11,7 @@
 using namespace TestSupport;
 
 // The frame window's start-up on a fresh program folder.
-class TestMaster : public QObject {
+class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
     void startUpOnAFreshFolder();
@@ -20,11 +20,11 @@ private slots:
     void startUpEndsWithoutADatabase();
 };
 
-void TestMaster::startUpOnAFreshFolder() {
+void TestMainWindow::startUpOnAFreshFolder() {
     Fixture fx(false);
     QFile::remove(fx.dbPath());
-    Master m(*fx.app);
-    QVERIFY(m.MDIForm_Load());
+    MainWindow m(*fx.app);
+    QVERIFY(m.start());
     QVERIFY(QFile::exists(fx.dbPath()));
     QCOMPARE(m.windowTitle(), QStringLiteral("Corvane"));
     QCOMPARE(QDir::currentPath(), QDir(fx.folder()).canonicalPath());
@@ -33,39 +33,39 @@ void TestMaster::startUpOnAFreshFolder() {
     // The set-up window is loaded at start-up too, behind the player window.
     QCOMPARE(m.mdiArea()->subWindowList().size(), 2);
     QCOMPARE(m.mdiArea()->activeSubWindow(), m.playerSubWindow());
-    QVERIFY(m.Timer1.isActive());
-    QCOMPARE(m.Timer1.interval(), 60000);
+    QVERIFY(m.courtClockTimer.isActive());
+    QCOMPARE(m.courtClockTimer.interval(), 60000);
     QCOMPARE(m.size(), QSize(Units::twipsToPixels(20490), Units::twipsToPixels(10950)));
     QVERIFY(m.helpFile.isEmpty());
-    QCOMPARE(fx.app->g.NavCurrentColour, 0x00C0FFFF);
-    QCOMPARE(fx.app->g.NoEventColour, 0x00F2FFFF);
-    QCOMPARE(fx.app->g.PanelBackColour, 0x00FDFEF1);
+    QCOMPARE(fx.app->g.currentWindowColour, 0x00C0FFFF);
+    QCOMPARE(fx.app->g.noEventColour, 0x00F2FFFF);
+    QCOMPARE(fx.app->g.panelColour, 0x00FDFEF1);
 }
 
-void TestMaster::helpFileIsRegisteredWhenPresent() {
+void TestMainWindow::helpFileIsRegisteredWhenPresent() {
     Fixture fx(false);
     const QString help = QDir(fx.folder()).filePath(QStringLiteral("the Corvane.chm"));
     QFile f(help);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.close();
-    Master m(*fx.app);
-    QVERIFY(m.MDIForm_Load());
+    MainWindow m(*fx.app);
+    QVERIFY(m.start());
     QCOMPARE(m.helpFile, help);
 }
 
-void TestMaster::clockTickCountsMinutesOnCourt() {
+void TestMainWindow::clockTickCountsMinutesOnCourt() {
     Fixture fx(false);
-    Master m(*fx.app);
-    QVERIFY(m.MDIForm_Load());
+    MainWindow m(*fx.app);
+    QVERIFY(m.start());
     Table& t = fx.app->session.entryFees();
     t.set(3, EF::OnCourtEvent, 2);
-    m.Timer1_Timer();
-    m.Timer1_Timer();
+    m.onCourtClockTick();
+    m.onCourtClockTick();
     QCOMPARE(t.toInt(3, EF::OnCourtMinutes), 1);
     QCOMPARE(fileCell(fx.dbPath(), "EntryFees", "RowPos", 3, "Field62").toInt(), 1);
 }
 
-void TestMaster::startUpEndsWithoutADatabase() {
+void TestMainWindow::startUpEndsWithoutADatabase() {
     Fixture fx(false);
     QFile::remove(fx.dbPath());
     {
@@ -73,12 +73,12 @@ void TestMaster::startUpEndsWithoutADatabase() {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("not a database");
     }
-    Master m(*fx.app);
-    QVERIFY(!m.MDIForm_Load());
+    MainWindow m(*fx.app);
+    QVERIFY(!m.start());
     QVERIFY(m.player() == nullptr);
-    QVERIFY(!m.Timer1.isActive());
+    QVERIFY(!m.courtClockTimer.isActive());
     QVERIFY(fx.dialogs.messages().at(0).text.startsWith(QStringLiteral("Unexpected Error: ")));
 }
 
-QTEST_MAIN(TestMaster)
-#include "tst_master.moc"
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

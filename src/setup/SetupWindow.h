@@ -1,5 +1,8 @@
 #pragma once
 
+#include "shell/ChildWindow.h"
+#include "shell/WindowInterfaces.h"
+
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -21,15 +24,18 @@ class QTabWidget;
 // the number of courts, the defaults and allowances, the player-list style,
 // the club details with the state and country lists and the logo, and the
 // database pane. Every change is written into EntryFees at once.
-class Setup : public QWidget {
+class SetupWindow : public ChildWindow, public SetupWindowInterface {
     Q_OBJECT
 public:
-    explicit Setup(App& app, QWidget* parent = nullptr);
-    ~Setup() override;
+    explicit SetupWindow(App& app, QWidget* parent = nullptr);
+    ~SetupWindow() override;
 
     // Fills every control from the database, writing the defaults of empty
     // or unreadable settings; also the window's load.
     void Form_Load();
+    bool load() override;
+    void arrived(WinId from) override;
+    void showListStyle(int style) override;
     void DDownSet();
     void Timer1_Timer();
     void Timer2_Timer();
@@ -78,7 +84,7 @@ public:
     void FontEvents_SelChange();
 
     // The markers beside the list-style buttons: the style Auto Select chose.
-    void showStyleMarker(int marker);
+    void showStyleMarker(int marker) override;
 
     // Controls, by their names in the window's design.
     NavBar* Bar = nullptr;

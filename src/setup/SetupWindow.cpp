@@ -1,19 +1,18 @@
 // The set-up window: its layout, its load and the timers that end the
 // loading state, the navigation bar and the database pane.
 
-#include "setup/Setup.h"
+#include "setup/SetupWindow.h"
 
 #include "platform/Cell.h"
 #include "platform/DropCombo.h"
 #include "platform/ErrorGuard.h"
 #include "platform/FormLayout.h"
 #include "platform/WidgetColours.h"
-#include "players/Player.h"
 #include "setup/EventDefinitions.h"
 #include "setup/NameLists.h"
 #include "setup/SetupSettings.h"
 #include "shell/App.h"
-#include "shell/DbSwitch.h"
+#include "shell/DatabaseSwitch.h"
 #include "shell/Fields.h"
 #include "shell/NavBar.h"
 #include "shell/Rows.h"
@@ -57,7 +56,7 @@ const char* const kOptionCaptions[] = {
 
 } // namespace
 
-Setup::Setup(App& app, QWidget* parent) : QWidget(parent), app_(app) {
+SetupWindow::SetupWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(app) {
     setWindowTitle(QStringLiteral("Setup"));
     for (QTimer* t : {&Timer1, &Timer2, &Timer3})
         t->setSingleShot(true);
@@ -66,18 +65,34 @@ Setup::Setup(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     Timer3.setInterval(1000);
     buildWindow();
     wireHandlers();
-    app_.windows().attach(WinId::Setup, this);
 }
 
-Setup::~Setup() = default;
+SetupWindow::~SetupWindow() = default;
+
+bool SetupWindow::load() {
+    Form_Load();
+    return true;
+}
+
+void SetupWindow::arrived(WinId from) {
+    // Shows the database's current values.
+    if (from != WinId::Setup)
+        Form_Load();
+}
+
+void SetupWindow::showListStyle(int style) {
+    QRadioButton* b = PLStyle[static_cast<size_t>(style)];
+    const QSignalBlocker quiet(b);
+    b->setChecked(true);
+}
 
 // ---------------------------------------------------------------------------
 // Layout
 
-void Setup::buildWindow() {
+void SetupWindow::buildWindow() {
     WidgetColours::setBackColour(this, 0x00FFFFFF);
     setMinimumSize(tw(20145), tw(9960));
-    Bar = new NavBar(this);
+    Bar = new NavBar(app_.windows(), this);
     TabControl1 = new QTabWidget(this);
     place(TabControl1, 120, 540, 19905, 9360);
     const QString captions[] = {QStringLiteral("Events Setup"),
@@ -96,8 +111,8 @@ void Setup::buildWindow() {
     buildFloatingPanels();
 }
 
-void Setup::buildEventsTab(QWidget* page) {
-    const qint64 back = app_.g.PanelBackColour;
+void SetupWindow::buildEventsTab(QWidget* page) {
+    const qint64 back = app_.g.panelColour;
     QFrame* p = panel(page, QStringLiteral("EVENTS SETUP"), 240, 120, 10200, 8160, back);
     Picture[3] = p;
     const int lx = 240, lw = 3240, cx = 3600;
@@ -156,8 +171,8 @@ void Setup::buildEventsTab(QWidget* page) {
         e->setPlaceholderText(QStringLiteral("__/__/____"));
 }
 
-void Setup::buildOptionsTab(QWidget* page) {
-    const qint64 back = app_.g.PanelBackColour;
+void SetupWindow::buildOptionsTab(QWidget* page) {
+    const qint64 back = app_.g.panelColour;
     QFrame* p = panel(page, QStringLiteral("DEFAULTS AND ALLOWANCES"), 240, 120, 12840, 8160, back);
     Picture5[0] = p;
     for (int k = 0; k < 16; ++k) {
@@ -186,8 +201,8 @@ void Setup::buildOptionsTab(QWidget* page) {
     }
 }
 
-void Setup::buildClubTab(QWidget* page) {
-    const qint64 back = app_.g.PanelBackColour;
+void SetupWindow::buildClubTab(QWidget* page) {
+    const qint64 back = app_.g.panelColour;
     QFrame* c = panel(page, QStringLiteral("CLUB DETAILS"), 240, 120, 9600, 6840, back);
     Pic100 = c;
     const QString captions[] = {"Club Name", "Tournament Name", "Club Address", QString(), "Town",
@@ -221,10 +236,10 @@ void Setup::buildClubTab(QWidget* page) {
     place(File1, 240, 900, 4080, 2580);
 }
 
-void Setup::buildDatabaseTab(QWidget* page) {
+void SetupWindow::buildDatabaseTab(QWidget* page) {
     QFrame* p = new QFrame(page);
     p->setFrameShape(QFrame::Box);
-    WidgetColours::setBackColour(p, app_.g.PanelBackColour);
+    WidgetColours::setBackColour(p, app_.g.panelColour);
     place(p, 240, 120, 12960, 3480);
     Picture[4] = p;
     heading(p, QStringLiteral("SAVING OR OPENING ANOTHER TOURNAMENT DATABASE"), 120, 60, 6960, 300,
@@ -252,7 +267,7 @@ void Setup::buildDatabaseTab(QWidget* page) {
     place(CPrint[1], 8040, 1560, 4200, 255);
 }
 
-void Setup::buildFloatingPanels() {
+void SetupWindow::buildFloatingPanels() {
     Pic5 = new QFrame(this);
     Pic5->setFrameShape(QFrame::Box);
     WidgetColours::setBackColour(Pic5, 0x00F8DFC0);
@@ -295,23 +310,23 @@ void Setup::buildFloatingPanels() {
     Picture9->hide();
 }
 
-void Setup::wireHandlers() {
-    connect(Bar, &NavBar::pressed, this, &Setup::Command1_Click);
-    connect(&Timer1, &QTimer::timeout, this, &Setup::Timer1_Timer);
-    connect(&Timer2, &QTimer::timeout, this, &Setup::Timer2_Timer);
-    connect(&Timer3, &QTimer::timeout, this, &Setup::Timer3_Timer);
+void SetupWindow::wireHandlers() {
+    connect(Bar, &NavBar::pressed, this, &SetupWindow::Command1_Click);
+    connect(&Timer1, &QTimer::timeout, this, &SetupWindow::Timer1_Timer);
+    connect(&Timer2, &QTimer::timeout, this, &SetupWindow::Timer2_Timer);
+    connect(&Timer3, &QTimer::timeout, this, &SetupWindow::Timer3_Timer);
 
-    connect(EventSelect, &QComboBox::activated, this, &Setup::EventSelect_SelChange);
-    connect(MaxEntry, &QLineEdit::textChanged, this, &Setup::MaxEntry_Change);
-    connect(EntryName, &QLineEdit::textChanged, this, &Setup::EntryName_Change);
-    connect(EntryFee, &QLineEdit::textChanged, this, &Setup::EntryFee_Change);
-    connect(EventType, &QComboBox::activated, this, &Setup::EventType_SelChange);
-    connect(EntryCutoffDate, &QLineEdit::textChanged, this, &Setup::EntryCutoffDate_Change);
-    connect(EventMatchRound, &QComboBox::activated, this, &Setup::EventMatchRound_SelChange);
-    connect(EventMatchFinal, &QComboBox::activated, this, &Setup::EventMatchFinal_SelChange);
-    connect(EventKoRr, &QComboBox::activated, this, &Setup::EventKoRr_SelChange);
-    connect(EventGrade, &QLineEdit::textChanged, this, &Setup::EventGrade_Change);
-    connect(TDBText1, &QLineEdit::textChanged, this, &Setup::TDBText1_Change);
+    connect(EventSelect, &QComboBox::activated, this, &SetupWindow::EventSelect_SelChange);
+    connect(MaxEntry, &QLineEdit::textChanged, this, &SetupWindow::MaxEntry_Change);
+    connect(EntryName, &QLineEdit::textChanged, this, &SetupWindow::EntryName_Change);
+    connect(EntryFee, &QLineEdit::textChanged, this, &SetupWindow::EntryFee_Change);
+    connect(EventType, &QComboBox::activated, this, &SetupWindow::EventType_SelChange);
+    connect(EntryCutoffDate, &QLineEdit::textChanged, this, &SetupWindow::EntryCutoffDate_Change);
+    connect(EventMatchRound, &QComboBox::activated, this, &SetupWindow::EventMatchRound_SelChange);
+    connect(EventMatchFinal, &QComboBox::activated, this, &SetupWindow::EventMatchFinal_SelChange);
+    connect(EventKoRr, &QComboBox::activated, this, &SetupWindow::EventKoRr_SelChange);
+    connect(EventGrade, &QLineEdit::textChanged, this, &SetupWindow::EventGrade_Change);
+    connect(TDBText1, &QLineEdit::textChanged, this, &SetupWindow::TDBText1_Change);
 
     for (int i = 0; i < 4; ++i)
         connect(Command2[static_cast<size_t>(i)], &QPushButton::clicked, this,
@@ -324,15 +339,15 @@ void Setup::wireHandlers() {
     for (int i = 0; i < 9; ++i)
         connect(ClubDetails[static_cast<size_t>(i)], &QLineEdit::textChanged, this,
                 [this, i] { ClubDetails_Change(i); });
-    connect(ClubState, &QComboBox::activated, this, &Setup::ClubState_SelChange);
-    connect(ClubCountry, &QComboBox::activated, this, &Setup::ClubCountry_SelChange);
-    connect(File1, &QListWidget::currentRowChanged, this, &Setup::File1_Click);
-    connect(EventDate, &QLineEdit::textChanged, this, &Setup::EventDate_Change);
-    connect(CutDate, &QLineEdit::textChanged, this, &Setup::CutDate_Change);
-    connect(DaysT, &QLineEdit::textChanged, this, &Setup::DaysT_Change);
-    connect(NumofCourts, &QLineEdit::textChanged, this, &Setup::NumofCourts_Change);
+    connect(ClubState, &QComboBox::activated, this, &SetupWindow::ClubState_SelChange);
+    connect(ClubCountry, &QComboBox::activated, this, &SetupWindow::ClubCountry_SelChange);
+    connect(File1, &QListWidget::currentRowChanged, this, &SetupWindow::File1_Click);
+    connect(EventDate, &QLineEdit::textChanged, this, &SetupWindow::EventDate_Change);
+    connect(CutDate, &QLineEdit::textChanged, this, &SetupWindow::CutDate_Change);
+    connect(DaysT, &QLineEdit::textChanged, this, &SetupWindow::DaysT_Change);
+    connect(NumofCourts, &QLineEdit::textChanged, this, &SetupWindow::NumofCourts_Change);
     NumofCourts->installEventFilter(this);
-    connect(FontLabels, &QComboBox::activated, this, &Setup::FontLabels_SelChange);
+    connect(FontLabels, &QComboBox::activated, this, &SetupWindow::FontLabels_SelChange);
     for (int k = 0; k < 16; ++k)
         connect(Ck1[static_cast<size_t>(k)], &QCheckBox::toggled, this,
                 [this, k] { Ck1_Click(k); });
@@ -342,16 +357,16 @@ void Setup::wireHandlers() {
                 PLStyle_Click(i);
         });
 
-    connect(Command5, &QPushButton::clicked, this, &Setup::Command5_Click);
-    connect(Command7, &QPushButton::clicked, this, &Setup::Command7_Click);
+    connect(Command5, &QPushButton::clicked, this, &SetupWindow::Command5_Click);
+    connect(Command7, &QPushButton::clicked, this, &SetupWindow::Command7_Click);
     for (int i = 0; i < 2; ++i)
         connect(CPrint[static_cast<size_t>(i)], &QCheckBox::toggled, this,
                 [this, i] { CPrint_Click(i); });
-    connect(ChkEvents, &QCheckBox::toggled, this, &Setup::ChkEvents_Click);
-    connect(FontEvents, &QComboBox::activated, this, &Setup::FontEvents_SelChange);
+    connect(ChkEvents, &QCheckBox::toggled, this, &SetupWindow::ChkEvents_Click);
+    connect(FontEvents, &QComboBox::activated, this, &SetupWindow::FontEvents_SelChange);
 }
 
-bool Setup::eventFilter(QObject* watched, QEvent* event) {
+bool SetupWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == NumofCourts && event->type() == QEvent::FocusOut)
         NumofCourts_LostFocus();
     return QWidget::eventFilter(watched, event);
@@ -360,16 +375,16 @@ bool Setup::eventFilter(QObject* watched, QEvent* event) {
 // ---------------------------------------------------------------------------
 // Loading
 
-void Setup::fillList(DropCombo* list, const QStringList& items) {
+void SetupWindow::fillList(DropCombo* list, const QStringList& items) {
     list->clear();
     list->addItems(items);
 }
 
-void Setup::selectText(DropCombo* list, const QString& text) {
+void SetupWindow::selectText(DropCombo* list, const QString& text) {
     list->setCurrentIndex(list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
-void Setup::fillEventSelector(int events) {
+void SetupWindow::fillEventSelector(int events) {
     QStringList items;
     for (int e = 1; e <= events; ++e)
         items << QString::number(e);
@@ -379,7 +394,7 @@ void Setup::fillEventSelector(int events) {
     EventSelect->setMaxVisibleItems(std::min(EventSelect->count(), 10));
 }
 
-void Setup::fillLogoList() {
+void SetupWindow::fillLogoList() {
     const QStringList pictures =
         QDir(app_.programFolder())
             .entryList({QStringLiteral("*.bmp"), QStringLiteral("*.jpg"), QStringLiteral("*.emf"),
@@ -390,17 +405,17 @@ void Setup::fillLogoList() {
     File1->addItems(pictures);
 }
 
-void Setup::Form_Load() {
+void SetupWindow::Form_Load() {
     Globals& g = app_.g;
     Table& ef = app_.session.entryFees();
     auto step = [&](const std::function<void()>& body) { app_.guard(kLoadRoutine, body); };
-    g.Loading = -1;
+    g.loading = true;
     step([&] {
         place(Pic5, 6660, 1380, 6600, 2520);
         place(Picture6, 180, 540, 16000, 9375);
         Bar->showLine(5);
     });
-    step([&] { g.LogoFile = ef.text(Rows::Settings, EF::LogoFileName); });
+    step([&] { g.logoFile = ef.text(Rows::Settings, EF::LogoFileName); });
     SkipMinutesChange = 0;
     OptionsLoading = -1;
     step([&] {
@@ -410,13 +425,13 @@ void Setup::Form_Load() {
     });
     step([&] {
         SetupSettings::ensure(ef, SetupSettings::splashAutoClose());
-        if (Player* p = app_.windows().player())
-            p->PC1->setChecked(Cell::same(ef.value(Rows::Settings, EF::SplashAutoClose), 1));
+        if (PlayerWindowInterface* p = app_.windows().player())
+            p->showSplashAutoClose(Cell::same(ef.value(Rows::Settings, EF::SplashAutoClose), 1));
     });
     OptionsLoading = 0;
     step([&] {
         fillLogoList();
-        const auto found = File1->findItems(g.LogoFile, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const auto found = File1->findItems(g.logoFile, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (!found.isEmpty())
             File1->setCurrentItem(found.first());
     });
@@ -457,7 +472,7 @@ void Setup::Form_Load() {
         fillList(EventMatchFinal, EventDefinitions::finalFormats());
         fillList(EventKoRr, EventDefinitions::drawTypes());
     });
-    step([&] { Label2->setText(QStringLiteral("Database in use is -  ") + app_.session.DbFile); });
+    step([&] { Label2->setText(QStringLiteral("Database in use is -  ") + app_.session.dbFile); });
     step([&] {
         SetupSettings::ensure(ef, SetupSettings::numberOfEvents());
         MaxEntry->setText(ef.text(Rows::Settings, EF::NumberOfEvents));
@@ -475,7 +490,7 @@ void Setup::Form_Load() {
     step([&] {
         SetupSettings::ensure(ef, SetupSettings::numberOfCourts());
         NumofCourts->setText(ef.text(Rows::Settings, EF::NumberOfCourts));
-        g.CourtCount = ef.toInt(Rows::Settings, EF::NumberOfCourts, SetupSettings::DefaultCourts);
+        g.courtCount = ef.toInt(Rows::Settings, EF::NumberOfCourts, SetupSettings::DefaultCourts);
     });
     Timer1.setInterval(20);
     Timer1.start();
@@ -483,7 +498,7 @@ void Setup::Form_Load() {
         Picture6->hide();
         app_.windows().showBehind(this);
         Picture9->hide();
-        Bar->colour(5, g.NavCurrentColour, g.PanelBackColour);
+        Bar->colour(5, g.currentWindowColour, g.panelColour);
     });
     step([&] {
         SetupSettings::ensure(ef, SetupSettings::labelsFontSize());
@@ -507,7 +522,7 @@ void Setup::Form_Load() {
     DDownSet();
 }
 
-void Setup::DDownSet() {
+void SetupWindow::DDownSet() {
     app_.guard(QStringLiteral("Setup DDownSet Routine."), [&] {
         for (DropCombo* list : {ClubState, ClubCountry, EventSelect, EventType, EventMatchRound,
                                 EventMatchFinal, EventKoRr, FontEvents, FontLabels, CSL})
@@ -515,7 +530,7 @@ void Setup::DDownSet() {
     });
 }
 
-void Setup::Timer1_Timer() {
+void SetupWindow::Timer1_Timer() {
     Timer1.stop();
     if (EventSelect->count() > 0)
         EventSelect->setCurrentIndex(0);
@@ -526,13 +541,13 @@ void Setup::Timer1_Timer() {
     Timer2.start();
 }
 
-void Setup::Timer2_Timer() {
+void SetupWindow::Timer2_Timer() {
     Timer2.stop();
-    app_.g.Loading = 0;
+    app_.g.loading = false;
     EventSelect_SelChange();
 }
 
-void Setup::Timer3_Timer() {
+void SetupWindow::Timer3_Timer() {
     Timer3.stop();
     app_.guard(QStringLiteral("Setup Timer3 Routine."),
                [&] { app_.windows().showWidget(this, false); });
@@ -541,11 +556,11 @@ void Setup::Timer3_Timer() {
 // ---------------------------------------------------------------------------
 // Navigation bar
 
-void Setup::Command1_Click(int index) {
+void SetupWindow::Command1_Click(int index) {
     app_.quietly([&] {
         // This window's own button does nothing.
-        if (WidgetColours::backColour(Bar->Command1[static_cast<size_t>(index)]) ==
-            app_.g.NavCurrentColour)
+        if (WidgetColours::backColour(Bar->buttons[static_cast<size_t>(index)]) ==
+            app_.g.currentWindowColour)
             return;
         Navigation::act(app_, WinId::Setup, index);
     });
@@ -554,28 +569,28 @@ void Setup::Command1_Click(int index) {
 // ---------------------------------------------------------------------------
 // Database pane
 
-void Setup::Command5_Click() {
+void SetupWindow::Command5_Click() {
     App& app = app_;
     // Opening another file closes this window; nothing here runs afterwards.
     ErrorGuard::run(nullptr, app.dialogs(), QStringLiteral("Setup Command5 Click Routine."),
-                    [&app] { DbChange(app); });
+                    [&app] { openOtherDatabase(app); });
 }
 
-void Setup::Command7_Click() {
+void SetupWindow::Command7_Click() {
     App& app = app_;
     ErrorGuard::run(nullptr, app.dialogs(), QStringLiteral("Setup Command7 Click Routine."),
-                    [&app] { DbNormal(app); });
+                    [&app] { returnToDefaultDatabase(app); });
 }
 
-void Setup::CPrint_Click(int index) {
+void SetupWindow::CPrint_Click(int index) {
     app_.guard(QStringLiteral("Setup CPrint Click Routine."), [&] {
         app_.session.entryFees().set(Rows::LabelsAddCountryRow + index, EF::LabelsAddCountry,
                                      CPrint[static_cast<size_t>(index)]->isChecked() ? 1 : 0);
     });
 }
 
-void Setup::ChkEvents_Click() {
-    if (app_.g.Loading == -1)
+void SetupWindow::ChkEvents_Click() {
+    if (app_.g.loading)
         return;
     app_.guard(QStringLiteral("Setup ChkEvents Click Routine."), [&] {
         app_.session.entryFees().set(Rows::Settings, EF::EventsListShading,
@@ -583,8 +598,8 @@ void Setup::ChkEvents_Click() {
     });
 }
 
-void Setup::FontEvents_SelChange() {
-    if (app_.g.Loading == -1)
+void SetupWindow::FontEvents_SelChange() {
+    if (app_.g.loading)
         return;
     app_.guard(QStringLiteral("Setup FontEvents SelChange Routine."), [&] {
         app_.session.entryFees().set(Rows::Settings, EF::EventsListFontSize,

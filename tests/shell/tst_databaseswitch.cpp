@@ -1,7 +1,7 @@
 #include "platform/Cell.h"
-#include "players/Player.h"
-#include "setup/Setup.h"
-#include "shell/DbSwitch.h"
+#include "players/PlayerWindow.h"
+#include "setup/SetupWindow.h"
+#include "shell/DatabaseSwitch.h"
 #include "shell/Fields.h"
 #include "shell/NavBar.h"
 #include "shell/Rows.h"
@@ -27,8 +27,8 @@ namespace {
 void editFile(const QString& path, const std::function<void(App&)>& edit) {
     ScriptedDialogs dialogs;
     App other(QFileInfo(path).absolutePath(), &dialogs);
-    other.session.DbFile = path;
-    other.session.OpenSession();
+    other.session.dbFile = path;
+    other.session.open();
     {
         TransactionGuard tx(other.session.db);
         edit(other);
@@ -53,7 +53,7 @@ void runSql(const QString& path, const QString& sql) {
 } // namespace
 
 // Opening another tournament database file and returning to the default one.
-class TestDbSwitch : public QObject {
+class TestDatabaseSwitch : public QObject {
     Q_OBJECT
 private slots:
     void baseName_data();
@@ -66,7 +66,7 @@ private slots:
     void newPlayerBegunIsKeptInItsFile();
 };
 
-void TestDbSwitch::baseName_data() {
+void TestDatabaseSwitch::baseName_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("base");
     QTest::newRow("saved tournament") << "/clubs/Spring.mdb"
@@ -77,21 +77,21 @@ void TestDbSwitch::baseName_data() {
                                       << "Corv";
 }
 
-void TestDbSwitch::baseName() {
+void TestDatabaseSwitch::baseName() {
     QFETCH(QString, path);
     QFETCH(QString, base);
     QCOMPARE(baseNameOf(path), base);
 }
 
-void TestDbSwitch::switchToACopyAndBack() {
+void TestDatabaseSwitch::switchToACopyAndBack() {
     Fixture fx;
     addPlayers(*fx.app, {{"Able", "Al", "", 0}, {"Best", "Bo", "", 1}});
-    Player* p = loadWindows(fx);
+    PlayerWindow* p = loadWindows(fx);
     QVERIFY(p);
     Globals& g = fx.app->g;
 
     // A club with 12 events and 8 courts, set up through the set-up window.
-    Setup* s = fx.app->windows().setupIfLoaded();
+    SetupWindow* s = setupWindow(*fx.app);
     retype(s->MaxEntry, QStringLiteral("12"));
     choose(s->EventSelect, 2);
     retype(s->EntryName, QStringLiteral("Open Doubles"));
@@ -105,8 +105,8 @@ void TestDbSwitch::switchToACopyAndBack() {
     QTest::keyClicks(s->CST, QStringLiteral("Victoria"));
     QTest::mouseClick(s->Command11[0], Qt::LeftButton);
     tick(s->PLStyle[2]);
-    QCOMPARE(g.NumEvents, 12);
-    QCOMPARE(g.CourtCount, 8);
+    QCOMPARE(g.eventCount, 12);
+    QCOMPARE(g.courtCount, 8);
 
     // A copy of it, changed afterwards.
     const QString folder = QDir(fx.folder()).filePath(QStringLiteral("saved"));
@@ -128,8 +128,8 @@ void TestDbSwitch::switchToACopyAndBack() {
     {
         ScriptedDialogs d;
         App other(folder, &d);
-        other.session.DbFile = copy;
-        other.session.OpenSession();
+        other.session.dbFile = copy;
+        other.session.open();
         addPlayers(other, {{"Young", "Yo", "", 0}});
         other.session.close();
     }
@@ -141,32 +141,32 @@ void TestDbSwitch::switchToACopyAndBack() {
     QCOMPARE(fx.dialogs.shown[0].kind, QStringLiteral("open"));
     QCOMPARE(fx.dialogs.shown[0].title, QStringLiteral("Select the data base file to open"));
     Session& session = fx.app->session;
-    QCOMPARE(session.DbFile, QFileInfo(copy).absoluteFilePath());
-    QCOMPARE(session.DbBaseName, QStringLiteral("Spring"));
-    QCOMPARE(session.LayoutDir, QFileInfo(copy).absolutePath());
-    QCOMPARE(session.SchTable, QStringLiteral("sch"));
+    QCOMPARE(session.dbFile, QFileInfo(copy).absoluteFilePath());
+    QCOMPARE(session.baseName, QStringLiteral("Spring"));
+    QCOMPARE(session.layoutDir, QFileInfo(copy).absolutePath());
+    QCOMPARE(session.scheduleTable, QStringLiteral("sch"));
     QCOMPARE(session.db.path(), copy);
 
     // Every copy of the settings comes from the file now open.
-    QCOMPARE(g.NumEvents, 3);
-    QCOMPARE(g.CourtCount, 4);
-    QCOMPARE(g.Allowances[2], 0);
+    QCOMPARE(g.eventCount, 3);
+    QCOMPARE(g.courtCount, 4);
+    QCOMPARE(g.allowances[2], false);
     QVERIFY(!p->Timer5.isActive());
-    QCOMPARE(g.HelpInBrowser, 1);
-    QCOMPARE(g.ListStyle, 1);
+    QCOMPARE(g.helpInBrowser, 1);
+    QCOMPARE(g.listStyle, 1);
     QVERIFY(p->PlayerList2->isVisibleTo(p));
-    QCOMPARE(g.EventIsKo[2], 0);
-    QCOMPARE(g.ClubNames[1], QStringLiteral("Hilltop"));
+    QCOMPARE(g.eventIsKnockout[2], false);
+    QCOMPARE(g.clubNames[1], QStringLiteral("Hilltop"));
     QCOMPARE(items(p->Club), (QStringList{"--------", "Hilltop"}));
     QVERIFY(items(p->PlayerGrade).contains(QStringLiteral("Juniors")));
     QCOMPARE(items(p->PlayerState), (QStringList{"--------", "Victoria", "Tasmania"}));
     QCOMPARE(p->TotPlayers[2]->text(), QStringLiteral("3"));
-    QCOMPARE(g.Loading, 0);
-    QCOMPARE(g.CurPlayerPos, 0);
+    QVERIFY(!g.loading);
+    QCOMPARE(g.shownPlayerRow, 0);
     QCOMPARE(p->Pd[0]->text(), QStringLiteral("Able"));
 
     // The set-up window was built again from the file.
-    Setup* s2 = fx.app->windows().setupIfLoaded();
+    SetupWindow* s2 = setupWindow(*fx.app);
     QVERIFY(s2);
     QVERIFY(s2 != s);
     finishSetupLoad(s2);
@@ -185,33 +185,33 @@ void TestDbSwitch::switchToACopyAndBack() {
 
     // Back to the default file, where everything is as it was left.
     fx.dialogs.clear();
-    const QPointer<Player> old = p;
+    const QPointer<PlayerWindow> old = p;
     QTest::mouseClick(s2->Command7, Qt::LeftButton);
     QVERIFY(fx.dialogs.shown.empty());
-    Player* p2 = fx.app->windows().player();
+    PlayerWindow* p2 = playerWindow(*fx.app);
     QVERIFY(p2);
     QVERIFY(p2 != old);
     // The old player window is closed, its timers stopped.
     QVERIFY(!old || (!old->isVisible() && !old->Timer5.isActive()));
-    QCOMPARE(session.DbFile, fx.dbPath());
-    QCOMPARE(session.DbBaseName, QStringLiteral("Corv"));
-    QCOMPARE(session.LayoutDir, fx.folder());
+    QCOMPARE(session.dbFile, fx.dbPath());
+    QCOMPARE(session.baseName, QStringLiteral("Corv"));
+    QCOMPARE(session.layoutDir, fx.folder());
     QCOMPARE(session.db.path(), fx.dbPath());
-    QCOMPARE(g.NumEvents, 12);
-    QCOMPARE(g.CourtCount, 8);
-    QCOMPARE(g.Allowances[2], -1);
+    QCOMPARE(g.eventCount, 12);
+    QCOMPARE(g.courtCount, 8);
+    QCOMPARE(g.allowances[2], true);
     QVERIFY(p2->Timer5.isActive());
-    QCOMPARE(g.HelpInBrowser, 0);
-    QCOMPARE(g.ListStyle, 2);
-    QCOMPARE(g.EventIsKo[2], -1);
+    QCOMPARE(g.helpInBrowser, 0);
+    QCOMPARE(g.listStyle, 2);
+    QCOMPARE(g.eventIsKnockout[2], true);
     QCOMPARE(items(p2->Club), QStringList{"--------"});
     QCOMPARE(items(p2->PlayerState), (QStringList{"--------", "Victoria"}));
     QVERIFY(items(p2->PlayerGrade).contains(QStringLiteral("Open")));
     QCOMPARE(p2->TotPlayers[2]->text(), QStringLiteral("2"));
     QVERIFY(p2->Pic3->isHidden());
-    QCOMPARE(g.Loading, 0);
+    QVERIFY(!g.loading);
 
-    Setup* s3 = fx.app->windows().setupIfLoaded();
+    SetupWindow* s3 = setupWindow(*fx.app);
     QVERIFY(s3);
     finishSetupLoad(s3);
     QCOMPARE(s3->Label2->text(), QStringLiteral("Database in use is -  ") + fx.dbPath());
@@ -226,7 +226,7 @@ void TestDbSwitch::switchToACopyAndBack() {
     QCOMPARE(s3->EventKoRr->currentText(), QStringLiteral("Knockout"));
 }
 
-void TestDbSwitch::refusedFileIsLeftUnchanged_data() {
+void TestDatabaseSwitch::refusedFileIsLeftUnchanged_data() {
     QTest::addColumn<QString>("kind");
     QTest::newRow("not a database") << "text";
     QTest::newRow("a database without tables") << "empty";
@@ -234,11 +234,11 @@ void TestDbSwitch::refusedFileIsLeftUnchanged_data() {
     QTest::newRow("a tournament file with a column missing") << "noColumn";
 }
 
-void TestDbSwitch::refusedFileIsLeftUnchanged() {
+void TestDatabaseSwitch::refusedFileIsLeftUnchanged() {
     QFETCH(QString, kind);
     Fixture fx;
     addPlayers(*fx.app, {{"Able", "Al", "", 0}});
-    Player* p = loadWindows(fx);
+    PlayerWindow* p = loadWindows(fx);
     QVERIFY(p);
     const QString path = QDir(fx.folder()).filePath(QStringLiteral("Odd.mdb"));
     if (kind == QLatin1String("text")) {
@@ -254,10 +254,10 @@ void TestDbSwitch::refusedFileIsLeftUnchanged() {
                          : QStringLiteral("ALTER TABLE EntryFees DROP COLUMN Field12"));
     }
     const QByteArray before = fileBytes(path);
-    fx.app->g.NumEvents = 1;
+    fx.app->g.eventCount = 1;
     fx.dialogs.clear();
     fx.dialogs.files.push_back(path);
-    QTest::mouseClick(fx.app->windows().setupIfLoaded()->Command5, Qt::LeftButton);
+    QTest::mouseClick(setupWindow(*fx.app)->Command5, Qt::LeftButton);
 
     const auto shown = fx.dialogs.messages();
     QCOMPARE(shown.size(), size_t(1));
@@ -270,36 +270,36 @@ void TestDbSwitch::refusedFileIsLeftUnchanged() {
     // The database open until then stays open, as it was.
     Session& session = fx.app->session;
     QVERIFY(session.isOpen());
-    QCOMPARE(session.DbFile, fx.dbPath());
-    QCOMPARE(session.DbBaseName, QStringLiteral("Corv"));
-    QCOMPARE(session.LayoutDir, fx.folder());
+    QCOMPARE(session.dbFile, fx.dbPath());
+    QCOMPARE(session.baseName, QStringLiteral("Corv"));
+    QCOMPARE(session.layoutDir, fx.folder());
     QCOMPARE(session.players().rowCount(), 1);
-    QCOMPARE(fx.app->windows().player(), p);
+    QCOMPARE(playerWindow(*fx.app), p);
     QCOMPARE(p->Pd[0]->text(), QStringLiteral("Able"));
     // The set-up window, closed by the opening, is built when next shown.
-    QVERIFY(!fx.app->windows().setupIfLoaded());
-    QTest::mouseClick(p->Bar->Command1[5], Qt::LeftButton);
-    QVERIFY(fx.app->windows().setupIfLoaded());
+    QVERIFY(!setupWindow(*fx.app));
+    QTest::mouseClick(p->Bar->buttons[5], Qt::LeftButton);
+    QVERIFY(setupWindow(*fx.app));
 }
 
-void TestDbSwitch::cancelChangesNothing() {
+void TestDatabaseSwitch::cancelChangesNothing() {
     Fixture fx;
-    Player* p = loadWindows(fx);
+    PlayerWindow* p = loadWindows(fx);
     QVERIFY(p);
     fx.dialogs.clear();
-    QTest::mouseClick(fx.app->windows().setupIfLoaded()->Command5, Qt::LeftButton);
+    QTest::mouseClick(setupWindow(*fx.app)->Command5, Qt::LeftButton);
     QCOMPARE(fx.dialogs.shown.size(), size_t(1));
     QCOMPARE(fx.dialogs.shown[0].kind, QStringLiteral("open"));
-    QCOMPARE(fx.app->session.DbFile, fx.dbPath());
+    QCOMPARE(fx.app->session.dbFile, fx.dbPath());
     QVERIFY(fx.app->session.isOpen());
-    QVERIFY(!fx.app->windows().setupIfLoaded());
-    QCOMPARE(fx.app->windows().player(), p);
+    QVERIFY(!setupWindow(*fx.app));
+    QCOMPARE(playerWindow(*fx.app), p);
 }
 
-void TestDbSwitch::fileWithoutPlayers() {
+void TestDatabaseSwitch::fileWithoutPlayers() {
     Fixture fx;
     addPlayers(*fx.app, {{"Able", "Al", "", 0}});
-    Player* p = loadWindows(fx);
+    PlayerWindow* p = loadWindows(fx);
     QVERIFY(p);
     const QString other = QDir(fx.folder()).filePath(QStringLiteral("Empty.mdb"));
     Schema::create(other, QDate(2026, 12, 1));
@@ -313,26 +313,26 @@ void TestDbSwitch::fileWithoutPlayers() {
     });
     fx.dialogs.clear();
     fx.dialogs.files.push_back(other);
-    p->DbChange();
+    openOtherDatabase(*fx.app);
     QCOMPARE(fx.dialogs.titles(), QStringList{"No Entries"});
     QVERIFY(p->Pd[0]->text().isEmpty());
     QCOMPARE(items(p->Club), QStringList{"--------"});
     QCOMPARE(items(p->PlayerGrade), (QStringList{"Multiple", "A"}));
     QCOMPARE(fx.app->session.entryFees().text(0, EF::ClubListName), QStringLiteral("--------"));
-    QCOMPARE(fx.app->g.PosPlayers, -1);
+    QCOMPARE(fx.app->g.playerRowOnLeaving, -1);
 }
 
-void TestDbSwitch::newPlayerBegunIsKeptInItsFile() {
+void TestDatabaseSwitch::newPlayerBegunIsKeptInItsFile() {
     Fixture fx;
     addPlayers(*fx.app, {{"Able", "Al", "", 0}});
-    Player* p = loadWindows(fx);
+    PlayerWindow* p = loadWindows(fx);
     QVERIFY(p);
     const QString other = QDir(fx.folder()).filePath(QStringLiteral("Other.mdb"));
     QVERIFY(QFile::copy(fx.dbPath(), other));
     QTest::mouseClick(p->NavNew, Qt::LeftButton);
     QTest::keyClicks(p->Pd[0], QStringLiteral("Zane"));
     fx.dialogs.files.push_back(other);
-    p->DbChange();
+    openOtherDatabase(*fx.app);
     // The window works on the file now open, out of adding mode.
     QVERIFY(p->NavNew->isEnabled());
     QVERIFY(!p->Command2->isEnabled());
@@ -341,12 +341,12 @@ void TestDbSwitch::newPlayerBegunIsKeptInItsFile() {
     QCOMPARE(p->Pd[0]->text(), QStringLiteral("Able"));
     // The player begun stays, as typed, in the file it was begun in.
     fx.dialogs.clear();
-    p->DbNormal();
+    returnToDefaultDatabase(*fx.app);
     QCOMPARE(fx.app->session.players().rowCount(), 2);
     QVERIFY(rowOfPlayer(*fx.app, 2) >= 0);
     QCOMPARE(fx.app->session.players().text(rowOfPlayer(*fx.app, 2), PD::PlayersSurnameName),
              QStringLiteral("Zane"));
 }
 
-QTEST_MAIN(TestDbSwitch)
-#include "tst_dbswitch.moc"
+QTEST_MAIN(TestDatabaseSwitch)
+#include "tst_databaseswitch.moc"

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/DropCombo.h"
+#include "shell/ChildWindow.h"
+#include "shell/WindowInterfaces.h"
 
 #include <QComboBox>
 #include <QTimer>
@@ -20,34 +22,44 @@ class QProgressBar;
 class QPushButton;
 class QTableView;
 
-class Player;
+class PlayerWindow;
 
 // Hands the player window its function keys (F1, F5, F6) before any of its
 // controls sees them.
 class FunctionKeys : public QObject {
     Q_OBJECT
 public:
-    explicit FunctionKeys(Player* player);
+    explicit FunctionKeys(PlayerWindow* player);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    Player* player_;
+    PlayerWindow* player_;
 };
 
 // The player window "Player and Entry Data": the player search lists, one
 // player's record with its club, age and fees, adding and deleting players,
 // and the check-in box.
-class Player : public QWidget {
+class PlayerWindow : public ChildWindow, public PlayerWindowInterface {
     Q_OBJECT
 public:
-    explicit Player(App& app, QWidget* parent = nullptr);
-    ~Player() override;
+    explicit PlayerWindow(App& app, QWidget* parent = nullptr);
+    ~PlayerWindow() override;
 
     // The window's load: opens the database and builds the program's working
     // state. False when the program must end (the user has been told why).
-    bool Form_Load();
+    bool load() override;
+    bool arriving(WinId from) override;
+
+    // What other windows ask of this one.
+    void refreshAge() override;
+    void refreshGrades(const QStringList& grades) override;
+    void refreshStates(const QStringList& states) override;
+    void refreshCountries(const QStringList& countries) override;
+    void refreshDropDownHeights() override;
+    void setAutoCheckIn(bool on) override;
+    void showSplashAutoClose(bool on) override;
 
     // Showing a player.
     void GetPlayer();
@@ -64,7 +76,7 @@ public:
     void NavDelete_Click();
     // Called when the user leaves the window: a new player still without a
     // surname is removed again, so no blank row stays behind.
-    void leaveWindow();
+    void leaveWindow() override;
 
     // Editing the record.
     void Pd_Change(int index);
@@ -98,13 +110,10 @@ public:
     // Navigation bar.
     void Command1_Click(int index);
 
-    // Switching the tournament database (see DbSwitch).
-    void DbChange();
-    void DbNormal();
     // Builds the working state again from the database now open.
-    void rebuildFromDatabase();
+    void rebuildFromDatabase() override;
     // Closes the start-up panel at once.
-    void hideSplash();
+    void hideSplash() override;
     // Fills one of the record's lists and selects in it the shown player's
     // value of the field (the first entry when none matches).
     void refillRecordList(QComboBox* combo, const QStringList& items, int field);
@@ -114,7 +123,7 @@ public:
     void OpAllMenWomen_Click(int index);
     void GetOS();
     void find_key();
-    void applyListStyle(int style);
+    void applyListStyle(int style) override;
     void PlayerList_ItemClick(int row, int shift);
     void PlayerList_KeyDown(int keyCode, int shift);
     void PlayerList1_MouseUp(int button, int shift);

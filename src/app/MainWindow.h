@@ -4,30 +4,31 @@
 #include <QTimer>
 
 class App;
-class Player;
+class PlayerWindow;
 class QMdiArea;
 class QMdiSubWindow;
 
 // The frame window: holds every main window as a child, starts the program
 // and runs the one-minute court clock.
-class Master : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Master(App& app, QWidget* parent = nullptr);
-    ~Master() override;
+    // Registers the program's windows with the run's window registry.
+    explicit MainWindow(App& app, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The start-up sequence; false when the program must end (the user has
     // been told why).
-    bool MDIForm_Load();
-    // One tick of the court clock.
-    void Timer1_Timer();
+    bool start();
+    // One minute of the court clock.
+    void onCourtClockTick();
 
-    static bool FileExists(const QString& fileName);
+    static bool fileExists(const QString& fileName);
 
     QMdiArea* mdiArea() const { return mdi_; }
-    Player* player() const;
+    PlayerWindow* player() const;
     QMdiSubWindow* playerSubWindow() const;
-    QTimer Timer1;
+    QTimer courtClockTimer;
     // The help file registered at start-up, "" when there is none.
     QString helpFile;
 

@@ -12,11 +12,11 @@ class App;
 // Asks for a saved tournament file and opens it. A file that is not a
 // tournament database is refused before anything is written into it, and
 // the database open until then stays open.
-void DbChange(App& app);
+void openOtherDatabase(App& app);
 
 // Returns to "Corv.mdb" in the program's folder; the player window is loaded
 // again in full, as at start-up.
-void DbNormal(App& app);
+void returnToDefaultDatabase(App& app);
 
 // The name a file gives the courts layout files: its name without the
 // ".mdb" ("Spring.mdb" gives "Spring").

@@ -1,0 +1,10 @@
+#include "app/WindowFactories.h"
+
+#include "players/PlayerWindow.h"
+#include "setup/SetupWindow.h"
+#include "shell/Windows.h"
+
+void registerWindows(Windows& windows) {
+    windows.registerWindow(WinId::Player, [](App& app) { return new PlayerWindow(app); });
+    windows.registerWindow(WinId::Setup, [](App& app) { return new SetupWindow(app); });
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "shell/WinId.h"
+
+#include <QWidget>
+
+// A main window of the program, held in the frame and reached through the
+// navigation bar. The window registry makes each one from its factory,
+// loads it, and tells it when the bar brings it up.
+class ChildWindow : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+    // The window's load: fills it from the database. False when the program
+    // cannot go on without this window (the user has been told why).
+    virtual bool load() { return true; }
+
+    // The bar is about to bring this window up from window `from`; false
+    // keeps it as it is (not shown again).
+    virtual bool arriving(WinId /*from*/) { return true; }
+    // The bar has shown this window, coming from window `from`.
+    virtual void arrived(WinId /*from*/) {}
+};

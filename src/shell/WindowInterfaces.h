@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QStringList>
+
+// What one window asks of another. Each window that others reach implements
+// its interface; the registry hands out the interface, so no window depends
+// on another's class or controls.
+
+// The player window.
+class PlayerWindowInterface {
+public:
+    virtual ~PlayerWindowInterface() = default;
+
+    // The shown player's age, after an event's cut-off date changed.
+    virtual void refreshAge() = 0;
+    // The record's grade, state and country lists filled again, the shown
+    // player's value selected.
+    virtual void refreshGrades(const QStringList& grades) = 0;
+    virtual void refreshStates(const QStringList& states) = 0;
+    virtual void refreshCountries(const QStringList& countries) = 0;
+    // The drop-down heights of the record's lists, after a list changed.
+    virtual void refreshDropDownHeights() = 0;
+    // Timed automatic check-in on or off.
+    virtual void setAutoCheckIn(bool on) = 0;
+    // The search list of the given style (0 automatic, 1 to 3) is shown.
+    virtual void applyListStyle(int style) = 0;
+    // The start-up panel's "close automatically" box.
+    virtual void showSplashAutoClose(bool on) = 0;
+
+    // The user leaves the window (another database, the end of the run): a
+    // new player still without a surname is removed again.
+    virtual void leaveWindow() = 0;
+    // Builds the working state again from the database now open.
+    virtual void rebuildFromDatabase() = 0;
+    // Closes the start-up panel at once.
+    virtual void hideSplash() = 0;
+};
+
+// The set-up window.
+class SetupWindowInterface {
+public:
+    virtual ~SetupWindowInterface() = default;
+
+    // The list-style button of the style in force, ticked without writing.
+    virtual void showListStyle(int style) = 0;
+    // The marker beside the style the automatic choice took (0 none, 2, 3).
+    virtual void showStyleMarker(int marker) = 0;
+};
