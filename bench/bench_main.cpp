@@ -63,6 +63,11 @@ int main(int argc, char* argv[]) {
         report("load_entryfees", medianMs(7, [&] { app.session.entryFees().load(); }));
     }
     report("open_session", medianMs(7, [&] { app.session.open(); }));
+    {
+        Database check;
+        check.open(path, true);
+        report("integrity_check", medianMs(7, [&] { Session::checkIntegrity(check, path); }));
+    }
 
     volatile int sink = 0;
     report("read_players", medianMs(9, [&] {

@@ -8,12 +8,23 @@
 
 namespace {
 
+QString reopenedText(const QString& openFile) {
+    return QStringLiteral("The current data base file (%1) will be re opened.")
+        .arg(QFileInfo(openFile).fileName());
+}
+
 void showNotValid(App& app, const QString& openFile) {
     app.dialogs().message(QStringLiteral("Not a Valid File"),
-                          QStringLiteral("This is not a valid tournament database file\r\n"
-                                         "The current data base file (%1) will be re opened.")
-                              .arg(QFileInfo(openFile).fileName()),
+                          QStringLiteral("This is not a valid tournament database file\r\n") +
+                              reopenedText(openFile),
                           Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
+}
+
+// A refused file: told with its own cause where it has one (in use,
+// damaged, read-only), else as not a tournament file.
+void showRefused(App& app, const std::exception& error, const QString& openFile) {
+    if (!showRefusal(app, error, reopenedText(openFile)))
+        showNotValid(app, openFile);
 }
 
 struct SessionFile {
@@ -60,9 +71,10 @@ void openOtherDatabase(App& app) {
     if (player)
         player->leaveWindow();
     try {
+        s.checkNotInUse(chosen);
         Session::checkTournamentFile(chosen);
-    } catch (const std::exception&) {
-        showNotValid(app, before.dbFile);
+    } catch (const std::exception& e) {
+        showRefused(app, e, before.dbFile);
         if (player)
             windows.show(WinId::Player, true);
         return;
@@ -71,9 +83,9 @@ void openOtherDatabase(App& app) {
     const QFileInfo info(chosen);
     try {
         openFile(s, {info.absoluteFilePath(), baseNameOf(chosen), info.absolutePath()});
-    } catch (const std::exception&) {
-        // It could not be read after all: the file open before comes back.
-        showNotValid(app, before.dbFile);
+    } catch (const std::exception& e) {
+        // It could not be opened after all: the file open before comes back.
+        showRefused(app, e, before.dbFile);
         try {
             openFile(s, before);
         } catch (const std::exception& e) {

@@ -1,12 +1,15 @@
 #include "shell/Session.h"
 
 #include "platform/Cell.h"
+#include "platform/FileProblems.h"
 #include "shell/Fields.h"
 #include "shell/Rows.h"
 #include "shell/Schema.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
@@ -49,6 +52,40 @@ void requireRows(Database& db, const QString& path, const QString& table, int at
 
 } // namespace
 
+void Session::checkIntegrity(Database& db, const QString& path) {
+    QSqlQuery q(db.connection());
+    QString problem;
+    if (!q.exec(QStringLiteral("PRAGMA quick_check")))
+        problem = q.lastError().databaseText();
+    else if (q.next() && q.value(0).toString() != QLatin1String("ok"))
+        problem = q.value(0).toString().section(QLatin1Char('\n'), -1).trimmed();
+    if (problem.isNull())
+        return;
+    throw DamagedFileError(
+        QStringLiteral("The database file \"%1\" is damaged (%2) and cannot be used.\n"
+                       "Keep a copy of the file as it is now, before anything else is tried "
+                       "on it.")
+            .arg(path, problem.isEmpty() ? QStringLiteral("unreadable") : problem));
+}
+
+namespace {
+
+QString inUseText(const QString& path) {
+    return QStringLiteral("The database file \"%1\" is open in another copy of the program.\n"
+                          "A database can be open in only one copy at a time.")
+        .arg(path);
+}
+
+bool samePath(const QString& a, const QString& b) {
+    const QFileInfo fa(a), fb(b);
+    const QString ca = fa.canonicalFilePath(), cb = fb.canonicalFilePath();
+    if (!ca.isEmpty() && !cb.isEmpty())
+        return ca == cb;
+    return fa.absoluteFilePath() == fb.absoluteFilePath();
+}
+
+} // namespace
+
 Session::Session()
     : entryFees_(std::make_unique<Table>(db, QStringLiteral("EntryFees"), Schema::entryFeesKey(),
                                          Schema::entryFeesColumns(),
@@ -81,6 +118,8 @@ void Session::checkTournamentFile(const QString& path) {
 
     Database db;
     db.open(path, true);
+    // A damaged file is told as damaged, before any table is looked for.
+    checkIntegrity(db, path);
     const QStringList tables = db.connection().tables();
     for (const QString& t : Schema::requiredTables())
         if (!tables.contains(t))
@@ -100,11 +139,73 @@ void Session::checkTournamentFile(const QString& path) {
     db.close();
 }
 
+QString Session::lockFileOf(const QString& path) {
+    return path + QStringLiteral(".lock");
+}
+
+void Session::lock(const QString& path) {
+    auto lock = std::make_unique<QLockFile>(lockFileOf(path));
+    // Held for as long as the file is open: never stale while its owner runs,
+    // taken over once the owner is gone.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        lock_ = std::move(lock);
+        return;
+    }
+    if (lock->error() == QLockFile::LockFailedError)
+        throw FileInUseError(inUseText(path));
+    throw ReadOnlyFileError(
+        QStringLiteral("The database file \"%1\" cannot be opened for "
+                       "writing: %2.")
+            .arg(path, FileProblems::writeCause(lockFileOf(path), QStringLiteral("permission"))));
+}
+
+void Session::checkNotInUse(const QString& path) const {
+    if (lock_ && samePath(path, db.path()))
+        return;
+    QLockFile probe(lockFileOf(path));
+    probe.setStaleLockTime(0);
+    if (probe.tryLock(0)) {
+        probe.unlock();
+        return;
+    }
+    if (probe.error() == QLockFile::LockFailedError)
+        throw FileInUseError(inUseText(path));
+}
+
+void Session::checkWritable() {
+    // A write undone at once: a read-only file, folder or disk is told now,
+    // not at the first edit.
+    const QFileInfo info(dbFile);
+    QString why;
+    if (!info.isWritable()) {
+        why = QStringLiteral("read-only");
+    } else {
+        QSqlQuery q(db.connection());
+        if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
+            why = q.lastError().databaseText();
+        else if (!q.exec(QStringLiteral("UPDATE \"EntryFees\" SET \"Field0\" = \"Field0\" "
+                                        "WHERE \"RowPos\" = 0")))
+            why = q.lastError().databaseText();
+        q.exec(QStringLiteral("ROLLBACK"));
+    }
+    if (why.isNull())
+        return;
+    throw ReadOnlyFileError(QStringLiteral("The database file \"%1\" cannot be written: %2.")
+                                .arg(dbFile, FileProblems::writeCause(dbFile, why)));
+}
+
 void Session::open() {
     close();
-    checkTournamentFile(dbFile);
-    db.open(dbFile);
+    const QFileInfo info(dbFile);
+    if (!info.exists() || !info.isFile())
+        throw FileNotFoundError(
+            QStringLiteral("The database file \"%1\" was not found.").arg(dbFile));
+    lock(dbFile);
     try {
+        checkTournamentFile(dbFile);
+        db.open(dbFile);
+        checkWritable();
         // Durable commits: a result once entered survives a power cut.
         db.exec(QStringLiteral("PRAGMA synchronous = FULL"));
         players_->setOrderWithoutLoading(Schema::playerNameOrder());
@@ -125,6 +226,10 @@ void Session::close() {
     players_->clear();
     entryFees_->clear();
     db.close();
+    if (lock_) {
+        lock_->unlock();
+        lock_.reset();
+    }
 }
 
 void Session::reopenPlayers() {

@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <memory>
+
+class QLockFile;
 #include <vector>
 
 // The file named to open does not exist.
@@ -16,6 +18,25 @@ public:
 
 // The file exists but is not a tournament database.
 class NotATournamentFile : public DbError {
+public:
+    using DbError::DbError;
+};
+
+// The file is a tournament database but damaged (its pages do not hold
+// together); it is refused and left as it is.
+class DamagedFileError : public DbError {
+public:
+    using DbError::DbError;
+};
+
+// Another copy of the program holds the file open.
+class FileInUseError : public DbError {
+public:
+    using DbError::DbError;
+};
+
+// The file cannot be written (a read-only file, folder or disk).
+class ReadOnlyFileError : public DbError {
 public:
     using DbError::DbError;
 };
@@ -35,16 +56,30 @@ public:
     QString scheduleTable = QStringLiteral("sch");
     QString layoutDir;
 
-    // Opens DbFile and reads the four shared tables (the table objects stay
-    // the same for the whole run; only their rows change). Throws FileNotFoundError
-    // when the file is missing, NotATournamentFile when it is not a tournament
-    // database (the file is then left untouched), DbError otherwise.
+    // Opens dbFile and reads the four shared tables (the table objects stay
+    // the same for the whole run; only their rows change). The file is locked
+    // for as long as it stays open: a lock file beside it names this copy of
+    // the program, and is taken over when the copy that made it is gone.
+    // Throws FileNotFoundError when the file is missing, FileInUseError when
+    // another copy holds it, NotATournamentFile when it is not a tournament
+    // database and DamagedFileError when it is damaged (the file is then left
+    // untouched), ReadOnlyFileError when it cannot be written, DbError
+    // otherwise.
     void open();
     void close();
     bool isOpen() const { return db.isOpen(); }
 
-    // Checks a file without changing it; throws as open does.
+    // Checks a file without changing it: its layout and its integrity;
+    // throws as open() does.
     static void checkTournamentFile(const QString& path);
+    // SQLite's quick check on an open file: throws DamagedFileError when its
+    // pages do not hold together.
+    static void checkIntegrity(Database& db, const QString& path);
+    // Throws FileInUseError when another copy of the program holds the file
+    // (the file this session has open is not held by another).
+    void checkNotInUse(const QString& path) const;
+    // The lock file of a tournament file.
+    static QString lockFileOf(const QString& path);
 
     Database db;
     Table& entryFees() { return *entryFees_; }
@@ -65,6 +100,10 @@ public:
     std::vector<int> courtsQuery() const;
 
 private:
+    void lock(const QString& path);
+    void checkWritable();
+
+    std::unique_ptr<QLockFile> lock_;
     std::unique_ptr<Table> entryFees_;
     std::unique_ptr<Table> events_;
     std::unique_ptr<Table> players_;

@@ -1,5 +1,6 @@
 #include "shell/StartupOpen.h"
 
+#include "platform/FileProblems.h"
 #include "shell/App.h"
 #include "shell/Schema.h"
 
@@ -18,6 +19,23 @@ void showUnexpectedError(App& app, const QString& description) {
                           Dialogs::Buttons::Ok);
 }
 
+bool showRefusal(App& app, const std::exception& error, const QString& more) {
+    QString title;
+    if (dynamic_cast<const FileInUseError*>(&error))
+        title = QStringLiteral("File In Use");
+    else if (dynamic_cast<const DamagedFileError*>(&error))
+        title = QStringLiteral("Damaged Database");
+    else if (dynamic_cast<const ReadOnlyFileError*>(&error))
+        title = QStringLiteral("Read Only Database");
+    else
+        return false;
+    QString text = QString::fromUtf8(error.what());
+    if (!more.isEmpty())
+        text += QStringLiteral("\n") + more;
+    app.dialogs().message(title, text, Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
+    return true;
+}
+
 bool startupOpen(App& app) {
     Session& s = app.session;
     try {
@@ -28,14 +46,25 @@ bool startupOpen(App& app) {
         if (!QFile::exists(s.dbFile)) {
             try {
                 Schema::create(s.dbFile, app.clock.today());
-            } catch (const std::exception&) {
-                // Left to the open dialog below.
+            } catch (const std::exception& e) {
+                // The real cause is told; then the user may point to a
+                // database elsewhere.
+                app.dialogs().message(
+                    QStringLiteral("Database Not Created"),
+                    QStringLiteral("The database file \"%1\" could not be created: %2.")
+                        .arg(s.dbFile,
+                             FileProblems::writeCause(s.dbFile, QString::fromUtf8(e.what()))),
+                    Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
             }
         }
         try {
             s.open();
             return true;
         } catch (const FileNotFoundError&) {
+        } catch (const std::exception& e) {
+            if (showRefusal(app, e))
+                return false;
+            throw;
         }
         // The default database is missing and could not be made: ask for one.
         const QString chosen = app.dialogs().openFile(
@@ -49,8 +78,9 @@ bool startupOpen(App& app) {
         try {
             s.open();
             return true;
-        } catch (const std::exception&) {
-            showNoDataBase(app);
+        } catch (const std::exception& e) {
+            if (!showRefusal(app, e))
+                showNoDataBase(app);
             return false;
         }
     } catch (const std::exception& e) {

@@ -1,15 +1,22 @@
 #pragma once
 
 #include <QString>
+#include <exception>
 
 class App;
 
 // Opening the tournament database at start-up. The default file "Corv.mdb" in
-// the program's folder is created when it is missing; only when it cannot be
-// created is the user asked where a database is. Returns false when the
-// program must end; the user has then been told why.
+// the program's folder is created when it is missing; when it cannot be
+// created the user is told why and asked where a database is. Returns false
+// when the program must end; the user has then been told why.
 bool startupOpen(App& app);
 
 // The two ways start-up ends without a database.
 void showNoDataBase(App& app);
 void showUnexpectedError(App& app, const QString& description);
+
+// Tells the user why a file was refused when the refusal has a cause of its
+// own (another copy holds it, it is damaged, it cannot be written), with
+// `more` on a line of its own when not empty; false, showing nothing, for
+// any other failure.
+bool showRefusal(App& app, const std::exception& error, const QString& more = QString());
