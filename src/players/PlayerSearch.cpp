@@ -78,7 +78,7 @@ void PlayerWindow::FillPlayerList() {
     TotPlayers[2]->setText(QString::number(t.men + t.women));
 
     auto filter = static_cast<Filter>(chosenFilter());
-    std::vector<PlayerRecords::ListRow> rows = PlayerRecords::listRows(players, filter);
+    std::vector<PlayerRecords::ListedPlayer> rows = PlayerRecords::listRows(players, filter);
     if (rows.empty()) {
         listModel->clear();
         ListEmpty = -1;

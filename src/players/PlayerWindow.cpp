@@ -514,7 +514,7 @@ void PlayerWindow::loadWorkingState(bool startUp) {
                            "AM"),
             Dialogs::Buttons::YesNo);
         if (answer == Dialogs::Answer::Yes)
-            ResetAll(app_);
+            resetForNewDay(app_);
     }
 
     update();
