@@ -102,18 +102,21 @@ int main(int argc, char* argv[]) {
                windowApp.windows().attach(WinId::Player, player.get());
                player->load();
            }));
-    report("fill_player_list", medianMs(9, [&] { player->FillPlayerList(); }));
+    report("fill_player_list", medianMs(9, [&] { player->search->fillSearchLists(); }));
     int pick = 0;
     report("pick_player", medianMs(9, [&] {
-               player->PlayerList_ItemClick((pick += 37) % 1000, 0);
-               player->Timer1_Timer();
+               player->search->onTypeAheadClicked((pick += 37) % 1000, false);
+               player->followUpRecord();
            }));
     int typed = 0;
-    report("type_in_surname",
-           medianMs(9, [&] { player->Pd[0]->setText(QStringLiteral("Renamed%1").arg(++typed)); }));
+    report("type_in_surname", medianMs(9, [&] {
+               player->details->detailEdits[Detail::Surname]->setText(
+                   QStringLiteral("Renamed%1").arg(++typed));
+           }));
     // A figure is only worth its name if the action did its work.
-    if (player->Pd[0]->text() != QStringLiteral("Renamed%1").arg(typed) ||
-        player->listModel == nullptr || windowApp.session.players().rowCount() != 1000) {
+    if (player->details->detailEdits[Detail::Surname]->text() !=
+            QStringLiteral("Renamed%1").arg(typed) ||
+        player->search->listModel == nullptr || windowApp.session.players().rowCount() != 1000) {
         std::printf("error: the player window did not do its work\n");
         return 1;
     }

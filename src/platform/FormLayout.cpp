@@ -22,12 +22,17 @@ void place(QWidget* w, int left, int top, int width, int height) {
 QFrame* panel(QWidget* parent, const QString& heading, int left, int top, int width, int height,
               qint64 back) {
     auto* f = new QFrame(parent);
-    f->setFrameShape(QFrame::Box);
-    f->setMouseTracking(true);
-    WidgetColours::setBackColour(f, back);
-    place(f, left, top, width, height);
-    FormLayout::heading(f, heading, 0, 60, width, 360, 12)->setAlignment(Qt::AlignCenter);
+    dressAsPanel(f, heading, left, top, width, height, back);
     return f;
+}
+
+void dressAsPanel(QFrame* frame, const QString& heading, int left, int top, int width, int height,
+                  qint64 back) {
+    frame->setFrameShape(QFrame::Box);
+    frame->setMouseTracking(true);
+    WidgetColours::setBackColour(frame, back);
+    place(frame, left, top, width, height);
+    FormLayout::heading(frame, heading, 0, 60, width, 360, 12)->setAlignment(Qt::AlignCenter);
 }
 
 QLabel* heading(QWidget* parent, const QString& text, int left, int top, int width, int height,

@@ -20,6 +20,10 @@ void place(QWidget* w, int left, int top, int width, int height);
 // A framed panel with its heading in bold red across the top.
 QFrame* panel(QWidget* parent, const QString& heading, int left, int top, int width, int height,
               qint64 back);
+// Gives a frame made elsewhere (a panel class of its own) the look and place
+// of such a panel.
+void dressAsPanel(QFrame* frame, const QString& heading, int left, int top, int width, int height,
+                  qint64 back);
 // A heading in bold red Arial.
 QLabel* heading(QWidget* parent, const QString& text, int left, int top, int width, int height,
                 qreal points);

@@ -6,7 +6,7 @@
 #include "shell/Fields.h"
 #include "shell/Rows.h"
 
-void ResetAll(App& app) {
+void resetForNewDay(App& app) {
     app.guard(QStringLiteral("Player Reset All Routine."), [&] {
         Table& ev = app.session.events();
         Table& ef = app.session.entryFees();

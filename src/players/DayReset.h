@@ -7,4 +7,4 @@ class App;
 // every entry shown as not checked in, and every match history empty. Entries,
 // draws, names, scores and results stay. Writes today's date as the date of
 // last use first.
-void ResetAll(App& app);
+void resetForNewDay(App& app);

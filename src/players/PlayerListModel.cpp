@@ -1,6 +1,6 @@
 #include "players/PlayerListModel.h"
 
-void PlayerListModel::setRows(std::vector<PlayerRecords::ListRow> rows) {
+void PlayerListModel::setRows(std::vector<PlayerRecords::ListedPlayer> rows) {
     beginResetModel();
     rows_ = std::move(rows);
     endResetModel();

@@ -13,10 +13,12 @@ class PlayerListModel : public QAbstractTableModel {
 public:
     explicit PlayerListModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
 
-    void setRows(std::vector<PlayerRecords::ListRow> rows);
+    void setRows(std::vector<PlayerRecords::ListedPlayer> rows);
     void clear() { setRows({}); }
-    const std::vector<PlayerRecords::ListRow>& rows() const { return rows_; }
-    const PlayerRecords::ListRow& at(int row) const { return rows_.at(static_cast<size_t>(row)); }
+    const std::vector<PlayerRecords::ListedPlayer>& rows() const { return rows_; }
+    const PlayerRecords::ListedPlayer& at(int row) const {
+        return rows_.at(static_cast<size_t>(row));
+    }
 
     // The list row of the player with this number, -1 when not listed.
     int rowOfNumber(int number) const;
@@ -29,5 +31,5 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    std::vector<PlayerRecords::ListRow> rows_;
+    std::vector<PlayerRecords::ListedPlayer> rows_;
 };

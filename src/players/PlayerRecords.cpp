@@ -113,8 +113,8 @@ void repairPlayerRows(Table& players) {
     }
 }
 
-std::vector<ListRow> listRows(const Table& players, Filter filter) {
-    std::vector<ListRow> rows;
+std::vector<ListedPlayer> listRows(const Table& players, Filter filter) {
+    std::vector<ListedPlayer> rows;
     rows.reserve(static_cast<size_t>(players.rowCount()));
     for (int r = 0; r < players.rowCount(); ++r) {
         const QVariant& sex = players.value(r, PD::PlayersSex);

@@ -28,7 +28,7 @@ void writeNewPlayerDefaults(Table& players, int row);
 // Row of the player with this number, -1 when none.
 int rowOfNumber(const Table& players, int number);
 
-// The row Go_Player shows: the player with the number when it is given and
+// The row shown for a picked player: the player with the number when it is given and
 // found, else the first whose surname equals `surname` and whose given name
 // or initial equals `given` (exactly), else -1.
 int findPlayerRow(const Table& players, int number, const QString& surname, const QString& given);
@@ -54,7 +54,7 @@ void renameInDraws(Table& events, int number, const QString& name);
 void repairPlayerRows(Table& players);
 
 // One row of a search list.
-struct ListRow {
+struct ListedPlayer {
     QString surname;
     QString second;
     int number = 0;
@@ -65,7 +65,7 @@ enum class Filter { All, Men, Women };
 
 // The players that pass the filter, in name order. A sex other than 0 or 1
 // passes only "All".
-std::vector<ListRow> listRows(const Table& players, Filter filter);
+std::vector<ListedPlayer> listRows(const Table& players, Filter filter);
 
 struct Totals {
     int men = 0;

@@ -1,46 +1,30 @@
 #pragma once
 
-#include "platform/DropCombo.h"
+#include "players/CheckInPanel.h"
+#include "players/ClearingPanel.h"
+#include "players/EntriesPanel.h"
+#include "players/FeesPanel.h"
+#include "players/PlayerDetailsPanel.h"
+#include "players/PlayerSearchPanel.h"
+#include "players/StartupPanel.h"
 #include "shell/ChildWindow.h"
 #include "shell/WindowInterfaces.h"
 
-#include <QComboBox>
+#include <QList>
 #include <QTimer>
-#include <QWidget>
-#include <array>
-#include <functional>
-#include <map>
 
 class App;
+class FunctionKeys;
 class NavBar;
-class PlayerListModel;
-class QCheckBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
 class QPushButton;
-class QTableView;
 
-class PlayerWindow;
-
-// Hands the player window its function keys (F1, F5, F6) before any of its
-// controls sees them.
-class FunctionKeys : public QObject {
-    Q_OBJECT
-public:
-    explicit FunctionKeys(PlayerWindow* player);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    PlayerWindow* player_;
-};
-
-// The player window "Player and Entry Data": the player search lists, one
-// player's record with its club, age and fees, adding and deleting players,
-// and the check-in box.
+// The player window "Player and Entry Data". Its panels show one player's
+// record (details with club and age, check-in, fees, the events entered) and
+// the search lists; the window adds, saves and deletes players, and shows
+// the start-up and court-clearing panels. Each panel owns its controls; the
+// window composes them and holds what they share: the shown player, the
+// adding mode and the timers that tie the panels together. A panel reaches
+// another only through the window's methods.
 class PlayerWindow : public ChildWindow, public PlayerWindowInterface {
     Q_OBJECT
 public:
@@ -59,199 +43,119 @@ public:
     void refreshCountries(const QStringList& countries) override;
     void refreshDropDownHeights() override;
     void setAutoCheckIn(bool on) override;
+    void applyListStyle(int style) override;
     void showSplashAutoClose(bool on) override;
-
-    // Showing a player.
-    void GetPlayer();
-    void Go_Player();
-    void DeleteForm();
-    void DDownSet();
-    // Work that follows the showing of a record (run by Timer1).
-    void Timer1_Timer();
-
-    // Adding, saving and deleting players.
-    void NavNew_Click();
-    void PutPlayer();
-    void Command2_Click();
-    void NavDelete_Click();
     // Called when the user leaves the window: a new player still without a
     // surname is removed again, so no blank row stays behind.
     void leaveWindow() override;
-
-    // Editing the record.
-    void Pd_Change(int index);
-    void MailList_Click();
-    void PDob_Change();
-    void MaleFemale_DropDown();
-    void PlayerGrade_DropDown();
-    void MaleFemale_SelChange();
-    void PlayerGrade_SelChange();
-    void PlayerState_SelChange();
-    void PlayerCountry_SelChange();
-    void Time1_Change();
-
-    // Club list.
-    void Club_Click();
-    void ClubAdd_Click();
-    void ClubOk_Click();
-    void ClubCancel_Click();
-    void ClubDel_Click();
-
-    // Age and fees.
-    void DoAge();
-    void AgeEvent_SelChange();
-    void FeesDo();
-    void AllFees();
-    void Fees_Change(int index);
-
-    // Check-in of the shown player.
-    void CheckIn_Click();
-
-    // Navigation bar.
-    void Command1_Click(int index);
-
-    // Builds the working state again from the database now open.
     void rebuildFromDatabase() override;
-    // Closes the start-up panel at once.
     void hideSplash() override;
-    // Fills one of the record's lists and selects in it the shown player's
-    // value of the field (the first entry when none matches).
-    void refillRecordList(QComboBox* combo, const QStringList& items, int field);
 
-    // Search lists.
-    void FillPlayerList();
-    void OpAllMenWomen_Click(int index);
-    void GetOS();
-    void find_key();
-    void applyListStyle(int style) override;
-    void PlayerList_ItemClick(int row, int shift);
-    void PlayerList_KeyDown(int keyCode, int shift);
-    void PlayerList1_MouseUp(int button, int shift);
-    void PlayerList1_KeyPress(int keyAscii);
-    void PlayerList2_Click();
-    void PlayerList2_KeyDown(int keyCode, int shift);
-    void Timer6_Timer();
-    void Timer7_Timer();
-    void Timer8_Timer();
-    void Timer9_Timer();
-    void PB1_Click();
-    void PC1_Click();
+    // Showing a player.
+    // Shows the player at the shown row (the first when it is negative) in
+    // every panel and starts the follow-up.
+    void showPlayer();
+    // Finds the player last picked in a search list and shows it.
+    void showPickedPlayer();
+    // Empties every panel and the courts' matches; run when there are no players.
+    void clearWindow();
+    // The work that follows the showing of a record; the first time also
+    // the selection of the shown player in the search lists.
+    void followUpRecord();
+    // The shown player's events entered, with the age list and the fees
+    // total that follow from them.
+    void refreshEnteredEvents();
 
-    // Keys and pointer over the window.
-    void Form_KeyDown(int keyCode, int shift);
-    void Form_MouseMove();
+    // Adding, saving and deleting players.
+    // A new player at the end of the players, in adding mode until saved.
+    void addPlayer();
+    // Saves the new player: the players sorted again, the lists refilled,
+    // the new player shown.
+    void savePlayer();
+    // Deletes the shown player after a confirmation.
+    void deletePlayer();
 
-    // The Windows version class of a version number (5.1 gives 51, 10.0 100).
-    static int osClassFor(int major, int minor);
+    // What the panels ask of the window.
+    bool hasPlayers() const;
+    // The row of the shown player, -1 with no players.
+    int shownRow() const;
+    // True while a new player is being added.
+    bool addingNew() const { return addingNew_; }
+    // The row of the player the search lists keep selected.
+    int listedRow() const { return listedRow_; }
+    void setListedRow(int row) { listedRow_ = row; }
+    QString shownSurname() const;
+    QString shownGivenNameOrInitial() const;
+    QString shownNumberText() const;
+    // The event number of each slot of the events entered.
+    QList<int> enteredEvents() const;
+    // The save button coloured as a reminder that the players need sorting.
+    void markNeedsSort();
+    // While adding, the save button is enabled exactly when a surname is typed.
+    void updateSaveButton();
+    void showPlayerCounts(const PlayerRecords::Totals& totals);
+    void toggleCheckIn();
+    // Checks the shown player in; never out.
+    void checkInShownPlayer();
 
-    // Controls, by their names in the window's design.
-    NavBar* Bar = nullptr;
-    std::array<QLineEdit*, 14> Pd{}; // 0 to 10 and 13; 11 and 12 do not exist
-    QLineEdit* PDob = nullptr;
-    std::map<int, QLineEdit*> Fees; // 0 (date paid) and 35 to 38
-    DropCombo* Club = nullptr;
-    DropCombo* PlayerState = nullptr;
-    DropCombo* PlayerCountry = nullptr;
-    DropCombo* MaleFemale = nullptr;
-    DropCombo* PlayerGrade = nullptr;
-    DropCombo* AgeEvent = nullptr;
-    QCheckBox* CheckIn = nullptr;
-    QCheckBox* MailList = nullptr;
-    QLineEdit* Time1 = nullptr;
-    QPushButton* NavNew = nullptr;
-    QPushButton* NavDelete = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* ClubAdd = nullptr;
-    QPushButton* ClubDel = nullptr;
-    QFrame* ClubFrame = nullptr;
-    QLineEdit* ClubAddText = nullptr;
-    QPushButton* ClubOk = nullptr;
-    QPushButton* ClubCancel = nullptr;
+    // Keys and the navigation bar.
+    static constexpr int F1Key = 112;
+    static constexpr int F5Key = 116;
+    static constexpr int F6Key = 117;
+    void onFunctionKey(int keyCode);
+    void onNavBarPressed(int index);
+    // The pointer over the window or a panel puts the table list back on
+    // the listed player.
+    void onPointerOverPanels();
+    // The start-up pick of the first listed player.
+    void onStartupPickTimeout();
 
-    QWidget* PlayerList = nullptr;       // list with an edit field
-    QLineEdit* PlayerListEdit = nullptr; // its edit field
-    QTableView* PlayerListView = nullptr;
-    QTableView* PlayerList1 = nullptr;
-    DropCombo* PlayerList2 = nullptr;
-    PlayerListModel* listModel = nullptr;
-    std::array<QPushButton*, 3> OpAllMenWomen{};
-    std::array<QLineEdit*, 3> TotPlayers{};
-    QLabel* TotFees = nullptr;
-    std::map<int, QLabel*> L; // 25, 33 to 36
+    NavBar* navBar = nullptr;
+    PlayerDetailsPanel* details = nullptr;
+    EntriesPanel* entries = nullptr;
+    PlayerSearchPanel* search = nullptr;
+    CheckInPanel* checkIn = nullptr;
+    FeesPanel* fees = nullptr;
+    StartupPanel* startup = nullptr;
+    ClearingPanel* clearing = nullptr;
+    QPushButton* newButton = nullptr;
+    QPushButton* saveButton = nullptr;
+    QPushButton* deleteButton = nullptr;
 
-    std::map<int, QComboBox*> EventNo; // 24 to 29
-    std::array<QLineEdit*, 6> EventName{};
-    std::array<QComboBox*, 6> DoublesName{};
-    std::array<QPushButton*, 6> DoublesChange{};
+    // Runs the follow-up shortly after a record is shown.
+    QTimer recordFollowUpTimer{this};
+    // Timed automatic check-in, while its option is ticked.
+    QTimer autoCheckInTimer{this};
+    // Picks the first listed player once the window has loaded.
+    QTimer startupPickTimer{this};
 
-    QFrame* Pic3 = nullptr; // start-up panel
-    QProgressBar* P1 = nullptr;
-    QCheckBox* PC1 = nullptr;
-    QPushButton* PB1 = nullptr;
-    QLabel* Label1 = nullptr; // "Loading Draws ........."
-    QFrame* Pic7 = nullptr;   // court-clearing panel
-    std::array<QPushButton*, 4> Command3{};
-    std::array<QCheckBox*, 2> Check1{};
-    std::map<int, QFrame*> Pic; // 300 details, 6 fees, 7 events entered
-    QFrame* Picture2 = nullptr; // check in
-    QFrame* Picture5 = nullptr; // search
-
-    QTimer Timer1{this}, Timer5{this}, Timer6{this}, Timer7{this}, Timer8{this}, Timer9{this};
-
-    // Window variables.
-    int ListRow = 0;
-    int AddingNew = 0;
-    int ListEmpty = 0;
-    int TimerMs = 1000;
-    int NewClubRow = 0;
-    int RestoringTick = 0;
-    QString DropDownText;
-
-    // The state of the keyboard's modifier keys (tests replace it).
-    std::function<Qt::KeyboardModifiers()> keyboardState;
-
-    // The list shown by the list style in force.
-    QWidget* shownList() const;
-    // The filter held by the buttons' colours: 0 All, 1 Men, 2 Women.
-    int chosenFilter() const;
+    // The interval given to the window's timed work, in milliseconds.
+    int timerIntervalMs = 1000;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildWindow();
-    void buildDetails();
-    void buildSearch();
-    void buildCheckInAndFees();
-    void buildEventsEntered();
-    void buildStartupPanels();
-    void wireHandlers();
-
+    void connectHandlers();
     // The window's controls before the database is opened.
     void prepareWindow();
     // The program's working state built from the open database: copies of
     // the settings, the lists, repairs, the first player shown; at start-up
     // also the new-day question.
     void loadWorkingState(bool startUp);
-    // The entered events of the shown player in the six slots and the age list.
-    void GetAllowedEvents();
-    // Picks the player of a list row and shows the record.
-    void pickRow(int listRow);
-    void selectInLists(int listRow);
-    void showPickedTogglingOnShift();
-    void changeSexOrGrade(QComboBox* combo, int field, const QVariant& value);
-    void setAddingControlsEnabled(bool enabled);
-    void selectText(QComboBox* combo, const QString& text);
-    void fillCombo(QComboBox* combo, const QStringList& items);
-    void refillClubs();
-    void selectShownClub();
-    void setCommand2Colour(qint64 bgr);
-    bool hasPlayers() const;
-    int currentRow() const;
+    // Writes a new player's defaults and the next number into the shown
+    // row and shows them.
+    void writeNewPlayer();
+    // Adding mode on or off, with the controls that could leave the new
+    // player disabled or enabled.
+    void setAddingMode(bool adding);
+    void colourSaveButton(qint64 bgr);
 
     App& app_;
+    bool addingNew_ = false;
+    int listedRow_ = 0;
     bool firstRecordHandled_ = false;
-    bool feesWriting_ = false;
     QWidget* body_ = nullptr;
     FunctionKeys* keyWatcher_ = nullptr;
 };

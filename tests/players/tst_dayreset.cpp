@@ -191,7 +191,7 @@ void TestDayReset::initTestCase() {
     for (const CellCase& c : courtRowCases())
         ef.set(c.row, c.field, c.before);
 
-    ResetAll(app);
+    resetForNewDay(app);
     QCOMPARE(fx_->dialogs.titles(), QStringList());
     fx_->reopen();
 }

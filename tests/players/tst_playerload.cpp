@@ -1,7 +1,7 @@
 #include "platform/Cell.h"
 #include "platform/WidgetColours.h"
-#include "players/PlayerWindow.h"
 #include "players/PlayerListModel.h"
+#include "players/PlayerWindow.h"
 #include "shell/Fields.h"
 #include "shell/Rows.h"
 #include "support/TestSupport.h"
@@ -50,14 +50,14 @@ void TestPlayerLoad::emptyDatabase() {
              QStringLiteral("There are no entries in the database, put at least one entry in\n"
                             "Press the \"Add New Entry\" button to enter the first entry, then,\n"
                             "Press \"Re Sort\" to update the players list"));
-    QVERIFY(p->Pic3->isHidden());
+    QVERIFY(p->startup->isHidden());
     // No new-day question and the date of last use is left alone.
     QCOMPARE(fx.app->session.entryFees().text(0, EF::LastUseDate), QStringLiteral("1/01/2020"));
     // With no player no court holds a match.
     QVERIFY(fx.app->session.entryFees().isEmpty(4, EF::OnCourtEvent));
     QVERIFY(fx.app->session.entryFees().isEmpty(4, EF::OnCourtMinutes));
-    QCOMPARE(p->TotFees->text(), QStringLiteral("Fees Total = $0.0"));
-    for (QLineEdit* e : p->EventName)
+    QCOMPARE(p->fees->totalLabel->text(), QStringLiteral("Fees Total = $0.0"));
+    for (QLineEdit* e : p->entries->eventNameEdits)
         QCOMPARE(e->text(), QStringLiteral("No Event"));
     // The loading state ends shortly after start-up.
     QVERIFY(fx.app->g.loading);
@@ -77,24 +77,25 @@ void TestPlayerLoad::populatedDatabase() {
     QCOMPARE(g.eventIsKnockout[1], false);
     QCOMPARE(g.courtCount, 10);
     // The first player in name order is shown; the record load ended the loading state.
-    QCOMPARE(p->Pd[0]->text(), QStringLiteral("Able"));
+    QCOMPARE(p->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Able"));
     QCOMPARE(g.shownPlayerRow, 0);
     QVERIFY(!g.loading);
     QVERIFY(!g.recordLoading);
-    QCOMPARE(p->listModel->rowCount(), 3);
-    QCOMPARE(p->listModel->at(0).second, QStringLiteral("Z"));
-    QCOMPARE(p->TotPlayers[0]->text(), QStringLiteral("2"));
-    QCOMPARE(p->TotPlayers[1]->text(), QStringLiteral("1"));
-    QCOMPARE(p->TotPlayers[2]->text(), QStringLiteral("3"));
-    QCOMPARE(p->chosenFilter(), 0);
-    QCOMPARE(p->MaleFemale->count(), 2);
-    QCOMPARE(p->L[36]->text(), QStringLiteral("Exits without doing anything."));
-    QVERIFY(p->Check1[0]->isChecked() && p->Check1[1]->isChecked());
-    QVERIFY(!p->Command2->isEnabled());
-    QVERIFY(p->Pic7->isHidden());
-    QVERIFY(p->Timer6.isActive());
-    QCOMPARE(p->Timer6.interval(), 1000);
-    QVERIFY(!p->Timer5.isActive()); // timed check-in off
+    QCOMPARE(p->search->listModel->rowCount(), 3);
+    QCOMPARE(p->search->listModel->at(0).second, QStringLiteral("Z"));
+    QCOMPARE(p->checkIn->menCountEdit->text(), QStringLiteral("2"));
+    QCOMPARE(p->checkIn->womenCountEdit->text(), QStringLiteral("1"));
+    QCOMPARE(p->checkIn->totalCountEdit->text(), QStringLiteral("3"));
+    QCOMPARE(p->search->chosenFilter(), PlayerRecords::Filter::All);
+    QCOMPARE(p->details->sexCombo->count(), 2);
+    QCOMPARE(p->clearing->exitText->text(), QStringLiteral("Exits without doing anything."));
+    QVERIFY(p->clearing->clearPlayingNowBox->isChecked() &&
+            p->clearing->clearPlayingNextBox->isChecked());
+    QVERIFY(!p->saveButton->isEnabled());
+    QVERIFY(p->clearing->isHidden());
+    QVERIFY(p->startupPickTimer.isActive());
+    QCOMPARE(p->startupPickTimer.interval(), 1000);
+    QVERIFY(!p->autoCheckInTimer.isActive()); // timed check-in off
 }
 
 void TestPlayerLoad::repairsEmptyPlayerValues() {
@@ -123,13 +124,13 @@ void TestPlayerLoad::optionsAndListStyle_data() {
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<int>("style");
     QTest::addColumn<QString>("shown"); // which list shows
-    QTest::newRow("empty") << QVariant() << 0 << "PlayerList";
-    QTest::newRow("not a number") << QVariant("two") << 0 << "PlayerList";
-    QTest::newRow("too high") << QVariant(4) << 0 << "PlayerList";
-    QTest::newRow("negative") << QVariant(-1) << 0 << "PlayerList";
-    QTest::newRow("drop-down") << QVariant(1) << 1 << "PlayerList2";
-    QTest::newRow("list style 1") << QVariant(2) << 2 << "PlayerList1";
-    QTest::newRow("list style 2") << QVariant("3") << 3 << "PlayerList";
+    QTest::newRow("empty") << QVariant() << 0 << "type-ahead";
+    QTest::newRow("not a number") << QVariant("two") << 0 << "type-ahead";
+    QTest::newRow("too high") << QVariant(4) << 0 << "type-ahead";
+    QTest::newRow("negative") << QVariant(-1) << 0 << "type-ahead";
+    QTest::newRow("drop-down") << QVariant(1) << 1 << "drop-down";
+    QTest::newRow("list style 1") << QVariant(2) << 2 << "table";
+    QTest::newRow("list style 2") << QVariant("3") << 3 << "type-ahead";
 }
 
 void TestPlayerLoad::optionsAndListStyle() {
@@ -148,21 +149,21 @@ void TestPlayerLoad::optionsAndListStyle() {
     Table& loaded = fx.app->session.entryFees();
     QCOMPARE(fx.app->g.listStyle, style);
     QCOMPARE(loaded.toInt(Rows::ListStyleRow, EF::PlayerListStyle), style);
-    QWidget* expected = shown == "PlayerList"    ? p->PlayerList
-                        : shown == "PlayerList1" ? static_cast<QWidget*>(p->PlayerList1)
-                                                 : static_cast<QWidget*>(p->PlayerList2);
-    QCOMPARE(p->shownList(), expected);
+    QWidget* expected = shown == "type-ahead" ? p->search->typeAheadList
+                        : shown == "table"    ? static_cast<QWidget*>(p->search->tableList)
+                                              : static_cast<QWidget*>(p->search->dropDownList);
+    QCOMPARE(p->search->shownList(), expected);
     int visible = 0;
-    for (QWidget* w : {p->PlayerList, static_cast<QWidget*>(p->PlayerList1),
-                       static_cast<QWidget*>(p->PlayerList2)})
+    for (QWidget* w : {p->search->typeAheadList, static_cast<QWidget*>(p->search->tableList),
+                       static_cast<QWidget*>(p->search->dropDownList)})
         visible += w->isHidden() ? 0 : 1;
     QCOMPARE(visible, 1);
     // The other lists are filled all the same.
-    QCOMPARE(p->PlayerList2->count(), 1);
+    QCOMPARE(p->search->dropDownList->count(), 1);
     QCOMPARE(fx.app->g.allowances[2], true);
     QCOMPARE(fx.app->g.allowances[3], false);
     QCOMPARE(fx.app->g.helpInBrowser, 1);
-    QVERIFY(p->Timer5.isActive());
+    QVERIFY(p->autoCheckInTimer.isActive());
     QVERIFY(Cell::same(loaded.value(Rows::optionRow(16), EF::OptionFlag), 0));
 }
 
@@ -182,20 +183,20 @@ void TestPlayerLoad::clubsAndGrades() {
     auto p = loadPlayerWindow(fx);
     QVERIFY(p);
     QStringList clubs;
-    for (int i = 0; i < p->Club->count(); ++i)
-        clubs << p->Club->itemText(i);
+    for (int i = 0; i < p->details->clubCombo->count(); ++i)
+        clubs << p->details->clubCombo->itemText(i);
     QCOMPARE(clubs, (QStringList{"--------", "Riverside", "Hilltop"}));
     QCOMPARE(fx.app->g.clubNames[1], QStringLiteral("Riverside"));
     QCOMPARE(fx.app->g.clubNames[2], QStringLiteral("Hilltop"));
     QCOMPARE(fx.app->session.entryFees().text(0, EF::ClubListName), QStringLiteral("--------"));
-    QCOMPARE(p->Club->currentText(), QStringLiteral("Riverside"));
+    QCOMPARE(p->details->clubCombo->currentText(), QStringLiteral("Riverside"));
     QStringList grades;
-    for (int i = 0; i < p->PlayerGrade->count(); ++i)
-        grades << p->PlayerGrade->itemText(i);
+    for (int i = 0; i < p->details->gradeCombo->count(); ++i)
+        grades << p->details->gradeCombo->itemText(i);
     QCOMPARE(grades, (QStringList{"Multiple", "Open", "B Grade", "open"}));
-    QCOMPARE(p->PlayerState->count(), 2);
-    QCOMPARE(p->PlayerState->itemText(1), QStringLiteral("NSW"));
-    QCOMPARE(p->PlayerGrade->maxVisibleItems(), 4);
+    QCOMPARE(p->details->stateCombo->count(), 2);
+    QCOMPARE(p->details->stateCombo->itemText(1), QStringLiteral("NSW"));
+    QCOMPARE(p->details->gradeCombo->maxVisibleItems(), 4);
 }
 
 void TestPlayerLoad::newDay_data() {
@@ -261,27 +262,27 @@ void TestPlayerLoad::startUpPanel() {
     fx.app->session.entryFees().set(0, EF::SplashAutoClose, autoClose);
     auto p = loadPlayerWindow(fx);
     QVERIFY(p);
-    QCOMPARE(p->PC1->isChecked(), autoClose == 1);
-    QVERIFY(!p->Pic3->isHidden());
-    QVERIFY(p->PB1->isHidden());
+    QCOMPARE(p->startup->autoCloseBox->isChecked(), autoClose == 1);
+    QVERIFY(!p->startup->isHidden());
+    QVERIFY(p->startup->closeButton->isHidden());
     for (int i = 0; i < 19; ++i)
-        p->Timer9_Timer();
-    QCOMPARE(p->P1->value(), 95);
-    QVERIFY(!p->Pic3->isHidden());
-    p->Timer9_Timer();
-    QCOMPARE(p->P1->value(), 100);
-    QVERIFY(!p->Timer9.isActive());
-    QCOMPARE(p->Pic3->isHidden(), autoClose == 1);
-    QCOMPARE(p->PB1->isHidden(), autoClose == 1);
+        p->startup->advanceProgress();
+    QCOMPARE(p->startup->progressBar->value(), 95);
+    QVERIFY(!p->startup->isHidden());
+    p->startup->advanceProgress();
+    QCOMPARE(p->startup->progressBar->value(), 100);
+    QVERIFY(!p->startup->progressTimer.isActive());
+    QCOMPARE(p->startup->isHidden(), autoClose == 1);
+    QCOMPARE(p->startup->closeButton->isHidden(), autoClose == 1);
     if (autoClose == 0) {
-        QTest::mouseClick(p->PB1, Qt::LeftButton);
-        QVERIFY(p->Pic3->isHidden());
+        QTest::mouseClick(p->startup->closeButton, Qt::LeftButton);
+        QVERIFY(p->startup->isHidden());
     }
     // The tick is stored for the next start.
-    p->PC1->click();
+    p->startup->autoCloseBox->click();
     QCOMPARE(fx.app->session.entryFees().toInt(0, EF::SplashAutoClose), autoClose == 1 ? 0 : 1);
-    p->Timer7_Timer();
-    QVERIFY(p->Label1->isHidden());
+    p->startup->hideLoadingLabel();
+    QVERIFY(p->startup->loadingLabel->isHidden());
 }
 
 void TestPlayerLoad::startUpPickShowsFirstPlayer() {
@@ -290,13 +291,13 @@ void TestPlayerLoad::startUpPickShowsFirstPlayer() {
     fx.app->session.entryFees().set(Rows::ListStyleRow, EF::PlayerListStyle, 1);
     auto p = loadPlayerWindow(fx);
     QVERIFY(p);
-    p->Timer6_Timer();
-    QVERIFY(!p->Timer6.isActive());
-    QCOMPARE(p->Pd[0]->text(), QStringLiteral("Able"));
+    p->onStartupPickTimeout();
+    QVERIFY(!p->startupPickTimer.isActive());
+    QCOMPARE(p->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Able"));
     QCOMPARE(fx.app->g.shownPlayerRow, 0);
-    QCOMPARE(p->PlayerList2->currentIndex(), 0);
-    QCOMPARE(p->PlayerList2->boxText(), QStringLiteral("Al  Able"));
-    QVERIFY(!p->Command2->isEnabled());
+    QCOMPARE(p->search->dropDownList->currentIndex(), 0);
+    QCOMPARE(p->search->dropDownList->boxText(), QStringLiteral("Al  Able"));
+    QVERIFY(!p->saveButton->isEnabled());
 }
 
 QTEST_MAIN(TestPlayerLoad)

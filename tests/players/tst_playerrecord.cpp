@@ -1,7 +1,7 @@
 #include "platform/Cell.h"
 #include "platform/WidgetColours.h"
-#include "players/PlayerWindow.h"
 #include "players/PlayerListModel.h"
+#include "players/PlayerWindow.h"
 #include "shell/Fields.h"
 #include "shell/Rows.h"
 #include "support/TestSupport.h"
@@ -75,7 +75,7 @@ void TestPlayerRecord::cleanup() {
 std::unique_ptr<PlayerWindow> TestPlayerRecord::start(Fixture& fx) {
     auto p = loadPlayerWindow(fx);
     if (p)
-        p->Timer6.stop();
+        p->startupPickTimer.stop();
     return p;
 }
 
@@ -99,17 +99,18 @@ void TestPlayerRecord::showingAPlayer() {
                            {PD::DateOfBirth, "15/03/2000"}}}});
     p_ = start(fx);
     QVERIFY(p_);
-    QCOMPARE(p_->Pd[0]->text(), QStringLiteral("Smith"));
-    QCOMPARE(p_->Pd[5]->text(), QStringLiteral("Bendigo"));
-    QCOMPARE(p_->Pd[13]->text(), QStringLiteral("5"));
-    QCOMPARE(p_->Pd[9]->text(), QStringLiteral("1"));
-    QCOMPARE(p_->Fees[38]->text(), QStringLiteral("40.00")); // worked out, not the stored 999
-    QCOMPARE(p_->MaleFemale->currentText(), QStringLiteral("Female"));
-    QCOMPARE(p_->Club->currentIndex(), 0); // a club not in the list
-    QVERIFY(!p_->CheckIn->isChecked());
-    QCOMPARE(p_->Time1->text(), QStringLiteral("11:00:00 AM"));
-    QVERIFY(p_->MailList->isChecked());
-    QCOMPARE(p_->PDob->text(), QStringLiteral("15/03/2000"));
+    QCOMPARE(p_->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Smith"));
+    QCOMPARE(p_->details->detailEdits[Detail::Town]->text(), QStringLiteral("Bendigo"));
+    QCOMPARE(p_->details->detailEdits[Detail::Seed]->text(), QStringLiteral("5"));
+    QCOMPARE(p_->details->detailEdits[Detail::PlayerNumber]->text(), QStringLiteral("1"));
+    // Owing is worked out, not the stored 999.
+    QCOMPARE(p_->fees->owingEdit->text(), QStringLiteral("40.00"));
+    QCOMPARE(p_->details->sexCombo->currentText(), QStringLiteral("Female"));
+    QCOMPARE(p_->details->clubCombo->currentIndex(), 0); // a club not in the list
+    QVERIFY(!p_->checkIn->checkInBox->isChecked());
+    QCOMPARE(p_->checkIn->timeAvailableEdit->text(), QStringLiteral("11:00:00 AM"));
+    QVERIFY(p_->details->mailingListBox->isChecked());
+    QCOMPARE(p_->details->dateOfBirthEdit->text(), QStringLiteral("15/03/2000"));
     Table& t = fx.app->session.players();
     // Shown defaults are not stored.
     QVERIFY(Cell::same(t.value(0, PD::CheckedIn), 2));
@@ -129,10 +130,10 @@ void TestPlayerRecord::showingNeverLosesStoredDates() {
                  {{PD::DateOfBirth, "sometime in 1990"}, {PD::FeesDatePaid, "paid at desk"}}}});
     p_ = start(fx);
     QVERIFY(p_);
-    QCOMPARE(p_->PDob->text(), QStringLiteral("sometime in 1990"));
-    QCOMPARE(p_->Pd[10]->text(), QStringLiteral("Not Avail"));
+    QCOMPARE(p_->details->dateOfBirthEdit->text(), QStringLiteral("sometime in 1990"));
+    QCOMPARE(p_->details->detailEdits[Detail::Age]->text(), QStringLiteral("Not Avail"));
     // A change of a fee stores the date paid as it stands, not an emptied one.
-    p_->Fees[36]->setText(QStringLiteral("5"));
+    p_->fees->extrasEdit->setText(QStringLiteral("5"));
     fx.reopen();
     QCOMPARE(fx.app->session.players().text(0, PD::DateOfBirth),
              QStringLiteral("sometime in 1990"));
@@ -147,8 +148,8 @@ void TestPlayerRecord::showingWritesOnlyMissingSeedAndMailing() {
         {{"Smith", "Ann", "", 0, 0, {{PD::Seed, QVariant()}, {PD::MailingList, QVariant()}}}});
     p_ = start(fx);
     QVERIFY(p_);
-    QCOMPARE(p_->Pd[13]->text(), QStringLiteral("100"));
-    QVERIFY(!p_->MailList->isChecked());
+    QCOMPARE(p_->details->detailEdits[Detail::Seed]->text(), QStringLiteral("100"));
+    QVERIFY(!p_->details->mailingListBox->isChecked());
     QCOMPARE(fileCell(fx.dbPath(), "PlayerData", "rowid", 1, "Seed").toInt(), 100);
     QCOMPARE(fileCell(fx.dbPath(), "PlayerData", "rowid", 1, "MailingList").toInt(), 0);
     QVERIFY(!fileCell(fx.dbPath(), "PlayerData", "rowid", 1, "MailingList").isNull());
@@ -159,8 +160,8 @@ void TestPlayerRecord::addFirstPlayer() {
     p_ = start(fx);
     QVERIFY(p_);
     fx.dialogs.clear();
-    QVERIFY(p_->NavNew->isEnabled());
-    QTest::mouseClick(p_->NavNew, Qt::LeftButton);
+    QVERIFY(p_->newButton->isEnabled());
+    QTest::mouseClick(p_->newButton, Qt::LeftButton);
     Table& t = fx.app->session.players();
     QCOMPARE(t.rowCount(), 1);
     QCOMPARE(fx.app->g.shownPlayerRow, 0);
@@ -175,20 +176,20 @@ void TestPlayerRecord::addFirstPlayer() {
     QCOMPARE(t.text(0, PD::TimeAvailable), QStringLiteral("11:00:00 AM"));
     for (int f = PD::EnteredEvent1; f <= PD::EnteredEvent6; ++f)
         QVERIFY(Cell::same(t.value(0, f), 0));
-    QCOMPARE(p_->Pd[9]->text(), QStringLiteral("1"));
-    QCOMPARE(p_->Pd[13]->text(), QStringLiteral("100"));
+    QCOMPARE(p_->details->detailEdits[Detail::PlayerNumber]->text(), QStringLiteral("1"));
+    QCOMPARE(p_->details->detailEdits[Detail::Seed]->text(), QStringLiteral("100"));
     QVERIFY(fx.dialogs.shown.empty()); // the update prompt is off
     // The surname enables the save; typing stores at once.
-    QTest::keyClicks(p_->Pd[0], QStringLiteral("Able"));
-    QVERIFY(p_->Command2->isEnabled());
+    QTest::keyClicks(p_->details->detailEdits[Detail::Surname], QStringLiteral("Able"));
+    QVERIFY(p_->saveButton->isEnabled());
     QCOMPARE(fileCell(fx.dbPath(), "PlayerData", "rowid", 1, "PlayersSurnameName").toString(),
              QStringLiteral("Able"));
-    QTest::mouseClick(p_->Command2, Qt::LeftButton);
-    QCOMPARE(p_->AddingNew, 0);
-    QCOMPARE(p_->listModel->rowCount(), 1);
-    QCOMPARE(p_->TotPlayers[2]->text(), QStringLiteral("1"));
-    QCOMPARE(WidgetColours::backColour(p_->Command2), 0x00C0C0FF);
-    QVERIFY(!p_->Command2->isEnabled());
+    QTest::mouseClick(p_->saveButton, Qt::LeftButton);
+    QVERIFY(!p_->addingNew());
+    QCOMPARE(p_->search->listModel->rowCount(), 1);
+    QCOMPARE(p_->checkIn->totalCountEdit->text(), QStringLiteral("1"));
+    QCOMPARE(WidgetColours::backColour(p_->saveButton), 0x00C0C0FF);
+    QVERIFY(!p_->saveButton->isEnabled());
 }
 
 void TestPlayerRecord::addAndSortAmongOthers() {
@@ -197,22 +198,23 @@ void TestPlayerRecord::addAndSortAmongOthers() {
     addPlayers(*fx.app, {{"Baker", "Bo"}, {"Cole", "Cy"}, {"Able", "Al"}});
     p_ = start(fx);
     QVERIFY(p_);
-    p_->NavNew_Click();
+    p_->addPlayer();
     QCOMPARE(fx.app->g.shownPlayerRow, 3); // appended last until the re-sort
-    QCOMPARE(p_->Pd[9]->text(), QStringLiteral("4"));
-    p_->Pd[0]->setText(QStringLiteral("Able"));
-    p_->Pd[1]->setText(QStringLiteral("Al"));
-    p_->Command2_Click();
+    QCOMPARE(p_->details->detailEdits[Detail::PlayerNumber]->text(), QStringLiteral("4"));
+    p_->details->detailEdits[Detail::Surname]->setText(QStringLiteral("Able"));
+    p_->details->detailEdits[Detail::GivenName]->setText(QStringLiteral("Al"));
+    p_->savePlayer();
     // The new player is shown and selected, not the namesake.
-    QCOMPARE(p_->Pd[9]->text(), QStringLiteral("4"));
-    const int listRow = p_->listModel->rowOfNumber(4);
+    QCOMPARE(p_->details->detailEdits[Detail::PlayerNumber]->text(), QStringLiteral("4"));
+    const int listRow = p_->search->listModel->rowOfNumber(4);
     QVERIFY(listRow == 0 || listRow == 1);
-    QCOMPARE(p_->PlayerList1->currentIndex().row(), listRow);
-    QCOMPARE(p_->PlayerList2->currentIndex(), listRow);
-    QCOMPARE(p_->PlayerListView->selectionModel()->selectedRows().first().row(), listRow);
+    QCOMPARE(p_->search->tableList->currentIndex().row(), listRow);
+    QCOMPARE(p_->search->dropDownList->currentIndex(), listRow);
+    QCOMPARE(p_->search->typeAheadView->selectionModel()->selectedRows().first().row(), listRow);
     QCOMPARE(fx.app->g.shownPlayerRow, rowOfPlayer(*fx.app, 4));
-    QCOMPARE(p_->ListRow, fx.app->g.shownPlayerRow);
-    QVERIFY(p_->NavNew->isEnabled() && p_->NavDelete->isEnabled() && p_->PlayerList1->isEnabled());
+    QCOMPARE(p_->listedRow(), fx.app->g.shownPlayerRow);
+    QVERIFY(p_->newButton->isEnabled() && p_->deleteButton->isEnabled() &&
+            p_->search->tableList->isEnabled());
 }
 
 void TestPlayerRecord::addingModeControls() {
@@ -220,26 +222,30 @@ void TestPlayerRecord::addingModeControls() {
     addPlayers(*fx.app, {{"Baker", "Bo"}});
     p_ = start(fx);
     QVERIFY(p_);
-    p_->NavNew_Click();
-    QCOMPARE(p_->AddingNew, -1);
-    for (QWidget* w : {static_cast<QWidget*>(p_->NavNew), static_cast<QWidget*>(p_->NavDelete),
-                       p_->PlayerList, static_cast<QWidget*>(p_->PlayerList1),
-                       static_cast<QWidget*>(p_->PlayerList2), static_cast<QWidget*>(p_->CheckIn),
-                       static_cast<QWidget*>(p_->Time1), static_cast<QWidget*>(p_->Command2)})
+    p_->addPlayer();
+    QVERIFY(p_->addingNew());
+    for (QWidget* w :
+         {static_cast<QWidget*>(p_->newButton), static_cast<QWidget*>(p_->deleteButton),
+          p_->search->typeAheadList, static_cast<QWidget*>(p_->search->tableList),
+          static_cast<QWidget*>(p_->search->dropDownList),
+          static_cast<QWidget*>(p_->checkIn->checkInBox),
+          static_cast<QWidget*>(p_->checkIn->timeAvailableEdit),
+          static_cast<QWidget*>(p_->saveButton)})
         QVERIFY(!w->isEnabled());
-    for (QPushButton* b : p_->OpAllMenWomen)
+    for (QPushButton* b : p_->search->filterButtons)
         QVERIFY(!b->isEnabled());
-    for (auto& [field, slot] : p_->EventNo)
+    for (QComboBox* slot : p_->entries->eventCombos)
         QVERIFY(!slot->isEnabled());
-    QVERIFY(!p_->DoublesChange[0]->isEnabled() || p_->DoublesChange[0]->isHidden());
+    QVERIFY(!p_->entries->partnerChangeButtons[0]->isEnabled() ||
+            p_->entries->partnerChangeButtons[0]->isHidden());
     // Clearing the surname disables the save again; a character enables it.
-    p_->Pd[0]->setText(QStringLiteral("X"));
-    QVERIFY(p_->Command2->isEnabled());
-    p_->Pd[0]->clear();
-    QVERIFY(!p_->Command2->isEnabled());
+    p_->details->detailEdits[Detail::Surname]->setText(QStringLiteral("X"));
+    QVERIFY(p_->saveButton->isEnabled());
+    p_->details->detailEdits[Detail::Surname]->clear();
+    QVERIFY(!p_->saveButton->isEnabled());
     // Saving without a surname is refused: the adding mode goes on.
-    p_->Command2_Click();
-    QCOMPARE(p_->AddingNew, -1);
+    p_->savePlayer();
+    QVERIFY(p_->addingNew());
 }
 
 void TestPlayerRecord::updatePromptWhenOptionTicked() {
@@ -248,7 +254,7 @@ void TestPlayerRecord::updatePromptWhenOptionTicked() {
     p_ = start(fx);
     QVERIFY(p_);
     fx.dialogs.clear();
-    p_->NavNew_Click();
+    p_->addPlayer();
     QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Update")});
     QCOMPARE(
         fx.dialogs.messages()[0].text,
@@ -262,27 +268,27 @@ void TestPlayerRecord::functionKeys() {
     p_ = start(fx);
     QVERIFY(p_);
     // F6 outside the adding mode does nothing, even with the button enabled.
-    p_->Command2->setEnabled(true);
-    QTest::keyClick(p_->Pd[4], Qt::Key_F6);
+    p_->saveButton->setEnabled(true);
+    QTest::keyClick(p_->details->detailEdits[Detail::Address2], Qt::Key_F6);
     QCOMPARE(fx.app->session.players().rowCount(), 1);
-    p_->Command2->setEnabled(false);
-    QTest::keyClick(p_->Pd[4], Qt::Key_F5);
+    p_->saveButton->setEnabled(false);
+    QTest::keyClick(p_->details->detailEdits[Detail::Address2], Qt::Key_F5);
     QCOMPARE(fx.app->session.players().rowCount(), 2);
-    QCOMPARE(p_->AddingNew, -1);
+    QVERIFY(p_->addingNew());
     // F5 while adding does nothing; F6 without a surname does nothing.
-    QTest::keyClick(p_->Pd[4], Qt::Key_F5);
-    QTest::keyClick(p_->Pd[4], Qt::Key_F6);
+    QTest::keyClick(p_->details->detailEdits[Detail::Address2], Qt::Key_F5);
+    QTest::keyClick(p_->details->detailEdits[Detail::Address2], Qt::Key_F6);
     QCOMPARE(fx.app->session.players().rowCount(), 2);
-    QCOMPARE(p_->AddingNew, -1);
-    QTest::keyClicks(p_->Pd[0], QStringLiteral("Zed"));
-    QTest::keyClick(p_->Pd[0], Qt::Key_F6);
-    QCOMPARE(p_->AddingNew, 0);
-    QCOMPARE(WidgetColours::backColour(p_->Command2), 0x8000000F);
-    QCOMPARE(p_->Pd[0]->text(), QStringLiteral("Zed"));
-    QCOMPARE(p_->listModel->at(1).surname, QStringLiteral("Zed"));
+    QVERIFY(p_->addingNew());
+    QTest::keyClicks(p_->details->detailEdits[Detail::Surname], QStringLiteral("Zed"));
+    QTest::keyClick(p_->details->detailEdits[Detail::Surname], Qt::Key_F6);
+    QVERIFY(!p_->addingNew());
+    QCOMPARE(WidgetColours::backColour(p_->saveButton), 0x8000000F);
+    QCOMPARE(p_->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Zed"));
+    QCOMPARE(p_->search->listModel->at(1).surname, QStringLiteral("Zed"));
     // F1 with no help file says so.
     fx.dialogs.clear();
-    QTest::keyClick(p_->Pd[0], Qt::Key_F1);
+    QTest::keyClick(p_->details->detailEdits[Detail::Surname], Qt::Key_F1);
     QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("No Help")});
 }
 
@@ -293,11 +299,11 @@ void TestPlayerRecord::numbersAreNeverReused() {
     p_ = start(fx);
     QVERIFY(p_);
     // Delete the highest numbered player, then add a new one.
-    p_->PlayerList_ItemClick(p_->listModel->rowOfNumber(9), 0);
-    p_->NavDelete_Click();
+    p_->search->onTypeAheadClicked(p_->search->listModel->rowOfNumber(9), false);
+    p_->deletePlayer();
     QCOMPARE(fx.app->session.players().rowCount(), 2);
-    p_->NavNew_Click();
-    QCOMPARE(p_->Pd[9]->text(), QStringLiteral("10"));
+    p_->addPlayer();
+    QCOMPARE(p_->details->detailEdits[Detail::PlayerNumber]->text(), QStringLiteral("10"));
 }
 
 void TestPlayerRecord::leavingDropsABlankNewPlayer() {
@@ -305,20 +311,20 @@ void TestPlayerRecord::leavingDropsABlankNewPlayer() {
     addPlayers(*fx.app, {{"Baker", "Bo"}});
     p_ = start(fx);
     QVERIFY(p_);
-    p_->NavNew_Click();
+    p_->addPlayer();
     QCOMPARE(fx.app->session.players().rowCount(), 2);
     p_->leaveWindow();
     QCOMPARE(fx.app->session.players().rowCount(), 1);
-    QCOMPARE(p_->AddingNew, 0);
-    QVERIFY(p_->NavNew->isEnabled());
-    QCOMPARE(p_->Pd[0]->text(), QStringLiteral("Baker"));
+    QVERIFY(!p_->addingNew());
+    QVERIFY(p_->newButton->isEnabled());
+    QCOMPARE(p_->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Baker"));
     fx.reopen();
     QCOMPARE(fx.app->session.players().rowCount(), 1);
     // A new player with a surname stays.
     p_.reset();
     p_ = start(fx);
-    p_->NavNew_Click();
-    p_->Pd[0]->setText(QStringLiteral("Kept"));
+    p_->addPlayer();
+    p_->details->detailEdits[Detail::Surname]->setText(QStringLiteral("Kept"));
     p_->leaveWindow();
     QCOMPARE(fx.app->session.players().rowCount(), 2);
 }
@@ -338,14 +344,14 @@ void TestPlayerRecord::deleteShowsNeighbour() {
     addPlayers(*fx.app, {{"Able", "A"}, {"Baker", "B"}, {"Cole", "C"}});
     p_ = start(fx);
     QVERIFY(p_);
-    p_->PlayerList_ItemClick(deleted, 0);
+    p_->search->onTypeAheadClicked(deleted, false);
     fx.dialogs.clear();
-    p_->NavDelete_Click();
+    p_->deletePlayer();
     QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Warning")});
     QCOMPARE(fx.dialogs.messages()[0].buttons, Dialogs::Buttons::OkCancel);
-    QCOMPARE(p_->Pd[0]->text(), shown);
-    QCOMPARE(p_->listModel->rowCount(), 2);
-    QCOMPARE(p_->TotPlayers[2]->text(), QStringLiteral("2"));
+    QCOMPARE(p_->details->detailEdits[Detail::Surname]->text(), shown);
+    QCOMPARE(p_->search->listModel->rowCount(), 2);
+    QCOMPARE(p_->checkIn->totalCountEdit->text(), QStringLiteral("2"));
     QVERIFY(!fx.app->g.loading);
     fx.reopen();
     QCOMPARE(fx.app->session.players().rowCount(), 2);
@@ -356,13 +362,13 @@ void TestPlayerRecord::deleteCancelled() {
     addPlayers(*fx.app, {{"Able", "A"}, {"Able", "A"}});
     p_ = start(fx);
     QVERIFY(p_);
-    p_->PlayerList_ItemClick(1, 0);
-    const int shownNumber = p_->Pd[9]->text().toInt();
+    p_->search->onTypeAheadClicked(1, false);
+    const int shownNumber = p_->details->detailEdits[Detail::PlayerNumber]->text().toInt();
     fx.dialogs.answers.push_back(Dialogs::Answer::Cancel);
-    p_->NavDelete_Click();
+    p_->deletePlayer();
     QCOMPARE(fx.app->session.players().rowCount(), 2);
     // The namesake that is shown, and only it, is deleted.
-    p_->NavDelete_Click();
+    p_->deletePlayer();
     QCOMPARE(fx.app->session.players().rowCount(), 1);
     QVERIFY(fx.app->session.players().toInt(0, PD::PlayerNumber) != shownNumber);
 }
@@ -374,7 +380,7 @@ void TestPlayerRecord::deleteOnlyPlayer() {
     p_ = start(fx);
     QVERIFY(p_);
     fx.dialogs.clear();
-    p_->NavDelete_Click();
+    p_->deletePlayer();
     QCOMPARE(fx.dialogs.titles(), (QStringList{"Warning", "No Entries"}));
     QCOMPARE(
         fx.dialogs.messages()[1].text,
@@ -382,8 +388,8 @@ void TestPlayerRecord::deleteOnlyPlayer() {
                        "\"Add New Entry\" button to enter the first entry"));
     QCOMPARE(fx.app->session.players().rowCount(), 0);
     QVERIFY(fx.app->session.entryFees().isEmpty(7, EF::NextCourtEvent));
-    QVERIFY(p_->Pd[0]->text().isEmpty());
-    QCOMPARE(p_->listModel->rowCount(), 0);
+    QVERIFY(p_->details->detailEdits[Detail::Surname]->text().isEmpty());
+    QCOMPARE(p_->search->listModel->rowCount(), 0);
     QVERIFY(fx.app->g.loading);
 }
 
@@ -393,13 +399,13 @@ void TestPlayerRecord::editDetails() {
     fx.app->session.entryFees().set(3, EF::StateListName, QStringLiteral("VIC"));
     p_ = start(fx);
     QVERIFY(p_);
-    p_->Pd[7]->setText(QStringLiteral("0400 000 000"));
-    p_->Pd[8]->setText(QStringLiteral("a@b.c"));
-    p_->MailList->setChecked(true);
-    p_->Time1->setText(QStringLiteral("2:30:00 PM"));
-    p_->PDob->setText(QStringLiteral("1/02/2003"));
-    p_->PlayerState->setCurrentIndex(1);
-    p_->PlayerState_SelChange();
+    p_->details->detailEdits[Detail::Phone]->setText(QStringLiteral("0400 000 000"));
+    p_->details->detailEdits[Detail::Email]->setText(QStringLiteral("a@b.c"));
+    p_->details->mailingListBox->setChecked(true);
+    p_->checkIn->timeAvailableEdit->setText(QStringLiteral("2:30:00 PM"));
+    p_->details->dateOfBirthEdit->setText(QStringLiteral("1/02/2003"));
+    p_->details->stateCombo->setCurrentIndex(1);
+    p_->details->onStateChosen();
     fx.reopen();
     Table& t = fx.app->session.players();
     QCOMPARE(t.text(0, PD::PlayersPhone), QStringLiteral("0400 000 000"));
@@ -416,10 +422,10 @@ void TestPlayerRecord::greaterThanIsRefused() {
     p_ = start(fx);
     QVERIFY(p_);
     fx.dialogs.clear();
-    QTest::keyClicks(p_->Pd[4], QStringLiteral("Main>"));
+    QTest::keyClicks(p_->details->detailEdits[Detail::Address2], QStringLiteral("Main>"));
     QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Not a Number")});
     QCOMPARE(fx.dialogs.messages()[0].text, QStringLiteral("You cannot use the character \" > \""));
-    QVERIFY(p_->Pd[4]->text().isEmpty());
+    QVERIFY(p_->details->detailEdits[Detail::Address2]->text().isEmpty());
     QVERIFY(fx.app->session.players().isEmpty(0, PD::PlayersAddress2));
 }
 
@@ -442,7 +448,7 @@ void TestPlayerRecord::seedBox() {
     p_ = start(fx);
     QVERIFY(p_);
     fx.dialogs.clear();
-    p_->Pd[13]->setText(typed);
+    p_->details->detailEdits[Detail::Seed]->setText(typed);
     QCOMPARE(fx.app->session.players().toInt(0, PD::Seed), stored);
     QCOMPARE(!fx.dialogs.shown.empty(), message);
     if (message) {
@@ -450,7 +456,7 @@ void TestPlayerRecord::seedBox() {
             fx.dialogs.messages()[0].text,
             QStringLiteral("You must enter only numbers from 1 to 64 into the seeding.\nIf 100 is "
                            "entered, the player is not seeded."));
-        QCOMPARE(p_->Pd[13]->text(), QStringLiteral("100"));
+        QCOMPARE(p_->details->detailEdits[Detail::Seed]->text(), QStringLiteral("100"));
     }
 }
 
@@ -470,18 +476,18 @@ void TestPlayerRecord::renameReachesRoundRobinRowsOnly() {
     ev.set(ko, 29 + EV::KoEntryName, QStringLiteral("Al  Able"));
     p_ = start(fx);
     QVERIFY(p_);
-    QCOMPARE(p_->Pd[0]->text(), QStringLiteral("Able"));
-    p_->Pd[1]->setText(QString());
-    p_->Pd[1]->setText(QStringLiteral("Alan"));
+    QCOMPARE(p_->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Able"));
+    p_->details->detailEdits[Detail::GivenName]->setText(QString());
+    p_->details->detailEdits[Detail::GivenName]->setText(QStringLiteral("Alan"));
     Table& e = fx.app->session.events();
     QCOMPARE(e.text(rr, EV::RrPlayerName), QStringLiteral("Alan  Able"));
     QCOMPARE(e.text(partner, EV::RrPartnerName), QStringLiteral("Alan  Able"));
     QCOMPARE(e.text(partner, EV::RrPlayerName), QString());
     QCOMPARE(e.text(ko, 29 + EV::KoEntryName), QStringLiteral("Al  Able"));
-    QCOMPARE(WidgetColours::backColour(p_->Command2), 0x00C0C0FF);
+    QCOMPARE(WidgetColours::backColour(p_->saveButton), 0x00C0C0FF);
     // With no given name, two blanks and the surname; the initial is not used.
-    p_->Pd[1]->clear();
-    p_->Pd[2]->setText(QStringLiteral("A"));
+    p_->details->detailEdits[Detail::GivenName]->clear();
+    p_->details->detailEdits[Detail::Initial]->setText(QStringLiteral("A"));
     QCOMPARE(e.text(rr, EV::RrPlayerName), QStringLiteral("  Able"));
 }
 
@@ -490,10 +496,10 @@ void TestPlayerRecord::typingWithoutPlayersStoresNothing() {
     p_ = start(fx);
     QVERIFY(p_);
     fx.app->g.loading = false;
-    QTest::keyClicks(p_->Pd[0], QStringLiteral("Smith"));
-    QVERIFY(p_->Pd[0]->text().isEmpty());
+    QTest::keyClicks(p_->details->detailEdits[Detail::Surname], QStringLiteral("Smith"));
+    QVERIFY(p_->details->detailEdits[Detail::Surname]->text().isEmpty());
     QCOMPARE(fx.app->session.players().rowCount(), 0);
-    p_->Fees[36]->setText(QStringLiteral("5"));
+    p_->fees->extrasEdit->setText(QStringLiteral("5"));
     QCOMPARE(fx.app->session.players().rowCount(), 0);
 }
 
@@ -504,22 +510,22 @@ void TestPlayerRecord::sexAndGradeChanges() {
     p_ = start(fx);
     QVERIFY(p_);
     // Choosing the same again changes nothing.
-    p_->MaleFemale_DropDown();
-    p_->MaleFemale_SelChange();
-    QVERIFY(WidgetColours::backColour(p_->Command2) != 0x00C0C0FF);
-    p_->MaleFemale_DropDown();
-    p_->MaleFemale->setCurrentIndex(1);
-    p_->MaleFemale_SelChange();
+    p_->details->onSexDroppedDown();
+    p_->details->onSexChosen();
+    QVERIFY(WidgetColours::backColour(p_->saveButton) != 0x00C0C0FF);
+    p_->details->onSexDroppedDown();
+    p_->details->sexCombo->setCurrentIndex(1);
+    p_->details->onSexChosen();
     QCOMPARE(fx.app->session.players().toInt(0, PD::PlayersSex), 1);
-    QCOMPARE(WidgetColours::backColour(p_->Command2), 0x00C0C0FF);
-    p_->PlayerGrade_DropDown();
-    p_->PlayerGrade->setCurrentIndex(1);
-    p_->PlayerGrade_SelChange();
+    QCOMPARE(WidgetColours::backColour(p_->saveButton), 0x00C0C0FF);
+    p_->details->onGradeDroppedDown();
+    p_->details->gradeCombo->setCurrentIndex(1);
+    p_->details->onGradeChosen();
     QCOMPARE(fx.app->session.players().text(0, PD::PlayersGrade), QStringLiteral("B Grade"));
     // Ignored while a player is being shown.
     fx.app->g.recordLoading = true;
-    p_->PlayerGrade->setCurrentIndex(0);
-    p_->PlayerGrade_SelChange();
+    p_->details->gradeCombo->setCurrentIndex(0);
+    p_->details->onGradeChosen();
     QCOMPARE(fx.app->session.players().text(0, PD::PlayersGrade), QStringLiteral("B Grade"));
 }
 
@@ -532,22 +538,22 @@ void TestPlayerRecord::addClub() {
     p_ = start(fx);
     QVERIFY(p_);
     // Delete the club of row 3; the next new club takes its row and place.
-    p_->Club->setCurrentIndex(3);
-    p_->ClubDel_Click();
+    p_->details->clubCombo->setCurrentIndex(3);
+    p_->details->onDeleteClubClicked();
     QVERIFY(fx.app->session.entryFees().isEmpty(3, EF::ClubListName));
-    p_->ClubAdd_Click();
-    QVERIFY(!p_->ClubFrame->isHidden());
-    QCOMPARE(p_->NewClubRow, 3);
-    QTest::keyClicks(p_->ClubAddText, QStringLiteral("Riverside"));
-    QTest::keyClick(p_->ClubAddText, Qt::Key_Return);
-    QVERIFY(p_->ClubFrame->isHidden());
+    p_->details->onAddClubClicked();
+    QVERIFY(!p_->details->addClubFrame->isHidden());
+    QCOMPARE(p_->details->newClubRow(), 3);
+    QTest::keyClicks(p_->details->newClubEdit, QStringLiteral("Riverside"));
+    QTest::keyClick(p_->details->newClubEdit, Qt::Key_Return);
+    QVERIFY(p_->details->addClubFrame->isHidden());
     QCOMPARE(fx.app->session.entryFees().text(3, EF::ClubListName), QStringLiteral("Riverside"));
-    QCOMPARE(p_->Club->itemText(3), QStringLiteral("Riverside"));
+    QCOMPARE(p_->details->clubCombo->itemText(3), QStringLiteral("Riverside"));
     // The shown player keeps the club; choosing it stores it.
-    QCOMPARE(p_->Club->currentIndex(), 0);
+    QCOMPARE(p_->details->clubCombo->currentIndex(), 0);
     QCOMPARE(fx.app->session.players().text(0, PD::ClubBelongsTo), QStringLiteral("--------"));
-    p_->Club->setCurrentIndex(3);
-    p_->Club_Click();
+    p_->details->clubCombo->setCurrentIndex(3);
+    p_->details->onClubChosen();
     QCOMPARE(fx.app->session.players().text(0, PD::ClubBelongsTo), QStringLiteral("Riverside"));
     QVERIFY(!fx.app->g.loading);
 }
@@ -559,28 +565,28 @@ void TestPlayerRecord::addClubRefusals() {
     p_ = start(fx);
     QVERIFY(p_);
     fx.dialogs.clear();
-    p_->ClubAdd_Click();
-    p_->ClubOk_Click();
+    p_->details->onAddClubClicked();
+    p_->details->onAddClubOkClicked();
     QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("No Name")});
-    QVERIFY(p_->ClubFrame->isHidden());
+    QVERIFY(p_->details->addClubFrame->isHidden());
     for (const QString& dup : {QStringLiteral("--------"), QStringLiteral("Hilltop")}) {
         fx.dialogs.clear();
-        p_->ClubAdd_Click();
-        p_->ClubAddText->setText(dup);
-        p_->ClubOk_Click();
+        p_->details->onAddClubClicked();
+        p_->details->newClubEdit->setText(dup);
+        p_->details->onAddClubOkClicked();
         QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Name Already in")});
-        QVERIFY(!p_->ClubFrame->isHidden());
-        QVERIFY(p_->ClubAddText->text().isEmpty());
+        QVERIFY(!p_->details->addClubFrame->isHidden());
+        QVERIFY(p_->details->newClubEdit->text().isEmpty());
         QVERIFY(!fx.app->g.loading);
     }
     // Letter case makes another name.
-    p_->ClubAddText->setText(QStringLiteral("hilltop"));
-    p_->ClubOk_Click();
-    QCOMPARE(p_->Club->count(), 3);
-    p_->ClubAdd_Click();
-    p_->ClubCancel_Click();
-    QVERIFY(p_->ClubFrame->isHidden());
-    QCOMPARE(p_->Club->count(), 3);
+    p_->details->newClubEdit->setText(QStringLiteral("hilltop"));
+    p_->details->onAddClubOkClicked();
+    QCOMPARE(p_->details->clubCombo->count(), 3);
+    p_->details->onAddClubClicked();
+    p_->details->onAddClubCancelClicked();
+    QVERIFY(p_->details->addClubFrame->isHidden());
+    QCOMPARE(p_->details->clubCombo->count(), 3);
 }
 
 void TestPlayerRecord::clubListFull() {
@@ -591,17 +597,17 @@ void TestPlayerRecord::clubListFull() {
     p_ = start(fx);
     QVERIFY(p_);
     fx.dialogs.clear();
-    p_->ClubAdd_Click();
+    p_->details->onAddClubClicked();
     QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Club Database Full")});
     QCOMPARE(
         fx.dialogs.messages()[0].text,
         QStringLiteral("The maximum number of clubs (41) have been entered\nDelete one club before "
                        "adding a new one."));
-    QVERIFY(p_->ClubFrame->isHidden());
+    QVERIFY(p_->details->addClubFrame->isHidden());
     QVERIFY(!fx.app->g.loading);
-    QCOMPARE(p_->Club->maxVisibleItems(), 10);
-    p_->Club->setCurrentIndex(40);
-    p_->Club_Click();
+    QCOMPARE(p_->details->clubCombo->maxVisibleItems(), 10);
+    p_->details->clubCombo->setCurrentIndex(40);
+    p_->details->onClubChosen();
     QCOMPARE(fx.app->session.players().text(0, PD::ClubBelongsTo), QStringLiteral("C40"));
 }
 
@@ -614,14 +620,14 @@ void TestPlayerRecord::deleteClub() {
     fx.app->session.entryFees().set(2, EF::ClubListName, QStringLiteral("Lakes"));
     p_ = start(fx);
     QVERIFY(p_);
-    QCOMPARE(p_->Club->currentText(), QStringLiteral("Hilltop"));
-    p_->ClubDel_Click();
+    QCOMPARE(p_->details->clubCombo->currentText(), QStringLiteral("Hilltop"));
+    p_->details->onDeleteClubClicked();
     Table& t = fx.app->session.players();
     QCOMPARE(t.text(0, PD::ClubBelongsTo), QStringLiteral("--------"));
     QCOMPARE(t.text(1, PD::ClubBelongsTo), QStringLiteral("--------"));
     QCOMPARE(t.text(2, PD::ClubBelongsTo), QStringLiteral("Lakes"));
-    QCOMPARE(p_->Club->currentIndex(), 0);
-    QCOMPARE(p_->Club->count(), 2);
+    QCOMPARE(p_->details->clubCombo->currentIndex(), 0);
+    QCOMPARE(p_->details->clubCombo->count(), 2);
 }
 
 void TestPlayerRecord::deleteClubRefusals() {
@@ -632,13 +638,13 @@ void TestPlayerRecord::deleteClubRefusals() {
     QVERIFY(p_);
     fx.dialogs.clear();
     fx.dialogs.answers.push_back(Dialogs::Answer::Cancel);
-    p_->ClubDel_Click();
+    p_->details->onDeleteClubClicked();
     QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Warning")});
     QCOMPARE(fx.app->session.entryFees().text(1, EF::ClubListName), QStringLiteral("Hilltop"));
     QVERIFY(!fx.app->g.loading);
-    p_->Club->setCurrentIndex(0);
+    p_->details->clubCombo->setCurrentIndex(0);
     fx.dialogs.clear();
-    p_->ClubDel_Click();
+    p_->details->onDeleteClubClicked();
     QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Cannot Delete")});
     QCOMPARE(fx.app->session.entryFees().text(0, EF::ClubListName), QStringLiteral("--------"));
     QVERIFY(!fx.app->g.loading);
@@ -690,14 +696,14 @@ void TestPlayerRecord::age() {
     defineEvents(*fx.app, {{2, "Juniors", 0, 1, "10", cutoff}});
     p_ = start(fx);
     QVERIFY(p_);
-    QCOMPARE(p_->AgeEvent->currentText(), QStringLiteral("2"));
-    QCOMPARE(p_->Pd[10]->text(), age);
-    QCOMPARE(p_->L[25]->text(), asOf);
+    QCOMPARE(p_->details->ageEventCombo->currentText(), QStringLiteral("2"));
+    QCOMPARE(p_->details->detailEdits[Detail::Age]->text(), age);
+    QCOMPARE(p_->details->ageAsOfLabel->text(), asOf);
     // Typing the date of birth stores it and refreshes the age.
-    p_->PDob->setText(QStringLiteral("2/02/2001"));
+    p_->details->dateOfBirthEdit->setText(QStringLiteral("2/02/2001"));
     QCOMPARE(fx.app->session.players().text(0, PD::DateOfBirth), QStringLiteral("2/02/2001"));
     if (!cutoff.isEmpty())
-        QCOMPARE(p_->Pd[10]->text(), QStringLiteral("11:00:00"));
+        QCOMPARE(p_->details->detailEdits[Detail::Age]->text(), QStringLiteral("11:00:00"));
 }
 
 void TestPlayerRecord::fees() {
@@ -717,22 +723,22 @@ void TestPlayerRecord::fees() {
                  {{3, "A", 0, 1, "12.50"}, {7, "B", 0, 1, "20"}, {9, "Never typed", 0, 1, ""}});
     p_ = start(fx);
     QVERIFY(p_);
-    QCOMPARE(p_->EventName[0]->text(), QStringLiteral("A"));
-    QCOMPARE(p_->EventName[3]->text(), QStringLiteral("No Event"));
+    QCOMPARE(p_->entries->eventNameEdits[0]->text(), QStringLiteral("A"));
+    QCOMPARE(p_->entries->eventNameEdits[3]->text(), QStringLiteral("No Event"));
     fx.dialogs.clear();
-    p_->Fees[37]->setText(QStringLiteral("10"));
+    p_->fees->paidEdit->setText(QStringLiteral("10"));
     QVERIFY(fx.dialogs.shown.empty()); // an event without a fee costs 0, quietly
-    QCOMPARE(p_->Fees[35]->text(), QStringLiteral("32.50"));
-    QCOMPARE(p_->Fees[38]->text(), QStringLiteral("26.50"));
+    QCOMPARE(p_->fees->entriesEdit->text(), QStringLiteral("32.50"));
+    QCOMPARE(p_->fees->owingEdit->text(), QStringLiteral("26.50"));
     Table& t = fx.app->session.players();
     QCOMPARE(t.toNumber(0, PD::FeesEntries), 32.5);
     QCOMPARE(t.toNumber(0, PD::FeesPaid), 10.0);
     QCOMPARE(t.toNumber(0, PD::FeesOwing), 26.5);
-    p_->AllFees();
-    QCOMPARE(p_->TotFees->text(), QStringLiteral("Fees Total = $ 1237.00"));
+    p_->fees->showTotal();
+    QCOMPARE(p_->fees->totalLabel->text(), QStringLiteral("Fees Total = $ 1237.00"));
     // While a record is loading nothing is recomputed.
     fx.app->g.loading = true;
-    p_->FeesDo();
+    p_->fees->updateFees();
     fx.app->g.loading = false;
     QCOMPARE(t.toNumber(0, PD::FeesPaid), 10.0);
 }
@@ -743,9 +749,9 @@ void TestPlayerRecord::feeBoxRefusesLetters() {
     p_ = start(fx);
     QVERIFY(p_);
     fx.dialogs.clear();
-    QTest::keyClicks(p_->Fees[36], QStringLiteral("x"));
+    QTest::keyClicks(p_->fees->extrasEdit, QStringLiteral("x"));
     QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Not a Number")});
-    QCOMPARE(p_->Fees[36]->text(), QStringLiteral("2.00"));
+    QCOMPARE(p_->fees->extrasEdit->text(), QStringLiteral("2.00"));
     fx.reopen();
     QCOMPARE(fx.app->session.players().toNumber(0, PD::FeesExtras), 2.0);
     QVERIFY(Cell::isNumber(fx.app->session.players().value(0, PD::FeesExtras)));
@@ -757,8 +763,8 @@ void TestPlayerRecord::owingRoundsHalfCentToEven() {
     defineEvents(*fx.app, {{1, "A", 0, 1, "20"}});
     p_ = start(fx);
     QVERIFY(p_);
-    p_->Fees[37]->setText(QStringLiteral("10.125"));
-    QCOMPARE(p_->Fees[38]->text(), QStringLiteral("9.88"));
+    p_->fees->paidEdit->setText(QStringLiteral("10.125"));
+    QCOMPARE(p_->fees->owingEdit->text(), QStringLiteral("9.88"));
     QCOMPARE(fx.app->session.players().toNumber(0, PD::FeesOwing), 9.88);
 }
 
@@ -771,21 +777,21 @@ void TestPlayerRecord::checkInRefusedForBusyPlayer() {
     ev.set(Rows::koLineRow(1, 0), 29 + EV::KoEntryState, QStringLiteral("42"));
     p_ = start(fx);
     QVERIFY(p_);
-    QVERIFY(p_->CheckIn->isChecked());
+    QVERIFY(p_->checkIn->checkInBox->isChecked());
     fx.dialogs.clear();
-    p_->CheckIn->click(); // the user unticks
+    p_->checkIn->checkInBox->click(); // the user unticks
     QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Playing/Sheduled")});
     QCOMPARE(fx.dialogs.messages()[0].text,
              QStringLiteral("This player is playing a match or sheduled to play a match"));
-    QVERIFY(p_->CheckIn->isChecked());
-    QCOMPARE(p_->RestoringTick, 0);
+    QVERIFY(p_->checkIn->checkInBox->isChecked());
+    QVERIFY(!p_->checkIn->restoringTick());
     QCOMPARE(fx.app->session.players().toInt(0, PD::CheckedIn), 1);
     QCOMPARE(fx.app->session.events().text(Rows::koLineRow(1, 0), 29 + EV::KoEntryState),
              QStringLiteral("42"));
     // Once free, the next click of the user is not swallowed.
     fx.app->session.players().set(0, PD::PlayerStatus, 400000);
-    p_->CheckIn->click();
-    QVERIFY(!p_->CheckIn->isChecked());
+    p_->checkIn->checkInBox->click();
+    QVERIFY(!p_->checkIn->checkInBox->isChecked());
     QCOMPARE(fx.app->session.players().toInt(0, PD::CheckedIn), 0);
     QCOMPARE(fx.app->session.events().text(Rows::koLineRow(1, 0), 29 + EV::KoEntryState),
              QStringLiteral("22"));

@@ -460,7 +460,7 @@ void TestPlayerRecords::listRows() {
     App& app = *shared_->app;
     const auto rows = PlayerRecords::listRows(app.session.players(), static_cast<Filter>(filter));
     QStringList got;
-    for (const PlayerRecords::ListRow& r : rows) {
+    for (const PlayerRecords::ListedPlayer& r : rows) {
         got << QStringLiteral("%1|%2|%3").arg(r.surname, r.second).arg(r.number);
         // Each list row leads back to its player.
         QCOMPARE(r.row, rowOfPlayer(app, r.number));

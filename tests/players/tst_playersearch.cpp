@@ -1,7 +1,7 @@
 #include "platform/Cell.h"
 #include "platform/WidgetColours.h"
-#include "players/PlayerWindow.h"
 #include "players/PlayerListModel.h"
+#include "players/PlayerWindow.h"
 #include "shell/Fields.h"
 #include "shell/Rows.h"
 #include "support/TestSupport.h"
@@ -34,7 +34,7 @@ private slots:
     void enterPicks();
     void enterWithoutSelectionDoesNothing();
     void typingSearchesBySurname();
-    void pointerOverAPanelRestoresTheListRow();
+    void pointerOverAPanelRestoresTheListSelection();
     void osClass_data();
     void osClass();
 
@@ -54,12 +54,12 @@ void TestPlayerSearch::init() {
     p_ = loadPlayerWindow(*fx_);
     QVERIFY(p_);
     // The start-up pick is tested elsewhere; here it must not fire midway.
-    p_->Timer6.stop();
+    p_->startupPickTimer.stop();
     p_->resize(1400, 800);
     p_->show();
     QVERIFY(QTest::qWaitForWindowExposed(p_.get()));
     shiftHeld_ = false;
-    p_->keyboardState = [this] { return shiftHeld_ ? Qt::ShiftModifier : Qt::NoModifier; };
+    p_->search->keyboardState = [this] { return shiftHeld_ ? Qt::ShiftModifier : Qt::NoModifier; };
 }
 
 void TestPlayerSearch::cleanup() {
@@ -80,23 +80,25 @@ void TestPlayerSearch::filterLists_data() {
 void TestPlayerSearch::filterLists() {
     QFETCH(int, filter);
     QFETCH(QStringList, rows);
-    QTest::mouseClick(p_->OpAllMenWomen[static_cast<size_t>(filter)], Qt::LeftButton);
-    QCOMPARE(p_->chosenFilter(), filter);
+    QTest::mouseClick(p_->search->filterButtons[static_cast<size_t>(filter)], Qt::LeftButton);
+    QCOMPARE(static_cast<int>(p_->search->chosenFilter()), filter);
     QStringList shown;
-    for (const auto& r : p_->listModel->rows())
+    for (const auto& r : p_->search->listModel->rows())
         shown << r.surname + QLatin1Char(' ') + r.second;
     QCOMPARE(shown, rows);
     // The totals cover everybody whatever the filter; a sex of 2 counts as a woman.
-    QCOMPARE(p_->TotPlayers[0]->text(), QStringLiteral("2"));
-    QCOMPARE(p_->TotPlayers[1]->text(), QStringLiteral("3"));
-    QCOMPARE(p_->TotPlayers[2]->text(), QStringLiteral("5"));
+    QCOMPARE(p_->checkIn->menCountEdit->text(), QStringLiteral("2"));
+    QCOMPARE(p_->checkIn->womenCountEdit->text(), QStringLiteral("3"));
+    QCOMPARE(p_->checkIn->totalCountEdit->text(), QStringLiteral("5"));
     // The first listed player is shown and selected in every list.
-    QCOMPARE(p_->Pd[0]->text() + QLatin1Char(' ') +
-                 (p_->Pd[1]->text().isEmpty() ? p_->Pd[2]->text() : p_->Pd[1]->text()),
+    QCOMPARE(p_->details->detailEdits[Detail::Surname]->text() + QLatin1Char(' ') +
+                 (p_->details->detailEdits[Detail::GivenName]->text().isEmpty()
+                      ? p_->details->detailEdits[Detail::Initial]->text()
+                      : p_->details->detailEdits[Detail::GivenName]->text()),
              rows.first());
-    QCOMPARE(p_->PlayerList1->currentIndex().row(), 0);
-    QCOMPARE(p_->PlayerList2->currentIndex(), 0);
-    QCOMPARE(p_->ListRow, fx_->app->g.shownPlayerRow);
+    QCOMPARE(p_->search->tableList->currentIndex().row(), 0);
+    QCOMPARE(p_->search->dropDownList->currentIndex(), 0);
+    QCOMPARE(p_->listedRow(), fx_->app->g.shownPlayerRow);
     QVERIFY(!fx_->app->g.loading);
 }
 
@@ -106,44 +108,46 @@ void TestPlayerSearch::emptyFilterFallsBackToAll() {
     for (int r = 0; r < t.rowCount(); ++r)
         if (t.toInt(r, PD::PlayersSex) == 0)
             t.set(r, PD::PlayersSex, 1);
-    p_->Pd[0]->setFocus();
-    const QString shownBefore = p_->Pd[0]->text();
-    p_->OpAllMenWomen_Click(1);
+    p_->details->detailEdits[Detail::Surname]->setFocus();
+    const QString shownBefore = p_->details->detailEdits[Detail::Surname]->text();
+    p_->search->onFilterClicked(PlayerRecords::Filter::Men);
     const auto msgs = fx_->dialogs.messages();
     QCOMPARE(msgs.size(), size_t(1));
     QCOMPARE(msgs[0].title, QStringLiteral("No Players"));
     QCOMPARE(msgs[0].text, QStringLiteral("There are no Men players to show."));
-    QCOMPARE(p_->chosenFilter(), 0);
-    QCOMPARE(p_->ListEmpty, -1);
-    QCOMPARE(p_->listModel->rowCount(), 0);
-    QVERIFY(p_->Timer8.isActive());
-    QCOMPARE(p_->Pd[0]->text(), shownBefore);
+    QCOMPARE(p_->search->chosenFilter(), PlayerRecords::Filter::All);
+    QVERIFY(p_->search->filterFoundNobody);
+    QCOMPARE(p_->search->listModel->rowCount(), 0);
+    QVERIFY(p_->search->refillTimer.isActive());
+    QCOMPARE(p_->details->detailEdits[Detail::Surname]->text(), shownBefore);
     // A click arriving before the refill only clears the flag.
-    p_->OpAllMenWomen_Click(2);
-    QCOMPARE(p_->ListEmpty, 0);
-    QCOMPARE(p_->chosenFilter(), 0);
-    p_->Timer8_Timer();
-    QCOMPARE(p_->listModel->rowCount(), 5);
+    p_->search->onFilterClicked(PlayerRecords::Filter::Women);
+    QVERIFY(!p_->search->filterFoundNobody);
+    QCOMPARE(p_->search->chosenFilter(), PlayerRecords::Filter::All);
+    p_->search->onRefillTimeout();
+    QCOMPARE(p_->search->listModel->rowCount(), 5);
     QCOMPARE(fx_->dialogs.messages().size(), size_t(1));
 }
 
 void TestPlayerSearch::filterClickIgnoredWhileLoading() {
     fx_->app->g.loading = true;
-    p_->OpAllMenWomen_Click(1);
-    QCOMPARE(p_->chosenFilter(), 0);
-    QCOMPARE(p_->listModel->rowCount(), 5);
+    p_->search->onFilterClicked(PlayerRecords::Filter::Men);
+    QCOMPARE(p_->search->chosenFilter(), PlayerRecords::Filter::All);
+    QCOMPARE(p_->search->listModel->rowCount(), 5);
 }
 
 void TestPlayerSearch::namesakesCanBothBeChosen() {
-    const auto& rows = p_->listModel->rows();
+    const auto& rows = p_->search->listModel->rows();
     QCOMPARE(rows[2].surname, QStringLiteral("Smith"));
     QCOMPARE(rows[3].surname, QStringLiteral("Smith"));
     QVERIFY(rows[2].number != rows[3].number);
     for (int listRow : {2, 3}) {
-        p_->PlayerList_ItemClick(listRow, 0);
-        QCOMPARE(p_->Pd[9]->text().toInt(), rows[static_cast<size_t>(listRow)].number);
+        p_->search->onTypeAheadClicked(listRow, false);
+        QCOMPARE(p_->details->detailEdits[Detail::PlayerNumber]->text().toInt(),
+                 rows[static_cast<size_t>(listRow)].number);
         // Editing the shown one changes that player only.
-        p_->Pd[3]->setText(QStringLiteral("Street %1").arg(listRow));
+        p_->details->detailEdits[Detail::Address1]->setText(
+            QStringLiteral("Street %1").arg(listRow));
     }
     Table& t = fx_->app->session.players();
     QCOMPARE(t.text(rowOfPlayer(*fx_->app, rows[2].number), PD::PlayersAddress1),
@@ -153,14 +157,14 @@ void TestPlayerSearch::namesakesCanBothBeChosen() {
 }
 
 void TestPlayerSearch::pickByClickShowsThePlayer() {
-    const QRect cell = p_->PlayerListView->visualRect(p_->listModel->index(4, 0));
-    QTest::mouseClick(p_->PlayerListView->viewport(), Qt::LeftButton, Qt::NoModifier,
+    const QRect cell = p_->search->typeAheadView->visualRect(p_->search->listModel->index(4, 0));
+    QTest::mouseClick(p_->search->typeAheadView->viewport(), Qt::LeftButton, Qt::NoModifier,
                       cell.center());
-    QCOMPARE(p_->Pd[0]->text(), QStringLiteral("Young"));
-    QCOMPARE(p_->Pd[2]->text(), QStringLiteral("Y"));
-    QCOMPARE(p_->PlayerListEdit->text(), QStringLiteral("Young"));
-    QCOMPARE(p_->ListRow, 4);
-    QVERIFY(!p_->CheckIn->isChecked());
+    QCOMPARE(p_->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Young"));
+    QCOMPARE(p_->details->detailEdits[Detail::Initial]->text(), QStringLiteral("Y"));
+    QCOMPARE(p_->search->typeAheadEdit->text(), QStringLiteral("Young"));
+    QCOMPARE(p_->listedRow(), 4);
+    QVERIFY(!p_->checkIn->checkInBox->isChecked());
 }
 
 void TestPlayerSearch::shiftClickTogglesCheckIn_data() {
@@ -174,17 +178,17 @@ void TestPlayerSearch::shiftClickTogglesCheckIn_data() {
 void TestPlayerSearch::shiftClickTogglesCheckIn() {
     QFETCH(int, modifiers);
     QFETCH(bool, toggles);
-    const QRect cell = p_->PlayerListView->visualRect(p_->listModel->index(1, 0));
-    QTest::mouseClick(p_->PlayerListView->viewport(), Qt::LeftButton,
+    const QRect cell = p_->search->typeAheadView->visualRect(p_->search->listModel->index(1, 0));
+    QTest::mouseClick(p_->search->typeAheadView->viewport(), Qt::LeftButton,
                       Qt::KeyboardModifiers(modifiers), cell.center());
-    QCOMPARE(p_->Pd[0]->text(), QStringLiteral("Odd"));
-    const int row = rowOfPlayer(*fx_->app, p_->listModel->at(1).number);
-    QCOMPARE(p_->CheckIn->isChecked(), toggles);
+    QCOMPARE(p_->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Odd"));
+    const int row = rowOfPlayer(*fx_->app, p_->search->listModel->at(1).number);
+    QCOMPARE(p_->checkIn->checkInBox->isChecked(), toggles);
     QCOMPARE(fx_->app->session.players().toInt(row, PD::CheckedIn), toggles ? 1 : 0);
     if (toggles) {
         QVERIFY(!fx_->app->session.players().isEmpty(row, PD::CheckInTime));
         // A second Shift+click checks the player out again.
-        QTest::mouseClick(p_->PlayerListView->viewport(), Qt::LeftButton,
+        QTest::mouseClick(p_->search->typeAheadView->viewport(), Qt::LeftButton,
                           Qt::KeyboardModifiers(modifiers), cell.center());
         QCOMPARE(fx_->app->session.players().toInt(row, PD::CheckedIn), 0);
         QVERIFY(fx_->app->session.players().isEmpty(row, PD::CheckInTime));
@@ -193,22 +197,23 @@ void TestPlayerSearch::shiftClickTogglesCheckIn() {
 
 void TestPlayerSearch::rightButtonChecksInOnly() {
     p_->applyListStyle(2);
-    const QRect cell = p_->PlayerList1->visualRect(p_->listModel->index(0, 0));
+    const QRect cell = p_->search->tableList->visualRect(p_->search->listModel->index(0, 0));
     for (int i = 0; i < 2; ++i) {
-        QTest::mouseClick(p_->PlayerList1->viewport(), Qt::RightButton, Qt::NoModifier,
+        QTest::mouseClick(p_->search->tableList->viewport(), Qt::RightButton, Qt::NoModifier,
                           cell.center());
-        QCOMPARE(p_->Pd[0]->text(), QStringLiteral("Jones"));
-        QVERIFY(p_->CheckIn->isChecked());
+        QCOMPARE(p_->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Jones"));
+        QVERIFY(p_->checkIn->checkInBox->isChecked());
     }
-    QCOMPARE(fx_->app->session.players().toInt(rowOfPlayer(*fx_->app, p_->listModel->at(0).number),
-                                               PD::CheckedIn),
+    QCOMPARE(fx_->app->session.players().toInt(
+                 rowOfPlayer(*fx_->app, p_->search->listModel->at(0).number), PD::CheckedIn),
              1);
     // A left release picks without touching the check-in.
-    const QRect other = p_->PlayerList1->visualRect(p_->listModel->index(4, 0));
-    QTest::mouseClick(p_->PlayerList1->viewport(), Qt::LeftButton, Qt::NoModifier, other.center());
-    QCOMPARE(p_->Pd[0]->text(), QStringLiteral("Young"));
-    QVERIFY(!p_->CheckIn->isChecked());
-    QCOMPARE(p_->ListRow, 4);
+    const QRect other = p_->search->tableList->visualRect(p_->search->listModel->index(4, 0));
+    QTest::mouseClick(p_->search->tableList->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      other.center());
+    QCOMPARE(p_->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Young"));
+    QVERIFY(!p_->checkIn->checkInBox->isChecked());
+    QCOMPARE(p_->listedRow(), 4);
 }
 
 void TestPlayerSearch::enterPicks_data() {
@@ -229,59 +234,59 @@ void TestPlayerSearch::enterPicks() {
     p_->applyListStyle(style);
     const int listRow = 4; // Young
     if (style == 3) {
-        p_->PlayerListView->selectRow(listRow);
-        p_->PlayerList_KeyDown(13, 0);
+        p_->search->typeAheadView->selectRow(listRow);
+        p_->search->onTypeAheadKeyPressed(13);
     } else if (style == 2) {
-        p_->PlayerList1->setCurrentIndex(p_->listModel->index(listRow, 0));
-        p_->PlayerList1_KeyPress(13);
+        p_->search->tableList->setCurrentIndex(p_->search->listModel->index(listRow, 0));
+        p_->search->onTableListKeyPressed(13);
     } else {
-        p_->PlayerList2->setCurrentIndex(listRow);
-        p_->PlayerList2_KeyDown(13, 0);
-        QCOMPARE(p_->PlayerList2->boxText(), QStringLiteral("Y  Young"));
+        p_->search->dropDownList->setCurrentIndex(listRow);
+        p_->search->onDropDownKeyPressed(13);
+        QCOMPARE(p_->search->dropDownList->boxText(), QStringLiteral("Y  Young"));
     }
-    QCOMPARE(p_->Pd[0]->text(), QStringLiteral("Young"));
+    QCOMPARE(p_->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Young"));
     QVERIFY(!fx_->app->g.loading);
-    QCOMPARE(p_->CheckIn->isChecked(), shift);
+    QCOMPARE(p_->checkIn->checkInBox->isChecked(), shift);
     QCOMPARE(fx_->app->g.shiftDown, shift);
 }
 
 void TestPlayerSearch::enterWithoutSelectionDoesNothing() {
-    p_->PlayerListView->clearSelection();
-    p_->PlayerList_ItemClick(4, 0);
-    p_->PlayerListView->clearSelection();
-    const QString before = p_->Pd[0]->text();
-    p_->PlayerList_ItemClick(1, 0);
-    p_->PlayerListView->clearSelection();
-    p_->PlayerList_KeyDown(13, 0);
-    QCOMPARE(p_->Pd[0]->text(), QStringLiteral("Odd"));
-    QVERIFY(before != p_->Pd[0]->text());
-    p_->PlayerList2->setCurrentIndex(-1);
-    p_->PlayerList2_KeyDown(13, 0);
-    QCOMPARE(p_->Pd[0]->text(), QStringLiteral("Odd"));
+    p_->search->typeAheadView->clearSelection();
+    p_->search->onTypeAheadClicked(4, false);
+    p_->search->typeAheadView->clearSelection();
+    const QString before = p_->details->detailEdits[Detail::Surname]->text();
+    p_->search->onTypeAheadClicked(1, false);
+    p_->search->typeAheadView->clearSelection();
+    p_->search->onTypeAheadKeyPressed(13);
+    QCOMPARE(p_->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Odd"));
+    QVERIFY(before != p_->details->detailEdits[Detail::Surname]->text());
+    p_->search->dropDownList->setCurrentIndex(-1);
+    p_->search->onDropDownKeyPressed(13);
+    QCOMPARE(p_->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Odd"));
     // Other keys pick nothing.
-    p_->PlayerListView->selectRow(4);
-    p_->PlayerList_KeyDown(40, 0);
-    QCOMPARE(p_->Pd[0]->text(), QStringLiteral("Odd"));
+    p_->search->typeAheadView->selectRow(4);
+    p_->search->onTypeAheadKeyPressed(40);
+    QCOMPARE(p_->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Odd"));
 }
 
 void TestPlayerSearch::typingSearchesBySurname() {
     p_->applyListStyle(3);
-    p_->PlayerListEdit->setFocus();
-    QTest::keyClicks(p_->PlayerListEdit, QStringLiteral("yo"));
-    QCOMPARE(p_->PlayerListView->selectionModel()->selectedRows().first().row(), 4);
+    p_->search->typeAheadEdit->setFocus();
+    QTest::keyClicks(p_->search->typeAheadEdit, QStringLiteral("yo"));
+    QCOMPARE(p_->search->typeAheadView->selectionModel()->selectedRows().first().row(), 4);
     // Typing alone shows nobody; Enter picks.
-    QCOMPARE(p_->Pd[0]->text(), QStringLiteral("Jones"));
-    QTest::keyClick(p_->PlayerListEdit, Qt::Key_Return);
-    QCOMPARE(p_->Pd[0]->text(), QStringLiteral("Young"));
+    QCOMPARE(p_->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Jones"));
+    QTest::keyClick(p_->search->typeAheadEdit, Qt::Key_Return);
+    QCOMPARE(p_->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Young"));
 }
 
-void TestPlayerSearch::pointerOverAPanelRestoresTheListRow() {
-    p_->PlayerList_ItemClick(3, 0);
-    p_->PlayerList1->setCurrentIndex(p_->listModel->index(0, 0));
+void TestPlayerSearch::pointerOverAPanelRestoresTheListSelection() {
+    p_->search->onTypeAheadClicked(3, false);
+    p_->search->tableList->setCurrentIndex(p_->search->listModel->index(0, 0));
     QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
-    QCoreApplication::sendEvent(p_->Picture2, &move);
-    QCOMPARE(p_->PlayerList1->currentIndex().row(), 3);
+    QCoreApplication::sendEvent(p_->checkIn, &move);
+    QCOMPARE(p_->search->tableList->currentIndex().row(), 3);
 }
 
 void TestPlayerSearch::osClass_data() {
@@ -300,7 +305,7 @@ void TestPlayerSearch::osClass() {
     QFETCH(int, major);
     QFETCH(int, minor);
     QFETCH(int, expected);
-    QCOMPARE(PlayerWindow::osClassFor(major, minor), expected);
+    QCOMPARE(PlayerSearchPanel::osClassFor(major, minor), expected);
 }
 
 QTEST_MAIN(TestPlayerSearch)

@@ -132,7 +132,7 @@ void TestSetupWindow::loadGivesDefaultsToUnreadableSettings() {
     QCOMPARE(s->FontEvents->currentText(), QStringLiteral("6"));
     QVERIFY(!s->CPrint[0]->isChecked());
     QVERIFY(!s->CPrint[1]->isChecked());
-    QVERIFY(!player_->PC1->isChecked());
+    QVERIFY(!player_->startup->autoCloseBox->isChecked());
     QCOMPARE(ef.text(0, EF::StateListName), QStringLiteral("--------"));
     QCOMPARE(s->ClubState->itemText(0), QStringLiteral("--------"));
     // Nothing is reported, and the first event is shown once loading ends.
@@ -175,7 +175,7 @@ void TestSetupWindow::loadShowsStoredSettings() {
     QVERIFY(s->Ck1[1]->isChecked());
     QVERIFY(s->Ck1[4]->isChecked());
     QVERIFY(!s->Ck1[5]->isChecked());
-    QVERIFY(player_->PC1->isChecked());
+    QVERIFY(player_->startup->autoCloseBox->isChecked());
     QVERIFY(s->CPrint[1]->isChecked());
     QCOMPARE(s->FontLabels->currentText(), QStringLiteral("10"));
     QCOMPARE(s->File1->count(), 2);
@@ -417,7 +417,7 @@ void TestSetupWindow::showingAnUnfilledEventWritesItsDefaults() {
             value);
     QCOMPARE(fx.app->g.eventIsKnockout[2], true);
     // The default grade is offered to the players at once.
-    QVERIFY(items(player_->PlayerGrade).contains(QStringLiteral("New Event")));
+    QVERIFY(items(player_->details->gradeCombo).contains(QStringLiteral("New Event")));
     // Showing the boxes wrote nothing else, and the next edit of the minutes counts.
     retype(s->TDBText1, QStringLiteral("4"));
     QCOMPARE(ef.text(3, EF::EventMatchMinutes), QStringLiteral("4"));
@@ -483,10 +483,10 @@ void TestSetupWindow::gradeChangeRebuildsThePlayersGradeList() {
     QVERIFY(s);
     choose(s->EventSelect, 1);
     retype(s->EventGrade, QStringLiteral("a"));
-    QCOMPARE(items(player_->PlayerGrade), (QStringList{"Multiple", "A", "a", "C"}));
+    QCOMPARE(items(player_->details->gradeCombo), (QStringList{"Multiple", "A", "a", "C"}));
     // The shown player's grade is shown again.
     retype(s->EventGrade, QStringLiteral("B"));
-    QCOMPARE(player_->PlayerGrade->currentText(), QStringLiteral("B"));
+    QCOMPARE(player_->details->gradeCombo->currentText(), QStringLiteral("B"));
     // While the number box is retyped, the number of events in force counts.
     {
         const QSignalBlocker quiet(s->MaxEntry);
@@ -495,7 +495,7 @@ void TestSetupWindow::gradeChangeRebuildsThePlayersGradeList() {
     fx.dialogs.clear();
     retype(s->EventGrade, QStringLiteral("D"));
     QVERIFY(fx.dialogs.shown.empty());
-    QCOMPARE(items(player_->PlayerGrade), (QStringList{"Multiple", "A", "D", "C"}));
+    QCOMPARE(items(player_->details->gradeCombo), (QStringList{"Multiple", "A", "D", "C"}));
     QCOMPARE(fx.app->session.players().text(0, PD::PlayersGrade), QStringLiteral("B"));
 }
 
@@ -507,9 +507,9 @@ void TestSetupWindow::cutOffDateChangesTheAgeShown() {
     SetupWindow* s = start(fx);
     QVERIFY(s);
     retype(s->EntryCutoffDate, QStringLiteral("15/03/2010"));
-    QCOMPARE(player_->Pd[10]->text(), QStringLiteral("10:00:00"));
+    QCOMPARE(player_->details->detailEdits[Detail::Age]->text(), QStringLiteral("10:00:00"));
     retype(s->EntryCutoffDate, QStringLiteral("15/04/2011"));
-    QCOMPARE(player_->Pd[10]->text(), QStringLiteral("11:01:00"));
+    QCOMPARE(player_->details->detailEdits[Detail::Age]->text(), QStringLiteral("11:01:00"));
 }
 
 // ---------------------------------------------------------------------------
@@ -543,7 +543,7 @@ void TestSetupWindow::addedNameTakesTheLowestFreeRow() {
     const QStringList expected{"--------", "Chile", "Peru", " New Zealand ", "Laos", "Togo"};
     QCOMPARE(items(s->ClubCountry), expected);
     QCOMPARE(s->ClubCountry->currentIndex(), 0);
-    QCOMPARE(items(player_->PlayerCountry), expected);
+    QCOMPARE(items(player_->details->countryCombo), expected);
     QCOMPARE(s->CSL->maxVisibleItems(), 6);
 }
 
@@ -599,7 +599,7 @@ void TestSetupWindow::deletingANameResetsItsPlayers() {
                              {"Dunn", "Di", "", 1, 0, {{PD::PlayersState, ""}}}});
     SetupWindow* s = start(fx);
     QVERIFY(s);
-    QCOMPARE(player_->PlayerState->currentText(), QStringLiteral("Victoria"));
+    QCOMPARE(player_->details->stateCombo->currentText(), QStringLiteral("Victoria"));
     QTest::mouseClick(s->Command2[3], Qt::LeftButton);
     QVERIFY(s->Label5->isVisibleTo(s));
     s->CSL->setCurrentIndex(1);
@@ -616,8 +616,8 @@ void TestSetupWindow::deletingANameResetsItsPlayers() {
         fileCell(fx.dbPath(), "PlayerData", "PlayerNumber", numbers[2], "PlayersState").toString(),
         QStringLiteral("--------"));
     QVERIFY(ef.isEmpty(1, EF::StateListName));
-    QCOMPARE(items(player_->PlayerState), (QStringList{"--------", "Queensland"}));
-    QCOMPARE(player_->PlayerState->currentText(), QStringLiteral("--------"));
+    QCOMPARE(items(player_->details->stateCombo), (QStringList{"--------", "Queensland"}));
+    QCOMPARE(player_->details->stateCombo->currentText(), QStringLiteral("--------"));
     // The club keeps its stored state until it is chosen again.
     QCOMPARE(s->ClubState->currentText(), QStringLiteral("--------"));
     QCOMPARE(ef.text(0, EF::ClubStateName), QStringLiteral("Victoria"));
@@ -784,12 +784,12 @@ void TestSetupWindow::timedCheckInFollowsItsOption() {
     Fixture fx;
     SetupWindow* s = start(fx);
     QVERIFY(s);
-    QVERIFY(!player_->Timer5.isActive());
+    QVERIFY(!player_->autoCheckInTimer.isActive());
     tick(s->Ck1[2]);
-    QVERIFY(player_->Timer5.isActive());
+    QVERIFY(player_->autoCheckInTimer.isActive());
     QCOMPARE(fx.app->g.allowances[2], true);
     tick(s->Ck1[2]);
-    QVERIFY(!player_->Timer5.isActive());
+    QVERIFY(!player_->autoCheckInTimer.isActive());
     QCOMPARE(fx.app->session.entryFees().text(2, EF::OptionFlag), QStringLiteral("0"));
 }
 
@@ -800,20 +800,20 @@ void TestSetupWindow::listStyleIsStoredAndShown() {
     QVERIFY(s);
     // On this desktop the automatic style takes the list of style 3.
     QVERIFY(s->PLStyle[0]->isChecked());
-    QVERIFY(player_->PlayerList->isVisibleTo(player_));
+    QVERIFY(player_->search->typeAheadList->isVisibleTo(player_));
     QVERIFY(!s->Picture10[3]->isHidden());
     fx.app->g.shownPlayerRow = 1;
     tick(s->PLStyle[1]);
     QCOMPARE(fx.app->session.entryFees().text(Rows::ListStyleRow, EF::PlayerListStyle),
              QStringLiteral("1"));
     QCOMPARE(fx.app->g.listStyle, 1);
-    QVERIFY(player_->PlayerList2->isVisibleTo(player_));
-    QVERIFY(!player_->PlayerList->isVisibleTo(player_));
+    QVERIFY(player_->search->dropDownList->isVisibleTo(player_));
+    QVERIFY(!player_->search->typeAheadList->isVisibleTo(player_));
     for (int i = 1; i <= 3; ++i)
         QVERIFY(s->Picture10[i]->isHidden());
     QCOMPARE(fx.app->g.shownPlayerRow, 1);
     tick(s->PLStyle[2]);
-    QVERIFY(player_->PlayerList1->isVisibleTo(player_));
+    QVERIFY(player_->search->tableList->isVisibleTo(player_));
     QCOMPARE(fx.app->session.entryFees().text(Rows::ListStyleRow, EF::PlayerListStyle),
              QStringLiteral("2"));
 }

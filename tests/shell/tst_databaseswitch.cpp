@@ -151,19 +151,19 @@ void TestDatabaseSwitch::switchToACopyAndBack() {
     QCOMPARE(g.eventCount, 3);
     QCOMPARE(g.courtCount, 4);
     QCOMPARE(g.allowances[2], false);
-    QVERIFY(!p->Timer5.isActive());
+    QVERIFY(!p->autoCheckInTimer.isActive());
     QCOMPARE(g.helpInBrowser, 1);
     QCOMPARE(g.listStyle, 1);
-    QVERIFY(p->PlayerList2->isVisibleTo(p));
+    QVERIFY(p->search->dropDownList->isVisibleTo(p));
     QCOMPARE(g.eventIsKnockout[2], false);
     QCOMPARE(g.clubNames[1], QStringLiteral("Hilltop"));
-    QCOMPARE(items(p->Club), (QStringList{"--------", "Hilltop"}));
-    QVERIFY(items(p->PlayerGrade).contains(QStringLiteral("Juniors")));
-    QCOMPARE(items(p->PlayerState), (QStringList{"--------", "Victoria", "Tasmania"}));
-    QCOMPARE(p->TotPlayers[2]->text(), QStringLiteral("3"));
+    QCOMPARE(items(p->details->clubCombo), (QStringList{"--------", "Hilltop"}));
+    QVERIFY(items(p->details->gradeCombo).contains(QStringLiteral("Juniors")));
+    QCOMPARE(items(p->details->stateCombo), (QStringList{"--------", "Victoria", "Tasmania"}));
+    QCOMPARE(p->checkIn->totalCountEdit->text(), QStringLiteral("3"));
     QVERIFY(!g.loading);
     QCOMPARE(g.shownPlayerRow, 0);
-    QCOMPARE(p->Pd[0]->text(), QStringLiteral("Able"));
+    QCOMPARE(p->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Able"));
 
     // The set-up window was built again from the file.
     SetupWindow* s2 = setupWindow(*fx.app);
@@ -192,7 +192,7 @@ void TestDatabaseSwitch::switchToACopyAndBack() {
     QVERIFY(p2);
     QVERIFY(p2 != old);
     // The old player window is closed, its timers stopped.
-    QVERIFY(!old || (!old->isVisible() && !old->Timer5.isActive()));
+    QVERIFY(!old || (!old->isVisible() && !old->autoCheckInTimer.isActive()));
     QCOMPARE(session.dbFile, fx.dbPath());
     QCOMPARE(session.baseName, QStringLiteral("Corv"));
     QCOMPARE(session.layoutDir, fx.folder());
@@ -200,15 +200,15 @@ void TestDatabaseSwitch::switchToACopyAndBack() {
     QCOMPARE(g.eventCount, 12);
     QCOMPARE(g.courtCount, 8);
     QCOMPARE(g.allowances[2], true);
-    QVERIFY(p2->Timer5.isActive());
+    QVERIFY(p2->autoCheckInTimer.isActive());
     QCOMPARE(g.helpInBrowser, 0);
     QCOMPARE(g.listStyle, 2);
     QCOMPARE(g.eventIsKnockout[2], true);
-    QCOMPARE(items(p2->Club), QStringList{"--------"});
-    QCOMPARE(items(p2->PlayerState), (QStringList{"--------", "Victoria"}));
-    QVERIFY(items(p2->PlayerGrade).contains(QStringLiteral("Open")));
-    QCOMPARE(p2->TotPlayers[2]->text(), QStringLiteral("2"));
-    QVERIFY(p2->Pic3->isHidden());
+    QCOMPARE(items(p2->details->clubCombo), QStringList{"--------"});
+    QCOMPARE(items(p2->details->stateCombo), (QStringList{"--------", "Victoria"}));
+    QVERIFY(items(p2->details->gradeCombo).contains(QStringLiteral("Open")));
+    QCOMPARE(p2->checkIn->totalCountEdit->text(), QStringLiteral("2"));
+    QVERIFY(p2->startup->isHidden());
     QVERIFY(!g.loading);
 
     SetupWindow* s3 = setupWindow(*fx.app);
@@ -275,10 +275,10 @@ void TestDatabaseSwitch::refusedFileIsLeftUnchanged() {
     QCOMPARE(session.layoutDir, fx.folder());
     QCOMPARE(session.players().rowCount(), 1);
     QCOMPARE(playerWindow(*fx.app), p);
-    QCOMPARE(p->Pd[0]->text(), QStringLiteral("Able"));
+    QCOMPARE(p->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Able"));
     // The set-up window, closed by the opening, is built when next shown.
     QVERIFY(!setupWindow(*fx.app));
-    QTest::mouseClick(p->Bar->buttons[5], Qt::LeftButton);
+    QTest::mouseClick(p->navBar->buttons[5], Qt::LeftButton);
     QVERIFY(setupWindow(*fx.app));
 }
 
@@ -315,9 +315,9 @@ void TestDatabaseSwitch::fileWithoutPlayers() {
     fx.dialogs.files.push_back(other);
     openOtherDatabase(*fx.app);
     QCOMPARE(fx.dialogs.titles(), QStringList{"No Entries"});
-    QVERIFY(p->Pd[0]->text().isEmpty());
-    QCOMPARE(items(p->Club), QStringList{"--------"});
-    QCOMPARE(items(p->PlayerGrade), (QStringList{"Multiple", "A"}));
+    QVERIFY(p->details->detailEdits[Detail::Surname]->text().isEmpty());
+    QCOMPARE(items(p->details->clubCombo), QStringList{"--------"});
+    QCOMPARE(items(p->details->gradeCombo), (QStringList{"Multiple", "A"}));
     QCOMPARE(fx.app->session.entryFees().text(0, EF::ClubListName), QStringLiteral("--------"));
     QCOMPARE(fx.app->g.playerRowOnLeaving, -1);
 }
@@ -329,16 +329,16 @@ void TestDatabaseSwitch::newPlayerBegunIsKeptInItsFile() {
     QVERIFY(p);
     const QString other = QDir(fx.folder()).filePath(QStringLiteral("Other.mdb"));
     QVERIFY(QFile::copy(fx.dbPath(), other));
-    QTest::mouseClick(p->NavNew, Qt::LeftButton);
-    QTest::keyClicks(p->Pd[0], QStringLiteral("Zane"));
+    QTest::mouseClick(p->newButton, Qt::LeftButton);
+    QTest::keyClicks(p->details->detailEdits[Detail::Surname], QStringLiteral("Zane"));
     fx.dialogs.files.push_back(other);
     openOtherDatabase(*fx.app);
     // The window works on the file now open, out of adding mode.
-    QVERIFY(p->NavNew->isEnabled());
-    QVERIFY(!p->Command2->isEnabled());
-    QCOMPARE(p->AddingNew, 0);
+    QVERIFY(p->newButton->isEnabled());
+    QVERIFY(!p->saveButton->isEnabled());
+    QVERIFY(!p->addingNew());
     QCOMPARE(fx.app->session.players().rowCount(), 1);
-    QCOMPARE(p->Pd[0]->text(), QStringLiteral("Able"));
+    QCOMPARE(p->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Able"));
     // The player begun stays, as typed, in the file it was begun in.
     fx.dialogs.clear();
     returnToDefaultDatabase(*fx.app);

@@ -69,7 +69,7 @@ void TestNavigation::barButtons() {
                                   "Draws   Results",  "Times && Match Reports",
                                   "Courts Layout",    "Setup",
                                   "Schedule Matches", "HELP"};
-    for (NavBar* bar : {p_->Bar, s->Bar}) {
+    for (NavBar* bar : {p_->navBar, s->Bar}) {
         for (int i = 0; i < 8; ++i) {
             QPushButton* b = bar->buttons[static_cast<size_t>(i)];
             QCOMPARE(b->text(), captions[i]);
@@ -82,7 +82,7 @@ void TestNavigation::barButtons() {
             QVERIFY(bar->buttons[static_cast<size_t>(order[k - 1])]->x() <
                     bar->buttons[static_cast<size_t>(order[k])]->x());
     }
-    QVERIFY(p_->Bar->lines[0]->isVisibleTo(p_));
+    QVERIFY(p_->navBar->lines[0]->isVisibleTo(p_));
     QVERIFY(s->Bar->lines[5]->isVisibleTo(s));
     QCOMPARE(WidgetColours::backColour(s->Bar->buttons[5]), fx_->app->g.currentWindowColour);
     QCOMPARE(WidgetColours::backColour(s->Bar->buttons[0]), fx_->app->g.panelColour);
@@ -92,13 +92,13 @@ void TestNavigation::playerBarOpensTheSetupWindowWithCurrentValues() {
     SetupWindow* s = setupWindow(*fx_->app);
     s->hide();
     fx_->app->session.entryFees().set(0, EF::NumberOfCourts, 14);
-    QTest::mouseClick(p_->Bar->buttons[5], Qt::LeftButton);
+    QTest::mouseClick(p_->navBar->buttons[5], Qt::LeftButton);
     QVERIFY(s->isVisible());
     QCOMPARE(s->NumofCourts->text(), QStringLiteral("14"));
     QVERIFY(fx_->app->g.loading);
     finishSetupLoad(s);
     QVERIFY(!fx_->app->g.loading);
-    QVERIFY(p_->Bar->lines[0]->isVisibleTo(p_));
+    QVERIFY(p_->navBar->lines[0]->isVisibleTo(p_));
     QVERIFY(fx_->dialogs.shown.empty());
 }
 
@@ -114,11 +114,11 @@ void TestNavigation::setupOwnButtonDoesNothing() {
 void TestNavigation::halfEnteredNewPlayerKeepsTheWindow() {
     SetupWindow* s = setupWindow(*fx_->app);
     s->hide();
-    QTest::mouseClick(p_->NavNew, Qt::LeftButton);
-    QTest::keyClicks(p_->Pd[0], QStringLiteral("Dunn"));
-    QVERIFY(p_->Command2->isEnabled());
+    QTest::mouseClick(p_->newButton, Qt::LeftButton);
+    QTest::keyClicks(p_->details->detailEdits[Detail::Surname], QStringLiteral("Dunn"));
+    QVERIFY(p_->saveButton->isEnabled());
     fx_->dialogs.clear();
-    QTest::mouseClick(p_->Bar->buttons[5], Qt::LeftButton);
+    QTest::mouseClick(p_->navBar->buttons[5], Qt::LeftButton);
     const auto shown = fx_->dialogs.messages();
     QCOMPARE(shown.size(), size_t(1));
     QCOMPARE(shown[0].title, QStringLiteral("Fisish Add a New Player"));
@@ -128,46 +128,46 @@ void TestNavigation::halfEnteredNewPlayerKeepsTheWindow() {
     QVERIFY(!s->isVisible());
     // The help is let through.
     fx_->dialogs.clear();
-    QTest::mouseClick(p_->Bar->buttons[7], Qt::LeftButton);
+    QTest::mouseClick(p_->navBar->buttons[7], Qt::LeftButton);
     QVERIFY(fx_->dialogs.shown.empty());
     QCOMPARE(opened_.size(), 1);
-    QCOMPARE(p_->Pd[0]->text(), QStringLiteral("Dunn"));
+    QCOMPARE(p_->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Dunn"));
 }
 
 void TestNavigation::blankNewPlayerGoesWhenTheWindowIsLeft() {
     const int before = fx_->app->session.players().rowCount();
-    QTest::mouseClick(p_->NavNew, Qt::LeftButton);
+    QTest::mouseClick(p_->newButton, Qt::LeftButton);
     QCOMPARE(fx_->app->session.players().rowCount(), before + 1);
-    QVERIFY(!p_->Command2->isEnabled());
-    QTest::mouseClick(p_->Bar->buttons[5], Qt::LeftButton);
+    QVERIFY(!p_->saveButton->isEnabled());
+    QTest::mouseClick(p_->navBar->buttons[5], Qt::LeftButton);
     QVERIFY(fx_->dialogs.messages().empty());
     QVERIFY(setupWindow(*fx_->app)->isVisible());
     QCOMPARE(fx_->app->session.players().rowCount(), before);
-    QVERIFY(p_->NavNew->isEnabled());
+    QVERIFY(p_->newButton->isEnabled());
 }
 
 void TestNavigation::returningRestoresTheShownPlayer() {
     SetupWindow* s = setupWindow(*fx_->app);
     Globals& g = fx_->app->g;
     g.pickedPlayerNumber = fx_->app->session.players().toInt(2, PD::PlayerNumber);
-    p_->Go_Player();
+    p_->showPickedPlayer();
     QCOMPARE(g.shownPlayerRow, 2);
-    QTest::mouseClick(p_->Bar->buttons[5], Qt::LeftButton);
+    QTest::mouseClick(p_->navBar->buttons[5], Qt::LeftButton);
     QCOMPARE(g.playerRowOnLeaving, 2);
     finishSetupLoad(s);
     g.shownPlayerRow = 0;
     QTest::mouseClick(s->Bar->buttons[0], Qt::LeftButton);
     QCOMPARE(g.shownPlayerRow, 2);
     QVERIFY(p_->isVisible());
-    QCOMPARE(p_->Pd[0]->text(), QStringLiteral("Cole"));
+    QCOMPARE(p_->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Cole"));
 }
 
 void TestNavigation::f1OpensTheHelpThroughTheBar() {
-    QTest::mouseClick(p_->NavNew, Qt::LeftButton);
-    QTest::keyClicks(p_->Pd[0], QStringLiteral("Dunn"));
+    QTest::mouseClick(p_->newButton, Qt::LeftButton);
+    QTest::keyClicks(p_->details->detailEdits[Detail::Surname], QStringLiteral("Dunn"));
     fx_->dialogs.clear();
     p_->show();
-    QTest::keyClick(p_->Pd[0], Qt::Key_F1);
+    QTest::keyClick(p_->details->detailEdits[Detail::Surname], Qt::Key_F1);
     QVERIFY(fx_->dialogs.shown.empty());
     QCOMPARE(opened_.size(), 1);
 }
@@ -184,7 +184,7 @@ void TestNavigation::helpOpensThePage() {
     QFETCH(int, mode);
     QFETCH(bool, opens);
     fx_->app->g.helpInBrowser = mode;
-    QTest::mouseClick(p_->Bar->buttons[7], Qt::LeftButton);
+    QTest::mouseClick(p_->navBar->buttons[7], Qt::LeftButton);
     QVERIFY(fx_->dialogs.shown.empty());
     QCOMPARE(opened_.size(), opens ? 1 : 0);
     if (opens)
@@ -194,7 +194,7 @@ void TestNavigation::helpOpensThePage() {
 
 void TestNavigation::missingHelpPageIsReported() {
     QVERIFY(QFile::remove(QDir(fx_->folder()).filePath("html5/corvane.htm")));
-    QTest::mouseClick(p_->Bar->buttons[7], Qt::LeftButton);
+    QTest::mouseClick(p_->navBar->buttons[7], Qt::LeftButton);
     QVERIFY(opened_.isEmpty());
     const auto shown = fx_->dialogs.messages();
     QCOMPARE(shown.size(), size_t(1));

@@ -129,8 +129,8 @@ std::unique_ptr<PlayerWindow> loadPlayerWindow(Fixture& fx) {
     fx.app->windows().attach(WinId::Player, p.get());
     if (!p->load())
         return nullptr;
-    if (p->Timer1.isActive())
-        p->Timer1_Timer();
+    if (p->recordFollowUpTimer.isActive())
+        p->followUpRecord();
     return p;
 }
 
@@ -139,9 +139,9 @@ PlayerWindow* loadWindows(Fixture& fx) {
     if (!fx.app->windows().show(WinId::Player, true))
         return nullptr;
     PlayerWindow* p = playerWindow(*fx.app);
-    if (p->Timer1.isActive())
-        p->Timer1_Timer();
-    p->Timer6.stop();
+    if (p->recordFollowUpTimer.isActive())
+        p->followUpRecord();
+    p->startupPickTimer.stop();
     finishSetupLoad(setupWindow(*fx.app));
     return p;
 }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QFrame>
+
+class App;
+class PlayerWindow;
+class QLabel;
+class QLineEdit;
+
+// The "FEES" panel of the player window: the shown player's entry fees
+// (worked out from the events entered), extras, amount paid, amount owing
+// and date paid; and below it the total of the fees of every player.
+class FeesPanel : public QFrame {
+    Q_OBJECT
+public:
+    // The fees total is placed on the panel's parent, below the panel.
+    FeesPanel(App& app, PlayerWindow& window, QWidget* parent);
+
+    // Shows the fees of the player at this row; owing is worked out from
+    // the amounts shown.
+    void showPlayer(int row);
+    // The amounts of a new player: 0.00, no date paid.
+    void showNewPlayer();
+    // Every amount 0.
+    void clear();
+    // Works out the entry fees from the events entered and the amount owing,
+    // shows them and stores the shown player's fees.
+    void updateFees();
+    // The total of the entry and extra fees of every player.
+    void showTotal();
+    void clearTotal();
+
+    // A fee box changed: extras and paid must be numbers.
+    void onFeeEdited(QLineEdit* box);
+
+    QLineEdit* entriesEdit = nullptr;
+    QLineEdit* extrasEdit = nullptr;
+    QLineEdit* paidEdit = nullptr;
+    QLineEdit* owingEdit = nullptr;
+    QLineEdit* datePaidEdit = nullptr;
+    QLabel* totalLabel = nullptr;
+
+private:
+    App& app_;
+    PlayerWindow& window_;
+    // True while the panel sets its own boxes.
+    bool writing_ = false;
+};
