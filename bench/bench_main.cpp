@@ -116,11 +116,11 @@ int main(int argc, char* argv[]) {
     // The set-up window on the large tournament.
     auto* setup = static_cast<SetupWindow*>(windowApp.windows().get(WinId::Setup));
     auto finish = [&] {
-        setup->Timer1_Timer();
-        setup->Timer2_Timer();
+        setup->onFirstEventTimeout();
+        setup->endLoading();
     };
     report("setup_window_load", medianMs(7, [&] {
-               setup->Form_Load();
+               setup->fillFromDatabase();
                finish();
            }));
     int shown = 0;

@@ -24,13 +24,13 @@ int SetupWindow::selectedEventRow() const {
 void SetupWindow::EventSelect_SelChange() {
     if (app_.g.loading)
         return;
-    EventFilling = -1;
+    showingEvent = true;
     app_.guard(QStringLiteral("Setup EventSelect SelChange Routine."), [&] {
         const int row = selectedEventRow();
         if (row < 0)
             return;
         Table& ef = app_.session.entryFees();
-        SkipMinutesChange = -1;
+        skipNextMinutesChange = true;
         const std::vector<int> written = EventDefinitions::writeEventDefaults(ef, row);
         TDBText1->setText(ef.text(row, EF::EventMatchMinutes));
         EntryName->setText(ef.text(row, EF::EventName));
@@ -54,12 +54,12 @@ void SetupWindow::EventSelect_SelChange() {
     });
     // Filling the boxes is not an edit of the user: every later change of
     // the minutes box is stored.
-    SkipMinutesChange = 0;
-    EventFilling = 0;
+    skipNextMinutesChange = false;
+    showingEvent = false;
 }
 
 void SetupWindow::MaxEntry_Change() {
-    if (app_.g.loading || EventFilling == -1 || MaxEntry->text().isEmpty())
+    if (app_.g.loading || showingEvent || MaxEntry->text().isEmpty())
         return;
     app_.guard(QStringLiteral("Setup MaxEntry Change Routine."), [&] {
         const QString text = MaxEntry->text();
@@ -87,7 +87,7 @@ namespace {
 // written.
 template <typename Body>
 void eventField(App& app, SetupWindow& s, int row, const char* routine, Body body) {
-    if (app.g.loading || s.EventFilling == -1 || row < 0)
+    if (app.g.loading || s.showingEvent || row < 0)
         return;
     app.guard(QString::fromLatin1(routine), [&] { body(app.session.entryFees()); });
 }
@@ -169,10 +169,10 @@ void SetupWindow::EventGrade_Change() {
 }
 
 void SetupWindow::TDBText1_Change() {
-    if (app_.g.loading || EventFilling == -1)
+    if (app_.g.loading || showingEvent)
         return;
-    if (SkipMinutesChange == -1) {
-        SkipMinutesChange = 0;
+    if (skipNextMinutesChange) {
+        skipNextMinutesChange = false;
         return;
     }
     eventField(app_, *this, selectedEventRow(), "Setup TDBTex1 Change Routine.", [&](Table& ef) {

@@ -28,7 +28,7 @@ bool isAddMode(int mode) {
 
 void SetupWindow::Command2_Click(int index) {
     app_.guard(QStringLiteral("Setup Command2 Click Routine."), [&] {
-        AddDeleteMode = index;
+        nameEntryMode = index;
         Pic5->show();
         const bool country = isCountryMode(index);
         if (isAddMode(index)) {
@@ -65,10 +65,10 @@ void SetupWindow::Command11_Click(int index) {
             Pic5->hide();
             return;
         }
-        const bool country = isCountryMode(AddDeleteMode);
+        const bool country = isCountryMode(nameEntryMode);
         const int field = country ? EF::CountryListName : EF::StateListName;
         Table& ef = app_.session.entryFees();
-        if (isAddMode(AddDeleteMode)) {
+        if (isAddMode(nameEntryMode)) {
             if (CST->text().isEmpty())
                 return;
             if (NameLists::add(ef, field, CST->text()) < 0) {
@@ -93,7 +93,7 @@ void SetupWindow::Command11_Click(int index) {
         }
         refillNameLists(field);
         Pic5->hide();
-        DDownSet();
+        fitDropDownHeights();
         if (PlayerWindowInterface* p = app_.windows().player())
             p->refreshDropDownHeights();
     });

@@ -77,7 +77,7 @@ void SetupWindow::DaysT_Change() {
 }
 
 void SetupWindow::NumofCourts_Change() {
-    if (app_.g.loading || EventFilling == -1)
+    if (app_.g.loading || showingEvent)
         return;
     app_.guard(QStringLiteral("Setup NumofCourts Change Routine."), [&] {
         const QString text = NumofCourts->text();
@@ -129,7 +129,7 @@ void SetupWindow::FontLabels_SelChange() {
 }
 
 void SetupWindow::Ck1_Click(int index) {
-    if (OptionsLoading == -1)
+    if (fillingOptions)
         return;
     app_.guard(QStringLiteral("Setup Ck1 Click Routine."), [&] {
         Globals& g = app_.g;

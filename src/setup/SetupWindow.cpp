@@ -58,11 +58,11 @@ const char* const kOptionCaptions[] = {
 
 SetupWindow::SetupWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(app) {
     setWindowTitle(QStringLiteral("Setup"));
-    for (QTimer* t : {&Timer1, &Timer2, &Timer3})
+    for (QTimer* t : {&firstEventTimer, &endLoadingTimer, &bringToFrontTimer})
         t->setSingleShot(true);
-    Timer1.setInterval(20);
-    Timer2.setInterval(50);
-    Timer3.setInterval(1000);
+    firstEventTimer.setInterval(20);
+    endLoadingTimer.setInterval(50);
+    bringToFrontTimer.setInterval(1000);
     buildWindow();
     wireHandlers();
 }
@@ -70,14 +70,14 @@ SetupWindow::SetupWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(
 SetupWindow::~SetupWindow() = default;
 
 bool SetupWindow::load() {
-    Form_Load();
+    fillFromDatabase();
     return true;
 }
 
 void SetupWindow::arrived(WinId from) {
     // Shows the database's current values.
     if (from != WinId::Setup)
-        Form_Load();
+        fillFromDatabase();
 }
 
 void SetupWindow::showListStyle(int style) {
@@ -92,9 +92,9 @@ void SetupWindow::showListStyle(int style) {
 void SetupWindow::buildWindow() {
     WidgetColours::setBackColour(this, 0x00FFFFFF);
     setMinimumSize(tw(20145), tw(9960));
-    Bar = new NavBar(app_.windows(), this);
-    TabControl1 = new QTabWidget(this);
-    place(TabControl1, 120, 540, 19905, 9360);
+    navBar = new NavBar(app_.windows(), this);
+    tabs = new QTabWidget(this);
+    place(tabs, 120, 540, 19905, 9360);
     const QString captions[] = {QStringLiteral("Events Setup"),
                                 QStringLiteral("Defaults and Allowances"),
                                 QStringLiteral("Club Details"),
@@ -102,7 +102,7 @@ void SetupWindow::buildWindow() {
     QWidget* pages[4];
     for (int i = 0; i < 4; ++i) {
         pages[i] = new QWidget;
-        TabControl1->addTab(pages[i], captions[i]);
+        tabs->addTab(pages[i], captions[i]);
     }
     buildEventsTab(pages[0]);
     buildOptionsTab(pages[1]);
@@ -311,10 +311,10 @@ void SetupWindow::buildFloatingPanels() {
 }
 
 void SetupWindow::wireHandlers() {
-    connect(Bar, &NavBar::pressed, this, &SetupWindow::Command1_Click);
-    connect(&Timer1, &QTimer::timeout, this, &SetupWindow::Timer1_Timer);
-    connect(&Timer2, &QTimer::timeout, this, &SetupWindow::Timer2_Timer);
-    connect(&Timer3, &QTimer::timeout, this, &SetupWindow::Timer3_Timer);
+    connect(navBar, &NavBar::pressed, this, &SetupWindow::onNavBarPressed);
+    connect(&firstEventTimer, &QTimer::timeout, this, &SetupWindow::onFirstEventTimeout);
+    connect(&endLoadingTimer, &QTimer::timeout, this, &SetupWindow::endLoading);
+    connect(&bringToFrontTimer, &QTimer::timeout, this, &SetupWindow::bringToFront);
 
     connect(EventSelect, &QComboBox::activated, this, &SetupWindow::EventSelect_SelChange);
     connect(MaxEntry, &QLineEdit::textChanged, this, &SetupWindow::MaxEntry_Change);
@@ -405,7 +405,7 @@ void SetupWindow::fillLogoList() {
     File1->addItems(pictures);
 }
 
-void SetupWindow::Form_Load() {
+void SetupWindow::fillFromDatabase() {
     Globals& g = app_.g;
     Table& ef = app_.session.entryFees();
     auto step = [&](const std::function<void()>& body) { app_.guard(kLoadRoutine, body); };
@@ -413,11 +413,11 @@ void SetupWindow::Form_Load() {
     step([&] {
         place(Pic5, 6660, 1380, 6600, 2520);
         place(Picture6, 180, 540, 16000, 9375);
-        Bar->showLine(5);
+        navBar->showLine(static_cast<int>(WinId::Setup));
     });
     step([&] { g.logoFile = ef.text(Rows::Settings, EF::LogoFileName); });
-    SkipMinutesChange = 0;
-    OptionsLoading = -1;
+    skipNextMinutesChange = false;
+    fillingOptions = true;
     step([&] {
         for (int k = 0; k <= 14; ++k)
             Ck1[static_cast<size_t>(k)]->setChecked(ef.toInt(Rows::optionRow(k), EF::OptionFlag) !=
@@ -428,7 +428,7 @@ void SetupWindow::Form_Load() {
         if (PlayerWindowInterface* p = app_.windows().player())
             p->showSplashAutoClose(Cell::same(ef.value(Rows::Settings, EF::SplashAutoClose), 1));
     });
-    OptionsLoading = 0;
+    fillingOptions = false;
     step([&] {
         fillLogoList();
         const auto found = File1->findItems(g.logoFile, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -492,13 +492,13 @@ void SetupWindow::Form_Load() {
         NumofCourts->setText(ef.text(Rows::Settings, EF::NumberOfCourts));
         g.courtCount = ef.toInt(Rows::Settings, EF::NumberOfCourts, SetupSettings::DefaultCourts);
     });
-    Timer1.setInterval(20);
-    Timer1.start();
+    firstEventTimer.setInterval(20);
+    firstEventTimer.start();
     step([&] {
         Picture6->hide();
         app_.windows().showBehind(this);
         Picture9->hide();
-        Bar->colour(5, g.currentWindowColour, g.panelColour);
+        navBar->colour(static_cast<int>(WinId::Setup), g.currentWindowColour, g.panelColour);
     });
     step([&] {
         SetupSettings::ensure(ef, SetupSettings::labelsFontSize());
@@ -519,10 +519,10 @@ void SetupWindow::Form_Load() {
     step([&] {
         fillEventSelector(EventDefinitions::eventsOf(ef.value(Rows::Settings, EF::NumberOfEvents)));
     });
-    DDownSet();
+    fitDropDownHeights();
 }
 
-void SetupWindow::DDownSet() {
+void SetupWindow::fitDropDownHeights() {
     app_.guard(QStringLiteral("Setup DDownSet Routine."), [&] {
         for (DropCombo* list : {ClubState, ClubCountry, EventSelect, EventType, EventMatchRound,
                                 EventMatchFinal, EventKoRr, FontEvents, FontLabels, CSL})
@@ -530,25 +530,25 @@ void SetupWindow::DDownSet() {
     });
 }
 
-void SetupWindow::Timer1_Timer() {
-    Timer1.stop();
+void SetupWindow::onFirstEventTimeout() {
+    firstEventTimer.stop();
     if (EventSelect->count() > 0)
         EventSelect->setCurrentIndex(0);
     // Shading is ticked only by a stored 1; anything else shows it unticked.
     ChkEvents->setChecked(
         Cell::same(app_.session.entryFees().value(Rows::Settings, EF::EventsListShading), 1));
-    Timer2.setInterval(20);
-    Timer2.start();
+    endLoadingTimer.setInterval(20);
+    endLoadingTimer.start();
 }
 
-void SetupWindow::Timer2_Timer() {
-    Timer2.stop();
+void SetupWindow::endLoading() {
+    endLoadingTimer.stop();
     app_.g.loading = false;
     EventSelect_SelChange();
 }
 
-void SetupWindow::Timer3_Timer() {
-    Timer3.stop();
+void SetupWindow::bringToFront() {
+    bringToFrontTimer.stop();
     app_.guard(QStringLiteral("Setup Timer3 Routine."),
                [&] { app_.windows().showWidget(this, false); });
 }
@@ -556,10 +556,10 @@ void SetupWindow::Timer3_Timer() {
 // ---------------------------------------------------------------------------
 // Navigation bar
 
-void SetupWindow::Command1_Click(int index) {
+void SetupWindow::onNavBarPressed(int index) {
     app_.quietly([&] {
         // This window's own button does nothing.
-        if (WidgetColours::backColour(Bar->buttons[static_cast<size_t>(index)]) ==
+        if (WidgetColours::backColour(navBar->buttons[static_cast<size_t>(index)]) ==
             app_.g.currentWindowColour)
             return;
         Navigation::act(app_, WinId::Setup, index);

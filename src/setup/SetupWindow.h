@@ -32,17 +32,24 @@ public:
 
     // Fills every control from the database, writing the defaults of empty
     // or unreadable settings; also the window's load.
-    void Form_Load();
+    void fillFromDatabase();
     bool load() override;
     void arrived(WinId from) override;
     void showListStyle(int style) override;
-    void DDownSet();
-    void Timer1_Timer();
-    void Timer2_Timer();
-    void Timer3_Timer();
+    // How many rows each drop-down list of the window shows when opened: its
+    // entries, ten at the most.
+    void fitDropDownHeights();
+    // The end of the loading, in two steps after the load has returned: the
+    // first event selected and the stored shading shown, then the loading
+    // state ended and the first event shown.
+    void onFirstEventTimeout();
+    void endLoading();
+    // Brings the window to the front (armed after the database was saved
+    // under another name).
+    void bringToFront();
 
     // Navigation bar.
-    void Command1_Click(int index);
+    void onNavBarPressed(int index);
 
     // Event definitions.
     void EventSelect_SelChange();
@@ -87,8 +94,8 @@ public:
     void showStyleMarker(int marker) override;
 
     // Controls, by their names in the window's design.
-    NavBar* Bar = nullptr;
-    QTabWidget* TabControl1 = nullptr;
+    NavBar* navBar = nullptr;
+    QTabWidget* tabs = nullptr;
     std::map<int, QFrame*> Picture; // 1 to 4 and 7 (the panels of the tabs)
     std::array<QFrame*, 2> Picture5{};
     QFrame* Pic100 = nullptr;
@@ -135,13 +142,19 @@ public:
     QFrame* Picture9 = nullptr;
     DropCombo* FontLabels = nullptr;
 
-    QTimer Timer1{this}, Timer2{this}, Timer3{this};
+    QTimer firstEventTimer{this}, endLoadingTimer{this}, bringToFrontTimer{this};
 
-    // Window variables.
-    int OptionsLoading = 0;
-    int EventFilling = 0;
-    int SkipMinutesChange = 0;
-    int AddDeleteMode = 0;
+    // True while the load ticks the option boxes from the table: their
+    // handler stores nothing then.
+    bool fillingOptions = false;
+    // True while the selected event's values are put into its boxes: their
+    // handlers store nothing then.
+    bool showingEvent = false;
+    // The next change of the minutes box is not the user's.
+    bool skipNextMinutesChange = false;
+    // What the state and country entry panel does: the index of the button
+    // that opened it.
+    int nameEntryMode = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

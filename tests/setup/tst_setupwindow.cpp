@@ -182,8 +182,8 @@ void TestSetupWindow::loadShowsStoredSettings() {
     QCOMPARE(s->File1->currentItem()->text(), QStringLiteral("crest.gif"));
     QCOMPARE(fx.app->g.logoFile, QStringLiteral("crest.gif"));
     QCOMPARE(s->Label2->text(), QStringLiteral("Database in use is -  ") + fx.dbPath());
-    QVERIFY(!s->Bar->lines[0]->isVisibleTo(s));
-    QVERIFY(s->Bar->lines[5]->isVisibleTo(s));
+    QVERIFY(!s->navBar->lines[0]->isVisibleTo(s));
+    QVERIFY(s->navBar->lines[5]->isVisibleTo(s));
     // Showing the stored values wrote nothing back that differs.
     QCOMPARE(ef.text(0, EF::ClubName), QStringLiteral("Riverside TC"));
     QCOMPARE(ef.text(0, EF::LogoFileName), QStringLiteral("crest.gif"));
@@ -239,8 +239,8 @@ void TestSetupWindow::loadTwiceFillsEachListOnce() {
     fx.app->session.entryFees().set(1, EF::StateListName, QStringLiteral("Tasmania"));
     SetupWindow* s = start(fx);
     QVERIFY(s);
-    s->Form_Load();
-    s->Form_Load();
+    s->fillFromDatabase();
+    s->fillFromDatabase();
     finishSetupLoad(s);
     QCOMPARE(s->EventType->count(), 5);
     QCOMPARE(s->EventMatchRound->count(), 10);
@@ -255,7 +255,7 @@ void TestSetupWindow::handlersWaitForTheLoadingToEnd() {
     SetupWindow* s = start(fx);
     QVERIFY(s);
     Table& ef = fx.app->session.entryFees();
-    s->Form_Load();
+    s->fillFromDatabase();
     QVERIFY(fx.app->g.loading);
     retype(s->EntryName, QStringLiteral("Early"));
     retype(s->EventDate, QStringLiteral("9/09/2027"));
@@ -705,7 +705,7 @@ void TestSetupWindow::emptyCourtsBoxGetsOneWhenLeft() {
     s->show();
     QVERIFY(QTest::qWaitForWindowExposed(s));
     fx.dialogs.clear();
-    s->TabControl1->setCurrentIndex(0);
+    s->tabs->setCurrentIndex(0);
     s->NumofCourts->setFocus();
     s->NumofCourts->clear();
     QCOMPARE(fx.app->session.entryFees().text(0, EF::NumberOfCourts), QStringLiteral("10"));
