@@ -5,6 +5,7 @@
 #include "app/WindowFactories.h"
 #include "platform/Cell.h"
 #include "players/PlayerWindow.h"
+#include "setup/EventsPanel.h"
 #include "setup/SetupWindow.h"
 #include "shell/App.h"
 #include "shell/DatabaseSwitch.h"
@@ -125,20 +126,22 @@ int main(int argc, char* argv[]) {
            }));
     int shown = 0;
     report("select_event", medianMs(9, [&] {
-               setup->EventSelect->setCurrentIndex((shown += 7) % setup->EventSelect->count());
-               setup->EventSelect_SelChange();
+               setup->eventsPanel->eventSelector->setCurrentIndex(
+                   (shown += 7) % setup->eventsPanel->eventSelector->count());
+               setup->eventsPanel->showEvent();
            }));
     {
-        const int row = setup->EventSelect->currentIndex() + 1;
-        if (windowApp.g.loading ||
-            setup->EntryName->text() != windowApp.session.entryFees().text(row, EF::EventName)) {
+        const int row = setup->eventsPanel->eventSelector->currentIndex() + 1;
+        if (windowApp.g.loading || setup->eventsPanel->eventNameEdit->text() !=
+                                       windowApp.session.entryFees().text(row, EF::EventName)) {
             std::printf("error: the event was not shown\n");
             return 1;
         }
     }
     int named = 0;
     report("type_event_grade", medianMs(9, [&] {
-               setup->EventGrade->setText(QStringLiteral("Grade %1").arg(++named % 5));
+               setup->eventsPanel->eventGradeEdit->setText(
+                   QStringLiteral("Grade %1").arg(++named % 5));
            }));
     // Deleting a state that every player holds: the players are reset too.
     std::vector<double> deletes;

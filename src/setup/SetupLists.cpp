@@ -2,6 +2,7 @@
 // four add and delete buttons, and the lists that show the names.
 
 #include "platform/DropCombo.h"
+#include "setup/DropDownLists.h"
 #include "setup/NameLists.h"
 #include "setup/SetupWindow.h"
 #include "shell/App.h"
@@ -48,14 +49,14 @@ void SetupWindow::Command2_Click(int index) {
             CST->hide();
             CSL->show();
             Label5->show();
-            fillList(CSL,
-                     StartupSteps::listColumn(app_.session.entryFees(),
+            DropDownLists::fill(
+                CSL, StartupSteps::listColumn(app_.session.entryFees(),
                                               country ? EF::CountryListName : EF::StateListName));
             if (CSL->count() > 0)
                 CSL->setCurrentIndex(0);
         }
         Pic5->raise();
-        CSL->setMaxVisibleItems(std::min(CSL->count(), 10));
+        DropDownLists::fitHeight(CSL);
     });
 }
 
@@ -102,7 +103,7 @@ void SetupWindow::Command11_Click(int index) {
 void SetupWindow::refillNameLists(int field) {
     const QStringList names = StartupSteps::listColumn(app_.session.entryFees(), field);
     DropCombo* club = field == EF::CountryListName ? ClubCountry : ClubState;
-    fillList(club, names);
+    DropDownLists::fill(club, names);
     if (club->count() > 0)
         club->setCurrentIndex(0);
     PlayerWindowInterface* p = app_.windows().player();

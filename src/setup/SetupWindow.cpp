@@ -8,7 +8,9 @@
 #include "platform/ErrorGuard.h"
 #include "platform/FormLayout.h"
 #include "platform/WidgetColours.h"
+#include "setup/DropDownLists.h"
 #include "setup/EventDefinitions.h"
+#include "setup/EventsPanel.h"
 #include "setup/NameLists.h"
 #include "setup/SetupSettings.h"
 #include "shell/App.h"
@@ -20,7 +22,6 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,76 +100,17 @@ void SetupWindow::buildWindow() {
                                 QStringLiteral("Defaults and Allowances"),
                                 QStringLiteral("Club Details"),
                                 QStringLiteral("Data Base Utilities && Print Mailing Labels.")};
-    QWidget* pages[4];
-    for (int i = 0; i < 4; ++i) {
+    eventsPanel = new EventsPanel(app_);
+    tabs->addTab(eventsPanel, captions[0]);
+    QWidget* pages[4] = {eventsPanel};
+    for (int i = 1; i < 4; ++i) {
         pages[i] = new QWidget;
         tabs->addTab(pages[i], captions[i]);
     }
-    buildEventsTab(pages[0]);
     buildOptionsTab(pages[1]);
     buildClubTab(pages[2]);
     buildDatabaseTab(pages[3]);
     buildFloatingPanels();
-}
-
-void SetupWindow::buildEventsTab(QWidget* page) {
-    const qint64 back = app_.g.panelColour;
-    QFrame* p = panel(page, QStringLiteral("EVENTS SETUP"), 240, 120, 10200, 8160, back);
-    Picture[3] = p;
-    const int lx = 240, lw = 3240, cx = 3600;
-    auto y = [](int row) { return 600 + 600 * row; };
-    label(p, QStringLiteral("Maximum No. of Events"), lx, y(0), lw);
-    MaxEntry =
-        edit(p, cx, y(0), 900,
-             QStringLiteral("Olace the maximum number of events in the tournament in here."));
-    auto* note = new QLabel(
-        QStringLiteral("Changes will only take effect when the program is closed and reopened"), p);
-    note->setWordWrap(true);
-    note->setStyleSheet(QStringLiteral("color: #ff0000;"));
-    place(note, 4680, y(0) - 120, 5400, 560);
-    label(p, QStringLiteral("Select Event Number"), lx, y(1), lw);
-    EventSelect =
-        combo(p, cx, y(1), 900,
-              QStringLiteral("Select the event number to place in the type of event etc."));
-    label(p, QStringLiteral("Name of Event"), lx, y(2), lw);
-    EntryName =
-        edit(p, cx, y(2), 6240, QStringLiteral("Place the name of this event numer in here."));
-    label(p, QStringLiteral("Fee Per Player"), lx, y(3), lw);
-    EntryFee = edit(p, cx, y(3), 1500,
-                    QStringLiteral("Place the fees per player for this event in here."));
-    label(p, QStringLiteral("Type of Event"), lx, y(4), lw);
-    EventType = combo(p, cx, y(4), 3300, QStringLiteral("Select the type of event."));
-    label(p, QStringLiteral("Age Cutoff Date"), lx, y(5), lw);
-    EntryCutoffDate = edit(p, cx, y(5), 1500);
-    EntryCutoffDate->setPlaceholderText(QStringLiteral("__/__/____"));
-    label(p, QStringLiteral("Type of Match Round"), lx, y(6), lw);
-    EventMatchRound = combo(p, cx, y(6), 3300,
-                            QStringLiteral("Select the number of games etc. for the matches."));
-    label(p, QStringLiteral("Type of Match Final"), lx, y(7), lw);
-    EventMatchFinal = combo(
-        p, cx, y(7), 3300, QStringLiteral("Select the number of games etc. for the final matche."));
-    label(p, QStringLiteral("Knock Out or Round Robin"), lx, y(8), lw);
-    EventKoRr = combo(p, cx, y(8), 2400,
-                      QStringLiteral("Select if Round Robin or Knock Out matches for the event."));
-    label(p, QStringLiteral("Event Grade"), lx, y(9), lw);
-    EventGrade =
-        edit(p, cx, y(9), 3300, QStringLiteral("Place the event grade for this event in here."));
-    label(p, QStringLiteral("Time per Match"), lx, y(10), lw);
-    TDBText1 = edit(p, cx, y(10), 900, QStringLiteral("Place the time in minutes for this event."));
-    label(p, QStringLiteral("Minutes, This Event"), 4680, y(10), 3000);
-    label(p, QStringLiteral("Number of Courts"), lx, y(11), lw);
-    NumofCourts = edit(p, cx, y(11), 900);
-
-    QFrame* d = panel(page, QStringLiteral("TOURNAMENT DAYS SETUP"), 10680, 120, 8400, 2400, back);
-    Picture[7] = d;
-    label(d, QStringLiteral("First Day of Tournament"), 240, 600, 3600);
-    EventDate = edit(d, 4080, 600, 1800);
-    label(d, QStringLiteral("Cut off Date For Entries."), 240, 1140, 3600);
-    CutDate = edit(d, 4080, 1140, 1800);
-    label(d, QStringLiteral("Number of Days in Tournament"), 240, 1680, 3600);
-    DaysT = edit(d, 4080, 1680, 900);
-    for (QLineEdit* e : {EventDate, CutDate})
-        e->setPlaceholderText(QStringLiteral("__/__/____"));
 }
 
 void SetupWindow::buildOptionsTab(QWidget* page) {
@@ -316,18 +258,6 @@ void SetupWindow::wireHandlers() {
     connect(&endLoadingTimer, &QTimer::timeout, this, &SetupWindow::endLoading);
     connect(&bringToFrontTimer, &QTimer::timeout, this, &SetupWindow::bringToFront);
 
-    connect(EventSelect, &QComboBox::activated, this, &SetupWindow::EventSelect_SelChange);
-    connect(MaxEntry, &QLineEdit::textChanged, this, &SetupWindow::MaxEntry_Change);
-    connect(EntryName, &QLineEdit::textChanged, this, &SetupWindow::EntryName_Change);
-    connect(EntryFee, &QLineEdit::textChanged, this, &SetupWindow::EntryFee_Change);
-    connect(EventType, &QComboBox::activated, this, &SetupWindow::EventType_SelChange);
-    connect(EntryCutoffDate, &QLineEdit::textChanged, this, &SetupWindow::EntryCutoffDate_Change);
-    connect(EventMatchRound, &QComboBox::activated, this, &SetupWindow::EventMatchRound_SelChange);
-    connect(EventMatchFinal, &QComboBox::activated, this, &SetupWindow::EventMatchFinal_SelChange);
-    connect(EventKoRr, &QComboBox::activated, this, &SetupWindow::EventKoRr_SelChange);
-    connect(EventGrade, &QLineEdit::textChanged, this, &SetupWindow::EventGrade_Change);
-    connect(TDBText1, &QLineEdit::textChanged, this, &SetupWindow::TDBText1_Change);
-
     for (int i = 0; i < 4; ++i)
         connect(Command2[static_cast<size_t>(i)], &QPushButton::clicked, this,
                 [this, i] { Command2_Click(i); });
@@ -342,11 +272,6 @@ void SetupWindow::wireHandlers() {
     connect(ClubState, &QComboBox::activated, this, &SetupWindow::ClubState_SelChange);
     connect(ClubCountry, &QComboBox::activated, this, &SetupWindow::ClubCountry_SelChange);
     connect(File1, &QListWidget::currentRowChanged, this, &SetupWindow::File1_Click);
-    connect(EventDate, &QLineEdit::textChanged, this, &SetupWindow::EventDate_Change);
-    connect(CutDate, &QLineEdit::textChanged, this, &SetupWindow::CutDate_Change);
-    connect(DaysT, &QLineEdit::textChanged, this, &SetupWindow::DaysT_Change);
-    connect(NumofCourts, &QLineEdit::textChanged, this, &SetupWindow::NumofCourts_Change);
-    NumofCourts->installEventFilter(this);
     connect(FontLabels, &QComboBox::activated, this, &SetupWindow::FontLabels_SelChange);
     for (int k = 0; k < 16; ++k)
         connect(Ck1[static_cast<size_t>(k)], &QCheckBox::toggled, this,
@@ -366,33 +291,8 @@ void SetupWindow::wireHandlers() {
     connect(FontEvents, &QComboBox::activated, this, &SetupWindow::FontEvents_SelChange);
 }
 
-bool SetupWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == NumofCourts && event->type() == QEvent::FocusOut)
-        NumofCourts_LostFocus();
-    return QWidget::eventFilter(watched, event);
-}
-
 // ---------------------------------------------------------------------------
 // Loading
-
-void SetupWindow::fillList(DropCombo* list, const QStringList& items) {
-    list->clear();
-    list->addItems(items);
-}
-
-void SetupWindow::selectText(DropCombo* list, const QString& text) {
-    list->setCurrentIndex(list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
-}
-
-void SetupWindow::fillEventSelector(int events) {
-    QStringList items;
-    for (int e = 1; e <= events; ++e)
-        items << QString::number(e);
-    fillList(EventSelect, items);
-    if (EventSelect->count() > 0)
-        EventSelect->setCurrentIndex(0);
-    EventSelect->setMaxVisibleItems(std::min(EventSelect->count(), 10));
-}
 
 void SetupWindow::fillLogoList() {
     const QStringList pictures =
@@ -416,7 +316,7 @@ void SetupWindow::fillFromDatabase() {
         navBar->showLine(static_cast<int>(WinId::Setup));
     });
     step([&] { g.logoFile = ef.text(Rows::Settings, EF::LogoFileName); });
-    skipNextMinutesChange = false;
+    eventsPanel->clearMinutesSkip();
     fillingOptions = true;
     step([&] {
         for (int k = 0; k <= 14; ++k)
@@ -452,46 +352,28 @@ void SetupWindow::fillFromDatabase() {
                                                       "it to, so it has left the list.")
                                            .arg(lost),
                                        Dialogs::Buttons::Ok);
-            fillList(list, StartupSteps::listColumn(ef, field));
+            DropDownLists::fill(list, StartupSteps::listColumn(ef, field));
         });
     }
     step([&] {
         for (auto [field, list] : {std::pair{EF::ClubStateName, ClubState},
                                    std::pair{EF::ClubCountryName, ClubCountry}}) {
             if (!ef.isEmpty(Rows::Settings, field))
-                selectText(list, ef.text(Rows::Settings, field));
+                DropDownLists::selectExactText(list, ef.text(Rows::Settings, field));
             else if (list->count() > 0)
                 list->setCurrentIndex(0);
         }
     });
     step([&] {
-        fillList(FontLabels, EventDefinitions::fontSizes());
-        fillList(FontEvents, EventDefinitions::fontSizes());
-        fillList(EventType, EventDefinitions::eventTypes());
-        fillList(EventMatchRound, EventDefinitions::roundFormats());
-        fillList(EventMatchFinal, EventDefinitions::finalFormats());
-        fillList(EventKoRr, EventDefinitions::drawTypes());
+        DropDownLists::fill(FontLabels, EventDefinitions::fontSizes());
+        DropDownLists::fill(FontEvents, EventDefinitions::fontSizes());
+        eventsPanel->fillCodeLists();
     });
     step([&] { Label2->setText(QStringLiteral("Database in use is -  ") + app_.session.dbFile); });
-    step([&] {
-        SetupSettings::ensure(ef, SetupSettings::numberOfEvents());
-        MaxEntry->setText(ef.text(Rows::Settings, EF::NumberOfEvents));
-    });
-    step([&] {
-        if (!ef.isEmpty(Rows::Settings, EF::StartDate))
-            EventDate->setText(ef.text(Rows::Settings, EF::StartDate));
-        if (!ef.isEmpty(Rows::Settings, EF::EntryCutOffDate))
-            CutDate->setText(ef.text(Rows::Settings, EF::EntryCutOffDate));
-    });
-    step([&] {
-        SetupSettings::ensure(ef, SetupSettings::numberOfDays());
-        DaysT->setText(ef.text(Rows::NumberOfDaysRow, EF::NumberOfDays));
-    });
-    step([&] {
-        SetupSettings::ensure(ef, SetupSettings::numberOfCourts());
-        NumofCourts->setText(ef.text(Rows::Settings, EF::NumberOfCourts));
-        g.courtCount = ef.toInt(Rows::Settings, EF::NumberOfCourts, SetupSettings::DefaultCourts);
-    });
+    step([&] { eventsPanel->showNumberOfEvents(); });
+    step([&] { eventsPanel->showTournamentDates(); });
+    step([&] { eventsPanel->showNumberOfDays(); });
+    step([&] { eventsPanel->showNumberOfCourts(); });
     firstEventTimer.setInterval(20);
     firstEventTimer.start();
     step([&] {
@@ -516,24 +398,23 @@ void SetupWindow::fillFromDatabase() {
         SetupSettings::ensure(ef, SetupSettings::eventsListFontSize());
         FontEvents->setCurrentIndex(ef.toInt(Rows::Settings, EF::EventsListFontSize));
     });
-    step([&] {
-        fillEventSelector(EventDefinitions::eventsOf(ef.value(Rows::Settings, EF::NumberOfEvents)));
-    });
+    step([&] { eventsPanel->showStoredEvents(); });
     fitDropDownHeights();
 }
 
 void SetupWindow::fitDropDownHeights() {
     app_.guard(QStringLiteral("Setup DDownSet Routine."), [&] {
-        for (DropCombo* list : {ClubState, ClubCountry, EventSelect, EventType, EventMatchRound,
-                                EventMatchFinal, EventKoRr, FontEvents, FontLabels, CSL})
-            list->setMaxVisibleItems(std::min(list->count(), 10));
+        for (DropCombo* list : {ClubState, ClubCountry})
+            DropDownLists::fitHeight(list);
+        eventsPanel->fitDropDownHeights();
+        for (DropCombo* list : {FontEvents, FontLabels, CSL})
+            DropDownLists::fitHeight(list);
     });
 }
 
 void SetupWindow::onFirstEventTimeout() {
     firstEventTimer.stop();
-    if (EventSelect->count() > 0)
-        EventSelect->setCurrentIndex(0);
+    eventsPanel->selectFirstEvent();
     // Shading is ticked only by a stored 1; anything else shows it unticked.
     ChkEvents->setChecked(
         Cell::same(app_.session.entryFees().value(Rows::Settings, EF::EventsListShading), 1));
@@ -544,7 +425,7 @@ void SetupWindow::onFirstEventTimeout() {
 void SetupWindow::endLoading() {
     endLoadingTimer.stop();
     app_.g.loading = false;
-    EventSelect_SelChange();
+    eventsPanel->showEvent();
 }
 
 void SetupWindow::bringToFront() {

@@ -10,6 +10,7 @@
 
 class App;
 class DropCombo;
+class EventsPanel;
 class NavBar;
 class QCheckBox;
 class QFrame;
@@ -51,34 +52,15 @@ public:
     // Navigation bar.
     void onNavBarPressed(int index);
 
-    // Event definitions.
-    void EventSelect_SelChange();
-    void MaxEntry_Change();
-    void EntryName_Change();
-    void EntryFee_Change();
-    void EventType_SelChange();
-    void EntryCutoffDate_Change();
-    void EventMatchRound_SelChange();
-    void EventMatchFinal_SelChange();
-    void EventKoRr_SelChange();
-    void EventGrade_Change();
-    void TDBText1_Change();
-    void UpdateGrades();
-
     // State and country lists.
     void Command2_Click(int index);
     void Command11_Click(int index);
 
-    // Club details, tournament days and options.
+    // Club details and options.
     void ClubDetails_Change(int index);
     void ClubState_SelChange();
     void ClubCountry_SelChange();
     void File1_Click();
-    void EventDate_Change();
-    void CutDate_Change();
-    void DaysT_Change();
-    void NumofCourts_Change();
-    void NumofCourts_LostFocus();
     void FontLabels_SelChange();
     void Ck1_Click(int index);
     void PLStyle_Click(int index);
@@ -96,24 +78,10 @@ public:
     // Controls, by their names in the window's design.
     NavBar* navBar = nullptr;
     QTabWidget* tabs = nullptr;
-    std::map<int, QFrame*> Picture; // 1 to 4 and 7 (the panels of the tabs)
+    EventsPanel* eventsPanel = nullptr;
+    std::map<int, QFrame*> Picture; // 1, 2 and 4
     std::array<QFrame*, 2> Picture5{};
     QFrame* Pic100 = nullptr;
-    QLineEdit* MaxEntry = nullptr;
-    DropCombo* EventSelect = nullptr;
-    QLineEdit* EntryName = nullptr;
-    QLineEdit* EntryFee = nullptr;
-    DropCombo* EventType = nullptr;
-    QLineEdit* EntryCutoffDate = nullptr;
-    DropCombo* EventMatchRound = nullptr;
-    DropCombo* EventMatchFinal = nullptr;
-    DropCombo* EventKoRr = nullptr;
-    QLineEdit* EventGrade = nullptr;
-    QLineEdit* TDBText1 = nullptr;
-    QLineEdit* NumofCourts = nullptr;
-    QLineEdit* DaysT = nullptr;
-    QLineEdit* EventDate = nullptr;
-    QLineEdit* CutDate = nullptr;
     std::array<QCheckBox*, 16> Ck1{};
     std::array<QRadioButton*, 4> PLStyle{};
     std::map<int, QFrame*> Picture10; // 1 to 3
@@ -147,32 +115,18 @@ public:
     // True while the load ticks the option boxes from the table: their
     // handler stores nothing then.
     bool fillingOptions = false;
-    // True while the selected event's values are put into its boxes: their
-    // handlers store nothing then.
-    bool showingEvent = false;
-    // The next change of the minutes box is not the user's.
-    bool skipNextMinutesChange = false;
     // What the state and country entry panel does: the index of the button
     // that opened it.
     int nameEntryMode = 0;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void buildWindow();
-    void buildEventsTab(QWidget* page);
     void buildOptionsTab(QWidget* page);
     void buildClubTab(QWidget* page);
     void buildDatabaseTab(QWidget* page);
     void buildFloatingPanels();
     void wireHandlers();
 
-    // The event row of the selected item of EventSelect; -1 when none.
-    int selectedEventRow() const;
-    void fillEventSelector(int events);
-    void fillList(DropCombo* list, const QStringList& items);
-    void selectText(DropCombo* list, const QString& text);
     // The state (field 27) or country (field 28) lists shown again.
     void refillNameLists(int field);
     void fillLogoList();

@@ -1,5 +1,6 @@
 #include "platform/Cell.h"
 #include "players/PlayerWindow.h"
+#include "setup/EventsPanel.h"
 #include "setup/SetupWindow.h"
 #include "shell/DatabaseSwitch.h"
 #include "shell/Fields.h"
@@ -92,13 +93,13 @@ void TestDatabaseSwitch::switchToACopyAndBack() {
 
     // A club with 12 events and 8 courts, set up through the set-up window.
     SetupWindow* s = setupWindow(*fx.app);
-    retype(s->MaxEntry, QStringLiteral("12"));
-    choose(s->EventSelect, 2);
-    retype(s->EntryName, QStringLiteral("Open Doubles"));
-    choose(s->EventType, 2);
-    choose(s->EventKoRr, 1);
-    retype(s->EventGrade, QStringLiteral("Open"));
-    retype(s->NumofCourts, QStringLiteral("8"));
+    retype(s->eventsPanel->numberOfEventsEdit, QStringLiteral("12"));
+    choose(s->eventsPanel->eventSelector, 2);
+    retype(s->eventsPanel->eventNameEdit, QStringLiteral("Open Doubles"));
+    choose(s->eventsPanel->eventTypeList, 2);
+    choose(s->eventsPanel->drawTypeList, 1);
+    retype(s->eventsPanel->eventGradeEdit, QStringLiteral("Open"));
+    retype(s->eventsPanel->numberOfCourtsEdit, QStringLiteral("8"));
     retype(s->ClubDetails[0], QStringLiteral("Riverside TC"));
     tick(s->Ck1[2]);
     QTest::mouseClick(s->Command2[2], Qt::LeftButton);
@@ -172,9 +173,9 @@ void TestDatabaseSwitch::switchToACopyAndBack() {
     finishSetupLoad(s2);
     QCOMPARE(s2->Label2->text(),
              QStringLiteral("Database in use is -  ") + QFileInfo(copy).absoluteFilePath());
-    QCOMPARE(s2->MaxEntry->text(), QStringLiteral("3"));
-    QCOMPARE(s2->NumofCourts->text(), QStringLiteral("4"));
-    QCOMPARE(s2->EventSelect->count(), 3);
+    QCOMPARE(s2->eventsPanel->numberOfEventsEdit->text(), QStringLiteral("3"));
+    QCOMPARE(s2->eventsPanel->numberOfCourtsEdit->text(), QStringLiteral("4"));
+    QCOMPARE(s2->eventsPanel->eventSelector->count(), 3);
     QVERIFY(s2->Ck1[7]->isChecked());
     // A change now goes into the copy only.
     retype(s2->ClubDetails[0], QStringLiteral("Spring Open"));
@@ -215,15 +216,15 @@ void TestDatabaseSwitch::switchToACopyAndBack() {
     QVERIFY(s3);
     finishSetupLoad(s3);
     QCOMPARE(s3->Label2->text(), QStringLiteral("Database in use is -  ") + fx.dbPath());
-    QCOMPARE(s3->MaxEntry->text(), QStringLiteral("12"));
-    QCOMPARE(s3->NumofCourts->text(), QStringLiteral("8"));
+    QCOMPARE(s3->eventsPanel->numberOfEventsEdit->text(), QStringLiteral("12"));
+    QCOMPARE(s3->eventsPanel->numberOfCourtsEdit->text(), QStringLiteral("8"));
     QCOMPARE(s3->ClubDetails[0]->text(), QStringLiteral("Riverside TC"));
     QVERIFY(s3->Ck1[2]->isChecked());
     QVERIFY(s3->PLStyle[2]->isChecked());
-    choose(s3->EventSelect, 2);
-    QCOMPARE(s3->EntryName->text(), QStringLiteral("Open Doubles"));
-    QCOMPARE(s3->EventType->currentText(), QStringLiteral("Mens Doubles"));
-    QCOMPARE(s3->EventKoRr->currentText(), QStringLiteral("Knockout"));
+    choose(s3->eventsPanel->eventSelector, 2);
+    QCOMPARE(s3->eventsPanel->eventNameEdit->text(), QStringLiteral("Open Doubles"));
+    QCOMPARE(s3->eventsPanel->eventTypeList->currentText(), QStringLiteral("Mens Doubles"));
+    QCOMPARE(s3->eventsPanel->drawTypeList->currentText(), QStringLiteral("Knockout"));
 }
 
 void TestDatabaseSwitch::refusedFileIsLeftUnchanged_data() {

@@ -1,5 +1,6 @@
 #include "platform/WidgetColours.h"
 #include "players/PlayerWindow.h"
+#include "setup/EventsPanel.h"
 #include "setup/SetupWindow.h"
 #include "shell/Fields.h"
 #include "shell/Help.h"
@@ -94,7 +95,7 @@ void TestNavigation::playerBarOpensTheSetupWindowWithCurrentValues() {
     fx_->app->session.entryFees().set(0, EF::NumberOfCourts, 14);
     QTest::mouseClick(p_->Bar->buttons[5], Qt::LeftButton);
     QVERIFY(s->isVisible());
-    QCOMPARE(s->NumofCourts->text(), QStringLiteral("14"));
+    QCOMPARE(s->eventsPanel->numberOfCourtsEdit->text(), QStringLiteral("14"));
     QVERIFY(fx_->app->g.loading);
     finishSetupLoad(s);
     QVERIFY(!fx_->app->g.loading);
@@ -106,7 +107,7 @@ void TestNavigation::setupOwnButtonDoesNothing() {
     SetupWindow* s = setupWindow(*fx_->app);
     fx_->app->session.entryFees().set(0, EF::NumberOfCourts, 14);
     QTest::mouseClick(s->navBar->buttons[5], Qt::LeftButton);
-    QCOMPARE(s->NumofCourts->text(), QStringLiteral("10"));
+    QCOMPARE(s->eventsPanel->numberOfCourtsEdit->text(), QStringLiteral("10"));
     QVERIFY(!fx_->app->g.loading);
     QCOMPARE(setupWindow(*fx_->app), s);
 }
