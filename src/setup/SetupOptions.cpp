@@ -54,38 +54,3 @@ void SetupWindow::FontLabels_SelChange() {
                                      FontLabels->currentIndex());
     });
 }
-
-void SetupWindow::Ck1_Click(int index) {
-    if (fillingOptions)
-        return;
-    app_.guard(QStringLiteral("Setup Ck1 Click Routine."), [&] {
-        Globals& g = app_.g;
-        Table& ef = app_.session.entryFees();
-        PlayerWindowInterface* player = app_.windows().player();
-        for (int k = 0; k < 16; ++k) {
-            const int v = Ck1[static_cast<size_t>(k)]->isChecked() ? 1 : 0;
-            g.allowances[static_cast<size_t>(k)] = v != 0;
-            if (k == 2 && player)
-                player->setAutoCheckIn(v == 1);
-            ef.set(Rows::optionRow(k), EF::OptionFlag, v);
-        }
-        if (index == 7)
-            g.helpInBrowser = Ck1[7]->isChecked() ? 1 : 0;
-    });
-}
-
-void SetupWindow::PLStyle_Click(int index) {
-    if (app_.g.loading)
-        return;
-    app_.quietly([&] {
-        app_.session.entryFees().set(Rows::ListStyleRow, EF::PlayerListStyle, index);
-        app_.g.listStyle = index;
-        if (PlayerWindowInterface* p = app_.windows().player())
-            p->applyListStyle(index);
-    });
-}
-
-void SetupWindow::showStyleMarker(int marker) {
-    for (auto& [i, m] : Picture10)
-        m->setVisible(i == marker);
-}

@@ -12,6 +12,7 @@
 #include "setup/EventDefinitions.h"
 #include "setup/EventsPanel.h"
 #include "setup/NameLists.h"
+#include "setup/OptionsPanel.h"
 #include "setup/SetupSettings.h"
 #include "shell/App.h"
 #include "shell/DatabaseSwitch.h"
@@ -35,25 +36,6 @@ using namespace FormLayout;
 namespace {
 
 const QString kLoadRoutine = QStringLiteral("Setup Form Load Routine.");
-
-// Captions of the option boxes, row k of the option flags.
-const char* const kOptionCaptions[] = {
-    "Allow Add or Delete a Partner if A Match Is Playing or Sheduled Next on the Sheet",
-    "Refresh Knock Out if \"Cancel\" pressed when entering a score.",
-    "Allow Timed Automatic Check In",
-    "Allow the Display of Events with NO Entries and NO More Matches to Play.",
-    "Allow Automatic check of scheduled match times when manually changing matches using drag "
-    "and drop.",
-    "Auto result. If a losing score is entered the win score is automatictly entered. Round "
-    "Robin only.",
-    "Allow a warning message when entering a result without the match being on or scheduled. "
-    "Round Robin only.",
-    "If ticked, the help is opened with the web browser. If not ticked the standard help is used.",
-    "If ticked, and \"Separate Players in more than 1 event\" is ticked, the match gap for thier "
-    "events is forced to one.",
-    "If ticked the prompt message to update the database is shown when adding a new player, no "
-    "message if not.",
-};
 
 } // namespace
 
@@ -82,9 +64,11 @@ void SetupWindow::arrived(WinId from) {
 }
 
 void SetupWindow::showListStyle(int style) {
-    QRadioButton* b = PLStyle[static_cast<size_t>(style)];
-    const QSignalBlocker quiet(b);
-    b->setChecked(true);
+    optionsPanel->showListStyle(style);
+}
+
+void SetupWindow::showStyleMarker(int style) {
+    optionsPanel->showStyleMarker(style);
 }
 
 // ---------------------------------------------------------------------------
@@ -102,45 +86,16 @@ void SetupWindow::buildWindow() {
                                 QStringLiteral("Data Base Utilities && Print Mailing Labels.")};
     eventsPanel = new EventsPanel(app_);
     tabs->addTab(eventsPanel, captions[0]);
-    QWidget* pages[4] = {eventsPanel};
-    for (int i = 1; i < 4; ++i) {
+    optionsPanel = new OptionsPanel(app_);
+    tabs->addTab(optionsPanel, captions[1]);
+    QWidget* pages[4] = {eventsPanel, optionsPanel};
+    for (int i = 2; i < 4; ++i) {
         pages[i] = new QWidget;
         tabs->addTab(pages[i], captions[i]);
     }
-    buildOptionsTab(pages[1]);
     buildClubTab(pages[2]);
     buildDatabaseTab(pages[3]);
     buildFloatingPanels();
-}
-
-void SetupWindow::buildOptionsTab(QWidget* page) {
-    const qint64 back = app_.g.panelColour;
-    QFrame* p = panel(page, QStringLiteral("DEFAULTS AND ALLOWANCES"), 240, 120, 12840, 8160, back);
-    Picture5[0] = p;
-    for (int k = 0; k < 16; ++k) {
-        auto* box = new QCheckBox(k < 10 ? QString::fromLatin1(kOptionCaptions[k]) : QString(), p);
-        place(box, 240, 600 + 660 * std::min(k, 10), 12360, 315);
-        if (k >= 10)
-            box->hide();
-        Ck1[static_cast<size_t>(k)] = box;
-    }
-    QFrame* s = panel(page, QStringLiteral("PLAYER LIST STYLE"), 13320, 120, 5760, 2880, back);
-    Picture5[1] = s;
-    const QString styles[] = {QStringLiteral("Auto Select"), QStringLiteral("Dropdown box"),
-                              QStringLiteral("List Style 1"), QStringLiteral("List Style 2")};
-    for (int i = 0; i < 4; ++i) {
-        auto* b = new QRadioButton(styles[i], s);
-        place(b, 480, 600 + 540 * i, 3000, 315);
-        PLStyle[static_cast<size_t>(i)] = b;
-        if (i > 0) {
-            // The green marker beside the list the automatic choice took.
-            auto* marker = new QFrame(s);
-            WidgetColours::setBackColour(marker, 0x0000C000);
-            place(marker, 3600, 660 + 540 * i, 360, 195);
-            marker->hide();
-            Picture10[i] = marker;
-        }
-    }
 }
 
 void SetupWindow::buildClubTab(QWidget* page) {
@@ -273,15 +228,6 @@ void SetupWindow::wireHandlers() {
     connect(ClubCountry, &QComboBox::activated, this, &SetupWindow::ClubCountry_SelChange);
     connect(File1, &QListWidget::currentRowChanged, this, &SetupWindow::File1_Click);
     connect(FontLabels, &QComboBox::activated, this, &SetupWindow::FontLabels_SelChange);
-    for (int k = 0; k < 16; ++k)
-        connect(Ck1[static_cast<size_t>(k)], &QCheckBox::toggled, this,
-                [this, k] { Ck1_Click(k); });
-    for (int i = 0; i < 4; ++i)
-        connect(PLStyle[static_cast<size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on)
-                PLStyle_Click(i);
-        });
-
     connect(Command5, &QPushButton::clicked, this, &SetupWindow::Command5_Click);
     connect(Command7, &QPushButton::clicked, this, &SetupWindow::Command7_Click);
     for (int i = 0; i < 2; ++i)
@@ -317,18 +263,12 @@ void SetupWindow::fillFromDatabase() {
     });
     step([&] { g.logoFile = ef.text(Rows::Settings, EF::LogoFileName); });
     eventsPanel->clearMinutesSkip();
-    fillingOptions = true;
-    step([&] {
-        for (int k = 0; k <= 14; ++k)
-            Ck1[static_cast<size_t>(k)]->setChecked(ef.toInt(Rows::optionRow(k), EF::OptionFlag) !=
-                                                    0);
-    });
+    step([&] { optionsPanel->showStoredOptions(); });
     step([&] {
         SetupSettings::ensure(ef, SetupSettings::splashAutoClose());
         if (PlayerWindowInterface* p = app_.windows().player())
             p->showSplashAutoClose(Cell::same(ef.value(Rows::Settings, EF::SplashAutoClose), 1));
     });
-    fillingOptions = false;
     step([&] {
         fillLogoList();
         const auto found = File1->findItems(g.logoFile, Qt::MatchExactly | Qt::MatchCaseSensitive);

@@ -12,6 +12,7 @@ class App;
 class DropCombo;
 class EventsPanel;
 class NavBar;
+class OptionsPanel;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -37,6 +38,7 @@ public:
     bool load() override;
     void arrived(WinId from) override;
     void showListStyle(int style) override;
+    void showStyleMarker(int style) override;
     // How many rows each drop-down list of the window shows when opened: its
     // entries, ten at the most.
     void fitDropDownHeights();
@@ -56,14 +58,12 @@ public:
     void Command2_Click(int index);
     void Command11_Click(int index);
 
-    // Club details and options.
+    // Club details, logo and label font size.
     void ClubDetails_Change(int index);
     void ClubState_SelChange();
     void ClubCountry_SelChange();
     void File1_Click();
     void FontLabels_SelChange();
-    void Ck1_Click(int index);
-    void PLStyle_Click(int index);
 
     // Database pane and printout options.
     void Command5_Click();
@@ -72,19 +72,13 @@ public:
     void ChkEvents_Click();
     void FontEvents_SelChange();
 
-    // The markers beside the list-style buttons: the style Auto Select chose.
-    void showStyleMarker(int marker) override;
-
     // Controls, by their names in the window's design.
     NavBar* navBar = nullptr;
     QTabWidget* tabs = nullptr;
     EventsPanel* eventsPanel = nullptr;
+    OptionsPanel* optionsPanel = nullptr;
     std::map<int, QFrame*> Picture; // 1, 2 and 4
-    std::array<QFrame*, 2> Picture5{};
     QFrame* Pic100 = nullptr;
-    std::array<QCheckBox*, 16> Ck1{};
-    std::array<QRadioButton*, 4> PLStyle{};
-    std::map<int, QFrame*> Picture10; // 1 to 3
     std::array<QLineEdit*, 9> ClubDetails{};
     DropCombo* ClubState = nullptr;
     DropCombo* ClubCountry = nullptr;
@@ -112,16 +106,12 @@ public:
 
     QTimer firstEventTimer{this}, endLoadingTimer{this}, bringToFrontTimer{this};
 
-    // True while the load ticks the option boxes from the table: their
-    // handler stores nothing then.
-    bool fillingOptions = false;
     // What the state and country entry panel does: the index of the button
     // that opened it.
     int nameEntryMode = 0;
 
 private:
     void buildWindow();
-    void buildOptionsTab(QWidget* page);
     void buildClubTab(QWidget* page);
     void buildDatabaseTab(QWidget* page);
     void buildFloatingPanels();

@@ -3,6 +3,7 @@
 #include "players/PlayerWindow.h"
 #include "setup/EventDefinitions.h"
 #include "setup/EventsPanel.h"
+#include "setup/OptionsPanel.h"
 #include "setup/SetupWindow.h"
 #include "shell/Fields.h"
 #include "shell/NavBar.h"
@@ -172,10 +173,10 @@ void TestSetupWindow::loadShowsStoredSettings() {
     QCOMPARE(s->ClubState->currentText(), QStringLiteral("Queensland"));
     QCOMPARE(s->ClubCountry->currentIndex(), -1);
     QCOMPARE(ef.text(0, EF::ClubCountryName), QStringLiteral("Atlantis"));
-    QVERIFY(!s->Ck1[0]->isChecked());
-    QVERIFY(s->Ck1[1]->isChecked());
-    QVERIFY(s->Ck1[4]->isChecked());
-    QVERIFY(!s->Ck1[5]->isChecked());
+    QVERIFY(!s->optionsPanel->optionBoxes[0]->isChecked());
+    QVERIFY(s->optionsPanel->optionBoxes[1]->isChecked());
+    QVERIFY(s->optionsPanel->optionBoxes[4]->isChecked());
+    QVERIFY(!s->optionsPanel->optionBoxes[5]->isChecked());
     QVERIFY(player_->PC1->isChecked());
     QVERIFY(s->CPrint[1]->isChecked());
     QCOMPARE(s->FontLabels->currentText(), QStringLiteral("10"));
@@ -768,7 +769,7 @@ void TestSetupWindow::optionClickRewritesEveryOptionRow() {
     ef.set(16, EF::OptionFlag, 1);
     SetupWindow* s = start(fx);
     QVERIFY(s);
-    tick(s->Ck1[3]);
+    tick(s->optionsPanel->optionBoxes[3]);
     QCOMPARE(ef.text(3, EF::OptionFlag), QStringLiteral("1"));
     QCOMPARE(fx.app->g.allowances[3], true);
     // The hidden boxes 10 to 14 were ticked by the load; 15 is never set by it.
@@ -778,9 +779,9 @@ void TestSetupWindow::optionClickRewritesEveryOptionRow() {
     QCOMPARE(ef.text(16, EF::OptionFlag), QStringLiteral("1"));
     QCOMPARE(fileCell(fx.dbPath(), "EntryFees", "RowPos", 15, "Field36").toInt(), 0);
     QCOMPARE(fx.app->g.helpInBrowser, 0);
-    tick(s->Ck1[7]);
+    tick(s->optionsPanel->optionBoxes[OptionsPanel::HelpInBrowserOption]);
     QCOMPARE(fx.app->g.helpInBrowser, 1);
-    tick(s->Ck1[7]);
+    tick(s->optionsPanel->optionBoxes[OptionsPanel::HelpInBrowserOption]);
     QCOMPARE(fx.app->g.helpInBrowser, 0);
 }
 
@@ -789,10 +790,10 @@ void TestSetupWindow::timedCheckInFollowsItsOption() {
     SetupWindow* s = start(fx);
     QVERIFY(s);
     QVERIFY(!player_->Timer5.isActive());
-    tick(s->Ck1[2]);
+    tick(s->optionsPanel->optionBoxes[OptionsPanel::TimedCheckInOption]);
     QVERIFY(player_->Timer5.isActive());
     QCOMPARE(fx.app->g.allowances[2], true);
-    tick(s->Ck1[2]);
+    tick(s->optionsPanel->optionBoxes[OptionsPanel::TimedCheckInOption]);
     QVERIFY(!player_->Timer5.isActive());
     QCOMPARE(fx.app->session.entryFees().text(2, EF::OptionFlag), QStringLiteral("0"));
 }
@@ -803,20 +804,20 @@ void TestSetupWindow::listStyleIsStoredAndShown() {
     SetupWindow* s = start(fx);
     QVERIFY(s);
     // On this desktop the automatic style takes the list of style 3.
-    QVERIFY(s->PLStyle[0]->isChecked());
+    QVERIFY(s->optionsPanel->listStyleButtons[0]->isChecked());
     QVERIFY(player_->PlayerList->isVisibleTo(player_));
-    QVERIFY(!s->Picture10[3]->isHidden());
+    QVERIFY(!s->optionsPanel->styleMarkers[3]->isHidden());
     fx.app->g.shownPlayerRow = 1;
-    tick(s->PLStyle[1]);
+    tick(s->optionsPanel->listStyleButtons[1]);
     QCOMPARE(fx.app->session.entryFees().text(Rows::ListStyleRow, EF::PlayerListStyle),
              QStringLiteral("1"));
     QCOMPARE(fx.app->g.listStyle, 1);
     QVERIFY(player_->PlayerList2->isVisibleTo(player_));
     QVERIFY(!player_->PlayerList->isVisibleTo(player_));
     for (int i = 1; i <= 3; ++i)
-        QVERIFY(s->Picture10[i]->isHidden());
+        QVERIFY(s->optionsPanel->styleMarkers[i]->isHidden());
     QCOMPARE(fx.app->g.shownPlayerRow, 1);
-    tick(s->PLStyle[2]);
+    tick(s->optionsPanel->listStyleButtons[2]);
     QVERIFY(player_->PlayerList1->isVisibleTo(player_));
     QCOMPARE(fx.app->session.entryFees().text(Rows::ListStyleRow, EF::PlayerListStyle),
              QStringLiteral("2"));

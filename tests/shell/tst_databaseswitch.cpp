@@ -1,6 +1,7 @@
 #include "platform/Cell.h"
 #include "players/PlayerWindow.h"
 #include "setup/EventsPanel.h"
+#include "setup/OptionsPanel.h"
 #include "setup/SetupWindow.h"
 #include "shell/DatabaseSwitch.h"
 #include "shell/Fields.h"
@@ -101,11 +102,11 @@ void TestDatabaseSwitch::switchToACopyAndBack() {
     retype(s->eventsPanel->eventGradeEdit, QStringLiteral("Open"));
     retype(s->eventsPanel->numberOfCourtsEdit, QStringLiteral("8"));
     retype(s->ClubDetails[0], QStringLiteral("Riverside TC"));
-    tick(s->Ck1[2]);
+    tick(s->optionsPanel->optionBoxes[OptionsPanel::TimedCheckInOption]);
     QTest::mouseClick(s->Command2[2], Qt::LeftButton);
     QTest::keyClicks(s->CST, QStringLiteral("Victoria"));
     QTest::mouseClick(s->Command11[0], Qt::LeftButton);
-    tick(s->PLStyle[2]);
+    tick(s->optionsPanel->listStyleButtons[2]);
     QCOMPARE(g.eventCount, 12);
     QCOMPARE(g.courtCount, 8);
 
@@ -176,7 +177,7 @@ void TestDatabaseSwitch::switchToACopyAndBack() {
     QCOMPARE(s2->eventsPanel->numberOfEventsEdit->text(), QStringLiteral("3"));
     QCOMPARE(s2->eventsPanel->numberOfCourtsEdit->text(), QStringLiteral("4"));
     QCOMPARE(s2->eventsPanel->eventSelector->count(), 3);
-    QVERIFY(s2->Ck1[7]->isChecked());
+    QVERIFY(s2->optionsPanel->optionBoxes[OptionsPanel::HelpInBrowserOption]->isChecked());
     // A change now goes into the copy only.
     retype(s2->ClubDetails[0], QStringLiteral("Spring Open"));
     QCOMPARE(fileCell(copy, "EntryFees", "RowPos", 0, "Field9").toString(),
@@ -219,8 +220,8 @@ void TestDatabaseSwitch::switchToACopyAndBack() {
     QCOMPARE(s3->eventsPanel->numberOfEventsEdit->text(), QStringLiteral("12"));
     QCOMPARE(s3->eventsPanel->numberOfCourtsEdit->text(), QStringLiteral("8"));
     QCOMPARE(s3->ClubDetails[0]->text(), QStringLiteral("Riverside TC"));
-    QVERIFY(s3->Ck1[2]->isChecked());
-    QVERIFY(s3->PLStyle[2]->isChecked());
+    QVERIFY(s3->optionsPanel->optionBoxes[OptionsPanel::TimedCheckInOption]->isChecked());
+    QVERIFY(s3->optionsPanel->listStyleButtons[2]->isChecked());
     choose(s3->eventsPanel->eventSelector, 2);
     QCOMPARE(s3->eventsPanel->eventNameEdit->text(), QStringLiteral("Open Doubles"));
     QCOMPARE(s3->eventsPanel->eventTypeList->currentText(), QStringLiteral("Mens Doubles"));
