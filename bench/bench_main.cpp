@@ -5,6 +5,7 @@
 #include "app/WindowFactories.h"
 #include "platform/Cell.h"
 #include "players/PlayerWindow.h"
+#include "setup/ClubPanel.h"
 #include "setup/EventsPanel.h"
 #include "setup/SetupWindow.h"
 #include "shell/App.h"
@@ -146,9 +147,9 @@ int main(int argc, char* argv[]) {
     // Deleting a state that every player holds: the players are reset too.
     std::vector<double> deletes;
     for (int run = 0; run < 5; ++run) {
-        setup->Command2_Click(2);
-        setup->CST->setText(QStringLiteral("Province"));
-        setup->Command11_Click(0);
+        setup->clubPanel->openNameEntry(ClubPanel::NameListChange::AddState);
+        setup->clubPanel->newNameEdit->setText(QStringLiteral("Province"));
+        setup->clubPanel->onNameEntryOk();
         {
             Table& players = windowApp.session.players();
             TransactionGuard tx(windowApp.session.db);
@@ -156,11 +157,12 @@ int main(int argc, char* argv[]) {
                 players.set(r, PD::PlayersState, QStringLiteral("Province"));
             tx.commit();
         }
-        setup->Command2_Click(3);
-        setup->CSL->setCurrentIndex(setup->CSL->findText(QStringLiteral("Province")));
+        setup->clubPanel->openNameEntry(ClubPanel::NameListChange::DeleteState);
+        setup->clubPanel->nameToDeleteList->setCurrentIndex(
+            setup->clubPanel->nameToDeleteList->findText(QStringLiteral("Province")));
         QElapsedTimer t;
         t.start();
-        setup->Command11_Click(0);
+        setup->clubPanel->onNameEntryOk();
         deletes.push_back(t.nsecsElapsed() / 1e6);
     }
     std::sort(deletes.begin(), deletes.end());

@@ -15,37 +15,6 @@
 #include <QListWidget>
 #include <climits>
 
-void SetupWindow::ClubDetails_Change(int index) {
-    app_.guard(QStringLiteral("Setup ClubDetails Change Routine."), [&] {
-        app_.session.entryFees().set(Rows::Settings, EF::ClubName + index,
-                                     ClubDetails[static_cast<size_t>(index)]->text());
-    });
-}
-
-void SetupWindow::ClubState_SelChange() {
-    app_.guard(QStringLiteral("Setup ClubState Change Routine."), [&] {
-        app_.session.entryFees().set(Rows::Settings, EF::ClubStateName, ClubState->currentText());
-    });
-}
-
-void SetupWindow::ClubCountry_SelChange() {
-    app_.guard(QStringLiteral("Setup ClubCountry SelChange Routine."), [&] {
-        app_.session.entryFees().set(Rows::Settings, EF::ClubCountryName,
-                                     ClubCountry->currentText());
-    });
-}
-
-void SetupWindow::File1_Click() {
-    app_.guard(QStringLiteral("Setup File Click Routine."), [&] {
-        const QListWidgetItem* item = File1->currentItem();
-        if (!item)
-            return;
-        Table& ef = app_.session.entryFees();
-        ef.set(Rows::Settings, EF::LogoFileName, item->text());
-        app_.g.logoFile = ef.text(Rows::Settings, EF::LogoFileName);
-    });
-}
-
 void SetupWindow::FontLabels_SelChange() {
     if (app_.g.loading)
         return;

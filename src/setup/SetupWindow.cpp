@@ -8,6 +8,7 @@
 #include "platform/ErrorGuard.h"
 #include "platform/FormLayout.h"
 #include "platform/WidgetColours.h"
+#include "setup/ClubPanel.h"
 #include "setup/DropDownLists.h"
 #include "setup/EventDefinitions.h"
 #include "setup/EventsPanel.h"
@@ -88,49 +89,12 @@ void SetupWindow::buildWindow() {
     tabs->addTab(eventsPanel, captions[0]);
     optionsPanel = new OptionsPanel(app_);
     tabs->addTab(optionsPanel, captions[1]);
-    QWidget* pages[4] = {eventsPanel, optionsPanel};
-    for (int i = 2; i < 4; ++i) {
-        pages[i] = new QWidget;
-        tabs->addTab(pages[i], captions[i]);
-    }
-    buildClubTab(pages[2]);
-    buildDatabaseTab(pages[3]);
+    clubPanel = new ClubPanel(app_, *this);
+    tabs->addTab(clubPanel, captions[2]);
+    auto* databasePage = new QWidget;
+    tabs->addTab(databasePage, captions[3]);
+    buildDatabaseTab(databasePage);
     buildFloatingPanels();
-}
-
-void SetupWindow::buildClubTab(QWidget* page) {
-    const qint64 back = app_.g.panelColour;
-    QFrame* c = panel(page, QStringLiteral("CLUB DETAILS"), 240, 120, 9600, 6840, back);
-    Pic100 = c;
-    const QString captions[] = {"Club Name", "Tournament Name", "Club Address", QString(), "Town",
-                                "Post Code", "Phone",           "Fax",          "Email"};
-    for (int i = 0; i < 9; ++i) {
-        label(c, captions[i], 240, 600 + 540 * i, 2160);
-        ClubDetails[static_cast<size_t>(i)] = edit(c, 2520, 600 + 540 * i, 6840);
-    }
-    label(c, QStringLiteral("State"), 240, 5460, 2160);
-    ClubState = combo(c, 2520, 5460, 4200);
-    label(c, QStringLiteral("Country"), 240, 6000, 2160);
-    ClubCountry = combo(c, 2520, 6000, 4200);
-
-    QFrame* a = panel(page, QStringLiteral("ADD and DELETE"), 14520, 120, 4560, 2880, back);
-    Picture[2] = a;
-    const QString buttons[] = {"Add Country", "Delete Country", "Add State", "Delete State"};
-    const QString tips[] = {
-        "Left click to add a country for players to the database.",
-        "Left click to delete a country for players to the database.",
-        "Left click to add a state for players to the database.",
-        "Left click to delete a state for players to the database.",
-    };
-    for (int i = 0; i < 4; ++i)
-        Command2[static_cast<size_t>(i)] =
-            button(a, buttons[i], 660, 600 + 540 * i, 3240, 420, tips[i]);
-
-    QFrame* l = panel(page, QStringLiteral("CLUB LOGOS"), 14520, 3240, 4560, 3720, back);
-    Picture[1] = l;
-    label(l, QStringLiteral("Select Logo"), 240, 540, 2400);
-    File1 = new QListWidget(l);
-    place(File1, 240, 900, 4080, 2580);
 }
 
 void SetupWindow::buildDatabaseTab(QWidget* page) {
@@ -165,27 +129,6 @@ void SetupWindow::buildDatabaseTab(QWidget* page) {
 }
 
 void SetupWindow::buildFloatingPanels() {
-    Pic5 = new QFrame(this);
-    Pic5->setFrameShape(QFrame::Box);
-    WidgetColours::setBackColour(Pic5, 0x00F8DFC0);
-    place(Pic5, 6660, 1380, 6600, 2520);
-    Label4 = new QLabel(QStringLiteral("Type the Country in and Click OK or Cancel to Quit"), Pic5);
-    Label4->setStyleSheet(QStringLiteral("color: #0000ff; font-weight: bold;"));
-    place(Label4, 240, 180, 6120, 315);
-    CST = edit(Pic5, 600, 660, 5400, QStringLiteral("Place the new country in."));
-    CSL = combo(Pic5, 600, 660, 5400, QStringLiteral("Select the country to delete."));
-    Label5 = new QLabel(
-        QStringLiteral("If a Country or State is Deleted the Club and the current selected Players "
-                       "Country and State will need to UpDated."),
-        Pic5);
-    Label5->setWordWrap(true);
-    place(Label5, 240, 1080, 6120, 540);
-    Command11[0] = button(Pic5, QStringLiteral("OK"), 1200, 1860, 1800, 420,
-                          QStringLiteral("Left click to enter the new country into the database."));
-    Command11[1] = button(Pic5, QStringLiteral("CANCEL"), 3600, 1860, 1800, 420,
-                          QStringLiteral("Left click to cancel the operation."));
-    Pic5->hide();
-
     const qint64 back = 0x00FDFEF1;
     Picture6 = new QFrame(this);
     Picture6->setFrameShape(QFrame::Box);
@@ -212,21 +155,6 @@ void SetupWindow::wireHandlers() {
     connect(&firstEventTimer, &QTimer::timeout, this, &SetupWindow::onFirstEventTimeout);
     connect(&endLoadingTimer, &QTimer::timeout, this, &SetupWindow::endLoading);
     connect(&bringToFrontTimer, &QTimer::timeout, this, &SetupWindow::bringToFront);
-
-    for (int i = 0; i < 4; ++i)
-        connect(Command2[static_cast<size_t>(i)], &QPushButton::clicked, this,
-                [this, i] { Command2_Click(i); });
-    for (int i = 0; i < 2; ++i)
-        connect(Command11[static_cast<size_t>(i)], &QPushButton::clicked, this,
-                [this, i] { Command11_Click(i); });
-    connect(CST, &QLineEdit::returnPressed, this, [this] { Command11_Click(0); });
-
-    for (int i = 0; i < 9; ++i)
-        connect(ClubDetails[static_cast<size_t>(i)], &QLineEdit::textChanged, this,
-                [this, i] { ClubDetails_Change(i); });
-    connect(ClubState, &QComboBox::activated, this, &SetupWindow::ClubState_SelChange);
-    connect(ClubCountry, &QComboBox::activated, this, &SetupWindow::ClubCountry_SelChange);
-    connect(File1, &QListWidget::currentRowChanged, this, &SetupWindow::File1_Click);
     connect(FontLabels, &QComboBox::activated, this, &SetupWindow::FontLabels_SelChange);
     connect(Command5, &QPushButton::clicked, this, &SetupWindow::Command5_Click);
     connect(Command7, &QPushButton::clicked, this, &SetupWindow::Command7_Click);
@@ -240,24 +168,13 @@ void SetupWindow::wireHandlers() {
 // ---------------------------------------------------------------------------
 // Loading
 
-void SetupWindow::fillLogoList() {
-    const QStringList pictures =
-        QDir(app_.programFolder())
-            .entryList({QStringLiteral("*.bmp"), QStringLiteral("*.jpg"), QStringLiteral("*.emf"),
-                        QStringLiteral("*.gif"), QStringLiteral("*.wmf")},
-                       QDir::Files, QDir::Name | QDir::IgnoreCase);
-    const QSignalBlocker quiet(File1);
-    File1->clear();
-    File1->addItems(pictures);
-}
-
 void SetupWindow::fillFromDatabase() {
     Globals& g = app_.g;
     Table& ef = app_.session.entryFees();
     auto step = [&](const std::function<void()>& body) { app_.guard(kLoadRoutine, body); };
     g.loading = true;
     step([&] {
-        place(Pic5, 6660, 1380, 6600, 2520);
+        clubPanel->placeNameEntryBox();
         place(Picture6, 180, 540, 16000, 9375);
         navBar->showLine(static_cast<int>(WinId::Setup));
     });
@@ -269,41 +186,11 @@ void SetupWindow::fillFromDatabase() {
         if (PlayerWindowInterface* p = app_.windows().player())
             p->showSplashAutoClose(Cell::same(ef.value(Rows::Settings, EF::SplashAutoClose), 1));
     });
-    step([&] {
-        fillLogoList();
-        const auto found = File1->findItems(g.logoFile, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (!found.isEmpty())
-            File1->setCurrentItem(found.first());
-    });
-    step([&] {
-        for (int i = 0; i < 9; ++i)
-            if (!ef.isEmpty(Rows::Settings, EF::ClubName + i))
-                ClubDetails[static_cast<size_t>(i)]->setText(
-                    ef.text(Rows::Settings, EF::ClubName + i));
-    });
-    for (auto [field, list] :
-         {std::pair{EF::StateListName, ClubState}, std::pair{EF::CountryListName, ClubCountry}}) {
-        step([&] {
-            QString lost;
-            if (NameLists::keepRowZero(ef, field, &lost) == NameLists::RowZero::Lost)
-                app_.dialogs().message(QStringLiteral("Full"),
-                                       QStringLiteral("\"%1\" stood where the list keeps "
-                                                      "\"--------\" and no row was free to move "
-                                                      "it to, so it has left the list.")
-                                           .arg(lost),
-                                       Dialogs::Buttons::Ok);
-            DropDownLists::fill(list, StartupSteps::listColumn(ef, field));
-        });
-    }
-    step([&] {
-        for (auto [field, list] : {std::pair{EF::ClubStateName, ClubState},
-                                   std::pair{EF::ClubCountryName, ClubCountry}}) {
-            if (!ef.isEmpty(Rows::Settings, field))
-                DropDownLists::selectExactText(list, ef.text(Rows::Settings, field));
-            else if (list->count() > 0)
-                list->setCurrentIndex(0);
-        }
-    });
+    step([&] { clubPanel->showLogoChoice(); });
+    step([&] { clubPanel->showClubDetails(); });
+    for (const int field : {EF::StateListName, EF::CountryListName})
+        step([&] { clubPanel->showNameList(field); });
+    step([&] { clubPanel->selectClubStateAndCountry(); });
     step([&] {
         DropDownLists::fill(FontLabels, EventDefinitions::fontSizes());
         DropDownLists::fill(FontEvents, EventDefinitions::fontSizes());
@@ -344,10 +231,9 @@ void SetupWindow::fillFromDatabase() {
 
 void SetupWindow::fitDropDownHeights() {
     app_.guard(QStringLiteral("Setup DDownSet Routine."), [&] {
-        for (DropCombo* list : {ClubState, ClubCountry})
-            DropDownLists::fitHeight(list);
+        clubPanel->fitDropDownHeights();
         eventsPanel->fitDropDownHeights();
-        for (DropCombo* list : {FontEvents, FontLabels, CSL})
+        for (DropCombo* list : {FontEvents, FontLabels})
             DropDownLists::fitHeight(list);
     });
 }

@@ -9,6 +9,7 @@
 #include <map>
 
 class App;
+class ClubPanel;
 class DropCombo;
 class EventsPanel;
 class NavBar;
@@ -54,15 +55,7 @@ public:
     // Navigation bar.
     void onNavBarPressed(int index);
 
-    // State and country lists.
-    void Command2_Click(int index);
-    void Command11_Click(int index);
-
     // Club details, logo and label font size.
-    void ClubDetails_Change(int index);
-    void ClubState_SelChange();
-    void ClubCountry_SelChange();
-    void File1_Click();
     void FontLabels_SelChange();
 
     // Database pane and printout options.
@@ -77,25 +70,12 @@ public:
     QTabWidget* tabs = nullptr;
     EventsPanel* eventsPanel = nullptr;
     OptionsPanel* optionsPanel = nullptr;
-    std::map<int, QFrame*> Picture; // 1, 2 and 4
-    QFrame* Pic100 = nullptr;
-    std::array<QLineEdit*, 9> ClubDetails{};
-    DropCombo* ClubState = nullptr;
-    DropCombo* ClubCountry = nullptr;
-    std::array<QPushButton*, 4> Command2{};
-    QListWidget* File1 = nullptr;
+    ClubPanel* clubPanel = nullptr;
+    std::map<int, QFrame*> Picture; // 4
     QPushButton* Command5 = nullptr;
     QPushButton* Command7 = nullptr;
     QLabel* Label2 = nullptr;
     std::array<QCheckBox*, 2> CPrint{};
-
-    // The entry panel of the state and country buttons.
-    QFrame* Pic5 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLineEdit* CST = nullptr;
-    DropCombo* CSL = nullptr;
-    QLabel* Label5 = nullptr;
-    std::array<QPushButton*, 2> Command11{};
 
     // The preview panes of the events list and of the mailing labels.
     QFrame* Picture6 = nullptr;
@@ -106,20 +86,11 @@ public:
 
     QTimer firstEventTimer{this}, endLoadingTimer{this}, bringToFrontTimer{this};
 
-    // What the state and country entry panel does: the index of the button
-    // that opened it.
-    int nameEntryMode = 0;
-
 private:
     void buildWindow();
-    void buildClubTab(QWidget* page);
     void buildDatabaseTab(QWidget* page);
     void buildFloatingPanels();
     void wireHandlers();
-
-    // The state (field 27) or country (field 28) lists shown again.
-    void refillNameLists(int field);
-    void fillLogoList();
 
     App& app_;
 };

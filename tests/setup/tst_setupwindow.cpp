@@ -1,6 +1,7 @@
 #include "platform/Cell.h"
 #include "platform/DropCombo.h"
 #include "players/PlayerWindow.h"
+#include "setup/ClubPanel.h"
 #include "setup/EventDefinitions.h"
 #include "setup/EventsPanel.h"
 #include "setup/OptionsPanel.h"
@@ -136,7 +137,7 @@ void TestSetupWindow::loadGivesDefaultsToUnreadableSettings() {
     QVERIFY(!s->CPrint[1]->isChecked());
     QVERIFY(!player_->PC1->isChecked());
     QCOMPARE(ef.text(0, EF::StateListName), QStringLiteral("--------"));
-    QCOMPARE(s->ClubState->itemText(0), QStringLiteral("--------"));
+    QCOMPARE(s->clubPanel->clubStateList->itemText(0), QStringLiteral("--------"));
     // Nothing is reported, and the first event is shown once loading ends.
     QCOMPARE(fx.dialogs.titles(), QStringList{"No Entries"});
     QVERIFY(!fx.app->g.loading);
@@ -166,12 +167,13 @@ void TestSetupWindow::loadShowsStoredSettings() {
     }
     SetupWindow* s = start(fx);
     QVERIFY(s);
-    QCOMPARE(s->ClubDetails[0]->text(), QStringLiteral("Riverside TC"));
-    QCOMPARE(s->ClubDetails[8]->text(), QStringLiteral("desk@riverside"));
+    QCOMPARE(s->clubPanel->clubNameEdit->text(), QStringLiteral("Riverside TC"));
+    QCOMPARE(s->clubPanel->emailEdit->text(), QStringLiteral("desk@riverside"));
     QCOMPARE(s->eventsPanel->startDateEdit->text(), QStringLiteral("3/01/2027"));
-    QCOMPARE(items(s->ClubState), (QStringList{"--------", "Victoria", "Queensland"}));
-    QCOMPARE(s->ClubState->currentText(), QStringLiteral("Queensland"));
-    QCOMPARE(s->ClubCountry->currentIndex(), -1);
+    QCOMPARE(items(s->clubPanel->clubStateList),
+             (QStringList{"--------", "Victoria", "Queensland"}));
+    QCOMPARE(s->clubPanel->clubStateList->currentText(), QStringLiteral("Queensland"));
+    QCOMPARE(s->clubPanel->clubCountryList->currentIndex(), -1);
     QCOMPARE(ef.text(0, EF::ClubCountryName), QStringLiteral("Atlantis"));
     QVERIFY(!s->optionsPanel->optionBoxes[0]->isChecked());
     QVERIFY(s->optionsPanel->optionBoxes[1]->isChecked());
@@ -180,8 +182,8 @@ void TestSetupWindow::loadShowsStoredSettings() {
     QVERIFY(player_->PC1->isChecked());
     QVERIFY(s->CPrint[1]->isChecked());
     QCOMPARE(s->FontLabels->currentText(), QStringLiteral("10"));
-    QCOMPARE(s->File1->count(), 2);
-    QCOMPARE(s->File1->currentItem()->text(), QStringLiteral("crest.gif"));
+    QCOMPARE(s->clubPanel->logoList->count(), 2);
+    QCOMPARE(s->clubPanel->logoList->currentItem()->text(), QStringLiteral("crest.gif"));
     QCOMPARE(fx.app->g.logoFile, QStringLiteral("crest.gif"));
     QCOMPARE(s->Label2->text(), QStringLiteral("Database in use is -  ") + fx.dbPath());
     QVERIFY(!s->navBar->lines[0]->isVisibleTo(s));
@@ -231,7 +233,7 @@ void TestSetupWindow::loadRepairsRowZeroOfNameLists() {
     QCOMPARE(ef.text(4, EF::CountryListName), QStringLiteral("Fiji"));
     QCOMPARE(fileCell(fx.dbPath(), "EntryFees", "RowPos", 4, "Field28").toString(),
              QStringLiteral("Fiji"));
-    QCOMPARE(items(s->ClubCountry),
+    QCOMPARE(items(s->clubPanel->clubCountryList),
              (QStringList{"--------", "Chile", "Peru", "Oman", "Fiji", "Laos"}));
 }
 
@@ -248,7 +250,7 @@ void TestSetupWindow::loadTwiceFillsEachListOnce() {
     QCOMPARE(s->eventsPanel->roundFormatList->count(), 10);
     QCOMPARE(s->eventsPanel->drawTypeList->count(), 2);
     QCOMPARE(s->eventsPanel->eventSelector->count(), 7);
-    QCOMPARE(items(s->ClubState), (QStringList{"--------", "Tasmania"}));
+    QCOMPARE(items(s->clubPanel->clubStateList), (QStringList{"--------", "Tasmania"}));
     QCOMPARE(s->FontEvents->count(), 6);
 }
 
@@ -528,28 +530,28 @@ void TestSetupWindow::addedNameTakesTheLowestFreeRow() {
         ef.set(r, EF::CountryListName, QString::fromLatin1(names[r - 1]));
     SetupWindow* s = start(fx);
     QVERIFY(s);
-    QTest::mouseClick(s->Command2[1], Qt::LeftButton);
-    QVERIFY(s->Pic5->isVisibleTo(s));
-    QVERIFY(s->CSL->isVisibleTo(s));
-    QVERIFY(!s->CST->isVisibleTo(s));
-    QCOMPARE(s->Label4->text(),
+    QTest::mouseClick(s->clubPanel->deleteCountryButton, Qt::LeftButton);
+    QVERIFY(s->clubPanel->nameEntryBox->isVisibleTo(s));
+    QVERIFY(s->clubPanel->nameToDeleteList->isVisibleTo(s));
+    QVERIFY(!s->clubPanel->newNameEdit->isVisibleTo(s));
+    QCOMPARE(s->clubPanel->nameEntryPrompt->text(),
              QStringLiteral("Select the Country and Click OK to Delete or Cancel to Quit"));
-    s->CSL->setCurrentIndex(3);
-    QTest::mouseClick(s->Command11[0], Qt::LeftButton);
+    s->clubPanel->nameToDeleteList->setCurrentIndex(3);
+    QTest::mouseClick(s->clubPanel->nameEntryOkButton, Qt::LeftButton);
     QVERIFY(ef.isEmpty(3, EF::CountryListName));
-    QVERIFY(!s->Pic5->isVisibleTo(s));
+    QVERIFY(!s->clubPanel->nameEntryBox->isVisibleTo(s));
 
-    QTest::mouseClick(s->Command2[0], Qt::LeftButton);
-    QCOMPARE(s->Label4->text(),
+    QTest::mouseClick(s->clubPanel->addCountryButton, Qt::LeftButton);
+    QCOMPARE(s->clubPanel->nameEntryPrompt->text(),
              QStringLiteral("Type the Country in and Click OK or Cancel to Quit"));
-    QTest::keyClicks(s->CST, QStringLiteral(" New Zealand "));
-    QTest::mouseClick(s->Command11[0], Qt::LeftButton);
+    QTest::keyClicks(s->clubPanel->newNameEdit, QStringLiteral(" New Zealand "));
+    QTest::mouseClick(s->clubPanel->nameEntryOkButton, Qt::LeftButton);
     QCOMPARE(ef.text(3, EF::CountryListName), QStringLiteral(" New Zealand "));
     const QStringList expected{"--------", "Chile", "Peru", " New Zealand ", "Laos", "Togo"};
-    QCOMPARE(items(s->ClubCountry), expected);
-    QCOMPARE(s->ClubCountry->currentIndex(), 0);
+    QCOMPARE(items(s->clubPanel->clubCountryList), expected);
+    QCOMPARE(s->clubPanel->clubCountryList->currentIndex(), 0);
     QCOMPARE(items(player_->PlayerCountry), expected);
-    QCOMPARE(s->CSL->maxVisibleItems(), 6);
+    QCOMPARE(s->clubPanel->nameToDeleteList->maxVisibleItems(), 6);
 }
 
 void TestSetupWindow::addingToAFullListIsRefused() {
@@ -560,16 +562,17 @@ void TestSetupWindow::addingToAFullListIsRefused() {
     SetupWindow* s = start(fx);
     QVERIFY(s);
     fx.dialogs.clear();
-    QTest::mouseClick(s->Command2[2], Qt::LeftButton);
-    QCOMPARE(s->Label4->text(), QStringLiteral("Type the State in and Click OK or Cancel to Quit"));
-    QTest::keyClicks(s->CST, QStringLiteral("Extra"));
-    QTest::mouseClick(s->Command11[0], Qt::LeftButton);
+    QTest::mouseClick(s->clubPanel->addStateButton, Qt::LeftButton);
+    QCOMPARE(s->clubPanel->nameEntryPrompt->text(),
+             QStringLiteral("Type the State in and Click OK or Cancel to Quit"));
+    QTest::keyClicks(s->clubPanel->newNameEdit, QStringLiteral("Extra"));
+    QTest::mouseClick(s->clubPanel->nameEntryOkButton, Qt::LeftButton);
     const auto shown = fx.dialogs.messages();
     QCOMPARE(shown.size(), size_t(1));
     QCOMPARE(shown[0].title, QStringLiteral("Full"));
     QCOMPARE(shown[0].text, QStringLiteral("No more can be added.\nDelete one first then add."));
-    QVERIFY(s->Pic5->isVisibleTo(s));
-    QCOMPARE(s->CST->text(), QStringLiteral("Extra"));
+    QVERIFY(s->clubPanel->nameEntryBox->isVisibleTo(s));
+    QCOMPARE(s->clubPanel->newNameEdit->text(), QStringLiteral("Extra"));
     QVERIFY(!StartupSteps::listColumn(ef, EF::StateListName).contains(QStringLiteral("Extra")));
 }
 
@@ -579,14 +582,14 @@ void TestSetupWindow::deletingTheNoneEntryIsRefused() {
     SetupWindow* s = start(fx);
     QVERIFY(s);
     fx.dialogs.clear();
-    QTest::mouseClick(s->Command2[3], Qt::LeftButton);
-    QCOMPARE(s->CSL->currentText(), QStringLiteral("--------"));
-    QTest::mouseClick(s->Command11[0], Qt::LeftButton);
+    QTest::mouseClick(s->clubPanel->deleteStateButton, Qt::LeftButton);
+    QCOMPARE(s->clubPanel->nameToDeleteList->currentText(), QStringLiteral("--------"));
+    QTest::mouseClick(s->clubPanel->nameEntryOkButton, Qt::LeftButton);
     const auto shown = fx.dialogs.messages();
     QCOMPARE(shown.size(), size_t(1));
     QCOMPARE(shown[0].title, QStringLiteral("Not Allowed"));
     QCOMPARE(shown[0].text, QStringLiteral("You cannot delete this entry."));
-    QVERIFY(!s->Pic5->isVisibleTo(s));
+    QVERIFY(!s->clubPanel->nameEntryBox->isVisibleTo(s));
     QCOMPARE(StartupSteps::listColumn(fx.app->session.entryFees(), EF::StateListName),
              (QStringList{"--------", "Victoria"}));
 }
@@ -605,10 +608,10 @@ void TestSetupWindow::deletingANameResetsItsPlayers() {
     SetupWindow* s = start(fx);
     QVERIFY(s);
     QCOMPARE(player_->PlayerState->currentText(), QStringLiteral("Victoria"));
-    QTest::mouseClick(s->Command2[3], Qt::LeftButton);
-    QVERIFY(s->Label5->isVisibleTo(s));
-    s->CSL->setCurrentIndex(1);
-    QTest::mouseClick(s->Command11[0], Qt::LeftButton);
+    QTest::mouseClick(s->clubPanel->deleteStateButton, Qt::LeftButton);
+    QVERIFY(s->clubPanel->deleteWarning->isVisibleTo(s));
+    s->clubPanel->nameToDeleteList->setCurrentIndex(1);
+    QTest::mouseClick(s->clubPanel->nameEntryOkButton, Qt::LeftButton);
     const Table& players = fx.app->session.players();
     auto state = [&](int number) {
         return players.text(rowOfPlayer(*fx.app, number), PD::PlayersState);
@@ -624,7 +627,7 @@ void TestSetupWindow::deletingANameResetsItsPlayers() {
     QCOMPARE(items(player_->PlayerState), (QStringList{"--------", "Queensland"}));
     QCOMPARE(player_->PlayerState->currentText(), QStringLiteral("--------"));
     // The club keeps its stored state until it is chosen again.
-    QCOMPARE(s->ClubState->currentText(), QStringLiteral("--------"));
+    QCOMPARE(s->clubPanel->clubStateList->currentText(), QStringLiteral("--------"));
     QCOMPARE(ef.text(0, EF::ClubStateName), QStringLiteral("Victoria"));
 }
 
@@ -633,12 +636,12 @@ void TestSetupWindow::cancelAndEmptyAddStoreNothing() {
     SetupWindow* s = start(fx);
     QVERIFY(s);
     const QStringList before = StartupSteps::listColumn(fx.app->session.entryFees(), 28);
-    QTest::mouseClick(s->Command2[0], Qt::LeftButton);
-    QTest::mouseClick(s->Command11[0], Qt::LeftButton);
-    QVERIFY(s->Pic5->isVisibleTo(s));
-    QTest::keyClicks(s->CST, QStringLiteral("Nowhere"));
-    QTest::mouseClick(s->Command11[1], Qt::LeftButton);
-    QVERIFY(!s->Pic5->isVisibleTo(s));
+    QTest::mouseClick(s->clubPanel->addCountryButton, Qt::LeftButton);
+    QTest::mouseClick(s->clubPanel->nameEntryOkButton, Qt::LeftButton);
+    QVERIFY(s->clubPanel->nameEntryBox->isVisibleTo(s));
+    QTest::keyClicks(s->clubPanel->newNameEdit, QStringLiteral("Nowhere"));
+    QTest::mouseClick(s->clubPanel->nameEntryCancelButton, Qt::LeftButton);
+    QVERIFY(!s->clubPanel->nameEntryBox->isVisibleTo(s));
     QCOMPARE(StartupSteps::listColumn(fx.app->session.entryFees(), 28), before);
 }
 
@@ -651,14 +654,14 @@ void TestSetupWindow::clubDetailsAreWrittenAtEveryKeystroke() {
     SetupWindow* s = start(fx);
     QVERIFY(s);
     Table& ef = fx.app->session.entryFees();
-    QTest::keyClicks(s->ClubDetails[4], QStringLiteral("Ben"));
+    QTest::keyClicks(s->clubPanel->townEdit, QStringLiteral("Ben"));
     QCOMPARE(ef.text(0, EF::ClubTown), QStringLiteral("Ben"));
-    QTest::keyClicks(s->ClubDetails[4], QStringLiteral("digo"));
+    QTest::keyClicks(s->clubPanel->townEdit, QStringLiteral("digo"));
     QCOMPARE(fileCell(fx.dbPath(), "EntryFees", "RowPos", 0, "Field13").toString(),
              QStringLiteral("Bendigo"));
-    choose(s->ClubState, 1);
+    choose(s->clubPanel->clubStateList, 1);
     QCOMPARE(ef.text(0, EF::ClubStateName), QStringLiteral("Victoria"));
-    choose(s->ClubState, 0);
+    choose(s->clubPanel->clubStateList, 0);
     QCOMPARE(ef.text(0, EF::ClubStateName), QStringLiteral("--------"));
     retype(s->eventsPanel->entryCutOffDateEdit, QStringLiteral("1/12/2026"));
     QCOMPARE(ef.text(0, EF::EntryCutOffDate), QStringLiteral("1/12/2026"));

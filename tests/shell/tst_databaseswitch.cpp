@@ -1,5 +1,6 @@
 #include "platform/Cell.h"
 #include "players/PlayerWindow.h"
+#include "setup/ClubPanel.h"
 #include "setup/EventsPanel.h"
 #include "setup/OptionsPanel.h"
 #include "setup/SetupWindow.h"
@@ -101,11 +102,11 @@ void TestDatabaseSwitch::switchToACopyAndBack() {
     choose(s->eventsPanel->drawTypeList, 1);
     retype(s->eventsPanel->eventGradeEdit, QStringLiteral("Open"));
     retype(s->eventsPanel->numberOfCourtsEdit, QStringLiteral("8"));
-    retype(s->ClubDetails[0], QStringLiteral("Riverside TC"));
+    retype(s->clubPanel->clubNameEdit, QStringLiteral("Riverside TC"));
     tick(s->optionsPanel->optionBoxes[OptionsPanel::TimedCheckInOption]);
-    QTest::mouseClick(s->Command2[2], Qt::LeftButton);
-    QTest::keyClicks(s->CST, QStringLiteral("Victoria"));
-    QTest::mouseClick(s->Command11[0], Qt::LeftButton);
+    QTest::mouseClick(s->clubPanel->addStateButton, Qt::LeftButton);
+    QTest::keyClicks(s->clubPanel->newNameEdit, QStringLiteral("Victoria"));
+    QTest::mouseClick(s->clubPanel->nameEntryOkButton, Qt::LeftButton);
     tick(s->optionsPanel->listStyleButtons[2]);
     QCOMPARE(g.eventCount, 12);
     QCOMPARE(g.courtCount, 8);
@@ -179,7 +180,7 @@ void TestDatabaseSwitch::switchToACopyAndBack() {
     QCOMPARE(s2->eventsPanel->eventSelector->count(), 3);
     QVERIFY(s2->optionsPanel->optionBoxes[OptionsPanel::HelpInBrowserOption]->isChecked());
     // A change now goes into the copy only.
-    retype(s2->ClubDetails[0], QStringLiteral("Spring Open"));
+    retype(s2->clubPanel->clubNameEdit, QStringLiteral("Spring Open"));
     QCOMPARE(fileCell(copy, "EntryFees", "RowPos", 0, "Field9").toString(),
              QStringLiteral("Spring Open"));
     QCOMPARE(fileCell(fx.dbPath(), "EntryFees", "RowPos", 0, "Field9").toString(),
@@ -219,7 +220,7 @@ void TestDatabaseSwitch::switchToACopyAndBack() {
     QCOMPARE(s3->Label2->text(), QStringLiteral("Database in use is -  ") + fx.dbPath());
     QCOMPARE(s3->eventsPanel->numberOfEventsEdit->text(), QStringLiteral("12"));
     QCOMPARE(s3->eventsPanel->numberOfCourtsEdit->text(), QStringLiteral("8"));
-    QCOMPARE(s3->ClubDetails[0]->text(), QStringLiteral("Riverside TC"));
+    QCOMPARE(s3->clubPanel->clubNameEdit->text(), QStringLiteral("Riverside TC"));
     QVERIFY(s3->optionsPanel->optionBoxes[OptionsPanel::TimedCheckInOption]->isChecked());
     QVERIFY(s3->optionsPanel->listStyleButtons[2]->isChecked());
     choose(s3->eventsPanel->eventSelector, 2);
