@@ -1,43 +1,31 @@
-// The set-up window: its layout, its load and the timers that end the
-// loading state, the navigation bar and the database pane.
+// The set-up window: its tabs and panes, its load and the timers that end
+// the loading state, and the navigation bar.
 
 #include "setup/SetupWindow.h"
 
 #include "platform/Cell.h"
-#include "platform/DropCombo.h"
-#include "platform/ErrorGuard.h"
 #include "platform/FormLayout.h"
 #include "platform/WidgetColours.h"
 #include "setup/ClubPanel.h"
-#include "setup/DropDownLists.h"
-#include "setup/EventDefinitions.h"
+#include "setup/DatabasePanel.h"
+#include "setup/EventsListPreview.h"
 #include "setup/EventsPanel.h"
-#include "setup/NameLists.h"
+#include "setup/LabelsPreview.h"
 #include "setup/OptionsPanel.h"
 #include "setup/SetupSettings.h"
 #include "shell/App.h"
-#include "shell/DatabaseSwitch.h"
 #include "shell/Fields.h"
 #include "shell/NavBar.h"
 #include "shell/Rows.h"
-#include "shell/StartupSteps.h"
 
-#include <QCheckBox>
-#include <QDir>
-#include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTabWidget>
 
 using namespace FormLayout;
 
 namespace {
-
 const QString kLoadRoutine = QStringLiteral("Setup Form Load Routine.");
-
+constexpr int kOwnButton = static_cast<int>(WinId::Setup);
 } // namespace
 
 SetupWindow::SetupWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(app) {
@@ -81,73 +69,17 @@ void SetupWindow::buildWindow() {
     navBar = new NavBar(app_.windows(), this);
     tabs = new QTabWidget(this);
     place(tabs, 120, 540, 19905, 9360);
-    const QString captions[] = {QStringLiteral("Events Setup"),
-                                QStringLiteral("Defaults and Allowances"),
-                                QStringLiteral("Club Details"),
-                                QStringLiteral("Data Base Utilities && Print Mailing Labels.")};
     eventsPanel = new EventsPanel(app_);
-    tabs->addTab(eventsPanel, captions[0]);
+    tabs->addTab(eventsPanel, QStringLiteral("Events Setup"));
     optionsPanel = new OptionsPanel(app_);
-    tabs->addTab(optionsPanel, captions[1]);
+    tabs->addTab(optionsPanel, QStringLiteral("Defaults and Allowances"));
+    // The club panel's entry box lies over the window, above the tabs.
     clubPanel = new ClubPanel(app_, *this);
-    tabs->addTab(clubPanel, captions[2]);
-    auto* databasePage = new QWidget;
-    tabs->addTab(databasePage, captions[3]);
-    buildDatabaseTab(databasePage);
-    buildFloatingPanels();
-}
-
-void SetupWindow::buildDatabaseTab(QWidget* page) {
-    QFrame* p = new QFrame(page);
-    p->setFrameShape(QFrame::Box);
-    WidgetColours::setBackColour(p, app_.g.panelColour);
-    place(p, 240, 120, 12960, 3480);
-    Picture[4] = p;
-    heading(p, QStringLiteral("SAVING OR OPENING ANOTHER TOURNAMENT DATABASE"), 120, 60, 6960, 300,
-            10);
-    Command5 = button(p, QStringLiteral("Open a Database"), 480, 600, 3000, 420,
-                      QStringLiteral("Opens a saved tournaments data."));
-    Command7 = button(p, QStringLiteral("Return to Current Database"), 480, 1200, 3000, 420,
-                      QStringLiteral("Returns to the current tournament database."));
-    Label2 = new QLabel(p);
-    Label2->setWordWrap(true);
-    Label2->setFont(QFont(QStringLiteral("Arial"), 8));
-    Label2->setStyleSheet(QStringLiteral("color: #0000ff;"));
-    Label2->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    place(Label2, 480, 1800, 6480, 1200);
-    // The right half: the mailing-label choices.
-    auto* divider = new QFrame(p);
-    divider->setFrameShape(QFrame::VLine);
-    place(divider, 7140, 120, 30, 3240);
-    heading(p, QStringLiteral("PRINTING MAILING LABELS"), 7440, 60, 4575, 300, 10);
-    CPrint[0] = new QCheckBox(QStringLiteral("Add the Country to the address."), p);
-    CPrint[0]->setToolTip(QStringLiteral("Adds the country to the mailing labels print."));
-    place(CPrint[0], 8040, 1020, 4200, 255);
-    CPrint[1] = new QCheckBox(QStringLiteral("Add the Logo to the address."), p);
-    CPrint[1]->setToolTip(QStringLiteral("Adds the logo to the mailing labels print."));
-    place(CPrint[1], 8040, 1560, 4200, 255);
-}
-
-void SetupWindow::buildFloatingPanels() {
-    const qint64 back = 0x00FDFEF1;
-    Picture6 = new QFrame(this);
-    Picture6->setFrameShape(QFrame::Box);
-    WidgetColours::setBackColour(Picture6, back);
-    place(Picture6, 180, 540, 16000, 8775);
-    ChkEvents = new QCheckBox(QStringLiteral("Shading"), Picture6);
-    ChkEvents->setToolTip(QStringLiteral("Tick to have shading on every second line."));
-    place(ChkEvents, 240, 840, 1335, 195);
-    FontEvents = combo(Picture6, 240, 1260, 795, QStringLiteral("Select the font size."));
-    label(Picture6, QStringLiteral("Font Size"), 1200, 1320, 1200);
-    Picture6->hide();
-
-    Picture9 = new QFrame(this);
-    Picture9->setFrameShape(QFrame::Box);
-    WidgetColours::setBackColour(Picture9, back);
-    place(Picture9, 180, 540, 16000, 8775);
-    FontLabels = combo(Picture9, 240, 720, 795, QStringLiteral("Select the font size."));
-    label(Picture9, QStringLiteral("Font Size"), 1260, 780, 1200);
-    Picture9->hide();
+    tabs->addTab(clubPanel, QStringLiteral("Club Details"));
+    databasePanel = new DatabasePanel(app_);
+    tabs->addTab(databasePanel, QStringLiteral("Data Base Utilities && Print Mailing Labels."));
+    eventsListPreview = new EventsListPreview(app_, this);
+    labelsPreview = new LabelsPreview(app_, this);
 }
 
 void SetupWindow::wireHandlers() {
@@ -155,14 +87,6 @@ void SetupWindow::wireHandlers() {
     connect(&firstEventTimer, &QTimer::timeout, this, &SetupWindow::onFirstEventTimeout);
     connect(&endLoadingTimer, &QTimer::timeout, this, &SetupWindow::endLoading);
     connect(&bringToFrontTimer, &QTimer::timeout, this, &SetupWindow::bringToFront);
-    connect(FontLabels, &QComboBox::activated, this, &SetupWindow::FontLabels_SelChange);
-    connect(Command5, &QPushButton::clicked, this, &SetupWindow::Command5_Click);
-    connect(Command7, &QPushButton::clicked, this, &SetupWindow::Command7_Click);
-    for (int i = 0; i < 2; ++i)
-        connect(CPrint[static_cast<size_t>(i)], &QCheckBox::toggled, this,
-                [this, i] { CPrint_Click(i); });
-    connect(ChkEvents, &QCheckBox::toggled, this, &SetupWindow::ChkEvents_Click);
-    connect(FontEvents, &QComboBox::activated, this, &SetupWindow::FontEvents_SelChange);
 }
 
 // ---------------------------------------------------------------------------
@@ -171,12 +95,13 @@ void SetupWindow::wireHandlers() {
 void SetupWindow::fillFromDatabase() {
     Globals& g = app_.g;
     Table& ef = app_.session.entryFees();
+    // Each step that fails is reported and the load goes on with the next.
     auto step = [&](const std::function<void()>& body) { app_.guard(kLoadRoutine, body); };
     g.loading = true;
     step([&] {
         clubPanel->placeNameEntryBox();
-        place(Picture6, 180, 540, 16000, 9375);
-        navBar->showLine(static_cast<int>(WinId::Setup));
+        eventsListPreview->placeOverTabs();
+        navBar->showLine(kOwnButton);
     });
     step([&] { g.logoFile = ef.text(Rows::Settings, EF::LogoFileName); });
     eventsPanel->clearMinutesSkip();
@@ -192,11 +117,11 @@ void SetupWindow::fillFromDatabase() {
         step([&] { clubPanel->showNameList(field); });
     step([&] { clubPanel->selectClubStateAndCountry(); });
     step([&] {
-        DropDownLists::fill(FontLabels, EventDefinitions::fontSizes());
-        DropDownLists::fill(FontEvents, EventDefinitions::fontSizes());
+        labelsPreview->fillFontSizes();
+        eventsListPreview->fillFontSizes();
         eventsPanel->fillCodeLists();
     });
-    step([&] { Label2->setText(QStringLiteral("Database in use is -  ") + app_.session.dbFile); });
+    step([&] { databasePanel->showDatabaseInUse(); });
     step([&] { eventsPanel->showNumberOfEvents(); });
     step([&] { eventsPanel->showTournamentDates(); });
     step([&] { eventsPanel->showNumberOfDays(); });
@@ -204,27 +129,14 @@ void SetupWindow::fillFromDatabase() {
     firstEventTimer.setInterval(20);
     firstEventTimer.start();
     step([&] {
-        Picture6->hide();
+        eventsListPreview->hide();
         app_.windows().showBehind(this);
-        Picture9->hide();
-        navBar->colour(static_cast<int>(WinId::Setup), g.currentWindowColour, g.panelColour);
+        labelsPreview->hide();
+        navBar->colour(kOwnButton, g.currentWindowColour, g.panelColour);
     });
-    step([&] {
-        SetupSettings::ensure(ef, SetupSettings::labelsFontSize());
-        FontLabels->setCurrentIndex(ef.toInt(Rows::LabelsFontSizeRow, EF::LabelsFontSize));
-    });
-    step([&] {
-        for (int i = 0; i < 2; ++i) {
-            const auto rule =
-                i == 0 ? SetupSettings::labelsAddCountry() : SetupSettings::labelsAddLogo();
-            SetupSettings::ensure(ef, rule);
-            CPrint[static_cast<size_t>(i)]->setChecked(ef.toInt(rule.row, rule.field) == 1);
-        }
-    });
-    step([&] {
-        SetupSettings::ensure(ef, SetupSettings::eventsListFontSize());
-        FontEvents->setCurrentIndex(ef.toInt(Rows::Settings, EF::EventsListFontSize));
-    });
+    step([&] { labelsPreview->showStoredFontSize(); });
+    step([&] { databasePanel->showLabelOptions(); });
+    step([&] { eventsListPreview->showStoredFontSize(); });
     step([&] { eventsPanel->showStoredEvents(); });
     fitDropDownHeights();
 }
@@ -233,17 +145,15 @@ void SetupWindow::fitDropDownHeights() {
     app_.guard(QStringLiteral("Setup DDownSet Routine."), [&] {
         clubPanel->fitDropDownHeights();
         eventsPanel->fitDropDownHeights();
-        for (DropCombo* list : {FontEvents, FontLabels})
-            DropDownLists::fitHeight(list);
+        eventsListPreview->fitDropDownHeight();
+        labelsPreview->fitDropDownHeight();
     });
 }
 
 void SetupWindow::onFirstEventTimeout() {
     firstEventTimer.stop();
     eventsPanel->selectFirstEvent();
-    // Shading is ticked only by a stored 1; anything else shows it unticked.
-    ChkEvents->setChecked(
-        Cell::same(app_.session.entryFees().value(Rows::Settings, EF::EventsListShading), 1));
+    eventsListPreview->showStoredShading();
     endLoadingTimer.setInterval(20);
     endLoadingTimer.start();
 }
@@ -270,46 +180,5 @@ void SetupWindow::onNavBarPressed(int index) {
             app_.g.currentWindowColour)
             return;
         Navigation::act(app_, WinId::Setup, index);
-    });
-}
-
-// ---------------------------------------------------------------------------
-// Database pane
-
-void SetupWindow::Command5_Click() {
-    App& app = app_;
-    // Opening another file closes this window; nothing here runs afterwards.
-    ErrorGuard::run(nullptr, app.dialogs(), QStringLiteral("Setup Command5 Click Routine."),
-                    [&app] { openOtherDatabase(app); });
-}
-
-void SetupWindow::Command7_Click() {
-    App& app = app_;
-    ErrorGuard::run(nullptr, app.dialogs(), QStringLiteral("Setup Command7 Click Routine."),
-                    [&app] { returnToDefaultDatabase(app); });
-}
-
-void SetupWindow::CPrint_Click(int index) {
-    app_.guard(QStringLiteral("Setup CPrint Click Routine."), [&] {
-        app_.session.entryFees().set(Rows::LabelsAddCountryRow + index, EF::LabelsAddCountry,
-                                     CPrint[static_cast<size_t>(index)]->isChecked() ? 1 : 0);
-    });
-}
-
-void SetupWindow::ChkEvents_Click() {
-    if (app_.g.loading)
-        return;
-    app_.guard(QStringLiteral("Setup ChkEvents Click Routine."), [&] {
-        app_.session.entryFees().set(Rows::Settings, EF::EventsListShading,
-                                     ChkEvents->isChecked() ? 1 : 0);
-    });
-}
-
-void SetupWindow::FontEvents_SelChange() {
-    if (app_.g.loading)
-        return;
-    app_.guard(QStringLiteral("Setup FontEvents SelChange Routine."), [&] {
-        app_.session.entryFees().set(Rows::Settings, EF::EventsListFontSize,
-                                     FontEvents->currentIndex());
     });
 }

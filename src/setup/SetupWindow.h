@@ -4,29 +4,22 @@
 #include "shell/WindowInterfaces.h"
 
 #include <QTimer>
-#include <QWidget>
-#include <array>
-#include <map>
 
 class App;
 class ClubPanel;
-class DropCombo;
+class DatabasePanel;
+class EventsListPreview;
 class EventsPanel;
+class LabelsPreview;
 class NavBar;
 class OptionsPanel;
-class QCheckBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
 class QTabWidget;
 
-// The set-up window: the events and their definitions, the tournament days,
-// the number of courts, the defaults and allowances, the player-list style,
-// the club details with the state and country lists and the logo, and the
-// database pane. Every change is written into EntryFees at once.
+// The set-up window: a tab each for the events, the defaults and
+// allowances, the club and the database, each a panel of its own, and the
+// hidden panes of the events-list and mailing-labels prints. Every change is
+// written into EntryFees at once. The window fills the panels from the
+// database and ends its loading state by two timers.
 class SetupWindow : public ChildWindow, public SetupWindowInterface {
     Q_OBJECT
 public:
@@ -52,44 +45,21 @@ public:
     // under another name).
     void bringToFront();
 
-    // Navigation bar.
     void onNavBarPressed(int index);
 
-    // Club details, logo and label font size.
-    void FontLabels_SelChange();
-
-    // Database pane and printout options.
-    void Command5_Click();
-    void Command7_Click();
-    void CPrint_Click(int index);
-    void ChkEvents_Click();
-    void FontEvents_SelChange();
-
-    // Controls, by their names in the window's design.
     NavBar* navBar = nullptr;
     QTabWidget* tabs = nullptr;
     EventsPanel* eventsPanel = nullptr;
     OptionsPanel* optionsPanel = nullptr;
     ClubPanel* clubPanel = nullptr;
-    std::map<int, QFrame*> Picture; // 4
-    QPushButton* Command5 = nullptr;
-    QPushButton* Command7 = nullptr;
-    QLabel* Label2 = nullptr;
-    std::array<QCheckBox*, 2> CPrint{};
-
-    // The preview panes of the events list and of the mailing labels.
-    QFrame* Picture6 = nullptr;
-    DropCombo* FontEvents = nullptr;
-    QCheckBox* ChkEvents = nullptr;
-    QFrame* Picture9 = nullptr;
-    DropCombo* FontLabels = nullptr;
+    DatabasePanel* databasePanel = nullptr;
+    EventsListPreview* eventsListPreview = nullptr;
+    LabelsPreview* labelsPreview = nullptr;
 
     QTimer firstEventTimer{this}, endLoadingTimer{this}, bringToFrontTimer{this};
 
 private:
     void buildWindow();
-    void buildDatabaseTab(QWidget* page);
-    void buildFloatingPanels();
     void wireHandlers();
 
     App& app_;

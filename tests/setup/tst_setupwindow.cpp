@@ -2,8 +2,11 @@
 #include "platform/DropCombo.h"
 #include "players/PlayerWindow.h"
 #include "setup/ClubPanel.h"
+#include "setup/DatabasePanel.h"
 #include "setup/EventDefinitions.h"
+#include "setup/EventsListPreview.h"
 #include "setup/EventsPanel.h"
+#include "setup/LabelsPreview.h"
 #include "setup/OptionsPanel.h"
 #include "setup/SetupWindow.h"
 #include "shell/Fields.h"
@@ -131,10 +134,10 @@ void TestSetupWindow::loadGivesDefaultsToUnreadableSettings() {
     QCOMPARE(s->eventsPanel->numberOfCourtsEdit->text(), QStringLiteral("10"));
     QCOMPARE(fx.app->g.courtCount, 10);
     QCOMPARE(s->eventsPanel->numberOfDaysEdit->text(), QStringLiteral("3"));
-    QCOMPARE(s->FontLabels->currentText(), QStringLiteral("6"));
-    QCOMPARE(s->FontEvents->currentText(), QStringLiteral("6"));
-    QVERIFY(!s->CPrint[0]->isChecked());
-    QVERIFY(!s->CPrint[1]->isChecked());
+    QCOMPARE(s->labelsPreview->fontSizeList->currentText(), QStringLiteral("6"));
+    QCOMPARE(s->eventsListPreview->fontSizeList->currentText(), QStringLiteral("6"));
+    QVERIFY(!s->databasePanel->labelsAddCountryBox->isChecked());
+    QVERIFY(!s->databasePanel->labelsAddLogoBox->isChecked());
     QVERIFY(!player_->PC1->isChecked());
     QCOMPARE(ef.text(0, EF::StateListName), QStringLiteral("--------"));
     QCOMPARE(s->clubPanel->clubStateList->itemText(0), QStringLiteral("--------"));
@@ -180,12 +183,13 @@ void TestSetupWindow::loadShowsStoredSettings() {
     QVERIFY(s->optionsPanel->optionBoxes[4]->isChecked());
     QVERIFY(!s->optionsPanel->optionBoxes[5]->isChecked());
     QVERIFY(player_->PC1->isChecked());
-    QVERIFY(s->CPrint[1]->isChecked());
-    QCOMPARE(s->FontLabels->currentText(), QStringLiteral("10"));
+    QVERIFY(s->databasePanel->labelsAddLogoBox->isChecked());
+    QCOMPARE(s->labelsPreview->fontSizeList->currentText(), QStringLiteral("10"));
     QCOMPARE(s->clubPanel->logoList->count(), 2);
     QCOMPARE(s->clubPanel->logoList->currentItem()->text(), QStringLiteral("crest.gif"));
     QCOMPARE(fx.app->g.logoFile, QStringLiteral("crest.gif"));
-    QCOMPARE(s->Label2->text(), QStringLiteral("Database in use is -  ") + fx.dbPath());
+    QCOMPARE(s->databasePanel->databaseInUseLabel->text(),
+             QStringLiteral("Database in use is -  ") + fx.dbPath());
     QVERIFY(!s->navBar->lines[0]->isVisibleTo(s));
     QVERIFY(s->navBar->lines[5]->isVisibleTo(s));
     // Showing the stored values wrote nothing back that differs.
@@ -251,7 +255,7 @@ void TestSetupWindow::loadTwiceFillsEachListOnce() {
     QCOMPARE(s->eventsPanel->drawTypeList->count(), 2);
     QCOMPARE(s->eventsPanel->eventSelector->count(), 7);
     QCOMPARE(items(s->clubPanel->clubStateList), (QStringList{"--------", "Tasmania"}));
-    QCOMPARE(s->FontEvents->count(), 6);
+    QCOMPARE(s->eventsListPreview->fontSizeList->count(), 6);
 }
 
 void TestSetupWindow::handlersWaitForTheLoadingToEnd() {
@@ -831,12 +835,12 @@ void TestSetupWindow::labelOptionsAreStored() {
     SetupWindow* s = start(fx);
     QVERIFY(s);
     Table& ef = fx.app->session.entryFees();
-    tick(s->CPrint[0]);
+    tick(s->databasePanel->labelsAddCountryBox);
     QCOMPARE(ef.text(Rows::LabelsAddCountryRow, EF::LabelsAddCountry), QStringLiteral("1"));
     QCOMPARE(ef.text(Rows::LabelsAddLogoRow, EF::LabelsAddLogo), QStringLiteral("0"));
-    choose(s->FontLabels, 3);
+    choose(s->labelsPreview->fontSizeList, 3);
     QCOMPARE(ef.text(Rows::LabelsFontSizeRow, EF::LabelsFontSize), QStringLiteral("3"));
-    choose(s->FontEvents, 5);
+    choose(s->eventsListPreview->fontSizeList, 5);
     QCOMPARE(ef.text(0, EF::EventsListFontSize), QStringLiteral("5"));
 }
 

@@ -1,6 +1,7 @@
 #include "platform/Cell.h"
 #include "players/PlayerWindow.h"
 #include "setup/ClubPanel.h"
+#include "setup/DatabasePanel.h"
 #include "setup/EventsPanel.h"
 #include "setup/OptionsPanel.h"
 #include "setup/SetupWindow.h"
@@ -139,7 +140,7 @@ void TestDatabaseSwitch::switchToACopyAndBack() {
 
     fx.dialogs.clear();
     fx.dialogs.files.push_back(copy);
-    QTest::mouseClick(s->Command5, Qt::LeftButton);
+    QTest::mouseClick(s->databasePanel->openDatabaseButton, Qt::LeftButton);
     QCOMPARE(fx.dialogs.shown.size(), size_t(1));
     QCOMPARE(fx.dialogs.shown[0].kind, QStringLiteral("open"));
     QCOMPARE(fx.dialogs.shown[0].title, QStringLiteral("Select the data base file to open"));
@@ -173,7 +174,7 @@ void TestDatabaseSwitch::switchToACopyAndBack() {
     QVERIFY(s2);
     QVERIFY(s2 != s);
     finishSetupLoad(s2);
-    QCOMPARE(s2->Label2->text(),
+    QCOMPARE(s2->databasePanel->databaseInUseLabel->text(),
              QStringLiteral("Database in use is -  ") + QFileInfo(copy).absoluteFilePath());
     QCOMPARE(s2->eventsPanel->numberOfEventsEdit->text(), QStringLiteral("3"));
     QCOMPARE(s2->eventsPanel->numberOfCourtsEdit->text(), QStringLiteral("4"));
@@ -189,7 +190,7 @@ void TestDatabaseSwitch::switchToACopyAndBack() {
     // Back to the default file, where everything is as it was left.
     fx.dialogs.clear();
     const QPointer<PlayerWindow> old = p;
-    QTest::mouseClick(s2->Command7, Qt::LeftButton);
+    QTest::mouseClick(s2->databasePanel->returnToDefaultButton, Qt::LeftButton);
     QVERIFY(fx.dialogs.shown.empty());
     PlayerWindow* p2 = playerWindow(*fx.app);
     QVERIFY(p2);
@@ -217,7 +218,8 @@ void TestDatabaseSwitch::switchToACopyAndBack() {
     SetupWindow* s3 = setupWindow(*fx.app);
     QVERIFY(s3);
     finishSetupLoad(s3);
-    QCOMPARE(s3->Label2->text(), QStringLiteral("Database in use is -  ") + fx.dbPath());
+    QCOMPARE(s3->databasePanel->databaseInUseLabel->text(),
+             QStringLiteral("Database in use is -  ") + fx.dbPath());
     QCOMPARE(s3->eventsPanel->numberOfEventsEdit->text(), QStringLiteral("12"));
     QCOMPARE(s3->eventsPanel->numberOfCourtsEdit->text(), QStringLiteral("8"));
     QCOMPARE(s3->clubPanel->clubNameEdit->text(), QStringLiteral("Riverside TC"));
@@ -260,7 +262,7 @@ void TestDatabaseSwitch::refusedFileIsLeftUnchanged() {
     fx.app->g.eventCount = 1;
     fx.dialogs.clear();
     fx.dialogs.files.push_back(path);
-    QTest::mouseClick(setupWindow(*fx.app)->Command5, Qt::LeftButton);
+    QTest::mouseClick(setupWindow(*fx.app)->databasePanel->openDatabaseButton, Qt::LeftButton);
 
     const auto shown = fx.dialogs.messages();
     QCOMPARE(shown.size(), size_t(1));
@@ -290,7 +292,7 @@ void TestDatabaseSwitch::cancelChangesNothing() {
     PlayerWindow* p = loadWindows(fx);
     QVERIFY(p);
     fx.dialogs.clear();
-    QTest::mouseClick(setupWindow(*fx.app)->Command5, Qt::LeftButton);
+    QTest::mouseClick(setupWindow(*fx.app)->databasePanel->openDatabaseButton, Qt::LeftButton);
     QCOMPARE(fx.dialogs.shown.size(), size_t(1));
     QCOMPARE(fx.dialogs.shown[0].kind, QStringLiteral("open"));
     QCOMPARE(fx.app->session.dbFile, fx.dbPath());
