@@ -5,6 +5,8 @@
 #include "app/WindowFactories.h"
 #include "platform/Cell.h"
 #include "players/PlayerWindow.h"
+#include "setup/ClubPanel.h"
+#include "setup/EventsPanel.h"
 #include "setup/SetupWindow.h"
 #include "shell/App.h"
 #include "shell/DatabaseSwitch.h"
@@ -124,36 +126,38 @@ int main(int argc, char* argv[]) {
     // The set-up window on the large tournament.
     auto* setup = static_cast<SetupWindow*>(windowApp.windows().get(WinId::Setup));
     auto finish = [&] {
-        setup->Timer1_Timer();
-        setup->Timer2_Timer();
+        setup->onFirstEventTimeout();
+        setup->endLoading();
     };
     report("setup_window_load", medianMs(7, [&] {
-               setup->Form_Load();
+               setup->fillFromDatabase();
                finish();
            }));
     int shown = 0;
     report("select_event", medianMs(9, [&] {
-               setup->EventSelect->setCurrentIndex((shown += 7) % setup->EventSelect->count());
-               setup->EventSelect_SelChange();
+               setup->eventsPanel->eventSelector->setCurrentIndex(
+                   (shown += 7) % setup->eventsPanel->eventSelector->count());
+               setup->eventsPanel->showEvent();
            }));
     {
-        const int row = setup->EventSelect->currentIndex() + 1;
-        if (windowApp.g.loading ||
-            setup->EntryName->text() != windowApp.session.entryFees().text(row, EF::EventName)) {
+        const int row = setup->eventsPanel->eventSelector->currentIndex() + 1;
+        if (windowApp.g.loading || setup->eventsPanel->eventNameEdit->text() !=
+                                       windowApp.session.entryFees().text(row, EF::EventName)) {
             std::printf("error: the event was not shown\n");
             return 1;
         }
     }
     int named = 0;
     report("type_event_grade", medianMs(9, [&] {
-               setup->EventGrade->setText(QStringLiteral("Grade %1").arg(++named % 5));
+               setup->eventsPanel->eventGradeEdit->setText(
+                   QStringLiteral("Grade %1").arg(++named % 5));
            }));
     // Deleting a state that every player holds: the players are reset too.
     std::vector<double> deletes;
     for (int run = 0; run < 5; ++run) {
-        setup->Command2_Click(2);
-        setup->CST->setText(QStringLiteral("Province"));
-        setup->Command11_Click(0);
+        setup->clubPanel->openNameEntry(ClubPanel::NameListChange::AddState);
+        setup->clubPanel->newNameEdit->setText(QStringLiteral("Province"));
+        setup->clubPanel->onNameEntryOk();
         {
             Table& players = windowApp.session.players();
             TransactionGuard tx(windowApp.session.db);
@@ -161,11 +165,12 @@ int main(int argc, char* argv[]) {
                 players.set(r, PD::PlayersState, QStringLiteral("Province"));
             tx.commit();
         }
-        setup->Command2_Click(3);
-        setup->CSL->setCurrentIndex(setup->CSL->findText(QStringLiteral("Province")));
+        setup->clubPanel->openNameEntry(ClubPanel::NameListChange::DeleteState);
+        setup->clubPanel->nameToDeleteList->setCurrentIndex(
+            setup->clubPanel->nameToDeleteList->findText(QStringLiteral("Province")));
         QElapsedTimer t;
         t.start();
-        setup->Command11_Click(0);
+        setup->clubPanel->onNameEntryOk();
         deletes.push_back(t.nsecsElapsed() / 1e6);
     }
     std::sort(deletes.begin(), deletes.end());

@@ -1,68 +1,40 @@
-// The set-up window: its layout, its load and the timers that end the
-// loading state, the navigation bar and the database pane.
+// The set-up window: its tabs and panes, its load and the timers that end
+// the loading state, and the navigation bar.
 
 #include "setup/SetupWindow.h"
 
 #include "platform/Cell.h"
-#include "platform/DropCombo.h"
-#include "platform/ErrorGuard.h"
 #include "platform/FormLayout.h"
 #include "platform/WidgetColours.h"
-#include "setup/EventDefinitions.h"
-#include "setup/NameLists.h"
+#include "setup/ClubPanel.h"
+#include "setup/DatabasePanel.h"
+#include "setup/EventsListPreview.h"
+#include "setup/EventsPanel.h"
+#include "setup/LabelsPreview.h"
+#include "setup/OptionsPanel.h"
 #include "setup/SetupSettings.h"
 #include "shell/App.h"
-#include "shell/DatabaseSwitch.h"
 #include "shell/Fields.h"
 #include "shell/NavBar.h"
 #include "shell/Rows.h"
-#include "shell/StartupSteps.h"
 
-#include <QCheckBox>
-#include <QDir>
-#include <QEvent>
-#include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTabWidget>
 
 using namespace FormLayout;
 
 namespace {
-
 const QString kLoadRoutine = QStringLiteral("Setup Form Load Routine.");
-
-// Captions of the option boxes, row k of the option flags.
-const char* const kOptionCaptions[] = {
-    "Allow Add or Delete a Partner if A Match Is Playing or Sheduled Next on the Sheet",
-    "Refresh Knock Out if \"Cancel\" pressed when entering a score.",
-    "Allow Timed Automatic Check In",
-    "Allow the Display of Events with NO Entries and NO More Matches to Play.",
-    "Allow Automatic check of scheduled match times when manually changing matches using drag "
-    "and drop.",
-    "Auto result. If a losing score is entered the win score is automatictly entered. Round "
-    "Robin only.",
-    "Allow a warning message when entering a result without the match being on or scheduled. "
-    "Round Robin only.",
-    "If ticked, the help is opened with the web browser. If not ticked the standard help is used.",
-    "If ticked, and \"Separate Players in more than 1 event\" is ticked, the match gap for thier "
-    "events is forced to one.",
-    "If ticked the prompt message to update the database is shown when adding a new player, no "
-    "message if not.",
-};
-
+constexpr int kOwnButton = static_cast<int>(WinId::Setup);
 } // namespace
 
 SetupWindow::SetupWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(app) {
     setWindowTitle(QStringLiteral("Setup"));
-    for (QTimer* t : {&Timer1, &Timer2, &Timer3})
+    for (QTimer* t : {&firstEventTimer, &endLoadingTimer, &bringToFrontTimer})
         t->setSingleShot(true);
-    Timer1.setInterval(20);
-    Timer2.setInterval(50);
-    Timer3.setInterval(1000);
+    firstEventTimer.setInterval(20);
+    endLoadingTimer.setInterval(50);
+    bringToFrontTimer.setInterval(1000);
     buildWindow();
     wireHandlers();
 }
@@ -70,20 +42,22 @@ SetupWindow::SetupWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(
 SetupWindow::~SetupWindow() = default;
 
 bool SetupWindow::load() {
-    Form_Load();
+    fillFromDatabase();
     return true;
 }
 
 void SetupWindow::arrived(WinId from) {
     // Shows the database's current values.
     if (from != WinId::Setup)
-        Form_Load();
+        fillFromDatabase();
 }
 
 void SetupWindow::showListStyle(int style) {
-    QRadioButton* b = PLStyle[static_cast<size_t>(style)];
-    const QSignalBlocker quiet(b);
-    b->setChecked(true);
+    optionsPanel->showListStyle(style);
+}
+
+void SetupWindow::showStyleMarker(int style) {
+    optionsPanel->showStyleMarker(style);
 }
 
 // ---------------------------------------------------------------------------
@@ -92,463 +66,106 @@ void SetupWindow::showListStyle(int style) {
 void SetupWindow::buildWindow() {
     WidgetColours::setBackColour(this, 0x00FFFFFF);
     setMinimumSize(tw(20145), tw(9960));
-    Bar = new NavBar(app_.windows(), this);
-    TabControl1 = new QTabWidget(this);
-    place(TabControl1, 120, 540, 19905, 9360);
-    const QString captions[] = {QStringLiteral("Events Setup"),
-                                QStringLiteral("Defaults and Allowances"),
-                                QStringLiteral("Club Details"),
-                                QStringLiteral("Data Base Utilities && Print Mailing Labels.")};
-    QWidget* pages[4];
-    for (int i = 0; i < 4; ++i) {
-        pages[i] = new QWidget;
-        TabControl1->addTab(pages[i], captions[i]);
-    }
-    buildEventsTab(pages[0]);
-    buildOptionsTab(pages[1]);
-    buildClubTab(pages[2]);
-    buildDatabaseTab(pages[3]);
-    buildFloatingPanels();
-}
-
-void SetupWindow::buildEventsTab(QWidget* page) {
-    const qint64 back = app_.g.panelColour;
-    QFrame* p = panel(page, QStringLiteral("EVENTS SETUP"), 240, 120, 10200, 8160, back);
-    Picture[3] = p;
-    const int lx = 240, lw = 3240, cx = 3600;
-    auto y = [](int row) { return 600 + 600 * row; };
-    label(p, QStringLiteral("Maximum No. of Events"), lx, y(0), lw);
-    MaxEntry =
-        edit(p, cx, y(0), 900,
-             QStringLiteral("Olace the maximum number of events in the tournament in here."));
-    auto* note = new QLabel(
-        QStringLiteral("Changes will only take effect when the program is closed and reopened"), p);
-    note->setWordWrap(true);
-    note->setStyleSheet(QStringLiteral("color: #ff0000;"));
-    place(note, 4680, y(0) - 120, 5400, 560);
-    label(p, QStringLiteral("Select Event Number"), lx, y(1), lw);
-    EventSelect =
-        combo(p, cx, y(1), 900,
-              QStringLiteral("Select the event number to place in the type of event etc."));
-    label(p, QStringLiteral("Name of Event"), lx, y(2), lw);
-    EntryName =
-        edit(p, cx, y(2), 6240, QStringLiteral("Place the name of this event numer in here."));
-    label(p, QStringLiteral("Fee Per Player"), lx, y(3), lw);
-    EntryFee = edit(p, cx, y(3), 1500,
-                    QStringLiteral("Place the fees per player for this event in here."));
-    label(p, QStringLiteral("Type of Event"), lx, y(4), lw);
-    EventType = combo(p, cx, y(4), 3300, QStringLiteral("Select the type of event."));
-    label(p, QStringLiteral("Age Cutoff Date"), lx, y(5), lw);
-    EntryCutoffDate = edit(p, cx, y(5), 1500);
-    EntryCutoffDate->setPlaceholderText(QStringLiteral("__/__/____"));
-    label(p, QStringLiteral("Type of Match Round"), lx, y(6), lw);
-    EventMatchRound = combo(p, cx, y(6), 3300,
-                            QStringLiteral("Select the number of games etc. for the matches."));
-    label(p, QStringLiteral("Type of Match Final"), lx, y(7), lw);
-    EventMatchFinal = combo(
-        p, cx, y(7), 3300, QStringLiteral("Select the number of games etc. for the final matche."));
-    label(p, QStringLiteral("Knock Out or Round Robin"), lx, y(8), lw);
-    EventKoRr = combo(p, cx, y(8), 2400,
-                      QStringLiteral("Select if Round Robin or Knock Out matches for the event."));
-    label(p, QStringLiteral("Event Grade"), lx, y(9), lw);
-    EventGrade =
-        edit(p, cx, y(9), 3300, QStringLiteral("Place the event grade for this event in here."));
-    label(p, QStringLiteral("Time per Match"), lx, y(10), lw);
-    TDBText1 = edit(p, cx, y(10), 900, QStringLiteral("Place the time in minutes for this event."));
-    label(p, QStringLiteral("Minutes, This Event"), 4680, y(10), 3000);
-    label(p, QStringLiteral("Number of Courts"), lx, y(11), lw);
-    NumofCourts = edit(p, cx, y(11), 900);
-
-    QFrame* d = panel(page, QStringLiteral("TOURNAMENT DAYS SETUP"), 10680, 120, 8400, 2400, back);
-    Picture[7] = d;
-    label(d, QStringLiteral("First Day of Tournament"), 240, 600, 3600);
-    EventDate = edit(d, 4080, 600, 1800);
-    label(d, QStringLiteral("Cut off Date For Entries."), 240, 1140, 3600);
-    CutDate = edit(d, 4080, 1140, 1800);
-    label(d, QStringLiteral("Number of Days in Tournament"), 240, 1680, 3600);
-    DaysT = edit(d, 4080, 1680, 900);
-    for (QLineEdit* e : {EventDate, CutDate})
-        e->setPlaceholderText(QStringLiteral("__/__/____"));
-}
-
-void SetupWindow::buildOptionsTab(QWidget* page) {
-    const qint64 back = app_.g.panelColour;
-    QFrame* p = panel(page, QStringLiteral("DEFAULTS AND ALLOWANCES"), 240, 120, 12840, 8160, back);
-    Picture5[0] = p;
-    for (int k = 0; k < 16; ++k) {
-        auto* box = new QCheckBox(k < 10 ? QString::fromLatin1(kOptionCaptions[k]) : QString(), p);
-        place(box, 240, 600 + 660 * std::min(k, 10), 12360, 315);
-        if (k >= 10)
-            box->hide();
-        Ck1[static_cast<size_t>(k)] = box;
-    }
-    QFrame* s = panel(page, QStringLiteral("PLAYER LIST STYLE"), 13320, 120, 5760, 2880, back);
-    Picture5[1] = s;
-    const QString styles[] = {QStringLiteral("Auto Select"), QStringLiteral("Dropdown box"),
-                              QStringLiteral("List Style 1"), QStringLiteral("List Style 2")};
-    for (int i = 0; i < 4; ++i) {
-        auto* b = new QRadioButton(styles[i], s);
-        place(b, 480, 600 + 540 * i, 3000, 315);
-        PLStyle[static_cast<size_t>(i)] = b;
-        if (i > 0) {
-            // The green marker beside the list the automatic choice took.
-            auto* marker = new QFrame(s);
-            WidgetColours::setBackColour(marker, 0x0000C000);
-            place(marker, 3600, 660 + 540 * i, 360, 195);
-            marker->hide();
-            Picture10[i] = marker;
-        }
-    }
-}
-
-void SetupWindow::buildClubTab(QWidget* page) {
-    const qint64 back = app_.g.panelColour;
-    QFrame* c = panel(page, QStringLiteral("CLUB DETAILS"), 240, 120, 9600, 6840, back);
-    Pic100 = c;
-    const QString captions[] = {"Club Name", "Tournament Name", "Club Address", QString(), "Town",
-                                "Post Code", "Phone",           "Fax",          "Email"};
-    for (int i = 0; i < 9; ++i) {
-        label(c, captions[i], 240, 600 + 540 * i, 2160);
-        ClubDetails[static_cast<size_t>(i)] = edit(c, 2520, 600 + 540 * i, 6840);
-    }
-    label(c, QStringLiteral("State"), 240, 5460, 2160);
-    ClubState = combo(c, 2520, 5460, 4200);
-    label(c, QStringLiteral("Country"), 240, 6000, 2160);
-    ClubCountry = combo(c, 2520, 6000, 4200);
-
-    QFrame* a = panel(page, QStringLiteral("ADD and DELETE"), 14520, 120, 4560, 2880, back);
-    Picture[2] = a;
-    const QString buttons[] = {"Add Country", "Delete Country", "Add State", "Delete State"};
-    const QString tips[] = {
-        "Left click to add a country for players to the database.",
-        "Left click to delete a country for players to the database.",
-        "Left click to add a state for players to the database.",
-        "Left click to delete a state for players to the database.",
-    };
-    for (int i = 0; i < 4; ++i)
-        Command2[static_cast<size_t>(i)] =
-            button(a, buttons[i], 660, 600 + 540 * i, 3240, 420, tips[i]);
-
-    QFrame* l = panel(page, QStringLiteral("CLUB LOGOS"), 14520, 3240, 4560, 3720, back);
-    Picture[1] = l;
-    label(l, QStringLiteral("Select Logo"), 240, 540, 2400);
-    File1 = new QListWidget(l);
-    place(File1, 240, 900, 4080, 2580);
-}
-
-void SetupWindow::buildDatabaseTab(QWidget* page) {
-    QFrame* p = new QFrame(page);
-    p->setFrameShape(QFrame::Box);
-    WidgetColours::setBackColour(p, app_.g.panelColour);
-    place(p, 240, 120, 12960, 3480);
-    Picture[4] = p;
-    heading(p, QStringLiteral("SAVING OR OPENING ANOTHER TOURNAMENT DATABASE"), 120, 60, 6960, 300,
-            10);
-    Command5 = button(p, QStringLiteral("Open a Database"), 480, 600, 3000, 420,
-                      QStringLiteral("Opens a saved tournaments data."));
-    Command7 = button(p, QStringLiteral("Return to Current Database"), 480, 1200, 3000, 420,
-                      QStringLiteral("Returns to the current tournament database."));
-    Label2 = new QLabel(p);
-    Label2->setWordWrap(true);
-    Label2->setFont(QFont(QStringLiteral("Arial"), 8));
-    Label2->setStyleSheet(QStringLiteral("color: #0000ff;"));
-    Label2->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    place(Label2, 480, 1800, 6480, 1200);
-    // The right half: the mailing-label choices.
-    auto* divider = new QFrame(p);
-    divider->setFrameShape(QFrame::VLine);
-    place(divider, 7140, 120, 30, 3240);
-    heading(p, QStringLiteral("PRINTING MAILING LABELS"), 7440, 60, 4575, 300, 10);
-    CPrint[0] = new QCheckBox(QStringLiteral("Add the Country to the address."), p);
-    CPrint[0]->setToolTip(QStringLiteral("Adds the country to the mailing labels print."));
-    place(CPrint[0], 8040, 1020, 4200, 255);
-    CPrint[1] = new QCheckBox(QStringLiteral("Add the Logo to the address."), p);
-    CPrint[1]->setToolTip(QStringLiteral("Adds the logo to the mailing labels print."));
-    place(CPrint[1], 8040, 1560, 4200, 255);
-}
-
-void SetupWindow::buildFloatingPanels() {
-    Pic5 = new QFrame(this);
-    Pic5->setFrameShape(QFrame::Box);
-    WidgetColours::setBackColour(Pic5, 0x00F8DFC0);
-    place(Pic5, 6660, 1380, 6600, 2520);
-    Label4 = new QLabel(QStringLiteral("Type the Country in and Click OK or Cancel to Quit"), Pic5);
-    Label4->setStyleSheet(QStringLiteral("color: #0000ff; font-weight: bold;"));
-    place(Label4, 240, 180, 6120, 315);
-    CST = edit(Pic5, 600, 660, 5400, QStringLiteral("Place the new country in."));
-    CSL = combo(Pic5, 600, 660, 5400, QStringLiteral("Select the country to delete."));
-    Label5 = new QLabel(
-        QStringLiteral("If a Country or State is Deleted the Club and the current selected Players "
-                       "Country and State will need to UpDated."),
-        Pic5);
-    Label5->setWordWrap(true);
-    place(Label5, 240, 1080, 6120, 540);
-    Command11[0] = button(Pic5, QStringLiteral("OK"), 1200, 1860, 1800, 420,
-                          QStringLiteral("Left click to enter the new country into the database."));
-    Command11[1] = button(Pic5, QStringLiteral("CANCEL"), 3600, 1860, 1800, 420,
-                          QStringLiteral("Left click to cancel the operation."));
-    Pic5->hide();
-
-    const qint64 back = 0x00FDFEF1;
-    Picture6 = new QFrame(this);
-    Picture6->setFrameShape(QFrame::Box);
-    WidgetColours::setBackColour(Picture6, back);
-    place(Picture6, 180, 540, 16000, 8775);
-    ChkEvents = new QCheckBox(QStringLiteral("Shading"), Picture6);
-    ChkEvents->setToolTip(QStringLiteral("Tick to have shading on every second line."));
-    place(ChkEvents, 240, 840, 1335, 195);
-    FontEvents = combo(Picture6, 240, 1260, 795, QStringLiteral("Select the font size."));
-    label(Picture6, QStringLiteral("Font Size"), 1200, 1320, 1200);
-    Picture6->hide();
-
-    Picture9 = new QFrame(this);
-    Picture9->setFrameShape(QFrame::Box);
-    WidgetColours::setBackColour(Picture9, back);
-    place(Picture9, 180, 540, 16000, 8775);
-    FontLabels = combo(Picture9, 240, 720, 795, QStringLiteral("Select the font size."));
-    label(Picture9, QStringLiteral("Font Size"), 1260, 780, 1200);
-    Picture9->hide();
+    navBar = new NavBar(app_.windows(), this);
+    tabs = new QTabWidget(this);
+    place(tabs, 120, 540, 19905, 9360);
+    eventsPanel = new EventsPanel(app_);
+    tabs->addTab(eventsPanel, QStringLiteral("Events Setup"));
+    optionsPanel = new OptionsPanel(app_);
+    tabs->addTab(optionsPanel, QStringLiteral("Defaults and Allowances"));
+    // The club panel's entry box lies over the window, above the tabs.
+    clubPanel = new ClubPanel(app_, *this);
+    tabs->addTab(clubPanel, QStringLiteral("Club Details"));
+    databasePanel = new DatabasePanel(app_);
+    tabs->addTab(databasePanel, QStringLiteral("Data Base Utilities && Print Mailing Labels."));
+    eventsListPreview = new EventsListPreview(app_, this);
+    labelsPreview = new LabelsPreview(app_, this);
 }
 
 void SetupWindow::wireHandlers() {
-    connect(Bar, &NavBar::pressed, this, &SetupWindow::Command1_Click);
-    connect(&Timer1, &QTimer::timeout, this, &SetupWindow::Timer1_Timer);
-    connect(&Timer2, &QTimer::timeout, this, &SetupWindow::Timer2_Timer);
-    connect(&Timer3, &QTimer::timeout, this, &SetupWindow::Timer3_Timer);
-
-    connect(EventSelect, &QComboBox::activated, this, &SetupWindow::EventSelect_SelChange);
-    connect(MaxEntry, &QLineEdit::textChanged, this, &SetupWindow::MaxEntry_Change);
-    connect(EntryName, &QLineEdit::textChanged, this, &SetupWindow::EntryName_Change);
-    connect(EntryFee, &QLineEdit::textChanged, this, &SetupWindow::EntryFee_Change);
-    connect(EventType, &QComboBox::activated, this, &SetupWindow::EventType_SelChange);
-    connect(EntryCutoffDate, &QLineEdit::textChanged, this, &SetupWindow::EntryCutoffDate_Change);
-    connect(EventMatchRound, &QComboBox::activated, this, &SetupWindow::EventMatchRound_SelChange);
-    connect(EventMatchFinal, &QComboBox::activated, this, &SetupWindow::EventMatchFinal_SelChange);
-    connect(EventKoRr, &QComboBox::activated, this, &SetupWindow::EventKoRr_SelChange);
-    connect(EventGrade, &QLineEdit::textChanged, this, &SetupWindow::EventGrade_Change);
-    connect(TDBText1, &QLineEdit::textChanged, this, &SetupWindow::TDBText1_Change);
-
-    for (int i = 0; i < 4; ++i)
-        connect(Command2[static_cast<size_t>(i)], &QPushButton::clicked, this,
-                [this, i] { Command2_Click(i); });
-    for (int i = 0; i < 2; ++i)
-        connect(Command11[static_cast<size_t>(i)], &QPushButton::clicked, this,
-                [this, i] { Command11_Click(i); });
-    connect(CST, &QLineEdit::returnPressed, this, [this] { Command11_Click(0); });
-
-    for (int i = 0; i < 9; ++i)
-        connect(ClubDetails[static_cast<size_t>(i)], &QLineEdit::textChanged, this,
-                [this, i] { ClubDetails_Change(i); });
-    connect(ClubState, &QComboBox::activated, this, &SetupWindow::ClubState_SelChange);
-    connect(ClubCountry, &QComboBox::activated, this, &SetupWindow::ClubCountry_SelChange);
-    connect(File1, &QListWidget::currentRowChanged, this, &SetupWindow::File1_Click);
-    connect(EventDate, &QLineEdit::textChanged, this, &SetupWindow::EventDate_Change);
-    connect(CutDate, &QLineEdit::textChanged, this, &SetupWindow::CutDate_Change);
-    connect(DaysT, &QLineEdit::textChanged, this, &SetupWindow::DaysT_Change);
-    connect(NumofCourts, &QLineEdit::textChanged, this, &SetupWindow::NumofCourts_Change);
-    NumofCourts->installEventFilter(this);
-    connect(FontLabels, &QComboBox::activated, this, &SetupWindow::FontLabels_SelChange);
-    for (int k = 0; k < 16; ++k)
-        connect(Ck1[static_cast<size_t>(k)], &QCheckBox::toggled, this,
-                [this, k] { Ck1_Click(k); });
-    for (int i = 0; i < 4; ++i)
-        connect(PLStyle[static_cast<size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on)
-                PLStyle_Click(i);
-        });
-
-    connect(Command5, &QPushButton::clicked, this, &SetupWindow::Command5_Click);
-    connect(Command7, &QPushButton::clicked, this, &SetupWindow::Command7_Click);
-    for (int i = 0; i < 2; ++i)
-        connect(CPrint[static_cast<size_t>(i)], &QCheckBox::toggled, this,
-                [this, i] { CPrint_Click(i); });
-    connect(ChkEvents, &QCheckBox::toggled, this, &SetupWindow::ChkEvents_Click);
-    connect(FontEvents, &QComboBox::activated, this, &SetupWindow::FontEvents_SelChange);
-}
-
-bool SetupWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == NumofCourts && event->type() == QEvent::FocusOut)
-        NumofCourts_LostFocus();
-    return QWidget::eventFilter(watched, event);
+    connect(navBar, &NavBar::pressed, this, &SetupWindow::onNavBarPressed);
+    connect(&firstEventTimer, &QTimer::timeout, this, &SetupWindow::onFirstEventTimeout);
+    connect(&endLoadingTimer, &QTimer::timeout, this, &SetupWindow::endLoading);
+    connect(&bringToFrontTimer, &QTimer::timeout, this, &SetupWindow::bringToFront);
 }
 
 // ---------------------------------------------------------------------------
 // Loading
 
-void SetupWindow::fillList(DropCombo* list, const QStringList& items) {
-    list->clear();
-    list->addItems(items);
-}
-
-void SetupWindow::selectText(DropCombo* list, const QString& text) {
-    list->setCurrentIndex(list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
-}
-
-void SetupWindow::fillEventSelector(int events) {
-    QStringList items;
-    for (int e = 1; e <= events; ++e)
-        items << QString::number(e);
-    fillList(EventSelect, items);
-    if (EventSelect->count() > 0)
-        EventSelect->setCurrentIndex(0);
-    EventSelect->setMaxVisibleItems(std::min(EventSelect->count(), 10));
-}
-
-void SetupWindow::fillLogoList() {
-    const QStringList pictures =
-        QDir(app_.programFolder())
-            .entryList({QStringLiteral("*.bmp"), QStringLiteral("*.jpg"), QStringLiteral("*.emf"),
-                        QStringLiteral("*.gif"), QStringLiteral("*.wmf")},
-                       QDir::Files, QDir::Name | QDir::IgnoreCase);
-    const QSignalBlocker quiet(File1);
-    File1->clear();
-    File1->addItems(pictures);
-}
-
-void SetupWindow::Form_Load() {
+void SetupWindow::fillFromDatabase() {
     Globals& g = app_.g;
     Table& ef = app_.session.entryFees();
+    // Each step that fails is reported and the load goes on with the next.
     auto step = [&](const std::function<void()>& body) { app_.guard(kLoadRoutine, body); };
     g.loading = true;
     step([&] {
-        place(Pic5, 6660, 1380, 6600, 2520);
-        place(Picture6, 180, 540, 16000, 9375);
-        Bar->showLine(5);
+        clubPanel->placeNameEntryBox();
+        eventsListPreview->placeOverTabs();
+        navBar->showLine(kOwnButton);
     });
     step([&] { g.logoFile = ef.text(Rows::Settings, EF::LogoFileName); });
-    SkipMinutesChange = 0;
-    OptionsLoading = -1;
-    step([&] {
-        for (int k = 0; k <= 14; ++k)
-            Ck1[static_cast<size_t>(k)]->setChecked(ef.toInt(Rows::optionRow(k), EF::OptionFlag) !=
-                                                    0);
-    });
+    eventsPanel->clearMinutesSkip();
+    step([&] { optionsPanel->showStoredOptions(); });
     step([&] {
         SetupSettings::ensure(ef, SetupSettings::splashAutoClose());
         if (PlayerWindowInterface* p = app_.windows().player())
             p->showSplashAutoClose(Cell::same(ef.value(Rows::Settings, EF::SplashAutoClose), 1));
     });
-    OptionsLoading = 0;
+    step([&] { clubPanel->showLogoChoice(); });
+    step([&] { clubPanel->showClubDetails(); });
+    for (const int field : {EF::StateListName, EF::CountryListName})
+        step([&] { clubPanel->showNameList(field); });
+    step([&] { clubPanel->selectClubStateAndCountry(); });
     step([&] {
-        fillLogoList();
-        const auto found = File1->findItems(g.logoFile, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (!found.isEmpty())
-            File1->setCurrentItem(found.first());
+        labelsPreview->fillFontSizes();
+        eventsListPreview->fillFontSizes();
+        eventsPanel->fillCodeLists();
     });
+    step([&] { databasePanel->showDatabaseInUse(); });
+    step([&] { eventsPanel->showNumberOfEvents(); });
+    step([&] { eventsPanel->showTournamentDates(); });
+    step([&] { eventsPanel->showNumberOfDays(); });
+    step([&] { eventsPanel->showNumberOfCourts(); });
+    firstEventTimer.setInterval(20);
+    firstEventTimer.start();
     step([&] {
-        for (int i = 0; i < 9; ++i)
-            if (!ef.isEmpty(Rows::Settings, EF::ClubName + i))
-                ClubDetails[static_cast<size_t>(i)]->setText(
-                    ef.text(Rows::Settings, EF::ClubName + i));
-    });
-    for (auto [field, list] :
-         {std::pair{EF::StateListName, ClubState}, std::pair{EF::CountryListName, ClubCountry}}) {
-        step([&] {
-            QString lost;
-            if (NameLists::keepRowZero(ef, field, &lost) == NameLists::RowZero::Lost)
-                app_.dialogs().message(QStringLiteral("Full"),
-                                       QStringLiteral("\"%1\" stood where the list keeps "
-                                                      "\"--------\" and no row was free to move "
-                                                      "it to, so it has left the list.")
-                                           .arg(lost),
-                                       Dialogs::Buttons::Ok);
-            fillList(list, StartupSteps::listColumn(ef, field));
-        });
-    }
-    step([&] {
-        for (auto [field, list] : {std::pair{EF::ClubStateName, ClubState},
-                                   std::pair{EF::ClubCountryName, ClubCountry}}) {
-            if (!ef.isEmpty(Rows::Settings, field))
-                selectText(list, ef.text(Rows::Settings, field));
-            else if (list->count() > 0)
-                list->setCurrentIndex(0);
-        }
-    });
-    step([&] {
-        fillList(FontLabels, EventDefinitions::fontSizes());
-        fillList(FontEvents, EventDefinitions::fontSizes());
-        fillList(EventType, EventDefinitions::eventTypes());
-        fillList(EventMatchRound, EventDefinitions::roundFormats());
-        fillList(EventMatchFinal, EventDefinitions::finalFormats());
-        fillList(EventKoRr, EventDefinitions::drawTypes());
-    });
-    step([&] { Label2->setText(QStringLiteral("Database in use is -  ") + app_.session.dbFile); });
-    step([&] {
-        SetupSettings::ensure(ef, SetupSettings::numberOfEvents());
-        MaxEntry->setText(ef.text(Rows::Settings, EF::NumberOfEvents));
-    });
-    step([&] {
-        if (!ef.isEmpty(Rows::Settings, EF::StartDate))
-            EventDate->setText(ef.text(Rows::Settings, EF::StartDate));
-        if (!ef.isEmpty(Rows::Settings, EF::EntryCutOffDate))
-            CutDate->setText(ef.text(Rows::Settings, EF::EntryCutOffDate));
-    });
-    step([&] {
-        SetupSettings::ensure(ef, SetupSettings::numberOfDays());
-        DaysT->setText(ef.text(Rows::NumberOfDaysRow, EF::NumberOfDays));
-    });
-    step([&] {
-        SetupSettings::ensure(ef, SetupSettings::numberOfCourts());
-        NumofCourts->setText(ef.text(Rows::Settings, EF::NumberOfCourts));
-        g.courtCount = ef.toInt(Rows::Settings, EF::NumberOfCourts, SetupSettings::DefaultCourts);
-    });
-    Timer1.setInterval(20);
-    Timer1.start();
-    step([&] {
-        Picture6->hide();
+        eventsListPreview->hide();
         app_.windows().showBehind(this);
-        Picture9->hide();
-        Bar->colour(5, g.currentWindowColour, g.panelColour);
+        labelsPreview->hide();
+        navBar->colour(kOwnButton, g.currentWindowColour, g.panelColour);
     });
-    step([&] {
-        SetupSettings::ensure(ef, SetupSettings::labelsFontSize());
-        FontLabels->setCurrentIndex(ef.toInt(Rows::LabelsFontSizeRow, EF::LabelsFontSize));
-    });
-    step([&] {
-        for (int i = 0; i < 2; ++i) {
-            const auto rule =
-                i == 0 ? SetupSettings::labelsAddCountry() : SetupSettings::labelsAddLogo();
-            SetupSettings::ensure(ef, rule);
-            CPrint[static_cast<size_t>(i)]->setChecked(ef.toInt(rule.row, rule.field) == 1);
-        }
-    });
-    step([&] {
-        SetupSettings::ensure(ef, SetupSettings::eventsListFontSize());
-        FontEvents->setCurrentIndex(ef.toInt(Rows::Settings, EF::EventsListFontSize));
-    });
-    step([&] {
-        fillEventSelector(EventDefinitions::eventsOf(ef.value(Rows::Settings, EF::NumberOfEvents)));
-    });
-    DDownSet();
+    step([&] { labelsPreview->showStoredFontSize(); });
+    step([&] { databasePanel->showLabelOptions(); });
+    step([&] { eventsListPreview->showStoredFontSize(); });
+    step([&] { eventsPanel->showStoredEvents(); });
+    fitDropDownHeights();
 }
 
-void SetupWindow::DDownSet() {
+void SetupWindow::fitDropDownHeights() {
     app_.guard(QStringLiteral("Setup DDownSet Routine."), [&] {
-        for (DropCombo* list : {ClubState, ClubCountry, EventSelect, EventType, EventMatchRound,
-                                EventMatchFinal, EventKoRr, FontEvents, FontLabels, CSL})
-            list->setMaxVisibleItems(std::min(list->count(), 10));
+        clubPanel->fitDropDownHeights();
+        eventsPanel->fitDropDownHeights();
+        eventsListPreview->fitDropDownHeight();
+        labelsPreview->fitDropDownHeight();
     });
 }
 
-void SetupWindow::Timer1_Timer() {
-    Timer1.stop();
-    if (EventSelect->count() > 0)
-        EventSelect->setCurrentIndex(0);
-    // Shading is ticked only by a stored 1; anything else shows it unticked.
-    ChkEvents->setChecked(
-        Cell::same(app_.session.entryFees().value(Rows::Settings, EF::EventsListShading), 1));
-    Timer2.setInterval(20);
-    Timer2.start();
+void SetupWindow::onFirstEventTimeout() {
+    firstEventTimer.stop();
+    eventsPanel->selectFirstEvent();
+    eventsListPreview->showStoredShading();
+    endLoadingTimer.setInterval(20);
+    endLoadingTimer.start();
 }
 
-void SetupWindow::Timer2_Timer() {
-    Timer2.stop();
+void SetupWindow::endLoading() {
+    endLoadingTimer.stop();
     app_.g.loading = false;
-    EventSelect_SelChange();
+    eventsPanel->showEvent();
 }
 
-void SetupWindow::Timer3_Timer() {
-    Timer3.stop();
+void SetupWindow::bringToFront() {
+    bringToFrontTimer.stop();
     app_.guard(QStringLiteral("Setup Timer3 Routine."),
                [&] { app_.windows().showWidget(this, false); });
 }
@@ -556,53 +173,12 @@ void SetupWindow::Timer3_Timer() {
 // ---------------------------------------------------------------------------
 // Navigation bar
 
-void SetupWindow::Command1_Click(int index) {
+void SetupWindow::onNavBarPressed(int index) {
     app_.quietly([&] {
         // This window's own button does nothing.
-        if (WidgetColours::backColour(Bar->buttons[static_cast<size_t>(index)]) ==
+        if (WidgetColours::backColour(navBar->buttons[static_cast<size_t>(index)]) ==
             app_.g.currentWindowColour)
             return;
         Navigation::act(app_, WinId::Setup, index);
-    });
-}
-
-// ---------------------------------------------------------------------------
-// Database pane
-
-void SetupWindow::Command5_Click() {
-    App& app = app_;
-    // Opening another file closes this window; nothing here runs afterwards.
-    ErrorGuard::run(nullptr, app.dialogs(), QStringLiteral("Setup Command5 Click Routine."),
-                    [&app] { openOtherDatabase(app); });
-}
-
-void SetupWindow::Command7_Click() {
-    App& app = app_;
-    ErrorGuard::run(nullptr, app.dialogs(), QStringLiteral("Setup Command7 Click Routine."),
-                    [&app] { returnToDefaultDatabase(app); });
-}
-
-void SetupWindow::CPrint_Click(int index) {
-    app_.guard(QStringLiteral("Setup CPrint Click Routine."), [&] {
-        app_.session.entryFees().set(Rows::LabelsAddCountryRow + index, EF::LabelsAddCountry,
-                                     CPrint[static_cast<size_t>(index)]->isChecked() ? 1 : 0);
-    });
-}
-
-void SetupWindow::ChkEvents_Click() {
-    if (app_.g.loading)
-        return;
-    app_.guard(QStringLiteral("Setup ChkEvents Click Routine."), [&] {
-        app_.session.entryFees().set(Rows::Settings, EF::EventsListShading,
-                                     ChkEvents->isChecked() ? 1 : 0);
-    });
-}
-
-void SetupWindow::FontEvents_SelChange() {
-    if (app_.g.loading)
-        return;
-    app_.guard(QStringLiteral("Setup FontEvents SelChange Routine."), [&] {
-        app_.session.entryFees().set(Rows::Settings, EF::EventsListFontSize,
-                                     FontEvents->currentIndex());
     });
 }

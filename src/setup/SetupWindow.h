@@ -4,26 +4,22 @@
 #include "shell/WindowInterfaces.h"
 
 #include <QTimer>
-#include <QWidget>
-#include <array>
-#include <map>
 
 class App;
-class DropCombo;
+class ClubPanel;
+class DatabasePanel;
+class EventsListPreview;
+class EventsPanel;
+class LabelsPreview;
 class NavBar;
-class QCheckBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
+class OptionsPanel;
 class QTabWidget;
 
-// The set-up window: the events and their definitions, the tournament days,
-// the number of courts, the defaults and allowances, the player-list style,
-// the club details with the state and country lists and the logo, and the
-// database pane. Every change is written into EntryFees at once.
+// The set-up window: a tab each for the events, the defaults and
+// allowances, the club and the database, each a panel of its own, and the
+// hidden panes of the events-list and mailing-labels prints. Every change is
+// written into EntryFees at once. The window fills the panels from the
+// database and ends its loading state by two timers.
 class SetupWindow : public ChildWindow, public SetupWindowInterface {
     Q_OBJECT
 public:
@@ -32,137 +28,39 @@ public:
 
     // Fills every control from the database, writing the defaults of empty
     // or unreadable settings; also the window's load.
-    void Form_Load();
+    void fillFromDatabase();
     bool load() override;
     void arrived(WinId from) override;
     void showListStyle(int style) override;
-    void DDownSet();
-    void Timer1_Timer();
-    void Timer2_Timer();
-    void Timer3_Timer();
+    void showStyleMarker(int style) override;
+    // How many rows each drop-down list of the window shows when opened: its
+    // entries, ten at the most.
+    void fitDropDownHeights();
+    // The end of the loading, in two steps after the load has returned: the
+    // first event selected and the stored shading shown, then the loading
+    // state ended and the first event shown.
+    void onFirstEventTimeout();
+    void endLoading();
+    // Brings the window to the front (armed after the database was saved
+    // under another name).
+    void bringToFront();
 
-    // Navigation bar.
-    void Command1_Click(int index);
+    void onNavBarPressed(int index);
 
-    // Event definitions.
-    void EventSelect_SelChange();
-    void MaxEntry_Change();
-    void EntryName_Change();
-    void EntryFee_Change();
-    void EventType_SelChange();
-    void EntryCutoffDate_Change();
-    void EventMatchRound_SelChange();
-    void EventMatchFinal_SelChange();
-    void EventKoRr_SelChange();
-    void EventGrade_Change();
-    void TDBText1_Change();
-    void UpdateGrades();
+    NavBar* navBar = nullptr;
+    QTabWidget* tabs = nullptr;
+    EventsPanel* eventsPanel = nullptr;
+    OptionsPanel* optionsPanel = nullptr;
+    ClubPanel* clubPanel = nullptr;
+    DatabasePanel* databasePanel = nullptr;
+    EventsListPreview* eventsListPreview = nullptr;
+    LabelsPreview* labelsPreview = nullptr;
 
-    // State and country lists.
-    void Command2_Click(int index);
-    void Command11_Click(int index);
-
-    // Club details, tournament days and options.
-    void ClubDetails_Change(int index);
-    void ClubState_SelChange();
-    void ClubCountry_SelChange();
-    void File1_Click();
-    void EventDate_Change();
-    void CutDate_Change();
-    void DaysT_Change();
-    void NumofCourts_Change();
-    void NumofCourts_LostFocus();
-    void FontLabels_SelChange();
-    void Ck1_Click(int index);
-    void PLStyle_Click(int index);
-
-    // Database pane and printout options.
-    void Command5_Click();
-    void Command7_Click();
-    void CPrint_Click(int index);
-    void ChkEvents_Click();
-    void FontEvents_SelChange();
-
-    // The markers beside the list-style buttons: the style Auto Select chose.
-    void showStyleMarker(int marker) override;
-
-    // Controls, by their names in the window's design.
-    NavBar* Bar = nullptr;
-    QTabWidget* TabControl1 = nullptr;
-    std::map<int, QFrame*> Picture; // 1 to 4 and 7 (the panels of the tabs)
-    std::array<QFrame*, 2> Picture5{};
-    QFrame* Pic100 = nullptr;
-    QLineEdit* MaxEntry = nullptr;
-    DropCombo* EventSelect = nullptr;
-    QLineEdit* EntryName = nullptr;
-    QLineEdit* EntryFee = nullptr;
-    DropCombo* EventType = nullptr;
-    QLineEdit* EntryCutoffDate = nullptr;
-    DropCombo* EventMatchRound = nullptr;
-    DropCombo* EventMatchFinal = nullptr;
-    DropCombo* EventKoRr = nullptr;
-    QLineEdit* EventGrade = nullptr;
-    QLineEdit* TDBText1 = nullptr;
-    QLineEdit* NumofCourts = nullptr;
-    QLineEdit* DaysT = nullptr;
-    QLineEdit* EventDate = nullptr;
-    QLineEdit* CutDate = nullptr;
-    std::array<QCheckBox*, 16> Ck1{};
-    std::array<QRadioButton*, 4> PLStyle{};
-    std::map<int, QFrame*> Picture10; // 1 to 3
-    std::array<QLineEdit*, 9> ClubDetails{};
-    DropCombo* ClubState = nullptr;
-    DropCombo* ClubCountry = nullptr;
-    std::array<QPushButton*, 4> Command2{};
-    QListWidget* File1 = nullptr;
-    QPushButton* Command5 = nullptr;
-    QPushButton* Command7 = nullptr;
-    QLabel* Label2 = nullptr;
-    std::array<QCheckBox*, 2> CPrint{};
-
-    // The entry panel of the state and country buttons.
-    QFrame* Pic5 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLineEdit* CST = nullptr;
-    DropCombo* CSL = nullptr;
-    QLabel* Label5 = nullptr;
-    std::array<QPushButton*, 2> Command11{};
-
-    // The preview panes of the events list and of the mailing labels.
-    QFrame* Picture6 = nullptr;
-    DropCombo* FontEvents = nullptr;
-    QCheckBox* ChkEvents = nullptr;
-    QFrame* Picture9 = nullptr;
-    DropCombo* FontLabels = nullptr;
-
-    QTimer Timer1{this}, Timer2{this}, Timer3{this};
-
-    // Window variables.
-    int OptionsLoading = 0;
-    int EventFilling = 0;
-    int SkipMinutesChange = 0;
-    int AddDeleteMode = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    QTimer firstEventTimer{this}, endLoadingTimer{this}, bringToFrontTimer{this};
 
 private:
     void buildWindow();
-    void buildEventsTab(QWidget* page);
-    void buildOptionsTab(QWidget* page);
-    void buildClubTab(QWidget* page);
-    void buildDatabaseTab(QWidget* page);
-    void buildFloatingPanels();
     void wireHandlers();
-
-    // The event row of the selected item of EventSelect; -1 when none.
-    int selectedEventRow() const;
-    void fillEventSelector(int events);
-    void fillList(DropCombo* list, const QStringList& items);
-    void selectText(DropCombo* list, const QString& text);
-    // The state (field 27) or country (field 28) lists shown again.
-    void refillNameLists(int field);
-    void fillLogoList();
 
     App& app_;
 };

@@ -1,7 +1,13 @@
 #include "platform/Cell.h"
 #include "platform/DropCombo.h"
 #include "players/PlayerWindow.h"
+#include "setup/ClubPanel.h"
+#include "setup/DatabasePanel.h"
 #include "setup/EventDefinitions.h"
+#include "setup/EventsListPreview.h"
+#include "setup/EventsPanel.h"
+#include "setup/LabelsPreview.h"
+#include "setup/OptionsPanel.h"
 #include "setup/SetupWindow.h"
 #include "shell/Fields.h"
 #include "shell/NavBar.h"
@@ -123,22 +129,22 @@ void TestSetupWindow::loadGivesDefaultsToUnreadableSettings() {
                 .toInt(),
             value);
     }
-    QCOMPARE(s->MaxEntry->text(), QStringLiteral("1"));
-    QCOMPARE(items(s->EventSelect), QStringList{"1"});
-    QCOMPARE(s->NumofCourts->text(), QStringLiteral("10"));
+    QCOMPARE(s->eventsPanel->numberOfEventsEdit->text(), QStringLiteral("1"));
+    QCOMPARE(items(s->eventsPanel->eventSelector), QStringList{"1"});
+    QCOMPARE(s->eventsPanel->numberOfCourtsEdit->text(), QStringLiteral("10"));
     QCOMPARE(fx.app->g.courtCount, 10);
-    QCOMPARE(s->DaysT->text(), QStringLiteral("3"));
-    QCOMPARE(s->FontLabels->currentText(), QStringLiteral("6"));
-    QCOMPARE(s->FontEvents->currentText(), QStringLiteral("6"));
-    QVERIFY(!s->CPrint[0]->isChecked());
-    QVERIFY(!s->CPrint[1]->isChecked());
+    QCOMPARE(s->eventsPanel->numberOfDaysEdit->text(), QStringLiteral("3"));
+    QCOMPARE(s->labelsPreview->fontSizeList->currentText(), QStringLiteral("6"));
+    QCOMPARE(s->eventsListPreview->fontSizeList->currentText(), QStringLiteral("6"));
+    QVERIFY(!s->databasePanel->labelsAddCountryBox->isChecked());
+    QVERIFY(!s->databasePanel->labelsAddLogoBox->isChecked());
     QVERIFY(!player_->startup->autoCloseBox->isChecked());
     QCOMPARE(ef.text(0, EF::StateListName), QStringLiteral("--------"));
-    QCOMPARE(s->ClubState->itemText(0), QStringLiteral("--------"));
+    QCOMPARE(s->clubPanel->clubStateList->itemText(0), QStringLiteral("--------"));
     // Nothing is reported, and the first event is shown once loading ends.
     QCOMPARE(fx.dialogs.titles(), QStringList{"No Entries"});
     QVERIFY(!fx.app->g.loading);
-    QCOMPARE(s->EntryName->text(), QStringLiteral("New Event"));
+    QCOMPARE(s->eventsPanel->eventNameEdit->text(), QStringLiteral("New Event"));
 }
 
 void TestSetupWindow::loadShowsStoredSettings() {
@@ -164,26 +170,28 @@ void TestSetupWindow::loadShowsStoredSettings() {
     }
     SetupWindow* s = start(fx);
     QVERIFY(s);
-    QCOMPARE(s->ClubDetails[0]->text(), QStringLiteral("Riverside TC"));
-    QCOMPARE(s->ClubDetails[8]->text(), QStringLiteral("desk@riverside"));
-    QCOMPARE(s->EventDate->text(), QStringLiteral("3/01/2027"));
-    QCOMPARE(items(s->ClubState), (QStringList{"--------", "Victoria", "Queensland"}));
-    QCOMPARE(s->ClubState->currentText(), QStringLiteral("Queensland"));
-    QCOMPARE(s->ClubCountry->currentIndex(), -1);
+    QCOMPARE(s->clubPanel->clubNameEdit->text(), QStringLiteral("Riverside TC"));
+    QCOMPARE(s->clubPanel->emailEdit->text(), QStringLiteral("desk@riverside"));
+    QCOMPARE(s->eventsPanel->startDateEdit->text(), QStringLiteral("3/01/2027"));
+    QCOMPARE(items(s->clubPanel->clubStateList),
+             (QStringList{"--------", "Victoria", "Queensland"}));
+    QCOMPARE(s->clubPanel->clubStateList->currentText(), QStringLiteral("Queensland"));
+    QCOMPARE(s->clubPanel->clubCountryList->currentIndex(), -1);
     QCOMPARE(ef.text(0, EF::ClubCountryName), QStringLiteral("Atlantis"));
-    QVERIFY(!s->Ck1[0]->isChecked());
-    QVERIFY(s->Ck1[1]->isChecked());
-    QVERIFY(s->Ck1[4]->isChecked());
-    QVERIFY(!s->Ck1[5]->isChecked());
+    QVERIFY(!s->optionsPanel->optionBoxes[0]->isChecked());
+    QVERIFY(s->optionsPanel->optionBoxes[1]->isChecked());
+    QVERIFY(s->optionsPanel->optionBoxes[4]->isChecked());
+    QVERIFY(!s->optionsPanel->optionBoxes[5]->isChecked());
     QVERIFY(player_->startup->autoCloseBox->isChecked());
-    QVERIFY(s->CPrint[1]->isChecked());
-    QCOMPARE(s->FontLabels->currentText(), QStringLiteral("10"));
-    QCOMPARE(s->File1->count(), 2);
-    QCOMPARE(s->File1->currentItem()->text(), QStringLiteral("crest.gif"));
+    QVERIFY(s->databasePanel->labelsAddLogoBox->isChecked());
+    QCOMPARE(s->labelsPreview->fontSizeList->currentText(), QStringLiteral("10"));
+    QCOMPARE(s->clubPanel->logoList->count(), 2);
+    QCOMPARE(s->clubPanel->logoList->currentItem()->text(), QStringLiteral("crest.gif"));
     QCOMPARE(fx.app->g.logoFile, QStringLiteral("crest.gif"));
-    QCOMPARE(s->Label2->text(), QStringLiteral("Database in use is -  ") + fx.dbPath());
-    QVERIFY(!s->Bar->lines[0]->isVisibleTo(s));
-    QVERIFY(s->Bar->lines[5]->isVisibleTo(s));
+    QCOMPARE(s->databasePanel->databaseInUseLabel->text(),
+             QStringLiteral("Database in use is -  ") + fx.dbPath());
+    QVERIFY(!s->navBar->lines[0]->isVisibleTo(s));
+    QVERIFY(s->navBar->lines[5]->isVisibleTo(s));
     // Showing the stored values wrote nothing back that differs.
     QCOMPARE(ef.text(0, EF::ClubName), QStringLiteral("Riverside TC"));
     QCOMPARE(ef.text(0, EF::LogoFileName), QStringLiteral("crest.gif"));
@@ -208,10 +216,10 @@ void TestSetupWindow::eventSelectorRows() {
     fx.app->session.entryFees().set(0, EF::NumberOfEvents, stored);
     SetupWindow* s = start(fx);
     QVERIFY(s);
-    QCOMPARE(s->EventSelect->count(), events);
-    QCOMPARE(s->EventSelect->itemText(events - 1), QString::number(events));
-    QCOMPARE(s->EventSelect->currentIndex(), 0);
-    QCOMPARE(s->EventSelect->maxVisibleItems(), rowsShown);
+    QCOMPARE(s->eventsPanel->eventSelector->count(), events);
+    QCOMPARE(s->eventsPanel->eventSelector->itemText(events - 1), QString::number(events));
+    QCOMPARE(s->eventsPanel->eventSelector->currentIndex(), 0);
+    QCOMPARE(s->eventsPanel->eventSelector->maxVisibleItems(), rowsShown);
     QCOMPARE(fx.app->g.eventCount, events);
 }
 
@@ -229,7 +237,7 @@ void TestSetupWindow::loadRepairsRowZeroOfNameLists() {
     QCOMPARE(ef.text(4, EF::CountryListName), QStringLiteral("Fiji"));
     QCOMPARE(fileCell(fx.dbPath(), "EntryFees", "RowPos", 4, "Field28").toString(),
              QStringLiteral("Fiji"));
-    QCOMPARE(items(s->ClubCountry),
+    QCOMPARE(items(s->clubPanel->clubCountryList),
              (QStringList{"--------", "Chile", "Peru", "Oman", "Fiji", "Laos"}));
 }
 
@@ -239,15 +247,15 @@ void TestSetupWindow::loadTwiceFillsEachListOnce() {
     fx.app->session.entryFees().set(1, EF::StateListName, QStringLiteral("Tasmania"));
     SetupWindow* s = start(fx);
     QVERIFY(s);
-    s->Form_Load();
-    s->Form_Load();
+    s->fillFromDatabase();
+    s->fillFromDatabase();
     finishSetupLoad(s);
-    QCOMPARE(s->EventType->count(), 5);
-    QCOMPARE(s->EventMatchRound->count(), 10);
-    QCOMPARE(s->EventKoRr->count(), 2);
-    QCOMPARE(s->EventSelect->count(), 7);
-    QCOMPARE(items(s->ClubState), (QStringList{"--------", "Tasmania"}));
-    QCOMPARE(s->FontEvents->count(), 6);
+    QCOMPARE(s->eventsPanel->eventTypeList->count(), 5);
+    QCOMPARE(s->eventsPanel->roundFormatList->count(), 10);
+    QCOMPARE(s->eventsPanel->drawTypeList->count(), 2);
+    QCOMPARE(s->eventsPanel->eventSelector->count(), 7);
+    QCOMPARE(items(s->clubPanel->clubStateList), (QStringList{"--------", "Tasmania"}));
+    QCOMPARE(s->eventsListPreview->fontSizeList->count(), 6);
 }
 
 void TestSetupWindow::handlersWaitForTheLoadingToEnd() {
@@ -255,16 +263,16 @@ void TestSetupWindow::handlersWaitForTheLoadingToEnd() {
     SetupWindow* s = start(fx);
     QVERIFY(s);
     Table& ef = fx.app->session.entryFees();
-    s->Form_Load();
+    s->fillFromDatabase();
     QVERIFY(fx.app->g.loading);
-    retype(s->EntryName, QStringLiteral("Early"));
-    retype(s->EventDate, QStringLiteral("9/09/2027"));
+    retype(s->eventsPanel->eventNameEdit, QStringLiteral("Early"));
+    retype(s->eventsPanel->startDateEdit, QStringLiteral("9/09/2027"));
     QCOMPARE(ef.text(1, EF::EventName), QStringLiteral("New Event"));
     QVERIFY(ef.isEmpty(0, EF::StartDate));
     // The loading ends by the window's own timers.
     QTRY_VERIFY_WITH_TIMEOUT(!fx.app->g.loading, 2000);
-    QCOMPARE(s->EntryName->text(), QStringLiteral("New Event"));
-    retype(s->EntryName, QStringLiteral("Late"));
+    QCOMPARE(s->eventsPanel->eventNameEdit->text(), QStringLiteral("New Event"));
+    retype(s->eventsPanel->eventNameEdit, QStringLiteral("Late"));
     QCOMPARE(ef.text(1, EF::EventName), QStringLiteral("Late"));
 }
 
@@ -281,55 +289,55 @@ void TestSetupWindow::eventDefinitions_data() {
     QTest::addColumn<QString>("shown");
 
     const int ev = Rows::eventRow(1);
-    QTest::newRow("events 12") << "MaxEntry"
+    QTest::newRow("events 12") << "numberOfEvents"
                                << "12" << 0 << int(EF::NumberOfEvents) << "12" << QString() << "12";
-    QTest::newRow("events 50: 5 stays") << "MaxEntry"
+    QTest::newRow("events 50: 5 stays") << "numberOfEvents"
                                         << "50" << 0 << int(EF::NumberOfEvents) << "5"
                                         << "Not a Valid Number" << QString();
-    QTest::newRow("events 0") << "MaxEntry"
+    QTest::newRow("events 0") << "numberOfEvents"
                               << "0" << 0 << int(EF::NumberOfEvents) << "1"
                               << "Not a Valid Number" << QString();
-    QTest::newRow("events 41: 4 stays") << "MaxEntry"
+    QTest::newRow("events 41: 4 stays") << "numberOfEvents"
                                         << "41" << 0 << int(EF::NumberOfEvents) << "4"
                                         << "Not a Valid Number" << QString();
-    QTest::newRow("events letter") << "MaxEntry"
+    QTest::newRow("events letter") << "numberOfEvents"
                                    << "x" << 0 << int(EF::NumberOfEvents) << "1"
                                    << "Not a Number" << QString();
     QTest::newRow("events 2.5 as typed")
-        << "MaxEntry"
+        << "numberOfEvents"
         << "2.5" << 0 << int(EF::NumberOfEvents) << "2.5" << QString() << "2.5";
-    QTest::newRow("fee 12.50") << "EntryFee"
+    QTest::newRow("fee 12.50") << "fee"
                                << "12.50" << ev << int(EF::EventFee) << "12.50" << QString()
                                << "12.50";
-    QTest::newRow("fee point alone") << "EntryFee"
+    QTest::newRow("fee point alone") << "fee"
                                      << "." << ev << int(EF::EventFee) << "0" << QString() << ".";
-    QTest::newRow("fee letters") << "EntryFee"
+    QTest::newRow("fee letters") << "fee"
                                  << "7b" << ev << int(EF::EventFee) << "7"
                                  << "Not a Valid Fee" << QString();
-    QTest::newRow("minutes 45") << "TDBText1"
+    QTest::newRow("minutes 45") << "matchMinutes"
                                 << "45" << ev << int(EF::EventMatchMinutes) << "45" << QString()
                                 << "45";
-    QTest::newRow("minutes 12.5") << "TDBText1"
+    QTest::newRow("minutes 12.5") << "matchMinutes"
                                   << "12.5" << ev << int(EF::EventMatchMinutes) << "12" << QString()
                                   << "12.5";
-    QTest::newRow("minutes 0") << "TDBText1"
+    QTest::newRow("minutes 0") << "matchMinutes"
                                << "0" << ev << int(EF::EventMatchMinutes) << "0" << QString()
                                << "0";
-    QTest::newRow("minutes 181") << "TDBText1"
+    QTest::newRow("minutes 181") << "matchMinutes"
                                  << "181" << ev << int(EF::EventMatchMinutes) << "30"
                                  << "Not Possible"
                                  << "30";
-    QTest::newRow("minutes letters") << "TDBText1"
+    QTest::newRow("minutes letters") << "matchMinutes"
                                      << "q" << ev << int(EF::EventMatchMinutes) << "30"
                                      << "Not Possible"
                                      << "30";
     QTest::newRow("cut-off date while typing")
-        << "EntryCutoffDate"
+        << "ageCutOffDate"
         << "15/03" << ev << int(EF::EventAgeDate) << "15/03" << QString() << "15/03";
-    QTest::newRow("name") << "EntryName"
+    QTest::newRow("name") << "name"
                           << "Open Singles" << ev << int(EF::EventName) << "Open Singles"
                           << QString() << "Open Singles";
-    QTest::newRow("grade") << "EventGrade"
+    QTest::newRow("grade") << "grade"
                            << "B Grade" << ev << int(EF::EventGrade) << "B Grade" << QString()
                            << "B Grade";
 }
@@ -347,9 +355,12 @@ void TestSetupWindow::eventDefinitions() {
     QVERIFY(s);
     fx.dialogs.clear();
     const std::map<QString, QLineEdit*> boxes = {
-        {"MaxEntry", s->MaxEntry},   {"EntryFee", s->EntryFee},
-        {"TDBText1", s->TDBText1},   {"EntryCutoffDate", s->EntryCutoffDate},
-        {"EntryName", s->EntryName}, {"EventGrade", s->EventGrade}};
+        {"numberOfEvents", s->eventsPanel->numberOfEventsEdit},
+        {"fee", s->eventsPanel->eventFeeEdit},
+        {"matchMinutes", s->eventsPanel->matchMinutesEdit},
+        {"ageCutOffDate", s->eventsPanel->ageCutOffDateEdit},
+        {"name", s->eventsPanel->eventNameEdit},
+        {"grade", s->eventsPanel->eventGradeEdit}};
     retype(boxes.at(box), typed);
     const Table& ef = fx.app->session.entryFees();
     QCOMPARE(ef.text(row, field), stored);
@@ -358,11 +369,11 @@ void TestSetupWindow::eventDefinitions() {
              stored);
     QCOMPARE(fx.dialogs.titles(), message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(boxes.at(box)->text(), shown);
-    if (box == QLatin1String("MaxEntry") && message.isEmpty()) {
+    if (box == QLatin1String("numberOfEvents") && message.isEmpty()) {
         const int n = EventDefinitions::eventsOf(ef.value(0, EF::NumberOfEvents));
-        QCOMPARE(s->EventSelect->count(), n);
+        QCOMPARE(s->eventsPanel->eventSelector->count(), n);
         QCOMPARE(fx.app->g.eventCount, n);
-        QCOMPARE(s->EventSelect->currentIndex(), 0);
+        QCOMPARE(s->eventsPanel->eventSelector->currentIndex(), 0);
     }
 }
 
@@ -370,12 +381,12 @@ void TestSetupWindow::clearingTheNameKeepsItsFirstLetter() {
     Fixture fx;
     SetupWindow* s = start(fx);
     QVERIFY(s);
-    retype(s->EntryName, QStringLiteral("Open"));
-    s->EntryName->setFocus();
-    s->EntryName->end(false);
+    retype(s->eventsPanel->eventNameEdit, QStringLiteral("Open"));
+    s->eventsPanel->eventNameEdit->setFocus();
+    s->eventsPanel->eventNameEdit->end(false);
     for (int i = 0; i < 4; ++i)
-        QTest::keyClick(s->EntryName, Qt::Key_Backspace);
-    QVERIFY(s->EntryName->text().isEmpty());
+        QTest::keyClick(s->eventsPanel->eventNameEdit, Qt::Key_Backspace);
+    QVERIFY(s->eventsPanel->eventNameEdit->text().isEmpty());
     QCOMPARE(fx.app->session.entryFees().text(1, EF::EventName), QStringLiteral("O"));
 }
 
@@ -391,16 +402,16 @@ void TestSetupWindow::showingAnUnfilledEventWritesItsDefaults() {
     SetupWindow* s = start(fx);
     QVERIFY(s);
     QCOMPARE(fx.app->g.eventIsKnockout[2], true);
-    choose(s->EventSelect, 2);
-    QCOMPARE(s->EntryName->text(), QStringLiteral("Veterans"));
-    QCOMPARE(s->EntryFee->text(), QStringLiteral("0"));
-    QCOMPARE(s->EventType->currentText(), QStringLiteral("Mens Singles"));
-    QCOMPARE(s->EntryCutoffDate->text(), QStringLiteral("2/02/2012"));
-    QCOMPARE(s->EventMatchRound->currentText(), QStringLiteral("8 Game Set"));
-    QCOMPARE(s->EventMatchFinal->currentText(), QStringLiteral("8 Game"));
-    QCOMPARE(s->EventKoRr->currentText(), QStringLiteral("Knockout"));
-    QCOMPARE(s->EventGrade->text(), QStringLiteral("New Event"));
-    QCOMPARE(s->TDBText1->text(), QStringLiteral("30"));
+    choose(s->eventsPanel->eventSelector, 2);
+    QCOMPARE(s->eventsPanel->eventNameEdit->text(), QStringLiteral("Veterans"));
+    QCOMPARE(s->eventsPanel->eventFeeEdit->text(), QStringLiteral("0"));
+    QCOMPARE(s->eventsPanel->eventTypeList->currentText(), QStringLiteral("Mens Singles"));
+    QCOMPARE(s->eventsPanel->ageCutOffDateEdit->text(), QStringLiteral("2/02/2012"));
+    QCOMPARE(s->eventsPanel->roundFormatList->currentText(), QStringLiteral("8 Game Set"));
+    QCOMPARE(s->eventsPanel->finalFormatList->currentText(), QStringLiteral("8 Game"));
+    QCOMPARE(s->eventsPanel->drawTypeList->currentText(), QStringLiteral("Knockout"));
+    QCOMPARE(s->eventsPanel->eventGradeEdit->text(), QStringLiteral("New Event"));
+    QCOMPARE(s->eventsPanel->matchMinutesEdit->text(), QStringLiteral("30"));
     QCOMPARE(ef.text(3, EF::EventName), QStringLiteral("Veterans"));
     const std::pair<int, QString> stored[] = {{EF::EventFee, "0"},
                                               {EF::EventType, "0"},
@@ -419,7 +430,7 @@ void TestSetupWindow::showingAnUnfilledEventWritesItsDefaults() {
     // The default grade is offered to the players at once.
     QVERIFY(items(player_->details->gradeCombo).contains(QStringLiteral("New Event")));
     // Showing the boxes wrote nothing else, and the next edit of the minutes counts.
-    retype(s->TDBText1, QStringLiteral("4"));
+    retype(s->eventsPanel->matchMinutesEdit, QStringLiteral("4"));
     QCOMPARE(ef.text(3, EF::EventMatchMinutes), QStringLiteral("4"));
 }
 
@@ -445,7 +456,7 @@ void TestSetupWindow::showingAnEventKeepsItsDrawType() {
     ef.set(1, EF::EventKoRr, stored);
     SetupWindow* s = start(fx);
     QVERIFY(s);
-    QCOMPARE(s->EventKoRr->currentText(), shown);
+    QCOMPARE(s->eventsPanel->drawTypeList->currentText(), shown);
     QCOMPARE(ef.text(1, EF::EventKoRr), after);
     QCOMPARE(fx.app->g.eventIsKnockout[0], !(after == QLatin1String("0")));
 }
@@ -460,14 +471,14 @@ void TestSetupWindow::drawTypeChangeRecomputesEveryFlag() {
     // Rows changed behind the window's back are read again too.
     ef.set(5, EF::EventKoRr, QStringLiteral(""));
     ef.set(40, EF::EventKoRr, 1);
-    choose(s->EventSelect, 2);
-    choose(s->EventKoRr, 1);
+    choose(s->eventsPanel->eventSelector, 2);
+    choose(s->eventsPanel->drawTypeList, 1);
     QCOMPARE(ef.text(3, EF::EventKoRr), QStringLiteral("1"));
     QCOMPARE(fx.app->g.eventIsKnockout[2], true);
     QCOMPARE(fx.app->g.eventIsKnockout[4], true);
     QCOMPARE(fx.app->g.eventIsKnockout[39], true);
     QCOMPARE(fx.app->g.eventIsKnockout[0], false);
-    choose(s->EventKoRr, 0);
+    choose(s->eventsPanel->drawTypeList, 0);
     QCOMPARE(fx.app->g.eventIsKnockout[2], false);
 }
 
@@ -481,19 +492,19 @@ void TestSetupWindow::gradeChangeRebuildsThePlayersGradeList() {
     ef.set(0, EF::NumberOfEvents, 5);
     SetupWindow* s = start(fx);
     QVERIFY(s);
-    choose(s->EventSelect, 1);
-    retype(s->EventGrade, QStringLiteral("a"));
+    choose(s->eventsPanel->eventSelector, 1);
+    retype(s->eventsPanel->eventGradeEdit, QStringLiteral("a"));
     QCOMPARE(items(player_->details->gradeCombo), (QStringList{"Multiple", "A", "a", "C"}));
     // The shown player's grade is shown again.
-    retype(s->EventGrade, QStringLiteral("B"));
+    retype(s->eventsPanel->eventGradeEdit, QStringLiteral("B"));
     QCOMPARE(player_->details->gradeCombo->currentText(), QStringLiteral("B"));
     // While the number box is retyped, the number of events in force counts.
     {
-        const QSignalBlocker quiet(s->MaxEntry);
-        s->MaxEntry->clear();
+        const QSignalBlocker quiet(s->eventsPanel->numberOfEventsEdit);
+        s->eventsPanel->numberOfEventsEdit->clear();
     }
     fx.dialogs.clear();
-    retype(s->EventGrade, QStringLiteral("D"));
+    retype(s->eventsPanel->eventGradeEdit, QStringLiteral("D"));
     QVERIFY(fx.dialogs.shown.empty());
     QCOMPARE(items(player_->details->gradeCombo), (QStringList{"Multiple", "A", "D", "C"}));
     QCOMPARE(fx.app->session.players().text(0, PD::PlayersGrade), QStringLiteral("B"));
@@ -506,9 +517,9 @@ void TestSetupWindow::cutOffDateChangesTheAgeShown() {
         {{"Reed", "Ann", "", 1, 0, {{PD::DateOfBirth, "15/03/2000"}, {PD::EnteredEvent1, 1}}}});
     SetupWindow* s = start(fx);
     QVERIFY(s);
-    retype(s->EntryCutoffDate, QStringLiteral("15/03/2010"));
+    retype(s->eventsPanel->ageCutOffDateEdit, QStringLiteral("15/03/2010"));
     QCOMPARE(player_->details->detailEdits[Detail::Age]->text(), QStringLiteral("10:00:00"));
-    retype(s->EntryCutoffDate, QStringLiteral("15/04/2011"));
+    retype(s->eventsPanel->ageCutOffDateEdit, QStringLiteral("15/04/2011"));
     QCOMPARE(player_->details->detailEdits[Detail::Age]->text(), QStringLiteral("11:01:00"));
 }
 
@@ -523,28 +534,28 @@ void TestSetupWindow::addedNameTakesTheLowestFreeRow() {
         ef.set(r, EF::CountryListName, QString::fromLatin1(names[r - 1]));
     SetupWindow* s = start(fx);
     QVERIFY(s);
-    QTest::mouseClick(s->Command2[1], Qt::LeftButton);
-    QVERIFY(s->Pic5->isVisibleTo(s));
-    QVERIFY(s->CSL->isVisibleTo(s));
-    QVERIFY(!s->CST->isVisibleTo(s));
-    QCOMPARE(s->Label4->text(),
+    QTest::mouseClick(s->clubPanel->deleteCountryButton, Qt::LeftButton);
+    QVERIFY(s->clubPanel->nameEntryBox->isVisibleTo(s));
+    QVERIFY(s->clubPanel->nameToDeleteList->isVisibleTo(s));
+    QVERIFY(!s->clubPanel->newNameEdit->isVisibleTo(s));
+    QCOMPARE(s->clubPanel->nameEntryPrompt->text(),
              QStringLiteral("Select the Country and Click OK to Delete or Cancel to Quit"));
-    s->CSL->setCurrentIndex(3);
-    QTest::mouseClick(s->Command11[0], Qt::LeftButton);
+    s->clubPanel->nameToDeleteList->setCurrentIndex(3);
+    QTest::mouseClick(s->clubPanel->nameEntryOkButton, Qt::LeftButton);
     QVERIFY(ef.isEmpty(3, EF::CountryListName));
-    QVERIFY(!s->Pic5->isVisibleTo(s));
+    QVERIFY(!s->clubPanel->nameEntryBox->isVisibleTo(s));
 
-    QTest::mouseClick(s->Command2[0], Qt::LeftButton);
-    QCOMPARE(s->Label4->text(),
+    QTest::mouseClick(s->clubPanel->addCountryButton, Qt::LeftButton);
+    QCOMPARE(s->clubPanel->nameEntryPrompt->text(),
              QStringLiteral("Type the Country in and Click OK or Cancel to Quit"));
-    QTest::keyClicks(s->CST, QStringLiteral(" New Zealand "));
-    QTest::mouseClick(s->Command11[0], Qt::LeftButton);
+    QTest::keyClicks(s->clubPanel->newNameEdit, QStringLiteral(" New Zealand "));
+    QTest::mouseClick(s->clubPanel->nameEntryOkButton, Qt::LeftButton);
     QCOMPARE(ef.text(3, EF::CountryListName), QStringLiteral(" New Zealand "));
     const QStringList expected{"--------", "Chile", "Peru", " New Zealand ", "Laos", "Togo"};
-    QCOMPARE(items(s->ClubCountry), expected);
-    QCOMPARE(s->ClubCountry->currentIndex(), 0);
+    QCOMPARE(items(s->clubPanel->clubCountryList), expected);
+    QCOMPARE(s->clubPanel->clubCountryList->currentIndex(), 0);
     QCOMPARE(items(player_->details->countryCombo), expected);
-    QCOMPARE(s->CSL->maxVisibleItems(), 6);
+    QCOMPARE(s->clubPanel->nameToDeleteList->maxVisibleItems(), 6);
 }
 
 void TestSetupWindow::addingToAFullListIsRefused() {
@@ -555,16 +566,17 @@ void TestSetupWindow::addingToAFullListIsRefused() {
     SetupWindow* s = start(fx);
     QVERIFY(s);
     fx.dialogs.clear();
-    QTest::mouseClick(s->Command2[2], Qt::LeftButton);
-    QCOMPARE(s->Label4->text(), QStringLiteral("Type the State in and Click OK or Cancel to Quit"));
-    QTest::keyClicks(s->CST, QStringLiteral("Extra"));
-    QTest::mouseClick(s->Command11[0], Qt::LeftButton);
+    QTest::mouseClick(s->clubPanel->addStateButton, Qt::LeftButton);
+    QCOMPARE(s->clubPanel->nameEntryPrompt->text(),
+             QStringLiteral("Type the State in and Click OK or Cancel to Quit"));
+    QTest::keyClicks(s->clubPanel->newNameEdit, QStringLiteral("Extra"));
+    QTest::mouseClick(s->clubPanel->nameEntryOkButton, Qt::LeftButton);
     const auto shown = fx.dialogs.messages();
     QCOMPARE(shown.size(), size_t(1));
     QCOMPARE(shown[0].title, QStringLiteral("Full"));
     QCOMPARE(shown[0].text, QStringLiteral("No more can be added.\nDelete one first then add."));
-    QVERIFY(s->Pic5->isVisibleTo(s));
-    QCOMPARE(s->CST->text(), QStringLiteral("Extra"));
+    QVERIFY(s->clubPanel->nameEntryBox->isVisibleTo(s));
+    QCOMPARE(s->clubPanel->newNameEdit->text(), QStringLiteral("Extra"));
     QVERIFY(!StartupSteps::listColumn(ef, EF::StateListName).contains(QStringLiteral("Extra")));
 }
 
@@ -574,14 +586,14 @@ void TestSetupWindow::deletingTheNoneEntryIsRefused() {
     SetupWindow* s = start(fx);
     QVERIFY(s);
     fx.dialogs.clear();
-    QTest::mouseClick(s->Command2[3], Qt::LeftButton);
-    QCOMPARE(s->CSL->currentText(), QStringLiteral("--------"));
-    QTest::mouseClick(s->Command11[0], Qt::LeftButton);
+    QTest::mouseClick(s->clubPanel->deleteStateButton, Qt::LeftButton);
+    QCOMPARE(s->clubPanel->nameToDeleteList->currentText(), QStringLiteral("--------"));
+    QTest::mouseClick(s->clubPanel->nameEntryOkButton, Qt::LeftButton);
     const auto shown = fx.dialogs.messages();
     QCOMPARE(shown.size(), size_t(1));
     QCOMPARE(shown[0].title, QStringLiteral("Not Allowed"));
     QCOMPARE(shown[0].text, QStringLiteral("You cannot delete this entry."));
-    QVERIFY(!s->Pic5->isVisibleTo(s));
+    QVERIFY(!s->clubPanel->nameEntryBox->isVisibleTo(s));
     QCOMPARE(StartupSteps::listColumn(fx.app->session.entryFees(), EF::StateListName),
              (QStringList{"--------", "Victoria"}));
 }
@@ -600,10 +612,10 @@ void TestSetupWindow::deletingANameResetsItsPlayers() {
     SetupWindow* s = start(fx);
     QVERIFY(s);
     QCOMPARE(player_->details->stateCombo->currentText(), QStringLiteral("Victoria"));
-    QTest::mouseClick(s->Command2[3], Qt::LeftButton);
-    QVERIFY(s->Label5->isVisibleTo(s));
-    s->CSL->setCurrentIndex(1);
-    QTest::mouseClick(s->Command11[0], Qt::LeftButton);
+    QTest::mouseClick(s->clubPanel->deleteStateButton, Qt::LeftButton);
+    QVERIFY(s->clubPanel->deleteWarning->isVisibleTo(s));
+    s->clubPanel->nameToDeleteList->setCurrentIndex(1);
+    QTest::mouseClick(s->clubPanel->nameEntryOkButton, Qt::LeftButton);
     const Table& players = fx.app->session.players();
     auto state = [&](int number) {
         return players.text(rowOfPlayer(*fx.app, number), PD::PlayersState);
@@ -619,7 +631,7 @@ void TestSetupWindow::deletingANameResetsItsPlayers() {
     QCOMPARE(items(player_->details->stateCombo), (QStringList{"--------", "Queensland"}));
     QCOMPARE(player_->details->stateCombo->currentText(), QStringLiteral("--------"));
     // The club keeps its stored state until it is chosen again.
-    QCOMPARE(s->ClubState->currentText(), QStringLiteral("--------"));
+    QCOMPARE(s->clubPanel->clubStateList->currentText(), QStringLiteral("--------"));
     QCOMPARE(ef.text(0, EF::ClubStateName), QStringLiteral("Victoria"));
 }
 
@@ -628,12 +640,12 @@ void TestSetupWindow::cancelAndEmptyAddStoreNothing() {
     SetupWindow* s = start(fx);
     QVERIFY(s);
     const QStringList before = StartupSteps::listColumn(fx.app->session.entryFees(), 28);
-    QTest::mouseClick(s->Command2[0], Qt::LeftButton);
-    QTest::mouseClick(s->Command11[0], Qt::LeftButton);
-    QVERIFY(s->Pic5->isVisibleTo(s));
-    QTest::keyClicks(s->CST, QStringLiteral("Nowhere"));
-    QTest::mouseClick(s->Command11[1], Qt::LeftButton);
-    QVERIFY(!s->Pic5->isVisibleTo(s));
+    QTest::mouseClick(s->clubPanel->addCountryButton, Qt::LeftButton);
+    QTest::mouseClick(s->clubPanel->nameEntryOkButton, Qt::LeftButton);
+    QVERIFY(s->clubPanel->nameEntryBox->isVisibleTo(s));
+    QTest::keyClicks(s->clubPanel->newNameEdit, QStringLiteral("Nowhere"));
+    QTest::mouseClick(s->clubPanel->nameEntryCancelButton, Qt::LeftButton);
+    QVERIFY(!s->clubPanel->nameEntryBox->isVisibleTo(s));
     QCOMPARE(StartupSteps::listColumn(fx.app->session.entryFees(), 28), before);
 }
 
@@ -646,16 +658,16 @@ void TestSetupWindow::clubDetailsAreWrittenAtEveryKeystroke() {
     SetupWindow* s = start(fx);
     QVERIFY(s);
     Table& ef = fx.app->session.entryFees();
-    QTest::keyClicks(s->ClubDetails[4], QStringLiteral("Ben"));
+    QTest::keyClicks(s->clubPanel->townEdit, QStringLiteral("Ben"));
     QCOMPARE(ef.text(0, EF::ClubTown), QStringLiteral("Ben"));
-    QTest::keyClicks(s->ClubDetails[4], QStringLiteral("digo"));
+    QTest::keyClicks(s->clubPanel->townEdit, QStringLiteral("digo"));
     QCOMPARE(fileCell(fx.dbPath(), "EntryFees", "RowPos", 0, "Field13").toString(),
              QStringLiteral("Bendigo"));
-    choose(s->ClubState, 1);
+    choose(s->clubPanel->clubStateList, 1);
     QCOMPARE(ef.text(0, EF::ClubStateName), QStringLiteral("Victoria"));
-    choose(s->ClubState, 0);
+    choose(s->clubPanel->clubStateList, 0);
     QCOMPARE(ef.text(0, EF::ClubStateName), QStringLiteral("--------"));
-    retype(s->CutDate, QStringLiteral("1/12/2026"));
+    retype(s->eventsPanel->entryCutOffDateEdit, QStringLiteral("1/12/2026"));
     QCOMPARE(ef.text(0, EF::EntryCutOffDate), QStringLiteral("1/12/2026"));
 }
 
@@ -686,10 +698,10 @@ void TestSetupWindow::numberOfCourts() {
     QVERIFY(s);
     fx.dialogs.clear();
     // As pasted: one change of the box.
-    s->NumofCourts->setText(typed);
+    s->eventsPanel->numberOfCourtsEdit->setText(typed);
     QCOMPARE(fx.app->session.entryFees().text(0, EF::NumberOfCourts), stored);
     QCOMPARE(fx.app->g.courtCount, courtCount);
-    QCOMPARE(s->NumofCourts->text(), shown);
+    QCOMPARE(s->eventsPanel->numberOfCourtsEdit->text(), shown);
     const auto shownMessages = fx.dialogs.messages();
     QCOMPARE(shownMessages.size(), size_t(message.isEmpty() ? 0 : 1));
     if (!message.isEmpty()) {
@@ -705,13 +717,13 @@ void TestSetupWindow::emptyCourtsBoxGetsOneWhenLeft() {
     s->show();
     QVERIFY(QTest::qWaitForWindowExposed(s));
     fx.dialogs.clear();
-    s->TabControl1->setCurrentIndex(0);
-    s->NumofCourts->setFocus();
-    s->NumofCourts->clear();
+    s->tabs->setCurrentIndex(0);
+    s->eventsPanel->numberOfCourtsEdit->setFocus();
+    s->eventsPanel->numberOfCourtsEdit->clear();
     QCOMPARE(fx.app->session.entryFees().text(0, EF::NumberOfCourts), QStringLiteral("10"));
-    s->NumofCourts_LostFocus();
+    s->eventsPanel->onNumberOfCourtsLeft();
     QCOMPARE(fx.dialogs.titles(), QStringList{"Not Allowed"});
-    QCOMPARE(s->NumofCourts->text(), QStringLiteral("1"));
+    QCOMPARE(s->eventsPanel->numberOfCourtsEdit->text(), QStringLiteral("1"));
     QCOMPARE(fx.app->session.entryFees().text(0, EF::NumberOfCourts), QStringLiteral("1"));
     QCOMPARE(fx.app->g.courtCount, 1);
 }
@@ -742,7 +754,7 @@ void TestSetupWindow::numberOfDays() {
     SetupWindow* s = start(fx);
     QVERIFY(s);
     fx.dialogs.clear();
-    s->DaysT->setText(typed);
+    s->eventsPanel->numberOfDaysEdit->setText(typed);
     QCOMPARE(fx.app->session.entryFees().text(Rows::NumberOfDaysRow, EF::NumberOfDays), stored);
     if (message) {
         const auto shown = fx.dialogs.messages();
@@ -750,7 +762,7 @@ void TestSetupWindow::numberOfDays() {
         QCOMPARE(shown[0].title, QStringLiteral("Number Only"));
         QCOMPARE(shown[0].text, QStringLiteral("You can only place a number in this box."));
         QCOMPARE(shown[0].icon, Dialogs::Icon::Exclamation);
-        QCOMPARE(s->DaysT->text(), QStringLiteral("1"));
+        QCOMPARE(s->eventsPanel->numberOfDaysEdit->text(), QStringLiteral("1"));
     } else {
         QVERIFY(fx.dialogs.shown.empty());
     }
@@ -764,7 +776,7 @@ void TestSetupWindow::optionClickRewritesEveryOptionRow() {
     ef.set(16, EF::OptionFlag, 1);
     SetupWindow* s = start(fx);
     QVERIFY(s);
-    tick(s->Ck1[3]);
+    tick(s->optionsPanel->optionBoxes[3]);
     QCOMPARE(ef.text(3, EF::OptionFlag), QStringLiteral("1"));
     QCOMPARE(fx.app->g.allowances[3], true);
     // The hidden boxes 10 to 14 were ticked by the load; 15 is never set by it.
@@ -774,9 +786,9 @@ void TestSetupWindow::optionClickRewritesEveryOptionRow() {
     QCOMPARE(ef.text(16, EF::OptionFlag), QStringLiteral("1"));
     QCOMPARE(fileCell(fx.dbPath(), "EntryFees", "RowPos", 15, "Field36").toInt(), 0);
     QCOMPARE(fx.app->g.helpInBrowser, 0);
-    tick(s->Ck1[7]);
+    tick(s->optionsPanel->optionBoxes[OptionsPanel::HelpInBrowserOption]);
     QCOMPARE(fx.app->g.helpInBrowser, 1);
-    tick(s->Ck1[7]);
+    tick(s->optionsPanel->optionBoxes[OptionsPanel::HelpInBrowserOption]);
     QCOMPARE(fx.app->g.helpInBrowser, 0);
 }
 
@@ -785,10 +797,10 @@ void TestSetupWindow::timedCheckInFollowsItsOption() {
     SetupWindow* s = start(fx);
     QVERIFY(s);
     QVERIFY(!player_->autoCheckInTimer.isActive());
-    tick(s->Ck1[2]);
+    tick(s->optionsPanel->optionBoxes[OptionsPanel::TimedCheckInOption]);
     QVERIFY(player_->autoCheckInTimer.isActive());
     QCOMPARE(fx.app->g.allowances[2], true);
-    tick(s->Ck1[2]);
+    tick(s->optionsPanel->optionBoxes[OptionsPanel::TimedCheckInOption]);
     QVERIFY(!player_->autoCheckInTimer.isActive());
     QCOMPARE(fx.app->session.entryFees().text(2, EF::OptionFlag), QStringLiteral("0"));
 }
@@ -799,20 +811,20 @@ void TestSetupWindow::listStyleIsStoredAndShown() {
     SetupWindow* s = start(fx);
     QVERIFY(s);
     // On this desktop the automatic style takes the list of style 3.
-    QVERIFY(s->PLStyle[0]->isChecked());
+    QVERIFY(s->optionsPanel->listStyleButtons[0]->isChecked());
     QVERIFY(player_->search->typeAheadList->isVisibleTo(player_));
-    QVERIFY(!s->Picture10[3]->isHidden());
+    QVERIFY(!s->optionsPanel->styleMarkers[3]->isHidden());
     fx.app->g.shownPlayerRow = 1;
-    tick(s->PLStyle[1]);
+    tick(s->optionsPanel->listStyleButtons[1]);
     QCOMPARE(fx.app->session.entryFees().text(Rows::ListStyleRow, EF::PlayerListStyle),
              QStringLiteral("1"));
     QCOMPARE(fx.app->g.listStyle, 1);
     QVERIFY(player_->search->dropDownList->isVisibleTo(player_));
     QVERIFY(!player_->search->typeAheadList->isVisibleTo(player_));
     for (int i = 1; i <= 3; ++i)
-        QVERIFY(s->Picture10[i]->isHidden());
+        QVERIFY(s->optionsPanel->styleMarkers[i]->isHidden());
     QCOMPARE(fx.app->g.shownPlayerRow, 1);
-    tick(s->PLStyle[2]);
+    tick(s->optionsPanel->listStyleButtons[2]);
     QVERIFY(player_->search->tableList->isVisibleTo(player_));
     QCOMPARE(fx.app->session.entryFees().text(Rows::ListStyleRow, EF::PlayerListStyle),
              QStringLiteral("2"));
@@ -823,12 +835,12 @@ void TestSetupWindow::labelOptionsAreStored() {
     SetupWindow* s = start(fx);
     QVERIFY(s);
     Table& ef = fx.app->session.entryFees();
-    tick(s->CPrint[0]);
+    tick(s->databasePanel->labelsAddCountryBox);
     QCOMPARE(ef.text(Rows::LabelsAddCountryRow, EF::LabelsAddCountry), QStringLiteral("1"));
     QCOMPARE(ef.text(Rows::LabelsAddLogoRow, EF::LabelsAddLogo), QStringLiteral("0"));
-    choose(s->FontLabels, 3);
+    choose(s->labelsPreview->fontSizeList, 3);
     QCOMPARE(ef.text(Rows::LabelsFontSizeRow, EF::LabelsFontSize), QStringLiteral("3"));
-    choose(s->FontEvents, 5);
+    choose(s->eventsListPreview->fontSizeList, 5);
     QCOMPARE(ef.text(0, EF::EventsListFontSize), QStringLiteral("5"));
 }
 

@@ -1,5 +1,9 @@
 #include "platform/Cell.h"
 #include "players/PlayerWindow.h"
+#include "setup/ClubPanel.h"
+#include "setup/DatabasePanel.h"
+#include "setup/EventsPanel.h"
+#include "setup/OptionsPanel.h"
 #include "setup/SetupWindow.h"
 #include "shell/DatabaseSwitch.h"
 #include "shell/Fields.h"
@@ -92,19 +96,19 @@ void TestDatabaseSwitch::switchToACopyAndBack() {
 
     // A club with 12 events and 8 courts, set up through the set-up window.
     SetupWindow* s = setupWindow(*fx.app);
-    retype(s->MaxEntry, QStringLiteral("12"));
-    choose(s->EventSelect, 2);
-    retype(s->EntryName, QStringLiteral("Open Doubles"));
-    choose(s->EventType, 2);
-    choose(s->EventKoRr, 1);
-    retype(s->EventGrade, QStringLiteral("Open"));
-    retype(s->NumofCourts, QStringLiteral("8"));
-    retype(s->ClubDetails[0], QStringLiteral("Riverside TC"));
-    tick(s->Ck1[2]);
-    QTest::mouseClick(s->Command2[2], Qt::LeftButton);
-    QTest::keyClicks(s->CST, QStringLiteral("Victoria"));
-    QTest::mouseClick(s->Command11[0], Qt::LeftButton);
-    tick(s->PLStyle[2]);
+    retype(s->eventsPanel->numberOfEventsEdit, QStringLiteral("12"));
+    choose(s->eventsPanel->eventSelector, 2);
+    retype(s->eventsPanel->eventNameEdit, QStringLiteral("Open Doubles"));
+    choose(s->eventsPanel->eventTypeList, 2);
+    choose(s->eventsPanel->drawTypeList, 1);
+    retype(s->eventsPanel->eventGradeEdit, QStringLiteral("Open"));
+    retype(s->eventsPanel->numberOfCourtsEdit, QStringLiteral("8"));
+    retype(s->clubPanel->clubNameEdit, QStringLiteral("Riverside TC"));
+    tick(s->optionsPanel->optionBoxes[OptionsPanel::TimedCheckInOption]);
+    QTest::mouseClick(s->clubPanel->addStateButton, Qt::LeftButton);
+    QTest::keyClicks(s->clubPanel->newNameEdit, QStringLiteral("Victoria"));
+    QTest::mouseClick(s->clubPanel->nameEntryOkButton, Qt::LeftButton);
+    tick(s->optionsPanel->listStyleButtons[2]);
     QCOMPARE(g.eventCount, 12);
     QCOMPARE(g.courtCount, 8);
 
@@ -136,7 +140,7 @@ void TestDatabaseSwitch::switchToACopyAndBack() {
 
     fx.dialogs.clear();
     fx.dialogs.files.push_back(copy);
-    QTest::mouseClick(s->Command5, Qt::LeftButton);
+    QTest::mouseClick(s->databasePanel->openDatabaseButton, Qt::LeftButton);
     QCOMPARE(fx.dialogs.shown.size(), size_t(1));
     QCOMPARE(fx.dialogs.shown[0].kind, QStringLiteral("open"));
     QCOMPARE(fx.dialogs.shown[0].title, QStringLiteral("Select the data base file to open"));
@@ -170,14 +174,14 @@ void TestDatabaseSwitch::switchToACopyAndBack() {
     QVERIFY(s2);
     QVERIFY(s2 != s);
     finishSetupLoad(s2);
-    QCOMPARE(s2->Label2->text(),
+    QCOMPARE(s2->databasePanel->databaseInUseLabel->text(),
              QStringLiteral("Database in use is -  ") + QFileInfo(copy).absoluteFilePath());
-    QCOMPARE(s2->MaxEntry->text(), QStringLiteral("3"));
-    QCOMPARE(s2->NumofCourts->text(), QStringLiteral("4"));
-    QCOMPARE(s2->EventSelect->count(), 3);
-    QVERIFY(s2->Ck1[7]->isChecked());
+    QCOMPARE(s2->eventsPanel->numberOfEventsEdit->text(), QStringLiteral("3"));
+    QCOMPARE(s2->eventsPanel->numberOfCourtsEdit->text(), QStringLiteral("4"));
+    QCOMPARE(s2->eventsPanel->eventSelector->count(), 3);
+    QVERIFY(s2->optionsPanel->optionBoxes[OptionsPanel::HelpInBrowserOption]->isChecked());
     // A change now goes into the copy only.
-    retype(s2->ClubDetails[0], QStringLiteral("Spring Open"));
+    retype(s2->clubPanel->clubNameEdit, QStringLiteral("Spring Open"));
     QCOMPARE(fileCell(copy, "EntryFees", "RowPos", 0, "Field9").toString(),
              QStringLiteral("Spring Open"));
     QCOMPARE(fileCell(fx.dbPath(), "EntryFees", "RowPos", 0, "Field9").toString(),
@@ -186,7 +190,7 @@ void TestDatabaseSwitch::switchToACopyAndBack() {
     // Back to the default file, where everything is as it was left.
     fx.dialogs.clear();
     const QPointer<PlayerWindow> old = p;
-    QTest::mouseClick(s2->Command7, Qt::LeftButton);
+    QTest::mouseClick(s2->databasePanel->returnToDefaultButton, Qt::LeftButton);
     QVERIFY(fx.dialogs.shown.empty());
     PlayerWindow* p2 = playerWindow(*fx.app);
     QVERIFY(p2);
@@ -214,16 +218,17 @@ void TestDatabaseSwitch::switchToACopyAndBack() {
     SetupWindow* s3 = setupWindow(*fx.app);
     QVERIFY(s3);
     finishSetupLoad(s3);
-    QCOMPARE(s3->Label2->text(), QStringLiteral("Database in use is -  ") + fx.dbPath());
-    QCOMPARE(s3->MaxEntry->text(), QStringLiteral("12"));
-    QCOMPARE(s3->NumofCourts->text(), QStringLiteral("8"));
-    QCOMPARE(s3->ClubDetails[0]->text(), QStringLiteral("Riverside TC"));
-    QVERIFY(s3->Ck1[2]->isChecked());
-    QVERIFY(s3->PLStyle[2]->isChecked());
-    choose(s3->EventSelect, 2);
-    QCOMPARE(s3->EntryName->text(), QStringLiteral("Open Doubles"));
-    QCOMPARE(s3->EventType->currentText(), QStringLiteral("Mens Doubles"));
-    QCOMPARE(s3->EventKoRr->currentText(), QStringLiteral("Knockout"));
+    QCOMPARE(s3->databasePanel->databaseInUseLabel->text(),
+             QStringLiteral("Database in use is -  ") + fx.dbPath());
+    QCOMPARE(s3->eventsPanel->numberOfEventsEdit->text(), QStringLiteral("12"));
+    QCOMPARE(s3->eventsPanel->numberOfCourtsEdit->text(), QStringLiteral("8"));
+    QCOMPARE(s3->clubPanel->clubNameEdit->text(), QStringLiteral("Riverside TC"));
+    QVERIFY(s3->optionsPanel->optionBoxes[OptionsPanel::TimedCheckInOption]->isChecked());
+    QVERIFY(s3->optionsPanel->listStyleButtons[2]->isChecked());
+    choose(s3->eventsPanel->eventSelector, 2);
+    QCOMPARE(s3->eventsPanel->eventNameEdit->text(), QStringLiteral("Open Doubles"));
+    QCOMPARE(s3->eventsPanel->eventTypeList->currentText(), QStringLiteral("Mens Doubles"));
+    QCOMPARE(s3->eventsPanel->drawTypeList->currentText(), QStringLiteral("Knockout"));
 }
 
 void TestDatabaseSwitch::refusedFileIsLeftUnchanged_data() {
@@ -257,7 +262,7 @@ void TestDatabaseSwitch::refusedFileIsLeftUnchanged() {
     fx.app->g.eventCount = 1;
     fx.dialogs.clear();
     fx.dialogs.files.push_back(path);
-    QTest::mouseClick(setupWindow(*fx.app)->Command5, Qt::LeftButton);
+    QTest::mouseClick(setupWindow(*fx.app)->databasePanel->openDatabaseButton, Qt::LeftButton);
 
     const auto shown = fx.dialogs.messages();
     QCOMPARE(shown.size(), size_t(1));
@@ -287,7 +292,7 @@ void TestDatabaseSwitch::cancelChangesNothing() {
     PlayerWindow* p = loadWindows(fx);
     QVERIFY(p);
     fx.dialogs.clear();
-    QTest::mouseClick(setupWindow(*fx.app)->Command5, Qt::LeftButton);
+    QTest::mouseClick(setupWindow(*fx.app)->databasePanel->openDatabaseButton, Qt::LeftButton);
     QCOMPARE(fx.dialogs.shown.size(), size_t(1));
     QCOMPARE(fx.dialogs.shown[0].kind, QStringLiteral("open"));
     QCOMPARE(fx.app->session.dbFile, fx.dbPath());

@@ -1,5 +1,6 @@
 #include "platform/WidgetColours.h"
 #include "players/PlayerWindow.h"
+#include "setup/EventsPanel.h"
 #include "setup/SetupWindow.h"
 #include "shell/Fields.h"
 #include "shell/Help.h"
@@ -69,7 +70,7 @@ void TestNavigation::barButtons() {
                                   "Draws   Results",  "Times && Match Reports",
                                   "Courts Layout",    "Setup",
                                   "Schedule Matches", "HELP"};
-    for (NavBar* bar : {p_->navBar, s->Bar}) {
+    for (NavBar* bar : {p_->navBar, s->navBar}) {
         for (int i = 0; i < 8; ++i) {
             QPushButton* b = bar->buttons[static_cast<size_t>(i)];
             QCOMPARE(b->text(), captions[i]);
@@ -83,9 +84,9 @@ void TestNavigation::barButtons() {
                     bar->buttons[static_cast<size_t>(order[k])]->x());
     }
     QVERIFY(p_->navBar->lines[0]->isVisibleTo(p_));
-    QVERIFY(s->Bar->lines[5]->isVisibleTo(s));
-    QCOMPARE(WidgetColours::backColour(s->Bar->buttons[5]), fx_->app->g.currentWindowColour);
-    QCOMPARE(WidgetColours::backColour(s->Bar->buttons[0]), fx_->app->g.panelColour);
+    QVERIFY(s->navBar->lines[5]->isVisibleTo(s));
+    QCOMPARE(WidgetColours::backColour(s->navBar->buttons[5]), fx_->app->g.currentWindowColour);
+    QCOMPARE(WidgetColours::backColour(s->navBar->buttons[0]), fx_->app->g.panelColour);
 }
 
 void TestNavigation::playerBarOpensTheSetupWindowWithCurrentValues() {
@@ -94,7 +95,7 @@ void TestNavigation::playerBarOpensTheSetupWindowWithCurrentValues() {
     fx_->app->session.entryFees().set(0, EF::NumberOfCourts, 14);
     QTest::mouseClick(p_->navBar->buttons[5], Qt::LeftButton);
     QVERIFY(s->isVisible());
-    QCOMPARE(s->NumofCourts->text(), QStringLiteral("14"));
+    QCOMPARE(s->eventsPanel->numberOfCourtsEdit->text(), QStringLiteral("14"));
     QVERIFY(fx_->app->g.loading);
     finishSetupLoad(s);
     QVERIFY(!fx_->app->g.loading);
@@ -105,8 +106,8 @@ void TestNavigation::playerBarOpensTheSetupWindowWithCurrentValues() {
 void TestNavigation::setupOwnButtonDoesNothing() {
     SetupWindow* s = setupWindow(*fx_->app);
     fx_->app->session.entryFees().set(0, EF::NumberOfCourts, 14);
-    QTest::mouseClick(s->Bar->buttons[5], Qt::LeftButton);
-    QCOMPARE(s->NumofCourts->text(), QStringLiteral("10"));
+    QTest::mouseClick(s->navBar->buttons[5], Qt::LeftButton);
+    QCOMPARE(s->eventsPanel->numberOfCourtsEdit->text(), QStringLiteral("10"));
     QVERIFY(!fx_->app->g.loading);
     QCOMPARE(setupWindow(*fx_->app), s);
 }
@@ -156,7 +157,7 @@ void TestNavigation::returningRestoresTheShownPlayer() {
     QCOMPARE(g.playerRowOnLeaving, 2);
     finishSetupLoad(s);
     g.shownPlayerRow = 0;
-    QTest::mouseClick(s->Bar->buttons[0], Qt::LeftButton);
+    QTest::mouseClick(s->navBar->buttons[0], Qt::LeftButton);
     QCOMPARE(g.shownPlayerRow, 2);
     QVERIFY(p_->isVisible());
     QCOMPARE(p_->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Cole"));

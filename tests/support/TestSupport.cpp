@@ -157,10 +157,10 @@ SetupWindow* setupWindow(App& app) {
 void finishSetupLoad(SetupWindow* setup) {
     if (!setup)
         return;
-    if (setup->Timer1.isActive())
-        setup->Timer1_Timer();
-    if (setup->Timer2.isActive())
-        setup->Timer2_Timer();
+    if (setup->firstEventTimer.isActive())
+        setup->onFirstEventTimeout();
+    if (setup->endLoadingTimer.isActive())
+        setup->endLoading();
 }
 
 void choose(QComboBox* list, int index) {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QStringList>
+
+class QComboBox;
+
+// What the set-up window does to its drop-down lists.
+namespace DropDownLists {
+
+// The list emptied, then given the items in order.
+void fill(QComboBox* list, const QStringList& items);
+// Selects the first entry whose text equals the text exactly; no selection
+// when none does.
+void selectExactText(QComboBox* list, const QString& text);
+// The rows shown when the list is opened: its entries, ten at the most.
+void fitHeight(QComboBox* list);
+
+} // namespace DropDownLists
