@@ -22,8 +22,7 @@ void loadOptions(App& app) {
         // An empty or unreadable flag is an unticked one.
         if (!Cell::isNumber(ef.value(row, EF::OptionFlag)))
             ef.set(row, EF::OptionFlag, 0);
-        app.g.allowances[static_cast<size_t>(k)] =
-            !Cell::same(ef.value(row, EF::OptionFlag), 0);
+        app.g.allowances[static_cast<size_t>(k)] = !Cell::same(ef.value(row, EF::OptionFlag), 0);
         if (k == 7)
             app.g.helpInBrowser = ef.toInt(row, EF::OptionFlag);
     }

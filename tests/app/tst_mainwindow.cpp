@@ -1,7 +1,7 @@
+#include "app/MainWindow.h"
 #include "platform/Units.h"
 #include "players/PlayerWindow.h"
 #include "shell/Fields.h"
-#include "app/MainWindow.h"
 #include "support/TestSupport.h"
 
 #include <QMdiArea>

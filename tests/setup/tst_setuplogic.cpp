@@ -1,11 +1,11 @@
 #include "platform/Cell.h"
 #include "platform/Database.h"
 #include "setup/EventDefinitions.h"
-#include "shell/StartupSteps.h"
 #include "setup/NameLists.h"
 #include "setup/SetupSettings.h"
 #include "shell/Fields.h"
 #include "shell/Rows.h"
+#include "shell/StartupSteps.h"
 #include "support/TestSupport.h"
 
 #include <QtTest>
