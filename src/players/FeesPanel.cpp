@@ -1,5 +1,6 @@
 #include "players/FeesPanel.h"
 
+#include "platform/DateBox.h"
 #include "platform/DbError.h"
 #include "platform/FormLayout.h"
 #include "players/AgeAndFees.h"
@@ -38,6 +39,19 @@ FeesPanel::FeesPanel(App& app, PlayerWindow& window, QWidget* parent)
         // Enter leaves the box.
         connect(box, &QLineEdit::returnPressed, this, [this] { setFocus(); });
     }
+    DateBox::storeOnLeave(
+        datePaidEdit, app_.dialogs(),
+        [this] {
+            return window_.hasPlayers()
+                       ? app_.session.players().text(window_.shownRow(), PD::FeesDatePaid)
+                       : QString();
+        },
+        [this](const QString& date) {
+            app_.guard(QStringLiteral("Player Fees Change Routine."), [&] {
+                if (!app_.g.loading && window_.hasPlayers())
+                    app_.session.players().set(window_.shownRow(), PD::FeesDatePaid, date);
+            });
+        });
 }
 
 void FeesPanel::showPlayer(int row) {
@@ -113,7 +127,6 @@ void FeesPanel::updateFees() {
         players.set(row, PD::FeesExtras, extras);
         players.set(row, PD::FeesPaid, paid);
         players.set(row, PD::FeesOwing, owing);
-        players.set(row, PD::FeesDatePaid, datePaidEdit->text());
     });
 }
 

@@ -1,6 +1,7 @@
 #include "players/PlayerDetailsPanel.h"
 
 #include "platform/Cell.h"
+#include "platform/DateBox.h"
 #include "platform/Dates.h"
 #include "platform/DbError.h"
 #include "platform/DropCombo.h"
@@ -137,8 +138,18 @@ void PlayerDetailsPanel::connectHandlers() {
     for (int i = 0; i < Detail::Count; ++i)
         connect(detailEdits[static_cast<size_t>(i)], &QLineEdit::textChanged, this,
                 [this, i] { onDetailEdited(i); });
+    connect(detailEdits[Detail::Surname], &QLineEdit::editingFinished, this,
+            &PlayerDetailsPanel::onSurnameLeft);
     connect(dateOfBirthEdit, &QLineEdit::textChanged, this,
             &PlayerDetailsPanel::onDateOfBirthEdited);
+    DateBox::storeOnLeave(
+        dateOfBirthEdit, app_.dialogs(),
+        [this] {
+            return window_.hasPlayers()
+                       ? app_.session.players().text(window_.shownRow(), PD::DateOfBirth)
+                       : QString();
+        },
+        [this](const QString& date) { storeDateOfBirth(date); });
     connect(mailingListBox, &QCheckBox::toggled, this, &PlayerDetailsPanel::onMailingListToggled);
     connect(sexCombo, &DropCombo::droppedDown, this, &PlayerDetailsPanel::onSexDroppedDown);
     connect(gradeCombo, &DropCombo::droppedDown, this, &PlayerDetailsPanel::onGradeDroppedDown);
@@ -321,17 +332,42 @@ void PlayerDetailsPanel::onDetailEdited(int detail) {
             box->setText(QStringLiteral("100"));
             box->setFocus();
         }
+        // A surname is never stored empty: leaving the box puts it back.
+        if (detail == Detail::Surname && box->text().trimmed().isEmpty()) {
+            window_.updateSaveButton();
+            return;
+        }
         Table& players = app_.session.players();
         const int row = window_.shownRow();
         players.set(row, storedField(detail), box->text());
         if (detail <= Detail::Initial) {
-            PlayerRecords::renameInDraws(app_.session.events(),
-                                         players.toInt(row, PD::PlayerNumber),
+            const int number = players.toInt(row, PD::PlayerNumber);
+            PlayerRecords::renameInDraws(app_.session.events(), number,
                                          PlayerRecords::drawName(players, row));
+            window_.showRenamed(number);
             window_.markNeedsSort();
         }
         window_.updateSaveButton();
     });
+}
+
+void PlayerDetailsPanel::onSurnameLeft() {
+    QLineEdit* box = detailEdits[Detail::Surname];
+    if (app_.g.loading || !window_.hasPlayers() || !box->text().trimmed().isEmpty())
+        return;
+    const QString stored = app_.session.players().text(window_.shownRow(), PD::PlayersSurnameName);
+    if (stored.trimmed().isEmpty())
+        return; // a new player not named yet
+    {
+        const QSignalBlocker quiet(box);
+        box->setText(stored);
+    }
+    window_.updateSaveButton();
+    app_.dialogs().message(QStringLiteral("No Surname"),
+                           QStringLiteral("A player must have a surname.\nThe surname \"%1\" "
+                                          "is put back.")
+                               .arg(stored),
+                           Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
 }
 
 void PlayerDetailsPanel::onMailingListToggled() {
@@ -347,10 +383,17 @@ void PlayerDetailsPanel::onDateOfBirthEdited() {
     app_.guard(QStringLiteral("Player Pdob Change Routine."), [&] {
         if (!window_.hasPlayers())
             return;
-        // Showing a player only refreshes the age: the date stays as stored.
-        if (!app_.g.loading)
-            app_.session.players().set(window_.shownRow(), PD::DateOfBirth,
-                                       dateOfBirthEdit->text());
+        // The age follows the typing; the date is stored when the typing
+        // ends (storeDateOfBirth).
+        showAge();
+    });
+}
+
+void PlayerDetailsPanel::storeDateOfBirth(const QString& date) {
+    app_.guard(QStringLiteral("Player Pdob Change Routine."), [&] {
+        if (app_.g.loading || !window_.hasPlayers())
+            return;
+        app_.session.players().set(window_.shownRow(), PD::DateOfBirth, date);
         showAge();
     });
 }

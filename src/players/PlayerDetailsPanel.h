@@ -86,6 +86,10 @@ public:
 
     // Handlers of the controls.
     void onDetailEdited(int detail);
+    // A date of birth typed whole: stored, the age shown from it.
+    void storeDateOfBirth(const QString& date);
+    // Leaving an emptied surname box puts the stored surname back.
+    void onSurnameLeft();
     void onMailingListToggled();
     void onDateOfBirthEdited();
     void onSexDroppedDown();

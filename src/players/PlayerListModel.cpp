@@ -6,6 +6,16 @@ void PlayerListModel::setRows(std::vector<PlayerRecords::ListedPlayer> rows) {
     endResetModel();
 }
 
+void PlayerListModel::rename(int number, const QString& surname, const QString& second) {
+    const int row = rowOfNumber(number);
+    if (row < 0)
+        return;
+    PlayerRecords::ListedPlayer& p = rows_[static_cast<size_t>(row)];
+    p.surname = surname;
+    p.second = second;
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
 int PlayerListModel::rowOfNumber(int number) const {
     for (size_t i = 0; i < rows_.size(); ++i)
         if (rows_[i].number == number)

@@ -20,6 +20,8 @@ public:
         return rows_.at(static_cast<size_t>(row));
     }
 
+    // The names of the listed player with this number, changed in place.
+    void rename(int number, const QString& surname, const QString& second);
     // The list row of the player with this number, -1 when not listed.
     int rowOfNumber(int number) const;
     // The first row whose surname begins with the text (any case), -1 when none.

@@ -195,6 +195,34 @@ void PlayerSearchPanel::selectPlayerInLists(int playerRow) {
         selectInLists(listRowOfPlayer(playerRow));
 }
 
+void PlayerSearchPanel::followShownPlayer() {
+    if (!window_.hasPlayers())
+        return;
+    const Table& players = app_.session.players();
+    const int row = window_.shownRow();
+    Globals& g = app_.g;
+    g.pickedPlayerNumber = players.toInt(row, PD::PlayerNumber);
+    g.pickedSurname = players.text(row, PD::PlayersSurnameName);
+    g.pickedGivenName = PlayerRecords::secondColumn(players, row);
+    window_.setListedNumber(g.pickedPlayerNumber);
+    typeAheadEdit->setText(g.pickedSurname);
+    const int listRow = listModel->rowOfNumber(g.pickedPlayerNumber);
+    if (listRow >= 0) {
+        selectInLists(listRow);
+        return;
+    }
+    typeAheadView->clearSelection();
+    tableList->setCurrentIndex(QModelIndex());
+    dropDownList->setCurrentIndex(-1);
+}
+
+void PlayerSearchPanel::showRenamed(int number) {
+    const int row = PlayerRecords::rowOfNumber(app_.session.players(), number);
+    if (row >= 0)
+        listModel->rename(number, app_.session.players().text(row, PD::PlayersSurnameName),
+                          PlayerRecords::secondColumn(app_.session.players(), row));
+}
+
 void PlayerSearchPanel::reselectInTableList(int playerRow) {
     if (!window_.hasPlayers())
         return;
@@ -357,7 +385,7 @@ void PlayerSearchPanel::onTableListReleased(Qt::MouseButton button) {
         window_.showPickedPlayer();
         if (button == Qt::RightButton)
             window_.checkInShownPlayer(); // a right click checks in, never out
-        window_.setListedRow(listModel->at(row).row);
+        window_.setListedNumber(listModel->at(row).number);
     });
 }
 

@@ -44,6 +44,13 @@ public:
     void selectPlayerInLists(int playerRow);
     // Puts the table list's cursor back on the player at this row.
     void reselectInTableList(int playerRow);
+    // The lists follow the player shown: its row highlighted in every list
+    // (none when the filter leaves it out), its surname in the typing box
+    // and its names and number as the player picked.
+    void followShownPlayer();
+    // A player's names changed: the lists show them at once (the order
+    // follows at the next sort).
+    void showRenamed(int number);
     // The start-up pick: the first listed player is selected and picked.
     // False when nobody is listed.
     bool pickFirstListed();

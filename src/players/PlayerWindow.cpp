@@ -46,9 +46,14 @@ PlayerWindow::PlayerWindow(App& app, QWidget* parent) : ChildWindow(parent), app
     startupPickTimer.setInterval(2000);
     buildWindow();
     connectHandlers();
+    // The tables' own reloads are registered first, so this one sees the
+    // players as they are read again.
+    reloadHook_ = app_.session.db.addReloadHook([this] { onTablesReloaded(); });
 }
 
-PlayerWindow::~PlayerWindow() = default;
+PlayerWindow::~PlayerWindow() {
+    app_.session.db.removeReloadHook(reloadHook_);
+}
 
 void PlayerWindow::buildWindow() {
     setMouseTracking(true);
@@ -129,7 +134,7 @@ void PlayerWindow::prepareWindow() {
     timerIntervalMs = 1000;
     g.allEventsBoardOff = true;
     clearing->reset();
-    listedRow_ = 0;
+    listedNumber_ = 0;
     addingNew_ = false;
     QDir::setCurrent(app_.programFolder());
     app_.session.layoutDir = app_.programFolder();
@@ -142,7 +147,7 @@ void PlayerWindow::loadWorkingState(bool startUp) {
     Globals& g = app_.g;
     Table& ef = app_.session.entryFees();
     navBar->showLine(0);
-    g.playerRowOnLeaving = hasPlayers() ? 0 : -1;
+    g.playerNumberOnLeaving = hasPlayers() ? app_.session.players().toInt(0, PD::PlayerNumber) : 0;
     // Timed check-in runs only when its option is ticked.
     if (Cell::same(ef.value(Rows::optionRow(2), EF::OptionFlag), 0) ||
         ef.isEmpty(Rows::optionRow(2), EF::OptionFlag))
@@ -172,10 +177,11 @@ void PlayerWindow::loadWorkingState(bool startUp) {
 
     // The first player in name order is shown.
     g.shownPlayerRow = 0;
+    g.shownPlayerNumber = 0;
     g.pickedPlayerNumber = 0;
     g.pickedSurname.clear();
     g.pickedGivenName.clear();
-    listedRow_ = 0;
+    listedNumber_ = 0;
     if (hasPlayers()) {
         search->fillSearchLists();
     } else {
@@ -236,8 +242,36 @@ void PlayerWindow::hideSplash() {
 bool PlayerWindow::arriving(WinId from) {
     if (from == WinId::Player)
         return false;
-    app_.g.shownPlayerRow = app_.g.playerRowOnLeaving;
+    Globals& g = app_.g;
+    if (!hasPlayers()) {
+        g.shownPlayerRow = -1;
+        return true;
+    }
+    const int row = PlayerRecords::rowOfNumber(app_.session.players(), g.playerNumberOnLeaving);
+    g.shownPlayerRow = row >= 0 ? row : 0;
     return true;
+}
+
+void PlayerWindow::onTablesReloaded() {
+    if (!hasPlayers())
+        return;
+    Globals& g = app_.g;
+    const int row = PlayerRecords::rowOfNumber(app_.session.players(), g.shownPlayerNumber);
+    if (row >= 0)
+        g.shownPlayerRow = row;
+}
+
+void PlayerWindow::showAgain(int number) {
+    Globals& g = app_.g;
+    if (!hasPlayers()) {
+        clearWindow();
+        g.loading = false;
+        return;
+    }
+    const int row = PlayerRecords::rowOfNumber(app_.session.players(), number);
+    g.shownPlayerRow = row >= 0 ? row : 0;
+    showPlayer();
+    search->followShownPlayer();
 }
 
 void PlayerWindow::refreshAge() {
@@ -285,8 +319,30 @@ bool PlayerWindow::hasPlayers() const {
 int PlayerWindow::shownRow() const {
     if (!hasPlayers())
         return -1;
-    const int n = app_.session.players().rowCount();
-    return app_.g.shownPlayerRow < 0 ? 0 : std::min(app_.g.shownPlayerRow, n - 1);
+    const Table& players = app_.session.players();
+    Globals& g = app_.g;
+    int row = g.shownPlayerRow < 0 ? 0 : std::min(g.shownPlayerRow, players.rowCount() - 1);
+    // The number names the player; a row is only where it was last seen.
+    if (g.shownPlayerNumber > 0 && players.toInt(row, PD::PlayerNumber) != g.shownPlayerNumber) {
+        const int found = PlayerRecords::rowOfNumber(players, g.shownPlayerNumber);
+        if (found >= 0)
+            row = g.shownPlayerRow = found;
+    }
+    return row;
+}
+
+int PlayerWindow::listedRow() const {
+    if (!hasPlayers())
+        return 0;
+    const int row = PlayerRecords::rowOfNumber(app_.session.players(), listedNumber_);
+    return row >= 0 ? row : shownRow();
+}
+
+void PlayerWindow::setListedRow(int row) {
+    if (!hasPlayers())
+        return;
+    const Table& players = app_.session.players();
+    listedNumber_ = players.toInt(std::clamp(row, 0, players.rowCount() - 1), PD::PlayerNumber);
 }
 
 QString PlayerWindow::shownSurname() const {
@@ -362,7 +418,7 @@ void PlayerWindow::showPickedPlayer() {
         g.shownPlayerRow = PlayerRecords::findPlayerRow(
             app_.session.players(), g.pickedPlayerNumber, g.pickedSurname, g.pickedGivenName);
         showPlayer();
-        listedRow_ = g.shownPlayerRow < 0 ? 0 : g.shownPlayerRow;
+        setListedRow(g.shownPlayerRow < 0 ? 0 : g.shownPlayerRow);
     });
 }
 
@@ -394,7 +450,7 @@ void PlayerWindow::followUpRecord() {
         refreshEnteredEvents();
         if (!firstRecordHandled_) {
             firstRecordHandled_ = true;
-            search->selectPlayerInLists(listedRow_);
+            search->selectPlayerInLists(listedRow());
             startup->hideLoadingLabelSoon();
         }
     });
@@ -420,7 +476,9 @@ void PlayerWindow::setAddingMode(bool adding) {
 }
 
 void PlayerWindow::addPlayer() {
-    app_.guard(QStringLiteral("Player NavNew Click Routine."), [&] {
+    Globals& g = app_.g;
+    const int before = g.shownPlayerNumber;
+    const bool added = app_.guard(QStringLiteral("Player NavNew Click Routine."), [&] {
         Table& players = app_.session.players();
         if (PlayerRecords::nextPlayerNumber(app_.session.entryFees(), players) == 0) {
             app_.dialogs().message(
@@ -431,45 +489,55 @@ void PlayerWindow::addPlayer() {
                 Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
             return;
         }
-        details->focusSurname();
+        // The row, its defaults and its number are one action: all or none.
         const int row = players.appendRow();
-        app_.g.shownPlayerRow = row;
+        g.shownPlayerRow = row;
         writeNewPlayer();
         for (int s = 1; s <= EntriesPanel::SlotCount; ++s)
             players.set(row, Rows::enteredEventField(s), 0);
         entries->showNoEvents();
         setAddingMode(true);
         saveButton->setEnabled(false);
-        if (app_.g.allowances[9])
-            app_.dialogs().message(
-                QStringLiteral("Update"),
-                QStringLiteral("You must update the database before enterning "
-                               "events,\nby pressing the \"Update & Re Sort\" button "
-                               "surround coloured red."),
-                Dialogs::Buttons::Ok);
-        details->focusSurname();
+        // The new record is shown whole: its sex and grade are the user's to pick.
+        g.recordLoading = false;
     });
+    if (!added) {
+        // The row was undone: the player shown before is shown again, and
+        // the window stays out of adding mode.
+        g.loading = false;
+        setAddingMode(false);
+        saveButton->setEnabled(false);
+        showAgain(before);
+        return;
+    }
+    if (!addingNew_)
+        return;
+    if (g.allowances[9])
+        app_.dialogs().message(QStringLiteral("Update"),
+                               QStringLiteral("You must update the database before enterning "
+                                              "events,\nby pressing the \"Update & Re Sort\" "
+                                              "button surround coloured red."),
+                               Dialogs::Buttons::Ok);
+    details->focusSurname();
 }
 
 void PlayerWindow::writeNewPlayer() {
-    app_.guard(QStringLiteral("Player PutPlayer Routine."), [&] {
-        Globals& g = app_.g;
-        Table& players = app_.session.players();
-        const int row = g.shownPlayerRow;
-        g.loading = true;
-        details->showNewPlayer();
-        fees->showNewPlayer();
-        PlayerRecords::writeNewPlayerDefaults(players, row);
-        checkIn->clear();
-        const int number = PlayerRecords::nextPlayerNumber(app_.session.entryFees(), players);
-        if (number == 0)
-            throw DbError(QStringLiteral("No player number is left for a new player."));
-        g.shownPlayerNumber = number;
-        details->showPlayerNumber(number);
-        app_.session.entryFees().set(Rows::Settings, EF::LastPlayerNumber, number);
-        players.set(row, PD::PlayerNumber, number);
-        g.loading = false;
-    });
+    Globals& g = app_.g;
+    Table& players = app_.session.players();
+    const int row = g.shownPlayerRow;
+    g.loading = true;
+    details->showNewPlayer();
+    fees->showNewPlayer();
+    PlayerRecords::writeNewPlayerDefaults(players, row);
+    checkIn->clear();
+    const int number = PlayerRecords::nextPlayerNumber(app_.session.entryFees(), players);
+    if (number == 0)
+        throw DbError(QStringLiteral("No player number is left for a new player."));
+    app_.session.entryFees().set(Rows::Settings, EF::LastPlayerNumber, number);
+    players.set(row, PD::PlayerNumber, number);
+    g.shownPlayerNumber = number;
+    details->showPlayerNumber(number);
+    g.loading = false;
 }
 
 void PlayerWindow::savePlayer() {
@@ -477,14 +545,21 @@ void PlayerWindow::savePlayer() {
         saveButton->setEnabled(false);
         if (!hasPlayers())
             return;
-        if (details->surname().isEmpty())
+        if (details->surname().trimmed().isEmpty()) {
+            app_.dialogs().message(QStringLiteral("Not Possible"),
+                                   QStringLiteral("The new player has no surname.\n"
+                                                  "Type the surname, then save the player."),
+                                   Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
+            details->focusSurname();
             return;
+        }
         app_.session.reopenPlayers();
         search->fillSearchLists();
         setAddingMode(false);
         entries->selectFirstItems();
         showPickedPlayer();
         refreshEnteredEvents();
+        search->followShownPlayer();
         markNeedsSort();
     });
 }
@@ -494,8 +569,6 @@ void PlayerWindow::deletePlayer() {
         if (!hasPlayers())
             return;
         Globals& g = app_.g;
-        if (g.shownPlayerRow < 0)
-            g.shownPlayerRow = 0;
         const auto answer = app_.dialogs().message(
             QStringLiteral("Warning"),
             QStringLiteral(
@@ -506,14 +579,15 @@ void PlayerWindow::deletePlayer() {
         if (answer == Dialogs::Answer::Cancel)
             return;
         Table& players = app_.session.players();
-        const int deleted = g.shownPlayerRow;
+        // The player shown, found by number: never a row that moved.
+        const int deleted = shownRow();
         players.removeRow(deleted);
         const int left = players.rowCount();
         g.shownPlayerRow = PlayerRecords::rowAfterDelete(deleted, left);
-        listedRow_ = g.shownPlayerRow;
         showPlayer();
         search->fillSearchLists();
         if (left > 0) {
+            search->followShownPlayer();
             g.loading = false;
             return;
         }
@@ -535,18 +609,18 @@ void PlayerWindow::leaveWindow() {
     app_.guard(QStringLiteral("Player Leave Routine."), [&] {
         Globals& g = app_.g;
         Table& players = app_.session.players();
-        const int row = g.shownPlayerRow;
-        if (row < 0 || row >= players.rowCount() || !players.isEmpty(row, PD::PlayersSurnameName))
+        const int row = PlayerRecords::rowOfNumber(players, g.shownPlayerNumber);
+        if (row < 0 || !players.isEmpty(row, PD::PlayersSurnameName))
             return;
         // The blank player is removed; its number stays given out.
         players.removeRow(row);
         setAddingMode(false);
         saveButton->setEnabled(false);
         g.shownPlayerRow = PlayerRecords::rowAfterDelete(row, players.rowCount());
-        listedRow_ = std::max(0, g.shownPlayerRow);
         if (players.rowCount() > 0) {
             showPlayer();
             search->fillSearchLists();
+            search->followShownPlayer();
         } else {
             clearWindow();
             g.loading = false;
@@ -595,17 +669,19 @@ void PlayerWindow::onNavBarPressed(int index) {
             return;
         }
         Globals& g = app_.g;
-        g.playerRowOnLeaving = hasPlayers() ? g.shownPlayerRow : -1;
         navBar->showLine(0);
         // Leaving the window: a new player still without a surname goes.
         if (index != static_cast<int>(WinId::Player) && index != NavBar::HelpButton)
             leaveWindow();
+        // Kept by number, after the blank player has gone.
+        g.playerNumberOnLeaving =
+            hasPlayers() ? app_.session.players().toInt(shownRow(), PD::PlayerNumber) : 0;
         Navigation::act(app_, WinId::Player, index);
     });
 }
 
 void PlayerWindow::onPointerOverPanels() {
-    search->reselectInTableList(listedRow_);
+    search->reselectInTableList(listedRow());
 }
 
 bool PlayerWindow::eventFilter(QObject* watched, QEvent* event) {

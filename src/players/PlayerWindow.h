@@ -81,14 +81,19 @@ public:
     int shownRow() const;
     // True while a new player is being added.
     bool addingNew() const { return addingNew_; }
-    // The row of the player the search lists keep selected.
-    int listedRow() const { return listedRow_; }
-    void setListedRow(int row) { listedRow_ = row; }
+    // The row of the player the search lists keep selected: kept as the
+    // player's number, so that it still names the same player after the
+    // players are read again in another order.
+    int listedRow() const;
+    void setListedRow(int row);
+    void setListedNumber(int number) { listedNumber_ = number; }
     QString shownSurname() const;
     QString shownGivenNameOrInitial() const;
     QString shownNumberText() const;
     // The event number of each slot of the events entered.
     QList<int> enteredEvents() const;
+    // A player's names changed: the search lists show them at once.
+    void showRenamed(int number) { search->showRenamed(number); }
     // The save button coloured as a reminder that the players need sorting.
     void markNeedsSort();
     // While adding, the save button is enabled exactly when a surname is typed.
@@ -150,11 +155,18 @@ private:
     // Adding mode on or off, with the controls that could leave the new
     // player disabled or enabled.
     void setAddingMode(bool adding);
+    // After the tables are read again (an action failed and was undone):
+    // the shown and listed players are found again by number.
+    void onTablesReloaded();
+    // Shows again the player with this number, or the first player when
+    // it is gone; the lists follow.
+    void showAgain(int number);
     void colourSaveButton(qint64 bgr);
 
     App& app_;
     bool addingNew_ = false;
-    int listedRow_ = 0;
+    int listedNumber_ = 0;
+    int reloadHook_ = 0;
     bool firstRecordHandled_ = false;
     QWidget* body_ = nullptr;
     FunctionKeys* keyWatcher_ = nullptr;

@@ -1,6 +1,7 @@
 #include "setup/EventsPanel.h"
 
 #include "platform/Cell.h"
+#include "platform/DateBox.h"
 #include "platform/DropCombo.h"
 #include "platform/FormLayout.h"
 #include "setup/DropDownLists.h"
@@ -93,30 +94,39 @@ void EventsPanel::build() {
 
 void EventsPanel::wireHandlers() {
     connect(eventSelector, &QComboBox::activated, this, &EventsPanel::showEvent);
-    connect(numberOfEventsEdit, &QLineEdit::textChanged, this,
+    // The numbers that gate other settings are stored when the user presses
+    // Enter or leaves the box, never half-typed.
+    connect(numberOfEventsEdit, &QLineEdit::editingFinished, this,
             &EventsPanel::onNumberOfEventsEdited);
     connect(eventNameEdit, &QLineEdit::textChanged, this, &EventsPanel::onEventNameEdited);
     connect(eventFeeEdit, &QLineEdit::textChanged, this, &EventsPanel::onEventFeeEdited);
     connect(eventTypeList, &QComboBox::activated, this, &EventsPanel::onEventTypeChosen);
-    connect(ageCutOffDateEdit, &QLineEdit::textChanged, this, &EventsPanel::onAgeCutOffDateEdited);
     connect(roundFormatList, &QComboBox::activated, this, &EventsPanel::onRoundFormatChosen);
     connect(finalFormatList, &QComboBox::activated, this, &EventsPanel::onFinalFormatChosen);
     connect(drawTypeList, &QComboBox::activated, this, &EventsPanel::onDrawTypeChosen);
     connect(eventGradeEdit, &QLineEdit::textChanged, this, &EventsPanel::onEventGradeEdited);
     connect(matchMinutesEdit, &QLineEdit::textChanged, this, &EventsPanel::onMatchMinutesEdited);
-    connect(numberOfCourtsEdit, &QLineEdit::textChanged, this,
+    connect(numberOfCourtsEdit, &QLineEdit::editingFinished, this,
             &EventsPanel::onNumberOfCourtsEdited);
-    numberOfCourtsEdit->installEventFilter(this);
-    connect(startDateEdit, &QLineEdit::textChanged, this, &EventsPanel::onStartDateEdited);
-    connect(entryCutOffDateEdit, &QLineEdit::textChanged, this,
-            &EventsPanel::onEntryCutOffDateEdited);
-    connect(numberOfDaysEdit, &QLineEdit::textChanged, this, &EventsPanel::onNumberOfDaysEdited);
-}
-
-bool EventsPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == numberOfCourtsEdit && event->type() == QEvent::FocusOut)
-        onNumberOfCourtsLeft();
-    return QWidget::eventFilter(watched, event);
+    connect(numberOfDaysEdit, &QLineEdit::editingFinished, this,
+            &EventsPanel::onNumberOfDaysEdited);
+    // A date is stored when its typing ends, and only a real one; anything
+    // else puts the stored date back.
+    Table& ef = app_.session.entryFees();
+    DateBox::storeOnLeave(
+        startDateEdit, app_.dialogs(), [&ef] { return ef.text(Rows::Settings, EF::StartDate); },
+        [this](const QString&) { onStartDateEdited(); });
+    DateBox::storeOnLeave(
+        entryCutOffDateEdit, app_.dialogs(),
+        [&ef] { return ef.text(Rows::Settings, EF::EntryCutOffDate); },
+        [this](const QString&) { onEntryCutOffDateEdited(); });
+    DateBox::storeOnLeave(
+        ageCutOffDateEdit, app_.dialogs(),
+        [this, &ef] {
+            const int row = selectedEventRow();
+            return row < 0 ? QString() : ef.text(row, EF::EventAgeDate);
+        },
+        [this](const QString&) { onAgeCutOffDateEdited(); });
 }
 
 // ---------------------------------------------------------------------------
@@ -232,22 +242,25 @@ void EventsPanel::showEvent() {
 }
 
 void EventsPanel::onNumberOfEventsEdited() {
-    if (app_.g.loading || showingEvent_ || numberOfEventsEdit->text().isEmpty())
+    if (app_.g.loading || showingEvent_)
         return;
     app_.guard(QStringLiteral("Setup MaxEntry Change Routine."), [&] {
-        const QString text = numberOfEventsEdit->text();
+        Table& ef = app_.session.entryFees();
+        const QString text = numberOfEventsEdit->text().trimmed();
         const EventDefinitions::EventCount c = EventDefinitions::checkNumberOfEvents(text);
-        if (c.check == Check::NotNumber || c.check == Check::OutOfRange) {
-            app_.dialogs().message(c.check == Check::NotNumber
-                                       ? QStringLiteral("Not a Number")
-                                       : QStringLiteral("Not a Valid Number"),
+        if (text.isEmpty() || c.check == Check::NotNumber || c.check == Check::OutOfRange) {
+            // The number in force comes back: the events beyond a half-typed
+            // number stay within reach.
+            restore(numberOfEventsEdit, ef.text(Rows::Settings, EF::NumberOfEvents));
+            app_.dialogs().message(c.check == Check::OutOfRange
+                                       ? QStringLiteral("Not a Valid Number")
+                                       : QStringLiteral("Not a Number"),
                                    QStringLiteral("Only numerical numbers can be entered between 1 "
                                                   "and 40"),
                                    Dialogs::Buttons::Ok);
-            numberOfEventsEdit->clear();
             return;
         }
-        app_.session.entryFees().set(Rows::Settings, EF::NumberOfEvents, text);
+        ef.set(Rows::Settings, EF::NumberOfEvents, text);
         app_.g.eventCount = c.events;
         fillEventSelector(c.events);
         showEvent();
@@ -297,8 +310,10 @@ void EventsPanel::onEventTypeChosen() {
 }
 
 void EventsPanel::onAgeCutOffDateEdited() {
+    if (!DateBox::isAcceptable(ageCutOffDateEdit->text()))
+        return;
     storeEventField("Setup EntryCutoffDate Routine.", [&](Table& ef, int row) {
-        ef.set(row, EF::EventAgeDate, ageCutOffDateEdit->text());
+        ef.set(row, EF::EventAgeDate, ageCutOffDateEdit->text().trimmed());
         if (PlayerWindowInterface* p = app_.windows().player())
             p->refreshAge();
     });
@@ -371,25 +386,17 @@ void EventsPanel::onNumberOfCourtsEdited() {
     if (app_.g.loading || showingEvent_)
         return;
     app_.guard(QStringLiteral("Setup NumofCourts Change Routine."), [&] {
-        const QString text = numberOfCourtsEdit->text();
-        if (text.isEmpty())
-            return;
-        double courts = 0;
-        if (!Cell::parsePlainNumber(text, &courts)) {
-            app_.dialogs().message(QStringLiteral("Not Allowed"),
-                                   QStringLiteral("You must enter a number."),
-                                   Dialogs::Buttons::Ok);
-            return;
-        }
         Table& ef = app_.session.entryFees();
-        if (courts < 1) {
-            app_.dialogs().message(QStringLiteral("Not Allowed"),
-                                   QStringLiteral("You must enter a number above 0."),
-                                   Dialogs::Buttons::Ok);
-            numberOfCourtsEdit->setText(QStringLiteral("1"));
-            ef.set(Rows::Settings, EF::NumberOfCourts, numberOfCourtsEdit->text());
-            numberOfCourtsEdit->setFocus();
-            app_.g.courtCount = 1;
+        const QString text = numberOfCourtsEdit->text().trimmed();
+        double courts = 0;
+        QString refusal;
+        if (!Cell::parsePlainNumber(text, &courts))
+            refusal = QStringLiteral("You must enter a number.");
+        else if (courts < 1)
+            refusal = QStringLiteral("You must enter a number above 0.");
+        if (!refusal.isEmpty()) {
+            restore(numberOfCourtsEdit, ef.text(Rows::Settings, EF::NumberOfCourts));
+            app_.dialogs().message(QStringLiteral("Not Allowed"), refusal, Dialogs::Buttons::Ok);
             return;
         }
         ef.set(Rows::Settings, EF::NumberOfCourts, text);
@@ -397,48 +404,43 @@ void EventsPanel::onNumberOfCourtsEdited() {
     });
 }
 
-void EventsPanel::onNumberOfCourtsLeft() {
-    if (!numberOfCourtsEdit->text().isEmpty())
-        return;
-    app_.guard(QStringLiteral("Setup NumofCourts LostFocus Routine."), [&] {
-        app_.dialogs().message(QStringLiteral("Not Allowed"),
-                               QStringLiteral("You must enter a number."), Dialogs::Buttons::Ok);
-        numberOfCourtsEdit->setText(QStringLiteral("1"));
-        app_.session.entryFees().set(Rows::Settings, EF::NumberOfCourts,
-                                     numberOfCourtsEdit->text());
-        app_.g.courtCount = 1;
-        numberOfCourtsEdit->setFocus();
-    });
-}
-
 void EventsPanel::onStartDateEdited() {
-    if (app_.g.loading)
+    if (app_.g.loading || !DateBox::isAcceptable(startDateEdit->text()))
         return;
     app_.guard(QStringLiteral("Setup EventDate Change Routine."), [&] {
-        app_.session.entryFees().set(Rows::Settings, EF::StartDate, startDateEdit->text());
+        app_.session.entryFees().set(Rows::Settings, EF::StartDate,
+                                     startDateEdit->text().trimmed());
     });
 }
 
 void EventsPanel::onEntryCutOffDateEdited() {
-    if (app_.g.loading)
+    if (app_.g.loading || !DateBox::isAcceptable(entryCutOffDateEdit->text()))
         return;
     app_.guard(QStringLiteral("Setup CutDate Change Routine."), [&] {
         app_.session.entryFees().set(Rows::Settings, EF::EntryCutOffDate,
-                                     entryCutOffDateEdit->text());
+                                     entryCutOffDateEdit->text().trimmed());
     });
 }
 
 void EventsPanel::onNumberOfDaysEdited() {
+    if (app_.g.loading)
+        return;
     app_.guard(QStringLiteral("Setup DaysT Change Routine."), [&] {
+        Table& ef = app_.session.entryFees();
+        const QString text = numberOfDaysEdit->text().trimmed();
         double days = 0;
-        if (Cell::parsePlainNumber(numberOfDaysEdit->text(), &days)) {
-            app_.session.entryFees().set(Rows::NumberOfDaysRow, EF::NumberOfDays,
-                                         numberOfDaysEdit->text());
+        if (Cell::parsePlainNumber(text, &days)) {
+            ef.set(Rows::NumberOfDaysRow, EF::NumberOfDays, text);
             return;
         }
+        restore(numberOfDaysEdit, ef.text(Rows::NumberOfDaysRow, EF::NumberOfDays));
         app_.dialogs().message(QStringLiteral("Number Only"),
                                QStringLiteral("You can only place a number in this box."),
                                Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
-        numberOfDaysEdit->setText(QStringLiteral("1"));
     });
+}
+
+void EventsPanel::restore(QLineEdit* box, const QString& stored) {
+    const QSignalBlocker quiet(box);
+    box->setText(stored);
 }

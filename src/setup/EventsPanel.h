@@ -46,7 +46,6 @@ public:
     void onEventGradeEdited();
     void onMatchMinutesEdited();
     void onNumberOfCourtsEdited();
-    void onNumberOfCourtsLeft();
     void onStartDateEdited();
     void onEntryCutOffDateEdited();
     void onNumberOfDaysEdited();
@@ -70,11 +69,10 @@ public:
     QLineEdit* entryCutOffDateEdit = nullptr;
     QLineEdit* numberOfDaysEdit = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void build();
+    // Puts the stored value back into a box, quietly.
+    static void restore(QLineEdit* box, const QString& stored);
     void wireHandlers();
     // The event row of the selected item of the selector; -1 when none.
     int selectedEventRow() const;

@@ -50,8 +50,10 @@ struct Globals {
     int pickedPlayerNumber = 0;
     bool shiftDown = false;
 
-    // The player window's shown player when it was last left by its
-    // navigation bar (-1 with no players). The other tables have no cursor
-    // to keep: every procedure addresses their rows itself.
-    int playerRowOnLeaving = -1;
+    // The number of the player window's shown player when it was last left
+    // by its navigation bar (0 with no players): a number, never a row, so
+    // that a re-sort or a deletion in between cannot make it name another
+    // player. The other tables have no cursor to keep: every procedure
+    // addresses their rows itself.
+    int playerNumberOnLeaving = 0;
 };

@@ -403,7 +403,7 @@ void TestPlayerRecord::editDetails() {
     p_->details->detailEdits[Detail::Email]->setText(QStringLiteral("a@b.c"));
     p_->details->mailingListBox->setChecked(true);
     p_->checkIn->timeAvailableEdit->setText(QStringLiteral("2:30:00 PM"));
-    p_->details->dateOfBirthEdit->setText(QStringLiteral("1/02/2003"));
+    enter(p_->details->dateOfBirthEdit, QStringLiteral("1/02/2003"));
     p_->details->stateCombo->setCurrentIndex(1);
     p_->details->onStateChosen();
     fx.reopen();
@@ -699,8 +699,8 @@ void TestPlayerRecord::age() {
     QCOMPARE(p_->details->ageEventCombo->currentText(), QStringLiteral("2"));
     QCOMPARE(p_->details->detailEdits[Detail::Age]->text(), age);
     QCOMPARE(p_->details->ageAsOfLabel->text(), asOf);
-    // Typing the date of birth stores it and refreshes the age.
-    p_->details->dateOfBirthEdit->setText(QStringLiteral("2/02/2001"));
+    // A date of birth typed and entered is stored and refreshes the age.
+    enter(p_->details->dateOfBirthEdit, QStringLiteral("2/02/2001"));
     QCOMPARE(fx.app->session.players().text(0, PD::DateOfBirth), QStringLiteral("2/02/2001"));
     if (!cutoff.isEmpty())
         QCOMPARE(p_->details->detailEdits[Detail::Age]->text(), QStringLiteral("11:00:00"));

@@ -63,9 +63,14 @@ private slots:
     void cancelAndEmptyAddStoreNothing();
 
     void clubDetailsAreWrittenAtEveryKeystroke();
+    void numberOfEventsIsStoredWhenEntered_data();
+    void numberOfEventsIsStoredWhenEntered();
+    void twoDigitNumberOfEventsTypedOverTheStoredOne();
+    void impossibleDatesAreRefused_data();
+    void impossibleDatesAreRefused();
     void numberOfCourts_data();
     void numberOfCourts();
-    void emptyCourtsBoxGetsOneWhenLeft();
+    void emptyCourtsBoxGetsItsNumberBackWhenLeft();
     void numberOfDays_data();
     void numberOfDays();
     void optionClickRewritesEveryOptionRow();
@@ -266,7 +271,7 @@ void TestSetupWindow::handlersWaitForTheLoadingToEnd() {
     s->fillFromDatabase();
     QVERIFY(fx.app->g.loading);
     retype(s->eventsPanel->eventNameEdit, QStringLiteral("Early"));
-    retype(s->eventsPanel->startDateEdit, QStringLiteral("9/09/2027"));
+    enter(s->eventsPanel->startDateEdit, QStringLiteral("9/09/2027"));
     QCOMPARE(ef.text(1, EF::EventName), QStringLiteral("New Event"));
     QVERIFY(ef.isEmpty(0, EF::StartDate));
     // The loading ends by the window's own timers.
@@ -289,23 +294,6 @@ void TestSetupWindow::eventDefinitions_data() {
     QTest::addColumn<QString>("shown");
 
     const int ev = Rows::eventRow(1);
-    QTest::newRow("events 12") << "numberOfEvents"
-                               << "12" << 0 << int(EF::NumberOfEvents) << "12" << QString() << "12";
-    QTest::newRow("events 50: 5 stays") << "numberOfEvents"
-                                        << "50" << 0 << int(EF::NumberOfEvents) << "5"
-                                        << "Not a Valid Number" << QString();
-    QTest::newRow("events 0") << "numberOfEvents"
-                              << "0" << 0 << int(EF::NumberOfEvents) << "1"
-                              << "Not a Valid Number" << QString();
-    QTest::newRow("events 41: 4 stays") << "numberOfEvents"
-                                        << "41" << 0 << int(EF::NumberOfEvents) << "4"
-                                        << "Not a Valid Number" << QString();
-    QTest::newRow("events letter") << "numberOfEvents"
-                                   << "x" << 0 << int(EF::NumberOfEvents) << "1"
-                                   << "Not a Number" << QString();
-    QTest::newRow("events 2.5 as typed")
-        << "numberOfEvents"
-        << "2.5" << 0 << int(EF::NumberOfEvents) << "2.5" << QString() << "2.5";
     QTest::newRow("fee 12.50") << "fee"
                                << "12.50" << ev << int(EF::EventFee) << "12.50" << QString()
                                << "12.50";
@@ -331,9 +319,10 @@ void TestSetupWindow::eventDefinitions_data() {
                                      << "q" << ev << int(EF::EventMatchMinutes) << "30"
                                      << "Not Possible"
                                      << "30";
+    // A date is stored only when its typing ends.
     QTest::newRow("cut-off date while typing")
         << "ageCutOffDate"
-        << "15/03" << ev << int(EF::EventAgeDate) << "15/03" << QString() << "15/03";
+        << "15/03" << ev << int(EF::EventAgeDate) << "2/02/2012" << QString() << "15/03";
     QTest::newRow("name") << "name"
                           << "Open Singles" << ev << int(EF::EventName) << "Open Singles"
                           << QString() << "Open Singles";
@@ -355,7 +344,6 @@ void TestSetupWindow::eventDefinitions() {
     QVERIFY(s);
     fx.dialogs.clear();
     const std::map<QString, QLineEdit*> boxes = {
-        {"numberOfEvents", s->eventsPanel->numberOfEventsEdit},
         {"fee", s->eventsPanel->eventFeeEdit},
         {"matchMinutes", s->eventsPanel->matchMinutesEdit},
         {"ageCutOffDate", s->eventsPanel->ageCutOffDateEdit},
@@ -369,12 +357,6 @@ void TestSetupWindow::eventDefinitions() {
              stored);
     QCOMPARE(fx.dialogs.titles(), message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(boxes.at(box)->text(), shown);
-    if (box == QLatin1String("numberOfEvents") && message.isEmpty()) {
-        const int n = EventDefinitions::eventsOf(ef.value(0, EF::NumberOfEvents));
-        QCOMPARE(s->eventsPanel->eventSelector->count(), n);
-        QCOMPARE(fx.app->g.eventCount, n);
-        QCOMPARE(s->eventsPanel->eventSelector->currentIndex(), 0);
-    }
 }
 
 void TestSetupWindow::clearingTheNameKeepsItsFirstLetter() {
@@ -517,9 +499,9 @@ void TestSetupWindow::cutOffDateChangesTheAgeShown() {
         {{"Reed", "Ann", "", 1, 0, {{PD::DateOfBirth, "15/03/2000"}, {PD::EnteredEvent1, 1}}}});
     SetupWindow* s = start(fx);
     QVERIFY(s);
-    retype(s->eventsPanel->ageCutOffDateEdit, QStringLiteral("15/03/2010"));
+    enter(s->eventsPanel->ageCutOffDateEdit, QStringLiteral("15/03/2010"));
     QCOMPARE(player_->details->detailEdits[Detail::Age]->text(), QStringLiteral("10:00:00"));
-    retype(s->eventsPanel->ageCutOffDateEdit, QStringLiteral("15/04/2011"));
+    enter(s->eventsPanel->ageCutOffDateEdit, QStringLiteral("15/04/2011"));
     QCOMPARE(player_->details->detailEdits[Detail::Age]->text(), QStringLiteral("11:01:00"));
 }
 
@@ -667,7 +649,7 @@ void TestSetupWindow::clubDetailsAreWrittenAtEveryKeystroke() {
     QCOMPARE(ef.text(0, EF::ClubStateName), QStringLiteral("Victoria"));
     choose(s->clubPanel->clubStateList, 0);
     QCOMPARE(ef.text(0, EF::ClubStateName), QStringLiteral("--------"));
-    retype(s->eventsPanel->entryCutOffDateEdit, QStringLiteral("1/12/2026"));
+    enter(s->eventsPanel->entryCutOffDateEdit, QStringLiteral("1/12/2026"));
     QCOMPARE(ef.text(0, EF::EntryCutOffDate), QStringLiteral("1/12/2026"));
 }
 
@@ -680,11 +662,11 @@ void TestSetupWindow::numberOfCourts_data() {
     QTest::newRow("12") << "12"
                         << "12" << 12 << QString() << "12";
     QTest::newRow("0") << "0"
-                       << "1" << 1 << "You must enter a number above 0."
-                       << "1";
+                       << "10" << 10 << "You must enter a number above 0."
+                       << "10";
     QTest::newRow("letters") << "abc"
                              << "10" << 10 << "You must enter a number."
-                             << "abc";
+                             << "10";
 }
 
 void TestSetupWindow::numberOfCourts() {
@@ -697,8 +679,10 @@ void TestSetupWindow::numberOfCourts() {
     SetupWindow* s = start(fx);
     QVERIFY(s);
     fx.dialogs.clear();
-    // As pasted: one change of the box.
+    // As pasted, then Enter: the number is stored when the typing ends.
     s->eventsPanel->numberOfCourtsEdit->setText(typed);
+    QCOMPARE(fx.app->session.entryFees().text(0, EF::NumberOfCourts), QStringLiteral("10"));
+    QTest::keyClick(s->eventsPanel->numberOfCourtsEdit, Qt::Key_Return);
     QCOMPARE(fx.app->session.entryFees().text(0, EF::NumberOfCourts), stored);
     QCOMPARE(fx.app->g.courtCount, courtCount);
     QCOMPARE(s->eventsPanel->numberOfCourtsEdit->text(), shown);
@@ -710,22 +694,154 @@ void TestSetupWindow::numberOfCourts() {
     }
 }
 
-void TestSetupWindow::emptyCourtsBoxGetsOneWhenLeft() {
+void TestSetupWindow::emptyCourtsBoxGetsItsNumberBackWhenLeft() {
     Fixture fx;
     SetupWindow* s = start(fx);
     QVERIFY(s);
-    s->show();
-    QVERIFY(QTest::qWaitForWindowExposed(s));
     fx.dialogs.clear();
-    s->tabs->setCurrentIndex(0);
-    s->eventsPanel->numberOfCourtsEdit->setFocus();
-    s->eventsPanel->numberOfCourtsEdit->clear();
+    QLineEdit* courts = s->eventsPanel->numberOfCourtsEdit;
+    courts->clear();
     QCOMPARE(fx.app->session.entryFees().text(0, EF::NumberOfCourts), QStringLiteral("10"));
-    s->eventsPanel->onNumberOfCourtsLeft();
+    emit courts->editingFinished(); // the box is left
     QCOMPARE(fx.dialogs.titles(), QStringList{"Not Allowed"});
-    QCOMPARE(s->eventsPanel->numberOfCourtsEdit->text(), QStringLiteral("1"));
-    QCOMPARE(fx.app->session.entryFees().text(0, EF::NumberOfCourts), QStringLiteral("1"));
-    QCOMPARE(fx.app->g.courtCount, 1);
+    QCOMPARE(fx.dialogs.messages()[0].text, QStringLiteral("You must enter a number."));
+    QCOMPARE(courts->text(), QStringLiteral("10"));
+    QCOMPARE(fx.app->session.entryFees().text(0, EF::NumberOfCourts), QStringLiteral("10"));
+    QCOMPARE(fx.app->g.courtCount, 10);
+}
+
+void TestSetupWindow::numberOfEventsIsStoredWhenEntered_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("12") << "12"
+                        << "12" << QString();
+    QTest::newRow("2.5 as typed") << "2.5"
+                                  << "2.5" << QString();
+    QTest::newRow("50") << "50"
+                        << "1"
+                        << "Not a Valid Number";
+    QTest::newRow("0") << "0"
+                       << "1"
+                       << "Not a Valid Number";
+    QTest::newRow("41") << "41"
+                        << "1"
+                        << "Not a Valid Number";
+    QTest::newRow("letter") << "x"
+                            << "1"
+                            << "Not a Number";
+    QTest::newRow("emptied") << ""
+                             << "1"
+                             << "Not a Number";
+}
+
+// Nothing is stored while the number is typed; Enter stores it, or puts
+// the stored number back with the message.
+void TestSetupWindow::numberOfEventsIsStoredWhenEntered() {
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, message);
+    Fixture fx;
+    SetupWindow* s = start(fx);
+    QVERIFY(s);
+    fx.dialogs.clear();
+    QLineEdit* box = s->eventsPanel->numberOfEventsEdit;
+    retype(box, typed);
+    QCOMPARE(fx.app->session.entryFees().text(0, EF::NumberOfEvents), QStringLiteral("1"));
+    QVERIFY(fx.dialogs.shown.empty());
+    QTest::keyClick(box, Qt::Key_Return);
+    const Table& ef = fx.app->session.entryFees();
+    QCOMPARE(ef.text(0, EF::NumberOfEvents), stored);
+    QCOMPARE(fileCell(fx.dbPath(), "EntryFees", "RowPos", 0, "Field0").toString(), stored);
+    QCOMPARE(fx.dialogs.titles(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(box->text(), stored);
+    const int n = EventDefinitions::eventsOf(ef.value(0, EF::NumberOfEvents));
+    QCOMPARE(s->eventsPanel->eventSelector->count(), n);
+    QCOMPARE(fx.app->g.eventCount, n);
+}
+
+// With 12 events, "99" typed over the number: the first 9 is not stored,
+// the whole is refused, and events 10 to 12 stay within reach.
+void TestSetupWindow::twoDigitNumberOfEventsTypedOverTheStoredOne() {
+    Fixture fx;
+    SetupWindow* s = start(fx);
+    QVERIFY(s);
+    QLineEdit* box = s->eventsPanel->numberOfEventsEdit;
+    enter(box, QStringLiteral("12"));
+    QCOMPARE(s->eventsPanel->eventSelector->count(), 12);
+    fx.dialogs.clear();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("9"));
+    QCOMPARE(fx.app->session.entryFees().text(0, EF::NumberOfEvents), QStringLiteral("12"));
+    QCOMPARE(s->eventsPanel->eventSelector->count(), 12);
+    QTest::keyClicks(box, QStringLiteral("9"));
+    QVERIFY(fx.dialogs.shown.empty());
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(fx.dialogs.titles(), QStringList{"Not a Valid Number"});
+    QCOMPARE(box->text(), QStringLiteral("12"));
+    QCOMPARE(fx.app->session.entryFees().text(0, EF::NumberOfEvents), QStringLiteral("12"));
+    QCOMPARE(s->eventsPanel->eventSelector->count(), 12);
+    QCOMPARE(fx.app->g.eventCount, 12);
+}
+
+void TestSetupWindow::impossibleDatesAreRefused_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("first day, 31 February") << "start"
+                                            << "31/02/2020" << true;
+    QTest::newRow("first day, no separators") << "start"
+                                              << "15031990" << true;
+    QTest::newRow("first day, two-digit year") << "start"
+                                               << "15/03/90" << true;
+    QTest::newRow("first day, a real date") << "start"
+                                            << "29/02/2024" << false;
+    QTest::newRow("entry cut-off, 30 February") << "entries"
+                                                << "30/2/2027" << true;
+    QTest::newRow("entry cut-off, a real date") << "entries"
+                                                << "1/12/2026" << false;
+    QTest::newRow("age cut-off, month 13") << "age"
+                                           << "1/13/2010" << true;
+    QTest::newRow("age cut-off, a real date") << "age"
+                                              << "15/03/2010" << false;
+    QTest::newRow("age cut-off, words") << "age"
+                                        << "next year" << true;
+}
+
+// A date box stores only a real day/month/year date; Enter on anything else
+// says so and puts the stored date back.
+void TestSetupWindow::impossibleDatesAreRefused() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(bool, refused);
+    Fixture fx;
+    SetupWindow* s = start(fx);
+    QVERIFY(s);
+    fx.dialogs.clear();
+    QLineEdit* edit = box == "start"     ? s->eventsPanel->startDateEdit
+                      : box == "entries" ? s->eventsPanel->entryCutOffDateEdit
+                                         : s->eventsPanel->ageCutOffDateEdit;
+    const int row = box == "age" ? Rows::eventRow(1) : Rows::Settings;
+    const int field = box == "start"     ? EF::StartDate
+                      : box == "entries" ? EF::EntryCutOffDate
+                                         : EF::EventAgeDate;
+    const QString before = fx.app->session.entryFees().text(row, field);
+    enter(edit, typed);
+    const QString stored = fx.app->session.entryFees().text(row, field);
+    const QString inFile =
+        fileCell(fx.dbPath(), "EntryFees", "RowPos", row, QStringLiteral("Field%1").arg(field))
+            .toString();
+    if (refused) {
+        QCOMPARE(fx.dialogs.titles(), QStringList{"Not a Date"});
+        QVERIFY(fx.dialogs.messages()[0].text.contains(typed));
+        QCOMPARE(stored, before);
+        QCOMPARE(inFile, before);
+        QCOMPARE(edit->text(), before);
+    } else {
+        QVERIFY(fx.dialogs.shown.empty());
+        QCOMPARE(stored, typed);
+        QCOMPARE(inFile, typed);
+    }
 }
 
 void TestSetupWindow::numberOfDays_data() {
@@ -741,9 +857,9 @@ void TestSetupWindow::numberOfDays_data() {
     QTest::newRow("2.5") << "2.5"
                          << "2.5" << false;
     QTest::newRow("cleared") << ""
-                             << "1" << true;
+                             << "3" << true;
     QTest::newRow("letters") << "two"
-                             << "1" << true;
+                             << "3" << true;
 }
 
 void TestSetupWindow::numberOfDays() {
@@ -755,6 +871,7 @@ void TestSetupWindow::numberOfDays() {
     QVERIFY(s);
     fx.dialogs.clear();
     s->eventsPanel->numberOfDaysEdit->setText(typed);
+    QTest::keyClick(s->eventsPanel->numberOfDaysEdit, Qt::Key_Return);
     QCOMPARE(fx.app->session.entryFees().text(Rows::NumberOfDaysRow, EF::NumberOfDays), stored);
     if (message) {
         const auto shown = fx.dialogs.messages();
@@ -762,7 +879,7 @@ void TestSetupWindow::numberOfDays() {
         QCOMPARE(shown[0].title, QStringLiteral("Number Only"));
         QCOMPARE(shown[0].text, QStringLiteral("You can only place a number in this box."));
         QCOMPARE(shown[0].icon, Dialogs::Icon::Exclamation);
-        QCOMPARE(s->eventsPanel->numberOfDaysEdit->text(), QStringLiteral("1"));
+        QCOMPARE(s->eventsPanel->numberOfDaysEdit->text(), QStringLiteral("3"));
     } else {
         QVERIFY(fx.dialogs.shown.empty());
     }

@@ -65,6 +65,8 @@ private slots:
     void switchToACopyAndBack();
     void refusedFileIsLeftUnchanged_data();
     void refusedFileIsLeftUnchanged();
+    void fileRefusedWithItsCause_data();
+    void fileRefusedWithItsCause();
     void cancelChangesNothing();
     void fileWithoutPlayers();
     void newPlayerBegunIsKeptInItsFile();
@@ -96,13 +98,13 @@ void TestDatabaseSwitch::switchToACopyAndBack() {
 
     // A club with 12 events and 8 courts, set up through the set-up window.
     SetupWindow* s = setupWindow(*fx.app);
-    retype(s->eventsPanel->numberOfEventsEdit, QStringLiteral("12"));
+    enter(s->eventsPanel->numberOfEventsEdit, QStringLiteral("12"));
     choose(s->eventsPanel->eventSelector, 2);
     retype(s->eventsPanel->eventNameEdit, QStringLiteral("Open Doubles"));
     choose(s->eventsPanel->eventTypeList, 2);
     choose(s->eventsPanel->drawTypeList, 1);
     retype(s->eventsPanel->eventGradeEdit, QStringLiteral("Open"));
-    retype(s->eventsPanel->numberOfCourtsEdit, QStringLiteral("8"));
+    enter(s->eventsPanel->numberOfCourtsEdit, QStringLiteral("8"));
     retype(s->clubPanel->clubNameEdit, QStringLiteral("Riverside TC"));
     tick(s->optionsPanel->optionBoxes[OptionsPanel::TimedCheckInOption]);
     QTest::mouseClick(s->clubPanel->addStateButton, Qt::LeftButton);
@@ -287,6 +289,49 @@ void TestDatabaseSwitch::refusedFileIsLeftUnchanged() {
     QVERIFY(setupWindow(*fx.app));
 }
 
+void TestDatabaseSwitch::fileRefusedWithItsCause_data() {
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("held by another copy") << "held"
+                                          << "File In Use";
+    QTest::newRow("damaged") << "damaged"
+                             << "Damaged Database";
+}
+
+// A tournament file that another copy holds, or that is damaged, is refused
+// with its own cause named, and stays as it was.
+void TestDatabaseSwitch::fileRefusedWithItsCause() {
+    QFETCH(QString, cause);
+    QFETCH(QString, title);
+    Fixture fx;
+    addPlayers(*fx.app, {{"Able", "Al", "", 0}});
+    PlayerWindow* p = loadWindows(fx);
+    QVERIFY(p);
+    const QString path = QDir(fx.folder()).filePath(QStringLiteral("Club.mdb"));
+    Schema::create(path, QDate(2026, 12, 1));
+    Session other;
+    if (cause == "held") {
+        other.dbFile = path;
+        other.open();
+    } else {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.resize(f.size() / 2));
+    }
+    const QByteArray before = fileBytes(path);
+    fx.dialogs.clear();
+    fx.dialogs.files.push_back(path);
+    QTest::mouseClick(setupWindow(*fx.app)->databasePanel->openDatabaseButton, Qt::LeftButton);
+    QCOMPARE(fx.dialogs.titles(), QStringList{title});
+    QVERIFY(fx.dialogs.messages()[0].text.contains(path));
+    QVERIFY(fx.dialogs.messages()[0].text.contains(
+        QStringLiteral("The current data base file (Corv.mdb) will be re opened.")));
+    QCOMPARE(fileBytes(path), before);
+    QVERIFY(fx.app->session.isOpen());
+    QCOMPARE(fx.app->session.dbFile, fx.dbPath());
+    QCOMPARE(p->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Able"));
+}
+
 void TestDatabaseSwitch::cancelChangesNothing() {
     Fixture fx;
     PlayerWindow* p = loadWindows(fx);
@@ -324,7 +369,7 @@ void TestDatabaseSwitch::fileWithoutPlayers() {
     QCOMPARE(items(p->details->clubCombo), QStringList{"--------"});
     QCOMPARE(items(p->details->gradeCombo), (QStringList{"Multiple", "A"}));
     QCOMPARE(fx.app->session.entryFees().text(0, EF::ClubListName), QStringLiteral("--------"));
-    QCOMPARE(fx.app->g.playerRowOnLeaving, -1);
+    QCOMPARE(fx.app->g.playerNumberOnLeaving, 0);
 }
 
 void TestDatabaseSwitch::newPlayerBegunIsKeptInItsFile() {

@@ -150,11 +150,12 @@ void TestNavigation::blankNewPlayerGoesWhenTheWindowIsLeft() {
 void TestNavigation::returningRestoresTheShownPlayer() {
     SetupWindow* s = setupWindow(*fx_->app);
     Globals& g = fx_->app->g;
-    g.pickedPlayerNumber = fx_->app->session.players().toInt(2, PD::PlayerNumber);
+    const int cole = fx_->app->session.players().toInt(2, PD::PlayerNumber);
+    g.pickedPlayerNumber = cole;
     p_->showPickedPlayer();
     QCOMPARE(g.shownPlayerRow, 2);
     QTest::mouseClick(p_->navBar->buttons[5], Qt::LeftButton);
-    QCOMPARE(g.playerRowOnLeaving, 2);
+    QCOMPARE(g.playerNumberOnLeaving, cole);
     finishSetupLoad(s);
     g.shownPlayerRow = 0;
     QTest::mouseClick(s->navBar->buttons[0], Qt::LeftButton);

@@ -176,6 +176,11 @@ void retype(QLineEdit* box, const QString& text) {
     QTest::keyClicks(box, text);
 }
 
+void enter(QLineEdit* box, const QString& text) {
+    retype(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
 void tick(QAbstractButton* box) {
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
 }

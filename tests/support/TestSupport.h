@@ -91,6 +91,9 @@ void finishSetupLoad(SetupWindow* setup);
 // box's handler), a click on a box's tick; and the texts of a list.
 void choose(QComboBox* list, int index);
 void retype(QLineEdit* box, const QString& text);
+// Retypes the box and presses Enter, as a user ends typing into a box that
+// stores when its typing ends.
+void enter(QLineEdit* box, const QString& text);
 void tick(QAbstractButton* box);
 QStringList items(const QComboBox* list);
 
