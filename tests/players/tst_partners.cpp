@@ -1,6 +1,5 @@
 #include "players/Partners.h"
 #include "shell/Fields.h"
-#include "shell/Schema.h"
 #include "support/TestSupport.h"
 
 #include <QtTest>
@@ -63,44 +62,6 @@ void defineTheEvents(App& app) {
                        {MensDoublesOpen, "Mens Doubles Open", 2}});
 }
 
-// A player of the given number, sex, grade, entries and partners.
-PlayerSpec player(int number, const QString& surname, const QString& given, const QString& initial,
-                  int sex, const QString& grade, const QList<int>& events, int doubles = 0,
-                  int mixed = 0) {
-    PlayerSpec p{surname, given, initial, sex, number};
-    p.more.push_back({PD::PlayersGrade, grade});
-    for (int s = 0; s < events.size(); ++s)
-        p.more.push_back({PD::EnteredEvent1 + s, events[s]});
-    p.more.push_back({PD::DoublesPartner, doubles});
-    p.more.push_back({PD::MixedPartner, mixed});
-    return p;
-}
-
-// A cell of a player's record, read from the file by the player's number.
-QVariant stored(const Fixture& fx, int number, int field) {
-    return fileCell(fx.dbPath(), QStringLiteral("PlayerData"), QStringLiteral("PlayerNumber"),
-                    number, Schema::playerDataColumns()[static_cast<size_t>(field)].name);
-}
-
-// The doubles partner number and names, and the mixed partner number, of a
-// player as the file holds them.
-struct PartnerFields {
-    int doubles = 0;
-    QString surname = Partners::NoPartner;
-    QString given = Partners::NoPartner;
-    QString initial;
-    int mixed = 0;
-    bool operator==(const PartnerFields&) const = default;
-};
-
-PartnerFields storedPartners(const Fixture& fx, int number) {
-    return {stored(fx, number, PD::DoublesPartner).toInt(),
-            stored(fx, number, PD::PartnersSurnameName).toString(),
-            stored(fx, number, PD::PartnersChristianName).toString(),
-            stored(fx, number, PD::PartnersInitial).toString(),
-            stored(fx, number, PD::MixedPartner).toInt()};
-}
-
 QList<int> numbersOf(const std::vector<Item>& items) {
     QList<int> out;
     for (const Item& i : items)
@@ -109,17 +70,6 @@ QList<int> numbersOf(const std::vector<Item>& items) {
 }
 
 } // namespace
-
-namespace QTest {
-template <> char* toString(const PartnerFields& p) {
-    return qstrdup(QStringLiteral("doubles %1 (%2 / %3 / %4), mixed %5")
-                       .arg(p.doubles)
-                       .arg(p.surname, p.given, p.initial)
-                       .arg(p.mixed)
-                       .toUtf8()
-                       .constData());
-}
-} // namespace QTest
 
 // The shared players (number: name, sex, grade, entries, partners):
 //  1 Adams Al (man, Multiple; men's doubles, mixed)
@@ -142,23 +92,23 @@ void TestPartners::initTestCase() {
     shared_ = std::make_unique<Fixture>();
     App& app = *shared_->app;
     defineTheEvents(app);
-    addPlayers(app, {player(1, "Adams", "Al", "", 0, "Multiple", {MensDoubles, Mixed}),
-                     player(2, "Adams", "Al", "", 0, "Multiple", {MensDoubles}),
-                     player(3, "Baker", "Bo", "", 0, "A", {MensDoubles, MensDoubles}),
-                     player(4, "Carr", "", "C", 0, "Multiple", {MensDoubles}),
-                     player(5, "Dale", "Dan", "", 0, "B", {MensDoubles}),
-                     player(6, "Eden", "Ed", "", 0, "Multiple", {MensDoubles}, 7),
-                     player(7, "Ford", "Fi", "", 0, "Multiple", {MensDoubles}, 6),
-                     player(8, "Gray", "Gus", "", 0, "Multiple", {MensDoublesOpen}),
-                     player(9, "Hale", "Hana", "", 1, "Multiple", {MensDoubles, Mixed}),
-                     player(10, "Ives", "Ida", "", 1, "Multiple", {Mixed, WomensDoubles}, 0, 11),
-                     player(11, "Jory", "Jim", "", 0, "Multiple", {Mixed}, 0, 10),
-                     player(12, "Kent", "Kay", "", 1, "A", {Mixed, WomensDoubles}),
-                     player(13, "Lowe", "Lee", "", 0, "Multiple", {Mixed}),
-                     player(14, "Moss", "Mia", "", 1, "B", {WomensDoubles}),
-                     player(15, "Nash", "Nat", "", 1, "Multiple", {WomensDoubles}, 99),
-                     player(16, "Orr", "Oz", "", 0, "A", {MensDoubles}),
-                     player(17, "Pike", "Pat", "", 0, "Multiple", {MensSingles})});
+    addPlayers(app, {entrant(1, "Adams", "Al", "", 0, "Multiple", {MensDoubles, Mixed}),
+                     entrant(2, "Adams", "Al", "", 0, "Multiple", {MensDoubles}),
+                     entrant(3, "Baker", "Bo", "", 0, "A", {MensDoubles, MensDoubles}),
+                     entrant(4, "Carr", "", "C", 0, "Multiple", {MensDoubles}),
+                     entrant(5, "Dale", "Dan", "", 0, "B", {MensDoubles}),
+                     entrant(6, "Eden", "Ed", "", 0, "Multiple", {MensDoubles}, 7),
+                     entrant(7, "Ford", "Fi", "", 0, "Multiple", {MensDoubles}, 6),
+                     entrant(8, "Gray", "Gus", "", 0, "Multiple", {MensDoublesOpen}),
+                     entrant(9, "Hale", "Hana", "", 1, "Multiple", {MensDoubles, Mixed}),
+                     entrant(10, "Ives", "Ida", "", 1, "Multiple", {Mixed, WomensDoubles}, 0, 11),
+                     entrant(11, "Jory", "Jim", "", 0, "Multiple", {Mixed}, 0, 10),
+                     entrant(12, "Kent", "Kay", "", 1, "A", {Mixed, WomensDoubles}),
+                     entrant(13, "Lowe", "Lee", "", 0, "Multiple", {Mixed}),
+                     entrant(14, "Moss", "Mia", "", 1, "B", {WomensDoubles}),
+                     entrant(15, "Nash", "Nat", "", 1, "Multiple", {WomensDoubles}, 99),
+                     entrant(16, "Orr", "Oz", "", 0, "A", {MensDoubles}),
+                     entrant(17, "Pike", "Pat", "", 0, "Multiple", {MensSingles})});
 }
 
 void TestPartners::cleanupTestCase() {
@@ -281,14 +231,14 @@ namespace {
 std::unique_ptr<Fixture> brokenPartnerships() {
     auto fx = std::make_unique<Fixture>();
     defineTheEvents(*fx->app);
-    addPlayers(*fx->app, {player(1, "Abel", "Art", "", 0, "Multiple", {MensDoubles}, 2),
-                          player(2, "Best", "Bob", "", 0, "Multiple", {MensDoubles}, 5),
-                          player(3, "Cole", "Cal", "", 0, "Multiple", {MensDoubles}, 99),
-                          player(4, "Drew", "Dan", "", 0, "Multiple", {MensDoubles}),
-                          player(5, "Egan", "Eli", "", 0, "Multiple", {MensDoubles}, 2),
-                          player(6, "Fox", "Finn", "", 0, "Multiple", {MensDoubles}, 7),
-                          player(7, "Gale", "Gil", "", 0, "Multiple", {MensDoubles}),
-                          player(8, "Hunt", "Hal", "", 0, "Multiple", {MensDoubles})});
+    addPlayers(*fx->app, {entrant(1, "Abel", "Art", "", 0, "Multiple", {MensDoubles}, 2),
+                          entrant(2, "Best", "Bob", "", 0, "Multiple", {MensDoubles}, 5),
+                          entrant(3, "Cole", "Cal", "", 0, "Multiple", {MensDoubles}, 99),
+                          entrant(4, "Drew", "Dan", "", 0, "Multiple", {MensDoubles}),
+                          entrant(5, "Egan", "Eli", "", 0, "Multiple", {MensDoubles}, 2),
+                          entrant(6, "Fox", "Finn", "", 0, "Multiple", {MensDoubles}, 7),
+                          entrant(7, "Gale", "Gil", "", 0, "Multiple", {MensDoubles}),
+                          entrant(8, "Hunt", "Hal", "", 0, "Multiple", {MensDoubles})});
     return fx;
 }
 } // namespace
@@ -359,7 +309,7 @@ void TestPartners::oneSidedAndBrokenChoices() {
     }));
     QCOMPARE(notice ? notice->text : QString(), refusal);
     for (int i = 0; i < numbers.size(); ++i)
-        QCOMPARE(stored(*fx, numbers[i], PD::DoublesPartner).toInt(), doublesAfter[i]);
+        QCOMPARE(storedPlayerCell(*fx, numbers[i], PD::DoublesPartner).toInt(), doublesAfter[i]);
 }
 
 void TestPartners::dissolveLeavesOthersBound_data() {
@@ -385,7 +335,8 @@ void TestPartners::dissolveLeavesOthersBound() {
         Partners::dissolve(app.session.players(), rowOfPlayer(app, shown), Kind::Doubles);
     }));
     for (int number = 1; number <= 8; ++number)
-        QCOMPARE(stored(*fx, number, PD::DoublesPartner).toInt(), doublesAfter[number - 1]);
+        QCOMPARE(storedPlayerCell(*fx, number, PD::DoublesPartner).toInt(),
+                 doublesAfter[number - 1]);
     // The dissolved records say "no partner" in the names too.
     const PartnerFields none;
     QCOMPARE(storedPartners(*fx, shown), none);
@@ -406,14 +357,14 @@ std::unique_ptr<Fixture> choosingPlayers(const QString& gradeOfFirst = "Multiple
     defineTheEvents(*fx->app);
     addPlayers(
         *fx->app,
-        {player(1, "Adams", "Al", "X", 0, gradeOfFirst, {MensDoubles, Mixed, MensSingles}),
-         player(2, "Adams", "Al", "X", 0, "Multiple", {MensDoubles, Mixed, MensSingles}, 0, 7),
-         player(3, "Baker", "Bo", "B", 0, "Multiple", {MensDoubles}),
-         player(4, "Cole", "", "C", 1, "Multiple", {Mixed}),
-         player(5, "Drew", "Dan", "", 0, "B", {MensDoubles}),
-         player(6, "Eve", "Ann", "", 1, "Multiple", {MensDoubles}),
-         player(7, "Frey", "Fay", "", 1, "Multiple", {Mixed}, 0, 2),
-         player(8, "Gray", "Gus", "", 0, "Multiple", {MensDoublesOpen})});
+        {entrant(1, "Adams", "Al", "X", 0, gradeOfFirst, {MensDoubles, Mixed, MensSingles}),
+         entrant(2, "Adams", "Al", "X", 0, "Multiple", {MensDoubles, Mixed, MensSingles}, 0, 7),
+         entrant(3, "Baker", "Bo", "B", 0, "Multiple", {MensDoubles}),
+         entrant(4, "Cole", "", "C", 1, "Multiple", {Mixed}),
+         entrant(5, "Drew", "Dan", "", 0, "B", {MensDoubles}),
+         entrant(6, "Eve", "Ann", "", 1, "Multiple", {MensDoubles}),
+         entrant(7, "Frey", "Fay", "", 1, "Multiple", {Mixed}, 0, 2),
+         entrant(8, "Gray", "Gus", "", 0, "Multiple", {MensDoublesOpen})});
     return fx;
 }
 } // namespace
@@ -546,7 +497,7 @@ void TestPartners::changeAndRemovePartner() {
     }));
     const QList<int> numbers{1, 3, 5};
     for (int i = 0; i < numbers.size(); ++i)
-        QCOMPARE(stored(*fx, numbers[i], PD::DoublesPartner).toInt(), doublesAfter[i]);
+        QCOMPARE(storedPlayerCell(*fx, numbers[i], PD::DoublesPartner).toInt(), doublesAfter[i]);
     const PartnerFields none;
     if (chosen == 5) {
         QCOMPARE(storedPartners(*fx, 3), none);
@@ -567,9 +518,7 @@ void TestPartners::changeAndRemovePartner() {
 void TestPartners::chooseIsAllOrNothing() {
     auto fx = choosingPlayers();
     App& app = *fx->app;
-    app.session.db.exec(QStringLiteral(
-        "CREATE TRIGGER refuse_player_one BEFORE UPDATE OF DoublesPartner ON PlayerData "
-        "WHEN OLD.PlayerNumber = 1 BEGIN SELECT RAISE(ABORT, 'Player 1 is locked'); END"));
+    refuseChanges(app, 1, QStringLiteral("DoublesPartner"));
     const PartnerFields before1 = storedPartners(*fx, 1);
     const PartnerFields before3 = storedPartners(*fx, 3);
     const bool ok = app.guard(QStringLiteral("Player DoublesName SelChange Routine."), [&] {
