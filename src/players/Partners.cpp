@@ -7,6 +7,8 @@
 #include "shell/Fields.h"
 #include "shell/Rows.h"
 
+#include <algorithm>
+
 namespace Partners {
 
 namespace {
@@ -189,9 +191,9 @@ std::optional<Notice> choosePartner(Table& players, const Table& entryFees, int 
 }
 
 void dissolve(Table& players, int row, Kind kind) {
-    const Partnership p = partnershipOf(players, row, kind);
     if (EventCategories::partnerField(kind) < 0)
         return;
+    const Partnership p = partnershipOf(players, row, kind);
     if (p.link == Link::Mutual && p.row != row)
         clearPartner(players, p.row, kind);
     clearPartner(players, row, kind);

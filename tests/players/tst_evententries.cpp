@@ -66,7 +66,7 @@ void defineTheEvents(App& app) {
                        {10, "Mens Singles B", 0, 0, "5", QString(), "B"}});
 }
 
-enum Number { Player = 1, Namesake = 2, DoublesPartner = 3, MixedPartner = 4, Dunn = 5, Eddy = 6 };
+enum Number { Player = 1, Namesake = 2, Baker = 3, Cole = 4, Dunn = 5, Eddy = 6 };
 
 // Player 1 Adams Al (man, extras 5, paid 3) and his namesake 2; 3 Baker Bo/B
 // (man) for doubles and 4 Cole Cy (woman) for mixed; 5 Dunn Di and 6 Eddy Ed,
@@ -78,7 +78,7 @@ std::unique_ptr<Fixture> entrants(const QList<int>& events, bool withDoubles, bo
     App& app = *fx->app;
     defineTheEvents(app);
     PlayerSpec player = entrant(Player, "Adams", "Al", "X", 0, "Multiple", events,
-                                withDoubles ? DoublesPartner : 0, withMixed ? MixedPartner : 0);
+                                withDoubles ? Baker : 0, withMixed ? Cole : 0);
     // Fees that agree with the events held, as every stored record does.
     const std::map<int, double> fees{{1, 10}, {2, 10}, {3, 12.5}, {4, 8}, {5, 7},
                                      {6, 9},  {7, 4},  {8, 6},    {9, 3}, {10, 5}};
@@ -89,8 +89,8 @@ std::unique_ptr<Fixture> entrants(const QList<int>& events, bool withDoubles, bo
     player.more.push_back({PD::FeesExtras, 5});
     player.more.push_back({PD::FeesPaid, 3});
     player.more.push_back({PD::FeesOwing, entries + 5 - 3});
-    PlayerSpec doubles = entrant(DoublesPartner, "Baker", "Bo", "B", 0, partnerGrade, {3, 4},
-                                 withDoubles ? Player : 0);
+    PlayerSpec doubles =
+        entrant(Baker, "Baker", "Bo", "B", 0, partnerGrade, {3, 4}, withDoubles ? Player : 0);
     if (withDoubles) {
         player.more.push_back({PD::PartnersSurnameName, "Baker"});
         player.more.push_back({PD::PartnersChristianName, "Bo"});
@@ -100,15 +100,14 @@ std::unique_ptr<Fixture> entrants(const QList<int>& events, bool withDoubles, bo
         doubles.more.push_back({PD::PartnersInitial, "X"});
     }
     addPlayers(app, {player, entrant(Namesake, "Adams", "Al", "X", 0, "Multiple", {3}), doubles,
-                     entrant(MixedPartner, "Cole", "Cy", "", 1, "Multiple", {5}, 0,
-                             withMixed ? Player : 0),
+                     entrant(Cole, "Cole", "Cy", "", 1, "Multiple", {5}, 0, withMixed ? Player : 0),
                      entrant(Dunn, "Dunn", "Di", "", 1, "Multiple", {5}, 0, Eddy),
                      entrant(Eddy, "Eddy", "Ed", "", 0, "Multiple", {5}, 0, Dunn)});
     return fx;
 }
 
 const PartnerFields noPartner;
-const PartnerFields playerWithBaker{DoublesPartner, "Baker", "Bo", "B", 0};
+const PartnerFields playerWithBaker{Baker, "Baker", "Bo", "B", 0};
 const PartnerFields bakerWithPlayer{Player, "Adams", "Al", "X", 0};
 
 QList<int> storedSlots(const Fixture& fx, int number) {
@@ -130,12 +129,12 @@ void checkBystanders(const Fixture& fx) {
 // Player 1's doubles and mixed partnerships, checked on both records.
 void checkPartnerships(const Fixture& fx, bool doubles, bool mixed) {
     PartnerFields player = doubles ? playerWithBaker : noPartner;
-    player.mixed = mixed ? MixedPartner : 0;
+    player.mixed = mixed ? Cole : 0;
     PartnerFields cole = noPartner;
     cole.mixed = mixed ? Player : 0;
     QCOMPARE(storedPartners(fx, Player), player);
-    QCOMPARE(storedPartners(fx, DoublesPartner), doubles ? bakerWithPlayer : noPartner);
-    QCOMPARE(storedPartners(fx, MixedPartner), cole);
+    QCOMPARE(storedPartners(fx, Baker), doubles ? bakerWithPlayer : noPartner);
+    QCOMPARE(storedPartners(fx, Cole), cole);
 }
 
 // The entries fee and the amount owing (extras 5, paid 3) in the file.
@@ -352,7 +351,7 @@ void TestEventEntries::changeSlot() {
     App& app = *fx->app;
     const QByteArray before = fileBytes(fx->dbPath());
     std::optional<Notice> notice;
-    QVERIFY(app.guard(QStringLiteral("Player EventNo SelChange Routine."), [&] {
+    QVERIFY(app.guard(QStringLiteral("Test Routine."), [&] {
         notice = EventEntries::changeSlot(app.session.players(), app.session.entryFees(),
                                           app.g.eventCount, rowOfPlayer(app, Player), 0, to);
     }));
@@ -409,17 +408,17 @@ void TestEventEntries::withdrawWarning_data() {
     QTest::newRow("knock-out women's singles") << 1 << QVariant(1) << 0 << 0 << koSingles;
     QTest::newRow("knock-out doubles without partner") << 2 << QVariant(1) << 0 << 0 << koOpen;
     QTest::newRow("knock-out doubles with a partner")
-        << 2 << QVariant(1) << doubles << int(DoublesPartner) << koPartner;
+        << 2 << QVariant(1) << doubles << int(Baker) << koPartner;
     QTest::newRow("knock-out mixed with a partner")
-        << 4 << QVariant(1) << mixed << int(MixedPartner) << koPartner;
+        << 4 << QVariant(1) << mixed << int(Cole) << koPartner;
     QTest::newRow("mixed with only a doubles partner")
-        << 4 << QVariant(1) << doubles << int(DoublesPartner) << koOpen;
+        << 4 << QVariant(1) << doubles << int(Baker) << koOpen;
     QTest::newRow("a doubles partner nobody holds") << 2 << QVariant(1) << doubles << 99 << koOpen;
     QTest::newRow("round-robin singles") << 0 << QVariant(0) << 0 << 0 << rrSingles;
     QTest::newRow("round-robin women's doubles without partner")
         << 3 << QVariant(0) << 0 << 0 << rrOpen;
     QTest::newRow("round-robin mixed with a partner")
-        << 4 << QVariant(0) << mixed << int(MixedPartner) << rrPartner;
+        << 4 << QVariant(0) << mixed << int(Cole) << rrPartner;
     QTest::newRow("draw type 2 is a knock-out") << 0 << QVariant(2) << 0 << 0 << koSingles;
     QTest::newRow("an unknown category") << 6 << QVariant(0) << 0 << 0 << rrOpen;
 }
@@ -541,8 +540,8 @@ void TestEventEntries::deletePlayerWithPartners() {
     QCOMPARE(players.rowCount(), count - 1);
     QCOMPARE(rowOfPlayer(app, Player), -1);
     QVERIFY(!storedPlayerCell(*fx, Player, PD::PlayerNumber).isValid());
-    QCOMPARE(storedPartners(*fx, DoublesPartner), noPartner);
-    QCOMPARE(storedPlayerCell(*fx, MixedPartner, PD::MixedPartner).toInt(), 0);
+    QCOMPARE(storedPartners(*fx, Baker), noPartner);
+    QCOMPARE(storedPlayerCell(*fx, Cole, PD::MixedPartner).toInt(), 0);
     QCOMPARE(storedPartners(*fx, 7), noPartner);
     checkBystanders(*fx);
     QVERIFY(rowOfPlayer(app, Namesake) >= 0);
@@ -553,16 +552,15 @@ void TestEventEntries::deletePlayerWithPartners() {
 void TestEventEntries::withdrawalIsAllOrNothing() {
     auto fx = entrants({3}, true, false);
     App& app = *fx->app;
-    refuseChanges(app, 1, QStringLiteral("DoublesPartner"));
-    const bool ok = app.guard(QStringLiteral("Player EventNo SelChange Routine."), [&] {
+    refuseChanges(app, Player, QStringLiteral("DoublesPartner"));
+    const bool ok = app.guard(QStringLiteral("Test Routine."), [&] {
         EventEntries::changeSlot(app.session.players(), app.session.entryFees(), app.g.eventCount,
                                  rowOfPlayer(app, Player), 0, 0);
     });
     QVERIFY(!ok);
     QCOMPARE(storedSlots(*fx, Player), (QList<int>{3, 0, 0, 0, 0, 0}));
     checkPartnerships(*fx, true, false);
-    QCOMPARE(app.session.players().toInt(rowOfPlayer(app, DoublesPartner), PD::DoublesPartner),
-             int(Player));
+    QCOMPARE(app.session.players().toInt(rowOfPlayer(app, Baker), PD::DoublesPartner), int(Player));
     QCOMPARE(fx->dialogs.titles(), QStringList{QStringLiteral("Application Error")});
 }
 

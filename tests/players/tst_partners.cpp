@@ -521,7 +521,7 @@ void TestPartners::chooseIsAllOrNothing() {
     refuseChanges(app, 1, QStringLiteral("DoublesPartner"));
     const PartnerFields before1 = storedPartners(*fx, 1);
     const PartnerFields before3 = storedPartners(*fx, 3);
-    const bool ok = app.guard(QStringLiteral("Player DoublesName SelChange Routine."), [&] {
+    const bool ok = app.guard(QStringLiteral("Test Routine."), [&] {
         Partners::choosePartner(app.session.players(), app.session.entryFees(), rowOfPlayer(app, 1),
                                 0, 3);
     });
