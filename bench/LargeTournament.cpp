@@ -8,8 +8,79 @@
 
 #include <QDate>
 #include <QStringList>
+#include <array>
+#include <map>
+#include <vector>
 
 namespace {
+constexpr int Players = 1000;
+constexpr int Events = 40;
+
+QString surnameOf(int n) {
+    static const QStringList surnames = {"Smith",    "Jones",    "Brown",  "Wilson",
+                                         "Taylor",   "Johnson",  "White",  "Martin",
+                                         "Anderson", "Thompson", "Nguyen", "Walker"};
+    return surnames[n % surnames.size()] + QString::number(n / 12);
+}
+
+QString givenOf(int n) {
+    static const QStringList given = {"Ann",  "Bob",  "Cate", "Dan", "Eve",
+                                      "Fred", "Gina", "Hal",  "Ivy", "Jon"};
+    return given[n % given.size()];
+}
+
+// Events take the five categories in turn: 1 men's singles, 2 women's
+// singles, 3 men's doubles, 4 women's doubles, 5 mixed doubles, 6 men's
+// singles again, and so on.
+int categoryOf(int event) {
+    return (event - 1) % 5;
+}
+
+// A player's three entries (a singles, a doubles and a mixed event open to
+// the player's sex) and partner numbers.
+struct Entries {
+    std::array<int, 3> events{};
+    int doubles = 0;
+    int mixed = 0;
+};
+
+// Player n is a man when n is even. Entrants of a doubles event are paired
+// in number order, and men and women of a mixed event likewise, leaving one
+// pair in four without partners so that the partner lists have candidates.
+std::vector<Entries> enterPlayers() {
+    std::array<std::vector<int>, 5> byCategory;
+    for (int e = 1; e <= Events; ++e)
+        byCategory[static_cast<size_t>(categoryOf(e))].push_back(e);
+    auto pick = [&](int category, int n) {
+        const std::vector<int>& events = byCategory[static_cast<size_t>(category)];
+        return events[static_cast<size_t>(n) % events.size()];
+    };
+    std::vector<Entries> out(Players + 1);
+    std::map<int, std::vector<int>> doubles, mixedMen, mixedWomen;
+    for (int n = 1; n <= Players; ++n) {
+        const int sex = n % 2;
+        Entries& p = out[static_cast<size_t>(n)];
+        p.events = {pick(sex, n), pick(2 + sex, n / 2), pick(4, n / 3)};
+        doubles[p.events[1]].push_back(n);
+        (sex == 0 ? mixedMen : mixedWomen)[p.events[2]].push_back(n);
+    }
+    for (const auto& [event, entrants] : doubles)
+        for (size_t i = 0; i + 1 < entrants.size(); i += 2)
+            if ((i / 2) % 4 != 3) {
+                out[static_cast<size_t>(entrants[i])].doubles = entrants[i + 1];
+                out[static_cast<size_t>(entrants[i + 1])].doubles = entrants[i];
+            }
+    for (const auto& [event, men] : mixedMen) {
+        const std::vector<int>& women = mixedWomen[event];
+        for (size_t k = 0; k < men.size() && k < women.size(); ++k)
+            if (k % 4 != 3) {
+                out[static_cast<size_t>(men[k])].mixed = women[k];
+                out[static_cast<size_t>(women[k])].mixed = men[k];
+            }
+    }
+    return out;
+}
+
 QString col(int f) {
     return QStringLiteral("Field%1").arg(f);
 }
@@ -27,10 +98,6 @@ void makeLargeTournament(const QString& path) {
     db.open(path);
     TransactionGuard tx(db);
 
-    const QStringList surnames = {"Smith", "Jones",  "Brown",    "Wilson",   "Taylor", "Johnson",
-                                  "White", "Martin", "Anderson", "Thompson", "Nguyen", "Walker"};
-    const QStringList given = {"Ann",  "Bob",  "Cate", "Dan", "Eve",
-                               "Fred", "Gina", "Hal",  "Ivy", "Jon"};
     const auto cols = Schema::playerDataColumns();
     QString names, marks;
     for (size_t i = 0; i < cols.size(); ++i) {
@@ -40,12 +107,14 @@ void makeLargeTournament(const QString& path) {
     }
     const QString insert =
         QStringLiteral("INSERT INTO PlayerData (%1) VALUES (%2)").arg(names, marks);
-    for (int n = 1; n <= 1000; ++n) {
+    const std::vector<Entries> entries = enterPlayers();
+    for (int n = 1; n <= Players; ++n) {
+        const Entries& entered = entries[static_cast<size_t>(n)];
         QVariantList v;
         for (int f = 0; f < PD::FieldCount; ++f)
             v << QVariant();
-        v[PD::PlayersSurnameName] = surnames[n % surnames.size()] + QString::number(n / 12);
-        v[PD::PlayersChristianName] = given[n % given.size()];
+        v[PD::PlayersSurnameName] = surnameOf(n);
+        v[PD::PlayersChristianName] = givenOf(n);
         v[PD::PlayersGrade] = QStringLiteral("Multiple");
         v[PD::MailingList] = n % 2;
         v[PD::PlayerNumber] = n;
@@ -56,13 +125,15 @@ void makeLargeTournament(const QString& path) {
         v[PD::ClubBelongsTo] = QStringLiteral("--------");
         v[PD::PlayersState] = QStringLiteral("--------");
         v[PD::PlayersSex] = n % 2;
-        v[PD::DoublesPartner] = 0;
-        v[PD::MixedPartner] = 0;
+        v[PD::DoublesPartner] = entered.doubles;
+        v[PD::MixedPartner] = entered.mixed;
         for (int s = 0; s < 6; ++s)
-            v[PD::EnteredEvent1 + s] = s < 3 ? 1 + (n * 7 + s * 13) % 40 : 0;
-        v[PD::PartnersSurnameName] = QStringLiteral("To Be Entered");
-        v[PD::PartnersChristianName] = QStringLiteral("To Be Entered");
-        v[PD::FeesEntries] = 30.0;
+            v[PD::EnteredEvent1 + s] = s < 3 ? entered.events[static_cast<size_t>(s)] : 0;
+        v[PD::PartnersSurnameName] =
+            entered.doubles ? surnameOf(entered.doubles) : QStringLiteral("To Be Entered");
+        v[PD::PartnersChristianName] =
+            entered.doubles ? givenOf(entered.doubles) : QStringLiteral("To Be Entered");
+        v[PD::FeesEntries] = 45.0;
         v[PD::FeesExtras] = 0.0;
         v[PD::FeesPaid] = n % 3 == 0 ? 30.0 : 0.0;
         v[PD::CheckedIn] = n % 4 == 0 ? 1 : 0;
@@ -70,16 +141,17 @@ void makeLargeTournament(const QString& path) {
         db.exec(insert, v);
     }
 
-    for (int e = 1; e <= 40; ++e) {
+    for (int e = 1; e <= Events; ++e) {
         const int row = Rows::eventRow(e);
         setCell(db, "EntryFees", row, EF::EventName, QStringLiteral("Event %1").arg(e));
         setCell(db, "EntryFees", row, EF::EventKoRr, e % 2);
         setCell(db, "EntryFees", row, EF::EventFee, QStringLiteral("15"));
+        setCell(db, "EntryFees", row, EF::EventType, categoryOf(e));
         if (e % 2) {
             // A knock-out draw of 64 lines with every first-round box filled.
             for (int line = 0; line < 64; ++line) {
                 const int r = Rows::koLineRow(e, line);
-                const int player = 1 + (e * 64 + line) % 1000;
+                const int player = 1 + (e * 64 + line) % Players;
                 db.exec(QStringLiteral("UPDATE Events SET Field29 = ?, Field30 = ?, Field33 = '42' "
                                        "WHERE RowPos = ?"),
                         {QStringLiteral("Player  %1").arg(player), player, r});
@@ -90,7 +162,7 @@ void makeLargeTournament(const QString& path) {
         } else {
             for (int s = 1; s <= 8; ++s) {
                 for (int p = 1; p <= 8; ++p) {
-                    const int player = 1 + (e * 72 + s * 9 + p) % 1000;
+                    const int player = 1 + (e * 72 + s * 9 + p) % Players;
                     db.exec(QStringLiteral("UPDATE Events SET Field0 = ?, Field1 = ?, Field13 = 4 "
                                            "WHERE RowPos = ?"),
                             {QStringLiteral("Player  %1").arg(player), player,
@@ -102,8 +174,8 @@ void makeLargeTournament(const QString& path) {
             }
         }
     }
-    setCell(db, "EntryFees", Rows::Settings, EF::NumberOfEvents, 40);
-    setCell(db, "EntryFees", Rows::Settings, EF::LastPlayerNumber, 1000);
+    setCell(db, "EntryFees", Rows::Settings, EF::NumberOfEvents, Events);
+    setCell(db, "EntryFees", Rows::Settings, EF::LastPlayerNumber, Players);
     tx.commit();
     db.close();
 }

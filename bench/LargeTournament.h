@@ -3,6 +3,8 @@
 #include <QString>
 
 // Writes a large tournament into a new database file: 1,000 players, 40 events
-// (half knock-out draws of 32 to 64 entries, half round-robin events of eight
-// full sheets), with every player entered in events and the draws made.
+// of the five categories in turn (half knock-out draws of 32 to 64 entries,
+// half round-robin events of eight full sheets), every player entered in a
+// singles, a doubles and a mixed event open to the player's sex, most with
+// doubles and mixed partners, and the draws made.
 void makeLargeTournament(const QString& path);

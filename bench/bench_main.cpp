@@ -4,6 +4,7 @@
 
 #include "app/WindowFactories.h"
 #include "platform/Cell.h"
+#include "players/EventEntries.h"
 #include "players/PlayerWindow.h"
 #include "setup/ClubPanel.h"
 #include "setup/EventsPanel.h"
@@ -80,6 +81,37 @@ int main(int argc, char* argv[]) {
                        n += Cell::isEmpty(t.value(r, f)) ? 0 : 1;
                sink = n;
            }));
+
+    // What the player window's follow-up asks of the entry rules for a player
+    // whose doubles and mixed slots have no partner yet: the events offered,
+    // the six slots and the candidates of both partner lists.
+    {
+        const Table& players = app.session.players();
+        const Table& fees = app.session.entryFees();
+        std::vector<int> open;
+        for (int r = 0; r < players.rowCount(); ++r)
+            if (players.toInt(r, PD::DoublesPartner) == 0 &&
+                players.toInt(r, PD::MixedPartner) == 0)
+                open.push_back(r);
+        if (open.empty()) {
+            std::printf("error: every player has partners\n");
+            return 1;
+        }
+        size_t next = 0;
+        size_t listed = 0;
+        report("entries_follow_up", medianMs(15, [&] {
+                   const EventEntries::EntriesView view =
+                       EventEntries::entriesView(players, fees, 40, open[next++ % open.size()]);
+                   listed = 0;
+                   for (const EventEntries::SlotView& slot : view.slotViews)
+                       listed += slot.partner.items.size();
+               }));
+        // Two "To Be Entered" rows and at least one candidate.
+        if (listed < 3) {
+            std::printf("error: the partner lists were not built\n");
+            return 1;
+        }
+    }
 
     int round = 0;
     report("writes_1000", medianMs(7, [&] {

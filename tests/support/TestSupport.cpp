@@ -104,6 +104,40 @@ int rowOfPlayer(App& app, int number) {
     return -1;
 }
 
+PlayerSpec entrant(int number, const QString& surname, const QString& given, const QString& initial,
+                   int sex, const QString& grade, const QList<int>& events, int doubles,
+                   int mixed) {
+    PlayerSpec p{surname, given, initial, sex, number};
+    p.more.push_back({PD::PlayersGrade, grade});
+    for (int s = 0; s < events.size(); ++s)
+        p.more.push_back({PD::EnteredEvent1 + s, events[s]});
+    p.more.push_back({PD::DoublesPartner, doubles});
+    p.more.push_back({PD::MixedPartner, mixed});
+    return p;
+}
+
+QVariant storedPlayerCell(const Fixture& fx, int number, int field) {
+    return fileCell(fx.dbPath(), QStringLiteral("PlayerData"), QStringLiteral("PlayerNumber"),
+                    number, Schema::playerDataColumns()[static_cast<size_t>(field)].name);
+}
+
+PartnerFields storedPartners(const Fixture& fx, int number) {
+    return {storedPlayerCell(fx, number, PD::DoublesPartner).toInt(),
+            storedPlayerCell(fx, number, PD::PartnersSurnameName).toString(),
+            storedPlayerCell(fx, number, PD::PartnersChristianName).toString(),
+            storedPlayerCell(fx, number, PD::PartnersInitial).toString(),
+            storedPlayerCell(fx, number, PD::MixedPartner).toInt()};
+}
+
+void refuseChanges(App& app, int number, const QString& column) {
+    app.session.db.exec(
+        QStringLiteral("CREATE TRIGGER \"refuse_%1_%2\" BEFORE UPDATE OF \"%2\" ON PlayerData "
+                       "WHEN OLD.PlayerNumber = %1 BEGIN SELECT RAISE(ABORT, 'Player %1 is "
+                       "locked'); END")
+            .arg(number)
+            .arg(column));
+}
+
 void defineEvents(App& app, const std::vector<EventSpec>& events) {
     Table& t = app.session.entryFees();
     TransactionGuard tx(app.session.db);
@@ -223,4 +257,15 @@ QByteArray fileBytes(const QString& path) {
     return f.readAll();
 }
 
+} // namespace TestSupport
+
+namespace TestSupport {
+char* toString(const PartnerFields& p) {
+    return qstrdup(QStringLiteral("doubles %1 (%2 / %3 / %4), mixed %5")
+                       .arg(p.doubles)
+                       .arg(p.surname, p.given, p.initial)
+                       .arg(p.mixed)
+                       .toUtf8()
+                       .constData());
+}
 } // namespace TestSupport

@@ -9,6 +9,7 @@ class QComboBox;
 class QLineEdit;
 class SetupWindow;
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -53,6 +54,33 @@ std::vector<int> addPlayers(App& app, const std::vector<PlayerSpec>& players);
 
 // Row of the player with this number in the name-ordered players, -1 if none.
 int rowOfPlayer(App& app, int number);
+
+// A player of the given number, sex and grade, entered in the events (slots
+// from the first), with the doubles and mixed partner numbers given.
+PlayerSpec entrant(int number, const QString& surname, const QString& given, const QString& initial,
+                   int sex, const QString& grade, const QList<int>& events, int doubles = 0,
+                   int mixed = 0);
+
+// A cell of a player's record, read from the file by the player's number.
+QVariant storedPlayerCell(const Fixture& fx, int number, int field);
+
+// The doubles partner number and names and the mixed partner number of a
+// player as the file holds them; the defaults are "no partner".
+struct PartnerFields {
+    int doubles = 0;
+    QString surname = QStringLiteral("To Be Entered");
+    QString given = QStringLiteral("To Be Entered");
+    QString initial;
+    int mixed = 0;
+    bool operator==(const PartnerFields&) const = default;
+};
+PartnerFields storedPartners(const Fixture& fx, int number);
+// How QCOMPARE shows them.
+char* toString(const PartnerFields& p);
+
+// From now on the file refuses every change of the column on the record of
+// the player with this number, as a failing write would.
+void refuseChanges(App& app, int number, const QString& column);
 
 struct EventSpec {
     int number;
