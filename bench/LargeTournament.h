@@ -4,5 +4,6 @@
 
 // Writes a large tournament into a new database file: 1,000 players, 40 events
 // (half knock-out draws of 32 to 64 entries, half round-robin events of eight
-// full sheets), with every player entered in events and the draws made.
+// full sheets), with every player entered in events and the draws made; the
+// knock-out draw of event 1 is under way.
 void makeLargeTournament(const QString& path);
