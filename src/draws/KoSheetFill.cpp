@@ -1,5 +1,6 @@
 #include "draws/KoSheetFill.h"
 
+#include "draws/CourtMark.h"
 #include "draws/GameSet.h"
 #include "draws/KoSheetGeometry.h"
 #include "platform/Cell.h"
@@ -22,7 +23,7 @@ KoBoxContent boxContent(const Table& events, int row, int base, bool pairs, int 
         c.tag = QStringLiteral("0");
         return c;
     }
-    if (name.contains(QLatin1String(">> N"))) {
+    if (CourtMark::isMark(name)) {
         c.text = name;
         c.toolTip = QStringLiteral("Sheduled or Playing Match");
         c.tag = QStringLiteral("0");

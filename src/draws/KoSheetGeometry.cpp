@@ -54,7 +54,7 @@ namespace {
 //   v = (centre * h + margin) / 2, Top = T1 + v - Height / 2 + adjust.
 // Its labels stand `labelLeft` right of the box, in `labelPoints`, their
 // bottom `labelRaise` twips from the box's Top (negative: higher).
-struct ColumnSpec {
+struct ColumnPlan {
     int left;
     int width;
     int height;
@@ -65,7 +65,7 @@ struct ColumnSpec {
     int labelRaise;
 };
 
-struct SheetSpec {
+struct SheetPlan {
     int lines;
     int rowHeight; // h
     int firstTop;
@@ -73,7 +73,7 @@ struct SheetSpec {
     int rowStep; // the running row position's step, which sizes the area
     int heightExtra;
     int panelMargin;
-    std::vector<ColumnSpec> columns;
+    std::vector<ColumnPlan> columns;
 };
 
 constexpr int Margin = 50;         // m
@@ -81,15 +81,12 @@ constexpr int ChampionExtra = 350; // right of the champion box
 constexpr int WideBox = 3732;
 constexpr int Box = 2232;
 
-const SheetSpec& specOf(int lines) {
-    static const std::vector<SheetSpec> specs = {
-        {64,
-         225,
-         200,
-         238,
-         180,
-         4500,
-         400,
+const SheetPlan& planOf(int lines) {
+    // clang-format off
+    static const std::vector<SheetPlan> plans = {
+        // lines, h, first top, pitch, row step, extra height, panel margin
+        {64, 225, 200, 238, 180, 4500, 400,
+         // left, width, height, centre, adjust, label left, label points, label raise
          {{50, WideBox, 225, 0, 0, 0, 0, 0},
           {3832, WideBox, 225, 0, 90, 100, 7, 0},
           {7614, Box, 460, 4, -40, 100, 8, -10},
@@ -97,65 +94,37 @@ const SheetSpec& specOf(int lines) {
           {12178, Box, 460, 16, 150 - 120, 100, 8, -10},
           {14460, Box, 460, 32, 300 - 240, 100, 8, -10},
           {16742, Box, 460, 64, 500 - 320, 100, 8, -10}}},
-        {32,
-         225,
-         300,
-         238,
-         180,
-         50,
-         150,
+        {32, 225, 300, 238, 180, 50, 150,
          {{50, WideBox, 225, 0, 0, 0, 0, 0},
           {3832, WideBox, 225, 0, 90, 100, 6, -10},
           {7614, Box, 460, 4, -40, 100, 8, -10},
           {9896, Box, 460, 8, 50 - 60, 100, 8, -10},
           {12178, Box, 460, 16, 200 - 120, 100, 8, -10},
           {14510, Box, 460, 32, 500 - 320, 100, 8, -10}}},
-        {16,
-         484,
-         400,
-         450,
-         360,
-         50,
-         150,
+        {16, 484, 400, 450, 360, 50, 150,
          {{450, Box, 484, 0, 0, 0, 0, 0},
           {2732, Box, 484, 0, 180 + 90, 500, 8, -10},
           {5014, Box, 484, 4, -40 + 90, 450, 8, -10},
           {7296, Box, 484, 8, -60 + 90, 500, 8, -20},
           {9678, Box, 484, 16, -160 + 90, 500, 8, -10}}},
-        {8,
-         494,
-         1000,
-         720,
-         360,
-         50,
-         150,
+        {8, 494, 1000, 720, 360, 50, 150,
          {{450, Box, 494, 0, 0, 0, 0, 0},
           {2732, Box, 494, 0, 360, 500, 8, -10},
           {5014, Box, 494, 7, -60 - 340, 500, 8, -15},
           {7446, Box, 494, 15, -160 - 800, 500, 8, -15}}},
-        {4,
-         494,
-         2500,
-         720,
-         360,
-         50,
-         150,
+        {4, 494, 2500, 720, 360, 50, 150,
          {{450, Box, 494, 0, 0, 0, 0, 0},
           {2732, Box, 494, 0, 360, 500, 8, -10},
           {5214, Box, 494, 7, -160 - 250, 500, 8, -15}}},
-        {2,
-         494,
-         3500,
-         720,
-         360,
-         50,
-         150,
-         {{500, Box, 494, 0, 0, 0, 0, 0}, {3082, Box, 494, 4, -160 - 250, 600, 8, -10}}},
+        {2, 494, 3500, 720, 360, 50, 150,
+         {{500, Box, 494, 0, 0, 0, 0, 0},
+          {3082, Box, 494, 4, -160 - 250, 600, 8, -10}}},
     };
-    for (const SheetSpec& s : specs)
+    // clang-format on
+    for (const SheetPlan& s : plans)
         if (s.lines == lines)
             return s;
-    static const SheetSpec none{0, 0, 0, 0, 0, 0, 150, {}};
+    static const SheetPlan none{0, 0, 0, 0, 0, 0, 150, {}};
     return none;
 }
 
@@ -168,19 +137,19 @@ int rounded(double v) {
 
 KoSheetGeometry layoutKoSheet(int sheetLines, const LabelMetrics& metrics) {
     KoSheetGeometry g;
-    const SheetSpec& spec = specOf(sheetLines);
-    if (spec.lines == 0)
+    const SheetPlan& plan = planOf(sheetLines);
+    if (plan.lines == 0)
         return g;
-    g.lines = spec.lines;
-    g.panelMargin = spec.panelMargin;
-    g.virtualHeight = Margin + spec.lines * spec.rowStep + spec.heightExtra;
+    g.lines = plan.lines;
+    g.panelMargin = plan.panelMargin;
+    g.virtualHeight = Margin + plan.lines * plan.rowStep + plan.heightExtra;
 
-    const int first = KoSheet::roundPosition(KoSheet::firstRoundCodeOf(spec.lines));
-    const int firstStep = 64 / spec.lines;
-    auto firstTop = [&](int line) { return spec.firstTop + (line / firstStep) * spec.pitch; };
+    const int first = KoSheet::roundPosition(KoSheet::firstRoundCodeOf(plan.lines));
+    const int firstStep = 64 / plan.lines;
+    auto firstTop = [&](int line) { return plan.firstTop + (line / firstStep) * plan.pitch; };
 
-    for (size_t c = 0; c < spec.columns.size(); ++c) {
-        const ColumnSpec& col = spec.columns[c];
+    for (size_t c = 0; c < plan.columns.size(); ++c) {
+        const ColumnPlan& col = plan.columns[c];
         const int column = static_cast<int>(c);
         const int code = KoSheet::RoundCodes[static_cast<size_t>(first + column)];
         const int step = firstStep << column;
@@ -200,7 +169,7 @@ KoSheetGeometry layoutKoSheet(int sheetLines, const LabelMetrics& metrics) {
             } else if (col.centre == 0) {
                 box.rect.top = t1 + col.adjust;
             } else {
-                const int v = t1 + rounded((col.centre * spec.rowHeight + Margin) / 2.0);
+                const int v = t1 + rounded((col.centre * plan.rowHeight + Margin) / 2.0);
                 box.rect.top = rounded(v - col.height / 2.0 + col.adjust);
             }
             g.boxAt[static_cast<size_t>(box.index)] = static_cast<short>(g.boxes.size());
@@ -225,7 +194,7 @@ KoSheetGeometry layoutKoSheet(int sheetLines, const LabelMetrics& metrics) {
             g.labels.push_back(label);
         }
     }
-    g.virtualWidth = spec.columns.back().left + Box + ChampionExtra;
+    g.virtualWidth = plan.columns.back().left + Box + ChampionExtra;
     return g;
 }
 

@@ -1,5 +1,6 @@
 #include "draws/KoSheetStatus.h"
 
+#include "draws/CourtMark.h"
 #include "draws/KoSheetGeometry.h"
 #include "draws/PlayerIndex.h"
 #include "platform/Cell.h"
@@ -100,12 +101,6 @@ KoBoxLook pairLook(const PlayerIndex& players, int player, int partner) {
     return look;
 }
 
-// A box whose entry name holds a court mark: the match that fills it is
-// called next or being played.
-bool hasCourtMark(const QString& name) {
-    return name.contains(QLatin1String(">> Next")) || name.contains(QLatin1String(">> Now"));
-}
-
 } // namespace
 
 KoSheetStatus koSheetStatus(const Table& events, const PlayerIndex& players, int event,
@@ -133,14 +128,15 @@ KoSheetStatus koSheetStatus(const Table& events, const PlayerIndex& players, int
             const QString name = events.text(row, base + EV::KoEntryName);
             const int position = sheet.boxPosition(KoSheet::boxIndex(code, line));
             KoBoxLook look;
-            if (name.isEmpty() || hasCourtMark(name)) {
+            // An empty box, or one whose match is called to a court, waits on
+            // the match of the round before.
+            const bool next = CourtMark::isNext(name);
+            const bool now = !next && CourtMark::isNow(name);
+            if (name.isEmpty() || next || now) {
                 if (later)
                     ++out.toPlay;
-                if (name.contains(QLatin1String(">> Next"))) {
-                    look.status = DrawStatus::Next;
-                    look.readOnly = true;
-                } else if (!name.isEmpty()) {
-                    look.status = DrawStatus::Playing;
+                if (next || now) {
+                    look.status = next ? DrawStatus::Next : DrawStatus::Playing;
                     look.readOnly = true;
                 }
             } else if (pairs) {

@@ -1,3 +1,4 @@
+#include "draws/CourtMark.h"
 #include "draws/DrawFixtures.h"
 #include "draws/KoSheetGeometry.h"
 #include "draws/KoSheetStatus.h"
@@ -25,6 +26,8 @@ private slots:
     void statusColours();
     void playerStates_data();
     void playerStates();
+    void courtMarks_data();
+    void courtMarks();
     void knockoutSingles_data();
     void knockoutSingles();
     void knockoutPairs_data();
@@ -161,6 +164,29 @@ void TestDrawStatus::playerStates() {
     QCOMPARE(int(s.kind), kind);
     QCOMPARE(s.event, event);
     QCOMPARE(s.court, court);
+}
+
+void TestDrawStatus::courtMarks_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("mark");
+    QTest::addColumn<bool>("next");
+    QTest::addColumn<bool>("now");
+    QTest::newRow("called next") << ">> Next on Court No. 3" << true << true << false;
+    QTest::newRow("being played") << ">> Now on Court No. 12" << true << false << true;
+    QTest::newRow("anywhere in the name") << "Final >> Now on Court No. 1" << true << false << true;
+    QTest::newRow("another letter case") << ">> next on Court No. 3" << false << false << false;
+    QTest::newRow("an entry") << "Smith, A" << false << false << false;
+    QTest::newRow("empty") << "" << false << false << false;
+}
+
+void TestDrawStatus::courtMarks() {
+    QFETCH(QString, name);
+    QFETCH(bool, mark);
+    QFETCH(bool, next);
+    QFETCH(bool, now);
+    QCOMPARE(CourtMark::isMark(name), mark);
+    QCOMPARE(CourtMark::isNext(name), next);
+    QCOMPARE(CourtMark::isNow(name), now);
 }
 
 void TestDrawStatus::knockoutSingles_data() {
