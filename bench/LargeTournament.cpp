@@ -157,8 +157,30 @@ void makeLargeTournament(const QString& path) {
                         {QStringLiteral("Player  %1").arg(player), player, r});
             }
             db.exec(QStringLiteral("UPDATE Events SET Field70 = 64, Field71 = 1, Field72 = 0, "
-                                   "Field77 = 63, Field78 = 6 WHERE RowPos = ?"),
+                                   "Field77 = 63, Field78 = 6, Field80 = 1 WHERE RowPos = ?"),
                     {Rows::koBlockRow(e)});
+            if (e == 1) {
+                // Event 1 under way: the round of 64 played, half the round
+                // of 32 played and two of its matches called to courts.
+                for (int line = 0; line < 64; line += 2) {
+                    const int player = 1 + (e * 64 + line) % 1000;
+                    db.exec(QStringLiteral("UPDATE Events SET Field35 = ?, Field36 = ?, "
+                                           "Field40 = '6-3 6-4' WHERE RowPos = ?"),
+                            {QStringLiteral("Player  %1").arg(player), player,
+                             Rows::koLineRow(e, line)});
+                    if (line % 4 == 0 && line < 32)
+                        db.exec(QStringLiteral("UPDATE Events SET Field41 = ?, Field42 = ?, "
+                                               "Field46 = '7-5 6-2' WHERE RowPos = ?"),
+                                {QStringLiteral("Player  %1").arg(player), player,
+                                 Rows::koLineRow(e, line)});
+                }
+                db.exec(QStringLiteral("UPDATE Events SET Field41 = '>> Next on Court No. 1' "
+                                       "WHERE RowPos = ?"),
+                        {Rows::koLineRow(e, 32)});
+                db.exec(QStringLiteral("UPDATE Events SET Field41 = '>> Now on Court No. 2' "
+                                       "WHERE RowPos = ?"),
+                        {Rows::koLineRow(e, 36)});
+            }
         } else {
             for (int s = 1; s <= 8; ++s) {
                 for (int p = 1; p <= 8; ++p) {

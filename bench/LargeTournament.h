@@ -6,5 +6,6 @@
 // of the five categories in turn (half knock-out draws of 32 to 64 entries,
 // half round-robin events of eight full sheets), every player entered in a
 // singles, a doubles and a mixed event open to the player's sex, most with
-// doubles and mixed partners, and the draws made.
+// doubles and mixed partners, and the draws made; the knock-out draw of
+// event 1 is under way.
 void makeLargeTournament(const QString& path);

@@ -3,6 +3,10 @@
 #include "LargeTournament.h"
 
 #include "app/WindowFactories.h"
+#include "draws/KoSheetFill.h"
+#include "draws/KoSheetGeometry.h"
+#include "draws/KoSheetStatus.h"
+#include "draws/PlayerIndex.h"
 #include "platform/Cell.h"
 #include "players/EventEntries.h"
 #include "players/PlayerWindow.h"
@@ -123,6 +127,26 @@ int main(int argc, char* argv[]) {
                tx.commit();
            }));
     (void)sink;
+
+    // Filling and colouring the 64-line sheet of a draw under way: the sheet
+    // is laid out once, as the draws window does when the event is shown.
+    {
+        const KoSheetGeometry sheet = layoutKoSheet(64, labelMetricsOf());
+        KoSheetContent content;
+        KoSheetStatus status;
+        report("fill_ko64", medianMs(15, [&] {
+                   const Session& s = app.session;
+                   content = fillKoSheet(s.events(), s.entryFees(), 1, sheet);
+                   status = koSheetStatus(s.events(), PlayerIndex(s.players()), 1, sheet);
+               }));
+        // 8 of the round of 32's matches are decided, then 8 + 4 + 2 matches
+        // and the final are still to play.
+        if (status.toPlay != 8 + 8 + 4 + 2 + 1 || content.boxes.size() != 127 ||
+            content.boxes[size_t(sheet.boxPosition(100))].text.isEmpty()) {
+            std::printf("error: the knock-out sheet was not filled and coloured\n");
+            return 1;
+        }
+    }
 
     // The player window on the large tournament.
     app.session.close();

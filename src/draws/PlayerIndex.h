@@ -1,0 +1,20 @@
+#pragma once
+
+#include <unordered_map>
+
+class Table;
+
+// The players' rows by player number, built once for a pass over a draw so
+// that each box finds its players without walking the players.
+class PlayerIndex {
+public:
+    explicit PlayerIndex(const Table& players);
+
+    const Table& players() const { return players_; }
+    // Row of the player with this number (the first such row); -1 when none.
+    int rowOf(int number) const;
+
+private:
+    const Table& players_;
+    std::unordered_map<int, int> rows_;
+};
