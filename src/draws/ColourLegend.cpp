@@ -30,9 +30,12 @@ ColourLegend::ColourLegend(App& app, QWidget* parent) : QFrame(parent) {
         place(box, s.left, s.top, 555, 255);
         swatchBoxes[i] = box;
         // The legend text stands in the space left of its swatch.
-        const int textLeft = s.left == 1500 ? 120 : 2040;
+        const int textLeft = s.left == 1500 ? 60 : 2040;
         auto* text = new QLabel(QString::fromLatin1(s.legend), this);
         text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QFont small = text->font();
+        small.setPointSizeF(8);
+        text->setFont(small);
         place(text, textLeft, s.top, s.left - 90 - textLeft, 255);
         legendLabels[i] = text;
     }

@@ -27,7 +27,8 @@ DrawArea::DrawArea(App& app, std::function<int()> shownEvent, QWidget* parent)
     knockoutCanvas = new QWidget;
     knockoutCanvas->setAutoFillBackground(true);
     WidgetColours::setBackColour(knockoutCanvas, 0x80000005);
-    knockoutCanvas->resize(knockoutView->viewport()->size());
+    // The sheet's layout sets the size it needs; until then the view's own.
+    knockoutCanvas->resize(tw(AreaWidth) - 4, tw(AreaHeight) - 4);
     knockoutView->setWidget(knockoutCanvas);
 
     // The information panel and its buttons in the top right corner of the

@@ -38,10 +38,13 @@ EventChooserPanel::EventChooserPanel(App& app, QWidget* parent) : QFrame(parent)
     view->setShowGrid(false);
     chooser->setModel(items_);
     chooser->setView(view);
-    view->setColumnWidth(0, 25);
-    view->setColumnWidth(1, 160);
-    view->setColumnWidth(2, 35);
-    view->setMinimumWidth(25 + 160 + 35 + 20);
+    view->setWordWrap(false);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    // Number, name and kind; in twips.
+    view->setColumnWidth(0, tw(525));
+    view->setColumnWidth(1, tw(3600));
+    view->setColumnWidth(2, tw(525));
+    view->setMinimumWidth(tw(525 + 3600 + 525) + 24);
     connect(chooser, &QComboBox::activated, this, [this] {
         showChosenInBox();
         emit eventChosen();

@@ -27,7 +27,7 @@ PlayerFinderPanel::PlayerFinderPanel(App& app, QWidget* parent) : QFrame(parent)
     place(this, 11400, 480, 4395, 1275);
 
     heading = new QLabel(QStringLiteral("Find Player,  Listed in Time From Last match"), this);
-    heading->setStyleSheet(QStringLiteral("color: #ff0000; font-weight: bold;"));
+    heading->setStyleSheet(QStringLiteral("color: #ff0000; font-weight: bold; font-size: 8pt;"));
     place(heading, 120, 45, 4155, 255);
 
     finder = combo(this, 120, 330, 2835);
@@ -41,10 +41,16 @@ PlayerFinderPanel::PlayerFinderPanel(App& app, QWidget* parent) : QFrame(parent)
     view->horizontalHeader()->setSectionsClickable(false);
     finder->setModel(rows_);
     finder->setView(view);
-    const int widths[] = {85, 60, 60, 30};
-    for (int c = 0; c < 4; ++c)
-        view->setColumnWidth(c, tw(widths[c] * 15));
-    view->setMinimumWidth(tw((85 + 60 + 60 + 30) * 15) + 20);
+    // Column widths in twips, wide enough for the headings and "Not Played".
+    const int widths[] = {1650, 1425, 1425, 675};
+    int total = 0;
+    for (int c = 0; c < 4; ++c) {
+        view->setColumnWidth(c, tw(widths[c]));
+        total += tw(widths[c]);
+    }
+    view->setWordWrap(false);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    view->setMinimumWidth(total + 24);
     connect(finder, &QComboBox::activated, this, &PlayerFinderPanel::onPlayerChosen);
 
     previewButton = button(this, QStringLiteral("Preview All"), 3060, 315, 1215, 375,
