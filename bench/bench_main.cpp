@@ -3,9 +3,12 @@
 #include "LargeTournament.h"
 
 #include "app/WindowFactories.h"
+#include "draws/DrawsWindow.h"
+#include "draws/EventChooserPanel.h"
 #include "draws/KoSheetFill.h"
 #include "draws/KoSheetGeometry.h"
 #include "draws/KoSheetStatus.h"
+#include "draws/PlayerFinderPanel.h"
 #include "draws/PlayerIndex.h"
 #include "platform/Cell.h"
 #include "players/EventEntries.h"
@@ -234,6 +237,34 @@ int main(int argc, char* argv[]) {
     if (windowApp.session.players().text(0, PD::PlayersState) != QStringLiteral("--------")) {
         std::printf("error: the state was not taken from the players\n");
         return 1;
+    }
+
+    // The draws window on the large tournament: its load (made afresh each
+    // run, as the bar makes it after a database switch) and the choosing of
+    // an event.
+    {
+        DrawsWindow* draws = nullptr;
+        report("draws_window_load", medianMs(7, [&] {
+                   windowApp.windows().unload(WinId::Draws);
+                   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                   draws = static_cast<DrawsWindow*>(windowApp.windows().get(WinId::Draws));
+               }));
+        if (!draws || draws->chooserPanel->itemCount() != 40 || draws->shownEvent() != 1) {
+            std::printf("error: the draws window did not load its events\n");
+            return 1;
+        }
+        int item = 0;
+        report("choose_event", medianMs(9, [&] {
+                   item = (item + 7) % draws->chooserPanel->itemCount();
+                   draws->chooserPanel->chooser->setCurrentIndex(item);
+                   draws->showChosenEvent();
+               }));
+        if (draws->shownEvent() != draws->chooserPanel->eventOfItem(item)) {
+            std::printf("error: the chosen event was not shown\n");
+            return 1;
+        }
+        windowApp.windows().unload(WinId::Draws);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // Opening a copy of the tournament and returning to the default file.

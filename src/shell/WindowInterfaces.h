@@ -46,3 +46,20 @@ public:
     // The marker beside the style the automatic choice took (0 none, 2, 3).
     virtual void showStyleMarker(int marker) = 0;
 };
+
+// The draws window.
+class DrawsWindowInterface {
+public:
+    virtual ~DrawsWindowInterface() = default;
+
+    // Colours the shown draw by the players' states, counts its matches to
+    // play and refills the player finder: run after anything changes a
+    // player's or a match's state (the player record's first follow-up).
+    virtual void recolourDraw() = 0;
+    // Builds the event list again from the filters, fits the available-events
+    // grid, refills the player finder and shows the chosen event: run when
+    // the set-up option for events without matches changes.
+    virtual void refreshEventList() = 0;
+    // The event whose draw is shown, 0 when none.
+    virtual int shownEvent() const = 0;
+};

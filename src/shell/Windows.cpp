@@ -65,6 +65,14 @@ SetupWindowInterface* Windows::setup() {
     return dynamic_cast<SetupWindowInterface*>(get(WinId::Setup));
 }
 
+DrawsWindowInterface* Windows::drawsIfLoaded() const {
+    return dynamic_cast<DrawsWindowInterface*>(loaded(WinId::Draws));
+}
+
+DrawsWindowInterface* Windows::draws() {
+    return dynamic_cast<DrawsWindowInterface*>(get(WinId::Draws));
+}
+
 void Windows::adopt(QWidget* window) {
     std::erase_if(owned_, [](const QPointer<QWidget>& w) { return w.isNull(); });
     owned_.emplace_back(window);

@@ -53,6 +53,11 @@ public:
     SetupWindowInterface* setupIfLoaded() const;
     // The set-up window, loaded (and its load run) when it is not yet.
     SetupWindowInterface* setup();
+    // The draws window; null when not loaded.
+    DrawsWindowInterface* drawsIfLoaded() const;
+    // The draws window, loaded (behind the window in front) when it is not
+    // yet; null when the program has no draws window.
+    DrawsWindowInterface* draws();
 
     // Loads the window when needed and shows it in the frame, maximised or
     // as it is, in front of the others. False when it could not be loaded.

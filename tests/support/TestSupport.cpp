@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 
 #include "app/WindowFactories.h"
+#include "draws/DrawsWindow.h"
 #include "platform/Database.h"
 #include "players/PlayerWindow.h"
 #include "setup/SetupWindow.h"
@@ -150,6 +151,8 @@ void defineEvents(App& app, const std::vector<EventSpec>& events) {
         t.set(row, EF::EventFee, e.fee);
         t.set(row, EF::EventAgeDate, e.ageDate);
         t.set(row, EF::EventGrade, e.grade);
+        t.set(row, EF::EventRoundFormat, e.roundFormat);
+        t.set(row, EF::EventFinalFormat, e.finalFormat);
         highest = std::max(highest, e.number);
     }
     t.set(Rows::Settings, EF::NumberOfEvents, highest);
@@ -186,6 +189,45 @@ PlayerWindow* playerWindow(App& app) {
 
 SetupWindow* setupWindow(App& app) {
     return static_cast<SetupWindow*>(app.windows().loaded(WinId::Setup));
+}
+
+DrawsWindow* loadDrawsWindow(Fixture& fx) {
+    if (!loadWindows(fx))
+        return nullptr;
+    return static_cast<DrawsWindow*>(fx.app->windows().get(WinId::Draws));
+}
+
+DrawsWindow* drawsWindow(App& app) {
+    return static_cast<DrawsWindow*>(app.windows().loaded(WinId::Draws));
+}
+
+void makeKnockoutDraw(App& app, int event, int sizeCode, int toPlay) {
+    Table& ev = app.session.events();
+    TransactionGuard tx(app.session.db);
+    const int row = Rows::koBlockRow(event);
+    ev.set(row, EV::KoDrawMade, 1);
+    ev.set(row, EV::KoSheetCode, sizeCode == 0 ? QVariant(QString()) : QVariant(sizeCode));
+    ev.set(row, EV::KoToPlay, toPlay);
+    tx.commit();
+}
+
+void makeRoundRobinSheets(App& app, int event, const std::vector<std::vector<SheetEntry>>& sheets,
+                          int toPlay) {
+    Table& ev = app.session.events();
+    TransactionGuard tx(app.session.db);
+    for (size_t s = 0; s < sheets.size(); ++s) {
+        const int sheet = static_cast<int>(s) + 1;
+        const int first = Rows::rrSheetRow(event, sheet);
+        ev.set(first, EV::RrSheetUsed, 1);
+        ev.set(first, EV::RrSheetEntries, static_cast<int>(sheets[s].size()));
+        ev.set(first, EV::RrEventToPlay, toPlay);
+        for (size_t p = 0; p < sheets[s].size(); ++p) {
+            const int row = Rows::rrEntryRow(event, sheet, static_cast<int>(p) + 1);
+            ev.set(row, EV::RrPlayerNumber, sheets[s][p].player);
+            ev.set(row, EV::RrPartnerNumber, sheets[s][p].partner);
+        }
+    }
+    tx.commit();
 }
 
 void finishSetupLoad(SetupWindow* setup) {

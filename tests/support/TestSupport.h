@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "shell/App.h"
 
+class DrawsWindow;
 class PlayerWindow;
 class QAbstractButton;
 class QComboBox;
@@ -90,6 +91,8 @@ struct EventSpec {
     QString fee = QStringLiteral("0");
     QString ageDate = QString();
     QString grade = QStringLiteral("Open");
+    int roundFormat = 0; // MatchFormatCode of the rounds
+    int finalFormat = 0; // MatchFormatCode of the final
 };
 
 // Defines events in EntryFees and sets NumberOfEvents to the highest number.
@@ -109,6 +112,25 @@ PlayerWindow* loadWindows(Fixture& fx);
 // The loaded player and set-up windows of the run; null when not loaded.
 PlayerWindow* playerWindow(App& app);
 SetupWindow* setupWindow(App& app);
+
+// Loads the windows as loadWindows does, then the draws window through the
+// registry, as the bar's button does. Null when a load failed.
+DrawsWindow* loadDrawsWindow(Fixture& fx);
+// The loaded draws window of the run; null when not loaded.
+DrawsWindow* drawsWindow(App& app);
+
+// A knock-out draw made for the event: its sheet-size code (6, 3, 1, 8, 4,
+// 2; empty when 0) and the matches it has still to play.
+void makeKnockoutDraw(App& app, int event, int sizeCode, int toPlay);
+// Round-robin sheets in use for the event: sheet s holds the entries given
+// for it (player number and partner number, 0 for none, by position), and
+// the event has `toPlay` matches still to play.
+struct SheetEntry {
+    int player;
+    int partner = 0;
+};
+void makeRoundRobinSheets(App& app, int event, const std::vector<std::vector<SheetEntry>>& sheets,
+                          int toPlay);
 
 // Runs the set-up window's pending timers at once: the end of its loading
 // state and the showing of the first event.

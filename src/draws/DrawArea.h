@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <vector>
+
+class App;
+class QFrame;
+class QPushButton;
+class QScrollArea;
+class RoundRobinSheetPanel;
+
+// The area under the draws window's top panels where the shown event's
+// draw stands: the scrolling view of a knock-out sheet, or the panels of
+// the round-robin sheets side by side. The sheets' layout fills them; the
+// area keeps which knock-out event is laid out in the view, so that showing
+// that event again only refills it.
+class DrawArea : public QWidget {
+    Q_OBJECT
+public:
+    DrawArea(App& app, std::function<int()> shownEvent, QWidget* parent);
+
+    // The knock-out event laid out in the view, 0 when none.
+    int laidOutKnockoutEvent() const { return laidOutKnockoutEvent_; }
+    void recordKnockoutLayout(int event) { laidOutKnockoutEvent_ = event; }
+    // The next knock-out event shown is laid out anew, also the same one.
+    void forgetKnockoutLayout() { laidOutKnockoutEvent_ = 0; }
+
+    void showKnockoutView();
+    void hideKnockoutView();
+    bool knockoutViewShown() const;
+
+    // Round-robin sheet s (1 to 8), made on first use.
+    RoundRobinSheetPanel* sheet(int s);
+    // The sheet panels made so far (null where not yet made).
+    RoundRobinSheetPanel* sheetIfMade(int s) const;
+    void hideSheets();
+    // Shows the sheets in use side by side, 2700 twips apart when all eight
+    // are in use, else 2850, each over the one before.
+    void showSheets(const std::vector<int>& sheetsInUse);
+    // The sheets shown, in order.
+    std::vector<int> shownSheets() const;
+
+    // Shows nothing of any draw.
+    void clear();
+    // Whether any draw is shown.
+    bool showsADraw() const;
+
+    QScrollArea* knockoutView = nullptr;
+    QWidget* knockoutCanvas = nullptr;
+    QFrame* knockoutInformation = nullptr;
+    QPushButton* printSheetButton = nullptr;
+    QPushButton* showInformationButton = nullptr;
+
+private:
+    App& app_;
+    std::function<int()> shownEvent_;
+    std::array<RoundRobinSheetPanel*, 8> sheets_{};
+    int laidOutKnockoutEvent_ = 0;
+};

@@ -1,0 +1,341 @@
+// The draws window: its layout, its load, the showing of the chosen event
+// and the handlers that tie its panels together.
+
+#include "draws/DrawsWindow.h"
+
+#include "draws/AvailabilityGrid.h"
+#include "draws/ColourLegend.h"
+#include "draws/DrawArea.h"
+#include "draws/DrawSetupPanel.h"
+#include "draws/EventChooserPanel.h"
+#include "draws/EventSummaryPanel.h"
+#include "draws/FinderPreview.h"
+#include "draws/GameSetBoxes.h"
+#include "draws/PlayerFinderPanel.h"
+#include "draws/PreviewFrame.h"
+#include "draws/RoundRobinSheetPanel.h"
+#include "platform/Cell.h"
+#include "platform/DropCombo.h"
+#include "platform/FormLayout.h"
+#include "platform/Units.h"
+#include "platform/WidgetColours.h"
+#include "shell/App.h"
+#include "shell/Fields.h"
+#include "shell/NavBar.h"
+#include "shell/Rows.h"
+
+#include <QProgressBar>
+#include <QPushButton>
+
+using namespace FormLayout;
+
+namespace {
+const QString kLoadRoutine = QStringLiteral("Draws Form Load Routine.");
+constexpr int EventListedNone = 40000;
+} // namespace
+
+DrawsWindow::DrawsWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(app) {
+    setWindowTitle(QStringLiteral("855"));
+    WidgetColours::setBackColour(this, 0x00FFFFFF);
+    setMinimumSize(tw(20145), tw(9960));
+    bar = new NavBar(app_.windows(), this);
+    chooserPanel = new EventChooserPanel(app_, this);
+    summaryPanel = new EventSummaryPanel(app_, this);
+    finderPanel = new PlayerFinderPanel(app_, this);
+    finderPanel->categories = [this] { return chooserPanel->categories(); };
+    legend = new ColourLegend(app_, this);
+    drawArea = new DrawArea(
+        app_, [this] { return shownEvent_; }, this);
+    setupPanel = new DrawSetupPanel(app_, this);
+    grid = new AvailabilityGrid(app_, this);
+    previewFrame = new PreviewFrame(app_, this);
+
+    connect(bar, &NavBar::pressed, this, &DrawsWindow::onBarPressed);
+    connect(chooserPanel, &EventChooserPanel::eventChosen, this, &DrawsWindow::showChosenEvent);
+    connect(chooserPanel, &EventChooserPanel::droppedDown, this,
+            &DrawsWindow::onChooserDroppedDown);
+    connect(chooserPanel, &EventChooserPanel::categoryClicked, this,
+            &DrawsWindow::onCategoryClicked);
+    connect(chooserPanel, &EventChooserPanel::individualEventsPressed, this,
+            &DrawsWindow::toggleIndividualEvents);
+    connect(grid, &AvailabilityGrid::tickChanged, this, &DrawsWindow::onGridTickChanged);
+    connect(grid, &AvailabilityGrid::clickedAnywhere, this, &DrawsWindow::unloadAllEventsBoard);
+    connect(finderPanel, &PlayerFinderPanel::previewPressed, this, &DrawsWindow::onPreviewPressed);
+    connect(previewFrame, &PreviewFrame::closed, this,
+            [this] { finderPanel->previewButton->setText(QStringLiteral("Preview All")); });
+}
+
+DrawsWindow::~DrawsWindow() = default;
+
+// ---------------------------------------------------------------------------
+// Loading
+
+bool DrawsWindow::load() {
+    Globals& g = app_.g;
+    Table& ef = app_.session.entryFees();
+    // Each step is an action of its own: one that fails is told and the
+    // load goes on with the next.
+    auto step = [&](const std::function<void()>& body) { app_.guard(kLoadRoutine, body); };
+    step([&] {
+        drawArea->forgetKnockoutLayout();
+        summaryPanel->boardProgress->hide();
+        drawArea->clear();
+        bar->showLine(static_cast<int>(WinId::Draws));
+    });
+    step([&] {
+        previewFrame->placeRightAt(11400 + 4395);
+        previewFrame->close();
+    });
+    step([&] { grid->close(); });
+    step([&] { chooserPanel->loadCategories(); });
+    step([&] { rebuildEventList(); });
+    step([&] {
+        const int last = std::min(50, ef.rowCount() - 1);
+        for (int row = 1; row <= last; ++row)
+            if (EventFilters::tickNeedsTidying(ef.value(row, EF::EventIndSelected)))
+                ef.set(row, EF::EventIndSelected, 0);
+    });
+    step([&] { grid->fill(readEvents()); });
+    markListedEvents();
+    showChosenEvent();
+    step([&] { setupPanel->resetSheetEntries(); });
+    step([&] {
+        setupPanel->hide();
+        bar->colour(static_cast<int>(WinId::Draws), g.currentWindowColour, g.panelColour);
+    });
+    fitGrid();
+    step([&] { app_.windows().showBehind(this); });
+    return true;
+}
+
+void DrawsWindow::arrived(WinId from) {
+    // The draw's colours are worked out again, except coming from the
+    // windows that change no state (this one, the times and the schedule).
+    if (from != WinId::Draws && from != WinId::Times && from != WinId::PreShed)
+        recolourDraw();
+}
+
+std::vector<EventFilters::EventInfo> DrawsWindow::readEvents() const {
+    return EventFilters::readEvents(app_.session.entryFees(), app_.g.eventCount,
+                                    app_.g.matchesToPlay);
+}
+
+void DrawsWindow::rebuildEventList() {
+    chooserPanel->setEvents(EventFilters::offeredEvents(readEvents(), chooserPanel->categories(),
+                                                        app_.g.allowances[3]));
+}
+
+void DrawsWindow::afterListRebuilt() {
+    finderPanel->refill();
+    markListedEvents();
+    showChosenEvent();
+}
+
+void DrawsWindow::markListedEvents() {
+    app_.guard(QStringLiteral("Draws Load Ind Routine."), [&] {
+        Table& ef = app_.session.entryFees();
+        const std::vector<int> listed = chooserPanel->listedEvents();
+        for (int e = 1; e <= Rows::MaxEvents; ++e) {
+            const bool isListed = std::find(listed.begin(), listed.end(), e) != listed.end();
+            ef.set(Rows::eventRow(e), EF::EventListed, isListed ? e : EventListedNone);
+        }
+    });
+}
+
+void DrawsWindow::fitGrid() {
+    app_.guard(QStringLiteral("Draws Fill Vsfg Routine."),
+               [&] { grid->fit(readEvents(), chooserPanel->categories(), app_.g.allowances[3]); });
+}
+
+int DrawsWindow::countEntries(int event) const {
+    const Table& players = app_.session.players();
+    int entries = 0;
+    for (int r = 0; r < players.rowCount(); ++r)
+        for (int slot = 1; slot <= 6; ++slot)
+            if (players.toInt(r, Rows::enteredEventField(slot)) == event)
+                ++entries;
+    return entries;
+}
+
+// ---------------------------------------------------------------------------
+// The shown event
+
+void DrawsWindow::showChosenEvent() {
+    Globals& g = app_.g;
+    // Handlers that test the loading flag keep still while the draw is shown;
+    // a caller that was loading already stays so.
+    const bool wasLoading = g.loading;
+    g.loading = true;
+    app_.quietly([&] {
+        closeCourtChoice();
+        const int e = chooserPanel->chosenEvent();
+        shownEvent_ = e;
+        summaryPanel->showEvent(e, chooserPanel->chosenName());
+        if (e == 0) {
+            drawArea->clear();
+            return;
+        }
+        if (!g.eventIsKnockout[static_cast<size_t>(e - 1)]) {
+            drawArea->hideKnockoutView();
+            showRoundRobinSheets();
+            lockStartedSheets();
+            recolourDraw();
+        } else {
+            drawArea->clear();
+            Table& events = app_.session.events();
+            const int block = Rows::koBlockRow(e);
+            // Without a draw the area stays empty; the sheet laid out before
+            // stays recorded, so nothing of it is shown for this event.
+            if (!Cell::same(events.value(block, EV::KoDrawMade), 1))
+                return;
+            if (drawArea->laidOutKnockoutEvent() != e) {
+                drawArea->recordKnockoutLayout(e);
+                clearKnockoutSheet();
+                if (events.isEmpty(block, EV::KoSheetCode))
+                    events.set(block, EV::KoSheetCode, 6);
+                layOutKnockoutSheet(events.toInt(block, EV::KoSheetCode));
+            }
+            drawArea->showKnockoutView();
+            fillKnockoutSheet();
+            recolourDraw();
+            lockStartedSheets();
+        }
+        setupPanel->resetOrderOptions();
+        setupPanel->showEventKind(
+            !Cell::same(app_.session.entryFees().value(Rows::eventRow(e), EF::EventKoRr), 0));
+        setupPanel->showEntries(countEntries(e));
+    });
+    g.loading = wasLoading;
+    if (grid->isOpen())
+        grid->raise();
+}
+
+void DrawsWindow::showRoundRobinSheets() {
+    const Table& events = app_.session.events();
+    std::vector<int> used;
+    for (int s = 1; s <= 8; ++s)
+        if (Cell::same(events.value(Rows::rrSheetRow(shownEvent_, s), EV::RrSheetUsed), 1))
+            used.push_back(s);
+    drawArea->hideSheets();
+    drawArea->showSheets(used);
+    for (int s : used) {
+        GameSetBoxes* games = drawArea->sheet(s)->gameSet;
+        const QVariant& stored = events.value(Rows::rrSheetRow(shownEvent_, s), EV::RrSheetGameSet);
+        const int n = Cell::toInt(stored, 0);
+        if (Cell::isNumber(stored) && n >= 1 && n <= 20)
+            games->showGames(n);
+        else
+            games->showDefaultGames();
+    }
+}
+
+void DrawsWindow::recolourDraw() {
+    if (shownEvent_ == 0 || chooserPanel->chosenEvent() == 0)
+        return;
+    app_.quietly([&] {
+        colourShownDraw();
+        lockStartedSheets();
+    });
+    finderPanel->refill();
+}
+
+void DrawsWindow::refreshEventList() {
+    fitGrid();
+    app_.guard(QStringLiteral("Draws Vsfg Click Routine."), [&] {
+        unloadAllEventsBoard();
+        rebuildEventList();
+    });
+    afterListRebuilt();
+}
+
+// ---------------------------------------------------------------------------
+// Handlers
+
+void DrawsWindow::onCategoryClicked() {
+    app_.guard(QStringLiteral("Draws Check2 Click Routine."), [&] {
+        unloadAllEventsBoard();
+        if (chooserPanel->gridButtonOpen())
+            toggleIndividualEvents();
+        chooserPanel->storeCategories();
+        rebuildEventList();
+    });
+    afterListRebuilt();
+    fitGrid();
+}
+
+void DrawsWindow::onChooserDroppedDown() {
+    app_.quietly([&] {
+        if (app_.session.players().rowCount() == 0)
+            return;
+        if (chooserPanel->gridButtonOpen())
+            toggleIndividualEvents();
+        if (scoreEntryPending())
+            app_.dialogs().message(
+                QStringLiteral("No Score"),
+                QStringLiteral("You have not put the complete score in for the match."),
+                Dialogs::Buttons::Ok, Dialogs::Icon::Information);
+    });
+}
+
+void DrawsWindow::toggleIndividualEvents() {
+    app_.guard(QStringLiteral("Draws IndEvent Click Routine."), [&] {
+        if (chooserPanel->gridButtonOpen()) {
+            chooserPanel->setGridButtonOpen(false);
+            grid->close();
+            return;
+        }
+        chooserPanel->setGridButtonOpen(true);
+        const QPoint at = chooserPanel->individualEventsButton->mapTo(this, QPoint(0, 0));
+        grid->open(Units::pixelsToTwips(at.x()) - 1200);
+    });
+}
+
+void DrawsWindow::onGridTickChanged(int event) {
+    app_.guard(QStringLiteral("Draws Vsfg Click Routine."), [&] {
+        unloadAllEventsBoard();
+        grid->storeTick(event);
+        rebuildEventList();
+    });
+    afterListRebuilt();
+}
+
+void DrawsWindow::onPreviewPressed() {
+    app_.guard(QStringLiteral("Draws PrintList Click Routine."), [&] {
+        QPushButton* b = finderPanel->previewButton;
+        if (b->text() == QStringLiteral("Close")) {
+            b->setText(QStringLiteral("Preview All"));
+            previewFrame->close();
+            return;
+        }
+        b->setText(QStringLiteral("Close"));
+        std::vector<QStringList> rows;
+        for (int i = 0; i < finderPanel->count(); ++i)
+            rows.push_back(finderPanel->row(i));
+        previewFrame->showDocument(FinderPreview::compose(rows));
+    });
+}
+
+void DrawsWindow::onBarPressed(int index) {
+    app_.quietly([&] { Navigation::act(app_, WinId::Draws, index); });
+}
+
+// ---------------------------------------------------------------------------
+// Seams
+
+void DrawsWindow::layOutKnockoutSheet(int /*sizeCode*/) {}
+
+void DrawsWindow::clearKnockoutSheet() {}
+
+void DrawsWindow::fillKnockoutSheet() {}
+
+void DrawsWindow::colourShownDraw() {}
+
+void DrawsWindow::lockStartedSheets() {}
+
+void DrawsWindow::unloadAllEventsBoard() {}
+
+void DrawsWindow::closeCourtChoice() {}
+
+bool DrawsWindow::scoreEntryPending() const {
+    return false;
+}

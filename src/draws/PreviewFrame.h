@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/PageDocument.h"
+
+#include <QFrame>
+#include <functional>
+
+class App;
+class QPrintPreviewWidget;
+class QPrinter;
+class QPushButton;
+
+// The print-preview frame of the draws window: the preview of a page
+// document with a button that prints it and one that closes the frame.
+class PreviewFrame : public QFrame {
+    Q_OBJECT
+public:
+    PreviewFrame(App& app, QWidget* parent);
+
+    // Places the frame with its right edge at `rightTwips` of the window.
+    void placeRightAt(int rightTwips);
+    // Shows the document in front of the draw area.
+    void showDocument(PageDocument document);
+    const PageDocument& document() const { return document_; }
+    // Hides the frame.
+    void close();
+
+    // Prints the document; the real one sends it to the system's default
+    // printer and throws when there is none. Tests replace it.
+    std::function<void(const PageDocument&)> printPages;
+
+    QPrintPreviewWidget* preview = nullptr;
+    QPushButton* printButton = nullptr;
+    QPushButton* closeButton = nullptr;
+
+signals:
+    // The frame was closed by one of its buttons.
+    void closed();
+
+private:
+    void onPrintClicked();
+    void paintPreview(QPrinter* printer);
+
+    App& app_;
+    PageDocument document_;
+};

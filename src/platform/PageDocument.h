@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <Qt>
+#include <vector>
+
+// A printed report held as pages of placed items: texts, lines and boxes,
+// every place and size in centimetres from the top left corner of the
+// paper. One routine paints it to the preview, the printer or a PDF file
+// (PagePainter); tests read the items.
+struct PageFont {
+    QString family = QStringLiteral("Arial");
+    qreal points = 10;
+    bool bold = false;
+};
+
+struct PageText {
+    QRectF cm;
+    QString text;
+    PageFont font;
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+};
+
+struct PageLine {
+    QPointF from;
+    QPointF to;
+    qreal widthCm = 0.02;
+};
+
+struct PageBox {
+    QRectF cm;
+    bool border = true;
+    qint64 fill = -1; // a stored colour value (0x00BBGGRR), -1 for none
+};
+
+struct Page {
+    std::vector<PageText> texts;
+    std::vector<PageLine> lines;
+    std::vector<PageBox> boxes;
+};
+
+class PageDocument {
+public:
+    // A4 portrait unless told otherwise.
+    QSizeF paperCm{21.0, 29.7};
+
+    Page& addPage();
+    int pageCount() const { return static_cast<int>(pages_.size()); }
+    const Page& page(int index) const { return pages_.at(static_cast<size_t>(index)); }
+    Page& page(int index) { return pages_.at(static_cast<size_t>(index)); }
+    bool isEmpty() const { return pages_.empty(); }
+
+    // The texts of a page from top to bottom, left to right.
+    std::vector<const PageText*> textsInReadingOrder(int index) const;
+    // The first text equal to `text` on any page; null when none.
+    const PageText* find(const QString& text, int* pageIndex = nullptr) const;
+
+private:
+    std::vector<Page> pages_;
+};

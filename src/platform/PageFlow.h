@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/PageDocument.h"
+
+#include <QStringList>
+#include <vector>
+
+// Lays paragraphs and tables down the pages of a report from the top
+// margin, starting a new page when the next line would pass the bottom
+// margin. The report page's rules: margins of 1 cm at the top and bottom
+// and 0.75 cm at the sides, Arial.
+class PageFlow {
+public:
+    struct Margins {
+        qreal top = 1.0, bottom = 1.0, left = 0.75, right = 0.75;
+    };
+    struct Column {
+        qreal widthCm;
+        Qt::Alignment align = Qt::AlignLeft;
+    };
+
+    explicit PageFlow(PageDocument& document, Margins margins);
+    explicit PageFlow(PageDocument& document) : PageFlow(document, Margins{}) {}
+
+    // The width between the side margins.
+    qreal usableWidth() const;
+    // Where the next line goes, from the top of the paper.
+    qreal y() const { return y_; }
+
+    // The height of one line of text in a font, in centimetres.
+    static qreal lineHeight(const PageFont& font);
+
+    // A paragraph of one line across the usable width; an empty text gives
+    // a blank line of the font's height.
+    void paragraph(const QString& text, const PageFont& font, Qt::Alignment align = Qt::AlignLeft);
+    // A table: one line per row, the cells boxed when `borders`; a row that
+    // does not fit goes to a new page, with the first row repeated there.
+    void table(const std::vector<Column>& columns, const std::vector<QStringList>& rows,
+               const PageFont& font, bool borders);
+
+private:
+    // Makes room for a line of this height, starting a new page if needed;
+    // true when a new page was started.
+    bool room(qreal height);
+
+    PageDocument& doc_;
+    Margins margins_;
+    qreal y_ = 0;
+    int page_ = -1;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QtGlobal>
+
+class PageDocument;
+class QPagedPaintDevice;
+class QPainter;
+
+// The one routine that paints a page document: the preview, the printer and
+// a PDF file all receive the same pages.
+namespace PagePainter {
+
+// Paints every page onto the device (a printer, the preview's printer or a
+// PDF writer), one device page per document page, at the document's paper
+// size without margins of the device's own.
+void print(const PageDocument& document, QPagedPaintDevice& device);
+
+// Paints one page with a painter whose device has the given resolution.
+void paintPage(const PageDocument& document, int page, QPainter& painter, qreal dpi);
+
+} // namespace PagePainter
