@@ -652,9 +652,9 @@ void TestDrawsWindow::barButtonOpensAndRecolours() {
     const std::vector<int> n = addPlayers(*fx.app, {idle("Able", "Ann", 1, 2, {})});
     PlayerWindow* p = loadWindows(fx);
     QVERIFY(p);
-    QVERIFY(p->Bar->button(WinId::Draws)->isEnabled());
+    QVERIFY(p->navBar->button(WinId::Draws)->isEnabled());
     QVERIFY(!fx.app->windows().isLoaded(WinId::Draws));
-    QTest::mouseClick(p->Bar->button(WinId::Draws), Qt::LeftButton);
+    QTest::mouseClick(p->navBar->button(WinId::Draws), Qt::LeftButton);
     DrawsWindow* w = drawsWindow(*fx.app);
     QVERIFY(w);
     QCOMPARE(w->finderPanel->count(), 1);

@@ -91,8 +91,8 @@ struct EventSpec {
     QString fee = QStringLiteral("0");
     QString ageDate = QString();
     QString grade = QStringLiteral("Open");
-    int roundFormat = 0; // MatchFormatCode of the rounds
-    int finalFormat = 0; // MatchFormatCode of the final
+    int roundFormat = 1; // MatchFormatCode of the rounds (a new event's default)
+    int finalFormat = 1; // MatchFormatCode of the final
 };
 
 // Defines events in EntryFees and sets NumberOfEvents to the highest number.
