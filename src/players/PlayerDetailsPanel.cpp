@@ -9,6 +9,7 @@
 #include "platform/WidgetColours.h"
 #include "players/AgeAndFees.h"
 #include "players/ClubList.h"
+#include "players/EventEntries.h"
 #include "players/PlayerRecords.h"
 #include "players/PlayerWindow.h"
 #include "shell/App.h"
@@ -413,7 +414,12 @@ void PlayerDetailsPanel::changeSexOrGrade(QComboBox* combo, int field, const QVa
     if (combo->currentText() == textWhenDropped_)
         return; // the same choice again
     textWhenDropped_ = combo->currentText();
-    app_.session.players().set(window_.shownRow(), field, value);
+    Table& players = app_.session.players();
+    const int row = window_.shownRow();
+    players.set(row, field, value);
+    // The player leaves the events the new sex or grade may not enter.
+    EventEntries::withdrawFromEventsNoLongerAllowed(players, app_.session.entryFees(),
+                                                    app_.g.eventCount, row);
     window_.refreshEnteredEvents();
     window_.markNeedsSort();
 }

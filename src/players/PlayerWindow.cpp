@@ -65,7 +65,7 @@ void PlayerWindow::buildWindow() {
     body_->setMouseTracking(true);
     place(body_, 0, NavBar::HeightTwips, 20145, 10000);
     details = new PlayerDetailsPanel(app_, *this, body_);
-    entries = new EntriesPanel(app_, body_);
+    entries = new EntriesPanel(app_, *this, body_);
     search = new PlayerSearchPanel(app_, *this, body_);
     newButton = button(body_, QStringLiteral("Add a New Player    [ F5 ]"), 12060, 7800, 4575, 480,
                        QStringLiteral("Left Click to add a player to the database only."));
@@ -358,7 +358,11 @@ QString PlayerWindow::shownNumberText() const {
 }
 
 QList<int> PlayerWindow::enteredEvents() const {
-    return entries->slotEvents();
+    QList<int> events;
+    const int row = shownRow();
+    for (int s = 0; s < EntriesPanel::SlotCount; ++s)
+        events << (row < 0 ? 0 : app_.session.players().toInt(row, EventEntries::slotField(s)));
+    return events;
 }
 
 void PlayerWindow::colourSaveButton(qint64 bgr) {
@@ -450,7 +454,12 @@ void PlayerWindow::followUpRecord() {
         refreshEnteredEvents();
         if (!firstRecordHandled_) {
             firstRecordHandled_ = true;
+            if (!hasPlayers())
+                return;
             search->selectPlayerInLists(listedRow());
+            // The draws window is made now, behind this one, and coloured.
+            if (DrawsWindowInterface* draws = app_.windows().draws())
+                draws->recolourDraw();
             startup->hideLoadingLabelSoon();
         }
     });
@@ -579,9 +588,11 @@ void PlayerWindow::deletePlayer() {
         if (answer == Dialogs::Answer::Cancel)
             return;
         Table& players = app_.session.players();
-        // The player shown, found by number: never a row that moved.
-        const int deleted = shownRow();
-        players.removeRow(deleted);
+        // The player shown, found by number: never a row that moved. The
+        // player is withdrawn from every event first, and no partner keeps
+        // the number.
+        const int deleted =
+            EventEntries::deletePlayer(players, app_.session.entryFees(), shownRow());
         const int left = players.rowCount();
         g.shownPlayerRow = PlayerRecords::rowAfterDelete(deleted, left);
         showPlayer();

@@ -57,6 +57,9 @@ public:
     void showPlayer();
     // Finds the player last picked in a search list and shows it.
     void showPickedPlayer();
+    // Shows again the player with this number, or the first player when
+    // it is gone; the lists follow.
+    void showAgain(int number);
     // Empties every panel and the courts' matches; run when there are no players.
     void clearWindow();
     // The work that follows the showing of a record; the first time also
@@ -90,7 +93,7 @@ public:
     QString shownSurname() const;
     QString shownGivenNameOrInitial() const;
     QString shownNumberText() const;
-    // The event number of each slot of the events entered.
+    // The event number of each slot of the shown player, as stored.
     QList<int> enteredEvents() const;
     // A player's names changed: the search lists show them at once.
     void showRenamed(int number) { search->showRenamed(number); }
@@ -158,9 +161,7 @@ private:
     // After the tables are read again (an action failed and was undone):
     // the shown and listed players are found again by number.
     void onTablesReloaded();
-    // Shows again the player with this number, or the first player when
-    // it is gone; the lists follow.
-    void showAgain(int number);
+
     void colourSaveButton(qint64 bgr);
 
     App& app_;

@@ -20,6 +20,8 @@ public:
     static constexpr int LoadedOptions = 15;    // the load ticks boxes 0 to 14
     static constexpr int TimedCheckInOption = 2;
     static constexpr int HelpInBrowserOption = 7;
+    // Events with no entries and no matches to play shown in the draws window.
+    static constexpr int EmptyEventsOption = 3;
     // The list-style buttons are indexed as the styles they store.
     static constexpr int ListStyleCount = 4;
     static constexpr int AutoSelectStyle = 0;

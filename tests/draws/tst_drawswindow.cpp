@@ -58,6 +58,7 @@ private slots:
     void printingClosesThePreview();
     void barButtonOpensAndRecolours();
     void interfaceLoadsTheWindowBehind();
+    void firstRecordMakesTheWindowBehind();
     void setupOptionRefreshesTheList();
     void droppingTheListDownClosesTheGrid();
     void databaseSwitchWithTheWindowOpen();
@@ -653,7 +654,8 @@ void TestDrawsWindow::barButtonOpensAndRecolours() {
     PlayerWindow* p = loadWindows(fx);
     QVERIFY(p);
     QVERIFY(p->navBar->button(WinId::Draws)->isEnabled());
-    QVERIFY(!fx.app->windows().isLoaded(WinId::Draws));
+    // The first record's follow-up has made it already, behind the player window.
+    QVERIFY(fx.app->windows().isLoaded(WinId::Draws));
     QTest::mouseClick(p->navBar->button(WinId::Draws), Qt::LeftButton);
     DrawsWindow* w = drawsWindow(*fx.app);
     QVERIFY(w);
@@ -672,6 +674,26 @@ void TestDrawsWindow::barButtonOpensAndRecolours() {
     QTest::mouseClick(w->bar->button(WinId::Draws), Qt::LeftButton);
     QCOMPARE(w->finderPanel->count(), 0);
     QCOMPARE(drawsWindow(*fx.app), w);
+}
+
+// The first player shown after start-up makes the draws window, behind the
+// player window, which stays in front.
+void TestDrawsWindow::firstRecordMakesTheWindowBehind() {
+    Fixture fx;
+    twelveEvents(fx, false);
+    addPlayers(*fx.app, {idle("Able", "Ann", 1, 2, {})});
+    QMdiArea mdi;
+    fx.app->windows().setMdiArea(&mdi);
+    PlayerWindow* p = loadWindows(fx);
+    QVERIFY(p);
+    QVERIFY(fx.app->windows().drawsIfLoaded());
+    QVERIFY(mdi.activeSubWindow());
+    QCOMPARE(mdi.activeSubWindow()->widget(), static_cast<QWidget*>(p));
+    fx.app->windows().setMdiArea(nullptr);
+    fx.app->windows().unload(WinId::Draws);
+    fx.app->windows().unload(WinId::Setup);
+    fx.app->windows().unload(WinId::Player);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TestDrawsWindow::interfaceLoadsTheWindowBehind() {

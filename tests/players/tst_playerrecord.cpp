@@ -236,8 +236,8 @@ void TestPlayerRecord::addingModeControls() {
         QVERIFY(!b->isEnabled());
     for (QComboBox* slot : p_->entries->eventCombos)
         QVERIFY(!slot->isEnabled());
-    QVERIFY(!p_->entries->partnerChangeButtons[0]->isEnabled() ||
-            p_->entries->partnerChangeButtons[0]->isHidden());
+    QVERIFY(!p_->entries->withdrawButtons[0]->isEnabled() ||
+            p_->entries->withdrawButtons[0]->isHidden());
     // Clearing the surname disables the save again; a character enables it.
     p_->details->detailEdits[Detail::Surname]->setText(QStringLiteral("X"));
     QVERIFY(p_->saveButton->isEnabled());
