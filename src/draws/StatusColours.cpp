@@ -1,7 +1,5 @@
 #include "draws/StatusColours.h"
 
-#include "platform/Cell.h"
-
 namespace StatusColours {
 
 qint64 backColour(DrawStatus s) {
@@ -45,18 +43,3 @@ QString name(DrawStatus s) {
 }
 
 } // namespace StatusColours
-
-PlayerState playerStateOf(const QVariant& status) {
-    PlayerState p;
-    if (Cell::same(status, 400000)) {
-        p.kind = PlayerState::Free;
-        return p;
-    }
-    const QString code = Cell::text(status);
-    if (code.size() < 6 || (code[0] != QLatin1Char('0') && code[0] != QLatin1Char('1')))
-        return p;
-    p.kind = code[0] == QLatin1Char('0') ? PlayerState::Next : PlayerState::Playing;
-    p.event = code.mid(1, 2).toInt();
-    p.court = code.right(3).toInt();
-    return p;
-}

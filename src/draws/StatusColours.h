@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/DrawCodes.h"
+
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
@@ -29,13 +31,8 @@ QString name(DrawStatus s);
 
 } // namespace StatusColours
 
-// A player's state as the stored status code tells it: 400000 is a free
-// player; otherwise the first digit is 0 for a player called next or 1 for one
-// playing, then the event in two digits and the court in three.
-struct PlayerState {
-    enum Kind { Free, Next, Playing, Other };
-    Kind kind = Other;
-    int event = 0;
-    int court = 0;
-};
-PlayerState playerStateOf(const QVariant& status);
+// A player's state as the stored status code tells it.
+using PlayerState = DrawCodes::PlayerStatus;
+inline PlayerState playerStateOf(const QVariant& status) {
+    return DrawCodes::playerStatusOf(status);
+}

@@ -2,6 +2,7 @@
 
 #include "platform/Cell.h"
 #include "platform/Table.h"
+#include "shell/DrawCodes.h"
 #include "shell/Fields.h"
 #include "shell/Rows.h"
 
@@ -12,15 +13,15 @@ bool isBusy(const Table& players, int number) {
         const QVariant& n = players.value(r, PD::PlayerNumber);
         if (Cell::isEmpty(n) || !Cell::same(n, number))
             continue;
-        const QVariant& status = players.value(r, PD::PlayerStatus);
-        if (!Cell::isEmpty(status) && !Cell::same(status, 400000))
+        if (!DrawCodes::isFree(players.value(r, PD::PlayerStatus)))
             return true;
     }
     return false;
 }
 
 void markDraws(Table& events, int number, bool checkedIn) {
-    const QString d = checkedIn ? QStringLiteral("4") : QStringLiteral("2");
+    const DrawCodes::DrawState state = checkedIn ? DrawCodes::Available : DrawCodes::Unavailable;
+    const QString d = QString::number(state);
     const int rows = events.rowCount();
     for (int code : {6, 3, 1, 8, 4, 2}) {
         const int base = Rows::koGroupBase(code);
@@ -39,15 +40,14 @@ void markDraws(Table& events, int number, bool checkedIn) {
             }
         }
     }
-    const int v = checkedIn ? 4 : 2;
     for (int first = 0; first < rows; first += 9) {
         if (events.isEmpty(first, EV::RrSheetUsed))
             continue;
         for (int r = first; r < first + 8 && r < rows; ++r) {
             if (Cell::same(events.value(r, EV::RrPlayerNumber), number))
-                events.set(r, EV::RrPlayerState, v);
+                events.set(r, EV::RrPlayerState, state);
             if (Cell::same(events.value(r, EV::RrPartnerNumber), number))
-                events.set(r, EV::RrPartnerState, v);
+                events.set(r, EV::RrPartnerState, state);
         }
     }
 }

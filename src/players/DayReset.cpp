@@ -3,6 +3,7 @@
 #include "platform/Dates.h"
 #include "players/PlayerRecords.h"
 #include "shell/App.h"
+#include "shell/DrawCodes.h"
 #include "shell/Fields.h"
 #include "shell/Rows.h"
 
@@ -28,7 +29,7 @@ void resetForNewDay(App& app) {
                     for (int f = EV::KoReserved; f <= EV::KoReserved + 3; ++f)
                         ev.set(r, f, 0);
                 if (code != 0 && !ev.isEmpty(r, base + EV::KoEntryState))
-                    ev.set(r, base + EV::KoEntryState, QStringLiteral("22"));
+                    ev.set(r, base + EV::KoEntryState, DrawCodes::UnavailableKoEntryState);
             }
             ++pass;
         }
@@ -36,7 +37,7 @@ void resetForNewDay(App& app) {
         ef.set(Rows::Settings, EF::LastUseDate, Dates::format(app.clock.today()));
 
         for (int r = 0; r < players.rowCount(); ++r) {
-            players.set(r, PD::PlayerStatus, 400000);
+            players.set(r, PD::PlayerStatus, DrawCodes::FreePlayerStatus);
             for (int f = PD::MatchTime1; f <= PD::MatchTime1 + 29; ++f)
                 players.set(r, f, empty);
             players.set(r, PD::CheckedIn, 0);
@@ -48,8 +49,8 @@ void resetForNewDay(App& app) {
             if (ev.isEmpty(first, EV::RrSheetUsed))
                 continue;
             for (int r = first; r < first + 8 && r < rows; ++r) {
-                ev.set(r, EV::RrPlayerState, 2);
-                ev.set(r, EV::RrPartnerState, 2);
+                ev.set(r, EV::RrPlayerState, DrawCodes::Unavailable);
+                ev.set(r, EV::RrPartnerState, DrawCodes::Unavailable);
                 ev.set(r, EV::RrCourtNow, 0);
                 ev.set(r, EV::RrCourtNext, 0);
                 ev.set(r, EV::RrOpponentNext, 0);

@@ -2,6 +2,7 @@
 
 #include "platform/Cell.h"
 #include "platform/Table.h"
+#include "shell/DrawCodes.h"
 #include "shell/Fields.h"
 #include "shell/Rows.h"
 #include "shell/StartupSteps.h"
@@ -43,7 +44,7 @@ void writeNewPlayerDefaults(Table& players, int row) {
     players.set(row, PD::MixedPartner, 0);
     players.set(row, PD::PartnersSurnameName, QStringLiteral("To Be Entered"));
     players.set(row, PD::PartnersChristianName, QStringLiteral("To Be Entered"));
-    players.set(row, PD::PlayerStatus, QStringLiteral("400000"));
+    players.set(row, PD::PlayerStatus, QString::number(DrawCodes::FreePlayerStatus));
 }
 
 int rowOfNumber(const Table& players, int number) {

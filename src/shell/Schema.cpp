@@ -1,4 +1,5 @@
 #include "shell/Schema.h"
+#include "shell/DrawCodes.h"
 
 #include "platform/Database.h"
 #include "platform/Dates.h"
@@ -264,13 +265,13 @@ void createEvents(Database& db) {
                 {EV::RrPartnerNumber, 0}};
     for (int f = 4; f <= 12; ++f)
         v.push_back({f, e});
-    v.insert(v.end(), {{EV::RrPlayerState, 2},
+    v.insert(v.end(), {{EV::RrPlayerState, DrawCodes::Unavailable},
                        {EV::RrSheetUsed, e},
                        {EV::RrSheetEntries, e},
                        {EV::RrSheetKind, e},
                        {EV::RrCourtNow, 0},
                        {EV::RrCourtNext, 0},
-                       {EV::RrPartnerState, 2},
+                       {EV::RrPartnerState, DrawCodes::Unavailable},
                        {EV::RrOpponentNext, 0},
                        {EV::RrOpponentNow, 0},
                        {EV::RrSheetToPlay, 0},
@@ -282,7 +283,7 @@ void createEvents(Database& db) {
                            {base + EV::KoPlayerNumber, 0},
                            {base + EV::KoPartnerName, e},
                            {base + EV::KoPartnerNumber, 0},
-                           {base + EV::KoEntryState, QStringLiteral("22")},
+                           {base + EV::KoEntryState, DrawCodes::UnavailableKoEntryState},
                            {base + EV::KoMatchScore, e}});
     }
     v.insert(v.end(), {{EV::KoChampionName, e},
