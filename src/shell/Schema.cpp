@@ -4,6 +4,7 @@
 #include "platform/Database.h"
 #include "platform/Dates.h"
 #include "platform/DbError.h"
+#include "shell/DrawCodes.h"
 #include "shell/Fields.h"
 #include "shell/KoLineTables.h"
 #include "shell/Rows.h"
