@@ -1,5 +1,4 @@
 #include "shell/Schema.h"
-#include "shell/DrawCodes.h"
 
 #include "platform/Database.h"
 #include "platform/Dates.h"
