@@ -1,0 +1,60 @@
+#include "draws/MatchHistory.h"
+
+#include "draws/PlayerIndex.h"
+#include "platform/Dates.h"
+#include "platform/Table.h"
+#include "shell/Rows.h"
+
+namespace MatchHistory {
+
+namespace {
+int rowOf(const PlayerIndex& index, int number) {
+    return number == 0 || number == -1 ? -1 : index.rowOf(number);
+}
+} // namespace
+
+QString matchKey(int event, int firstPlayer, int firstPartner, int secondPlayer,
+                 int secondPartner) {
+    return QStringLiteral("%1,%2,%3,%4,%5")
+        .arg(event)
+        .arg(firstPlayer)
+        .arg(firstPartner)
+        .arg(secondPlayer)
+        .arg(secondPartner);
+}
+
+Added add(Table& players, const PlayerIndex& index, int number, const QString& key,
+          const QTime& time) {
+    const int row = rowOf(index, number);
+    if (row < 0)
+        return Added::NoPlayer;
+    int free = 0;
+    for (int slot = 1; slot <= Slots; ++slot) {
+        const QString held = players.text(row, Rows::matchPlayedField(slot));
+        if (held == key)
+            return Added::AlreadyThere;
+        if (held.isEmpty() && free == 0)
+            free = slot;
+    }
+    if (free == 0)
+        return Added::Full;
+    players.set(row, Rows::matchPlayedField(free), key);
+    players.set(row, Rows::matchTimeField(free), Dates::formatTime(time));
+    return Added::Added;
+}
+
+bool remove(Table& players, const PlayerIndex& index, int number, const QString& key) {
+    const int row = rowOf(index, number);
+    if (row < 0)
+        return false;
+    for (int slot = 1; slot <= Slots; ++slot) {
+        if (players.text(row, Rows::matchPlayedField(slot)) != key)
+            continue;
+        players.set(row, Rows::matchPlayedField(slot), QStringLiteral(""));
+        players.set(row, Rows::matchTimeField(slot), QStringLiteral(""));
+        return true;
+    }
+    return false;
+}
+
+} // namespace MatchHistory
