@@ -163,9 +163,8 @@ void CourtsWindow::showTabNames() {
 }
 
 void CourtsWindow::applyLabelColours() {
-    app_.guard(QStringLiteral("Courts labelcolor Routine."), [&] {
-        labelColours_ = CourtsSettings::labelColours(app_.session.entryFees());
-    });
+    app_.guard(QStringLiteral("Courts labelcolor Routine."),
+               [&] { labelColours_ = CourtsSettings::labelColours(app_.session.entryFees()); });
 }
 
 void CourtsWindow::buildBoxes() {
@@ -242,8 +241,8 @@ void CourtsWindow::writeOnCourtLines(bool needMinutes, const QString& routine) {
     for (int r = 0; r < ef.rowCount(); ++r) {
         if (ef.isEmpty(r, EF::OnCourtEvent) || (needMinutes && ef.isEmpty(r, EF::OnCourtMinutes)))
             continue;
-        CourtBox* b = ef.isEmpty(r, EF::CourtBoxIndex) ? nullptr
-                                                        : box(ef.toInt(r, EF::CourtBoxIndex));
+        CourtBox* b =
+            ef.isEmpty(r, EF::CourtBoxIndex) ? nullptr : box(ef.toInt(r, EF::CourtBoxIndex));
         if (!b || !b->hasStatus()) {
             // The court's row names no court box of the window.
             if (!routine.isEmpty())
@@ -551,9 +550,8 @@ void CourtsWindow::onColoursOk() {
         tabNamesButton->setEnabled(true);
         coloursButton->setEnabled(true);
         const CourtsSettings::AllLabelColours chosen = dialog->coloursPanel->chosenColours();
-        app_.guard(QStringLiteral("Courts UpdateColor Routine."), [&] {
-            CourtsSettings::storeLabelColours(app_.session.entryFees(), chosen);
-        });
+        app_.guard(QStringLiteral("Courts UpdateColor Routine."),
+                   [&] { CourtsSettings::storeLabelColours(app_.session.entryFees(), chosen); });
         // The editing ends and the window is built again in the new colours.
         onLayoutButtonClicked();
         closeDialog();
@@ -565,9 +563,8 @@ void CourtsWindow::onTabNamesOk() {
         const auto names = dialog->tabNamesPanel->names();
         for (int t = 0; t < CourtsSettings::Tabs; ++t)
             tabs->setTabText(t, names[static_cast<size_t>(t)]);
-        app_.guard(QStringLiteral("Courts save_tab Routine."), [&] {
-            CourtsSettings::storeTabNames(app_.session.entryFees(), names);
-        });
+        app_.guard(QStringLiteral("Courts save_tab Routine."),
+                   [&] { CourtsSettings::storeTabNames(app_.session.entryFees(), names); });
         onLayoutButtonClicked();
         closeDialog();
         tabNamesButton->setEnabled(true);

@@ -46,9 +46,9 @@ void FillBoxPanel::start() {
     otherChoice->setChecked(true);
     courtNumberEdit->setText(QStringLiteral("1"));
     boxTextEdit->clear();
-    for (QWidget* w : std::initializer_list<QWidget*>{question, courtChoice, otherChoice,
-                                                      courtNumberEdit, courtNumberCaption,
-                                                      boxTextEdit, boxTextCaption, okButton})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{question, courtChoice, otherChoice, courtNumberEdit,
+                                         courtNumberCaption, boxTextEdit, boxTextCaption, okButton})
         w->hide();
     selectColourCaption->show();
     swatches->show();

@@ -49,9 +49,7 @@ public:
     }
 
 private:
-    [[noreturn]] void fail(const QString& why) const {
-        throw LayoutFileError(why.toStdString());
-    }
+    [[noreturn]] void fail(const QString& why) const { throw LayoutFileError(why.toStdString()); }
 
     PaneNode node() {
         if (next_ >= lines_.size())
@@ -71,11 +69,11 @@ private:
             return n;
         }
         const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (words.isEmpty() || (words.front() != QLatin1String("across") &&
-                                words.front() != QLatin1String("down")))
+        if (words.isEmpty() ||
+            (words.front() != QLatin1String("across") && words.front() != QLatin1String("down")))
             fail(QStringLiteral("line %1 is neither a pane nor a division").arg(number));
         n.direction = words.front() == QLatin1String("across") ? PaneNode::Direction::Across
-                                                                : PaneNode::Direction::Down;
+                                                               : PaneNode::Direction::Down;
         if (words.size() < 3)
             fail(QStringLiteral("the division on line %1 has fewer than two panes").arg(number));
         for (qsizetype i = 1; i < words.size(); ++i) {
@@ -123,7 +121,8 @@ PaneTree fromText(const QString& text) {
 PaneTree read(const QString& path) {
     QFile f(path);
     if (!f.exists())
-        throw LayoutFileError(describe(path, QStringLiteral("there is no such file")).toStdString());
+        throw LayoutFileError(
+            describe(path, QStringLiteral("there is no such file")).toStdString());
     if (!f.open(QIODevice::ReadOnly))
         throw LayoutFileError(describe(path, f.errorString()).toStdString());
     // A layout is a few kilobytes; a large file is not one.
@@ -140,8 +139,9 @@ void write(const QString& path, const PaneTree& tree) {
     for (const PaneNode* p : tree.panes())
         if (p->name.isEmpty() || p->name.contains(QLatin1Char('\n')) ||
             p->name.contains(QLatin1Char('\r')))
-            throw LayoutFileError(
-                QStringLiteral("A pane name cannot be written: \"%1\".").arg(p->name).toStdString());
+            throw LayoutFileError(QStringLiteral("A pane name cannot be written: \"%1\".")
+                                      .arg(p->name)
+                                      .toStdString());
     QSaveFile f(path);
     const QByteArray bytes = toText(tree).toUtf8();
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())

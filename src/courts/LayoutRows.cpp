@@ -13,10 +13,9 @@ namespace {
 
 using Status = std::array<QVariant, StatusFields.size()>;
 
-constexpr std::array<int, 7> kLayoutFields = {EF::PaneTab,       EF::PaneName,
-                                              EF::PaneUsed,      EF::CourtNumber,
-                                              EF::CourtBoxIndex, EF::CourtBoxBackColor,
-                                              EF::CourtBoxText};
+constexpr std::array<int, 7> kLayoutFields = {
+    EF::PaneTab,       EF::PaneName,          EF::PaneUsed,    EF::CourtNumber,
+    EF::CourtBoxIndex, EF::CourtBoxBackColor, EF::CourtBoxText};
 
 // Empties a cell that is not empty yet (an empty cell costs no write).
 void clear(Table& t, int row, int field) {

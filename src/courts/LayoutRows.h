@@ -26,9 +26,9 @@ int rowOf(const TabTrees& tabs, int tab, int pane);
 
 // The court status fields of a row, which a save carries with its court.
 constexpr std::array<int, 12> StatusFields = {
-    EF::OnCourtEvent,      EF::NextCourtEvent,    EF::OnCourtLine1,     EF::OnCourtPartner1,
-    EF::OnCourtLine2,      EF::OnCourtPartner2,   EF::NextCourtLine1,   EF::NextCourtPartner1,
-    EF::NextCourtLine2,    EF::NextCourtPartner2, EF::OnCourtStartTime, EF::OnCourtMinutes};
+    EF::OnCourtEvent,   EF::NextCourtEvent,    EF::OnCourtLine1,     EF::OnCourtPartner1,
+    EF::OnCourtLine2,   EF::OnCourtPartner2,   EF::NextCourtLine1,   EF::NextCourtPartner1,
+    EF::NextCourtLine2, EF::NextCourtPartner2, EF::OnCourtStartTime, EF::OnCourtMinutes};
 
 // A box of the window as the save needs it.
 struct Box {
