@@ -34,7 +34,13 @@ void CourtTab::rebuild() {
     }
     splitters_.clear();
     panes_.clear();
-    delete root_;
+    // The old panes go once the event that changed them has been handled:
+    // it may have come from one of them.
+    if (root_) {
+        layout()->removeWidget(root_);
+        root_->hide();
+        root_->deleteLater();
+    }
     root_ = build(tree.root(), {});
     layout()->addWidget(root_);
     for (const PaneNode* p : tree.panes()) {
