@@ -93,12 +93,20 @@ void CourtBox::showStatus(const CourtStatus& s, const CourtsSettings::AllLabelCo
     nextPlayersText->setText(s.nextPlayers);
     nextPlayersText->setToolTip(s.nextPlayersTip);
     nextPlayersText->setVisible(!s.nextPlayers.isEmpty());
+    // Each match's players keep their room when hidden, so that the next
+    // match stands at the same height in every box.
+    auto room = [this](QLabel* players) {
+        auto* area = new QWidget(this);
+        auto* l = new QVBoxLayout(area);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(players);
+        return area;
+    };
     layout->addWidget(courtLabel);
     layout->addWidget(onCourtLabel);
-    layout->addWidget(onPlayersText, 1);
+    layout->addWidget(room(onPlayersText), 1);
     layout->addWidget(nextLabel);
-    layout->addWidget(nextPlayersText, 1);
-    layout->addStretch(0);
+    layout->addWidget(room(nextPlayersText), 1);
     fitLettering();
 }
 
@@ -112,7 +120,8 @@ void CourtBox::setOnCourtLine(const QString& line) {
 void CourtBox::mousePressEvent(QMouseEvent* event) {
     // The on-court and next-match labels and the players raise nothing.
     QWidget* under = childAt(event->position().toPoint());
-    if (under && under != courtLabel && under != captionLabel) {
+    if (under && (under == onCourtLabel || under == onPlayersText || under == nextLabel ||
+                  under == nextPlayersText)) {
         event->accept();
         return;
     }
