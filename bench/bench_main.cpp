@@ -286,7 +286,7 @@ int main(int argc, char* argv[]) {
         int court = 0;
         for (size_t t = 0; t < trees.size(); ++t) {
             trees[t] = PaneTree::grid(20);
-            for (const QString& pane : trees[t].paneNames()) {
+            for (const QString& pane : trees[t].namesInOrder()) {
                 trees[t].setBox(pane, ++court);
                 boxes[court] = {CourtBoxTag::make(QStringLiteral("OLD"),
                                                   CourtBoxTag::threeDigits(court),

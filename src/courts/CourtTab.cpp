@@ -89,13 +89,13 @@ void CourtTab::dressSplitter(QSplitter* s) const {
         s->handle(i)->setEnabled(editing_);
 }
 
-bool CourtTab::attach(CourtBox* b, const QString& paneName) {
-    PaneSlot* slot = pane(paneName);
+bool CourtTab::attach(CourtBox* b, const QString& target) {
+    PaneSlot* slot = pane(target);
     if (!slot)
         return false;
     // A box moved from another pane of the tab leaves that one empty.
     tree.takeBox(b->index());
-    tree.setBox(paneName, b->index());
+    tree.setBox(target, b->index());
     boxes_[b->index()] = b;
     disconnect(b, &CourtBox::pressed, this, nullptr);
     connect(b, &CourtBox::pressed, this,

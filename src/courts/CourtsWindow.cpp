@@ -171,7 +171,7 @@ void CourtsWindow::buildBoxes() {
     const int rows = app_.session.entryFees().rowCount();
     int row = 0;
     for (CourtTab* tab : courtTabs) {
-        const QStringList panes = tab->tree.paneNames();
+        const QStringList panes = tab->tree.namesInOrder();
         for (const QString& pane : panes) {
             if (row >= rows)
                 return;

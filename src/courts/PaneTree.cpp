@@ -106,7 +106,7 @@ std::vector<const PaneNode*> PaneTree::panes() const {
     return out;
 }
 
-QStringList PaneTree::paneNames() const {
+QStringList PaneTree::namesInOrder() const {
     QStringList names;
     for (const PaneNode* p : panes())
         names << p->name;
@@ -114,7 +114,7 @@ QStringList PaneTree::paneNames() const {
 }
 
 int PaneTree::indexOf(const QString& name) const {
-    return static_cast<int>(paneNames().indexOf(name));
+    return static_cast<int>(namesInOrder().indexOf(name));
 }
 
 PaneNode* PaneTree::findPane(const QString& name) {

@@ -51,7 +51,7 @@ public:
     int paneCount() const;
     // The panes in pane order.
     std::vector<const PaneNode*> panes() const;
-    QStringList paneNames() const;
+    QStringList namesInOrder() const;
     // The position of the named pane in pane order; -1 when none.
     int indexOf(const QString& name) const;
 

@@ -415,7 +415,7 @@ void TestCourtsWindow::splitKeepsEachMatchOnItsCourt() {
     QCOMPARE(Rows::courtRow(ef(), 2), 2);
     // The empty pane before court 2 split in two.
     rightClick(emptyPane(w, 0, "2"), &PaneMenu::splitHorizontallyAction);
-    QCOMPARE(w->courtTabs[0]->tree.paneNames(), QStringList({"1", "2", "3", "4"}));
+    QCOMPARE(w->courtTabs[0]->tree.namesInOrder(), QStringList({"1", "2", "3", "4"}));
     QCOMPARE(w->courtTabs[0]->tree.boxes(), (std::vector<int>{1, 0, 0, 2}));
     // Court 2 and court 10 (on the next tab) moved one row down, each with
     // its match; the rows and the files agree at once.
@@ -481,7 +481,7 @@ void TestCourtsWindow::paneLimit() {
                                 "Delete panes from any tab (eg. rooms 21 to 40), then insert new "
                                 "panes."));
     }
-    QCOMPARE(w->courtTabs[3]->tree.paneNames().last(), QString::number(refused ? 1 : 2));
+    QCOMPARE(w->courtTabs[3]->tree.namesInOrder().last(), QString::number(refused ? 1 : 2));
 }
 
 void TestCourtsWindow::fillACourtBox() {

@@ -91,7 +91,7 @@ void TestLayoutFile::writtenAndReadBack() {
     LayoutFile::write(path, tree);
     const PaneTree back = LayoutFile::read(path);
     QVERIFY(back == tree);
-    QCOMPARE(back.paneNames(), tree.paneNames());
+    QCOMPARE(back.namesInOrder(), tree.namesInOrder());
 }
 
 void TestLayoutFile::textThatIsNoLayoutIsRefused_data() {

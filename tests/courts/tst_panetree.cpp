@@ -53,7 +53,7 @@ private slots:
 
 void TestPaneTree::initialLayoutHasFourPanesTwoByTwo() {
     const PaneTree tree = PaneTree::initial();
-    QCOMPARE(tree.paneNames(), QStringList({"1", "2", "3", "4"}));
+    QCOMPARE(tree.namesInOrder(), QStringList({"1", "2", "3", "4"}));
     const PaneNode& root = tree.root();
     QCOMPARE(root.direction, Direction::Down);
     QCOMPARE(root.children.size(), size_t(2));
@@ -81,7 +81,7 @@ void TestPaneTree::gridNamesItsPanesInOrder() {
     QStringList expected;
     for (int i = 1; i <= count; ++i)
         expected << QString::number(i);
-    QCOMPARE(tree.paneNames(), expected);
+    QCOMPARE(tree.namesInOrder(), expected);
     const size_t shownRows = tree.root().isPane() || tree.root().direction == Direction::Across
                                  ? 1
                                  : tree.root().children.size();
@@ -108,7 +108,7 @@ void TestPaneTree::splitPutsTheNewPaneAfterTheSplitOne() {
     PaneTree tree = across(3);
     QVERIFY(tree.split(pane, Direction(direction)));
     QCOMPARE(boxesOf(tree), boxes);
-    QCOMPARE(tree.paneNames(), QStringList({"1", "2", "3", "4"}));
+    QCOMPARE(tree.namesInOrder(), QStringList({"1", "2", "3", "4"}));
     // A split across joins the row; one down makes a column inside it.
     const PaneNode& root = tree.root();
     QCOMPARE(root.children.size(), size_t(Direction(direction) == Direction::Across ? 4 : 3));
@@ -139,7 +139,7 @@ void TestPaneTree::removalGivesTheRoomToTheNeighbour() {
     QCOMPARE(tree.root().sizes, (std::vector<int>{200, 100}));
     QVERIFY(tree.remove("1"));
     QVERIFY(tree.root().isPane());
-    QCOMPARE(tree.paneNames(), QStringList({"1"}));
+    QCOMPARE(tree.namesInOrder(), QStringList({"1"}));
     QCOMPARE(boxesOf(tree), (QList<int>{12}));
 }
 
@@ -152,7 +152,7 @@ void TestPaneTree::divisionLeftWithOneChildGivesWay() {
     QVERIFY(tree.remove("1"));
     // The root is left with the second row: it becomes the root.
     QCOMPARE(tree.root().direction, Direction::Across);
-    QCOMPARE(tree.paneNames(), QStringList({"1", "2"}));
+    QCOMPARE(tree.namesInOrder(), QStringList({"1", "2"}));
 }
 
 void TestPaneTree::theOnlyPaneStays() {

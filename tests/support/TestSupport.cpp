@@ -211,7 +211,7 @@ void layOutCourts(App& app, const std::vector<std::vector<CourtPane>>& tabs) {
             given ? tabs[static_cast<size_t>(t)] : std::vector<CourtPane>{};
         PaneTree& tree = trees[static_cast<size_t>(t)];
         tree = PaneTree::grid(std::max<int>(1, static_cast<int>(panes.size())));
-        const QStringList names = tree.paneNames();
+        const QStringList names = tree.namesInOrder();
         for (size_t j = 0; j < panes.size(); ++j) {
             const CourtPane& p = panes[j];
             if (!p.box)
