@@ -3,6 +3,11 @@
 #include "LargeTournament.h"
 
 #include "app/WindowFactories.h"
+#include "courts/CourtBox.h"
+#include "courts/CourtBoxTag.h"
+#include "courts/CourtsWindow.h"
+#include "courts/LayoutFile.h"
+#include "courts/LayoutRows.h"
 #include "draws/DrawsWindow.h"
 #include "draws/EventChooserPanel.h"
 #include "draws/KoSheetFill.h"
@@ -17,6 +22,7 @@
 #include "setup/EventsPanel.h"
 #include "setup/SetupWindow.h"
 #include "shell/App.h"
+#include "shell/CourtClock.h"
 #include "shell/DatabaseSwitch.h"
 #include "shell/Fields.h"
 
@@ -27,11 +33,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace {
@@ -264,6 +273,70 @@ int main(int argc, char* argv[]) {
             return 1;
         }
         windowApp.windows().unload(WinId::Draws);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The courts window with 100 courts over its five tabs, half of them
+    // with a match on court and one called next: its load (made afresh each
+    // run, as every press of the bar makes it) and one refresh.
+    {
+        Session& s = windowApp.session;
+        std::array<PaneTree, LayoutRows::Tabs> trees;
+        std::map<int, LayoutRows::Box> boxes;
+        int court = 0;
+        for (size_t t = 0; t < trees.size(); ++t) {
+            trees[t] = PaneTree::grid(20);
+            for (const QString& pane : trees[t].namesInOrder()) {
+                trees[t].setBox(pane, ++court);
+                boxes[court] = {CourtBoxTag::make(QStringLiteral("OLD"),
+                                                  CourtBoxTag::threeDigits(court),
+                                                  QStringLiteral("Blank")),
+                                0xC0FFC0};
+            }
+            LayoutFile::write(LayoutFile::path(s.layoutDir, int(t), s.baseName), trees[t]);
+        }
+        {
+            TransactionGuard tx(s.db);
+            Table& ef = s.entryFees();
+            LayoutRows::save(ef, {&trees[0], &trees[1], &trees[2], &trees[3], &trees[4]}, boxes);
+            for (int r = 0; r < 100; r += 2) {
+                ef.set(r, EF::OnCourtEvent, QString::number(r % 40 + 1));
+                ef.set(r, EF::OnCourtLine1, QStringLiteral("Player %1").arg(r));
+                ef.set(r, EF::OnCourtLine2, QStringLiteral("Player %1").arg(r + 1));
+                ef.set(r, EF::OnCourtMinutes, r);
+                ef.set(r, EF::NextCourtEvent, QString::number(r % 40 + 1));
+                ef.set(r, EF::NextCourtLine1, QStringLiteral("Player %1").arg(r + 200));
+            }
+            tx.commit();
+        }
+        CourtsWindow* courts = nullptr;
+        report("courts_window_load", medianMs(7, [&] {
+                   windowApp.windows().unload(WinId::Courts);
+                   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                   courts = static_cast<CourtsWindow*>(windowApp.windows().get(WinId::Courts));
+                   // Shown and laid out, as the bar shows it.
+                   courts->resize(1600, 900);
+                   courts->show();
+                   QCoreApplication::processEvents();
+               }));
+        if (!courts || courts->paneCount() != 100 || !courts->box(100) ||
+            courts->box(99)->onCourtLabel->text() != QStringLiteral("Event 19 ON 98 Min") ||
+            !dialogs->messages().empty()) {
+            std::printf("error: the courts window did not build its board\n");
+            return 1;
+        }
+        // A minute of the frame's court clock, then the refresh that shows it.
+        {
+            TransactionGuard tx(s.db);
+            courtClockTick(s.entryFees());
+            tx.commit();
+        }
+        report("courts_refresh", medianMs(15, [&] { courts->onRefreshTimeout(); }));
+        if (courts->box(1)->onCourtLabel->text() != QStringLiteral("Event 1 ON 1 Min")) {
+            std::printf("error: the refresh did not show the minutes\n");
+            return 1;
+        }
+        windowApp.windows().unload(WinId::Courts);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 

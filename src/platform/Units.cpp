@@ -30,6 +30,8 @@ QColor colourFromBgr(qint64 value) {
         // Windows system colours by their index.
         const QPalette pal = QGuiApplication::palette();
         switch (value & 0xFF) {
+        case 0x01:
+            return pal.color(QPalette::WindowText); // desktop: dark, as by default
         case 0x05:
             return pal.color(QPalette::Base); // window background
         case 0x08:

@@ -235,6 +235,10 @@ void PlayerWindow::rebuildFromDatabase() {
     tx.commit();
 }
 
+void PlayerWindow::enableSearchList(bool on) {
+    search->typeAheadList->setEnabled(on);
+}
+
 void PlayerWindow::hideSplash() {
     startup->closeNow();
 }

@@ -50,6 +50,7 @@ public:
     void leaveWindow() override;
     void rebuildFromDatabase() override;
     void hideSplash() override;
+    void enableSearchList(bool on) override;
 
     // Showing a player.
     // Shows the player at the shown row (the first when it is negative) in

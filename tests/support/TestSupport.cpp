@@ -1,6 +1,10 @@
 #include "support/TestSupport.h"
 
 #include "app/WindowFactories.h"
+#include "courts/CourtBoxTag.h"
+#include "courts/CourtsWindow.h"
+#include "courts/LayoutFile.h"
+#include "courts/LayoutRows.h"
 #include "draws/DrawsWindow.h"
 #include "platform/Database.h"
 #include "players/PlayerWindow.h"
@@ -195,6 +199,76 @@ DrawsWindow* loadDrawsWindow(Fixture& fx) {
     if (!loadWindows(fx))
         return nullptr;
     return static_cast<DrawsWindow*>(fx.app->windows().get(WinId::Draws));
+}
+
+void layOutCourts(App& app, const std::vector<std::vector<CourtPane>>& tabs) {
+    std::array<PaneTree, LayoutRows::Tabs> trees;
+    std::map<int, LayoutRows::Box> boxes;
+    int index = 0;
+    for (int t = 0; t < LayoutRows::Tabs; ++t) {
+        const bool given = static_cast<size_t>(t) < tabs.size();
+        const std::vector<CourtPane> panes =
+            given ? tabs[static_cast<size_t>(t)] : std::vector<CourtPane>{};
+        PaneTree& tree = trees[static_cast<size_t>(t)];
+        tree = PaneTree::grid(std::max<int>(1, static_cast<int>(panes.size())));
+        const QStringList names = tree.namesInOrder();
+        for (size_t j = 0; j < panes.size(); ++j) {
+            const CourtPane& p = panes[j];
+            if (!p.box)
+                continue;
+            tree.setBox(names[static_cast<qsizetype>(j)], ++index);
+            const QString court =
+                p.court > 0 ? CourtBoxTag::threeDigits(p.court) : QStringLiteral("000");
+            boxes[index] = {CourtBoxTag::make(QStringLiteral("OLD"), court,
+                                              p.court > 0 ? QStringLiteral("Blank") : p.text),
+                            p.colour};
+        }
+        LayoutFile::write(LayoutFile::path(app.session.layoutDir, t, app.session.baseName), tree);
+    }
+    LayoutRows::TabTrees pointers{};
+    for (size_t t = 0; t < trees.size(); ++t)
+        pointers[t] = &trees[t];
+    TransactionGuard tx(app.session.db);
+    LayoutRows::save(app.session.entryFees(), pointers, boxes);
+    tx.commit();
+}
+
+namespace {
+void putMatch(App& app, int court, const CourtMatch& m, bool now) {
+    Table& ef = app.session.entryFees();
+    const int row = Rows::courtRow(ef, court);
+    if (row < 0)
+        throw std::runtime_error("no such court");
+    TransactionGuard tx(app.session.db);
+    ef.set(row, now ? EF::OnCourtEvent : EF::NextCourtEvent, QString::number(m.event));
+    const int first = now ? EF::OnCourtLine1 : EF::NextCourtLine1;
+    const QString sides[] = {m.side1, m.partner1, m.side2, m.partner2};
+    for (int i = 0; i < 4; ++i)
+        ef.set(row, first + i, sides[i]);
+    if (now) {
+        ef.set(row, EF::OnCourtStartTime, m.started);
+        ef.set(row, EF::OnCourtMinutes, m.minutes);
+    }
+    tx.commit();
+}
+} // namespace
+
+void putOnCourt(App& app, int court, const CourtMatch& match) {
+    putMatch(app, court, match, true);
+}
+
+void callNext(App& app, int court, const CourtMatch& match) {
+    putMatch(app, court, match, false);
+}
+
+CourtsWindow* showCourtsWindow(App& app) {
+    if (!app.windows().show(WinId::Courts, true))
+        return nullptr;
+    return courtsWindow(app);
+}
+
+CourtsWindow* courtsWindow(App& app) {
+    return static_cast<CourtsWindow*>(app.windows().loaded(WinId::Courts));
 }
 
 DrawsWindow* drawsWindow(App& app) {

@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "shell/App.h"
 
+class CourtsWindow;
 class DrawsWindow;
 class PlayerWindow;
 class QAbstractButton;
@@ -131,6 +132,37 @@ struct SheetEntry {
 };
 void makeRoundRobinSheets(App& app, int event, const std::vector<std::vector<SheetEntry>>& sheets,
                           int toPlay);
+
+// A pane of a courts layout made for a test: a court box (court 1 to 100),
+// a text box (court 0, with its text), or no box at all.
+struct CourtPane {
+    int court = 0;
+    QString text = QString();
+    qint64 colour = 0xC0FFC0;
+    bool box = true;
+};
+// Lays the courts out as the courts window saves them: tab t (0 to 4) gets
+// its panes in a grid, written into its layout file named after the open
+// database, and the layout rows from row 0 get a box in each pane that has
+// one, numbered 1, 2, ... in row order. Tabs not given get one empty pane.
+void layOutCourts(App& app, const std::vector<std::vector<CourtPane>>& tabs);
+// A match on a court's row, now or called next.
+struct CourtMatch {
+    int event = 1;
+    QString side1;
+    QString partner1 = QString();
+    QString side2 = QString();
+    QString partner2 = QString();
+    QString started = QStringLiteral("10:30:00 AM");
+    int minutes = 0;
+};
+void putOnCourt(App& app, int court, const CourtMatch& match);
+void callNext(App& app, int court, const CourtMatch& match);
+// The courts window loaded through the registry and shown, as the bar's
+// button shows it; null when it did not load.
+CourtsWindow* showCourtsWindow(App& app);
+// The loaded courts window of the run; null when not loaded.
+CourtsWindow* courtsWindow(App& app);
 
 // Runs the set-up window's pending timers at once: the end of its loading
 // state and the showing of the first event.
