@@ -14,14 +14,18 @@ namespace {
 constexpr double Unseeded = 100;
 } // namespace
 
+int slotHolding(const Table& players, int row, int event) {
+    for (int slot = 1; slot <= 6; ++slot)
+        if (players.toInt(row, Rows::enteredEventField(slot)) == event)
+            return slot;
+    return 0;
+}
+
 std::vector<int> enteredRows(const Table& players, int event) {
     std::vector<int> rows;
     for (int r = 0; r < players.rowCount(); ++r)
-        for (int slot = 1; slot <= 6; ++slot)
-            if (players.toInt(r, Rows::enteredEventField(slot)) == event) {
-                rows.push_back(r);
-                break;
-            }
+        if (slotHolding(players, r, event))
+            rows.push_back(r);
     return rows;
 }
 

@@ -36,6 +36,10 @@ struct Entrant {
     QString given;
 };
 
+// The first entry slot (1 to 6) of the player at `row` that holds the
+// event; 0 when none does.
+int slotHolding(const Table& players, int row, int event);
+
 // The players holding the event in any entry slot, each once, in the
 // players table's order (by name).
 std::vector<int> enteredRows(const Table& players, int event);
