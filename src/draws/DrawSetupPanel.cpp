@@ -30,7 +30,7 @@ const QString KnockoutHelp = QStringLiteral(
 DrawSetupPanel::DrawSetupPanel(App& app, QWidget* parent) : QFrame(parent), app_(app) {
     setFrameShape(QFrame::Box);
     WidgetColours::setBackColour(this, app.g.panelColour);
-    place(this, 1000, 1836, 9000, 4440);
+    place(this, 1000, 1836, 9000, 4680);
     heading(this, QStringLiteral("SETUP AN EVENT"), 0, 60, 9000, 360, 12)
         ->setAlignment(Qt::AlignCenter);
     eventNumberLabel = label(this, QStringLiteral("Event No. "), 240, 480, 2040);
@@ -72,13 +72,13 @@ DrawSetupPanel::DrawSetupPanel(App& app, QWidget* parent) : QFrame(parent), app_
     helpLabel = new QLabel(this);
     helpLabel->setWordWrap(true);
     helpLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(helpLabel, 5400, 2460, 3360, 1260);
+    place(helpLabel, 5400, 2400, 3360, 1560);
 
-    makeDrawButton = button(this, QStringLiteral("Make Draw"), 240, 3900, 1695, 375,
+    makeDrawButton = button(this, QStringLiteral("Make Draw"), 240, 4140, 1695, 375,
                             QStringLiteral("Left click to make the draw."));
-    clearDrawButton = button(this, QStringLiteral("Clear Draw"), 2160, 3900, 1695, 375,
+    clearDrawButton = button(this, QStringLiteral("Clear Draw"), 2160, 4140, 1695, 375,
                              QStringLiteral("Left click to clear the draw of this event."));
-    cancelButton = button(this, QStringLiteral("Cancel"), 4080, 3900, 1695, 375,
+    cancelButton = button(this, QStringLiteral("Cancel"), 4080, 4140, 1695, 375,
                           QStringLiteral("Left click to cancel and leave the draw as is."));
     connect(makeDrawButton, &QPushButton::clicked, this, &DrawSetupPanel::onMakeDrawClicked);
     connect(clearDrawButton, &QPushButton::clicked, this, &DrawSetupPanel::onClearDrawClicked);
