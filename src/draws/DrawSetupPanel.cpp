@@ -128,34 +128,38 @@ EntryOrder::Options DrawSetupPanel::chosenOrder() const {
 // Handlers
 
 void DrawSetupPanel::open(int event, const QString& name) {
-    app_.guard(QStringLiteral("Draws CmdSetup Click Routine."), [&] {
-        const Session& s = app_.session;
-        if (event < 1 || s.players().rowCount() == 0)
+    // The messages are shown between the guarded steps, so that no action
+    // stays open while the user answers.
+    const QString routine = QStringLiteral("Draws CmdSetup Click Routine.");
+    const Session& s = app_.session;
+    bool proceed = false, knockout = true, hasDraw = false;
+    app_.guard(routine, [&] {
+        proceed = event >= 1 && s.players().rowCount() > 0;
+        knockout = proceed && EventCategories::isKnockout(s.entryFees(), event);
+        hasDraw = proceed && DrawMaking::hasDraw(s.entryFees(), s.events(), event);
+    });
+    if (!proceed)
+        return;
+    if (scoreEntryPending && scoreEntryPending()) {
+        app_.dialogs().message(
+            QStringLiteral("No Score"),
+            QStringLiteral("You have not put the complete score in for the match."),
+            Dialogs::Buttons::Ok, Dialogs::Icon::Information);
+        return;
+    }
+    if (hasDraw) {
+        const QString what = knockout ? QStringLiteral("This will delete all names in the sheet "
+                                                       "and repopulate the sheet")
+                                      : QStringLiteral("This will delete all sheets in the event "
+                                                       "and repopulate the sheets");
+        const QString question = QStringLiteral("Are you sure,\r\n") + what +
+                                 QStringLiteral("\r\nAlso any match on or sheduled will be lost.");
+        if (app_.dialogs().message(QStringLiteral("Warning"), question,
+                                   Dialogs::Buttons::OkCancel) != Dialogs::Answer::Ok)
             return;
-        if (scoreEntryPending && scoreEntryPending()) {
-            app_.dialogs().message(
-                QStringLiteral("No Score"),
-                QStringLiteral("You have not put the complete score in for the match."),
-                Dialogs::Buttons::Ok, Dialogs::Icon::Information);
-            return;
-        }
-        const bool knockout = EventCategories::isKnockout(s.entryFees(), event);
-        const bool hasDraw = DrawMaking::hasDraw(s.entryFees(), s.events(), event);
-        if (hasDraw) {
-            const QString what =
-                knockout ? QStringLiteral("This will delete all names in the sheet and "
-                                          "repopulate the sheet")
-                         : QStringLiteral("This will delete all sheets in the event and "
-                                          "repopulate the sheets");
-            const QString question = QStringLiteral("Are you sure,\r\n") + what +
-                                     QStringLiteral("\r\nAlso any match on or sheduled will be "
-                                                    "lost.");
-            if (app_.dialogs().message(QStringLiteral("Warning"), question,
-                                       Dialogs::Buttons::OkCancel) != Dialogs::Answer::Ok)
-                return;
-        }
+    }
+    app_.guard(routine, [&] {
         event_ = event;
-        knockout_ = knockout;
         kind_ = DrawMaking::entryKindOf(s.entryFees(), event);
         entries_ = DrawMaking::entryCount(s.players(), event, kind_);
 

@@ -92,7 +92,6 @@ private:
 
     App& app_;
     int event_ = 0;
-    bool knockout_ = true;
     DrawRecords::EntryKind kind_ = DrawRecords::Singles;
     int entries_ = 0;
 };
