@@ -57,10 +57,15 @@ std::vector<Entries> enterPlayers() {
     };
     std::vector<Entries> out(Players + 1);
     std::map<int, std::vector<int>> doubles, mixedMen, mixedWomen;
+    int fullDrawEntries = 0;
     for (int n = 1; n <= Players; ++n) {
         const int sex = n % 2;
         Entries& p = out[static_cast<size_t>(n)];
         p.events = {pick(sex, n), pick(2 + sex, n / 2), pick(4, n / 3)};
+        // The singles event of a full draw takes 64 entries; the men beyond
+        // them enter the next men's singles event.
+        if (p.events[0] == FullDrawEvent && ++fullDrawEntries > 64)
+            p.events[0] = FullDrawEvent - 5;
         doubles[p.events[1]].push_back(n);
         (sex == 0 ? mixedMen : mixedWomen)[p.events[2]].push_back(n);
     }

@@ -7,5 +7,7 @@
 // half round-robin events of eight full sheets), every player entered in a
 // singles, a doubles and a mixed event open to the player's sex, most with
 // doubles and mixed partners, and the draws made; the knock-out draw of
-// event 1 is under way.
+// event 1 is under way. The men's singles knock-out event FullDrawEvent has
+// exactly 64 entries, some of them seeded.
+constexpr int FullDrawEvent = 11;
 void makeLargeTournament(const QString& path);

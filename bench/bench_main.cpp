@@ -8,6 +8,7 @@
 #include "courts/CourtsWindow.h"
 #include "courts/LayoutFile.h"
 #include "courts/LayoutRows.h"
+#include "draws/DrawMaking.h"
 #include "draws/DrawsWindow.h"
 #include "draws/EventChooserPanel.h"
 #include "draws/KoSheetFill.h"
@@ -25,6 +26,7 @@
 #include "shell/CourtClock.h"
 #include "shell/DatabaseSwitch.h"
 #include "shell/Fields.h"
+#include "shell/Rows.h"
 
 #include "platform/DropCombo.h"
 #include "players/PlayerListModel.h"
@@ -41,6 +43,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -156,6 +159,29 @@ int main(int argc, char* argv[]) {
         if (status.toPlay != 8 + 8 + 4 + 2 + 1 || content.boxes.size() != 127 ||
             content.boxes[size_t(sheet.boxPosition(100))].text.isEmpty()) {
             std::printf("error: the knock-out sheet was not filled and coloured\n");
+            return 1;
+        }
+    }
+
+    // Making a seeded draw of 64 entries, written to the file, as the set-up
+    // panel's Make Draw does: the checks, then clearing the draw made before
+    // and placing the new one in one action.
+    {
+        const int event = FullDrawEvent;
+        bool made = true;
+        report("make_draw64", medianMs(9, [&] {
+                   made = app.guard(QStringLiteral("Draws Command2 Click Routine."), [&] {
+                       if (DrawMaking::refusal(app.session, event, {}))
+                           throw std::runtime_error("refused");
+                       DrawMaking::makeDraw(app.session, app.g, app.random, event,
+                                            {true, true, false}, {});
+                   }) && made;
+               }));
+        const Table& ev = app.session.events();
+        const int top = Rows::koBlockRow(event);
+        if (!made || ev.text(top, EV::KoEntries) != QStringLiteral("64") ||
+            ev.toInt(top, EV::KoToPlay) != 63 || ev.toInt(top + 63, 29 + EV::KoPlayerNumber) == 0) {
+            std::printf("error: the draw of 64 entries was not made\n");
             return 1;
         }
     }

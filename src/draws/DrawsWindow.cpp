@@ -26,6 +26,8 @@
 
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace FormLayout;
 
@@ -63,6 +65,11 @@ DrawsWindow::DrawsWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(
     connect(finderPanel, &PlayerFinderPanel::previewPressed, this, &DrawsWindow::onPreviewPressed);
     connect(previewFrame, &PreviewFrame::closed, this,
             [this] { finderPanel->previewButton->setText(QStringLiteral("Preview All")); });
+    setupPanel->scoreEntryPending = [this] { return scoreEntryPending(); };
+    connect(summaryPanel->setupDrawButton, &QPushButton::clicked, this,
+            &DrawsWindow::openDrawSetup);
+    connect(setupPanel, &DrawSetupPanel::opened, this, &DrawsWindow::onDrawSetupOpened);
+    connect(setupPanel, &DrawSetupPanel::closed, this, &DrawsWindow::onDrawSetupClosed);
 }
 
 DrawsWindow::~DrawsWindow() = default;
@@ -317,6 +324,26 @@ void DrawsWindow::onPreviewPressed() {
 
 void DrawsWindow::onBarPressed(int index) {
     app_.quietly([&] { Navigation::act(app_, WinId::Draws, index); });
+}
+
+void DrawsWindow::openDrawSetup() {
+    setupPanel->open(shownEvent_, chooserPanel->chosenName());
+}
+
+void DrawsWindow::onDrawSetupOpened() {
+    chooserPanel->setEnabled(false);
+    drawArea->clear();
+    drawArea->knockoutView->horizontalScrollBar()->setValue(0);
+    drawArea->knockoutView->verticalScrollBar()->setValue(0);
+}
+
+void DrawsWindow::onDrawSetupClosed(bool drawChanged) {
+    chooserPanel->setEnabled(true);
+    if (drawChanged) {
+        unloadAllEventsBoard();
+        drawArea->forgetKnockoutLayout();
+    }
+    showChosenEvent();
 }
 
 // ---------------------------------------------------------------------------

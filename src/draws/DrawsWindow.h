@@ -47,6 +47,13 @@ public:
     void onGridTickChanged(int event);
     void onPreviewPressed();
     void onBarPressed(int index);
+    // The draw set-up panel: opened for the shown event by "Setup Draw";
+    // while it is open the event list is disabled and no draw shown; when it
+    // closes the event is shown again, laid out anew after a draw was made
+    // or cleared.
+    void openDrawSetup();
+    void onDrawSetupOpened();
+    void onDrawSetupClosed(bool drawChanged);
 
     NavBar* bar = nullptr;
     EventChooserPanel* chooserPanel = nullptr;
