@@ -6,16 +6,18 @@
 #include <vector>
 
 class App;
+class KnockoutGameSetPanel;
+class KnockoutSheetView;
 class QFrame;
 class QPushButton;
 class QScrollArea;
 class RoundRobinSheetPanel;
+struct KoSheetGeometry;
 
 // The area under the draws window's top panels where the shown event's
 // draw stands: the scrolling view of a knock-out sheet, or the panels of
-// the round-robin sheets side by side. The sheets' layout fills them; the
-// area keeps which knock-out event is laid out in the view, so that showing
-// that event again only refills it.
+// the round-robin sheets side by side. The area keeps which knock-out event
+// is laid out in the view, so that showing that event again only refills it.
 class DrawArea : public QWidget {
     Q_OBJECT
 public:
@@ -30,6 +32,12 @@ public:
     void showKnockoutView();
     void hideKnockoutView();
     bool knockoutViewShown() const;
+
+    // Lays out a knock-out sheet in the view, with the game-set panel in its
+    // top right corner and, for pairs, the partner buttons under it.
+    void layOutKnockoutSheet(const KoSheetGeometry& sheet, bool partnerButtons);
+    // No knock-out sheet in the view.
+    void clearKnockoutSheet();
 
     // Round-robin sheet s (1 to 8), made on first use.
     RoundRobinSheetPanel* sheet(int s);
@@ -48,12 +56,20 @@ public:
     bool showsADraw() const;
 
     QScrollArea* knockoutView = nullptr;
-    QWidget* knockoutCanvas = nullptr;
+    KnockoutSheetView* knockoutSheet = nullptr;
+    KnockoutGameSetPanel* gameSetPanel = nullptr;
+    QPushButton* addPartnerButton = nullptr;
+    QPushButton* deletePartnerButton = nullptr;
     QFrame* knockoutInformation = nullptr;
     QPushButton* printSheetButton = nullptr;
     QPushButton* showInformationButton = nullptr;
 
 private:
+    // Puts the game-set panel and the partner buttons beside the sheet.
+    void placeSidePanels(const KoSheetGeometry& sheet);
+    // Fits the sheet to the view after its size changed.
+    void fitKnockoutSheet();
+
     App& app_;
     std::function<int()> shownEvent_;
     std::array<RoundRobinSheetPanel*, 8> sheets_{};

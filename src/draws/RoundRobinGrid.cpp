@@ -1,0 +1,101 @@
+#include "draws/RoundRobinGrid.h"
+
+#include "draws/RrSheetFill.h"
+#include "draws/RrSheetStatus.h"
+#include "platform/FormLayout.h"
+#include "platform/WidgetColours.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+void put(QWidget* w, const TwipRect& r) {
+    FormLayout::place(w, r.left, r.top, r.width, r.height);
+}
+
+QLineEdit* cell(QWidget* parent, const TwipRect& r) {
+    auto* c = new QLineEdit(parent);
+    c->setReadOnly(true);
+    c->setAlignment(Qt::AlignCenter);
+    put(c, r);
+    return c;
+}
+
+void colour(QWidget* w, DrawStatus s) {
+    WidgetColours::setColours(w, StatusColours::backColour(s), StatusColours::foreColour(s));
+}
+} // namespace
+
+RoundRobinGrid::RoundRobinGrid(int sheet, QWidget* sheetPanel)
+    : QObject(sheetPanel), sheet_(sheet) {
+    for (int k = 1; k <= RrSheet::Columns; ++k) {
+        header_[static_cast<size_t>(k - 1)] = cell(sheetPanel, RrSheet::headerCell(k));
+        countBack_[static_cast<size_t>(k - 1)] = cell(sheetPanel, RrSheet::countBackCell(k));
+    }
+    QFont positionFont = sheetPanel->font();
+    positionFont.setPointSize(RrSheet::PositionFontSize);
+    for (int p = 1; p <= RrSheet::Positions; ++p) {
+        auto* name = new QLabel(sheetPanel);
+        name->setFrameShape(QFrame::Box);
+        name->setMargin(2);
+        name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        colour(name, DrawStatus::Normal);
+        put(name, RrSheet::nameCell(p));
+        names_[static_cast<size_t>(p - 1)] = name;
+        for (int c = 1; c <= RrSheet::Columns; ++c) {
+            QLineEdit* score = cell(sheetPanel, RrSheet::scoreCell(p, c));
+            if (c == 1)
+                score->setFont(positionFont);
+            scores_[static_cast<size_t>(p - 1)][static_cast<size_t>(c - 1)] = score;
+        }
+    }
+}
+
+void RoundRobinGrid::clear() {
+    for (int p = 1; p <= RrSheet::Positions; ++p) {
+        nameCell(p)->clear();
+        colour(scoreCell(p, 1), DrawStatus::Normal);
+        scoreCell(p, 1)->setToolTip(QString());
+        for (int c = 1; c <= RrSheet::Columns; ++c)
+            scoreCell(p, c)->clear();
+    }
+}
+
+void RoundRobinGrid::layOut() {
+    for (int k = 1; k <= RrSheet::Columns; ++k) {
+        headerCell(k)->setText(RrSheet::headerText(sheet_, k));
+        countBackCell(k)->setText(RrSheet::countBackText(k));
+    }
+    for (int p = 1; p <= RrSheet::Positions; ++p) {
+        scoreCell(p, 1)->setText(QString::number(p));
+        for (int c = 2; c <= RrSheet::Columns; ++c)
+            if (RrSheet::isDiagonal(p, c))
+                WidgetColours::setColours(scoreCell(p, c), RrSheet::DiagonalColour,
+                                          StatusColours::NormalFore);
+    }
+}
+
+void RoundRobinGrid::showContent(const RrSheetContent& content) {
+    for (int p = 1; p <= RrSheet::Positions; ++p) {
+        const size_t i = static_cast<size_t>(p - 1);
+        nameCell(p)->setText(content.names[i]);
+        for (int c = 2; c <= RrSheet::Columns; ++c)
+            scoreCell(p, c)->setText(content.scores[i][static_cast<size_t>(c - 2)]);
+    }
+    for (int k = 2; k <= RrSheet::Positions + 1; ++k)
+        countBackCell(k)->setText(content.countBack[static_cast<size_t>(k - 2)]);
+}
+
+void RoundRobinGrid::showPositions(const std::array<CellLook, RrSheet::Positions>& looks,
+                                   int entries) {
+    for (int p = 1; p <= entries && p <= RrSheet::Positions; ++p) {
+        const CellLook& look = looks[static_cast<size_t>(p - 1)];
+        QLineEdit* c = scoreCell(p, 1);
+        colour(c, look.status);
+        c->setToolTip(look.toolTip);
+    }
+}
+
+void RoundRobinGrid::lockNames(bool locked) {
+    namesLocked_ = locked;
+}
