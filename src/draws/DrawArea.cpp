@@ -2,9 +2,14 @@
 
 #include "draws/KnockoutGameSetPanel.h"
 #include "draws/KnockoutSheetView.h"
+#include "draws/KoSheetFill.h"
 #include "draws/KoSheetGeometry.h"
+#include "draws/KoSheetStatus.h"
 #include "draws/RoundRobinSheetPanel.h"
+#include "draws/RrSheetFill.h"
 #include "draws/RrSheetGeometry.h"
+#include "draws/RrSheetStatus.h"
+#include "draws/SheetLocks.h"
 #include "platform/FormLayout.h"
 #include "shell/App.h"
 
@@ -96,6 +101,54 @@ void DrawArea::fitKnockoutSheet() {
     // The view sizes the sheet to itself again, no smaller than the sheet.
     QEvent request(QEvent::LayoutRequest);
     QCoreApplication::sendEvent(knockoutView, &request);
+}
+
+void DrawArea::showKnockoutContent(const KoSheetContent& content) {
+    knockoutSheet->showContent(content);
+    gameSetPanel->showPanel(content.panel);
+}
+
+void DrawArea::showKnockoutStatus(const KoSheetStatus& status) {
+    knockoutSheet->showStatus(status);
+}
+
+void DrawArea::showRoundRobinDraw(int event, const QString& eventName, const QVariant& format,
+                                  const RrEventContent& content) {
+    // A sheet laid out again is written whole, so only the sheets no longer
+    // in use are emptied; those shown again are not hidden in between.
+    std::vector<int> used;
+    for (int s = 1; s <= RrSheet::Sheets; ++s) {
+        const RrSheetContent& c = content.sheets[static_cast<size_t>(s - 1)];
+        if (!c.settings.inUse) {
+            if (RoundRobinSheetPanel* panel = sheetIfMade(s)) {
+                panel->hide();
+                panel->clear();
+            }
+            continue;
+        }
+        RoundRobinSheetPanel* panel = sheet(s);
+        panel->layOut(event, eventName, format, c.settings.entries);
+        panel->showContent(c);
+        used.push_back(s);
+    }
+    showSheets(used);
+}
+
+void DrawArea::showRoundRobinStatus(const RrEventStatus& status) {
+    for (int s = 1; s <= RrSheet::Sheets; ++s) {
+        const RrSheetStatus& looks = status.sheets[static_cast<size_t>(s - 1)];
+        if (RoundRobinSheetPanel* panel = sheetIfMade(s); panel && looks.inUse)
+            panel->showStatus(looks);
+    }
+    lockRoundRobinSheets(status);
+}
+
+void DrawArea::lockRoundRobinSheets(const RrEventStatus& status) {
+    const auto locks = sheetLocks(status);
+    for (int s = 1; s <= RrSheet::Sheets; ++s)
+        if (const auto locked = locks[static_cast<size_t>(s - 1)])
+            if (RoundRobinSheetPanel* panel = sheetIfMade(s))
+                panel->lockNames(*locked);
 }
 
 void DrawArea::showKnockoutView() {

@@ -12,7 +12,11 @@ class QFrame;
 class QPushButton;
 class QScrollArea;
 class RoundRobinSheetPanel;
+struct KoSheetContent;
 struct KoSheetGeometry;
+struct KoSheetStatus;
+struct RrEventContent;
+struct RrEventStatus;
 
 // The area under the draws window's top panels where the shown event's
 // draw stands: the scrolling view of a knock-out sheet, or the panels of
@@ -38,6 +42,20 @@ public:
     void layOutKnockoutSheet(const KoSheetGeometry& sheet, bool partnerButtons);
     // No knock-out sheet in the view.
     void clearKnockoutSheet();
+    // What the sheet's boxes, labels and game-set panel show.
+    void showKnockoutContent(const KoSheetContent& content);
+    // The boxes' colours.
+    void showKnockoutStatus(const KoSheetStatus& status);
+
+    // Lays out, fills and shows side by side the sheets in use of a
+    // round-robin event whose round format is `format`; the others are
+    // emptied and hidden.
+    void showRoundRobinDraw(int event, const QString& eventName, const QVariant& format,
+                            const RrEventContent& content);
+    // The colours and matches to play of the sheets in use, and their locks.
+    void showRoundRobinStatus(const RrEventStatus& status);
+    // Locks the names of the sheets under way and frees the others in use.
+    void lockRoundRobinSheets(const RrEventStatus& status);
 
     // Round-robin sheet s (1 to 8), made on first use.
     RoundRobinSheetPanel* sheet(int s);

@@ -10,7 +10,6 @@
 #include "draws/EventChooserPanel.h"
 #include "draws/EventSummaryPanel.h"
 #include "draws/FinderPreview.h"
-#include "draws/KnockoutGameSetPanel.h"
 #include "draws/KnockoutSheetView.h"
 #include "draws/KoSheetFill.h"
 #include "draws/KoSheetGeometry.h"
@@ -18,10 +17,8 @@
 #include "draws/PlayerFinderPanel.h"
 #include "draws/PlayerIndex.h"
 #include "draws/PreviewFrame.h"
-#include "draws/RoundRobinSheetPanel.h"
 #include "draws/RrSheetFill.h"
 #include "draws/RrSheetStatus.h"
-#include "draws/SheetLocks.h"
 #include "draws/ToPlayCounts.h"
 #include "platform/Cell.h"
 #include "platform/DropCombo.h"
@@ -226,25 +223,11 @@ void DrawsWindow::showChosenEvent() {
 
 void DrawsWindow::showRoundRobinSheets() {
     app_.guard(QStringLiteral("Draws LoadSheets Routine."), [&] {
-        drawArea->hideSheets();
-        for (int s = 1; s <= RrSheet::Sheets; ++s)
-            if (RoundRobinSheetPanel* panel = drawArea->sheetIfMade(s))
-                panel->clear();
         setupPanel->resetSheetEntries();
         const Table& fees = app_.session.entryFees();
-        const RrEventContent content = fillRrSheets(app_.session.events(), fees, shownEvent_);
-        const QVariant& format = fees.value(Rows::eventRow(shownEvent_), EF::EventRoundFormat);
-        std::vector<int> used;
-        for (int s = 1; s <= RrSheet::Sheets; ++s) {
-            const RrSheetContent& sheet = content.sheets[static_cast<size_t>(s - 1)];
-            if (!sheet.settings.inUse)
-                continue;
-            RoundRobinSheetPanel* panel = drawArea->sheet(s);
-            panel->layOut(shownEvent_, chooserPanel->chosenName(), format, sheet.settings.entries);
-            panel->showContent(sheet);
-            used.push_back(s);
-        }
-        drawArea->showSheets(used);
+        drawArea->showRoundRobinDraw(shownEvent_, chooserPanel->chosenName(),
+                                     fees.value(Rows::eventRow(shownEvent_), EF::EventRoundFormat),
+                                     fillRrSheets(app_.session.events(), fees, shownEvent_));
     });
 }
 
@@ -358,10 +341,8 @@ void DrawsWindow::clearKnockoutSheet() {
 void DrawsWindow::fillKnockoutSheet() {
     app_.guard(QStringLiteral("Draws PutDrawRr Routine."), [&] {
         const Session& s = app_.session;
-        const KoSheetContent content = fillKoSheet(s.events(), s.entryFees(), shownEvent_,
-                                                   drawArea->knockoutSheet->geometry());
-        drawArea->knockoutSheet->showContent(content);
-        drawArea->gameSetPanel->showPanel(content.panel);
+        drawArea->showKnockoutContent(fillKoSheet(s.events(), s.entryFees(), shownEvent_,
+                                                  drawArea->knockoutSheet->geometry()));
     });
 }
 
@@ -372,18 +353,13 @@ void DrawsWindow::colourShownDraw() {
     if (isKnockout(shownEvent_)) {
         const KoSheetStatus status =
             koSheetStatus(s.events(), players, shownEvent_, drawArea->knockoutSheet->geometry());
-        drawArea->knockoutSheet->showStatus(status);
+        drawArea->showKnockoutStatus(status);
         storeKnockoutToPlay(s.events(), app_.g, shownEvent_, status.toPlay);
         toPlay = status.toPlay;
     } else {
         const RrEventStatus status = rrEventStatus(s.events(), players, shownEvent_);
-        for (int sheet = 1; sheet <= RrSheet::Sheets; ++sheet) {
-            const RrSheetStatus& looks = status.sheets[static_cast<size_t>(sheet - 1)];
-            if (RoundRobinSheetPanel* panel = drawArea->sheetIfMade(sheet); panel && looks.inUse)
-                panel->showStatus(looks);
-        }
+        drawArea->showRoundRobinStatus(status);
         storeRoundRobinToPlay(s.events(), app_.g, shownEvent_, status);
-        lockSheets(status);
         toPlay = status.toPlay;
     }
     summaryPanel->showMatchesToPlay(toPlay);
@@ -394,16 +370,9 @@ void DrawsWindow::lockStartedSheets() {
         return;
     app_.guard(QStringLiteral("Draws SetReadOnly Routine."), [&] {
         const Session& s = app_.session;
-        lockSheets(rrEventStatus(s.events(), PlayerIndex(s.players()), shownEvent_));
+        drawArea->lockRoundRobinSheets(
+            rrEventStatus(s.events(), PlayerIndex(s.players()), shownEvent_));
     });
-}
-
-void DrawsWindow::lockSheets(const RrEventStatus& status) {
-    const auto locks = sheetLocks(status);
-    for (int sheet = 1; sheet <= RrSheet::Sheets; ++sheet)
-        if (const auto locked = locks[static_cast<size_t>(sheet - 1)])
-            if (RoundRobinSheetPanel* panel = drawArea->sheetIfMade(sheet))
-                panel->lockNames(*locked);
 }
 
 // ---------------------------------------------------------------------------

@@ -16,7 +16,6 @@ class EventSummaryPanel;
 class NavBar;
 class PlayerFinderPanel;
 class PreviewFrame;
-struct RrEventStatus;
 
 // The draws window ("855"): one event's draw at a time. Along the top the
 // event chooser with its filters, the summary of the shown event, the player
@@ -77,8 +76,6 @@ private:
     // shown event's sheets in use, with their names, scores and games in a
     // set.
     void showRoundRobinSheets();
-    // Locks the names of the sheets under way and frees the others in use.
-    void lockSheets(const RrEventStatus& status);
 
     // The sheets' layout, filling, colouring and locking.
     // Lays out the knock-out sheet of a size code (6, 3, 1, 8, 4, 2 for 64

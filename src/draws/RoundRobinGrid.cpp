@@ -28,9 +28,14 @@ void colour(QWidget* w, DrawStatus s) {
 
 RoundRobinGrid::RoundRobinGrid(int sheet, QWidget* sheetPanel)
     : QObject(sheetPanel), sheet_(sheet) {
+    // The header, the count-back captions, the positions' numbers and the
+    // cells of a position against itself are the same on every layout of the
+    // sheet: they are written once.
     for (int k = 1; k <= RrSheet::Columns; ++k) {
         header_[static_cast<size_t>(k - 1)] = cell(sheetPanel, RrSheet::headerCell(k));
+        headerCell(k)->setText(RrSheet::headerText(sheet_, k));
         countBack_[static_cast<size_t>(k - 1)] = cell(sheetPanel, RrSheet::countBackCell(k));
+        countBackCell(k)->setText(RrSheet::countBackText(k));
     }
     QFont positionFont = sheetPanel->font();
     positionFont.setPointSize(RrSheet::PositionFontSize);
@@ -44,9 +49,15 @@ RoundRobinGrid::RoundRobinGrid(int sheet, QWidget* sheetPanel)
         names_[static_cast<size_t>(p - 1)] = name;
         for (int c = 1; c <= RrSheet::Columns; ++c) {
             QLineEdit* score = cell(sheetPanel, RrSheet::scoreCell(p, c));
-            if (c == 1)
-                score->setFont(positionFont);
             scores_[static_cast<size_t>(p - 1)][static_cast<size_t>(c - 1)] = score;
+            if (c == 1) {
+                score->setFont(positionFont);
+                score->setText(QString::number(p));
+                colour(score, DrawStatus::Normal);
+            } else if (RrSheet::isDiagonal(p, c)) {
+                WidgetColours::setColours(score, RrSheet::DiagonalColour,
+                                          StatusColours::NormalFore);
+            }
         }
     }
 }
@@ -54,24 +65,19 @@ RoundRobinGrid::RoundRobinGrid(int sheet, QWidget* sheetPanel)
 void RoundRobinGrid::clear() {
     for (int p = 1; p <= RrSheet::Positions; ++p) {
         nameCell(p)->clear();
-        colour(scoreCell(p, 1), DrawStatus::Normal);
-        scoreCell(p, 1)->setToolTip(QString());
-        for (int c = 1; c <= RrSheet::Columns; ++c)
+        for (int c = 2; c <= RrSheet::Columns; ++c)
             scoreCell(p, c)->clear();
     }
+    for (int k = 2; k <= RrSheet::Positions + 1; ++k)
+        countBackCell(k)->clear();
+    layOut();
 }
 
 void RoundRobinGrid::layOut() {
-    for (int k = 1; k <= RrSheet::Columns; ++k) {
-        headerCell(k)->setText(RrSheet::headerText(sheet_, k));
-        countBackCell(k)->setText(RrSheet::countBackText(k));
-    }
     for (int p = 1; p <= RrSheet::Positions; ++p) {
-        scoreCell(p, 1)->setText(QString::number(p));
-        for (int c = 2; c <= RrSheet::Columns; ++c)
-            if (RrSheet::isDiagonal(p, c))
-                WidgetColours::setColours(scoreCell(p, c), RrSheet::DiagonalColour,
-                                          StatusColours::NormalFore);
+        QLineEdit* position = scoreCell(p, 1);
+        colour(position, DrawStatus::Normal);
+        position->setToolTip(QString());
     }
 }
 

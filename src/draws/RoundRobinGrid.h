@@ -21,11 +21,9 @@ class RoundRobinGrid : public QObject {
 public:
     RoundRobinGrid(int sheet, QWidget* sheetPanel);
 
-    // Empties the names and scores and gives the position cells their normal
-    // colours.
+    // Empties the names, scores and count-back totals and lays the grid out.
     void clear();
-    // The header and count-back texts, the positions' numbers and the cells
-    // of a position against itself.
+    // The position cells in their normal colours, before they are coloured.
     void layOut();
     // Names, scores and count-back totals.
     void showContent(const RrSheetContent& content);

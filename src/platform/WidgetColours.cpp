@@ -49,6 +49,10 @@ qint64 backColour(const QWidget* widget) {
 }
 
 void setColours(QWidget* widget, qint64 back, qint64 fore) {
+    // A new palette makes the widget lay out and paint again: spared when
+    // nothing changes.
+    if (stored(widget, "backColour") == back && stored(widget, "foreColour") == fore)
+        return;
     widget->setProperty("backColour", QVariant::fromValue(back));
     widget->setProperty("foreColour", QVariant::fromValue(fore));
     paint(widget, Units::colourFromBgr(back), Units::colourFromBgr(fore));
