@@ -56,22 +56,21 @@ void KnockoutSheetView::layOut(const KoSheetGeometry& sheet) {
         l.caption = place.caption;
         fitLabel(l);
     }
-    drawBracket();
+    buildBracket();
     sizeToSheet();
     update();
 }
 
-void KnockoutSheetView::drawBracket() {
+void KnockoutSheetView::buildBracket() {
     bracket_.clear();
     for (const KoBoxPlace& winner : sheet_.boxes) {
         if (winner.column == 0)
             continue;
-        // The match's boxes stand in the column before, on the winner's line
-        // and half the winner's step further down.
-        const KoBoxPlace& any = sheet_.boxes.front();
-        const int step = (64 / sheet_.lines) << (winner.column - 1);
-        const int code = KoSheet::RoundCodes[static_cast<size_t>(
-            KoSheet::roundPosition(any.roundCode) + winner.column - 1)];
+        // The match's two boxes stand in the round before, on the winner's
+        // line and one row step of that round further down.
+        const int before = KoSheet::roundPosition(winner.roundCode) - 1;
+        const int code = KoSheet::RoundCodes[static_cast<size_t>(before)];
+        const int step = 1 << before;
         const KoBoxPlace* upper = sheet_.box(KoSheet::boxIndex(code, winner.line));
         const KoBoxPlace* lower = sheet_.box(KoSheet::boxIndex(code, winner.line + step));
         if (!upper || !lower)

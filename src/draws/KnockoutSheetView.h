@@ -84,7 +84,7 @@ private:
     const QFont& fontOf(int pointSize);
     void fitLabel(Label& label);
     void sizeToSheet();
-    void drawBracket();
+    void buildBracket();
 
     KoSheetGeometry sheet_;
     // The lines that join the two boxes of each match to its winner's box.
