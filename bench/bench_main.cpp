@@ -187,8 +187,18 @@ int main(int argc, char* argv[]) {
     // of an event, as the draws window does when the event is shown in place
     // of another of 8 such sheets: the sheets are laid out, filled, placed,
     // coloured, counted and locked, the matches to play stored, and the area
-    // laid out and painted as the event loop does after the handler.
+    // laid out and painted as the event loop does after the handler. The
+    // entries of the other event are unavailable, so every name, position
+    // and match changes at each run.
     {
+        {
+            Table& events = app.session.events();
+            TransactionGuard tx(app.session.db);
+            for (int s = 1; s <= 8; ++s)
+                for (int p = 1; p <= 8; ++p)
+                    events.set(Rows::rrEntryRow(4, s, p), EV::RrPlayerState, 2);
+            tx.commit();
+        }
         int event = 2;
         DrawArea area(
             app, [&event] { return event; }, nullptr);
@@ -212,7 +222,7 @@ int main(int argc, char* argv[]) {
         loadEvent(); // the sheets are made on first use
         report("fill_rr8", medianMs(15, loadEvent));
         const Table& events = app.session.events();
-        if (status.toPlay != 8 * 28 || area.shownSheets().size() != 8 ||
+        if (event != 2 || status.toPlay != 8 * 28 || area.shownSheets().size() != 8 ||
             area.sheet(8)->grid->nameCell(8)->text() !=
                 events.text(Rows::rrEntryRow(event, 8, 8), EV::RrPlayerName) ||
             area.sheet(8)->orderOfPlay->box(28)->isHidden() ||

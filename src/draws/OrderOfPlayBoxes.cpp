@@ -34,8 +34,6 @@ void OrderOfPlayBoxes::showOrder(int entries) {
             continue;
         }
         b->setText(RrMatchOrder::text(order[k]));
-        WidgetColours::setColours(b, StatusColours::Unavailable, StatusColours::NormalFore);
-        b->setToolTip(QString());
         b->show();
     }
 }

@@ -24,7 +24,7 @@ public:
     // Hides every box.
     void clear();
     // Shows the matches of a sheet of `entries` (3 to 8; none for any other
-    // number), each unavailable until coloured.
+    // number); their colours and tooltips come with the colouring.
     void showOrder(int entries);
     // Colours match k by looks[k - 1].
     void showLooks(const std::vector<CellLook>& looks);

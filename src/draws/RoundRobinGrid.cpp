@@ -70,15 +70,7 @@ void RoundRobinGrid::clear() {
     }
     for (int k = 2; k <= RrSheet::Positions + 1; ++k)
         countBackCell(k)->clear();
-    layOut();
-}
-
-void RoundRobinGrid::layOut() {
-    for (int p = 1; p <= RrSheet::Positions; ++p) {
-        QLineEdit* position = scoreCell(p, 1);
-        colour(position, DrawStatus::Normal);
-        position->setToolTip(QString());
-    }
+    showPositions({}, 0);
 }
 
 void RoundRobinGrid::showContent(const RrSheetContent& content) {
@@ -94,8 +86,9 @@ void RoundRobinGrid::showContent(const RrSheetContent& content) {
 
 void RoundRobinGrid::showPositions(const std::array<CellLook, RrSheet::Positions>& looks,
                                    int entries) {
-    for (int p = 1; p <= entries && p <= RrSheet::Positions; ++p) {
-        const CellLook& look = looks[static_cast<size_t>(p - 1)];
+    for (int p = 1; p <= RrSheet::Positions; ++p) {
+        // The positions beyond the sheet's entries show no status.
+        const CellLook look = p <= entries ? looks[static_cast<size_t>(p - 1)] : CellLook{};
         QLineEdit* c = scoreCell(p, 1);
         colour(c, look.status);
         c->setToolTip(look.toolTip);

@@ -15,19 +15,20 @@ struct RrSheetContent;
 // entry in each position, the score cells (column 1 the position's number,
 // coloured by its entry's state; columns 2 to 9 the games won against each
 // other position; column 10 the total) and the count-back row under it.
-// Scores are not typed here: the cells take no typing.
+// Scores are not typed here: the cells take no typing. The header, the
+// count-back captions and the positions' numbers never change.
 class RoundRobinGrid : public QObject {
     Q_OBJECT
 public:
     RoundRobinGrid(int sheet, QWidget* sheetPanel);
 
-    // Empties the names, scores and count-back totals and lays the grid out.
+    // Empties the names, scores and count-back totals and gives the position
+    // cells their normal colours.
     void clear();
-    // The position cells in their normal colours, before they are coloured.
-    void layOut();
     // Names, scores and count-back totals.
     void showContent(const RrSheetContent& content);
-    // The position cells' colours and tooltips, for positions 1 to `entries`.
+    // The position cells' colours and tooltips, for positions 1 to
+    // `entries`; the others show no status.
     void showPositions(const std::array<CellLook, RrSheet::Positions>& looks, int entries);
     // Locked names can be neither typed over nor dragged to another place.
     void lockNames(bool locked);

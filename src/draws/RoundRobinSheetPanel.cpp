@@ -71,7 +71,6 @@ void RoundRobinSheetPanel::layOut(int event, const QString& eventName, const QVa
     fit(eventNameLabel, RrSheet::eventNamePlace);
     gameSet->showDefaultGames();
     gameSet->showFormat(format);
-    grid->layOut();
 }
 
 void RoundRobinSheetPanel::showContent(const RrSheetContent& content) {
