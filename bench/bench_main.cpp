@@ -9,13 +9,21 @@
 #include "courts/LayoutFile.h"
 #include "courts/LayoutRows.h"
 #include "draws/DrawMaking.h"
+#include "draws/DrawArea.h"
 #include "draws/DrawsWindow.h"
 #include "draws/EventChooserPanel.h"
+#include "draws/KnockoutSheetView.h"
 #include "draws/KoSheetFill.h"
 #include "draws/KoSheetGeometry.h"
 #include "draws/KoSheetStatus.h"
+#include "draws/OrderOfPlayBoxes.h"
 #include "draws/PlayerFinderPanel.h"
 #include "draws/PlayerIndex.h"
+#include "draws/RoundRobinGrid.h"
+#include "draws/RoundRobinSheetPanel.h"
+#include "draws/RrSheetFill.h"
+#include "draws/RrSheetStatus.h"
+#include "draws/ToPlayCounts.h"
 #include "platform/Cell.h"
 #include "players/EventEntries.h"
 #include "players/PlayerWindow.h"
@@ -29,12 +37,14 @@
 #include "shell/Rows.h"
 
 #include "platform/DropCombo.h"
+#include "platform/WidgetColours.h"
 #include "players/PlayerListModel.h"
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -143,21 +153,41 @@ int main(int argc, char* argv[]) {
            }));
     (void)sink;
 
-    // Filling and colouring the 64-line sheet of a draw under way: the sheet
-    // is laid out once, as the draws window does when the event is shown.
+    // Filling and colouring the 64-line sheet of a draw under way, as the
+    // draws window does when the event is shown again: the sheet is laid out
+    // once; each run reads the draw, fills and colours the sheet, stores the
+    // matches to play and paints the whole sheet (the view paints only what
+    // shows).
     {
-        const KoSheetGeometry sheet = layoutKoSheet(64, labelMetricsOf());
-        KoSheetContent content;
+        DrawArea area(
+            app, [] { return 1; }, nullptr);
+        area.resize(1400, 600);
+        area.show();
+        area.layOutKnockoutSheet(layoutKoSheet(64, labelMetricsOf()), false);
+        area.showKnockoutView();
+        KnockoutSheetView* view = area.knockoutSheet;
+        QImage canvas(view->size(), QImage::Format_ARGB32_Premultiplied);
         KoSheetStatus status;
         report("fill_ko64", medianMs(15, [&] {
-                   const Session& s = app.session;
-                   content = fillKoSheet(s.events(), s.entryFees(), 1, sheet);
-                   status = koSheetStatus(s.events(), PlayerIndex(s.players()), 1, sheet);
+                   Session& s = app.session;
+                   area.showKnockoutContent(
+                       fillKoSheet(s.events(), s.entryFees(), 1, view->geometry()));
+                   status =
+                       koSheetStatus(s.events(), PlayerIndex(s.players()), 1, view->geometry());
+                   area.showKnockoutStatus(status);
+                   TransactionGuard tx(s.db);
+                   storeKnockoutToPlay(s.events(), app.g, 1, status.toPlay);
+                   tx.commit();
+                   view->render(&canvas);
+                   if (qEnvironmentVariableIsSet("RR_EVENTS"))
+                       QCoreApplication::processEvents();
                }));
         // 8 of the round of 32's matches are decided, then 8 + 4 + 2 matches
-        // and the final are still to play.
-        if (status.toPlay != 8 + 8 + 4 + 2 + 1 || content.boxes.size() != 127 ||
-            content.boxes[size_t(sheet.boxPosition(100))].text.isEmpty()) {
+        // and the final are still to play; the called matches show.
+        if (status.toPlay != 8 + 8 + 4 + 2 + 1 || view->boxes().size() != 127 ||
+            view->box(100)->text.isEmpty() || view->box(132)->status != DrawStatus::Next ||
+            view->box(136)->status != DrawStatus::Playing ||
+            app.session.events().toInt(0, EV::KoToPlay) != status.toPlay) {
             std::printf("error: the knock-out sheet was not filled and coloured\n");
             return 1;
         }
@@ -182,6 +212,57 @@ int main(int argc, char* argv[]) {
         if (!made || ev.text(top, EV::KoEntries) != QStringLiteral("64") ||
             ev.toInt(top, EV::KoToPlay) != 63 || ev.toInt(top + 63, 29 + EV::KoPlayerNumber) == 0) {
             std::printf("error: the draw of 64 entries was not made\n");
+            return 1;
+        }
+    }
+
+    // Loading, filling and colouring the 8 round-robin sheets of 8 entries
+    // of an event, as the draws window does when the event is shown in place
+    // of another of 8 such sheets: the sheets are laid out, filled, placed,
+    // coloured, counted and locked, the matches to play stored, and the area
+    // laid out and painted as the event loop does after the handler. The
+    // entries of the other event are unavailable, so every name, position
+    // and match changes at each run.
+    {
+        {
+            Table& events = app.session.events();
+            TransactionGuard tx(app.session.db);
+            for (int s = 1; s <= 8; ++s)
+                for (int p = 1; p <= 8; ++p)
+                    events.set(Rows::rrEntryRow(4, s, p), EV::RrPlayerState, 2);
+            tx.commit();
+        }
+        int event = 2;
+        DrawArea area(
+            app, [&event] { return event; }, nullptr);
+        area.resize(1400, 600);
+        area.show();
+        RrEventStatus status;
+        auto loadEvent = [&] {
+            event = event == 2 ? 4 : 2;
+            Session& s = app.session;
+            area.showRoundRobinDraw(
+                event, QStringLiteral("Event %1").arg(event),
+                s.entryFees().value(Rows::eventRow(event), EF::EventRoundFormat),
+                fillRrSheets(s.events(), s.entryFees(), event));
+            status = rrEventStatus(s.events(), PlayerIndex(s.players()), event);
+            area.showRoundRobinStatus(status);
+            TransactionGuard tx(s.db);
+            storeRoundRobinToPlay(s.events(), app.g, event, status);
+            tx.commit();
+            QCoreApplication::processEvents();
+        };
+        loadEvent(); // the sheets are made on first use
+        report("fill_rr8", medianMs(15, loadEvent));
+        const Table& events = app.session.events();
+        if (event != 2 || status.toPlay != 8 * 28 || area.shownSheets().size() != 8 ||
+            area.sheet(8)->grid->nameCell(8)->text() !=
+                events.text(Rows::rrEntryRow(event, 8, 8), EV::RrPlayerName) ||
+            area.sheet(8)->orderOfPlay->box(28)->isHidden() ||
+            WidgetColours::backColour(area.sheet(8)->grid->scoreCell(8, 1)) !=
+                StatusColours::Available ||
+            area.sheet(8)->toPlayLabel->text() != QStringLiteral("Matches to Play = 28")) {
+            std::printf("error: the round-robin sheets were not filled and coloured\n");
             return 1;
         }
     }

@@ -6,16 +6,22 @@
 #include <vector>
 
 class App;
+class KnockoutGameSetPanel;
+class KnockoutSheetView;
 class QFrame;
 class QPushButton;
 class QScrollArea;
 class RoundRobinSheetPanel;
+struct KoSheetContent;
+struct KoSheetGeometry;
+struct KoSheetStatus;
+struct RrEventContent;
+struct RrEventStatus;
 
 // The area under the draws window's top panels where the shown event's
 // draw stands: the scrolling view of a knock-out sheet, or the panels of
-// the round-robin sheets side by side. The sheets' layout fills them; the
-// area keeps which knock-out event is laid out in the view, so that showing
-// that event again only refills it.
+// the round-robin sheets side by side. The area keeps which knock-out event
+// is laid out in the view, so that showing that event again only refills it.
 class DrawArea : public QWidget {
     Q_OBJECT
 public:
@@ -30,6 +36,26 @@ public:
     void showKnockoutView();
     void hideKnockoutView();
     bool knockoutViewShown() const;
+
+    // Lays out a knock-out sheet in the view, with the game-set panel in its
+    // top right corner and, for pairs, the partner buttons under it.
+    void layOutKnockoutSheet(const KoSheetGeometry& sheet, bool partnerButtons);
+    // No knock-out sheet in the view.
+    void clearKnockoutSheet();
+    // What the sheet's boxes, labels and game-set panel show.
+    void showKnockoutContent(const KoSheetContent& content);
+    // The boxes' colours.
+    void showKnockoutStatus(const KoSheetStatus& status);
+
+    // Lays out, fills and shows side by side the sheets in use of a
+    // round-robin event whose round format is `format`; the others are
+    // emptied and hidden.
+    void showRoundRobinDraw(int event, const QString& eventName, const QVariant& format,
+                            const RrEventContent& content);
+    // The colours and matches to play of the sheets in use, and their locks.
+    void showRoundRobinStatus(const RrEventStatus& status);
+    // Locks the names of the sheets under way and frees the others in use.
+    void lockRoundRobinSheets(const RrEventStatus& status);
 
     // Round-robin sheet s (1 to 8), made on first use.
     RoundRobinSheetPanel* sheet(int s);
@@ -48,12 +74,20 @@ public:
     bool showsADraw() const;
 
     QScrollArea* knockoutView = nullptr;
-    QWidget* knockoutCanvas = nullptr;
+    KnockoutSheetView* knockoutSheet = nullptr;
+    KnockoutGameSetPanel* gameSetPanel = nullptr;
+    QPushButton* addPartnerButton = nullptr;
+    QPushButton* deletePartnerButton = nullptr;
     QFrame* knockoutInformation = nullptr;
     QPushButton* printSheetButton = nullptr;
     QPushButton* showInformationButton = nullptr;
 
 private:
+    // Puts the game-set panel and the partner buttons beside the sheet.
+    void placeSidePanels(const KoSheetGeometry& sheet);
+    // Fits the sheet to the view after its size changed.
+    void fitKnockoutSheet();
+
     App& app_;
     std::function<int()> shownEvent_;
     std::array<RoundRobinSheetPanel*, 8> sheets_{};

@@ -10,10 +10,16 @@
 #include "draws/EventChooserPanel.h"
 #include "draws/EventSummaryPanel.h"
 #include "draws/FinderPreview.h"
-#include "draws/GameSetBoxes.h"
+#include "draws/KnockoutSheetView.h"
+#include "draws/KoSheetFill.h"
+#include "draws/KoSheetGeometry.h"
+#include "draws/KoSheetStatus.h"
 #include "draws/PlayerFinderPanel.h"
+#include "draws/PlayerIndex.h"
 #include "draws/PreviewFrame.h"
-#include "draws/RoundRobinSheetPanel.h"
+#include "draws/RrSheetFill.h"
+#include "draws/RrSheetStatus.h"
+#include "draws/ToPlayCounts.h"
 #include "platform/Cell.h"
 #include "platform/DropCombo.h"
 #include "platform/FormLayout.h"
@@ -154,6 +160,11 @@ void DrawsWindow::fitGrid() {
                [&] { grid->fit(readEvents(), chooserPanel->categories(), app_.g.allowances[3]); });
 }
 
+bool DrawsWindow::isKnockout(int event) const {
+    return event >= 1 && event <= Rows::MaxEvents &&
+           app_.g.eventIsKnockout[static_cast<size_t>(event - 1)];
+}
+
 int DrawsWindow::countEntries(int event) const {
     const Table& players = app_.session.players();
     int entries = 0;
@@ -218,31 +229,19 @@ void DrawsWindow::showChosenEvent() {
 }
 
 void DrawsWindow::showRoundRobinSheets() {
-    const Table& events = app_.session.events();
-    std::vector<int> used;
-    for (int s = 1; s <= 8; ++s)
-        if (Cell::same(events.value(Rows::rrSheetRow(shownEvent_, s), EV::RrSheetUsed), 1))
-            used.push_back(s);
-    drawArea->hideSheets();
-    drawArea->showSheets(used);
-    for (int s : used) {
-        GameSetBoxes* games = drawArea->sheet(s)->gameSet;
-        const QVariant& stored = events.value(Rows::rrSheetRow(shownEvent_, s), EV::RrSheetGameSet);
-        const int n = Cell::toInt(stored, 0);
-        if (Cell::isNumber(stored) && n >= 1 && n <= 20)
-            games->showGames(n);
-        else
-            games->showDefaultGames();
-    }
+    app_.guard(QStringLiteral("Draws LoadSheets Routine."), [&] {
+        setupPanel->resetSheetEntries();
+        const Table& fees = app_.session.entryFees();
+        drawArea->showRoundRobinDraw(shownEvent_, chooserPanel->chosenName(),
+                                     fees.value(Rows::eventRow(shownEvent_), EF::EventRoundFormat),
+                                     fillRrSheets(app_.session.events(), fees, shownEvent_));
+    });
 }
 
 void DrawsWindow::recolourDraw() {
     if (shownEvent_ == 0 || chooserPanel->chosenEvent() == 0)
         return;
-    app_.quietly([&] {
-        colourShownDraw();
-        lockStartedSheets();
-    });
+    app_.quietly([&] { colourShownDraw(); });
     finderPanel->refill();
 }
 
@@ -347,17 +346,64 @@ void DrawsWindow::onDrawSetupClosed(bool drawChanged) {
 }
 
 // ---------------------------------------------------------------------------
+// The sheets
+
+void DrawsWindow::layOutKnockoutSheet(int sizeCode) {
+    // Each sheet size has its own routine text: 64, 32, 6 (16 lines), 8, 4, 2.
+    const int lines = KoSheet::sheetLinesOfCode(sizeCode);
+    if (lines == 0)
+        return;
+    const QString size = lines == 16 ? QStringLiteral("6") : QString::number(lines);
+    app_.guard(QStringLiteral("Draws KoSetGraph%1 Routine.").arg(size), [&] {
+        const int type = app_.session.entryFees().toInt(Rows::eventRow(shownEvent_), EF::EventType);
+        drawArea->layOutKnockoutSheet(layoutKoSheet(lines, labelMetricsOf()),
+                                      partnerButtonsShown(type));
+    });
+}
+
+void DrawsWindow::clearKnockoutSheet() {
+    app_.quietly([&] { drawArea->clearKnockoutSheet(); });
+}
+
+void DrawsWindow::fillKnockoutSheet() {
+    app_.guard(QStringLiteral("Draws PutDrawRr Routine."), [&] {
+        const Session& s = app_.session;
+        drawArea->showKnockoutContent(fillKoSheet(s.events(), s.entryFees(), shownEvent_,
+                                                  drawArea->knockoutSheet->geometry()));
+    });
+}
+
+void DrawsWindow::colourShownDraw() {
+    Session& s = app_.session;
+    const PlayerIndex players(s.players());
+    int toPlay = 0;
+    if (isKnockout(shownEvent_)) {
+        const KoSheetStatus status =
+            koSheetStatus(s.events(), players, shownEvent_, drawArea->knockoutSheet->geometry());
+        drawArea->showKnockoutStatus(status);
+        storeKnockoutToPlay(s.events(), app_.g, shownEvent_, status.toPlay);
+        toPlay = status.toPlay;
+    } else {
+        const RrEventStatus status = rrEventStatus(s.events(), players, shownEvent_);
+        drawArea->showRoundRobinStatus(status);
+        storeRoundRobinToPlay(s.events(), app_.g, shownEvent_, status);
+        toPlay = status.toPlay;
+    }
+    summaryPanel->showMatchesToPlay(toPlay);
+}
+
+void DrawsWindow::lockStartedSheets() {
+    if (isKnockout(shownEvent_))
+        return;
+    app_.guard(QStringLiteral("Draws SetReadOnly Routine."), [&] {
+        const Session& s = app_.session;
+        drawArea->lockRoundRobinSheets(
+            rrEventStatus(s.events(), PlayerIndex(s.players()), shownEvent_));
+    });
+}
+
+// ---------------------------------------------------------------------------
 // Seams
-
-void DrawsWindow::layOutKnockoutSheet(int /*sizeCode*/) {}
-
-void DrawsWindow::clearKnockoutSheet() {}
-
-void DrawsWindow::fillKnockoutSheet() {}
-
-void DrawsWindow::colourShownDraw() {}
-
-void DrawsWindow::lockStartedSheets() {}
 
 void DrawsWindow::unloadAllEventsBoard() {}
 

@@ -77,11 +77,14 @@ private:
     void fitGrid();
     // The entries of an event: the entry slots of all players holding it.
     int countEntries(int event) const;
-    // Shows the panels of the shown event's sheets in use, with their games
-    // in a set.
+    // Whether an event's draw is a knock-out draw.
+    bool isKnockout(int event) const;
+    // Clears the round-robin sheets and lays out again, side by side, the
+    // shown event's sheets in use, with their names, scores and games in a
+    // set.
     void showRoundRobinSheets();
 
-    // Seams: work that comes with the later parts of the draws.
+    // The sheets' layout, filling, colouring and locking.
     // Lays out the knock-out sheet of a size code (6, 3, 1, 8, 4, 2 for 64
     // to 2 lines) in the knock-out view: the match boxes and score labels of
     // every round, the view's scroll size, the partner buttons of pairs.
@@ -91,13 +94,16 @@ private:
     // Writes the shown event's entries, scores and game-set texts into the
     // knock-out sheet.
     void fillKnockoutSheet();
-    // Colours every box and name cell of the shown draw by the state of its
-    // players and matches and counts the matches still to play into the
-    // summary, the event's count and the draw table.
+    // Colours every box and position of the shown draw by the state of its
+    // players and matches, counts the matches still to play into the
+    // summary, the event's count and the draw table, and locks the
+    // round-robin sheets under way.
     void colourShownDraw();
     // Makes the names of round-robin sheets on which play has started
     // read-only.
     void lockStartedSheets();
+
+    // Seams: work that comes with the later parts of the draws.
     // Closes the all-events board so that it is built again from the new
     // list when next shown.
     void unloadAllEventsBoard();

@@ -1,5 +1,6 @@
 #include "draws/EventSummaryPanel.h"
 
+#include "draws/ToPlayCounts.h"
 #include "platform/FormLayout.h"
 #include "platform/WidgetColours.h"
 #include "shell/App.h"
@@ -41,4 +42,9 @@ void EventSummaryPanel::showEvent(int event, const QString& name) {
     eventCaption->setText(event > 0 ? QStringLiteral("Event No. ") + QString::number(event) +
                                           QLatin1Char('\n') + name
                                     : QStringLiteral("Event No. "));
+    matchesToPlayLabel->setText(QStringLiteral("Total Matches to Play ="));
+}
+
+void EventSummaryPanel::showMatchesToPlay(int matches) {
+    matchesToPlayLabel->setText(totalToPlayCaption(matches));
 }

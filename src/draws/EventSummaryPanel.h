@@ -18,7 +18,11 @@ public:
 
     // "Event No. ", the number, a line break and the name; the design text
     // "Event No. " when no event is shown.
+    // Shows the design caption of the matches to play, until they are
+    // counted.
     void showEvent(int event, const QString& name);
+    // "Total Matches to Play = " and the count.
+    void showMatchesToPlay(int matches);
 
     QLabel* eventCaption = nullptr;
     QLabel* matchesToPlayLabel = nullptr;

@@ -1,8 +1,9 @@
 #include "draws/GameSetBoxes.h"
 
-#include "draws/GameSetRules.h"
-#include "platform/Cell.h"
+#include "draws/GameSet.h"
+#include "draws/RrSheetGeometry.h"
 #include "platform/FormLayout.h"
+#include "platform/Units.h"
 #include "shell/App.h"
 #include "shell/Fields.h"
 #include "shell/Rows.h"
@@ -13,16 +14,46 @@
 
 using namespace FormLayout;
 
-GameSetBoxes::GameSetBoxes(App& app, int sheet, std::function<int()> shownEvent,
-                           QWidget* sheetPanel)
-    : QObject(sheetPanel), app_(app), sheet_(sheet), shownEvent_(std::move(shownEvent)) {
-    gameSetBox = edit(sheetPanel, 2040, 660, 375);
-    gameSetCaption = label(sheetPanel, QStringLiteral("Game Set"), 2490, 660, 1200);
-    tieBreakCaption = label(sheetPanel, QStringLiteral("Tie Break @"), 4920, 660, 1320);
-    tieBreakCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    tieBreakBox = edit(sheetPanel, 6300, 660, 375,
+namespace {
+// The knock-out draw's boxes on the game-set panel, in twips.
+const TwipRect KoGameSetBox{120, 780, 375, 315};
+const TwipRect KoTieBreakBox{1320, 1260, 375, 315};
+constexpr int CaptionGap = 100;
+
+// A caption that sizes itself to its text, in twips.
+TwipRect sizeOf(QLabel* caption) {
+    caption->adjustSize();
+    return {0, 0, Units::pixelsToTwips(caption->width()), Units::pixelsToTwips(caption->height())};
+}
+
+void put(QWidget* w, const TwipRect& r) {
+    place(w, r.left, r.top, r.width, r.height);
+}
+
+// Top of a caption of this height centred on a box.
+int centredTop(const TwipRect& box, int height) {
+    return box.top + (box.height - height) / 2;
+}
+} // namespace
+
+GameSetBoxes::GameSetBoxes(App& app, int sheet, std::function<int()> shownEvent, QWidget* parent)
+    : QObject(parent), app_(app), sheet_(sheet), shownEvent_(std::move(shownEvent)) {
+    const TwipRect games = knockout() ? KoGameSetBox : RrSheet::gameSetBox();
+    const TwipRect tieBreak = knockout() ? KoTieBreakBox : RrSheet::tieBreakBox();
+    gameSetBox = edit(parent, games.left, games.top, games.width);
+    gameSetCaption = label(parent, QStringLiteral("Game Set"), 0, 0, 1200);
+    tieBreakCaption =
+        label(parent, knockout() ? QStringLiteral("Tie Break @ ") : RrSheet::tieBreakCaption(0), 0,
+              0, 1320);
+    tieBreakBox = edit(parent, tieBreak.left, tieBreak.top, tieBreak.width,
                        QStringLiteral("The number of games when the tiebreak starts."));
-    allCaption = label(sheetPanel, QStringLiteral("All"), 6750, 660, 600);
+    allCaption =
+        label(parent, knockout() ? QStringLiteral("ALL") : RrSheet::allCaption(), 0, 0, 600);
+    if (knockout())
+        gameSetBox->setToolTip(
+            QStringLiteral("This can be changed for each individual sheet by entering in a "
+                           "number between 1 and 20. 0 = default."));
+    placeCaptions();
     gameSetBox->installEventFilter(this);
 }
 
@@ -36,56 +67,93 @@ bool GameSetBoxes::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+void GameSetBoxes::placeCaptions() {
+    const TwipRect games = knockout() ? KoGameSetBox : RrSheet::gameSetBox();
+    const TwipRect tieBreak = knockout() ? KoTieBreakBox : RrSheet::tieBreakBox();
+    const TwipRect g = sizeOf(gameSetCaption);
+    const TwipRect t = sizeOf(tieBreakCaption);
+    const TwipRect a = sizeOf(allCaption);
+    if (knockout()) {
+        put(gameSetCaption,
+            {games.right() + CaptionGap, centredTop(games, g.height), g.width, g.height});
+        put(tieBreakCaption, {tieBreak.left - t.width - CaptionGap, centredTop(tieBreak, t.height),
+                              t.width, t.height});
+        put(allCaption,
+            {tieBreak.right() + CaptionGap, centredTop(tieBreak, a.height), a.width, a.height});
+        return;
+    }
+    put(gameSetCaption, RrSheet::gameSetCaptionPlace(g.width, g.height));
+    // "No Tie Break" stands where the tie-break caption stood.
+    if (!tieBreakBox->isHidden())
+        put(tieBreakCaption, RrSheet::tieBreakCaptionPlace(t.width, t.height));
+    else
+        tieBreakCaption->resize(tieBreakCaption->sizeHint());
+    put(allCaption, RrSheet::allCaptionPlace(a.width, a.height));
+}
+
 void GameSetBoxes::showGames(int games) {
     gameSetBox->setText(QString::number(games));
-    tieBreakBox->setText(QString::number(games - 1));
+    tieBreakBox->setText(QString::number(GameSet::tieBreakOf(games)));
+}
+
+std::optional<int> GameSetBoxes::defaultGames() const {
+    const int event = shownEvent_();
+    if (event < 1 || event > Rows::MaxEvents)
+        return std::nullopt;
+    return GameSet::defaultGames(
+        app_.session.entryFees().value(Rows::eventRow(event), EF::EventRoundFormat));
 }
 
 bool GameSetBoxes::showDefaultGames() {
-    const int event = shownEvent_();
-    if (event < 1 || event > Rows::MaxEvents)
+    const std::optional<int> games = defaultGames();
+    if (!games)
         return false;
-    const int games = GameSetRules::defaultGames(
-        app_.session.entryFees().toInt(Rows::eventRow(event), EF::EventRoundFormat, -1));
-    if (games < 0)
-        return false;
-    showGames(games);
+    showGames(*games);
     return true;
 }
 
+void GameSetBoxes::showFormat(const QVariant& format) {
+    if (!knockout()) {
+        const bool tieBreakPlayed = RrSheet::tieBreakShown(format);
+        tieBreakCaption->setText(RrSheet::tieBreakCaption(format));
+        tieBreakBox->setVisible(tieBreakPlayed);
+        allCaption->setVisible(tieBreakPlayed);
+    }
+    showCaption(knockout() ? GameSet::koCaption(format) : GameSet::rrCaption(format));
+}
+
+void GameSetBoxes::showCaption(const QString& caption) {
+    gameSetCaption->setText(caption);
+    placeCaptions();
+}
+
 void GameSetBoxes::onKeyReleased() {
-    app_.guard(QStringLiteral("Draws GSet KetUp Routine."), [&] {
+    const QString routine = knockout() ? QStringLiteral("Draws GSetKo KeyUp Routine.")
+                                       : QStringLiteral("Draws GSet KetUp Routine.");
+    app_.guard(routine, [&] {
         const int event = shownEvent_();
         if (event < 1 || event > Rows::MaxEvents)
             return;
-        const int row = Rows::rrSheetRow(event, sheet_);
+        const GameSet::Typed typed = GameSet::typed(gameSetBox->text(), defaultGames());
         Table& events = app_.session.events();
-        const GameSetRules::Entry entry = GameSetRules::readEntry(gameSetBox->text());
-        switch (entry.kind) {
-        case GameSetRules::Entry::Kind::NotANumber:
-            gameSetBox->setText(QString());
-            events.set(row, EV::RrSheetGameSet, 0);
-            return;
-        case GameSetRules::Entry::Kind::OutOfRange:
-            gameSetBox->setText(QStringLiteral("0"));
-            events.set(row, EV::RrSheetGameSet, 0);
-            return;
-        case GameSetRules::Entry::Kind::Number:
-            events.set(row, EV::RrSheetGameSet, entry.games);
-            if (entry.games != 0)
-                tieBreakBox->setText(QString::number(entry.games - 1));
-            else
-                showDefaultGames();
-            return;
-        }
+        if (knockout())
+            GameSet::storeKnockout(events, event, typed.stored);
+        else
+            GameSet::storeRoundRobin(events, event, sheet_, typed.stored);
+        if (typed.boxText)
+            gameSetBox->setText(*typed.boxText);
+        if (typed.tieBreak)
+            tieBreakBox->setText(QString::number(*typed.tieBreak));
     });
 }
 
 void GameSetBoxes::onFocusLost() {
-    app_.guard(QStringLiteral("Draws GSet LostFocus Routine."), [&] {
-        double value = 0;
-        if (Cell::parseNumber(gameSetBox->text(), &value) && value != 0)
-            return;
-        showDefaultGames();
+    const QString routine = knockout() ? QStringLiteral("Draws GSetKo Lost Focus Routine.")
+                                       : QStringLiteral("Draws GSet LostFocus Routine.");
+    app_.guard(routine, [&] {
+        if (const auto shown = GameSet::leaving(gameSetBox->text(), defaultGames())) {
+            gameSetBox->setText(shown->boxText);
+            tieBreakBox->setText(QString::number(shown->tieBreak));
+        }
     });
 }

@@ -1,30 +1,45 @@
 #pragma once
 
 #include <QObject>
+#include <QVariant>
 #include <functional>
+#include <optional>
 
 class App;
 class QLabel;
 class QLineEdit;
 class QWidget;
 
-// The game-set and tie-break boxes of one round-robin sheet: the games in a
-// set of the sheet's matches ("Game Set") and the games-all score at which
-// the tie-break is played ("Tie Break @" n "All"). Every key released in
-// the game-set box stores its number for the sheet at once (0, the event's
-// default, for anything that is not 0 to 20); a box left holding no number
-// or 0 shows the event's default.
+// The game-set and tie-break boxes of a sheet: the games in a set of the
+// sheet's matches and the games-all score at which the tie-break is played,
+// one game less. Each round-robin sheet has a pair ("Game Set", "Tie Break @"
+// n "All"), and so has the knock-out draw of an event, on the panel beside
+// its sheet ("Tie Break @ " n "ALL"). Every key released in the game-set box
+// stores its number for the sheet or draw at once (0, the event's default,
+// for anything that is not 0 to 20); a box left holding no number or 0 shows
+// the event's default.
 class GameSetBoxes : public QObject {
     Q_OBJECT
 public:
-    // `shownEvent` answers the event whose sheets are shown (0 for none).
-    GameSetBoxes(App& app, int sheet, std::function<int()> shownEvent, QWidget* sheetPanel);
+    // The boxes of the knock-out draw, in place of a sheet number.
+    static constexpr int KnockoutDraw = 0;
+
+    // `sheet` is 1 to 8 for a round-robin sheet's boxes, placed on its panel,
+    // or KnockoutDraw for the knock-out draw's, placed on the game-set panel.
+    // `shownEvent` answers the event whose draw is shown (0 for none).
+    GameSetBoxes(App& app, int sheet, std::function<int()> shownEvent, QWidget* parent);
 
     // Shows a number of games and its tie-break.
     void showGames(int games);
     // Shows the default games of the shown event; false when its round
     // format has none.
     bool showDefaultGames();
+    // The captions of a round format: the set's kind beside the games box;
+    // on a round-robin sheet the tie-break box and its captions only for the
+    // formats that play one ("No Tie Break" for the others).
+    void showFormat(const QVariant& format);
+    // The caption beside the games box.
+    void showCaption(const QString& caption);
 
     // A key was released in the game-set box.
     void onKeyReleased();
@@ -41,6 +56,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool knockout() const { return sheet_ == KnockoutDraw; }
+    // The default games of the shown event's round format.
+    std::optional<int> defaultGames() const;
+    // Sizes the captions to their texts and puts them beside their boxes.
+    void placeCaptions();
+
     App& app_;
     int sheet_;
     std::function<int()> shownEvent_;

@@ -1,19 +1,48 @@
 #include "draws/OrderOfPlayBoxes.h"
 
+#include "draws/RrMatchOrder.h"
+#include "draws/RrSheetGeometry.h"
+#include "draws/RrSheetStatus.h"
 #include "platform/FormLayout.h"
+#include "platform/WidgetColours.h"
 
 #include <QLineEdit>
 
 OrderOfPlayBoxes::OrderOfPlayBoxes(QWidget* sheetPanel) : QObject(sheetPanel) {
     for (int k = 1; k <= Count; ++k) {
-        // Three columns down the right of the sheet: 10, 9 and 9 boxes.
-        const int column = k <= 10 ? 0 : k <= 19 ? 1 : 2;
-        const int first = column == 0 ? 1 : column == 1 ? 11 : 20;
         auto* b = new QLineEdit(sheetPanel);
         b->setReadOnly(true);
         b->setAlignment(Qt::AlignCenter);
-        FormLayout::place(b, 9300 + 780 * column, 1740 + 240 * (k - first), 555, 255);
+        const TwipRect r = RrSheet::orderBox(k);
+        FormLayout::place(b, r.left, r.top, r.width, r.height);
         b->hide();
         boxes_[static_cast<size_t>(k - 1)] = b;
+    }
+}
+
+void OrderOfPlayBoxes::clear() {
+    for (QLineEdit* b : boxes_)
+        b->hide();
+}
+
+void OrderOfPlayBoxes::showOrder(int entries) {
+    const std::vector<RrMatchOrder::Match>& order = RrMatchOrder::matches(entries);
+    for (size_t k = 0; k < boxes_.size(); ++k) {
+        QLineEdit* b = boxes_[k];
+        if (k >= order.size()) {
+            b->hide();
+            continue;
+        }
+        b->setText(RrMatchOrder::text(order[k]));
+        b->show();
+    }
+}
+
+void OrderOfPlayBoxes::showLooks(const std::vector<CellLook>& looks) {
+    for (size_t k = 0; k < looks.size() && k < boxes_.size(); ++k) {
+        const DrawStatus s = looks[k].status;
+        WidgetColours::setColours(boxes_[k], StatusColours::backColour(s),
+                                  StatusColours::foreColour(s));
+        boxes_[k]->setToolTip(looks[k].toolTip);
     }
 }

@@ -2,14 +2,15 @@
 
 #include <QObject>
 #include <array>
+#include <vector>
 
 class QLineEdit;
 class QWidget;
+struct CellLook;
 
 // The order-of-play boxes of one round-robin sheet: box k (1 to 28) shows
-// match k of the sheet's order of play ("1 v 2") in the colour of its
-// state. The sheet's layout shows the boxes of its matches and writes their
-// pairings; they are hidden until then.
+// match k of the sheet's order of play ("1 v 2") in the colour of its state.
+// Only the boxes of the sheet's matches are shown.
 class OrderOfPlayBoxes : public QObject {
     Q_OBJECT
 public:
@@ -19,6 +20,14 @@ public:
 
     // Box k, 1 to 28.
     QLineEdit* box(int k) const { return boxes_[static_cast<size_t>(k - 1)]; }
+
+    // Hides every box.
+    void clear();
+    // Shows the matches of a sheet of `entries` (3 to 8; none for any other
+    // number); their colours and tooltips come with the colouring.
+    void showOrder(int entries);
+    // Colours match k by looks[k - 1].
+    void showLooks(const std::vector<CellLook>& looks);
 
 private:
     std::array<QLineEdit*, Count> boxes_{};

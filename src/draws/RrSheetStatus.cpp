@@ -11,10 +11,10 @@
 namespace {
 
 // Draw states of an entry's players.
-constexpr int StateNext = 0;
-constexpr int StatePlaying = 1;
-constexpr int StateUnavailable = 2;
-constexpr int StateAvailable = 4;
+constexpr int StateNext = DrawCodes::ScheduledNext;
+constexpr int StatePlaying = DrawCodes::Playing;
+constexpr int StateUnavailable = DrawCodes::Unavailable;
+constexpr int StateAvailable = DrawCodes::Available;
 
 CellLook singlesLook(const Table& events, int row) {
     const QVariant& state = events.value(row, EV::RrPlayerState);

@@ -74,9 +74,13 @@ void CheckInPanel::tick() {
 }
 
 void CheckInPanel::onCheckInToggled() {
+    // Every run that gets past the loading test ends with the draw shown in
+    // the draws window coloured again, whatever the run did.
+    bool recolour = false;
     app_.guard(QStringLiteral("Player Check in Click Routine."), [&] {
         if (app_.g.loading)
             return;
+        recolour = true;
         if (!window_.hasPlayers()) {
             checkInBox->setChecked(false);
             return;
@@ -112,6 +116,11 @@ void CheckInPanel::onCheckInToggled() {
         players.set(row, PD::CheckInTime,
                     in ? Dates::formatTime(app_.clock.time()) : QStringLiteral(""));
     });
+    // The draws window is made when it is not yet, behind this window, which
+    // stays in front.
+    if (recolour)
+        if (DrawsWindowInterface* draws = app_.windows().draws())
+            draws->recolourDraw();
 }
 
 void CheckInPanel::onTimeAvailableEdited() {

@@ -106,11 +106,13 @@ void TestGameSet::typing_data() {
     QTest::newRow("the default typed is stored") << "6" << 6 << "=" << 5;
     QTest::newRow("nothing") << "" << 0 << "" << -1;
     QTest::newRow("letters") << "abc" << 0 << "" << -1;
+    QTest::newRow("a lone minus") << "-" << 0 << "" << -1;
     QTest::newRow("an exponent is no number") << "1e1" << 0 << "" << -1;
     QTest::newRow("21") << "21" << 0 << "0" << -1;
     QTest::newRow("negative") << "-3" << 0 << "0" << -1;
     QTest::newRow("beyond 16 bits") << "99999" << 0 << "0" << -1;
     QTest::newRow("7.5 rounds to even") << "7.5" << 8 << "=" << 7;
+    QTest::newRow("2.5 rounds to even") << "2.5" << 2 << "=" << 1;
     QTest::newRow("6.5 rounds to even") << "6.5" << 6 << "=" << 5;
     QTest::newRow("0.4 rounds to 0") << "0.4" << 0 << "6" << 5;
     QTest::newRow("blanks around") << " 9 " << 9 << "=" << 8;

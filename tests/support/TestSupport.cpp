@@ -6,6 +6,7 @@
 #include "courts/LayoutFile.h"
 #include "courts/LayoutRows.h"
 #include "draws/DrawsWindow.h"
+#include "draws/KoSheetGeometry.h"
 #include "platform/Database.h"
 #include "players/PlayerWindow.h"
 #include "setup/SetupWindow.h"
@@ -281,6 +282,10 @@ void makeKnockoutDraw(App& app, int event, int sizeCode, int toPlay) {
     const int row = Rows::koBlockRow(event);
     ev.set(row, EV::KoDrawMade, 1);
     ev.set(row, EV::KoSheetCode, sizeCode == 0 ? QVariant(QString()) : QVariant(sizeCode));
+    // The first round's row step of the sheet; an empty code is shown as 64
+    // lines.
+    const int lines = KoSheet::sheetLinesOfCode(sizeCode == 0 ? 6 : sizeCode);
+    ev.set(row, EV::KoFirstRoundStep, lines == 0 ? 0 : 64 / lines);
     ev.set(row, EV::KoToPlay, toPlay);
     tx.commit();
 }

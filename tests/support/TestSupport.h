@@ -120,8 +120,9 @@ DrawsWindow* loadDrawsWindow(Fixture& fx);
 // The loaded draws window of the run; null when not loaded.
 DrawsWindow* drawsWindow(App& app);
 
-// A knock-out draw made for the event: its sheet-size code (6, 3, 1, 8, 4,
-// 2; empty when 0) and the matches it has still to play.
+// A knock-out draw made for the event, without entries: its sheet-size code
+// (6, 3, 1, 8, 4, 2; empty when 0) with its first round's row step, and the
+// matches it has still to play until the draw is next coloured.
 void makeKnockoutDraw(App& app, int event, int sizeCode, int toPlay);
 // Round-robin sheets in use for the event: sheet s holds the entries given
 // for it (player number and partner number, 0 for none, by position), and
