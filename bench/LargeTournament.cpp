@@ -1,7 +1,9 @@
 #include "LargeTournament.h"
 
+#include "draws/DrawRecords.h"
 #include "platform/Database.h"
 #include "platform/Dates.h"
+#include "platform/Table.h"
 #include "shell/Fields.h"
 #include "shell/Rows.h"
 #include "shell/Schema.h"
@@ -90,6 +92,12 @@ QString col(int f) {
     return QStringLiteral("Field%1").arg(f);
 }
 
+// A singles entry of the player numbered n, available, as a draw stores it.
+DrawRecords::Entry entrant(int n) {
+    return {{DrawRecords::entryName(givenOf(n), QString(), surnameOf(n)), n, DrawCodes::Available},
+            std::nullopt};
+}
+
 void setCell(Database& db, const QString& table, int row, int field, const QVariant& v) {
     db.exec(
         QStringLiteral("UPDATE \"%1\" SET \"%2\" = ? WHERE \"RowPos\" = ?").arg(table, col(field)),
@@ -146,6 +154,10 @@ void makeLargeTournament(const QString& path) {
         db.exec(insert, v);
     }
 
+    // The draws, written as the program writes them.
+    Table events(db, QStringLiteral("Events"), Schema::eventsKey(), Schema::eventsColumns(),
+                 QStringLiteral("\"RowPos\" ASC"));
+    events.load();
     for (int e = 1; e <= Events; ++e) {
         const int row = Rows::eventRow(e);
         setCell(db, "EntryFees", row, EF::EventName, QStringLiteral("Event %1").arg(e));
@@ -154,50 +166,36 @@ void makeLargeTournament(const QString& path) {
         setCell(db, "EntryFees", row, EF::EventType, categoryOf(e));
         if (e % 2) {
             // A knock-out draw of 64 lines with every first-round box filled.
-            for (int line = 0; line < 64; ++line) {
-                const int r = Rows::koLineRow(e, line);
-                const int player = 1 + (e * 64 + line) % Players;
-                db.exec(QStringLiteral("UPDATE Events SET Field29 = ?, Field30 = ?, Field33 = '42' "
-                                       "WHERE RowPos = ?"),
-                        {QStringLiteral("Player  %1").arg(player), player, r});
-            }
-            db.exec(QStringLiteral("UPDATE Events SET Field70 = 64, Field71 = 1, Field72 = 0, "
-                                   "Field77 = 63, Field78 = 6, Field80 = 1 WHERE RowPos = ?"),
-                    {Rows::koBlockRow(e)});
+            std::vector<DrawRecords::KoBox> boxes;
+            for (int line = 0; line < 64; ++line)
+                boxes.push_back({line, false, entrant(1 + (e * 64 + line) % Players)});
+            DrawRecords::writeKnockout(events, e, DrawRecords::Singles, boxes);
+            events.set(Rows::koBlockRow(e), EV::KoToPlay, 63);
             if (e == 1) {
                 // Event 1 under way: the round of 64 played, half the round
                 // of 32 played and two of its matches called to courts.
                 for (int line = 0; line < 64; line += 2) {
-                    const int player = 1 + (e * 64 + line) % 1000;
-                    db.exec(QStringLiteral("UPDATE Events SET Field35 = ?, Field36 = ?, "
-                                           "Field40 = '6-3 6-4' WHERE RowPos = ?"),
-                            {QStringLiteral("Player  %1").arg(player), player,
-                             Rows::koLineRow(e, line)});
+                    const DrawRecords::Entry winner = entrant(1 + (e * 64 + line) % Players);
+                    DrawRecords::writeKnockoutBox(events, e, 3, line, winner,
+                                                  QStringLiteral("6-3 6-4"));
                     if (line % 4 == 0 && line < 32)
-                        db.exec(QStringLiteral("UPDATE Events SET Field41 = ?, Field42 = ?, "
-                                               "Field46 = '7-5 6-2' WHERE RowPos = ?"),
-                                {QStringLiteral("Player  %1").arg(player), player,
-                                 Rows::koLineRow(e, line)});
+                        DrawRecords::writeKnockoutBox(events, e, 1, line, winner,
+                                                      QStringLiteral("7-5 6-2"));
                 }
-                db.exec(QStringLiteral("UPDATE Events SET Field41 = '>> Next on Court No. 1' "
-                                       "WHERE RowPos = ?"),
-                        {Rows::koLineRow(e, 32)});
-                db.exec(QStringLiteral("UPDATE Events SET Field41 = '>> Now on Court No. 2' "
-                                       "WHERE RowPos = ?"),
-                        {Rows::koLineRow(e, 36)});
+                const int mark = Rows::koGroupBase(1) + EV::KoEntryName;
+                events.set(Rows::koLineRow(e, 32), mark, QStringLiteral(">> Next on Court No. 1"));
+                events.set(Rows::koLineRow(e, 36), mark, QStringLiteral(">> Now on Court No. 2"));
             }
         } else {
+            // A round robin of eight full sheets.
             for (int s = 1; s <= 8; ++s) {
+                std::vector<DrawRecords::Entry> entries;
                 for (int p = 1; p <= 8; ++p) {
-                    const int player = 1 + (e * 72 + s * 9 + p) % Players;
-                    db.exec(QStringLiteral("UPDATE Events SET Field0 = ?, Field1 = ?, Field13 = 4 "
-                                           "WHERE RowPos = ?"),
-                            {QStringLiteral("Player  %1").arg(player), player,
-                             Rows::rrEntryRow(e, s, p)});
+                    entries.push_back(entrant(1 + (e * 72 + s * 9 + p) % Players));
                 }
-                db.exec(QStringLiteral("UPDATE Events SET Field14 = 1, Field15 = 8, Field16 = 0, "
-                                       "Field22 = 28, Field23 = 224 WHERE RowPos = ?"),
-                        {Rows::rrSheetRow(e, s)});
+                DrawRecords::writeRoundRobinSheet(events, e, s, DrawRecords::Singles, entries);
+                events.set(Rows::rrSheetRow(e, s), EV::RrSheetToPlay, 28);
+                events.set(Rows::rrSheetRow(e, s), EV::RrEventToPlay, 224);
             }
         }
     }

@@ -101,17 +101,34 @@ void writeKnockout(Table& events, int event, EntryKind kind, const std::vector<K
     events.set(top, EV::KoFirstRoundEntries, sheet->firstRoundEntries);
     events.set(top, EV::KoByes, sheet->byes);
 
-    for (const KoBox& b : boxes) {
-        const int row = top + b.line;
-        const int base = Rows::koGroupBase(b.bye ? sheet->secondRoundCode : sheet->firstRoundCode);
-        const Member partner =
-            b.entry.partner.value_or(Member{QString(), 0, DrawCodes::Unavailable});
-        writeMember(events, row, base + EV::KoEntryName, base + EV::KoPlayerNumber, b.entry.player);
-        writeMember(events, row, base + EV::KoPartnerName, base + EV::KoPartnerNumber, partner);
-        events.set(row, base + EV::KoEntryState,
-                   DrawCodes::koEntryState(b.entry.player.state, partner.state));
-        events.set(row, base + EV::KoMatchScore, b.bye ? QStringLiteral("Bye") : QString(""));
+    for (const KoBox& b : boxes)
+        writeKnockoutBox(events, event, b.bye ? sheet->secondRoundCode : sheet->firstRoundCode,
+                         b.line, b.entry, b.bye ? QStringLiteral("Bye") : QStringLiteral(""));
+}
+
+void writeKnockoutBox(Table& events, int event, int roundCode, int line, const Entry& entry,
+                      const QString& score) {
+    checkEvent(event);
+    if (line < 0 || line > 63)
+        throw std::invalid_argument(
+            QStringLiteral("Line %1 is no line of a knock-out sheet.").arg(line).toStdString());
+    const int row = Rows::koLineRow(event, line);
+    const Member partner = entry.partner.value_or(Member{QString(), 0, DrawCodes::Unavailable});
+    if (roundCode == 0) {
+        writeMember(events, row, EV::KoChampionName, EV::KoChampionNumber, entry.player);
+        writeMember(events, row, EV::KoChampionPartnerName, EV::KoChampionPartnerNumber, partner);
+        events.set(row, EV::KoFinalScore, score);
+        return;
     }
+    const int base = Rows::koGroupBase(roundCode);
+    if (base < 0)
+        throw std::invalid_argument(
+            QStringLiteral("%1 is no round of a knock-out sheet.").arg(roundCode).toStdString());
+    writeMember(events, row, base + EV::KoEntryName, base + EV::KoPlayerNumber, entry.player);
+    writeMember(events, row, base + EV::KoPartnerName, base + EV::KoPartnerNumber, partner);
+    events.set(row, base + EV::KoEntryState,
+               DrawCodes::koEntryState(entry.player.state, partner.state));
+    events.set(row, base + EV::KoMatchScore, score);
 }
 
 void clearKnockout(Table& events, int event) {
@@ -158,15 +175,21 @@ void writeRoundRobinSheet(Table& events, int event, int sheet, EntryKind kind,
     events.set(first, EV::RrSheetUsed, QStringLiteral("1"));
     events.set(first, EV::RrSheetEntries, QString::number(n));
     events.set(first, EV::RrSheetKind, QString::number(kind));
-    for (int p = 1; p <= n; ++p) {
-        const Entry& e = entries[static_cast<size_t>(p - 1)];
-        const Member partner = e.partner.value_or(Member{QString(""), 0, DrawCodes::Unavailable});
-        const int row = Rows::rrEntryRow(event, sheet, p);
-        writeMember(events, row, EV::RrPlayerName, EV::RrPlayerNumber, e.player);
-        events.set(row, EV::RrPlayerState, e.player.state);
-        writeMember(events, row, EV::RrPartnerName, EV::RrPartnerNumber, partner);
-        events.set(row, EV::RrPartnerState, partner.state);
-    }
+    for (int p = 1; p <= n; ++p)
+        writeRoundRobinEntry(events, event, sheet, p, entries[static_cast<size_t>(p - 1)]);
+}
+
+void writeRoundRobinEntry(Table& events, int event, int sheet, int position, const Entry& entry) {
+    checkEvent(event);
+    if (sheet < 1 || sheet > 8 || position < 1 || position > 8)
+        throw std::invalid_argument(
+            QStringLiteral("Sheet %1 has no position %2.").arg(sheet).arg(position).toStdString());
+    const Member partner = entry.partner.value_or(Member{QString(""), 0, DrawCodes::Unavailable});
+    const int row = Rows::rrEntryRow(event, sheet, position);
+    writeMember(events, row, EV::RrPlayerName, EV::RrPlayerNumber, entry.player);
+    events.set(row, EV::RrPlayerState, entry.player.state);
+    writeMember(events, row, EV::RrPartnerName, EV::RrPartnerNumber, partner);
+    events.set(row, EV::RrPartnerState, partner.state);
 }
 
 void clearRoundRobin(Table& events, int event) {

@@ -86,6 +86,12 @@ struct KoBox {
 // chooses the sheet; a line that is not one of its round's lines is refused.
 void writeKnockout(Table& events, int event, EntryKind kind, const std::vector<KoBox>& boxes);
 
+// One entry in a knock-out box of any round (by its KoRoundCode; 0 for the
+// champion) on its line, with the score of the match that brought it there
+// ("" for none): names, numbers and the entry state from the members.
+void writeKnockoutBox(Table& events, int event, int roundCode, int line, const Entry& entry,
+                      const QString& score);
+
 // Empties the event's block: every round's group on its lines, the reserved
 // fields of the round of 32's lines, the champion and the settings; the
 // games in a set stay.
@@ -100,6 +106,9 @@ void clearKnockout(Table& events, int event);
 // Scores, courts and the games in a set are left as they are.
 void writeRoundRobinSheet(Table& events, int event, int sheet, EntryKind kind,
                           const std::vector<Entry>& entries);
+
+// One entry of sheet s in position 1 to 8: names, numbers and states.
+void writeRoundRobinEntry(Table& events, int event, int sheet, int position, const Entry& entry);
 
 // Empties the event's eight sheets: every position's players, scores,
 // states, courts and sheet settings, and the count-back row; the matches to

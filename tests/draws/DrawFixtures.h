@@ -1,5 +1,6 @@
 #pragma once
 
+#include "draws/DrawRecords.h"
 #include "platform/Table.h"
 #include "shell/Fields.h"
 #include "shell/Rows.h"
@@ -7,7 +8,9 @@
 #include <QString>
 #include <QVariant>
 
-// Draws written straight into Events for the tests of the sheets.
+// Draws written into Events for the tests of the sheets: boxes and entries
+// through the program's writer of draw records; the settings as given, so
+// that a test can store what the program itself never would.
 namespace DrawFixtures {
 
 struct KoEntry {
@@ -18,15 +21,18 @@ struct KoEntry {
     QString score = QString(); // of the match that brought the entry into the box
 };
 
+inline DrawRecords::Entry entryOf(const QString& name, int number, const QString& partner,
+                                  int partnerNumber) {
+    DrawRecords::Entry entry{{name, number, DrawCodes::Unavailable}, std::nullopt};
+    if (!partner.isEmpty() || partnerNumber != 0)
+        entry.partner = DrawRecords::Member{partner, partnerNumber, DrawCodes::Unavailable};
+    return entry;
+}
+
 // Writes an entry into the box of a round (by its code) on a line.
 inline void putKoBox(Table& events, int event, int roundCode, int line, const KoEntry& e) {
-    const int row = Rows::koLineRow(event, line);
-    const int base = Rows::koGroupBase(roundCode);
-    events.set(row, base + EV::KoEntryName, e.name);
-    events.set(row, base + EV::KoPlayerNumber, e.number);
-    events.set(row, base + EV::KoPartnerName, e.partner);
-    events.set(row, base + EV::KoPartnerNumber, e.partnerNumber);
-    events.set(row, base + EV::KoMatchScore, e.score);
+    DrawRecords::writeKnockoutBox(events, event, roundCode, line,
+                                  entryOf(e.name, e.number, e.partner, e.partnerNumber), e.score);
 }
 
 // Marks an event's knock-out block as a draw made on a sheet of `lines`.
@@ -60,12 +66,11 @@ inline void makeRrSheet(Table& events, int event, int sheet, const QVariant& ent
     events.set(row, EV::RrSheetKind, kind);
 }
 
+// Writes an entry of a sheet; its states as given (any stored value).
 inline void putRrEntry(Table& events, int event, int sheet, int position, const RrEntry& e) {
+    DrawRecords::writeRoundRobinEntry(events, event, sheet, position,
+                                      entryOf(e.name, e.number, e.partner, e.partnerNumber));
     const int row = Rows::rrEntryRow(event, sheet, position);
-    events.set(row, EV::RrPlayerName, e.name);
-    events.set(row, EV::RrPlayerNumber, e.number);
-    events.set(row, EV::RrPartnerName, e.partner);
-    events.set(row, EV::RrPartnerNumber, e.partnerNumber);
     events.set(row, EV::RrPlayerState, e.state);
     events.set(row, EV::RrPartnerState, e.partnerState);
 }
