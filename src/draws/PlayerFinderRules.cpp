@@ -43,19 +43,27 @@ bool categoryAdmits(int category, int sex) {
     }
 }
 
-std::optional<QTime> lastMatchTime(const Table& players, int row, QString* unreadable) {
-    for (int slot = HistorySlots; slot >= 1; --slot) {
+std::optional<QTime> lastMatchTime(const Table& players, int row, const QTime& now,
+                                   QString* unreadable) {
+    std::optional<QTime> latest;
+    int least = 0;
+    for (int slot = 1; slot <= HistorySlots; ++slot) {
         const QVariant& v = players.value(row, Rows::matchTimeField(slot));
         if (Cell::isEmpty(v))
             continue;
         const QTime t = Dates::parseTime(Cell::text(v));
-        if (!t.isValid() && unreadable)
-            *unreadable = Cell::text(v);
-        if (!t.isValid())
-            return std::nullopt;
-        return t;
+        if (!t.isValid()) {
+            if (unreadable && unreadable->isEmpty())
+                *unreadable = Cell::text(v);
+            continue;
+        }
+        const int since = minutesBetween(t, now);
+        if (!latest || since < least) {
+            latest = t;
+            least = since;
+        }
     }
-    return std::nullopt;
+    return latest;
 }
 
 int minutesBetween(const QTime& last, const QTime& now) {
@@ -109,7 +117,7 @@ std::vector<Row> listedPlayers(Table& players, const Table& entryFees, const Cat
         if (row.given.isEmpty())
             row.given = players.text(r, PD::PlayersInitial);
         row.number = players.toInt(r, PD::PlayerNumber);
-        if (const auto last = lastMatchTime(players, r, &row.unreadableTime))
+        if (const auto last = lastMatchTime(players, r, now, &row.unreadableTime))
             row.minutesSince = minutesBetween(*last, now);
         rows.push_back(row);
     }
