@@ -44,9 +44,10 @@ ResultOpening resultOpening(int sheetCode, int index, const BoxState& winner, co
         out.state = MatchState::CalledNext;
         return out;
     }
-    // A winner already there (also one that plays its next match now) keeps
-    // its result until that result is deleted.
-    if (!winner.text.isEmpty())
+    // A winner already playing its next match keeps its result: entering
+    // another over it would take a player off a court mid-match. Any other
+    // result already there (the champion's, say) may be entered again.
+    if (!winner.text.isEmpty() && winner.status == DrawStatus::Playing)
         return out;
     if (!holdsEntry(first) || !holdsEntry(second))
         return out;

@@ -45,9 +45,9 @@ struct ResultOpening {
 // `sheetCode` is the code of the sheet's first round; `first` and `second`
 // are the match's two entry boxes. A box showing an available, called-next
 // or unavailable state is refused; so is a box of the sheet's first round; a
-// match playing now opens at once; a box that already holds a winner is
-// refused, and so is a match whose two entries are not both there and
-// decided.
+// match playing now opens at once; a box whose winner already plays its
+// next match is refused, and so is a match whose two entries are not both
+// there and decided.
 ResultOpening resultOpening(int sheetCode, int index, const BoxState& winner, const BoxState& first,
                             const BoxState& second);
 

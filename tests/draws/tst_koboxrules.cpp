@@ -206,8 +206,9 @@ void TestKoBoxRules::resultPanelOpening_data() {
                                         << Entry << O::Refused << S::NotOnCourt;
     QTest::newRow("winner plays its next match") << 6 << 300 << Entry << DrawStatus::Playing
                                                  << Entry << Entry << O::Refused << S::NotOnCourt;
-    QTest::newRow("champion known")
-        << 6 << 0 << Entry << DrawStatus::Played << Entry << Entry << O::Refused << S::NotOnCourt;
+    QTest::newRow("champion known: the final can be entered again")
+        << 6 << 0 << Entry << DrawStatus::Played << Entry << Entry << O::AskNotPlaying
+        << S::NotOnCourt;
     QTest::newRow("first entry missing")
         << 6 << 300 << none << normal << none << Entry << O::Refused << S::NotOnCourt;
     QTest::newRow("second entry missing")
