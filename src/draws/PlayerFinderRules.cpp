@@ -1,8 +1,10 @@
 #include "draws/PlayerFinderRules.h"
 
+#include "draws/MatchHistory.h"
 #include "platform/Cell.h"
 #include "platform/Dates.h"
 #include "platform/Table.h"
+#include "shell/DrawCodes.h"
 #include "shell/Fields.h"
 #include "shell/Rows.h"
 
@@ -11,8 +13,6 @@
 namespace PlayerFinderRules {
 
 namespace {
-constexpr int FreePlayer = 400000;
-constexpr int HistorySlots = 15;
 
 bool isEventNumber(int e) {
     return e >= 1 && e <= Rows::MaxEvents;
@@ -47,7 +47,7 @@ std::optional<QTime> lastMatchTime(const Table& players, int row, const QTime& n
                                    QString* unreadable) {
     std::optional<QTime> latest;
     int least = 0;
-    for (int slot = 1; slot <= HistorySlots; ++slot) {
+    for (int slot = 1; slot <= MatchHistory::Slots; ++slot) {
         const QVariant& v = players.value(row, Rows::matchTimeField(slot));
         if (Cell::isEmpty(v))
             continue;
@@ -83,7 +83,7 @@ QString timeText(const std::optional<int>& minutesSince) {
 
 bool isListed(Table& players, int row, const Table& entryFees, const Categories& categories) {
     const bool available = Cell::same(players.value(row, PD::CheckedIn), 1) &&
-                           Cell::same(players.value(row, PD::PlayerStatus), FreePlayer);
+                           Cell::same(players.value(row, PD::PlayerStatus), DrawCodes::FreePlayerStatus);
     const int sex = players.toInt(row, PD::PlayersSex);
     for (int slot = 1; slot <= 6; ++slot) {
         const int event = players.toInt(row, Rows::enteredEventField(slot));
