@@ -8,11 +8,13 @@
 #include "courts/CourtsWindow.h"
 #include "courts/LayoutFile.h"
 #include "courts/LayoutRows.h"
-#include "draws/DrawMaking.h"
+#include "draws/CourtCalls.h"
 #include "draws/DrawArea.h"
+#include "draws/DrawMaking.h"
 #include "draws/DrawsWindow.h"
 #include "draws/EventChooserPanel.h"
 #include "draws/KnockoutSheetView.h"
+#include "draws/KoMatch.h"
 #include "draws/KoSheetFill.h"
 #include "draws/KoSheetGeometry.h"
 #include "draws/KoSheetStatus.h"
@@ -53,6 +55,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -445,6 +448,59 @@ int main(int argc, char* argv[]) {
         }
         windowApp.windows().unload(WinId::Courts);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Calling a knock-out match of the 64 draw to a free court, next and now
+    // in turn, as the call panel's button does: the checks and the writes in
+    // one action committed to the file, then the courts window (loaded
+    // before) unloaded. Each call is taken back, untimed, before the next.
+    {
+        const int event = FullDrawEvent;
+        Session& s = windowApp.session;
+        std::optional<CourtCalls::KoCall> call;
+        for (int line = 0; line < 64 && !call; line += 2) {
+            const auto match = KoMatches::feeding(300 + line);
+            CourtCalls::KoCall c{event, *match, CourtCalls::Slot::Next, 0};
+            const auto courts = CourtCalls::freeCourts(s.entryFees(), s.courtsQuery(), c.slot);
+            if (courts.empty())
+                break;
+            c.court = courts.front();
+            if (!CourtCalls::refusal(s, c))
+                call = c;
+        }
+        if (!call) {
+            std::printf("error: no match of the draw of 64 could be called\n");
+            return 1;
+        }
+        std::vector<double> times;
+        bool made = true;
+        for (int run = 0; run < 9; ++run) {
+            CourtCalls::KoCall c = *call;
+            c.slot = run % 2 ? CourtCalls::Slot::Now : CourtCalls::Slot::Next;
+            c.court = CourtCalls::freeCourts(s.entryFees(), s.courtsQuery(), c.slot).front();
+            windowApp.windows().get(WinId::Courts);
+            QElapsedTimer t;
+            t.start();
+            made = windowApp.guard(QStringLiteral("Draws Shed Click Routine."), [&] {
+                if (CourtCalls::refusal(s, c))
+                    throw std::runtime_error("refused");
+                CourtCalls::commit(s, c, QTime(10, 0));
+            }) && made;
+            windowApp.windows().unload(WinId::Courts);
+            times.push_back(t.nsecsElapsed() / 1e6);
+            const int row = Rows::koLineRow(event, c.match.line);
+            if (!made || !s.events()
+                              .text(row, c.match.winnerBase() + EV::KoEntryName)
+                              .startsWith(QStringLiteral(">>"))) {
+                std::printf("error: the match was not called\n");
+                return 1;
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            windowApp.guard(QStringLiteral("Draws Kot MouseDown Routine."),
+                            [&] { CourtCalls::takeBack(s, event, c.match, QTime(10, 5)); });
+        }
+        std::sort(times.begin(), times.end());
+        report("call_match", times[times.size() / 2]);
     }
 
     // Opening a copy of the tournament and returning to the default file.

@@ -14,5 +14,8 @@ bool isMark(const QString& entryName);
 // The mark of a match called next, and of one being played.
 bool isNext(const QString& entryName);
 bool isNow(const QString& entryName);
+// The court a mark names: the number after "Court No. "; 0 when the text
+// names none.
+int courtOf(const QString& entryName);
 
 } // namespace CourtMark

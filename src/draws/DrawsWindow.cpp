@@ -10,6 +10,7 @@
 #include "draws/EventChooserPanel.h"
 #include "draws/EventSummaryPanel.h"
 #include "draws/FinderPreview.h"
+#include "draws/KnockoutMatchBoxes.h"
 #include "draws/KnockoutSheetView.h"
 #include "draws/KoSheetFill.h"
 #include "draws/KoSheetGeometry.h"
@@ -57,6 +58,7 @@ DrawsWindow::DrawsWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(
     setupPanel = new DrawSetupPanel(app_, this);
     grid = new AvailabilityGrid(app_, this);
     previewFrame = new PreviewFrame(app_, this);
+    matchBoxes = new KnockoutMatchBoxes(app_, *this);
 
     connect(bar, &NavBar::pressed, this, &DrawsWindow::onBarPressed);
     connect(chooserPanel, &EventChooserPanel::eventChosen, this, &DrawsWindow::showChosenEvent);
@@ -402,12 +404,18 @@ void DrawsWindow::lockStartedSheets() {
     });
 }
 
+void DrawsWindow::closeCourtChoice() {
+    matchBoxes->closeCallPanel();
+}
+
 // ---------------------------------------------------------------------------
 // Seams
 
 void DrawsWindow::unloadAllEventsBoard() {}
 
-void DrawsWindow::closeCourtChoice() {}
+bool DrawsWindow::lateChangePanelOpen() const {
+    return false;
+}
 
 bool DrawsWindow::scoreEntryPending() const {
     return false;

@@ -13,6 +13,7 @@ class DrawArea;
 class DrawSetupPanel;
 class EventChooserPanel;
 class EventSummaryPanel;
+class KnockoutMatchBoxes;
 class NavBar;
 class PlayerFinderPanel;
 class PreviewFrame;
@@ -55,6 +56,14 @@ public:
     void onDrawSetupOpened();
     void onDrawSetupClosed(bool drawChanged);
 
+    // Closes the all-events board so that it is built again from the draws
+    // when next shown (a seam until the board exists).
+    void unloadAllEventsBoard();
+    // Whether the panel that adds an entry or a partner to the draw, or the
+    // one that deletes one, is open (a seam until the late changes to a draw
+    // exist).
+    bool lateChangePanelOpen() const;
+
     NavBar* bar = nullptr;
     EventChooserPanel* chooserPanel = nullptr;
     EventSummaryPanel* summaryPanel = nullptr;
@@ -64,6 +73,9 @@ public:
     AvailabilityGrid* grid = nullptr;
     DrawSetupPanel* setupPanel = nullptr;
     PreviewFrame* previewFrame = nullptr;
+    // The mouse work on the knock-out sheet's boxes, with the call menu, the
+    // call panel and the result panel.
+    KnockoutMatchBoxes* matchBoxes = nullptr;
 
 private:
     std::vector<EventFilters::EventInfo> readEvents() const;
@@ -103,12 +115,11 @@ private:
     // read-only.
     void lockStartedSheets();
 
-    // Seams: work that comes with the later parts of the draws.
-    // Closes the all-events board so that it is built again from the new
-    // list when next shown.
-    void unloadAllEventsBoard();
-    // Hides the panel on which a called match is given its court.
+    // Hides the panel on which a called match is given its court, the call
+    // given up.
     void closeCourtChoice();
+
+    // Seams: work that comes with the later parts of the draws.
     // Whether a round-robin score entry is unfinished (its flashing runs).
     bool scoreEntryPending() const;
 

@@ -70,6 +70,27 @@ QString rrCaption(const QVariant& format) {
     return caption(format, QStringLiteral(" "));
 }
 
+QString callRuleText(const QVariant& format, const QString& games, const QString& caption,
+                     const QString& tieBreakCaption, const QString& tieBreak) {
+    const QString all = QStringLiteral("  ALL");
+    switch (formatCode(format)) {
+    case 0:
+    case 1:
+    case 2:
+        return games + QStringLiteral("  ") + caption + QLatin1Char('\n') + tieBreakCaption +
+               QStringLiteral("  ") + tieBreak + all;
+    case 3:
+    case 4: {
+        QString oneLine = caption;
+        oneLine.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        return games + QLatin1Char(' ') + oneLine + QLatin1Char('\n') + tieBreakCaption + tieBreak +
+               all;
+    }
+    default:
+        return games + QStringLiteral("  ") + caption;
+    }
+}
+
 std::optional<int> storedGames(const QVariant& stored) {
     if (!Cell::isNumber(stored))
         return std::nullopt;

@@ -37,6 +37,17 @@ constexpr int tieBreakOf(int games) {
     return games - 1;
 }
 
+// The game-set rule of a knock-out match as the call panel shows it, from
+// what the knock-out draw's panel shows: its games, its caption, its
+// tie-break caption ("Tie Break @ ") and its tie-break. One-set formats
+// (codes 0 to 2) show the games, two blanks and the caption, then on a
+// second line the tie-break caption, two blanks, the tie-break and "  ALL";
+// best-of-sets formats (3 and 4) show their caption on one line with one
+// blank after the games, and the tie-break without the blanks; best-of-games
+// formats (5 to 9) show only the games, two blanks and the caption.
+QString callRuleText(const QVariant& format, const QString& games, const QString& caption,
+                     const QString& tieBreakCaption, const QString& tieBreak);
+
 // What a key release in a games box does with the box's text: the number to
 // store at once, what the box shows then (none: as typed) and the tie-break
 // box (none: unchanged).

@@ -4,8 +4,10 @@
 #include "draws/KoSheetStatus.h"
 #include "platform/Units.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHelpEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -41,6 +43,7 @@ const QFont& KnockoutSheetView::fontOf(int pointSize) {
 
 void KnockoutSheetView::layOut(const KoSheetGeometry& sheet) {
     sheet_ = sheet;
+    selected_.clear();
     boxes_.assign(sheet_.boxes.size(), Box{});
     for (size_t i = 0; i < boxes_.size(); ++i) {
         boxes_[i].index = sheet_.boxes[i].index;
@@ -88,6 +91,7 @@ void KnockoutSheetView::buildBracket() {
 
 void KnockoutSheetView::clear() {
     sheet_ = KoSheetGeometry{};
+    selected_.clear();
     bracket_.clear();
     boxes_.clear();
     labels_.clear();
@@ -182,14 +186,17 @@ void KnockoutSheetView::paintEvent(QPaintEvent* event) {
     for (const Box& b : boxes_) {
         if (!b.rect.intersects(exposed))
             continue;
-        p.fillRect(b.rect, Units::colourFromBgr(StatusColours::backColour(b.status)));
+        const bool selected = selected_.count(b.index) > 0;
+        p.fillRect(b.rect, Units::colourFromBgr(selected ? StatusColours::Selected
+                                                         : StatusColours::backColour(b.status)));
         p.setPen(BoxFrame);
         p.drawRect(b.rect.adjusted(0, 0, -1, -1));
         if (b.text.isEmpty())
             continue;
         const QFont& font = fontOf(b.pointSize);
         p.setFont(font);
-        p.setPen(Units::colourFromBgr(StatusColours::foreColour(b.status)));
+        p.setPen(Units::colourFromBgr(selected ? StatusColours::NormalFore
+                                               : StatusColours::foreColour(b.status)));
         const QRect inside = b.rect.adjusted(TextMargin, 1, -TextMargin, -1);
         const QFontMetrics metrics(font);
         QStringList lines = b.text.split(QLatin1Char('\n'));
@@ -228,4 +235,63 @@ bool KnockoutSheetView::event(QEvent* event) {
         QToolTip::showText(help->globalPos(), tip, this, area);
     }
     return true;
+}
+
+void KnockoutSheetView::select(const std::set<int>& indexes) {
+    selected_ = indexes;
+    update();
+}
+
+void KnockoutSheetView::clearSelection() {
+    if (selected_.empty())
+        return;
+    selected_.clear();
+    update();
+}
+
+void KnockoutSheetView::mousePressEvent(QMouseEvent* event) {
+    dragFrom_ = -1;
+    dragging_ = false;
+    const int index = boxAt(event->position().toPoint());
+    if (index < 0)
+        return;
+    if (event->button() == Qt::LeftButton) {
+        dragFrom_ = index;
+        pressedAt_ = event->position().toPoint();
+    }
+    emit boxPressed(index, event->button(), event->globalPosition().toPoint());
+    // A press that opened a panel or a question ends any drag.
+    if (!isEnabled())
+        dragFrom_ = -1;
+}
+
+void KnockoutSheetView::mouseMoveEvent(QMouseEvent* event) {
+    if (dragFrom_ < 0 || !(event->buttons() & Qt::LeftButton))
+        return;
+    if (!dragging_ && (event->position().toPoint() - pressedAt_).manhattanLength() >=
+                          QApplication::startDragDistance()) {
+        dragging_ = true;
+        setCursor(Qt::DragMoveCursor);
+    }
+}
+
+void KnockoutSheetView::mouseReleaseEvent(QMouseEvent* event) {
+    const int from = dragFrom_;
+    const bool dropped = dragging_ && event->button() == Qt::LeftButton;
+    dragFrom_ = -1;
+    dragging_ = false;
+    unsetCursor();
+    if (!dropped)
+        return;
+    const int to = boxAt(event->position().toPoint());
+    if (to >= 0)
+        emit boxDropped(from, to);
+}
+
+void KnockoutSheetView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    const int index = boxAt(event->position().toPoint());
+    if (index >= 0)
+        emit boxDoubleClicked(index);
 }

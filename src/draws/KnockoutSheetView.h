@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <set>
 #include <vector>
 
 struct KoSheetContent;
@@ -76,9 +77,29 @@ public:
     // The sheet's size in pixels (its scrolling area).
     QSize sheetSize() const;
 
+    // Boxes shown in the selection colour over the colour of their status
+    // (the boxes of a match being called to a court), until the selection is
+    // cleared; laying out or clearing the sheet clears it too.
+    void select(const std::set<int>& indexes);
+    void clearSelection();
+    const std::set<int>& selection() const { return selected_; }
+
+signals:
+    // A mouse button went down on a box (its index; the point on the screen).
+    void boxPressed(int index, Qt::MouseButton button, QPoint globalPos);
+    // The left button was double-clicked on a box.
+    void boxDoubleClicked(int index);
+    // A box was dragged with the left button and let go over a box (maybe
+    // the same one).
+    void boxDropped(int from, int to);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     const QFont& fontOf(int pointSize);
@@ -94,4 +115,10 @@ private:
     // Fonts by point size, made on first use.
     std::array<QFont, 16> fonts_;
     std::array<bool, 16> fontMade_{};
+    std::set<int> selected_;
+    // The box a left press went down on (-1 none), where, and whether the
+    // pointer has since moved far enough to drag it.
+    int dragFrom_ = -1;
+    QPoint pressedAt_;
+    bool dragging_ = false;
 };

@@ -1,9 +1,13 @@
 #include "draws/MatchHistory.h"
 
+#include "draws/KoMatch.h"
 #include "draws/PlayerIndex.h"
 #include "platform/Dates.h"
 #include "platform/Table.h"
+#include "shell/Fields.h"
 #include "shell/Rows.h"
+
+#include <utility>
 
 namespace MatchHistory {
 
@@ -21,6 +25,26 @@ QString matchKey(int event, int firstPlayer, int firstPartner, int secondPlayer,
         .arg(firstPartner)
         .arg(secondPlayer)
         .arg(secondPartner);
+}
+
+QString koMatchKey(const Table& events, int event, const KoMatch& match) {
+    const int base = match.entryBase();
+    const int upper = Rows::koLineRow(event, match.line);
+    const int lower = Rows::koLineRow(event, match.secondLine());
+    return matchKey(event, events.toInt(upper, base + EV::KoPlayerNumber),
+                    events.toInt(upper, base + EV::KoPartnerNumber),
+                    events.toInt(lower, base + EV::KoPlayerNumber),
+                    events.toInt(lower, base + EV::KoPartnerNumber));
+}
+
+QString rrMatchKey(const Table& events, int event, int sheet, int positionA, int positionB) {
+    if (positionA > positionB)
+        std::swap(positionA, positionB);
+    const int first = Rows::rrEntryRow(event, sheet, positionA);
+    const int second = Rows::rrEntryRow(event, sheet, positionB);
+    return matchKey(
+        event, events.toInt(first, EV::RrPlayerNumber), events.toInt(first, EV::RrPartnerNumber),
+        events.toInt(second, EV::RrPlayerNumber), events.toInt(second, EV::RrPartnerNumber));
 }
 
 Added add(Table& players, const PlayerIndex& index, int number, const QString& key,
@@ -47,14 +71,15 @@ bool remove(Table& players, const PlayerIndex& index, int number, const QString&
     const int row = rowOf(index, number);
     if (row < 0)
         return false;
+    bool removed = false;
     for (int slot = 1; slot <= Slots; ++slot) {
         if (players.text(row, Rows::matchPlayedField(slot)) != key)
             continue;
         players.set(row, Rows::matchPlayedField(slot), QStringLiteral(""));
         players.set(row, Rows::matchTimeField(slot), QStringLiteral(""));
-        return true;
+        removed = true;
     }
-    return false;
+    return removed;
 }
 
 } // namespace MatchHistory

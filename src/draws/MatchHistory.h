@@ -5,6 +5,7 @@
 
 class PlayerIndex;
 class Table;
+struct KoMatch;
 
 // The history of finished matches kept on each player's record: up to 15
 // slots, each a match key and the time of day its result was recorded. One
@@ -19,6 +20,14 @@ constexpr int Slots = 15;
 // none), joined by "," ("3,12,0,40,0").
 QString matchKey(int event, int firstPlayer, int firstPartner, int secondPlayer, int secondPartner);
 
+// The key of a knock-out match as the draw holds it: the upper entry first,
+// each entry's player and partner numbers as stored (-1 for a missing
+// member).
+QString koMatchKey(const Table& events, int event, const KoMatch& match);
+// The key of a round-robin match between two positions of a sheet: the
+// lower position first, whichever way round they are given.
+QString rrMatchKey(const Table& events, int event, int sheet, int positionA, int positionB);
+
 enum class Added {
     Added,        // the key is in the history now
     AlreadyThere, // the match was recorded before: nothing changed
@@ -32,8 +41,8 @@ enum class Added {
 Added add(Table& players, const PlayerIndex& index, int number, const QString& key,
           const QTime& time);
 
-// Takes the key out of the player's history: its slot's key and time are
-// emptied. False when the history does not hold it.
+// Takes the key out of the player's history: the key and time of every
+// slot holding it are emptied. False when the history does not hold it.
 bool remove(Table& players, const PlayerIndex& index, int number, const QString& key);
 
 } // namespace MatchHistory

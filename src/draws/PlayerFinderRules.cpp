@@ -1,8 +1,10 @@
 #include "draws/PlayerFinderRules.h"
 
+#include "draws/MatchHistory.h"
 #include "platform/Cell.h"
 #include "platform/Dates.h"
 #include "platform/Table.h"
+#include "shell/DrawCodes.h"
 #include "shell/Fields.h"
 #include "shell/Rows.h"
 
@@ -11,8 +13,6 @@
 namespace PlayerFinderRules {
 
 namespace {
-constexpr int FreePlayer = 400000;
-constexpr int HistorySlots = 15;
 
 bool isEventNumber(int e) {
     return e >= 1 && e <= Rows::MaxEvents;
@@ -43,19 +43,27 @@ bool categoryAdmits(int category, int sex) {
     }
 }
 
-std::optional<QTime> lastMatchTime(const Table& players, int row, QString* unreadable) {
-    for (int slot = HistorySlots; slot >= 1; --slot) {
+std::optional<QTime> lastMatchTime(const Table& players, int row, const QTime& now,
+                                   QString* unreadable) {
+    std::optional<QTime> latest;
+    int least = 0;
+    for (int slot = 1; slot <= MatchHistory::Slots; ++slot) {
         const QVariant& v = players.value(row, Rows::matchTimeField(slot));
         if (Cell::isEmpty(v))
             continue;
         const QTime t = Dates::parseTime(Cell::text(v));
-        if (!t.isValid() && unreadable)
-            *unreadable = Cell::text(v);
-        if (!t.isValid())
-            return std::nullopt;
-        return t;
+        if (!t.isValid()) {
+            if (unreadable && unreadable->isEmpty())
+                *unreadable = Cell::text(v);
+            continue;
+        }
+        const int since = minutesBetween(t, now);
+        if (!latest || since < least) {
+            latest = t;
+            least = since;
+        }
     }
-    return std::nullopt;
+    return latest;
 }
 
 int minutesBetween(const QTime& last, const QTime& now) {
@@ -75,7 +83,7 @@ QString timeText(const std::optional<int>& minutesSince) {
 
 bool isListed(Table& players, int row, const Table& entryFees, const Categories& categories) {
     const bool available = Cell::same(players.value(row, PD::CheckedIn), 1) &&
-                           Cell::same(players.value(row, PD::PlayerStatus), FreePlayer);
+                           Cell::same(players.value(row, PD::PlayerStatus), DrawCodes::FreePlayerStatus);
     const int sex = players.toInt(row, PD::PlayersSex);
     for (int slot = 1; slot <= 6; ++slot) {
         const int event = players.toInt(row, Rows::enteredEventField(slot));
@@ -109,7 +117,7 @@ std::vector<Row> listedPlayers(Table& players, const Table& entryFees, const Cat
         if (row.given.isEmpty())
             row.given = players.text(r, PD::PlayersInitial);
         row.number = players.toInt(r, PD::PlayerNumber);
-        if (const auto last = lastMatchTime(players, r, &row.unreadableTime))
+        if (const auto last = lastMatchTime(players, r, now, &row.unreadableTime))
             row.minutesSince = minutesBetween(*last, now);
         rows.push_back(row);
     }

@@ -32,10 +32,15 @@ struct Row {
     QString unreadableTime;
 };
 
-// The latest recorded match time of the player in this row of PlayerData:
-// the highest history slot holding one. Nothing when none is recorded; the
-// stored text in `unreadable` when the latest is no time of day.
-std::optional<QTime> lastMatchTime(const Table& players, int row, QString* unreadable = nullptr);
+// The time of the player's most recent match, seen at `now`: of the times
+// recorded in the history of the player in this row of PlayerData, the one
+// least time before now (a time later in the day than now was recorded
+// before midnight, as minutesBetween counts). Any slot may hold it, since a
+// slot freed by a deleted result is used again. Nothing when no time is
+// recorded; the first stored text that is no time of day goes into
+// `unreadable`, and the readable times still count.
+std::optional<QTime> lastMatchTime(const Table& players, int row, const QTime& now,
+                                   QString* unreadable = nullptr);
 
 // Minutes from `last` to `now`, both times of day: a match later in the day
 // than now was played before midnight (23:30 seen at 00:30 is 60 minutes).

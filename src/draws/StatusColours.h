@@ -21,6 +21,8 @@ constexpr qint64 Played = 0x828282;
 constexpr qint64 Available = 0xC0FFC0;
 constexpr qint64 NormalBack = 0x80000005;
 constexpr qint64 NormalFore = 0x000000;
+// The boxes of a knock-out match while it is being called to a court.
+constexpr qint64 Selected = 0x80C0FF;
 
 qint64 backColour(DrawStatus s);
 // A played box shows its text in the window background colour; every other

@@ -67,22 +67,11 @@ void TestCourtMoves::cleanup() {
 }
 
 void TestCourtMoves::courtFive() {
-    Table& ef = courts();
-    ef.set(2, EF::CourtNumber, QStringLiteral("005"));
-    ef.set(3, EF::CourtNumber, QStringLiteral("006"));
-    ef.set(2, EF::OnCourtEvent, QStringLiteral("Now event"));
-    ef.set(2, EF::OnCourtLine1, QStringLiteral("now one"));
-    ef.set(2, EF::OnCourtPartner1, QStringLiteral("now p1"));
-    ef.set(2, EF::OnCourtLine2, QStringLiteral("now two"));
-    ef.set(2, EF::OnCourtPartner2, QStringLiteral("now p2"));
-    ef.set(2, EF::OnCourtStartTime, QStringLiteral("1:00:00 PM"));
-    ef.set(2, EF::OnCourtMinutes, 42);
-    ef.set(2, EF::NextCourtEvent, QStringLiteral("Next event"));
-    ef.set(2, EF::NextCourtLine1, QStringLiteral("next one"));
-    ef.set(2, EF::NextCourtPartner1, QStringLiteral("next p1"));
-    ef.set(2, EF::NextCourtLine2, QStringLiteral("next two"));
-    ef.set(2, EF::NextCourtPartner2, QStringLiteral("next p2"));
-    ef.set(3, EF::OnCourtEvent, QStringLiteral("other court"));
+    // Courts 1, 2, 5 and 6 on rows 0 to 3.
+    layOutCourts(*fx_->app, {{{1}, {2}, {5}, {6}}});
+    putOnCourt(*fx_->app, 5, {21, "now one", "now p1", "now two", "now p2", "1:00:00 PM", 42});
+    callNext(*fx_->app, 5, {22, "next one", "next p1", "next two", "next p2"});
+    putOnCourt(*fx_->app, 6, {23, "other court"});
 }
 
 void TestCourtMoves::clearingEmptiesOnlyItsHalf() {
@@ -92,13 +81,13 @@ void TestCourtMoves::clearingEmptiesOnlyItsHalf() {
     QCOMPARE(courts().text(2, EF::OnCourtPartner2), QString());
     QCOMPARE(courts().text(2, EF::OnCourtStartTime), QStringLiteral("1:00:00 PM"));
     QCOMPARE(courts().toInt(2, EF::OnCourtMinutes), 42);
-    QCOMPARE(courts().text(2, EF::NextCourtEvent), QStringLiteral("Next event"));
+    QCOMPARE(courts().text(2, EF::NextCourtEvent), QStringLiteral("22"));
     CourtMoves::clearNext(courts(), 5);
     QCOMPARE(courts().text(2, EF::NextCourtLine1), QString());
-    QCOMPARE(courts().text(3, EF::OnCourtEvent), QStringLiteral("other court"));
+    QCOMPARE(courts().text(3, EF::OnCourtLine1), QStringLiteral("other court"));
     // A court no row holds changes nothing.
     CourtMoves::clearNow(courts(), 9);
-    QCOMPARE(courts().text(3, EF::OnCourtEvent), QStringLiteral("other court"));
+    QCOMPARE(courts().text(3, EF::OnCourtLine1), QStringLiteral("other court"));
 }
 
 void TestCourtMoves::roundRobinNextMovesUp_data() {
@@ -138,7 +127,7 @@ void TestCourtMoves::roundRobinNextMovesUp() {
     QCOMPARE(status(13), QStringLiteral("103005"));
     QCOMPARE(status(12), kind ? QStringLiteral("103005") : QStringLiteral("003005"));
     // The court's next match is now its match on court, from now, 0 minutes.
-    QCOMPARE(courts().text(2, EF::OnCourtEvent), QStringLiteral("Next event"));
+    QCOMPARE(courts().text(2, EF::OnCourtEvent), QStringLiteral("22"));
     QCOMPARE(courts().text(2, EF::OnCourtLine1), QStringLiteral("next one"));
     QCOMPARE(courts().text(2, EF::OnCourtPartner2), QStringLiteral("next p2"));
     QCOMPARE(courts().text(2, EF::OnCourtStartTime), Dates::formatTime(now_));
@@ -165,7 +154,7 @@ void TestCourtMoves::knockoutNextMovesUp() {
     QCOMPARE(status(11), QStringLiteral("107005"));
     QCOMPARE(status(12), QStringLiteral("107005"));
     QCOMPARE(status(13), QStringLiteral("007006"));
-    QCOMPARE(courts().text(2, EF::OnCourtEvent), QStringLiteral("Next event"));
+    QCOMPARE(courts().text(2, EF::OnCourtEvent), QStringLiteral("22"));
 }
 
 void TestCourtMoves::roundRobinGoesBeforeKnockout() {
@@ -192,7 +181,7 @@ void TestCourtMoves::nothingCalledNextChangesNothing() {
     const QByteArray before = fileBytes(fx_->dbPath());
     QCOMPARE(CourtMoves::moveNextUp(events(), players(), courts(), 5, now_),
              CourtMoves::MovedUp::Nothing);
-    QCOMPARE(courts().text(2, EF::OnCourtEvent), QStringLiteral("Now event"));
+    QCOMPARE(courts().text(2, EF::OnCourtEvent), QStringLiteral("21"));
     QCOMPARE(fileBytes(fx_->dbPath()), before);
 }
 

@@ -1,6 +1,7 @@
 #include "draws/DrawClearing.h"
 #include "platform/Table.h"
 #include "shell/Fields.h"
+#include "shell/Rows.h"
 #include "support/TestSupport.h"
 
 #include <QtTest>
@@ -82,8 +83,8 @@ void TestDrawClearing::courtRowsLoseOnlyTheEventsHalf() {
     QFETCH(bool, nextEmptied);
     Fixture fx;
     Table& fees = fx.app->session.entryFees();
-    const int row = 60;
-    fees.set(row, EF::CourtNumber, QStringLiteral("004"));
+    layOutCourts(*fx.app, {{{1}, {2}, {3}, {4}}});
+    const int row = Rows::courtRow(fees, 4);
     fees.set(row, EF::OnCourtEvent, now);
     fees.set(row, EF::NextCourtEvent, next);
     for (int f = EF::OnCourtLine1; f <= EF::NextCourtPartner2; ++f)

@@ -306,14 +306,13 @@ void TestDrawMaking::remakingClearsTheOldDrawAndOnlyItsCalls() {
     players.set(rowOfPlayer(*fx.app, 50), PD::PlayerStatus, QStringLiteral("105002"));
     players.set(rowOfPlayer(*fx.app, 2), PD::PlayerStatus, QStringLiteral("101003"));
     Table& fees = s.entryFees();
-    const int court2 = 10, court3 = 11;
-    fees.set(court2, EF::CourtNumber, QStringLiteral("002"));
+    layOutCourts(*fx.app, {{{1}, {2}, {3}}});
+    const int court2 = Rows::courtRow(fees, 2), court3 = Rows::courtRow(fees, 3);
     fees.set(court2, EF::OnCourtEvent, Other);
     fees.set(court2, EF::OnCourtLine1, QStringLiteral("050"));
     fees.set(court2, EF::OnCourtStartTime, QStringLiteral("10:00:00 AM"));
     fees.set(court2, EF::NextCourtEvent, KoSingles);
     fees.set(court2, EF::NextCourtLine1, QStringLiteral("001"));
-    fees.set(court3, EF::CourtNumber, QStringLiteral("003"));
     fees.set(court3, EF::OnCourtEvent, KoSingles);
     fees.set(court3, EF::OnCourtLine1, QStringLiteral("002"));
     fees.set(court3, EF::OnCourtMinutes, 12);

@@ -16,7 +16,8 @@ class TestPlayerFinder : public QObject {
 private slots:
     void timeSinceLastMatch_data();
     void timeSinceLastMatch();
-    void latestHistorySlotCounts();
+    void mostRecentMatchCounts_data();
+    void mostRecentMatchCounts();
     void whoIsListed_data();
     void whoIsListed();
     void emptyFinishedFlagIsStoredAsZero();
@@ -76,15 +77,55 @@ void TestPlayerFinder::timeSinceLastMatch() {
     QCOMPARE(PlayerFinderRules::timeText(std::nullopt), QStringLiteral("Not Played"));
 }
 
-void TestPlayerFinder::latestHistorySlotCounts() {
+void TestPlayerFinder::mostRecentMatchCounts_data() {
+    QTest::addColumn<QStringList>("times"); // "slot=time" of the history
+    QTest::addColumn<QString>("now");
+    QTest::addColumn<QString>("last"); // "" when nothing counts
+    QTest::addColumn<QString>("unreadable");
+    QTest::newRow("a freed lower slot used again holds the latest")
+        << QStringList{"1=3:00:00 PM", "5=10:00:00 AM"} << "4:00 PM"
+        << "3:00 PM"
+        << "";
+    QTest::newRow("the highest slot holds the latest")
+        << QStringList{"2=10:00:00 AM", "5=3:00:00 PM"} << "4:00 PM"
+        << "3:00 PM"
+        << "";
+    QTest::newRow("across midnight") << QStringList{"1=12:15:00 AM", "2=11:30:00 PM"} << "12:45 AM"
+                                     << "12:15 AM"
+                                     << "";
+    QTest::newRow("a time later than now was yesterday")
+        << QStringList{"1=9:00:00 AM", "2=11:00:00 PM"} << "10:00 AM"
+        << "9:00 AM"
+        << "";
+    QTest::newRow("an unreadable time is passed over")
+        << QStringList{"1=soon", "3=1:00:00 PM"} << "2:00 PM"
+        << "1:00 PM"
+        << "soon";
+    QTest::newRow("nothing recorded") << QStringList{} << "2:00 PM"
+                                      << ""
+                                      << "";
+}
+
+// Any slot may hold the most recent match, since a slot freed by a deleted
+// result is used again: the time least long before now counts.
+void TestPlayerFinder::mostRecentMatchCounts() {
+    QFETCH(QStringList, times);
+    QFETCH(QString, now);
+    QFETCH(QString, last);
+    QFETCH(QString, unreadable);
     Fixture fx;
-    // Slot 5 holds the earlier time of day, but it is the later slot.
-    addPlayers(*fx.app,
-               {{"Able", "Ann", "", 1, 0, {matchAt(2, "3:00:00 PM"), matchAt(5, "10:00:00 AM")}},
-                {"Bond", "Bob"}});
-    const Table& players = fx.app->session.players();
-    QCOMPARE(PlayerFinderRules::lastMatchTime(players, rowOfPlayer(*fx.app, 1)), at("10:00 AM"));
-    QVERIFY(!PlayerFinderRules::lastMatchTime(players, rowOfPlayer(*fx.app, 2)));
+    std::vector<std::pair<int, QVariant>> history;
+    for (const QString& s : times)
+        history.push_back({Rows::matchTimeField(s.section('=', 0, 0).toInt()), s.section('=', 1)});
+    addPlayers(*fx.app, {{"Able", "Ann", "", 1, 0, history}});
+    QString seen;
+    const auto found = PlayerFinderRules::lastMatchTime(
+        fx.app->session.players(), rowOfPlayer(*fx.app, 1), at(now.toLatin1().constData()), &seen);
+    if (last.isEmpty())
+        QVERIFY(!found);
+    else
+        QCOMPARE(found, std::optional<QTime>(at(last.toLatin1().constData())));
+    QCOMPARE(seen, unreadable);
 }
 
 void TestPlayerFinder::whoIsListed_data() {

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QFrame>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The panel on which the result of a knock-out match is entered: the match's
+// two entries, one of which the user marks as the winner with a click (any
+// button), the score, and the buttons that update the draw or cancel. Enter
+// in the score box updates as the button does. Each opening starts with no
+// winner marked and an empty score.
+class ResultPanel : public QFrame {
+    Q_OBJECT
+public:
+    // Its size, in twips.
+    static constexpr int WidthTwips = 2835;
+    static constexpr int HeightTwips = 4395;
+
+    explicit ResultPanel(QWidget* parent = nullptr);
+
+    enum class Winner { None, First, Second };
+
+    // Shows the panel in front with the two entries' texts.
+    void open(const QString& firstEntry, const QString& secondEntry);
+    // Hides the panel; no winner stays marked.
+    void close();
+
+    // Marks an entry as the winner (its box in the available colour, the
+    // other in the normal colour); None unmarks both.
+    void chooseWinner(Winner winner);
+    Winner winner() const { return winner_; }
+    QString score() const;
+
+    QLabel* winnerCaption = nullptr;
+    QLabel* firstEntryBox = nullptr;
+    QLabel* versus = nullptr;
+    QLabel* secondEntryBox = nullptr;
+    QLabel* scoreCaption = nullptr;
+    QLineEdit* scoreBox = nullptr;
+    QPushButton* updateButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+
+signals:
+    void updatePressed();
+    void cancelPressed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Winner winner_ = Winner::None;
+};
