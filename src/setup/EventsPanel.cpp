@@ -404,22 +404,19 @@ void EventsPanel::onNumberOfCourtsEdited() {
     });
 }
 
-void EventsPanel::onStartDateEdited() {
-    if (app_.g.loading || !DateBox::isAcceptable(startDateEdit->text()))
+void EventsPanel::storeTournamentDate(const char* routine, QLineEdit* box, int field) {
+    if (app_.g.loading || !DateBox::isAcceptable(box->text()))
         return;
-    app_.guard(QStringLiteral("Setup EventDate Change Routine."), [&] {
-        app_.session.entryFees().set(Rows::Settings, EF::StartDate,
-                                     startDateEdit->text().trimmed());
-    });
+    app_.guard(QString::fromLatin1(routine),
+               [&] { app_.session.entryFees().set(Rows::Settings, field, box->text().trimmed()); });
+}
+
+void EventsPanel::onStartDateEdited() {
+    storeTournamentDate("Setup EventDate Change Routine.", startDateEdit, EF::StartDate);
 }
 
 void EventsPanel::onEntryCutOffDateEdited() {
-    if (app_.g.loading || !DateBox::isAcceptable(entryCutOffDateEdit->text()))
-        return;
-    app_.guard(QStringLiteral("Setup CutDate Change Routine."), [&] {
-        app_.session.entryFees().set(Rows::Settings, EF::EntryCutOffDate,
-                                     entryCutOffDateEdit->text().trimmed());
-    });
+    storeTournamentDate("Setup CutDate Change Routine.", entryCutOffDateEdit, EF::EntryCutOffDate);
 }
 
 void EventsPanel::onNumberOfDaysEdited() {

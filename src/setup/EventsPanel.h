@@ -83,6 +83,9 @@ private:
     template <typename Body> void storeEventField(const char* routine, Body body);
     // A code list's choice: its position is the code the event stores.
     void storeChosenCode(const char* routine, DropCombo* list, int field);
+    // A tournament date of the settings row, stored once the box holds an
+    // acceptable date (or nothing), and not while the window fills its boxes.
+    void storeTournamentDate(const char* routine, QLineEdit* box, int field);
 
     App& app_;
     // True while the selected event's values are put into its boxes: their

@@ -100,6 +100,9 @@ private:
     // items offered are recorded.
     void rightClick(QWidget* target, QAction*(PaneMenu::*choice));
     QWidget* emptyPane(CourtsWindow* w, int tab, const QString& name);
+    // In editing, the fill panel of pane "1" of the third tab, with a
+    // swatch and the court choice taken and the number box emptied.
+    FillBoxPanel* courtNumberEntry(CourtsWindow* w);
     void bringForward(int tab);
     void leaveEditing(CourtsWindow* w);
     CourtsWindow* current() { return courtsWindow(*fx_->app); }
@@ -160,6 +163,16 @@ void TestCourtsWindow::rightClick(QWidget* target, QAction*(PaneMenu::*choice)) 
 
 void TestCourtsWindow::bringForward(int tab) {
     current()->tabs->setCurrentIndex(tab);
+}
+
+FillBoxPanel* TestCourtsWindow::courtNumberEntry(CourtsWindow* w) {
+    bringForward(2);
+    rightClick(emptyPane(w, 2, "1"), &PaneMenu::fillBoxAction);
+    FillBoxPanel* fill = w->dialog->fillPanel;
+    QTest::mouseClick(fill->swatches->swatches[3], Qt::LeftButton);
+    QTest::mouseClick(fill->courtChoice, Qt::LeftButton);
+    fill->courtNumberEdit->clear();
+    return fill;
 }
 
 QWidget* TestCourtsWindow::emptyPane(CourtsWindow* w, int tab, const QString& name) {
@@ -569,12 +582,7 @@ void TestCourtsWindow::courtNumberChecks() {
     QFETCH(QString, left);
     CourtsWindow* w = enterEditing();
     QVERIFY(w);
-    bringForward(2);
-    rightClick(emptyPane(w, 2, "1"), &PaneMenu::fillBoxAction);
-    FillBoxPanel* fill = w->dialog->fillPanel;
-    QTest::mouseClick(fill->swatches->swatches[3], Qt::LeftButton);
-    QTest::mouseClick(fill->courtChoice, Qt::LeftButton);
-    fill->courtNumberEdit->clear();
+    FillBoxPanel* fill = courtNumberEntry(w);
     QTest::keyClicks(fill->courtNumberEdit, typed);
     const auto shown = fx_->dialogs.messages();
     QCOMPARE(int(shown.size()), messages);
@@ -595,12 +603,7 @@ void TestCourtsWindow::courtNumberChecks() {
 void TestCourtsWindow::courtShownTwiceIsRefused() {
     CourtsWindow* w = enterEditing();
     QVERIFY(w);
-    bringForward(2);
-    rightClick(emptyPane(w, 2, "1"), &PaneMenu::fillBoxAction);
-    FillBoxPanel* fill = w->dialog->fillPanel;
-    QTest::mouseClick(fill->swatches->swatches[3], Qt::LeftButton);
-    QTest::mouseClick(fill->courtChoice, Qt::LeftButton);
-    fill->courtNumberEdit->clear();
+    FillBoxPanel* fill = courtNumberEntry(w);
     QTest::keyClicks(fill->courtNumberEdit, "12");
     QTest::mouseClick(fill->okButton, Qt::LeftButton);
     const auto shown = fx_->dialogs.messages();
