@@ -1,12 +1,12 @@
 #include "LargeTournament.h"
 
-#include "draws/DrawRecords.h"
 #include "platform/Database.h"
 #include "platform/Dates.h"
 #include "platform/Table.h"
-#include "shell/Fields.h"
-#include "shell/Rows.h"
-#include "shell/Schema.h"
+#include "tournament/draws/DrawRecords.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "tournament/store/Schema.h"
 
 #include <QDate>
 #include <QStringList>
@@ -94,8 +94,9 @@ QString col(int f) {
 
 // A singles entry of the player numbered n, available, as a draw stores it.
 DrawRecords::Entry entrant(int n) {
-    return {{DrawRecords::entryName(givenOf(n), QString(), surnameOf(n)), n, DrawCodes::Available},
-            std::nullopt};
+    return {
+        {DrawRecords::entryName(givenOf(n), QString(), surnameOf(n)), n, StoredCodes::Available},
+        std::nullopt};
 }
 
 void setCell(Database& db, const QString& table, int row, int field, const QVariant& v) {

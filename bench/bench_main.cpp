@@ -3,44 +3,44 @@
 #include "LargeTournament.h"
 
 #include "app/WindowFactories.h"
-#include "courts/CourtBox.h"
-#include "courts/CourtBoxTag.h"
-#include "courts/CourtsWindow.h"
-#include "courts/LayoutFile.h"
-#include "courts/LayoutRows.h"
-#include "draws/CourtCalls.h"
-#include "draws/DrawArea.h"
-#include "draws/DrawMaking.h"
-#include "draws/DrawsWindow.h"
-#include "draws/EventChooserPanel.h"
-#include "draws/KnockoutSheetView.h"
-#include "draws/KoMatch.h"
-#include "draws/KoSheetFill.h"
-#include "draws/KoSheetGeometry.h"
-#include "draws/KoSheetStatus.h"
-#include "draws/OrderOfPlayBoxes.h"
-#include "draws/PlayerFinderPanel.h"
-#include "draws/PlayerIndex.h"
-#include "draws/RoundRobinGrid.h"
-#include "draws/RoundRobinSheetPanel.h"
-#include "draws/RrSheetFill.h"
-#include "draws/RrSheetStatus.h"
-#include "draws/ToPlayCounts.h"
 #include "platform/Cell.h"
-#include "players/EventEntries.h"
-#include "players/PlayerWindow.h"
-#include "setup/ClubPanel.h"
-#include "setup/EventsPanel.h"
-#include "setup/SetupWindow.h"
 #include "shell/App.h"
-#include "shell/CourtClock.h"
 #include "shell/DatabaseSwitch.h"
-#include "shell/Fields.h"
-#include "shell/Rows.h"
+#include "tournament/courts/CourtBoxTag.h"
+#include "tournament/courts/CourtClock.h"
+#include "tournament/courts/LayoutFile.h"
+#include "tournament/courts/LayoutRows.h"
+#include "tournament/draws/DrawMaking.h"
+#include "tournament/draws/KoSheetFill.h"
+#include "tournament/draws/KoSheetGeometry.h"
+#include "tournament/draws/KoSheetStatus.h"
+#include "tournament/draws/RrSheetFill.h"
+#include "tournament/draws/RrSheetStatus.h"
+#include "tournament/draws/ToPlayCounts.h"
+#include "tournament/entries/EventEntries.h"
+#include "tournament/matches/CourtCalls.h"
+#include "tournament/matches/KoMatch.h"
+#include "tournament/players/PlayerIndex.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "windows/courts/CourtBox.h"
+#include "windows/courts/CourtsWindow.h"
+#include "windows/draws/DrawArea.h"
+#include "windows/draws/DrawsWindow.h"
+#include "windows/draws/EventChooserPanel.h"
+#include "windows/draws/KnockoutSheetView.h"
+#include "windows/draws/OrderOfPlayBoxes.h"
+#include "windows/draws/PlayerFinderPanel.h"
+#include "windows/draws/RoundRobinGrid.h"
+#include "windows/draws/RoundRobinSheetPanel.h"
+#include "windows/players/PlayerWindow.h"
+#include "windows/setup/ClubPanel.h"
+#include "windows/setup/EventsPanel.h"
+#include "windows/setup/SetupWindow.h"
 
-#include "platform/DropCombo.h"
-#include "platform/WidgetColours.h"
-#include "players/PlayerListModel.h"
+#include "ui/DropCombo.h"
+#include "ui/WidgetColours.h"
+#include "windows/players/PlayerListModel.h"
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -179,7 +179,7 @@ int main(int argc, char* argv[]) {
                        koSheetStatus(s.events(), PlayerIndex(s.players()), 1, view->geometry());
                    area.showKnockoutStatus(status);
                    TransactionGuard tx(s.db);
-                   storeKnockoutToPlay(s.events(), app.g, 1, status.toPlay);
+                   storeKnockoutToPlay(s.events(), app.g.matchesToPlay, 1, status.toPlay);
                    tx.commit();
                    view->render(&canvas);
                    if (qEnvironmentVariableIsSet("RR_EVENTS"))
@@ -206,7 +206,7 @@ int main(int argc, char* argv[]) {
                    made = app.guard(QStringLiteral("Draws Command2 Click Routine."), [&] {
                        if (DrawMaking::refusal(app.session, event, {}))
                            throw std::runtime_error("refused");
-                       DrawMaking::makeDraw(app.session, app.g, app.random, event,
+                       DrawMaking::makeDraw(app.session, app.g.matchesToPlay, app.random, event,
                                             {true, true, false}, {});
                    }) && made;
                }));
@@ -251,7 +251,7 @@ int main(int argc, char* argv[]) {
             status = rrEventStatus(s.events(), PlayerIndex(s.players()), event);
             area.showRoundRobinStatus(status);
             TransactionGuard tx(s.db);
-            storeRoundRobinToPlay(s.events(), app.g, event, status);
+            storeRoundRobinToPlay(s.events(), app.g.matchesToPlay, event, status);
             tx.commit();
             QCoreApplication::processEvents();
         };

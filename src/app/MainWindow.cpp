@@ -2,11 +2,11 @@
 
 #include "app/WindowFactories.h"
 #include "platform/Units.h"
-#include "players/PlayerWindow.h"
 #include "shell/App.h"
-#include "shell/CourtClock.h"
 #include "shell/Help.h"
 #include "shell/Windows.h"
+#include "tournament/courts/CourtClock.h"
+#include "windows/players/PlayerWindow.h"
 
 #include <QCoreApplication>
 

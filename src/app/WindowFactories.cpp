@@ -1,10 +1,10 @@
 #include "app/WindowFactories.h"
 
-#include "courts/CourtsWindow.h"
-#include "draws/DrawsWindow.h"
-#include "players/PlayerWindow.h"
-#include "setup/SetupWindow.h"
 #include "shell/Windows.h"
+#include "windows/courts/CourtsWindow.h"
+#include "windows/draws/DrawsWindow.h"
+#include "windows/players/PlayerWindow.h"
+#include "windows/setup/SetupWindow.h"
 
 void registerWindows(Windows& windows) {
     windows.registerWindow(WinId::Player, [](App& app) { return new PlayerWindow(app); });

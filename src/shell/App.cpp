@@ -1,7 +1,7 @@
 #include "shell/App.h"
 
-#include "platform/ErrorGuard.h"
 #include "shell/Windows.h"
+#include "ui/ErrorGuard.h"
 
 #include <QDesktopServices>
 #include <QUrl>

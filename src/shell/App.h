@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/Clock.h"
-#include "platform/Dialogs.h"
 #include "platform/RandomSource.h"
 #include "shell/Globals.h"
-#include "shell/Session.h"
 #include "shell/Windows.h"
+#include "tournament/store/Session.h"
+#include "ui/Dialogs.h"
 
 #include <QString>
 #include <functional>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tournament/store/MatchesToPlay.h"
+
 #include <QString>
 #include <array>
 
@@ -35,7 +37,7 @@ struct Globals {
     int osClass = 0;
 
     // Matches still to play, element e - 1 for event e.
-    std::array<int, 61> matchesToPlay{};
+    MatchesToPlay matchesToPlay{};
 
     bool eventGridRefresh = false;
     bool allEventsBoardOff = true;

@@ -1,10 +1,10 @@
 #include "shell/NavBar.h"
 
-#include "platform/FormLayout.h"
-#include "platform/WidgetColours.h"
 #include "shell/App.h"
 #include "shell/Help.h"
 #include "shell/Windows.h"
+#include "ui/FormLayout.h"
+#include "ui/WidgetColours.h"
 
 #include <QFrame>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 
 #include "platform/FileProblems.h"
 #include "shell/App.h"
-#include "shell/Schema.h"
+#include "tournament/store/Schema.h"
 
 #include <QFile>
 

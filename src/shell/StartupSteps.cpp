@@ -3,8 +3,11 @@
 #include "platform/Cell.h"
 #include "platform/Dates.h"
 #include "shell/App.h"
-#include "shell/Fields.h"
-#include "shell/Rows.h"
+#include "tournament/setup/EventDefinitions.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/MatchesToPlay.h"
+#include "tournament/store/Rows.h"
+#include "tournament/store/StoredCodes.h"
 
 namespace StartupSteps {
 
@@ -41,14 +44,6 @@ int loadListStyle(App& app) {
     return app.g.listStyle;
 }
 
-QStringList listColumn(const Table& entryFees, int field) {
-    QStringList out;
-    for (int r = 0; r < entryFees.rowCount(); ++r)
-        if (!entryFees.isEmpty(r, field))
-            out << entryFees.text(r, field);
-    return out;
-}
-
 void loadNumEvents(App& app) {
     const int n = app.session.entryFees().toInt(Rows::Settings, EF::NumberOfEvents, 1);
     app.g.eventCount = std::clamp(n, 0, Rows::MaxEvents);
@@ -56,7 +51,7 @@ void loadNumEvents(App& app) {
 
 QStringList loadClubList(App& app) {
     Table& ef = app.session.entryFees();
-    ef.set(0, EF::ClubListName, ListPlaceholder);
+    ef.set(0, EF::ClubListName, StoredCodes::NoListEntry);
     QStringList names;
     app.g.clubNames.fill(QString());
     for (int r = 0; r < Rows::ClubRows; ++r) {
@@ -76,18 +71,8 @@ void loadEventIsKo(App& app) {
     }
 }
 
-QStringList gradeList(const Table& entryFees, int events) {
-    QStringList list{QStringLiteral("Multiple")};
-    for (int e = 1; e <= std::min(events, Rows::MaxEvents); ++e) {
-        const QString g = entryFees.text(Rows::eventRow(e), EF::EventGrade);
-        if (!g.isEmpty() && !list.contains(g, Qt::CaseSensitive))
-            list << g;
-    }
-    return list;
-}
-
 QStringList gradeList(App& app) {
-    return gradeList(app.session.entryFees(), app.g.eventCount);
+    return EventDefinitions::gradeList(app.session.entryFees(), app.g.eventCount);
 }
 
 NewDay newDayCheck(App& app) {
@@ -102,6 +87,11 @@ NewDay newDayCheck(App& app) {
     }
     ef.set(Rows::Settings, EF::LastUseDate, today);
     return NewDay::DateWritten;
+}
+
+void gatherMatchesToPlay(App& app) {
+    app.guard(QStringLiteral("Module MToPlay Routine."),
+              [&] { ::gatherMatchesToPlay(app.session, app.g.eventCount, app.g.matchesToPlay); });
 }
 
 } // namespace StartupSteps

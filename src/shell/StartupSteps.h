@@ -10,9 +10,6 @@ class Table;
 // new-day check. Opening another database repeats several of them.
 namespace StartupSteps {
 
-// The protected first entry of the club, state and country lists.
-inline const QString ListPlaceholder = QStringLiteral("--------");
-
 // LogoFile and CourtCount from the settings row.
 void loadSettingsCopies(App& app);
 // Allowances and HelpInBrowser from the option flags; empty or unreadable
@@ -20,8 +17,6 @@ void loadSettingsCopies(App& app);
 void loadOptions(App& app);
 // ListStyle from the player-list style; anything but 0 to 3 becomes 0.
 int loadListStyle(App& app);
-// The non-empty entries of a list column, from the first row to the last.
-QStringList listColumn(const Table& entryFees, int field);
 // NumEvents from the number of events (kept within 0 to 40).
 void loadNumEvents(App& app);
 // Writes "--------" into row 0 of the club list, fills ClubNames and returns
@@ -29,14 +24,17 @@ void loadNumEvents(App& app);
 QStringList loadClubList(App& app);
 // EventIsKo from the events' draw types (anything but 0 is knock-out).
 void loadEventIsKo(App& app);
-// "Multiple" followed by the grades of events 1 to n, each distinct grade
-// once in the order of the lowest event carrying it; grades compare exactly.
-QStringList gradeList(const Table& entryFees, int events);
+// The grade list of the events the program counts (see
+// EventDefinitions::gradeList).
 QStringList gradeList(App& app);
 
 enum class NewDay { NoPlayers, DateWritten, Ask };
 // The date of last use: with players, an empty date or today or later is
 // replaced by today's date; an earlier one means the new-day question.
 NewDay newDayCheck(App& app);
+
+// The matches still to play of every event, as the draw colouring stored
+// them, gathered into the program-wide counts as one guarded action.
+void gatherMatchesToPlay(App& app);
 
 } // namespace StartupSteps

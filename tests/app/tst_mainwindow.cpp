@@ -1,8 +1,8 @@
 #include "app/MainWindow.h"
 #include "platform/Units.h"
-#include "players/PlayerWindow.h"
-#include "shell/Fields.h"
 #include "support/TestSupport.h"
+#include "tournament/store/Fields.h"
+#include "windows/players/PlayerWindow.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

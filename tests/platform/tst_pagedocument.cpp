@@ -1,21 +1,16 @@
 #include "platform/PageDocument.h"
 #include "platform/PageFlow.h"
-#include "platform/PagePainter.h"
 
-#include <QFile>
-#include <QPdfWriter>
-#include <QTemporaryDir>
 #include <QtTest>
 
 // The report-page layer: paragraphs and tables laid down pages between the
-// margins, and the one routine that paints the pages to a device.
+// margins.
 class TestPageDocument : public QObject {
     Q_OBJECT
 private slots:
     void paragraphsStackFromTheTopMargin();
     void tableCellsStandInTheirColumns();
     void aLongTableGoesOnWithItsHeadingsOnANewPage();
-    void paintsOnePdfPagePerPage();
 };
 
 void TestPageDocument::paragraphsStackFromTheTopMargin() {
@@ -75,27 +70,5 @@ void TestPageDocument::aLongTableGoesOnWithItsHeadingsOnANewPage() {
             QVERIFY(t.cm.bottom() <= 29.7 - 1.0 + 1e-9);
 }
 
-void TestPageDocument::paintsOnePdfPagePerPage() {
-    PageDocument doc;
-    PageFlow flow(doc);
-    std::vector<QStringList> rows;
-    for (int i = 0; i < 70; ++i)
-        rows.push_back({QStringLiteral("Row %1").arg(i)});
-    flow.table({{4.0}}, rows, PageFont{}, true);
-    QCOMPARE(doc.pageCount(), 2);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("pages.pdf"));
-    {
-        QPdfWriter pdf(path);
-        PagePainter::print(doc, pdf);
-    }
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    const QByteArray bytes = f.readAll();
-    QVERIFY(bytes.startsWith("%PDF"));
-    // The page tree counts the pages.
-    QVERIFY(bytes.contains("/Count 2"));
-}
-
-QTEST_MAIN(TestPageDocument)
+QTEST_GUILESS_MAIN(TestPageDocument)
 #include "tst_pagedocument.moc"

@@ -1,8 +1,8 @@
 #include "platform/Cell.h"
 #include "platform/DbError.h"
-#include "shell/Fields.h"
-#include "shell/Rows.h"
-#include "support/TestSupport.h"
+#include "support/TournamentSupport.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
 
 #include <QSqlQuery>
 #include <QtTest>
@@ -70,8 +70,8 @@ void TestTable::addressing() {
     QFETCH(int, row);
     QFETCH(int, field);
     QFETCH(QVariant, value);
-    Fixture fx;
-    Session& s = fx.app->session;
+    TournamentFixture fx;
+    Session& s = fx.session;
     Table& t = table == "EntryFees" ? s.entryFees() : table == "Events" ? s.events() : s.schedule();
     t.set(row, field, value);
     QVERIFY(Cell::same(t.value(row, field), value));
@@ -91,8 +91,8 @@ void TestTable::addressing() {
 }
 
 void TestTable::writesGoThroughAtOnce() {
-    Fixture fx;
-    Table& t = fx.app->session.entryFees();
+    TournamentFixture fx;
+    Table& t = fx.session.entryFees();
     t.set(Rows::Settings, EF::ClubName, QStringLiteral("Lakeside Tennis"));
     // No transaction was open: the write is in the file already.
     QCOMPARE(fileCell(fx.dbPath(), "EntryFees", "RowPos", 0, "Field9").toString(),
@@ -117,21 +117,21 @@ void TestTable::affinityKeepsMemoryEqualToFile() {
     QFETCH(int, field);
     QFETCH(QVariant, written);
     QFETCH(QString, storedText);
-    Fixture fx;
-    addPlayers(*fx.app, {{"Smith", "Ann"}});
-    Table& t = fx.app->session.players();
+    TournamentFixture fx;
+    addPlayers(fx.session, {{"Smith", "Ann"}});
+    Table& t = fx.session.players();
     t.set(0, field, written);
     const QVariant inMemory = t.value(0, field);
     QCOMPARE(Cell::text(inMemory), storedText);
     fx.reopen();
-    const QVariant fromFile = fx.app->session.players().value(0, field);
+    const QVariant fromFile = fx.session.players().value(0, field);
     QCOMPARE(Cell::text(fromFile), storedText);
     QCOMPARE(inMemory.typeId(), fromFile.typeId());
 }
 
 void TestTable::knockOutAndRoundRobinShareRowsNotFields() {
-    Fixture fx;
-    Table& ev = fx.app->session.events();
+    TournamentFixture fx;
+    Table& ev = fx.session.events();
     // Knock-out event 10 and round-robin event 9 share rows 576 to 639.
     QCOMPARE(Rows::koLineRow(10, 0), 576);
     QCOMPARE(Rows::rrBlockRow(9), 576);
@@ -140,7 +140,7 @@ void TestTable::knockOutAndRoundRobinShareRowsNotFields() {
     for (int f = 29; f <= 84; ++f)
         ev.set(600, f, QStringLiteral("ko%1").arg(f));
     fx.reopen();
-    Table& again = fx.app->session.events();
+    Table& again = fx.session.events();
     for (int f = 0; f <= 26; ++f)
         QCOMPARE(again.text(600, f), QStringLiteral("rr%1").arg(f));
     for (int f = 29; f <= 84; ++f)
@@ -148,9 +148,9 @@ void TestTable::knockOutAndRoundRobinShareRowsNotFields() {
 }
 
 void TestTable::appendAndRemovePlayers() {
-    Fixture fx;
-    addPlayers(*fx.app, {{"Cole", "Cy"}, {"Baker", "Bo"}});
-    Table& t = fx.app->session.players();
+    TournamentFixture fx;
+    addPlayers(fx.session, {{"Cole", "Cy"}, {"Baker", "Bo"}});
+    Table& t = fx.session.players();
     QCOMPARE(t.text(0, PD::PlayersSurnameName), QStringLiteral("Baker"));
     const int row = t.appendRow();
     QCOMPARE(row, 2);
@@ -158,25 +158,25 @@ void TestTable::appendAndRemovePlayers() {
     // Appended rows stay at the end until the table is read again in order;
     // names sort without regard to case.
     QCOMPARE(t.text(2, PD::PlayersSurnameName), QStringLiteral("able"));
-    fx.app->session.reopenPlayers();
+    fx.session.reopenPlayers();
     QCOMPARE(t.text(0, PD::PlayersSurnameName), QStringLiteral("able"));
     t.removeRow(1);
     fx.reopen();
-    QCOMPARE(fx.app->session.players().rowCount(), 2);
-    QCOMPARE(fx.app->session.players().text(1, PD::PlayersSurnameName), QStringLiteral("Cole"));
+    QCOMPARE(fx.session.players().rowCount(), 2);
+    QCOMPARE(fx.session.players().text(1, PD::PlayersSurnameName), QStringLiteral("Cole"));
 }
 
 void TestTable::outOfRangeIsAnError() {
-    Fixture fx;
-    Table& t = fx.app->session.entryFees();
+    TournamentFixture fx;
+    Table& t = fx.session.entryFees();
     QVERIFY_THROWS_EXCEPTION(DbError, t.value(200, 0));
     QVERIFY_THROWS_EXCEPTION(DbError, t.set(0, 90, 1));
-    QVERIFY_THROWS_EXCEPTION(DbError, fx.app->session.players().set(0, 0, 1));
+    QVERIFY_THROWS_EXCEPTION(DbError, fx.session.players().set(0, 0, 1));
 }
 
 void TestTable::courtRowFindsFirstRowOfTheCourt() {
-    Fixture fx;
-    Table& t = fx.app->session.entryFees();
+    TournamentFixture fx;
+    Table& t = fx.session.entryFees();
     t.set(5, EF::CourtNumber, QStringLiteral("003"));
     t.set(9, EF::CourtNumber, QStringLiteral("003"));
     t.set(2, EF::CourtNumber, QStringLiteral("012"));
@@ -184,14 +184,14 @@ void TestTable::courtRowFindsFirstRowOfTheCourt() {
     QCOMPARE(Rows::courtRow(t, 12), 2);
     QCOMPARE(Rows::courtRow(t, 4), -1);
     // Free courts are offered in ascending court number.
-    std::vector<int> order = fx.app->session.courtsQuery();
+    std::vector<int> order = fx.session.courtsQuery();
     std::vector<int> courts;
     for (int r : order)
         if (!t.isEmpty(r, EF::CourtNumber))
             courts.push_back(t.toInt(r, EF::CourtNumber));
     QCOMPARE(courts, (std::vector<int>{3, 3, 12}));
     // The file sorts its own column the same way.
-    QSqlQuery q(fx.app->session.db.connection());
+    QSqlQuery q(fx.session.db.connection());
     QVERIFY(q.exec(
         "SELECT RowPos FROM EntryFees WHERE Field46 <> '' ORDER BY tempscanchannumber, RowPos"));
     std::vector<int> fileOrder;

@@ -2,6 +2,7 @@
 #include "platform/RandomSource.h"
 #include "platform/Units.h"
 
+#include <QPalette>
 #include <QtTest>
 
 // Conversions of stored colours, twips, dates and times, and the seeded

@@ -1,12 +1,12 @@
-#include "platform/WidgetColours.h"
-#include "players/PlayerWindow.h"
-#include "setup/EventsPanel.h"
-#include "setup/SetupWindow.h"
-#include "shell/Fields.h"
 #include "shell/Help.h"
 #include "shell/NavBar.h"
-#include "shell/Rows.h"
 #include "support/TestSupport.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "ui/WidgetColours.h"
+#include "windows/players/PlayerWindow.h"
+#include "windows/setup/EventsPanel.h"
+#include "windows/setup/SetupWindow.h"
 
 #include <QFile>
 #include <QFrame>

@@ -1,8 +1,9 @@
 #include "platform/Cell.h"
-#include "shell/Fields.h"
-#include "shell/Rows.h"
 #include "shell/StartupSteps.h"
 #include "support/TestSupport.h"
+#include "tournament/setup/NameLists.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
 
 #include <QtTest>
 
@@ -215,9 +216,9 @@ void TestStartupSteps::listColumn() {
     ef.set(199, EF::StateListName, QStringLiteral("WA"));
     ef.set(7, EF::CountryListName, QStringLiteral("Fiji"));
     ef.set(2, EF::CountryListName, QStringLiteral("Samoa"));
-    QCOMPARE(StartupSteps::listColumn(ef, EF::StateListName),
+    QCOMPARE(NameLists::listColumn(ef, EF::StateListName),
              (QStringList{"--------", "NSW", "VIC", "WA"}));
-    QCOMPARE(StartupSteps::listColumn(ef, EF::CountryListName),
+    QCOMPARE(NameLists::listColumn(ef, EF::CountryListName),
              (QStringList{"--------", "Samoa", "Fiji"}));
 }
 

@@ -1,18 +1,18 @@
 #include "support/TestSupport.h"
 
 #include "app/WindowFactories.h"
-#include "courts/CourtBoxTag.h"
-#include "courts/CourtsWindow.h"
-#include "courts/LayoutFile.h"
-#include "courts/LayoutRows.h"
-#include "draws/DrawsWindow.h"
-#include "draws/KoSheetGeometry.h"
 #include "platform/Database.h"
-#include "players/PlayerWindow.h"
-#include "setup/SetupWindow.h"
-#include "shell/Fields.h"
-#include "shell/Rows.h"
-#include "shell/Schema.h"
+#include "tournament/courts/CourtBoxTag.h"
+#include "tournament/courts/LayoutFile.h"
+#include "tournament/courts/LayoutRows.h"
+#include "tournament/draws/KoSheetGeometry.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "tournament/store/Schema.h"
+#include "windows/courts/CourtsWindow.h"
+#include "windows/draws/DrawsWindow.h"
+#include "windows/players/PlayerWindow.h"
+#include "windows/setup/SetupWindow.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -33,9 +33,7 @@ Fixture::Fixture(bool openSession) {
     app = std::make_unique<App>(dir.path(), &dialogs);
     registerWindows(app->windows());
     app->clock.set(QDateTime(QDate(2026, 12, 14), QTime(10, 0, 0)));
-    Schema::create(dbPath(), app->clock.today());
-    app->session.dbFile = dbPath();
-    app->session.layoutDir = dir.path();
+    createTournament(app->session, dir.path(), app->clock.today());
     if (openSession)
         app->session.open();
 }
@@ -45,7 +43,7 @@ Fixture::~Fixture() {
 }
 
 QString Fixture::dbPath() const {
-    return QDir(dir.path()).filePath(QStringLiteral("Corv.mdb"));
+    return dbPathIn(dir.path());
 }
 
 void Fixture::reopen() {
@@ -54,115 +52,48 @@ void Fixture::reopen() {
 }
 
 std::vector<int> addPlayers(App& app, const std::vector<PlayerSpec>& players) {
-    Table& t = app.session.players();
-    std::vector<int> numbers;
-    TransactionGuard tx(app.session.db);
-    int highest = app.session.entryFees().toInt(Rows::Settings, EF::LastPlayerNumber);
-    for (int r = 0; r < t.rowCount(); ++r)
-        highest = std::max(highest, t.toInt(r, PD::PlayerNumber));
-    for (const PlayerSpec& p : players) {
-        const int row = t.appendRow();
-        const int number = p.number > 0 ? p.number : ++highest;
-        highest = std::max(highest, number);
-        const QString dash = QStringLiteral("--------");
-        const std::vector<std::pair<int, QVariant>> values = {
-            {PD::PlayersSurnameName, p.surname},
-            {PD::PlayersChristianName, p.given},
-            {PD::PlayersInitial, p.initial},
-            {PD::PlayersGrade, QStringLiteral("Multiple")},
-            {PD::MailingList, 0},
-            {PD::PlayerNumber, number},
-            {PD::PlayerStatus, 400000},
-            {PD::Seed, 100},
-            {PD::PlayersCountry, dash},
-            {PD::DateOfBirth, QStringLiteral("")},
-            {PD::ClubBelongsTo, dash},
-            {PD::PlayersState, dash},
-            {PD::PlayersSex, p.sex},
-            {PD::DoublesPartner, 0},
-            {PD::MixedPartner, 0},
-            {PD::PartnersSurnameName, QStringLiteral("To Be Entered")},
-            {PD::PartnersChristianName, QStringLiteral("To Be Entered")},
-            {PD::FeesEntries, 0},
-            {PD::FeesExtras, 0},
-            {PD::FeesPaid, 0},
-            {PD::CheckedIn, 0},
-            {PD::TimeAvailable, QStringLiteral("11:00:00 AM")}};
-        for (const auto& [f, v] : values)
-            t.set(row, f, v);
-        for (int f = PD::EnteredEvent1; f <= PD::EnteredEvent6; ++f)
-            t.set(row, f, 0);
-        for (const auto& [f, v] : p.more)
-            t.set(row, f, v);
-        numbers.push_back(number);
-    }
-    app.session.entryFees().set(Rows::Settings, EF::LastPlayerNumber, highest);
-    tx.commit();
-    app.session.reopenPlayers();
-    return numbers;
+    return addPlayers(app.session, players);
 }
 
 int rowOfPlayer(App& app, int number) {
-    Table& t = app.session.players();
-    for (int r = 0; r < t.rowCount(); ++r)
-        if (t.toInt(r, PD::PlayerNumber) == number)
-            return r;
-    return -1;
-}
-
-PlayerSpec entrant(int number, const QString& surname, const QString& given, const QString& initial,
-                   int sex, const QString& grade, const QList<int>& events, int doubles,
-                   int mixed) {
-    PlayerSpec p{surname, given, initial, sex, number};
-    p.more.push_back({PD::PlayersGrade, grade});
-    for (int s = 0; s < events.size(); ++s)
-        p.more.push_back({PD::EnteredEvent1 + s, events[s]});
-    p.more.push_back({PD::DoublesPartner, doubles});
-    p.more.push_back({PD::MixedPartner, mixed});
-    return p;
+    return rowOfPlayer(app.session, number);
 }
 
 QVariant storedPlayerCell(const Fixture& fx, int number, int field) {
-    return fileCell(fx.dbPath(), QStringLiteral("PlayerData"), QStringLiteral("PlayerNumber"),
-                    number, Schema::playerDataColumns()[static_cast<size_t>(field)].name);
+    return storedPlayerCell(fx.dbPath(), number, field);
 }
 
 PartnerFields storedPartners(const Fixture& fx, int number) {
-    return {storedPlayerCell(fx, number, PD::DoublesPartner).toInt(),
-            storedPlayerCell(fx, number, PD::PartnersSurnameName).toString(),
-            storedPlayerCell(fx, number, PD::PartnersChristianName).toString(),
-            storedPlayerCell(fx, number, PD::PartnersInitial).toString(),
-            storedPlayerCell(fx, number, PD::MixedPartner).toInt()};
+    return storedPartners(fx.dbPath(), number);
 }
 
 void refuseChanges(App& app, int number, const QString& column) {
-    app.session.db.exec(
-        QStringLiteral("CREATE TRIGGER \"refuse_%1_%2\" BEFORE UPDATE OF \"%2\" ON PlayerData "
-                       "WHEN OLD.PlayerNumber = %1 BEGIN SELECT RAISE(ABORT, 'Player %1 is "
-                       "locked'); END")
-            .arg(number)
-            .arg(column));
+    refuseChanges(app.session, number, column);
 }
 
 void defineEvents(App& app, const std::vector<EventSpec>& events) {
-    Table& t = app.session.entryFees();
-    TransactionGuard tx(app.session.db);
-    int highest = 0;
-    for (const EventSpec& e : events) {
-        const int row = Rows::eventRow(e.number);
-        t.set(row, EF::EventName, e.name);
-        t.set(row, EF::EventType, e.type);
-        t.set(row, EF::EventKoRr, e.koRr);
-        t.set(row, EF::EventFee, e.fee);
-        t.set(row, EF::EventAgeDate, e.ageDate);
-        t.set(row, EF::EventGrade, e.grade);
-        t.set(row, EF::EventRoundFormat, e.roundFormat);
-        t.set(row, EF::EventFinalFormat, e.finalFormat);
-        highest = std::max(highest, e.number);
-    }
-    t.set(Rows::Settings, EF::NumberOfEvents, highest);
-    tx.commit();
-    app.g.eventCount = highest;
+    app.g.eventCount = defineEvents(app.session, events);
+}
+
+void makeKnockoutDraw(App& app, int event, int sizeCode, int toPlay) {
+    makeKnockoutDraw(app.session, event, sizeCode, toPlay);
+}
+
+void makeRoundRobinSheets(App& app, int event, const std::vector<std::vector<SheetEntry>>& sheets,
+                          int toPlay) {
+    makeRoundRobinSheets(app.session, event, sheets, toPlay);
+}
+
+void layOutCourts(App& app, const std::vector<std::vector<CourtPane>>& tabs) {
+    layOutCourts(app.session, tabs);
+}
+
+void putOnCourt(App& app, int court, const CourtMatch& match) {
+    putOnCourt(app.session, court, match);
+}
+
+void callNext(App& app, int court, const CourtMatch& match) {
+    callNext(app.session, court, match);
 }
 
 std::unique_ptr<PlayerWindow> loadPlayerWindow(Fixture& fx) {
@@ -202,66 +133,6 @@ DrawsWindow* loadDrawsWindow(Fixture& fx) {
     return static_cast<DrawsWindow*>(fx.app->windows().get(WinId::Draws));
 }
 
-void layOutCourts(App& app, const std::vector<std::vector<CourtPane>>& tabs) {
-    std::array<PaneTree, LayoutRows::Tabs> trees;
-    std::map<int, LayoutRows::Box> boxes;
-    int index = 0;
-    for (int t = 0; t < LayoutRows::Tabs; ++t) {
-        const bool given = static_cast<size_t>(t) < tabs.size();
-        const std::vector<CourtPane> panes =
-            given ? tabs[static_cast<size_t>(t)] : std::vector<CourtPane>{};
-        PaneTree& tree = trees[static_cast<size_t>(t)];
-        tree = PaneTree::grid(std::max<int>(1, static_cast<int>(panes.size())));
-        const QStringList names = tree.namesInOrder();
-        for (size_t j = 0; j < panes.size(); ++j) {
-            const CourtPane& p = panes[j];
-            if (!p.box)
-                continue;
-            tree.setBox(names[static_cast<qsizetype>(j)], ++index);
-            const QString court =
-                p.court > 0 ? CourtBoxTag::threeDigits(p.court) : QStringLiteral("000");
-            boxes[index] = {CourtBoxTag::make(QStringLiteral("OLD"), court,
-                                              p.court > 0 ? QStringLiteral("Blank") : p.text),
-                            p.colour};
-        }
-        LayoutFile::write(LayoutFile::path(app.session.layoutDir, t, app.session.baseName), tree);
-    }
-    LayoutRows::TabTrees pointers{};
-    for (size_t t = 0; t < trees.size(); ++t)
-        pointers[t] = &trees[t];
-    TransactionGuard tx(app.session.db);
-    LayoutRows::save(app.session.entryFees(), pointers, boxes);
-    tx.commit();
-}
-
-namespace {
-void putMatch(App& app, int court, const CourtMatch& m, bool now) {
-    Table& ef = app.session.entryFees();
-    const int row = Rows::courtRow(ef, court);
-    if (row < 0)
-        throw std::runtime_error("no such court");
-    TransactionGuard tx(app.session.db);
-    ef.set(row, now ? EF::OnCourtEvent : EF::NextCourtEvent, QString::number(m.event));
-    const int first = now ? EF::OnCourtLine1 : EF::NextCourtLine1;
-    const QString sides[] = {m.side1, m.partner1, m.side2, m.partner2};
-    for (int i = 0; i < 4; ++i)
-        ef.set(row, first + i, sides[i]);
-    if (now) {
-        ef.set(row, EF::OnCourtStartTime, m.started);
-        ef.set(row, EF::OnCourtMinutes, m.minutes);
-    }
-    tx.commit();
-}
-} // namespace
-
-void putOnCourt(App& app, int court, const CourtMatch& match) {
-    putMatch(app, court, match, true);
-}
-
-void callNext(App& app, int court, const CourtMatch& match) {
-    putMatch(app, court, match, false);
-}
-
 CourtsWindow* showCourtsWindow(App& app) {
     if (!app.windows().show(WinId::Courts, true))
         return nullptr;
@@ -274,39 +145,6 @@ CourtsWindow* courtsWindow(App& app) {
 
 DrawsWindow* drawsWindow(App& app) {
     return static_cast<DrawsWindow*>(app.windows().loaded(WinId::Draws));
-}
-
-void makeKnockoutDraw(App& app, int event, int sizeCode, int toPlay) {
-    Table& ev = app.session.events();
-    TransactionGuard tx(app.session.db);
-    const int row = Rows::koBlockRow(event);
-    ev.set(row, EV::KoDrawMade, 1);
-    ev.set(row, EV::KoSheetCode, sizeCode == 0 ? QVariant(QString()) : QVariant(sizeCode));
-    // The first round's row step of the sheet; an empty code is shown as 64
-    // lines.
-    const int lines = KoSheet::sheetLinesOfCode(sizeCode == 0 ? 6 : sizeCode);
-    ev.set(row, EV::KoFirstRoundStep, lines == 0 ? 0 : 64 / lines);
-    ev.set(row, EV::KoToPlay, toPlay);
-    tx.commit();
-}
-
-void makeRoundRobinSheets(App& app, int event, const std::vector<std::vector<SheetEntry>>& sheets,
-                          int toPlay) {
-    Table& ev = app.session.events();
-    TransactionGuard tx(app.session.db);
-    for (size_t s = 0; s < sheets.size(); ++s) {
-        const int sheet = static_cast<int>(s) + 1;
-        const int first = Rows::rrSheetRow(event, sheet);
-        ev.set(first, EV::RrSheetUsed, 1);
-        ev.set(first, EV::RrSheetEntries, static_cast<int>(sheets[s].size()));
-        ev.set(first, EV::RrEventToPlay, toPlay);
-        for (size_t p = 0; p < sheets[s].size(); ++p) {
-            const int row = Rows::rrEntryRow(event, sheet, static_cast<int>(p) + 1);
-            ev.set(row, EV::RrPlayerNumber, sheets[s][p].player);
-            ev.set(row, EV::RrPartnerNumber, sheets[s][p].partner);
-        }
-    }
-    tx.commit();
 }
 
 void finishSetupLoad(SetupWindow* setup) {
@@ -347,46 +185,4 @@ QStringList items(const QComboBox* list) {
     return out;
 }
 
-QVariant fileCell(const QString& dbPath, const QString& table, const QString& keyColumn, qint64 key,
-                  const QString& column) {
-    const QString name = QStringLiteral("check-") + QUuid::createUuid().toString();
-    QVariant out;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(dbPath);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (!db.open())
-            throw std::runtime_error("cannot open for checking");
-        QSqlQuery q(db);
-        q.prepare(
-            QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE %3 = ?").arg(column, table, keyColumn));
-        q.addBindValue(key);
-        if (!q.exec())
-            throw std::runtime_error(q.lastError().text().toStdString());
-        if (q.next())
-            out = q.value(0);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return out;
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return f.readAll();
-}
-
-} // namespace TestSupport
-
-namespace TestSupport {
-char* toString(const PartnerFields& p) {
-    return qstrdup(QStringLiteral("doubles %1 (%2 / %3 / %4), mixed %5")
-                       .arg(p.doubles)
-                       .arg(p.surname, p.given, p.initial)
-                       .arg(p.mixed)
-                       .toUtf8()
-                       .constData());
-}
 } // namespace TestSupport

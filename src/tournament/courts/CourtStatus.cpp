@@ -1,0 +1,81 @@
+#include "tournament/courts/CourtStatus.h"
+
+#include "platform/Cell.h"
+#include "platform/Table.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+
+namespace {
+
+struct Sides {
+    int line1, partner1, line2, partner2;
+};
+constexpr Sides kOnCourt = {EF::OnCourtLine1, EF::OnCourtPartner1, EF::OnCourtLine2,
+                            EF::OnCourtPartner2};
+constexpr Sides kNext = {EF::NextCourtLine1, EF::NextCourtPartner1, EF::NextCourtLine2,
+                         EF::NextCourtPartner2};
+
+// The first side, then each other field that is not empty, a line each;
+// empty when the first side is.
+QString playerLines(const Table& t, int row, const Sides& s) {
+    if (t.isEmpty(row, s.line1))
+        return QString();
+    QString out = t.text(row, s.line1);
+    for (int f : {s.partner1, s.line2, s.partner2})
+        if (!t.isEmpty(row, f))
+            out += QLatin1Char('\n') + t.text(row, f);
+    return out;
+}
+
+// The match on one line, every field whether empty or not.
+QString matchLine(const Table& t, int row, const Sides& s) {
+    return t.text(row, s.line1) + QStringLiteral("  ") + t.text(row, s.partner1) +
+           QStringLiteral("  V  ") + t.text(row, s.line2) + QStringLiteral("  ") +
+           t.text(row, s.partner2);
+}
+
+// "##0": a number without leading zeros; anything else as it is.
+QString plainNumber(const QVariant& v) {
+    return Cell::isNumber(v) ? QString::number(Cell::toInt(v)) : Cell::text(v);
+}
+
+} // namespace
+
+QString CourtStatus::eventName(const Table& t, const QVariant& event) {
+    const int last = std::min(Rows::MaxEvents, t.rowCount() - 1);
+    for (int r = 1; r <= last; ++r)
+        if (Cell::same(t.value(r, EF::EventNumber), event))
+            return t.text(r, EF::EventName);
+    return QString();
+}
+
+QString CourtStatus::onCourtLine(const Table& t, int row) {
+    return QStringLiteral("Event ") + t.text(row, EF::OnCourtEvent) + QStringLiteral(" ON ") +
+           t.text(row, EF::OnCourtMinutes) + QStringLiteral(" Min");
+}
+
+CourtStatus CourtStatus::ofRow(const Table& t, int row) {
+    CourtStatus s;
+    s.court = QStringLiteral("Court    ") + plainNumber(t.value(row, EF::CourtNumber));
+    if (t.isEmpty(row, EF::OnCourtEvent)) {
+        s.onCourt = QStringLiteral("No Event (ON)");
+    } else {
+        s.onCourt = onCourtLine(t, row);
+        s.onCourtTip = eventName(t, t.value(row, EF::OnCourtEvent));
+    }
+    if (t.isEmpty(row, EF::NextCourtEvent)) {
+        s.next = QStringLiteral("No Event (NEXT)");
+    } else {
+        s.next = QStringLiteral("Event No ") + t.text(row, EF::NextCourtEvent) +
+                 QStringLiteral(" (NEXT)");
+        s.nextTip = eventName(t, t.value(row, EF::NextCourtEvent));
+    }
+    s.onPlayers = playerLines(t, row, kOnCourt);
+    if (!s.onPlayers.isEmpty())
+        s.onPlayersTip = matchLine(t, row, kOnCourt) + QStringLiteral(" Started ") +
+                         t.text(row, EF::OnCourtStartTime);
+    s.nextPlayers = playerLines(t, row, kNext);
+    if (!s.nextPlayers.isEmpty())
+        s.nextPlayersTip = matchLine(t, row, kNext);
+    return s;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "tournament/courts/PaneTree.h"
+
+#include <QString>
+#include <stdexcept>
+
+// A layout file that cannot be read or written; what() tells which and why.
+class LayoutFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The courts layout files: one per tab, holding how the tab is divided into
+// panes (their order, names and sizes; the boxes are in EntryFees).
+//
+// The format, plain UTF-8 text, one node of the pane tree per line in pane
+// order (a division before its children):
+//
+//     corvane-courts-layout 1
+//     down 1000 1000          a division, children one above the other
+//     across 600 400          a division, children side by side
+//     pane 1                  a pane and its name (the rest of the line)
+//     pane 2
+//     pane 3
+//
+// A division lists its children's sizes; as many nodes as it has sizes
+// follow as its children. The file ends after the root's last child.
+namespace LayoutFile {
+
+// The file of tab `tab` (0 to 4) of the database of base name `baseName` in
+// the folder `folder`: one trailing "\" or "/" of the folder is dropped, then
+// "/s", the tab, "-", the base name and ".slf".
+QString path(const QString& folder, int tab, const QString& baseName);
+
+QString toText(const PaneTree& tree);
+// Throws LayoutFileError when the text is not a layout of at most
+// PaneTree::MaxPanes panes with distinct names.
+PaneTree fromText(const QString& text);
+
+// Reads a tab's layout; throws LayoutFileError when the file is missing or
+// not a layout.
+PaneTree read(const QString& path);
+// Writes it through a temporary file renamed into place, so that a failure
+// leaves the file as it was; throws LayoutFileError.
+void write(const QString& path, const PaneTree& tree);
+
+} // namespace LayoutFile

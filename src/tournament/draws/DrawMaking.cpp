@@ -1,0 +1,163 @@
+#include "tournament/draws/DrawMaking.h"
+
+#include "platform/DbError.h"
+#include "platform/RandomSource.h"
+#include "tournament/draws/DrawClearing.h"
+#include "tournament/draws/KoPlacement.h"
+#include "tournament/draws/KoSheetGeometry.h"
+#include "tournament/draws/KoSheetStatus.h"
+#include "tournament/draws/Pairing.h"
+#include "tournament/draws/RrSheetStatus.h"
+#include "tournament/draws/ToPlayCounts.h"
+#include "tournament/entries/EventCategories.h"
+#include "tournament/players/PlayerIndex.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "tournament/store/Session.h"
+
+namespace DrawMaking {
+
+namespace {
+
+constexpr int MostEntries = 64;
+constexpr int FewestRoundRobinEntries = 3;
+
+const QString LineBreak = QStringLiteral("\r\n");
+
+// The event's entries, in name order or in an order of rows.
+std::vector<Pairing::PairedEntry> entriesOf(const Table& players, const std::vector<int>& rows,
+                                            DrawRecords::EntryKind kind) {
+    return Pairing::pairEntries(Pairing::candidatesOf(players, rows, kind), kind);
+}
+
+} // namespace
+
+DrawRecords::EntryKind entryKindOf(const Table& entryFees, int event) {
+    return EntryOrder::entryKindOf(entryFees.toInt(Rows::eventRow(event), EF::EventType, -1));
+}
+
+int entryCount(const Table& players, int event, DrawRecords::EntryKind kind) {
+    return static_cast<int>(
+        entriesOf(players, EntryOrder::enteredRows(players, event), kind).size());
+}
+
+bool hasDraw(const Table& entryFees, const Table& events, int event) {
+    if (EventCategories::isKnockout(entryFees, event))
+        return !events.isEmpty(Rows::koBlockRow(event), EV::KoEntries);
+    for (int s = 1; s <= 8; ++s)
+        if (!events.isEmpty(Rows::rrSheetRow(event, s), EV::RrSheetUsed))
+            return true;
+    return false;
+}
+
+std::optional<Refusal> refusal(const Session& session, int event,
+                               const RrPlacement::SheetSizes& sheets) {
+    const Table& fees = session.entryFees();
+    const bool knockout = EventCategories::isKnockout(fees, event);
+    const int n = entryCount(session.players(), event, entryKindOf(fees, event));
+    if (n == 0)
+        return Refusal{QStringLiteral("No Entries"),
+                       QStringLiteral("There are no entries in this event.")};
+    if (n > MostEntries)
+        return Refusal{QStringLiteral("To Many Entries"),
+                       QStringLiteral("There are to many entries in this event.") + LineBreak +
+                           QStringLiteral("You cannot have more than 64 entries per event")};
+    if (knockout) {
+        if (n == 1)
+            return Refusal{QStringLiteral("Not Enough Entries"),
+                           QStringLiteral("There are not enough entries in this event.") +
+                               LineBreak +
+                               QStringLiteral("You must have more than 1 entry per event")};
+        const int lines = DrawRecords::koSheetFor(n)->lines;
+        const QString problem = KoPlacement::problemOf(KoPlacement::readLineTable(fees, lines));
+        if (!problem.isEmpty())
+            return Refusal{QStringLiteral("Not Possible"),
+                           QStringLiteral("The knock-out line table of the sheet of %1 lines in "
+                                          "this database is damaged.")
+                                   .arg(lines) +
+                               LineBreak + problem + LineBreak +
+                               QStringLiteral("The draw of %1 entries cannot be made.").arg(n)};
+        return std::nullopt;
+    }
+    if (n < FewestRoundRobinEntries)
+        return Refusal{QStringLiteral("Not Enough Entries"),
+                       QStringLiteral("There are not enough entries in this event.") + LineBreak +
+                           QStringLiteral("You must have at least 3 entries in a round robin "
+                                          "event")};
+    const int places = RrPlacement::placesOf(sheets);
+    if (places < n)
+        return Refusal{
+            QStringLiteral("Entries"),
+            QStringLiteral("Not enough entries have been placed in the sheets,") + LineBreak +
+                QStringLiteral("Add entries to sheets until the number of entries") + LineBreak +
+                QStringLiteral("match the total number of entries shown above")};
+    if (places > n)
+        return Refusal{
+            QStringLiteral("Entries"),
+            QStringLiteral("Too many entries have been placed in the sheets,") + LineBreak +
+                QStringLiteral("Take entries from sheets until the number of entries") + LineBreak +
+                QStringLiteral("match the total number of entries shown above")};
+    return std::nullopt;
+}
+
+void makeDraw(Session& session, MatchesToPlay& counts, RandomSource& random, int event,
+              const EntryOrder::Options& options, const RrPlacement::SheetSizes& sheets) {
+    if (const std::optional<Refusal> refused = refusal(session, event, sheets))
+        throw DbError(refused->text);
+    Table& players = session.players();
+    Table& fees = session.entryFees();
+    Table& events = session.events();
+    const DrawRecords::EntryKind kind = entryKindOf(fees, event);
+    const bool knockout = EventCategories::isKnockout(fees, event);
+
+    const std::vector<int> order = EntryOrder::seedingOrder(
+        EntryOrder::entrantsOf(players, EntryOrder::enteredRows(players, event)), options, random);
+    std::vector<DrawRecords::Entry> entries;
+    for (const Pairing::PairedEntry& e : entriesOf(players, order, kind))
+        entries.push_back(Pairing::drawEntryOf(players, e, kind));
+
+    // Every place is known before the first write.
+    std::vector<DrawRecords::KoBox> boxes;
+    std::array<std::vector<DrawRecords::Entry>, 8> dealt;
+    if (knockout) {
+        const int lines = DrawRecords::koSheetFor(static_cast<int>(entries.size()))->lines;
+        boxes = KoPlacement::place(KoPlacement::readLineTable(fees, lines), entries);
+    } else {
+        dealt = RrPlacement::deal(sheets, entries);
+    }
+
+    resetFinishedFlags(players, event);
+    DrawClearing::clearDraw(players, fees, events, event);
+    if (knockout) {
+        DrawRecords::writeKnockout(events, event, kind, boxes);
+    } else {
+        for (int s = 1; s <= 8; ++s)
+            if (!dealt[static_cast<size_t>(s - 1)].empty())
+                DrawRecords::writeRoundRobinSheet(events, event, s, kind,
+                                                  dealt[static_cast<size_t>(s - 1)]);
+    }
+    recountToPlay(session, counts, event);
+}
+
+void clearDraw(Session& session, MatchesToPlay& counts, int event) {
+    DrawClearing::clearDraw(session.players(), session.entryFees(), session.events(), event);
+    recountToPlay(session, counts, event);
+}
+
+void resetFinishedFlags(Table& players, int event) {
+    for (int r = 0; r < players.rowCount(); ++r)
+        if (const int slot = EntryOrder::slotHolding(players, r, event))
+            players.set(r, Rows::eventFinishedField(slot), 0);
+}
+
+void recountToPlay(Session& session, MatchesToPlay& counts, int event) {
+    Table& events = session.events();
+    const PlayerIndex index(session.players());
+    if (EventCategories::isKnockout(session.entryFees(), event))
+        storeKnockoutToPlay(events, counts, event,
+                            koSheetStatus(events, index, event, KoSheetGeometry{}).toPlay);
+    else
+        storeRoundRobinToPlay(events, counts, event, rrEventStatus(events, index, event));
+}
+
+} // namespace DrawMaking

@@ -1,0 +1,220 @@
+#include "tournament/draws/DrawRecords.h"
+
+#include "platform/Cell.h"
+#include "platform/Table.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "tournament/store/StoredCodes.h"
+
+#include <set>
+#include <stdexcept>
+
+namespace DrawRecords {
+
+namespace {
+
+void checkEvent(int event) {
+    if (event < 1 || event > Rows::MaxEvents)
+        throw std::invalid_argument(
+            QStringLiteral("There is no event %1 to hold a draw.").arg(event).toStdString());
+}
+
+// The round codes from the round of 64 to the final.
+
+void writeMember(Table& events, int row, int nameField, int numberField, const Member& m) {
+    events.set(row, nameField, m.name);
+    events.set(row, numberField, m.number);
+}
+
+} // namespace
+
+QString entryName(const QString& given, const QString& initial, const QString& surname) {
+    return (given.isEmpty() ? initial : given) + QStringLiteral("  ") + surname;
+}
+
+Member memberOf(const Table& players, int row) {
+    Member m;
+    m.name =
+        entryName(players.text(row, PD::PlayersChristianName),
+                  players.text(row, PD::PlayersInitial), players.text(row, PD::PlayersSurnameName));
+    m.number = players.toInt(row, PD::PlayerNumber);
+    m.state = Cell::same(players.value(row, PD::CheckedIn), 1) ? StoredCodes::Available
+                                                               : StoredCodes::Unavailable;
+    return m;
+}
+
+Member missingPartner() {
+    return Member{MissingMemberText, 0, StoredCodes::Unavailable};
+}
+
+Member missingFirstMember() {
+    return Member{MissingMemberText, -1, StoredCodes::Unavailable};
+}
+
+// ---------------------------------------------------------------------------
+// Knock-out
+
+std::optional<KoSheet> koSheetFor(int entries) {
+    if (entries < 2 || entries > 64)
+        return std::nullopt;
+    KoSheet s;
+    s.lines = entries >= 33 ? 64 : entries >= 17 ? 32 : entries >= 9 ? 16 : entries >= 5 ? 8 : 4;
+    s.firstRoundStep = 64 / s.lines;
+    s.secondRoundStep = 2 * s.firstRoundStep;
+    for (int code : StoredCodes::KoRoundCodes)
+        if (Rows::koRowStep(code) == s.firstRoundStep)
+            s.firstRoundCode = code;
+    s.secondRoundCode = Rows::koNextRoundCode(s.firstRoundCode);
+    s.byes = s.lines - entries;
+    s.firstRoundEntries = entries - s.byes;
+    return s;
+}
+
+void writeKnockout(Table& events, int event, EntryKind kind, const std::vector<KoBox>& boxes) {
+    checkEvent(event);
+    const std::optional<KoSheet> sheet = koSheetFor(static_cast<int>(boxes.size()));
+    if (!sheet)
+        throw std::invalid_argument(QStringLiteral("A knock-out draw of %1 entries cannot be made.")
+                                        .arg(boxes.size())
+                                        .toStdString());
+    // Every box must be one of its round's boxes, and no box may be given twice.
+    std::set<std::pair<bool, int>> taken;
+    for (const KoBox& b : boxes) {
+        const int step = b.bye ? sheet->secondRoundStep : sheet->firstRoundStep;
+        if (b.line < 0 || b.line > 63 || b.line % step != 0 ||
+            !taken.insert({b.bye, b.line}).second)
+            throw std::invalid_argument(
+                QStringLiteral("Line %1 is no free box of the sheet of %2 lines.")
+                    .arg(b.line)
+                    .arg(sheet->lines)
+                    .toStdString());
+    }
+
+    const int top = Rows::koBlockRow(event);
+    events.set(top, EV::KoEntries, QString::number(boxes.size()));
+    events.set(top, EV::KoDrawMade, QStringLiteral("1"));
+    events.set(top, EV::KoKind, QString::number(kind));
+    events.set(top, EV::KoSheetCode, sheet->firstRoundCode);
+    events.set(top, EV::KoSecondRoundCode, sheet->secondRoundCode);
+    events.set(top, EV::KoFirstRoundStep, sheet->firstRoundStep);
+    events.set(top, EV::KoSecondRoundStep, sheet->secondRoundStep);
+    events.set(top, EV::KoFirstRoundEntries, sheet->firstRoundEntries);
+    events.set(top, EV::KoByes, sheet->byes);
+
+    for (const KoBox& b : boxes)
+        writeKnockoutBox(events, event, b.bye ? sheet->secondRoundCode : sheet->firstRoundCode,
+                         b.line, b.entry, b.bye ? QStringLiteral("Bye") : QStringLiteral(""));
+}
+
+void writeKnockoutBox(Table& events, int event, int roundCode, int line, const Entry& entry,
+                      const QString& score) {
+    checkEvent(event);
+    if (line < 0 || line > 63)
+        throw std::invalid_argument(
+            QStringLiteral("Line %1 is no line of a knock-out sheet.").arg(line).toStdString());
+    const int row = Rows::koLineRow(event, line);
+    const Member partner = entry.partner.value_or(Member{QString(), 0, StoredCodes::Unavailable});
+    if (roundCode == 0) {
+        writeMember(events, row, EV::KoChampionName, EV::KoChampionNumber, entry.player);
+        writeMember(events, row, EV::KoChampionPartnerName, EV::KoChampionPartnerNumber, partner);
+        events.set(row, EV::KoFinalScore, score);
+        return;
+    }
+    const int base = Rows::koGroupBase(roundCode);
+    if (base < 0)
+        throw std::invalid_argument(
+            QStringLiteral("%1 is no round of a knock-out sheet.").arg(roundCode).toStdString());
+    writeMember(events, row, base + EV::KoEntryName, base + EV::KoPlayerNumber, entry.player);
+    writeMember(events, row, base + EV::KoPartnerName, base + EV::KoPartnerNumber, partner);
+    events.set(row, base + EV::KoEntryState,
+               StoredCodes::koEntryState(entry.player.state, partner.state));
+    events.set(row, base + EV::KoMatchScore, score);
+}
+
+void clearKnockout(Table& events, int event) {
+    checkEvent(event);
+    const int top = Rows::koBlockRow(event);
+    const QString empty(QStringLiteral(""));
+    for (int code : StoredCodes::KoRoundCodes) {
+        const int base = Rows::koGroupBase(code);
+        for (int line = 0; line < 64; line += Rows::koRowStep(code)) {
+            const int row = top + line;
+            events.set(row, base + EV::KoEntryName, empty);
+            events.set(row, base + EV::KoPlayerNumber, 0);
+            events.set(row, base + EV::KoPartnerName, empty);
+            events.set(row, base + EV::KoPartnerNumber, 0);
+            events.set(row, base + EV::KoEntryState, StoredCodes::UnavailableKoEntryState);
+            events.set(row, base + EV::KoMatchScore, empty);
+            if (code == 3)
+                for (int f = EV::KoReserved; f < EV::KoReserved + 4; ++f)
+                    events.set(row, f, 0);
+        }
+    }
+    events.set(top, EV::KoChampionName, empty);
+    events.set(top, EV::KoChampionNumber, 0);
+    events.set(top, EV::KoChampionPartnerName, empty);
+    events.set(top, EV::KoChampionPartnerNumber, 0);
+    events.set(top, EV::KoFinalScore, empty);
+    for (int f : {EV::KoEntries, EV::KoDrawMade, EV::KoKind})
+        events.set(top, f, empty);
+    for (int f = EV::KoToPlay; f <= EV::KoByes; ++f)
+        events.set(top, f, 0);
+}
+
+// ---------------------------------------------------------------------------
+// Round robin
+
+void writeRoundRobinSheet(Table& events, int event, int sheet, EntryKind kind,
+                          const std::vector<Entry>& entries) {
+    checkEvent(event);
+    const int n = static_cast<int>(entries.size());
+    if (sheet < 1 || sheet > 8 || n < 3 || n > 8)
+        throw std::invalid_argument(
+            QStringLiteral("Sheet %1 cannot hold %2 entries.").arg(sheet).arg(n).toStdString());
+    const int first = Rows::rrSheetRow(event, sheet);
+    events.set(first, EV::RrSheetUsed, QStringLiteral("1"));
+    events.set(first, EV::RrSheetEntries, QString::number(n));
+    events.set(first, EV::RrSheetKind, QString::number(kind));
+    for (int p = 1; p <= n; ++p)
+        writeRoundRobinEntry(events, event, sheet, p, entries[static_cast<size_t>(p - 1)]);
+}
+
+void writeRoundRobinEntry(Table& events, int event, int sheet, int position, const Entry& entry) {
+    checkEvent(event);
+    if (sheet < 1 || sheet > 8 || position < 1 || position > 8)
+        throw std::invalid_argument(
+            QStringLiteral("Sheet %1 has no position %2.").arg(sheet).arg(position).toStdString());
+    const Member partner = entry.partner.value_or(Member{QString(""), 0, StoredCodes::Unavailable});
+    const int row = Rows::rrEntryRow(event, sheet, position);
+    writeMember(events, row, EV::RrPlayerName, EV::RrPlayerNumber, entry.player);
+    events.set(row, EV::RrPlayerState, entry.player.state);
+    writeMember(events, row, EV::RrPartnerName, EV::RrPartnerNumber, partner);
+    events.set(row, EV::RrPartnerState, partner.state);
+}
+
+void clearRoundRobin(Table& events, int event) {
+    checkEvent(event);
+    const QString empty(QStringLiteral(""));
+    for (int s = 1; s <= 8; ++s) {
+        for (int p = 1; p <= 8; ++p) {
+            const int row = Rows::rrEntryRow(event, s, p);
+            events.set(row, EV::RrPlayerName, empty);
+            events.set(row, EV::RrPlayerNumber, 0);
+            events.set(row, EV::RrPartnerName, empty);
+            events.set(row, EV::RrPartnerNumber, 0);
+            for (int f = EV::RrGamesWon; f <= EV::RrGamesTotal; ++f)
+                events.set(row, f, empty);
+            events.set(row, EV::RrPlayerState, StoredCodes::Unavailable);
+            for (int f : {EV::RrSheetUsed, EV::RrSheetEntries, EV::RrSheetKind})
+                events.set(row, f, empty);
+            for (int f : {EV::RrCourtNow, EV::RrCourtNext, EV::RrOpponentNext, EV::RrOpponentNow})
+                events.set(row, f, 0);
+            events.set(row, EV::RrPartnerState, StoredCodes::Unavailable);
+        }
+        const int totals = Rows::rrTotalsRow(event, s);
+        for (int j = 1; j <= 8; ++j)
+            events.set(totals, Rows::rrGamesField(j), empty);
+    }
+}
+
+} // namespace DrawRecords

@@ -1,0 +1,87 @@
+#include "tournament/draws/EventFilters.h"
+
+#include "platform/Cell.h"
+#include "platform/Table.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+
+#include <algorithm>
+
+namespace EventFilters {
+
+namespace {
+bool categoryTicked(const EventInfo& event, const Categories& categories) {
+    return event.type >= 0 && event.type < 5 && categories[static_cast<size_t>(event.type)];
+}
+} // namespace
+
+std::vector<EventInfo> readEvents(const Table& entryFees, int eventCount,
+                                  const std::array<int, 61>& matchesToPlay) {
+    std::vector<EventInfo> out;
+    const int last = std::clamp(eventCount, 0, Rows::MaxEvents);
+    for (int e = 1; e <= last; ++e) {
+        const int row = Rows::eventRow(e);
+        EventInfo info;
+        info.number = e;
+        info.name = entryFees.text(row, EF::EventName);
+        const QVariant& type = entryFees.value(row, EF::EventType);
+        info.type = Cell::isNumber(type) ? Cell::toInt(type, -1) : -1;
+        if (info.type < 0 || info.type > 4 || Cell::toNumber(type) != info.type)
+            info.type = -1;
+        info.knockout = !Cell::same(entryFees.value(row, EF::EventKoRr), 0);
+        info.ticked = Cell::same(entryFees.value(row, EF::EventIndSelected), -1);
+        info.matchesToPlay = matchesToPlay[static_cast<size_t>(e - 1)];
+        out.push_back(info);
+    }
+    return out;
+}
+
+bool isOffered(const EventInfo& event, const Categories& categories, bool showWithoutMatches) {
+    if (!showWithoutMatches && event.matchesToPlay == 0)
+        return false;
+    return event.ticked || categoryTicked(event, categories);
+}
+
+std::vector<EventInfo> offeredEvents(const std::vector<EventInfo>& events,
+                                     const Categories& categories, bool showWithoutMatches) {
+    std::vector<EventInfo> out;
+    for (const EventInfo& e : events)
+        if (isOffered(e, categories, showWithoutMatches))
+            out.push_back(e);
+    return out;
+}
+
+QString itemText(const EventInfo& event) {
+    return QString::number(event.number) + QLatin1Char('\t') + event.name + QLatin1Char('\t') +
+           (event.knockout ? QStringLiteral("KO") : QStringLiteral("RR"));
+}
+
+int dropDownRows(int items, int most) {
+    return std::clamp(items, 0, most);
+}
+
+bool categoryBoxFromStored(const QVariant& stored, bool* rewrite) {
+    *rewrite = false;
+    if (Cell::same(stored, 0))
+        return false;
+    if (!Cell::same(stored, 1))
+        *rewrite = true;
+    return true;
+}
+
+bool tickNeedsTidying(const QVariant& stored) {
+    return !(Cell::same(stored, -1) || Cell::same(stored, 0));
+}
+
+GridRow fitGridRow(const EventInfo& event, const Categories& categories, bool showWithoutMatches) {
+    GridRow row;
+    if (categoryTicked(event, categories)) {
+        row.hidden = true;
+        row.clearTick = true;
+    }
+    if (!showWithoutMatches && event.matchesToPlay == 0)
+        row.hidden = true;
+    return row;
+}
+
+} // namespace EventFilters

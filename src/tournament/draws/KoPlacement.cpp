@@ -1,0 +1,117 @@
+#include "tournament/draws/KoPlacement.h"
+
+#include "platform/Cell.h"
+#include "platform/Table.h"
+#include "tournament/store/KoLineTables.h"
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <stdexcept>
+
+namespace KoPlacement {
+
+namespace {
+
+std::optional<int> lineOf(const QVariant& cell) {
+    if (Cell::isEmpty(cell))
+        return std::nullopt;
+    const double v = Cell::toNumber(cell, -1);
+    if (!Cell::isNumber(cell) || v != std::floor(v))
+        return -1;
+    return static_cast<int>(v);
+}
+
+// The fewest entries drawn on a sheet: 2 on the sheet of 4 lines, else one
+// more than half its lines.
+int fewestEntries(int sheetLines) {
+    return sheetLines == 4 ? 2 : sheetLines / 2 + 1;
+}
+
+// Checks a column's cells 0 to count - 1: each a line, a multiple of the
+// step, none twice. Empty when they are.
+QString columnProblem(const std::array<std::optional<int>, 64>& column, int count, int step,
+                      const QString& what) {
+    std::set<int> seen;
+    for (int k = 0; k < count; ++k) {
+        const std::optional<int>& line = column[static_cast<size_t>(k)];
+        if (!line)
+            return QStringLiteral("It has no %1 line for entry %2.").arg(what).arg(k + 1);
+        if (*line < 0 || *line > 63 || *line % step != 0)
+            return QStringLiteral("Its %1 line for entry %2 is no line of that round.")
+                .arg(what)
+                .arg(k + 1);
+        if (!seen.insert(*line).second)
+            return QStringLiteral("It gives line %1 to two entries.").arg(*line);
+    }
+    return QString();
+}
+
+} // namespace
+
+LineTable readLineTable(const Table& entryFees, int sheetLines) {
+    LineTable t;
+    t.sheetLines = sheetLines;
+    const int first = KoLineTables::firstRoundColumn(sheetLines);
+    const int bye = KoLineTables::byeColumn(sheetLines);
+    if (first < 0)
+        return t;
+    for (int k = 0; k < 64; ++k) {
+        t.firstRound[static_cast<size_t>(k)] = lineOf(entryFees.value(k, first));
+        t.byes[static_cast<size_t>(k)] = lineOf(entryFees.value(k, bye));
+    }
+    return t;
+}
+
+QString problemOf(const LineTable& table) {
+    const int lines = table.sheetLines;
+    if (lines != 4 && lines != 8 && lines != 16 && lines != 32 && lines != 64)
+        return QStringLiteral("No draw is made on a sheet of %1 lines.").arg(lines);
+    const int step = 64 / lines;
+    const int mostByes = lines - fewestEntries(lines);
+    QString problem = columnProblem(table.firstRound, lines, step, QStringLiteral("first-round"));
+    if (problem.isEmpty())
+        problem = columnProblem(table.byes, mostByes, 2 * step, QStringLiteral("bye"));
+    if (!problem.isEmpty())
+        return problem;
+
+    for (int n = fewestEntries(lines); n <= lines; ++n) {
+        const int byes = lines - n;
+        std::set<int> byeBoxes;
+        for (int k = 0; k < byes; ++k)
+            byeBoxes.insert(*table.byes[static_cast<size_t>(k)]);
+        // First-round entries by the winner box of their match.
+        std::map<int, int> matches;
+        for (int k = byes; k < n; ++k) {
+            const int line = *table.firstRound[static_cast<size_t>(k)];
+            ++matches[line - line % (2 * step)];
+        }
+        for (const auto& [box, entries] : matches)
+            if (entries != 2 || byeBoxes.count(box))
+                return QStringLiteral("With %1 entries its first round does not pair the "
+                                      "entries beside the byes.")
+                    .arg(n);
+    }
+    return QString();
+}
+
+std::vector<DrawRecords::KoBox> place(const LineTable& table,
+                                      const std::vector<DrawRecords::Entry>& entries) {
+    const std::optional<DrawRecords::KoSheet> sheet =
+        DrawRecords::koSheetFor(static_cast<int>(entries.size()));
+    if (!sheet || sheet->lines != table.sheetLines || !problemOf(table).isEmpty())
+        throw std::invalid_argument(
+            QStringLiteral("The knock-out line table of %1 lines cannot place %2 entries.")
+                .arg(table.sheetLines)
+                .arg(entries.size())
+                .toStdString());
+    std::vector<DrawRecords::KoBox> boxes;
+    boxes.reserve(entries.size());
+    for (size_t k = 0; k < entries.size(); ++k) {
+        const bool bye = static_cast<int>(k) < sheet->byes;
+        boxes.push_back({*(bye ? table.byes[k] : table.firstRound[k]), bye, entries[k]});
+    }
+    return boxes;
+}
+
+} // namespace KoPlacement

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "tournament/draws/TwipRect.h"
+#include "tournament/store/StoredCodes.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+#include <vector>
+
+// Where every match box and score label of a knock-out sheet stands, for each
+// sheet size, in twips from the top left corner of the sheet's scrolling area.
+//
+// A box is addressed by its box index: the round code of its round (6, 3, 1,
+// 8, 4, 2 for the rounds of 64 to the final, 0 for the champion) followed by
+// its line in two digits, read as one number: line 5 of the round of 64 is
+// 605, the final's boxes are 200 and 232, the champion's box is 0. The line
+// (0 to 63) is the row of the event's knock-out block that holds the box's
+// entry; a round of n entries uses the lines that are multiples of 64 / n on
+// every sheet size. A score label stands above every box after the sheet's
+// first round and has the index of its box. Every other part of the program
+// that names a knock-out box uses the same index.
+namespace KoSheet {
+
+constexpr int boxIndex(int roundCode, int line) {
+    return roundCode * 100 + line;
+}
+constexpr int roundCodeOf(int index) {
+    return index / 100;
+}
+constexpr int lineOf(int index) {
+    return index % 100;
+}
+// Room for every index any sheet size uses (the highest is 856).
+constexpr int IndexCount = 1001;
+
+// The round codes from the round of 64 to the champion.
+inline constexpr const std::array<int, 7>& RoundCodes = StoredCodes::KoBoxRoundCodes;
+// Position of a round code in RoundCodes (0 for the round of 64, 6 for the
+// champion); -1 for any other value.
+int roundPosition(int roundCode);
+
+// Lines of the sheet whose first round has this code (64, 32, 16, 8, 4, 2); 0
+// for any other code, the champion's included.
+int sheetLinesOfCode(int roundCode);
+// The code of a sheet's first round; -1 for a number of lines that is no sheet.
+int firstRoundCodeOf(int sheetLines);
+
+// The scrolling area's size when no sheet is laid out.
+constexpr int EmptyVirtualWidth = 12012;
+constexpr int EmptyVirtualHeight = 6192;
+// The scrolling area itself on the draws window.
+constexpr int ViewportWidth = 20000;
+constexpr int ViewportHeight = 8100;
+
+} // namespace KoSheet
+
+// The height and the width, in twips, of a score label showing a caption in
+// the labels' font at a point size; a label sizes itself to its caption.
+struct LabelMetrics {
+    std::function<int(int pointSize)> height;
+    std::function<int(int pointSize, const QString& caption)> width;
+};
+
+// Metrics of a font family at the screen's resolution (needs the GUI
+// application to exist). The score labels use Arial.
+LabelMetrics labelMetricsOf(const QString& family = QStringLiteral("Arial"));
+
+struct KoBoxPlace {
+    int index = 0;     // box index
+    int roundCode = 0; // the round, by its code
+    int line = 0;      // row of the knock-out block, 0 to 63
+    int column = 0;    // 0 for the sheet's first round, one more per round
+    TwipRect rect;
+};
+
+struct KoLabelPlace {
+    int index = 0; // the box index of the box under it
+    int roundCode = 0;
+    int line = 0;
+    int column = 0; // 1 for the sheet's second round, and on
+    int match = 0;  // the label's number in its column, from 1 in line order
+    int pointSize = 8;
+    // " Score R<round> - M<match> : ", the round counting the sheet's own
+    // rounds: the second column's labels name the first round's matches.
+    QString caption;
+    TwipRect rect; // its width fits the caption
+};
+
+struct KoSheetGeometry {
+    int lines = 0;                    // 64, 32, 16, 8, 4 or 2; 0 when nothing is laid out
+    std::vector<KoBoxPlace> boxes;    // by column, then by line
+    std::vector<KoLabelPlace> labels; // by column, then by line
+    int virtualWidth = KoSheet::EmptyVirtualWidth;
+    int virtualHeight = KoSheet::EmptyVirtualHeight;
+    // Distance of the game-set panel from the viewport's right edge.
+    int panelMargin = 150;
+
+    // The box or label of an index; null when the sheet has none.
+    const KoBoxPlace* box(int index) const;
+    const KoLabelPlace* label(int index) const;
+    // Position of the box of an index in `boxes`; -1 when none.
+    int boxPosition(int index) const;
+    int labelPosition(int index) const;
+
+    // Position by index, -1 where the sheet has no box or label.
+    static constexpr std::array<short, KoSheet::IndexCount> noPlaces() {
+        std::array<short, KoSheet::IndexCount> a{};
+        a.fill(-1);
+        return a;
+    }
+    std::array<short, KoSheet::IndexCount> boxAt = noPlaces();
+    std::array<short, KoSheet::IndexCount> labelAt = noPlaces();
+};
+
+// Lays out a sheet of 64, 32, 16, 8, 4 or 2 lines; any other number gives an
+// empty sheet.
+KoSheetGeometry layoutKoSheet(int sheetLines, const LabelMetrics& metrics);
+
+// The game-set panel and the two partner buttons beside a sheet.
+struct KoSidePanels {
+    TwipRect gameSetPanel;
+    TwipRect addPartner;
+    TwipRect deletePartner;
+};
+KoSidePanels koSidePanels(const KoSheetGeometry& sheet, int viewportWidth = KoSheet::ViewportWidth);
+
+// The partner buttons show for the doubles and mixed categories (event types
+// 2, 3 and 4), not for singles.
+bool partnerButtonsShown(int eventType);

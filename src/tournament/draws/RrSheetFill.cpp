@@ -1,0 +1,53 @@
+#include "tournament/draws/RrSheetFill.h"
+
+#include "platform/Cell.h"
+#include "platform/Table.h"
+#include "tournament/draws/GameSet.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+
+RrSheetSettings readRrSheet(const Table& events, int event, int sheet) {
+    RrSheetSettings s;
+    const int row = Rows::rrSheetRow(event, sheet);
+    s.inUse = !events.isEmpty(row, EV::RrSheetUsed);
+    if (!s.inUse)
+        return s;
+    const int entries = events.toInt(row, EV::RrSheetEntries);
+    s.entries = entries >= 3 && entries <= RrSheet::Positions ? entries : 0;
+    s.kind = events.toInt(row, EV::RrSheetKind);
+    return s;
+}
+
+RrEventContent fillRrSheets(const Table& events, const Table& entryFees, int event) {
+    RrEventContent out;
+    const QVariant& format = entryFees.value(Rows::eventRow(event), EF::EventRoundFormat);
+    std::array<bool, RrSheet::Sheets> inUse{};
+    for (int s = 1; s <= RrSheet::Sheets; ++s) {
+        RrSheetContent& c = out.sheets[static_cast<size_t>(s - 1)];
+        c.settings = readRrSheet(events, event, s);
+        if (!c.settings.inUse)
+            continue;
+        inUse[static_cast<size_t>(s - 1)] = true;
+        ++out.sheetsInUse;
+        const int first = Rows::rrSheetRow(event, s);
+        c.games = GameSet::gamesOf(events.value(first, EV::RrSheetGameSet), format);
+        if (c.games)
+            c.tieBreak = GameSet::tieBreakOf(*c.games);
+        for (int p = 1; p <= RrSheet::Positions; ++p) {
+            const int row = Rows::rrEntryRow(event, s, p);
+            const size_t i = static_cast<size_t>(p - 1);
+            if (events.toInt(row, EV::RrPlayerNumber) != 0) {
+                c.names[i] = events.text(row, EV::RrPlayerName);
+                if (c.settings.kind != 0)
+                    c.names[i] += QLatin1Char('\n') + events.text(row, EV::RrPartnerName);
+            }
+            for (int col = 2; col <= RrSheet::Columns; ++col)
+                c.scores[i][static_cast<size_t>(col - 2)] = events.text(row, col + 2);
+        }
+        const int totals = Rows::rrTotalsRow(event, s);
+        for (int col = 2; col <= RrSheet::Positions + 1; ++col)
+            c.countBack[static_cast<size_t>(col - 2)] = events.text(totals, col + 2);
+    }
+    out.lefts = RrSheet::sheetLefts(inUse);
+    return out;
+}

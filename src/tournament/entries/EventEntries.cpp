@@ -1,0 +1,190 @@
+#include "tournament/entries/EventEntries.h"
+
+#include "platform/Cell.h"
+#include "platform/DbError.h"
+#include "platform/Table.h"
+#include "tournament/players/AgeAndFees.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+
+#include <algorithm>
+
+namespace EventEntries {
+
+using EventCategories::Kind;
+
+namespace {
+
+const QString Multiple = QStringLiteral("Multiple");
+
+int lastEvent(const Table& entryFees, int eventCount) {
+    return std::min({eventCount, Rows::MaxEvents, entryFees.rowCount() - 1});
+}
+
+int storedEvent(const Table& players, int row, int slot) {
+    return players.toInt(row, slotField(slot));
+}
+
+} // namespace
+
+int slotField(int slot) {
+    if (slot < 0 || slot >= SlotCount)
+        throw DbError(QStringLiteral("There is no entry slot %1.").arg(slot));
+    return Rows::enteredEventField(slot + 1);
+}
+
+bool isOffered(const Table& entryFees, int event, const QVariant& sex, const QString& grade) {
+    if (!EventCategories::suitsSex(EventCategories::categoryOf(entryFees, event), sex))
+        return false;
+    return grade == Multiple || entryFees.text(Rows::eventRow(event), EF::EventGrade) == grade;
+}
+
+std::vector<EventChoice> allowedEvents(const Table& entryFees, int eventCount, const QVariant& sex,
+                                       const QString& grade) {
+    std::vector<EventChoice> out;
+    const int last = lastEvent(entryFees, eventCount);
+    for (int e = 1; e <= last; ++e)
+        if (isOffered(entryFees, e, sex, grade))
+            out.push_back({e, entryFees.text(Rows::eventRow(e), EF::EventName)});
+    return out;
+}
+
+QString slotName(const Table& entryFees, int event) {
+    if (event == 0)
+        return NoEvent;
+    if (event < 1 || event > Rows::MaxEvents || Rows::eventRow(event) >= entryFees.rowCount())
+        return QString();
+    return entryFees.text(Rows::eventRow(event), EF::EventName);
+}
+
+std::array<bool, SlotCount> repeatedNames(const std::array<QString, SlotCount>& names) {
+    std::array<bool, SlotCount> out{};
+    for (int s = 0; s < SlotCount; ++s) {
+        if (names[s] == NoEvent)
+            continue;
+        for (int t = 0; t < SlotCount && !out[s]; ++t)
+            out[s] = t != s && names[t] == names[s];
+    }
+    return out;
+}
+
+EntriesView entriesView(const Table& players, const Table& entryFees, int eventCount, int row) {
+    EntriesView view;
+    view.allowed = allowedEvents(entryFees, eventCount, players.value(row, PD::PlayersSex),
+                                 players.text(row, PD::PlayersGrade));
+    std::array<QString, SlotCount> names;
+    for (int s = 0; s < SlotCount; ++s) {
+        SlotView& slot = view.slotViews[s];
+        slot.event = storedEvent(players, row, s);
+        slot.name = names[s] = slotName(entryFees, slot.event);
+        slot.canWithdraw = slot.event != 0;
+        slot.partner = Partners::partnerBox(players, entryFees, row, s);
+        if (slot.event != 0)
+            view.ageEvents << QString::number(slot.event);
+    }
+    const std::array<bool, SlotCount> repeated = repeatedNames(names);
+    for (int s = 0; s < SlotCount; ++s)
+        view.slotViews[s].repeated = repeated[s];
+    return view;
+}
+
+void refreshEntryFees(Table& players, const Table& entryFees, int row) {
+    double entries = 0;
+    for (int s = 0; s < SlotCount; ++s) {
+        const int event = storedEvent(players, row, s);
+        if (event != 0)
+            entries += AgeAndFees::eventFee(entryFees, event);
+    }
+    const double extras = players.toNumber(row, PD::FeesExtras, 0.0);
+    const double paid = players.toNumber(row, PD::FeesPaid, 0.0);
+    players.set(row, PD::FeesEntries, AgeAndFees::roundCents(entries));
+    players.set(row, PD::FeesOwing, AgeAndFees::roundCents(entries + extras - paid));
+}
+
+std::optional<Notice> changeSlot(Table& players, const Table& entryFees, int eventCount, int row,
+                                 int slot, int event) {
+    const int field = slotField(slot);
+    const int old = players.toInt(row, field);
+    if (event == old)
+        return std::nullopt;
+    if (event != 0 && (event < 1 || event > lastEvent(entryFees, eventCount) ||
+                       !isOffered(entryFees, event, players.value(row, PD::PlayersSex),
+                                  players.text(row, PD::PlayersGrade))))
+        return Notice{
+            QStringLiteral("Not Allowed"),
+            QStringLiteral("Event %1 is not open to this player's sex and grade.").arg(event)};
+    players.set(row, field, event);
+    const Kind oldKind = EventCategories::kindOf(entryFees, old);
+    if (EventCategories::partnerField(oldKind) >= 0 &&
+        EventCategories::kindOf(entryFees, event) != oldKind)
+        Partners::dissolve(players, row, oldKind);
+    refreshEntryFees(players, entryFees, row);
+    return std::nullopt;
+}
+
+std::optional<Notice> withdrawWarning(const Table& players, const Table& entryFees, int row,
+                                      int slot) {
+    const int event = storedEvent(players, row, slot);
+    if (event == 0)
+        return std::nullopt;
+    const bool knockout = EventCategories::isKnockout(entryFees, event);
+    const Kind kind = EventCategories::kindOf(entryFees, event);
+    QStringList lines{QStringLiteral("Are you sure,")};
+    if (kind == Kind::Singles) {
+        lines << (knockout ? QStringLiteral("If knockout the event was drawn, the oponent must be")
+                           : QStringLiteral("If the round robin event was drawn, the oponents "
+                                            "must be"))
+              << QStringLiteral("given a walkover in the event draw.");
+    } else if (Partners::partnershipOf(players, row, kind).row < 0) {
+        lines << (knockout ? QStringLiteral("If the knockout event was drawn, the oponent must be")
+                           : QStringLiteral("If the round robin event was drawn, the oponent "
+                                            "must be"))
+              << QStringLiteral("given a walkover in the event draw.")
+              << QStringLiteral("Also if the round robin event was drawn, it may be necessary")
+              << QStringLiteral("to redraw the event to update the draw.");
+    } else {
+        lines << QStringLiteral("This will delete this entry for this player and reset ")
+              << QStringLiteral("the doubles partner to \"To Be Entered\"")
+              << (knockout ? QStringLiteral("Also if the knockout event was drawn, it will be "
+                                            "necessary")
+                           : QStringLiteral("Also if the round robin event was drawn, it will be "
+                                            "necessary"))
+              << QStringLiteral("to redraw the event to correct the partnerships.");
+    }
+    return Notice{QStringLiteral("Warning"), lines.join(QLatin1Char('\n')),
+                  Notice::Buttons::OkCancel};
+}
+
+void withdrawFromAllEvents(Table& players, const Table& entryFees, int row) {
+    for (int s = 0; s < SlotCount; ++s)
+        changeSlot(players, entryFees, 0, row, s, 0);
+}
+
+void withdrawFromEventsNoLongerAllowed(Table& players, const Table& entryFees, int eventCount,
+                                       int row) {
+    const QVariant sex = players.value(row, PD::PlayersSex);
+    const QString grade = players.text(row, PD::PlayersGrade);
+    for (int s = 0; s < SlotCount; ++s) {
+        const int event = storedEvent(players, row, s);
+        if (event != 0 && !isOffered(entryFees, event, sex, grade))
+            changeSlot(players, entryFees, eventCount, row, s, 0);
+    }
+    // A partner kept must still suit the player in the events of its kind.
+    for (int s = 0; s < SlotCount; ++s) {
+        const int event = storedEvent(players, row, s);
+        const Kind kind = EventCategories::kindOf(entryFees, event);
+        const Partners::Partnership p = Partners::partnershipOf(players, row, kind);
+        if (p.row >= 0 && p.row != row &&
+            !Partners::suits(players, row, p.row, EventCategories::categoryOf(entryFees, event)))
+            Partners::dissolve(players, row, kind);
+    }
+}
+
+int deletePlayer(Table& players, const Table& entryFees, int row) {
+    withdrawFromAllEvents(players, entryFees, row);
+    Partners::forget(players, players.toInt(row, PD::PlayerNumber));
+    players.removeRow(row);
+    return row;
+}
+
+} // namespace EventEntries

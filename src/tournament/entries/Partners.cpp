@@ -1,0 +1,211 @@
+#include "tournament/entries/Partners.h"
+
+#include "platform/Cell.h"
+#include "platform/DbError.h"
+#include "platform/Table.h"
+#include "tournament/players/PlayerRecords.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+
+#include <algorithm>
+
+namespace Partners {
+
+namespace {
+
+constexpr int SlotCount = 6;
+const QString Multiple = QStringLiteral("Multiple");
+
+int numberAt(const Table& players, int row) {
+    return players.toInt(row, PD::PlayerNumber);
+}
+
+int slotEvent(const Table& players, int row, int slot) {
+    if (slot < 0 || slot >= SlotCount)
+        throw DbError(QStringLiteral("There is no entry slot %1.").arg(slot));
+    return players.toInt(row, Rows::enteredEventField(slot + 1));
+}
+
+// Given name and surname with one blank, for the texts of the notices.
+QString fullName(const Table& players, int row) {
+    return (PlayerRecords::secondColumn(players, row) + QLatin1Char(' ') +
+            players.text(row, PD::PlayersSurnameName))
+        .trimmed();
+}
+
+QString kindWords(Kind kind) {
+    return kind == Kind::Mixed ? QStringLiteral("mixed doubles partner")
+                               : QStringLiteral("doubles partner");
+}
+
+Notice refusal(const QString& text) {
+    return {QStringLiteral("Not Possible"), text};
+}
+
+// The record holds no partner of the kind.
+void clearPartner(Table& players, int row, Kind kind) {
+    players.set(row, EventCategories::partnerField(kind), 0);
+    if (kind != Kind::Doubles)
+        return;
+    players.set(row, PD::PartnersSurnameName, NoPartner);
+    players.set(row, PD::PartnersChristianName, NoPartner);
+    players.set(row, PD::PartnersInitial, QStringLiteral(""));
+}
+
+// The record of `row` names the player of `other` as its partner of the kind.
+void namePartner(Table& players, int row, int other, Kind kind) {
+    players.set(row, EventCategories::partnerField(kind), numberAt(players, other));
+    if (kind != Kind::Doubles)
+        return;
+    players.set(row, PD::PartnersSurnameName, players.text(other, PD::PlayersSurnameName));
+    players.set(row, PD::PartnersChristianName, players.text(other, PD::PlayersChristianName));
+    players.set(row, PD::PartnersInitial, players.text(other, PD::PlayersInitial));
+}
+
+} // namespace
+
+Partnership partnershipOf(const Table& players, int row, Kind kind) {
+    const int field = EventCategories::partnerField(kind);
+    if (field < 0)
+        return {};
+    const int number = players.toInt(row, field);
+    if (number == 0)
+        return {};
+    const int partnerRow = PlayerRecords::rowOfNumber(players, number);
+    if (partnerRow < 0)
+        return {Link::Missing, number, -1};
+    const bool namesBack = Cell::same(players.value(partnerRow, field), numberAt(players, row));
+    return {namesBack ? Link::Mutual : Link::OneSided, number, partnerRow};
+}
+
+QString itemText(const Table& players, int row) {
+    return players.text(row, PD::PlayersSurnameName) + QLatin1Char('\t') +
+           PlayerRecords::secondColumn(players, row);
+}
+
+QString shownName(const Table& players, int row) {
+    return PlayerRecords::secondColumn(players, row) + QStringLiteral("   ") +
+           players.text(row, PD::PlayersSurnameName);
+}
+
+bool isEntered(const Table& players, int row, int event) {
+    if (event == 0)
+        return false;
+    for (int slot = 0; slot < SlotCount; ++slot)
+        if (Cell::same(players.value(row, Rows::enteredEventField(slot + 1)), event))
+            return true;
+    return false;
+}
+
+bool suits(const Table& players, int row, int other, int category) {
+    const int sex = EventCategories::partnerSex(category, players.value(row, PD::PlayersSex));
+    if (sex < 0 || !Cell::same(players.value(other, PD::PlayersSex), sex))
+        return false;
+    const QString grade = players.text(row, PD::PlayersGrade);
+    const QString otherGrade = players.text(other, PD::PlayersGrade);
+    return grade == Multiple || otherGrade == Multiple || grade == otherGrade;
+}
+
+std::vector<Item> candidates(const Table& players, const Table& entryFees, int row, int event) {
+    std::vector<Item> out;
+    const int category = EventCategories::categoryOf(entryFees, event);
+    const int field = EventCategories::partnerField(EventCategories::kindOfCategory(category));
+    if (field < 0)
+        return out;
+    const int own = numberAt(players, row);
+    for (int r = 0; r < players.rowCount(); ++r) {
+        if (r == row || players.toInt(r, field) != 0)
+            continue;
+        const int number = numberAt(players, r);
+        if (number <= 0 || number == own)
+            continue;
+        if (isEntered(players, r, event) && suits(players, row, r, category))
+            out.push_back({number, itemText(players, r)});
+    }
+    return out;
+}
+
+int dropDownRows(int itemCount) {
+    if (itemCount <= 0)
+        return 1;
+    return std::min(itemCount, 5);
+}
+
+PartnerBox partnerBox(const Table& players, const Table& entryFees, int row, int slot) {
+    PartnerBox box;
+    const int event = slotEvent(players, row, slot);
+    const Kind kind = EventCategories::kindOf(entryFees, event);
+    if (EventCategories::partnerField(kind) < 0)
+        return box;
+    box.visible = true;
+    const Partnership p = partnershipOf(players, row, kind);
+    box.link = p.link;
+    if (p.row >= 0) {
+        box.items.push_back({p.number, itemText(players, p.row)});
+        box.text = shownName(players, p.row);
+    } else {
+        box.items.push_back({0, NoPartner});
+        const std::vector<Item> more = candidates(players, entryFees, row, event);
+        box.items.insert(box.items.end(), more.begin(), more.end());
+        box.text = NoPartner;
+    }
+    box.dropDownRows = dropDownRows(static_cast<int>(box.items.size()));
+    return box;
+}
+
+std::optional<Notice> choosePartner(Table& players, const Table& entryFees, int row, int slot,
+                                    int partnerNumber) {
+    if (partnerNumber == 0)
+        return std::nullopt;
+    const int event = slotEvent(players, row, slot);
+    const int category = EventCategories::categoryOf(entryFees, event);
+    const Kind kind = EventCategories::kindOfCategory(category);
+    const int field = EventCategories::partnerField(kind);
+    if (field < 0)
+        return refusal(QStringLiteral("A partner can only be chosen for a doubles or mixed "
+                                      "doubles event."));
+    const int own = numberAt(players, row);
+    if (own <= 0)
+        return refusal(QStringLiteral("This player has no player number, so no partner can "
+                                      "be chosen."));
+    const int other = PlayerRecords::rowOfNumber(players, partnerNumber);
+    if (other < 0)
+        return refusal(QStringLiteral("The chosen partner is no longer in the database."));
+    if (other == row)
+        return refusal(QStringLiteral("A player cannot be his or her own partner."));
+    const QString name = fullName(players, other);
+    if (!isEntered(players, other, event))
+        return refusal(QStringLiteral("%1 is no longer entered in event %2.").arg(name).arg(event));
+    if (!suits(players, row, other, category))
+        return refusal(
+            QStringLiteral("%1 cannot partner this player in event %2.").arg(name).arg(event));
+    const int othersPartner = players.toInt(other, field);
+    if (othersPartner != 0 && othersPartner != own)
+        return refusal(QStringLiteral("%1 already has a %2.").arg(name, kindWords(kind)));
+
+    if (players.toInt(row, field) != partnerNumber)
+        dissolve(players, row, kind);
+    namePartner(players, other, row, kind);
+    namePartner(players, row, other, kind);
+    return std::nullopt;
+}
+
+void dissolve(Table& players, int row, Kind kind) {
+    if (EventCategories::partnerField(kind) < 0)
+        return;
+    const Partnership p = partnershipOf(players, row, kind);
+    if (p.link == Link::Mutual && p.row != row)
+        clearPartner(players, p.row, kind);
+    clearPartner(players, row, kind);
+}
+
+void forget(Table& players, int number) {
+    if (number <= 0)
+        return;
+    for (int r = 0; r < players.rowCount(); ++r)
+        for (Kind kind : {Kind::Doubles, Kind::Mixed})
+            if (Cell::same(players.value(r, EventCategories::partnerField(kind)), number))
+                clearPartner(players, r, kind);
+}
+
+} // namespace Partners

@@ -1,0 +1,214 @@
+#include "tournament/matches/CourtCalls.h"
+
+#include "platform/Cell.h"
+#include "platform/Dates.h"
+#include "platform/Table.h"
+#include "tournament/matches/CourtMark.h"
+#include "tournament/matches/CourtMoves.h"
+#include "tournament/players/PlayerIndex.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "tournament/store/Session.h"
+#include "tournament/store/StoredCodes.h"
+
+#include <set>
+#include <stdexcept>
+
+namespace CourtCalls {
+
+namespace {
+
+const QString NotPossible = QStringLiteral("Not Possible");
+
+// A player number that stands for nobody: no partner, or a missing member.
+bool nobody(int number) {
+    return number == 0 || number == -1;
+}
+
+struct Member {
+    int number;
+    QString name;
+};
+
+std::vector<Member> membersOf(const Side& a, const Side& b) {
+    std::vector<Member> out;
+    for (const Member& m : {Member{a.player, a.name}, Member{a.partner, a.partnerName},
+                            Member{b.player, b.name}, Member{b.partner, b.partnerName}})
+        if (!nobody(m.number))
+            out.push_back(m);
+    return out;
+}
+
+QString courtText(int court) {
+    return QStringLiteral("Court No ") + QString::number(court);
+}
+
+} // namespace
+
+std::vector<int> freeCourts(const Table& entryFees, const std::vector<int>& queryRows, Slot slot) {
+    const int lineField = slot == Slot::Next ? EF::NextCourtLine1 : EF::OnCourtLine1;
+    std::vector<int> out;
+    std::set<int> seen;
+    for (int r : queryRows) {
+        const QVariant& number = entryFees.value(r, EF::CourtNumber);
+        if (!Cell::isNumber(number))
+            continue;
+        const int court = Cell::toInt(number);
+        if (court <= 0 || !seen.insert(court).second)
+            continue;
+        if (entryFees.isEmpty(r, lineField))
+            out.push_back(court);
+    }
+    return out;
+}
+
+QString courtItem(int court) {
+    return QStringLiteral("Court No  ") + QString::number(court);
+}
+
+Side sideOf(const Table& events, int event, int roundCode, int line) {
+    const int row = Rows::koLineRow(event, line);
+    const int base = Rows::koGroupBase(roundCode);
+    Side s;
+    s.player = events.toInt(row, base + EV::KoPlayerNumber);
+    s.partner = events.toInt(row, base + EV::KoPartnerNumber);
+    s.name = events.text(row, base + EV::KoEntryName);
+    s.partnerName = events.text(row, base + EV::KoPartnerName);
+    return s;
+}
+
+std::optional<Refusal> refusal(const Session& session, const KoCall& call) {
+    const Table& events = session.events();
+    const Table& entryFees = session.entryFees();
+    if (call.court <= 0)
+        return Refusal{NotPossible, QStringLiteral("Select the court to put this match on.")};
+    const int courtRow = Rows::courtRow(entryFees, call.court);
+    if (courtRow < 0)
+        return Refusal{
+            NotPossible,
+            QStringLiteral("There is no %1 on the courts layout.").arg(courtText(call.court))};
+    const bool next = call.slot == Slot::Next;
+    if (!entryFees.isEmpty(courtRow, next ? EF::NextCourtLine1 : EF::OnCourtLine1))
+        return Refusal{NotPossible,
+                       QStringLiteral("%1 already has a match %2.\r\nChoose another court or "
+                                      "press Cancel.")
+                           .arg(courtText(call.court), next ? QStringLiteral("called next")
+                                                            : QStringLiteral("playing on it"))};
+    const KoMatch& m = call.match;
+    if (!events.isEmpty(Rows::koLineRow(call.event, m.line), m.winnerBase() + EV::KoEntryName))
+        return Refusal{NotPossible,
+                       QStringLiteral("This match has been called to a court or played already.")};
+    const Side a = sideOf(events, call.event, m.entryCode, m.line);
+    const Side b = sideOf(events, call.event, m.entryCode, m.secondLine());
+    if (a.name.isEmpty() || b.name.isEmpty() || a.player == 0 || b.player == 0)
+        return Refusal{NotPossible, QStringLiteral("This match does not have both entries yet.")};
+    const PlayerIndex index(session.players());
+    for (const Member& member : membersOf(a, b)) {
+        const int row = index.rowOf(member.number);
+        if (row < 0)
+            continue;
+        const QVariant& status = session.players().value(row, PD::PlayerStatus);
+        if (StoredCodes::isFree(status))
+            continue;
+        const StoredCodes::PlayerStatus s = StoredCodes::playerStatusOf(status);
+        QString where;
+        if (s.kind == StoredCodes::PlayerStatus::Next)
+            where = QStringLiteral("is already called next to %1").arg(courtText(s.court));
+        else if (s.kind == StoredCodes::PlayerStatus::Playing)
+            where = QStringLiteral("is already playing on %1").arg(courtText(s.court));
+        else
+            where = QStringLiteral("is not free to play");
+        return Refusal{NotPossible, QStringLiteral("%1 %2.").arg(member.name, where)};
+    }
+    return std::nullopt;
+}
+
+void commit(Session& session, const KoCall& call, const QTime& now) {
+    Table& events = session.events();
+    Table& players = session.players();
+    Table& entryFees = session.entryFees();
+    const KoMatch& m = call.match;
+    const Side a = sideOf(events, call.event, m.entryCode, m.line);
+    const Side b = sideOf(events, call.event, m.entryCode, m.secondLine());
+    const bool playing = call.slot == Slot::Now;
+
+    const QString code = StoredCodes::playerStatusCode(playing, call.event, call.court);
+    const PlayerIndex index(players);
+    for (const Member& member : membersOf(a, b)) {
+        const int row = index.rowOf(member.number);
+        if (row >= 0)
+            players.set(row, PD::PlayerStatus, code);
+    }
+
+    const int row = Rows::courtRow(entryFees, call.court);
+    if (row < 0)
+        throw std::runtime_error(
+            QStringLiteral("No row holds court %1.").arg(call.court).toStdString());
+    entryFees.set(row, playing ? EF::OnCourtEvent : EF::NextCourtEvent,
+                  QString::number(call.event));
+    const int first = playing ? EF::OnCourtLine1 : EF::NextCourtLine1;
+    const QString sides[] = {a.name, a.partnerName, b.name, b.partnerName};
+    for (int k = 0; k < 4; ++k)
+        entryFees.set(row, first + k, sides[k]);
+    if (playing) {
+        entryFees.set(row, EF::OnCourtStartTime, Dates::formatTime(now));
+        entryFees.set(row, EF::OnCourtMinutes, 0);
+    }
+
+    events.set(Rows::koLineRow(call.event, m.line), m.winnerBase() + EV::KoEntryName,
+               playing ? CourtMoves::nowMark(call.court) : CourtMoves::nextMark(call.court));
+}
+
+std::optional<CalledTo> calledTo(const QString& winnerText) {
+    CalledTo call;
+    if (CourtMark::isNext(winnerText))
+        call.slot = Slot::Next;
+    else if (CourtMark::isNow(winnerText))
+        call.slot = Slot::Now;
+    else
+        return std::nullopt;
+    call.court = CourtMark::courtOf(winnerText);
+    return call;
+}
+
+bool takeBack(Session& session, int event, const KoMatch& match, const QTime& now) {
+    Table& events = session.events();
+    Table& players = session.players();
+    Table& entryFees = session.entryFees();
+    const int winnerRow = Rows::koLineRow(event, match.line);
+    const int markField = match.winnerBase() + EV::KoEntryName;
+    const std::optional<CalledTo> call = calledTo(events.text(winnerRow, markField));
+    if (!call)
+        return false;
+    const bool playing = call->slot == Slot::Now;
+
+    // The players this call put on or called to its court are free again; a
+    // member on another court or in another event is left alone.
+    const Side a = sideOf(events, event, match.entryCode, match.line);
+    const Side b = sideOf(events, event, match.entryCode, match.secondLine());
+    const auto kind =
+        playing ? StoredCodes::PlayerStatus::Playing : StoredCodes::PlayerStatus::Next;
+    const PlayerIndex index(players);
+    for (const Member& member : membersOf(a, b)) {
+        const int row = index.rowOf(member.number);
+        if (row < 0)
+            continue;
+        const StoredCodes::PlayerStatus s =
+            StoredCodes::playerStatusOf(players.value(row, PD::PlayerStatus));
+        if (s.kind == kind && s.event == event && (call->court == 0 || s.court == call->court))
+            players.set(row, PD::PlayerStatus, StoredCodes::FreePlayerStatus);
+    }
+
+    if (call->court > 0) {
+        if (playing)
+            CourtMoves::clearNow(entryFees, call->court);
+        else
+            CourtMoves::clearNext(entryFees, call->court);
+    }
+    events.set(winnerRow, markField, QStringLiteral(""));
+    if (playing && call->court > 0)
+        CourtMoves::moveNextUp(events, players, entryFees, call->court, now);
+    return true;
+}
+
+} // namespace CourtCalls

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "tournament/matches/KoMatch.h"
+
+#include <QString>
+#include <QTime>
+#include <optional>
+#include <vector>
+
+class Session;
+class Table;
+
+// Calling a knock-out match to a court, to play next or now, and taking the
+// call back. A call is written in three places: each player's status code,
+// the court's row of EntryFees (its next or its on-court match), and the
+// court mark in the match's empty winner's box. Taking a call back undoes
+// the three, and taking back a match playing now moves the court's next
+// match up.
+//
+// The writing functions set cells with Table::set and throw on failure; the
+// caller runs each call or deletion as one guarded action.
+namespace CourtCalls {
+
+enum class Slot { Next, Now };
+
+// The courts free for a call: every court whose row holds no match called
+// next (for a call next) or on court (for a call now), in the order of
+// `queryRows` (the session's courts query, by court number). A row whose
+// court number is empty, "000" or 0 holds no court; each court is listed
+// once, by its own row (the first that holds its number).
+std::vector<int> freeCourts(const Table& entryFees, const std::vector<int>& queryRows, Slot slot);
+
+// The court list's item of a court: "Court No  " and its number.
+QString courtItem(int court);
+
+// One side of a knock-out match as the draw holds it.
+struct Side {
+    int player = 0;
+    int partner = 0; // 0 without a partner, -1 for a missing member
+    QString name;
+    QString partnerName; // "" in singles
+};
+Side sideOf(const Table& events, int event, int roundCode, int line);
+
+struct KoCall {
+    int event = 0;
+    KoMatch match;
+    Slot slot = Slot::Next;
+    int court = 0;
+};
+
+struct Refusal {
+    QString title;
+    QString text;
+};
+
+// Why the call cannot be made now, read from the tables: no court chosen, a
+// court that no row holds or that is taken for the call's slot, a match that
+// has a winner or a call already or lacks an entry, or a player who is on or
+// called to a court. Nothing when it can be made.
+std::optional<Refusal> refusal(const Session& session, const KoCall& call);
+
+// Writes the call: each player's status (called next or playing, the event,
+// the court), the court's next or on-court fields with the two sides (a call
+// now starting at `now` with 0 minutes), and the court mark in the winner's
+// box.
+void commit(Session& session, const KoCall& call, const QTime& now);
+
+// The court and slot of the call whose mark a winner's box holds; nothing
+// when the box holds no court mark.
+struct CalledTo {
+    Slot slot = Slot::Next;
+    int court = 0;
+};
+std::optional<CalledTo> calledTo(const QString& winnerText);
+
+// Takes back the call of the match that feeds a winner's box, as its court
+// mark names it: the players called to that court by this call are free
+// again, the court's next or on-court fields are emptied, the mark is
+// removed, and when the match was playing the court's next match moves up
+// (playing from `now`). False, with nothing changed, when the box holds no
+// court mark.
+bool takeBack(Session& session, int event, const KoMatch& match, const QTime& now);
+
+} // namespace CourtCalls

@@ -1,0 +1,164 @@
+#include "tournament/matches/CourtMoves.h"
+
+#include "platform/Cell.h"
+#include "platform/Dates.h"
+#include "platform/Table.h"
+#include "tournament/players/PlayerIndex.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "tournament/store/StoredCodes.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace CourtMoves {
+
+namespace {
+
+constexpr int NowFields[] = {EF::OnCourtEvent, EF::OnCourtLine1, EF::OnCourtPartner1,
+                             EF::OnCourtLine2, EF::OnCourtPartner2};
+constexpr int NextFields[] = {EF::NextCourtEvent, EF::NextCourtLine1, EF::NextCourtPartner1,
+                              EF::NextCourtLine2, EF::NextCourtPartner2};
+
+void clear(Table& entryFees, int court, const int (&fields)[5]) {
+    const int row = Rows::courtRow(entryFees, court);
+    if (row < 0)
+        return;
+    for (int f : fields)
+        entryFees.set(row, f, QStringLiteral(""));
+}
+
+// A player called next becomes playing: the state digit becomes 1, the event
+// and court stay.
+void markPlaying(Table& players, int row) {
+    const StoredCodes::PlayerStatus s =
+        StoredCodes::playerStatusOf(players.value(row, PD::PlayerStatus));
+    players.set(row, PD::PlayerStatus, StoredCodes::playerStatusCode(true, s.event, s.court));
+}
+
+void markPlayingByNumber(Table& players, const PlayerIndex& index, int number) {
+    if (number == 0 || number == -1)
+        return;
+    const int row = index.rowOf(number);
+    if (row >= 0)
+        markPlaying(players, row);
+}
+
+// One entry line of a round-robin sheet moved from called next to playing.
+void entryPlaying(Table& events, int row, int sheetKind) {
+    events.set(row, EV::RrPartnerState,
+               sheetKind == 0 ? StoredCodes::Unavailable : StoredCodes::Playing);
+    events.set(row, EV::RrCourtNow, events.value(row, EV::RrCourtNext));
+    events.set(row, EV::RrCourtNext, 0);
+    events.set(row, EV::RrOpponentNow, events.value(row, EV::RrOpponentNext));
+    events.set(row, EV::RrOpponentNext, 0);
+    events.set(row, EV::RrPlayerState, StoredCodes::Playing);
+}
+
+bool moveRoundRobinUp(Table& events, Table& players, const PlayerIndex& index, int court) {
+    for (int first = 0; first + 8 < Rows::EventsRows; first += 9) {
+        if (events.isEmpty(first, EV::RrSheetUsed))
+            continue;
+        for (int line = 0; line < 8; ++line) {
+            const int a = first + line;
+            if (!Cell::same(events.value(a, EV::RrCourtNext), court))
+                continue;
+            const int kind = events.toInt(first, EV::RrSheetKind);
+            const int opponent = events.toInt(a, EV::RrOpponentNext);
+            const int numbers[] = {events.toInt(a, EV::RrPlayerNumber),
+                                   events.toInt(a, EV::RrPartnerNumber)};
+            entryPlaying(events, a, kind);
+            std::vector<int> all(std::begin(numbers), std::end(numbers));
+            if (opponent >= 1 && opponent <= 8) {
+                const int b = first + opponent - 1;
+                all.push_back(events.toInt(b, EV::RrPlayerNumber));
+                all.push_back(events.toInt(b, EV::RrPartnerNumber));
+                entryPlaying(events, b, kind);
+            }
+            for (int n : all)
+                markPlayingByNumber(players, index, n);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool moveKnockoutUp(Table& events, Table& players, int court) {
+    std::vector<int> numbers;
+    int event = 0;
+    for (int r = 0; r < players.rowCount(); ++r) {
+        const StoredCodes::PlayerStatus s =
+            StoredCodes::playerStatusOf(players.value(r, PD::PlayerStatus));
+        if (s.kind != StoredCodes::PlayerStatus::Next || s.court != court)
+            continue;
+        numbers.push_back(players.toInt(r, PD::PlayerNumber));
+        markPlaying(players, r);
+        event = s.event;
+    }
+    if (numbers.empty())
+        return false;
+    if (event < 1 || event > Rows::MaxEvents)
+        return true;
+    const int block = Rows::koBlockRow(event);
+    for (int code : StoredCodes::KoRoundCodes) {
+        const int base = Rows::koGroupBase(code);
+        const int markField = base + 6 + EV::KoEntryName;
+        for (int line = 0; line < 64; ++line) {
+            const QVariant& player = events.value(block + line, base + EV::KoPlayerNumber);
+            if (Cell::isEmpty(player) ||
+                std::find(numbers.begin(), numbers.end(), Cell::toInt(player)) == numbers.end())
+                continue;
+            if (!events.text(block + line, markField).contains(QLatin1String(">> Next")))
+                continue;
+            events.set(block + line, markField, nowMark(court));
+            return true;
+        }
+    }
+    return true;
+}
+
+void moveCourtRowUp(Table& entryFees, int court, const QTime& now) {
+    const int row = Rows::courtRow(entryFees, court);
+    if (row < 0)
+        return;
+    entryFees.set(row, EF::OnCourtEvent, entryFees.value(row, EF::NextCourtEvent));
+    entryFees.set(row, EF::NextCourtEvent, QStringLiteral(""));
+    entryFees.set(row, EF::OnCourtStartTime, Dates::formatTime(now));
+    entryFees.set(row, EF::OnCourtMinutes, 0);
+    for (int k = 1; k < 5; ++k) {
+        entryFees.set(row, NowFields[k], entryFees.value(row, NextFields[k]));
+        entryFees.set(row, NextFields[k], QStringLiteral(""));
+    }
+}
+
+} // namespace
+
+void clearNow(Table& entryFees, int court) {
+    clear(entryFees, court, NowFields);
+}
+
+void clearNext(Table& entryFees, int court) {
+    clear(entryFees, court, NextFields);
+}
+
+QString nowMark(int court) {
+    return QStringLiteral(">> Now on Court No. ") + QString::number(court);
+}
+
+QString nextMark(int court) {
+    return QStringLiteral(">> Next on Court No. ") + QString::number(court);
+}
+
+MovedUp moveNextUp(Table& events, Table& players, Table& entryFees, int court, const QTime& now) {
+    const PlayerIndex index(players);
+    MovedUp moved = MovedUp::Nothing;
+    if (moveRoundRobinUp(events, players, index, court))
+        moved = MovedUp::RoundRobin;
+    else if (moveKnockoutUp(events, players, court))
+        moved = MovedUp::Knockout;
+    if (moved != MovedUp::Nothing)
+        moveCourtRowUp(entryFees, court, now);
+    return moved;
+}
+
+} // namespace CourtMoves

@@ -1,0 +1,79 @@
+#include "tournament/matches/KoResultDeletion.h"
+
+#include "platform/Table.h"
+#include "tournament/draws/EntryOrder.h"
+#include "tournament/draws/KoSheetGeometry.h"
+#include "tournament/matches/CourtMark.h"
+#include "tournament/matches/KoMatch.h"
+#include "tournament/matches/MatchHistory.h"
+#include "tournament/players/PlayerIndex.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "tournament/store/StoredCodes.h"
+
+namespace KoResultDeletion {
+
+namespace {
+QString boxText(const Table& events, int event, int index) {
+    return events.text(Rows::koLineRow(event, KoSheet::lineOf(index)),
+                       Rows::koGroupBase(KoSheet::roundCodeOf(index)) + EV::KoEntryName);
+}
+} // namespace
+
+bool deletable(const Table& events, int event, int index) {
+    const auto match = KoMatches::feeding(index);
+    if (!match ||
+        !KoMatches::onSheet(*match, events.toInt(Rows::koBlockRow(event), EV::KoSheetCode)))
+        return false;
+    const QString winner = boxText(events, event, index);
+    if (winner.isEmpty() || CourtMark::isMark(winner))
+        return false;
+    // An entry whose upper feeder is empty came in by a bye.
+    if (boxText(events, event, match->firstIndex()).isEmpty())
+        return false;
+    const auto next = KoMatches::nextBoxOf(index);
+    return !next || boxText(events, event, *next).isEmpty();
+}
+
+void remove(Table& events, Table& players, int event, int index) {
+    const auto match = KoMatches::feeding(index);
+    if (!match)
+        return;
+    const QString key = MatchHistory::koMatchKey(events, event, *match);
+
+    const int row = Rows::koLineRow(event, match->line);
+    if (match->winnerCode == 0) {
+        events.set(row, EV::KoChampionName, QStringLiteral(""));
+        events.set(row, EV::KoChampionNumber, 0);
+        events.set(row, EV::KoChampionPartnerName, QStringLiteral(""));
+        events.set(row, EV::KoChampionPartnerNumber, 0);
+        events.set(row, EV::KoFinalScore, QStringLiteral(""));
+    } else {
+        const int base = match->winnerBase();
+        events.set(row, base + EV::KoEntryName, QStringLiteral(""));
+        events.set(row, base + EV::KoPlayerNumber, 0);
+        events.set(row, base + EV::KoPartnerName, QStringLiteral(""));
+        events.set(row, base + EV::KoPartnerNumber, 0);
+        events.set(row, base + EV::KoEntryState, StoredCodes::UnavailableKoEntryState);
+        events.set(row, base + EV::KoMatchScore, QStringLiteral(""));
+    }
+
+    const PlayerIndex byNumber(players);
+    const int base = match->entryBase();
+    for (int line : {match->line, match->secondLine()}) {
+        const int feeder = Rows::koLineRow(event, line);
+        for (int field : {EV::KoPlayerNumber, EV::KoPartnerNumber}) {
+            const int number = events.toInt(feeder, base + field);
+            if (number == 0 || number == -1)
+                continue;
+            const int player = byNumber.rowOf(number);
+            if (player < 0)
+                continue;
+            if (const int slot = EntryOrder::slotHolding(players, player, event))
+                players.set(player, Rows::eventFinishedField(slot), 0);
+            MatchHistory::remove(players, byNumber, number, key);
+        }
+    }
+}
+
+} // namespace KoResultDeletion

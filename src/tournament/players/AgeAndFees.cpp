@@ -1,0 +1,72 @@
+#include "tournament/players/AgeAndFees.h"
+
+#include "platform/Cell.h"
+#include "platform/Table.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace AgeAndFees {
+
+QString elapsedAge(const QDate& birth, const QDate& cutoff) {
+    QDate from = birth;
+    QDate to = cutoff;
+    QString sign;
+    if (from > to) {
+        std::swap(from, to);
+        sign = QStringLiteral("-");
+    }
+    int years = to.year() - from.year();
+    if (from.addYears(years) > to)
+        --years;
+    const QDate afterYears = from.addYears(years);
+    int months = (to.year() - afterYears.year()) * 12 + to.month() - afterYears.month();
+    if (afterYears.addMonths(months) > to)
+        --months;
+    const QDate afterMonths = afterYears.addMonths(months);
+    const qint64 days = afterMonths.daysTo(to);
+    return sign + QStringLiteral("%1:%2:%3")
+                      .arg(years, 2, 10, QLatin1Char('0'))
+                      .arg(months, 2, 10, QLatin1Char('0'))
+                      .arg(days, 2, 10, QLatin1Char('0'));
+}
+
+double eventFee(const Table& entryFees, int event) {
+    if (event < 1 || event > Rows::MaxEvents || event >= entryFees.rowCount())
+        return 0.0;
+    return Cell::toNumber(entryFees.value(Rows::eventRow(event), EF::EventFee), 0.0);
+}
+
+double roundCents(double amount) {
+    // Settle the binary noise of the sum first, so that 9.875 is a true half.
+    const double cents = std::round(amount * 100.0 * 1e6) / 1e6;
+    return std::nearbyint(cents) / 100.0;
+}
+
+QString amountText(double amount) {
+    QString s = QString::number(roundCents(amount), 'f', 2);
+    return s == QLatin1String("-0.00") ? QStringLiteral("0.00") : s;
+}
+
+bool readAmount(const QString& text, double* out) {
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t == QLatin1String(".") || t == QLatin1String("-") ||
+        t == QLatin1String("+")) {
+        *out = 0.0;
+        return true;
+    }
+    return Cell::parsePlainNumber(t, out);
+}
+
+QString feesTotalText(const Table& players) {
+    double total = 0.0;
+    for (int r = 0; r < players.rowCount(); ++r) {
+        total += Cell::toNumber(players.value(r, PD::FeesEntries), 0.0);
+        total += Cell::toNumber(players.value(r, PD::FeesExtras), 0.0);
+    }
+    return QStringLiteral("Fees Total = $ ") + QString::number(roundCents(total), 'f', 2);
+}
+
+} // namespace AgeAndFees

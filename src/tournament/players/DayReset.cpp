@@ -1,0 +1,64 @@
+#include "tournament/players/DayReset.h"
+
+#include "platform/Dates.h"
+#include "tournament/players/PlayerRecords.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "tournament/store/Session.h"
+#include "tournament/store/StoredCodes.h"
+
+void resetForNewDay(Session& session, const QDate& today) {
+    Table& ev = session.events();
+    Table& ef = session.entryFees();
+    Table& players = session.players();
+    const QString empty = QStringLiteral("");
+    const int rows = ev.rowCount();
+
+    // The knock-out rounds, each walked at its row step over all blocks.
+    int pass = 0;
+    for (int code : StoredCodes::KoBoxRoundCodes) {
+        const int base = Rows::koGroupBase(code);
+        const int step = code == 0 ? 64 : Rows::koRowStep(code);
+        for (int r = 0; r < rows; r += step) {
+            const QString name = ev.text(r, base + EV::KoEntryName);
+            if (name.contains(QLatin1String(">> Next")) || name.contains(QLatin1String(">> Now")))
+                ev.set(r, base + EV::KoEntryName, empty);
+            if (pass == 0 && !ev.isEmpty(r, EV::KoReserved))
+                for (int f = EV::KoReserved; f <= EV::KoReserved + 3; ++f)
+                    ev.set(r, f, 0);
+            if (code != 0 && !ev.isEmpty(r, base + EV::KoEntryState))
+                ev.set(r, base + EV::KoEntryState, StoredCodes::UnavailableKoEntryState);
+        }
+        ++pass;
+    }
+
+    ef.set(Rows::Settings, EF::LastUseDate, Dates::format(today));
+
+    for (int r = 0; r < players.rowCount(); ++r) {
+        players.set(r, PD::PlayerStatus, StoredCodes::FreePlayerStatus);
+        for (int f = PD::MatchTime1; f <= PD::MatchTime1 + 29; ++f)
+            players.set(r, f, empty);
+        players.set(r, PD::CheckedIn, 0);
+        players.set(r, PD::TimeAvailable, PlayerRecords::DefaultTimeAvailable);
+        players.set(r, PD::CheckInTime, empty);
+    }
+
+    for (int first = 0; first < rows; first += 9) {
+        if (ev.isEmpty(first, EV::RrSheetUsed))
+            continue;
+        for (int r = first; r < first + 8 && r < rows; ++r) {
+            ev.set(r, EV::RrPlayerState, StoredCodes::Unavailable);
+            ev.set(r, EV::RrPartnerState, StoredCodes::Unavailable);
+            ev.set(r, EV::RrCourtNow, 0);
+            ev.set(r, EV::RrCourtNext, 0);
+            ev.set(r, EV::RrOpponentNext, 0);
+            ev.set(r, EV::RrOpponentNow, 0);
+        }
+    }
+
+    for (int r = 0; r < 100 && r < ef.rowCount(); ++r) {
+        ef.set(r, EF::OnCourtEvent, empty);
+        for (int f = EF::NextCourtEvent; f <= EF::NextCourtPartner2; ++f)
+            ef.set(r, f, empty);
+    }
+}

@@ -1,0 +1,41 @@
+#include "ui/DateBox.h"
+
+#include "ui/Dialogs.h"
+
+#include <QDate>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+namespace DateBox {
+
+bool isAcceptable(const QString& text) {
+    const QString s = text.trimmed();
+    if (s.isEmpty())
+        return true;
+    static const QRegularExpression dayMonthYear(
+        QStringLiteral("^(\\d{1,2})[/\\-.](\\d{1,2})[/\\-.](\\d{4})$"));
+    const QRegularExpressionMatch m = dayMonthYear.match(s);
+    return m.hasMatch() &&
+           QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt()).isValid();
+}
+
+void storeOnLeave(QLineEdit* box, Dialogs& dialogs, std::function<QString()> stored,
+                  std::function<void(const QString&)> store) {
+    QObject::connect(box, &QLineEdit::editingFinished, box, [box, &dialogs, stored, store] {
+        if (isAcceptable(box->text())) {
+            store(box->text().trimmed());
+            return;
+        }
+        const QString typed = box->text();
+        // The stored date comes back first, so that the box never holds the
+        // refused text while the message is up.
+        box->setText(stored());
+        dialogs.message(QStringLiteral("Not a Date"),
+                        QStringLiteral("\"%1\" is not a date.\nType the date as day/month/year, "
+                                       "for example 15/03/2000.")
+                            .arg(typed),
+                        Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
+    });
+}
+
+} // namespace DateBox

@@ -1,0 +1,163 @@
+#include "ui/Dialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+QString shownTitle(const QString& title) {
+    return title.isEmpty() ? QStringLiteral("Corvane") : title;
+}
+
+Dialogs::Answer firstAnswer(Dialogs::Buttons b) {
+    return (b == Dialogs::Buttons::YesNo || b == Dialogs::Buttons::YesNoCancel)
+               ? Dialogs::Answer::Yes
+               : Dialogs::Answer::Ok;
+}
+} // namespace
+
+Dialogs::Answer QtDialogs::message(const QString& title, const QString& text, Buttons buttons,
+                                   Icon icon) {
+    QMessageBox box(parent_);
+    box.setWindowTitle(shownTitle(title));
+    box.setText(text);
+    switch (icon) {
+    case Icon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case Icon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case Icon::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case Icon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case Icon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    }
+    switch (buttons) {
+    case Buttons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case Buttons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case Buttons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    case Buttons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+QString QtDialogs::openFile(const QString& title, const QString& folder, const QString& filter,
+                            const QString& initialName) {
+    QString start = initialName.isEmpty() ? folder : folder + QLatin1Char('/') + initialName;
+    return QFileDialog::getOpenFileName(parent_, shownTitle(title), start, filter);
+}
+
+QString QtDialogs::saveFile(const QString& title, const QString& folder, const QString& filter,
+                            const QString& initialName) {
+    QString start = initialName.isEmpty() ? folder : folder + QLatin1Char('/') + initialName;
+    return QFileDialog::getSaveFileName(parent_, shownTitle(title), start, filter);
+}
+
+std::optional<QString> QtDialogs::input(const QString& title, const QString& prompt,
+                                        const QString& initial) {
+    bool ok = false;
+    QString s =
+        QInputDialog::getText(parent_, shownTitle(title), prompt, QLineEdit::Normal, initial, &ok);
+    if (!ok)
+        return std::nullopt;
+    return s;
+}
+
+std::optional<QColor> QtDialogs::colour(const QColor& initial) {
+    QColor c = QColorDialog::getColor(initial, parent_);
+    if (!c.isValid())
+        return std::nullopt;
+    return c;
+}
+
+Dialogs::Answer ScriptedDialogs::message(const QString& title, const QString& text, Buttons buttons,
+                                         Icon icon) {
+    shown.push_back({QStringLiteral("message"), title, text, buttons, icon});
+    if (answers.empty())
+        return firstAnswer(buttons);
+    Answer a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
+QString ScriptedDialogs::openFile(const QString& title, const QString&, const QString&,
+                                  const QString&) {
+    shown.push_back({QStringLiteral("open"), title, QString(), Buttons::OkCancel, Icon::None});
+    if (files.empty())
+        return QString();
+    QString f = files.front();
+    files.pop_front();
+    return f;
+}
+
+QString ScriptedDialogs::saveFile(const QString& title, const QString&, const QString&,
+                                  const QString&) {
+    shown.push_back({QStringLiteral("save"), title, QString(), Buttons::OkCancel, Icon::None});
+    if (files.empty())
+        return QString();
+    QString f = files.front();
+    files.pop_front();
+    return f;
+}
+
+std::optional<QString> ScriptedDialogs::input(const QString& title, const QString& prompt,
+                                              const QString&) {
+    shown.push_back({QStringLiteral("input"), title, prompt, Buttons::OkCancel, Icon::None});
+    if (inputs.empty())
+        return std::nullopt;
+    std::optional<QString> v;
+    v.swap(inputs.front());
+    inputs.pop_front();
+    return v;
+}
+
+std::optional<QColor> ScriptedDialogs::colour(const QColor&) {
+    shown.push_back(
+        {QStringLiteral("colour"), QString(), QString(), Buttons::OkCancel, Icon::None});
+    if (colours.empty())
+        return std::nullopt;
+    std::optional<QColor> v;
+    v.swap(colours.front());
+    colours.pop_front();
+    return v;
+}
+
+std::vector<ScriptedDialogs::Shown> ScriptedDialogs::messages() const {
+    std::vector<Shown> out;
+    for (const Shown& s : shown)
+        if (s.kind == QLatin1String("message"))
+            out.push_back(s);
+    return out;
+}
+
+QStringList ScriptedDialogs::titles() const {
+    QStringList out;
+    for (const Shown& s : messages())
+        out << s.title;
+    return out;
+}

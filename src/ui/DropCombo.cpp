@@ -1,0 +1,24 @@
+#include "ui/DropCombo.h"
+
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
+void DropCombo::showPopup() {
+    emit droppedDown();
+    QComboBox::showPopup();
+}
+
+void DropCombo::setBoxText(const QString& text) {
+    boxText_ = text;
+    update();
+}
+
+void DropCombo::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    if (!boxText_.isEmpty())
+        opt.currentText = boxText_;
+    painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
+}

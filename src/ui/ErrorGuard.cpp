@@ -1,0 +1,26 @@
+#include "ui/ErrorGuard.h"
+
+#include "platform/ActionTransaction.h"
+#include "ui/Dialogs.h"
+
+namespace ErrorGuard {
+
+QString text(const QString& description, const QString& routine) {
+    return description + QLatin1Char('\n') + routine;
+}
+
+bool run(Database* db, Dialogs& dialogs, const QString& routine,
+         const std::function<void()>& body) {
+    std::optional<QString> error = ActionTransaction::run(db, body);
+    if (!error)
+        return true;
+    dialogs.message(QStringLiteral("Application Error"), text(*error, routine),
+                    Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
+    return false;
+}
+
+bool quiet(Database* db, const std::function<void()>& body) {
+    return !ActionTransaction::run(db, body).has_value();
+}
+
+} // namespace ErrorGuard

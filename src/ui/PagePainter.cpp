@@ -1,0 +1,62 @@
+#include "ui/PagePainter.h"
+
+#include "platform/PageDocument.h"
+#include "platform/Units.h"
+
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPrinter>
+
+namespace PagePainter {
+
+void paintPage(const PageDocument& document, int page, QPainter& painter, qreal dpi) {
+    auto d = [dpi](qreal cm) { return Units::cmToDevice(cm, dpi); };
+    auto rect = [&](const QRectF& cm) {
+        return QRectF(d(cm.left()), d(cm.top()), d(cm.width()), d(cm.height()));
+    };
+    const Page& p = document.page(page);
+    painter.save();
+    for (const PageBox& b : p.boxes) {
+        if (b.fill >= 0)
+            painter.fillRect(rect(b.cm), Units::colourFromBgr(b.fill));
+        if (b.border) {
+            painter.setPen(QPen(Qt::black, d(0.02)));
+            painter.drawRect(rect(b.cm));
+        }
+    }
+    for (const PageLine& l : p.lines) {
+        painter.setPen(QPen(Qt::black, d(l.widthCm)));
+        painter.drawLine(QPointF(d(l.from.x()), d(l.from.y())), QPointF(d(l.to.x()), d(l.to.y())));
+    }
+    painter.setPen(Qt::black);
+    for (const PageText& t : p.texts) {
+        QFont font(t.font.family);
+        // Points are a length on paper: the size in device pixels follows the
+        // device's resolution.
+        font.setPixelSize(qMax(1, qRound(t.font.points / 72.0 * dpi)));
+        font.setBold(t.font.bold);
+        painter.setFont(font);
+        painter.drawText(rect(t.cm), static_cast<int>(t.align), t.text);
+    }
+    painter.restore();
+}
+
+void print(const PageDocument& document, QPagedPaintDevice& device) {
+    if (auto* printer = dynamic_cast<QPrinter*>(&device))
+        printer->setFullPage(true);
+    device.setPageLayout(QPageLayout(QPageSize(document.paperCm * 10.0, QPageSize::Millimeter),
+                                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    QPainter painter;
+    if (!painter.begin(&device))
+        return;
+    const qreal dpi = device.logicalDpiX();
+    for (int i = 0; i < document.pageCount(); ++i) {
+        if (i > 0)
+            device.newPage();
+        paintPage(document, i, painter, dpi);
+    }
+    painter.end();
+}
+
+} // namespace PagePainter

@@ -1,0 +1,65 @@
+#include "ui/WidgetColours.h"
+
+#include "platform/Units.h"
+
+#include <QAbstractButton>
+#include <QVariant>
+#include <QWidget>
+
+namespace WidgetColours {
+
+namespace {
+qint64 stored(const QWidget* widget, const char* name) {
+    const QVariant v = widget->property(name);
+    return v.isValid() ? v.toLongLong() : -1;
+}
+
+// Gives the widget a palette with the back colour and, when valid, the text
+// colour.
+void paint(QWidget* widget, const QColor& back, const QColor& fore) {
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, back);
+    pal.setColor(QPalette::Base, back);
+    if (fore.isValid()) {
+        pal.setColor(QPalette::Text, fore);
+        pal.setColor(QPalette::WindowText, fore);
+    }
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
+}
+} // namespace
+
+void setBackColour(QWidget* widget, qint64 bgr) {
+    widget->setProperty("backColour", QVariant::fromValue(bgr));
+    const QColor c = Units::colourFromBgr(bgr);
+    if (qobject_cast<QAbstractButton*>(widget)) {
+        // Styled buttons ignore the palette; a style sheet colours them.
+        widget->setStyleSheet(
+            QStringLiteral("QPushButton { background-color: %1; border: 1px solid "
+                           "#7a7a7a; padding: 3px; } QPushButton:disabled { "
+                           "color: #8a8a8a; }")
+                .arg(c.name()));
+        return;
+    }
+    paint(widget, c, QColor());
+}
+
+qint64 backColour(const QWidget* widget) {
+    return stored(widget, "backColour");
+}
+
+void setColours(QWidget* widget, qint64 back, qint64 fore) {
+    // A new palette makes the widget lay out and paint again: spared when
+    // nothing changes.
+    if (stored(widget, "backColour") == back && stored(widget, "foreColour") == fore)
+        return;
+    widget->setProperty("backColour", QVariant::fromValue(back));
+    widget->setProperty("foreColour", QVariant::fromValue(fore));
+    paint(widget, Units::colourFromBgr(back), Units::colourFromBgr(fore));
+}
+
+qint64 foreColour(const QWidget* widget) {
+    return stored(widget, "foreColour");
+}
+
+} // namespace WidgetColours

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "tournament/courts/CourtStatus.h"
+#include "tournament/courts/CourtsSettings.h"
+
+#include <QFrame>
+
+class QLabel;
+
+// A box in a pane of the courts window: a court with its number, the match
+// on it now and the match called next, or a short text. Its index is the
+// one its row stores; its tag says what it shows (CourtBoxTag). The box
+// sizes its lettering to its room, so that a board of a few courts reads
+// from across the desk.
+class CourtBox : public QFrame {
+    Q_OBJECT
+public:
+    explicit CourtBox(int index, QWidget* parent = nullptr);
+
+    int index() const { return index_; }
+    QString tag;
+
+    void setBackColour(qint64 colour);
+    qint64 backColour() const;
+    // The box's own text (a text box's text; empty for a court).
+    void setCaption(const QString& text);
+    QString caption() const;
+
+    // Makes the court's parts and shows its status in them, the labels in
+    // the colours of their kinds. Once per box.
+    void showStatus(const CourtStatus& status, const CourtsSettings::AllLabelColours& colours);
+    bool hasStatus() const { return courtLabel != nullptr; }
+    // Writes the line of the match on court again.
+    void setOnCourtLine(const QString& line);
+
+    QLabel* captionLabel = nullptr;
+    // The parts of a court box; null until showStatus.
+    QLabel* courtLabel = nullptr;
+    QLabel* onCourtLabel = nullptr;
+    QLabel* onPlayersText = nullptr;
+    QLabel* nextLabel = nullptr;
+    QLabel* nextPlayersText = nullptr;
+
+signals:
+    // A mouse button pressed on the box itself or on its court number.
+    void pressed(CourtBox* box, Qt::MouseButton button, QPoint globalPos);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void fitLettering();
+
+    int index_;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "tournament/courts/PaneTree.h"
+
+#include <QWidget>
+#include <map>
+#include <vector>
+
+class CourtBox;
+class PaneSlot;
+class QSplitter;
+
+// One tab of the courts window: its panes, shown by splitters built from
+// the tab's pane tree, and the boxes its panes hold. The tree is the truth:
+// a drag of a bar writes the new sizes into it, and after every change of
+// its shape the tab is built again from it, each box going back into the
+// pane that holds it.
+class CourtTab : public QWidget {
+    Q_OBJECT
+public:
+    explicit CourtTab(int tab, QWidget* parent = nullptr);
+
+    int tab() const { return tab_; }
+    PaneTree tree;
+
+    // Builds the splitters and panes from the tree, each box in its pane.
+    void rebuild();
+
+    // The boxes the tab's panes hold, by index.
+    const std::map<int, CourtBox*>& boxes() const { return boxes_; }
+    CourtBox* box(int index) const;
+    // Puts the box into the named pane (the tab takes it over); false when
+    // the tab has no such pane.
+    bool attach(CourtBox* box, const QString& pane);
+    // Takes the box out of its pane and out of the tab, hidden; the caller
+    // owns it.
+    CourtBox* detach(int index);
+
+    PaneSlot* pane(const QString& name) const;
+    // The bars between the panes: their width, and whether they can be
+    // dragged (while the layout is edited, with a tip saying so).
+    void setBarWidth(int width);
+    int barWidth() const { return barWidth_; }
+    void setEditing(bool editing);
+    bool barsFree() const { return editing_; }
+    const std::vector<QSplitter*>& splitters() const { return splitters_; }
+
+signals:
+    void panePressed(CourtTab* tab, const QString& pane, Qt::MouseButton button, QPoint at);
+    void boxPressed(CourtTab* tab, CourtBox* box, Qt::MouseButton button, QPoint at);
+
+private:
+    QWidget* build(const PaneNode& node, const std::vector<int>& path);
+    void dressSplitter(QSplitter* s) const;
+
+    int tab_;
+    QWidget* root_ = nullptr;
+    std::vector<QSplitter*> splitters_;
+    std::map<QString, PaneSlot*> panes_;
+    std::map<int, CourtBox*> boxes_;
+    int barWidth_ = 5;
+    bool editing_ = false;
+};

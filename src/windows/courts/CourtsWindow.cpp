@@ -1,0 +1,591 @@
+// The courts window: its load from the layout files and rows, the refresh
+// of the minutes on court, the editing of the layout and the pane commands.
+
+#include "windows/courts/CourtsWindow.h"
+
+#include "shell/App.h"
+#include "shell/NavBar.h"
+#include "tournament/courts/CourtBoxTag.h"
+#include "tournament/courts/CourtStatus.h"
+#include "tournament/courts/LayoutFile.h"
+#include "tournament/courts/LayoutRows.h"
+#include "tournament/store/Fields.h"
+#include "ui/ErrorGuard.h"
+#include "ui/FormLayout.h"
+#include "ui/WidgetColours.h"
+#include "windows/courts/CourtBox.h"
+#include "windows/courts/CourtTab.h"
+#include "windows/courts/FillBoxPanel.h"
+#include "windows/courts/IndicatorColoursPanel.h"
+#include "windows/courts/LayoutEditDialog.h"
+#include "windows/courts/PaneMenu.h"
+#include "windows/courts/TabNamesPanel.h"
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
+#include <stdexcept>
+
+using namespace FormLayout;
+
+namespace {
+const QString kLoadRoutine = QStringLiteral("Courts Form Load Routine.");
+constexpr int kOwnButton = static_cast<int>(WinId::Courts);
+constexpr int kRefreshMs = 30000;
+constexpr qint64 kViewingButtonColour = 0xFDFEF1;
+constexpr qint64 kEditingButtonColour = 0xC0C0FF;
+
+std::runtime_error failure(const QString& text) {
+    return std::runtime_error(text.toStdString());
+}
+} // namespace
+
+CourtsWindow::CourtsWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(app) {
+    setWindowTitle(QStringLiteral("Courts Layout"));
+    WidgetColours::setBackColour(this, 0xF8DFC0);
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSize(9);
+    setFont(f);
+    setMinimumSize(tw(20145), tw(9960));
+
+    navBar = new NavBar(app_.windows(), this);
+    tabs = new QTabWidget(this);
+    place(tabs, 60, 480, 20100, 9495);
+    QFont tabFont = tabs->font();
+    tabFont.setPointSize(11);
+    tabFont.setBold(true);
+    tabs->tabBar()->setFont(tabFont);
+    for (int t = 0; t < CourtsSettings::Tabs; ++t) {
+        auto* tab = new CourtTab(t);
+        tabs->addTab(tab, QStringLiteral("Not Set"));
+        connect(tab, &CourtTab::panePressed, this, &CourtsWindow::onPanePressed);
+        connect(tab, &CourtTab::boxPressed, this, &CourtsWindow::onBoxPressed);
+        courtTabs[static_cast<size_t>(t)] = tab;
+    }
+
+    // The editing controls take the bar's place while the layout is edited.
+    layoutButton = button(this, QStringLiteral("Set Court Layout"), 18480, 420, 1665, 375,
+                          QStringLiteral("Setup the courts in graphic form"));
+    WidgetColours::setBackColour(layoutButton, kViewingButtonColour);
+    tabNamesButton = button(this, QStringLiteral("Set Tab Names"), 0, 0, 2640, 375,
+                            QStringLiteral("For setting tab names."));
+    coloursButton = button(this, QStringLiteral("Set Indicator Colours"), 2640, 0, 2640, 375,
+                           QStringLiteral("For setting the colors."));
+    barWidthCaption = heading(this, QStringLiteral("Line Thinkness"), 5400, 40, 1700, 315, 9.75);
+    barWidthCaption->setStyleSheet(QStringLiteral("color: #0000ff;"));
+    barWidthSlider = new QSlider(Qt::Horizontal, this);
+    place(barWidthSlider, 7150, 0, 3000, 375);
+    barWidthSlider->setRange(1, 20);
+    barWidthSlider->setToolTip(
+        QStringLiteral("Sets the width of the border between courts and other sections."));
+    paneMenu = new PaneMenu(this);
+
+    refreshTimer.setInterval(kRefreshMs);
+    emptyBoxTimer.setSingleShot(true);
+    emptyBoxTimer.setInterval(50);
+    connect(navBar, &NavBar::pressed, this, &CourtsWindow::onNavBarPressed);
+    connect(layoutButton, &QPushButton::clicked, this, &CourtsWindow::onLayoutButtonClicked);
+    connect(tabNamesButton, &QPushButton::clicked, this, &CourtsWindow::onTabNamesClicked);
+    connect(coloursButton, &QPushButton::clicked, this, &CourtsWindow::onColoursClicked);
+    connect(barWidthSlider, &QSlider::valueChanged, this, &CourtsWindow::onBarWidthChanged);
+    connect(&refreshTimer, &QTimer::timeout, this, &CourtsWindow::onRefreshTimeout);
+    connect(&emptyBoxTimer, &QTimer::timeout, this, &CourtsWindow::onEmptyBoxTimeout);
+}
+
+CourtsWindow::~CourtsWindow() {
+    refreshTimer.stop();
+    if (dialog)
+        dialog->finish();
+}
+
+void CourtsWindow::resizeEvent(QResizeEvent* event) {
+    ChildWindow::resizeEvent(event);
+    // The board takes all the room the window has.
+    tabs->setGeometry(tw(60), tw(480), std::max(width() - tw(60) - 4, tw(2000)),
+                      std::max(height() - tw(480) - 4, tw(2000)));
+    layoutButton->raise();
+}
+
+// ---------------------------------------------------------------------------
+// Loading
+
+bool CourtsWindow::load() {
+    Table& ef = app_.session.entryFees();
+    // Each step that fails is told and the load goes on with the next.
+    auto step = [&](const std::function<void()>& body) { app_.guard(kLoadRoutine, body); };
+    loading_ = true;
+    step([&] {
+        showEditingControls(false);
+        navBar->showLine(kOwnButton);
+    });
+    loadLayoutFiles();
+    step([&] {
+        barWidthSlider->setValue(CourtsSettings::barWidth(ef));
+        for (CourtTab* tab : courtTabs)
+            tab->setBarWidth(barWidthSlider->value());
+    });
+    step([&] {
+        for (CourtTab* tab : courtTabs)
+            tab->setEditing(false);
+    });
+    step([&] { showTabNames(); });
+    applyLabelColours();
+    buildBoxes();
+    step([&] { navBar->colour(kOwnButton, app_.g.currentWindowColour, app_.g.panelColour); });
+    refreshTimer.start(kRefreshMs);
+    loading_ = false;
+    return true;
+}
+
+void CourtsWindow::loadLayoutFiles() {
+    const Session& s = app_.session;
+    for (CourtTab* tab : courtTabs) {
+        // A tab whose file is missing or unreadable keeps four panes; the
+        // other tabs are not touched.
+        tab->tree = PaneTree::initial();
+        app_.guard(QStringLiteral("Courts load_split Routine."), [&] {
+            tab->tree = LayoutFile::read(LayoutFile::path(s.layoutDir, tab->tab(), s.baseName));
+        });
+        tab->rebuild();
+    }
+}
+
+void CourtsWindow::showTabNames() {
+    const auto names = CourtsSettings::tabNames(app_.session.entryFees());
+    for (int t = 0; t < CourtsSettings::Tabs; ++t) {
+        const QString& name = names[static_cast<size_t>(t)];
+        tabs->setTabText(t, name);
+        tabs->setTabVisible(t, name != CourtsSettings::hiddenTabCaption());
+    }
+}
+
+void CourtsWindow::applyLabelColours() {
+    app_.guard(QStringLiteral("Courts labelcolor Routine."),
+               [&] { labelColours_ = CourtsSettings::labelColours(app_.session.entryFees()); });
+}
+
+void CourtsWindow::buildBoxes() {
+    const int rows = app_.session.entryFees().rowCount();
+    int row = 0;
+    for (CourtTab* tab : courtTabs) {
+        const QStringList panes = tab->tree.namesInOrder();
+        for (const QString& pane : panes) {
+            if (row >= rows)
+                return;
+            buildBox(tab, pane, row++);
+        }
+    }
+}
+
+void CourtsWindow::buildBox(CourtTab* tab, const QString& pane, int row) {
+    const QString routine = QStringLiteral("Courts temp_panel_do Routine.");
+    app_.guard(routine, [&] {
+        Table& ef = app_.session.entryFees();
+        const LayoutRows::PaneRow p = LayoutRows::readForBuilding(ef, row);
+        if (!p.used)
+            return;
+        if (p.box <= 0)
+            throw failure(QStringLiteral("Row %1 holds a box without an index.").arg(row));
+        CourtBox* b = box(p.box);
+        if (b) {
+            // A second row naming the box: the box moves into this pane.
+            reportError(routine, QStringLiteral("The box %1 is shown already.").arg(p.box));
+            for (CourtTab* other : courtTabs)
+                if (other->box(p.box))
+                    other->detach(p.box);
+        } else {
+            b = new CourtBox(p.box);
+        }
+        tab->attach(b, pane);
+        b->setBackColour(p.backColour);
+        b->tag = p.tag();
+        if (p.isTextBox()) {
+            b->setToolTip(QString());
+            b->setCaption(p.text == QLatin1String("Blank") ? QString() : p.text);
+            return;
+        }
+        if (!b->hasStatus())
+            app_.guard(QStringLiteral("Courts put_status Routine."),
+                       [&] { b->showStatus(CourtStatus::ofRow(ef, row), labelColours_); });
+    });
+}
+
+CourtBox* CourtsWindow::box(int index) const {
+    for (CourtTab* tab : courtTabs)
+        if (CourtBox* b = tab->box(index))
+            return b;
+    return nullptr;
+}
+
+int CourtsWindow::paneCount() const {
+    int n = 0;
+    for (CourtTab* tab : courtTabs)
+        n += tab->tree.paneCount();
+    return n;
+}
+
+// ---------------------------------------------------------------------------
+// The minutes on court
+
+void CourtsWindow::reportError(const QString& routine, const QString& description) {
+    app_.dialogs().message(QStringLiteral("Application Error"),
+                           ErrorGuard::text(description, routine), Dialogs::Buttons::Ok,
+                           Dialogs::Icon::Exclamation);
+}
+
+void CourtsWindow::writeOnCourtLines(bool needMinutes, const QString& routine) {
+    const Table& ef = app_.session.entryFees();
+    for (int r = 0; r < ef.rowCount(); ++r) {
+        if (ef.isEmpty(r, EF::OnCourtEvent) || (needMinutes && ef.isEmpty(r, EF::OnCourtMinutes)))
+            continue;
+        CourtBox* b =
+            ef.isEmpty(r, EF::CourtBoxIndex) ? nullptr : box(ef.toInt(r, EF::CourtBoxIndex));
+        if (!b || !b->hasStatus()) {
+            // The court's row names no court box of the window.
+            if (!routine.isEmpty())
+                reportError(routine,
+                            QStringLiteral("Row %1 has a match on court but no court box.").arg(r));
+            continue;
+        }
+        b->setOnCourtLine(CourtStatus::onCourtLine(ef, r));
+    }
+}
+
+void CourtsWindow::onRefreshTimeout() {
+    refreshTimer.start(kRefreshMs);
+    writeOnCourtLines(true, QStringLiteral("Courts Timer1 Routine."));
+}
+
+void CourtsWindow::arrived(WinId from) {
+    // The bar of the window left writes the lines again; this window's own
+    // button only shows it. The player and schedule windows tell a row
+    // without a box, the others pass over it.
+    if (from == WinId::Courts)
+        return;
+    QString routine;
+    if (from == WinId::Player)
+        routine = QStringLiteral("Player Command1 Click Routine.");
+    else if (from == WinId::PreShed)
+        routine = QStringLiteral("PreShed Command1 Click Routine.");
+    writeOnCourtLines(false, routine);
+}
+
+void CourtsWindow::onNavBarPressed(int index) {
+    app_.quietly([&] { Navigation::act(app_, WinId::Courts, index); });
+}
+
+// ---------------------------------------------------------------------------
+// Editing the layout
+
+void CourtsWindow::showEditingControls(bool editing) {
+    for (QWidget* w : std::initializer_list<QWidget*>{barWidthCaption, coloursButton,
+                                                      tabNamesButton, barWidthSlider})
+        w->setVisible(editing);
+    for (QPushButton* b : navBar->buttons)
+        b->setVisible(!editing);
+    navBar->lines[kOwnButton]->setVisible(!editing);
+}
+
+void CourtsWindow::onLayoutButtonClicked() {
+    app_.guard(QStringLiteral("Courts cmdSetup Click Routine."), [&] {
+        if (editing_)
+            leaveEditing();
+        else
+            enterEditing();
+    });
+}
+
+void CourtsWindow::enterEditing() {
+    editing_ = true;
+    layoutButton->setText(QStringLiteral("Save && Exit"));
+    layoutButton->setToolTip(QStringLiteral("Save the setup to file"));
+    for (CourtTab* tab : courtTabs)
+        tab->setEditing(true);
+    closeDialog();
+    showEditingControls(true);
+    WidgetColours::setBackColour(layoutButton, kEditingButtonColour);
+    // The editing ends through this window's button.
+    if (PlayerWindowInterface* player = app_.windows().player())
+        player->enableSearchList(false);
+}
+
+void CourtsWindow::leaveEditing() {
+    layoutButton->setText(QStringLiteral("Set Court Layout"));
+    editing_ = false;
+    layoutButton->setToolTip(QStringLiteral("Setup the courts in graphic form"));
+    saveLayoutFiles();
+    for (CourtTab* tab : courtTabs)
+        tab->setEditing(false);
+    showEditingControls(false);
+    rebuildWindow();
+    WidgetColours::setBackColour(layoutButton, kViewingButtonColour);
+    if (PlayerWindowInterface* player = app_.windows().player())
+        player->enableSearchList(true);
+}
+
+void CourtsWindow::rebuildWindow() {
+    Windows& windows = app_.windows();
+    if (windows.loaded(WinId::Courts) != this)
+        return;
+    windows.unload(WinId::Courts);
+    windows.show(WinId::Courts, true);
+}
+
+void CourtsWindow::saveLayoutFiles() {
+    const Session& s = app_.session;
+    for (CourtTab* tab : courtTabs)
+        app_.guard(QStringLiteral("Courts save_split Routine."), [&] {
+            LayoutFile::write(LayoutFile::path(s.layoutDir, tab->tab(), s.baseName), tab->tree);
+        });
+}
+
+void CourtsWindow::saveLayoutRows() {
+    const bool saved = app_.guard(QStringLiteral("Courts temp_panel_setup Routine."), [&] {
+        LayoutRows::TabTrees trees{};
+        std::map<int, LayoutRows::Box> boxes;
+        for (CourtTab* tab : courtTabs) {
+            trees[static_cast<size_t>(tab->tab())] = &tab->tree;
+            for (const auto& [index, b] : tab->boxes())
+                boxes[index] = {b->tag, b->backColour()};
+        }
+        LayoutRows::save(app_.session.entryFees(), trees, boxes);
+        // A new court box shows its colour only until the window is built
+        // again; a text box shows its text.
+        for (CourtTab* tab : courtTabs)
+            for (const auto& [index, b] : tab->boxes()) {
+                const CourtBoxTag::Parts parts = CourtBoxTag::parse(b->tag);
+                if (CourtBoxTag::isBox(parts))
+                    b->setCaption(parts.court == QLatin1String("000") ? parts.text : QString());
+            }
+    });
+    // The files follow the rows at once, so that a window unloaded before
+    // the editing ends is built again from files and rows that agree.
+    if (saved)
+        saveLayoutFiles();
+}
+
+void CourtsWindow::onBarWidthChanged(int width) {
+    if (loading_)
+        return;
+    app_.guard(QStringLiteral("Courts sliBarWidth Click Routine."), [&] {
+        for (CourtTab* tab : courtTabs)
+            tab->setBarWidth(width);
+        CourtsSettings::storeBarWidth(app_.session.entryFees(), width);
+    });
+}
+
+// ---------------------------------------------------------------------------
+// The pane menu and its commands
+
+void CourtsWindow::onPanePressed(CourtTab* tab, const QString& pane, Qt::MouseButton button,
+                                 QPoint at) {
+    if (!editing_ || button != Qt::RightButton)
+        return;
+    paneMenu->offerForEmptyPane(tab->tree.paneCount() > 1);
+    QAction* chosen = paneMenu->raiseAt(at);
+    if (chosen == paneMenu->splitHorizontallyAction)
+        splitPane(tab, pane, PaneNode::Direction::Down);
+    else if (chosen == paneMenu->splitVerticallyAction)
+        splitPane(tab, pane, PaneNode::Direction::Across);
+    else if (chosen == paneMenu->removePaneAction)
+        removePane(tab, pane);
+    else if (chosen == paneMenu->fillBoxAction)
+        fillPane(tab, pane);
+}
+
+void CourtsWindow::onBoxPressed(CourtTab* tab, CourtBox* b, Qt::MouseButton button, QPoint at) {
+    if (!editing_ || button != Qt::RightButton)
+        return;
+    paneMenu->offerForBox();
+    if (paneMenu->raiseAt(at) == paneMenu->emptyBoxAction)
+        emptyBox(tab, b);
+}
+
+void CourtsWindow::splitPane(CourtTab* tab, const QString& pane, PaneNode::Direction direction) {
+    const QString routine = direction == PaneNode::Direction::Down
+                                ? QStringLiteral("frmMenu mnuSplitHT Click Routine.")
+                                : QStringLiteral("frmMenu mnuSplitVL Click Routine.");
+    app_.guard(routine, [&] {
+        if (paneCount() + 1 > PaneTree::MaxPanes)
+            app_.dialogs().message(
+                QStringLiteral("To Many Splits"),
+                QStringLiteral("Cannot have more than a total of 200 panes in combined tabes.\n"
+                               "The last one will be deleted.\n"
+                               "Delete panes from any tab (eg. rooms 21 to 40), then insert new "
+                               "panes."),
+                Dialogs::Buttons::Ok);
+        else
+            tab->tree.split(pane, direction);
+        tab->tree.renumber();
+        tab->rebuild();
+    });
+    saveLayoutRows();
+}
+
+void CourtsWindow::removePane(CourtTab* tab, const QString& pane) {
+    app_.guard(QStringLiteral("frmMenu  Routine."), [&] {
+        tab->tree.remove(pane);
+        tab->rebuild();
+    });
+    saveLayoutRows();
+}
+
+void CourtsWindow::fillPane(CourtTab* tab, const QString& pane) {
+    app_.guard(QStringLiteral("frmMenu mnuplaceroom Click Routine."), [&] {
+        int highest = 0;
+        for (CourtTab* t : courtTabs)
+            if (!t->boxes().empty())
+                highest = std::max(highest, t->boxes().rbegin()->first);
+        auto* b = new CourtBox(highest + 1);
+        tab->attach(b, pane);
+        newBox = b;
+        LayoutEditDialog* d = openDialog();
+        tabNamesButton->setEnabled(false);
+        coloursButton->setEnabled(false);
+        d->showPanel(LayoutEditDialog::Panel::Fill);
+    });
+}
+
+void CourtsWindow::emptyBox(CourtTab* tab, CourtBox* b) {
+    app_.guard(QStringLiteral("frmMenu mnudeletroom Click Routine."), [&] {
+        // A court with a match on it or called next keeps its box, so that
+        // the match keeps its court.
+        const int court = CourtBoxTag::courtOf(CourtBoxTag::parse(b->tag).court);
+        if (court != 0 && LayoutRows::courtHasMatch(app_.session.entryFees(), court)) {
+            app_.dialogs().message(
+                QStringLiteral("Not Allowed"),
+                QStringLiteral("Court %1 has a match on it or a match called next.\n"
+                               "Clear the court before deleting its box.")
+                    .arg(court),
+                Dialogs::Buttons::Ok);
+            return;
+        }
+        if (CourtBox* taken = tab->detach(b->index()))
+            taken->deleteLater();
+        // The rest waits until the menu's handlers have returned.
+        emptyBoxTimer.start();
+    });
+}
+
+void CourtsWindow::onEmptyBoxTimeout() {
+    app_.guard(QStringLiteral("frmMenu Timer1 Routine."), [&] {
+        emptyBoxTimer.stop();
+        saveLayoutRows();
+        // Saved and built again, then back to the editing.
+        onLayoutButtonClicked();
+        auto* rebuilt = qobject_cast<CourtsWindow*>(app_.windows().loaded(WinId::Courts));
+        if (rebuilt && rebuilt != this)
+            rebuilt->onLayoutButtonClicked();
+    });
+}
+
+// ---------------------------------------------------------------------------
+// The dialog
+
+LayoutEditDialog* CourtsWindow::openDialog() {
+    closeDialog();
+    QMdiArea* mdi = app_.windows().mdiArea();
+    auto* d = new LayoutEditDialog(app_, mdi ? mdi->window() : nullptr);
+    dialog = d;
+    connect(d->coloursPanel->okButton, &QPushButton::clicked, this, &CourtsWindow::onColoursOk);
+    connect(d->coloursPanel->cancelButton, &QPushButton::clicked, this,
+            [this] { onDialogCancel(QStringLiteral("split Command5 Click Routine.")); });
+    connect(d->tabNamesPanel->okButton, &QPushButton::clicked, this, &CourtsWindow::onTabNamesOk);
+    connect(d->tabNamesPanel->cancelButton, &QPushButton::clicked, this,
+            [this] { onDialogCancel(QStringLiteral("split Command3 Click Routine.")); });
+    connect(d->fillPanel, &FillBoxPanel::colourPicked, this, [this](qint64 colour) {
+        if (newBox)
+            newBox->setBackColour(colour);
+    });
+    connect(d->fillPanel, &FillBoxPanel::filled, this, &CourtsWindow::onFillFinished);
+    d->fillPanel->courtShownElsewhere = [this](int court) { return courtShownByAnotherBox(court); };
+    // What every opening starts from; the window waits until it closes.
+    app_.guard(QStringLiteral("split Form Load Routine."), [&] {
+        setEnabled(false);
+        d->fillPanel->start();
+        d->coloursPanel->start(labelColours_);
+    });
+    return d;
+}
+
+void CourtsWindow::closeDialog() {
+    if (dialog)
+        dialog->finish();
+    dialog = nullptr;
+    setEnabled(true);
+}
+
+bool CourtsWindow::courtShownByAnotherBox(int court) const {
+    for (CourtTab* tab : courtTabs)
+        for (const auto& [index, b] : tab->boxes())
+            if (b != newBox && CourtBoxTag::courtOf(CourtBoxTag::parse(b->tag).court) == court)
+                return true;
+    return false;
+}
+
+void CourtsWindow::onTabNamesClicked() {
+    app_.guard(QStringLiteral("Courts cmdTabNames Routine."), [&] {
+        coloursButton->setEnabled(false);
+        LayoutEditDialog* d = openDialog();
+        d->showPanel(LayoutEditDialog::Panel::TabNames);
+        std::array<QString, CourtsSettings::Tabs> captions;
+        for (int t = 0; t < CourtsSettings::Tabs; ++t)
+            captions[static_cast<size_t>(t)] = tabs->tabText(t);
+        d->tabNamesPanel->start(captions);
+    });
+}
+
+void CourtsWindow::onColoursClicked() {
+    app_.guard(QStringLiteral("Courts colorSet Click Routine."), [&] {
+        tabNamesButton->setEnabled(false);
+        openDialog()->showPanel(LayoutEditDialog::Panel::Colours);
+    });
+}
+
+void CourtsWindow::onColoursOk() {
+    app_.guard(QStringLiteral("split Command4 Click Routine."), [&] {
+        tabNamesButton->setEnabled(true);
+        coloursButton->setEnabled(true);
+        const CourtsSettings::AllLabelColours chosen = dialog->coloursPanel->chosenColours();
+        app_.guard(QStringLiteral("Courts UpdateColor Routine."),
+                   [&] { CourtsSettings::storeLabelColours(app_.session.entryFees(), chosen); });
+        // The editing ends and the window is built again in the new colours.
+        onLayoutButtonClicked();
+        closeDialog();
+    });
+}
+
+void CourtsWindow::onTabNamesOk() {
+    app_.guard(QStringLiteral("split Command2 Click Routine."), [&] {
+        const auto names = dialog->tabNamesPanel->names();
+        for (int t = 0; t < CourtsSettings::Tabs; ++t)
+            tabs->setTabText(t, names[static_cast<size_t>(t)]);
+        app_.guard(QStringLiteral("Courts save_tab Routine."),
+                   [&] { CourtsSettings::storeTabNames(app_.session.entryFees(), names); });
+        onLayoutButtonClicked();
+        closeDialog();
+        tabNamesButton->setEnabled(true);
+        coloursButton->setEnabled(true);
+    });
+}
+
+void CourtsWindow::onDialogCancel(const QString& routine) {
+    app_.guard(routine, [&] {
+        onLayoutButtonClicked();
+        tabNamesButton->setEnabled(true);
+        coloursButton->setEnabled(true);
+        closeDialog();
+    });
+}
+
+void CourtsWindow::onFillFinished(const QString& tag) {
+    if (newBox)
+        newBox->tag = tag;
+    saveLayoutRows();
+    closeDialog();
+    tabNamesButton->setEnabled(true);
+    coloursButton->setEnabled(true);
+}

@@ -1,0 +1,94 @@
+#include "windows/draws/AvailabilityGrid.h"
+
+#include "shell/App.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "ui/FormLayout.h"
+
+#include <QHeaderView>
+
+using FormLayout::place;
+using FormLayout::tw;
+
+namespace {
+constexpr int TickColumn = 2;
+} // namespace
+
+AvailabilityGrid::AvailabilityGrid(App& app, QWidget* parent) : QTableWidget(parent), app_(app) {
+    setColumnCount(3);
+    setHorizontalHeaderLabels(
+        {QStringLiteral("No."), QStringLiteral("Event Name"), QStringLiteral("Yes/No")});
+    verticalHeader()->hide();
+    setColumnWidth(0, tw(540));
+    setColumnWidth(1, tw(2940));
+    setColumnWidth(2, tw(792));
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    hide();
+    connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (!filling_ && item->column() == TickColumn)
+            emit tickChanged(eventOfRow(item->row()));
+    });
+    connect(this, &QTableWidget::cellClicked, this, &AvailabilityGrid::clickedAnywhere);
+}
+
+void AvailabilityGrid::fill(const std::vector<EventFilters::EventInfo>& events) {
+    filling_ = true;
+    setRowCount(static_cast<int>(events.size()));
+    for (int r = 0; r < rowCount(); ++r) {
+        const EventFilters::EventInfo& e = events[static_cast<size_t>(r)];
+        setItem(r, 0, new QTableWidgetItem(QString::number(e.number)));
+        setItem(r, 1, new QTableWidgetItem(e.name));
+        auto* tick = new QTableWidgetItem;
+        tick->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        setItem(r, TickColumn, tick);
+        setTick(r, e.ticked);
+    }
+    filling_ = false;
+}
+
+void AvailabilityGrid::fit(const std::vector<EventFilters::EventInfo>& events,
+                           const EventFilters::Categories& categories, bool showWithoutMatches) {
+    for (int r = 0; r < rowCount(); ++r)
+        setRowHidden(r, false);
+    for (const EventFilters::EventInfo& e : events) {
+        const int r = e.number - 1;
+        if (r < 0 || r >= rowCount())
+            continue;
+        const EventFilters::GridRow fit =
+            EventFilters::fitGridRow(e, categories, showWithoutMatches);
+        if (fit.clearTick && isTicked(e.number)) {
+            setTick(r, false);
+            storeTick(e.number);
+        }
+        setRowHidden(r, fit.hidden);
+    }
+}
+
+bool AvailabilityGrid::isTicked(int event) const {
+    const QTableWidgetItem* tick = item(event - 1, TickColumn);
+    return tick && tick->checkState() == Qt::Checked;
+}
+
+void AvailabilityGrid::storeTick(int event) {
+    app_.session.entryFees().set(Rows::eventRow(event), EF::EventIndSelected,
+                                 isTicked(event) ? -1 : 0);
+}
+
+void AvailabilityGrid::setTick(int row, bool ticked) {
+    const bool was = filling_;
+    filling_ = true;
+    item(row, TickColumn)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+    filling_ = was;
+}
+
+void AvailabilityGrid::open(int leftTwips) {
+    const int width = 540 + 2940 + 792 + 420;
+    place(this, leftTwips, 1740, width, 8000);
+    raise();
+    show();
+}
+
+void AvailabilityGrid::close() {
+    hide();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "tournament/draws/EventFilters.h"
+
+#include <QTableWidget>
+#include <vector>
+
+class App;
+
+// The available-events grid: one row per event (number, name and a tick),
+// opened over the draw area by the chooser's "Individual Events" button. A
+// tick offers its event in the event list whatever the category boxes say;
+// the grid shows only the events that no ticked category offers already.
+// Each tick is kept in EntryFees.
+class AvailabilityGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    AvailabilityGrid(App& app, QWidget* parent);
+
+    // One row per event, its tick as stored.
+    void fill(const std::vector<EventFilters::EventInfo>& events);
+    // Shows every row, then hides the rows of events that a ticked category
+    // offers (clearing and storing their ticks) and, unless events without
+    // matches are shown, of events with no matches to play.
+    void fit(const std::vector<EventFilters::EventInfo>& events,
+             const EventFilters::Categories& categories, bool showWithoutMatches);
+
+    // The event of a row (rows count from 0 for event 1).
+    static int eventOfRow(int row) { return row + 1; }
+    bool isTicked(int event) const;
+    // Stores the tick the grid shows for the event.
+    void storeTick(int event);
+
+    // Opens the grid with its left edge at `leftTwips` of the window, or
+    // closes it.
+    void open(int leftTwips);
+    void close();
+    bool isOpen() const { return isVisible(); }
+
+signals:
+    // The user changed an event's tick.
+    void tickChanged(int event);
+    // The user clicked a cell; every click, on a tick or not.
+    void clickedAnywhere();
+
+private:
+    void setTick(int row, bool ticked);
+
+    App& app_;
+    bool filling_ = false;
+};

@@ -1,0 +1,106 @@
+#include "windows/draws/CallPanel.h"
+
+#include "tournament/matches/CourtCalls.h"
+#include "ui/FormLayout.h"
+#include "ui/WidgetColours.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace FormLayout;
+
+namespace {
+constexpr int Margin = 96;
+constexpr int Inner = CallPanel::WidthTwips - 2 * Margin;
+
+QLabel* tallLabel(QWidget* parent, int top, int height) {
+    QLabel* l = label(parent, QString(), Margin, top, Inner);
+    place(l, Margin, top, Inner, height);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+} // namespace
+
+CallPanel::CallPanel(QWidget* parent) : QFrame(parent) {
+    setFrameShape(QFrame::Box);
+    WidgetColours::setBackColour(this, 0x00FDFEF1);
+    place(this, 0, 0, WidthTwips, HeightTwips);
+
+    heading = FormLayout::heading(this, QStringLiteral("SHEDULE NEXT"), Margin, 60, Inner, 300, 10);
+    eventTitle = label(this, QString(), Margin, 420, Inner);
+    eventName = label(this, QString(), Margin, 720, Inner);
+    ruleText = tallLabel(this, 1020, 600);
+    firstEntry = tallLabel(this, 1740, 600);
+    versus = label(this, QStringLiteral("V"), Margin, 2380, Inner);
+    versus->setAlignment(Qt::AlignHCenter);
+    secondEntry = tallLabel(this, 2700, 600);
+    courtCaption = label(this, QStringLiteral("Select Court Number"), Margin, 3420, Inner);
+    courtList = new QComboBox(this);
+    place(courtList, Margin, 3740, Inner, 315);
+    courtList->setToolTip(QStringLiteral("Select the court to put this match on now or next."));
+    printAndCallButton = button(
+        this, QStringLiteral("Shedule Match\nPrint Match Card\nand Exit"), Margin, 4260, Inner, 800,
+        QStringLiteral(
+            "Left click to shedule this match now or next and print the match chit for the "
+            "players."));
+    callButton = button(this, QStringLiteral("Shedule Match Only\nand Exit"), Margin, 5160, Inner,
+                        600, QStringLiteral("Left click to shedule this match now or next."));
+    cancelButton = button(this, QStringLiteral("Cancel"), Margin, 5880, Inner, 400,
+                          QStringLiteral("Cacel the operation."));
+
+    connect(courtList, &QComboBox::currentIndexChanged, this, &CallPanel::onCourtChosen);
+    connect(printAndCallButton, &QPushButton::clicked, this, [this] { emit callPressed(true); });
+    connect(callButton, &QPushButton::clicked, this, [this] { emit callPressed(false); });
+    connect(cancelButton, &QPushButton::clicked, this, &CallPanel::cancelPressed);
+    hide();
+}
+
+void CallPanel::open(const Contents& c) {
+    next_ = c.next;
+    heading->setText(c.next ? QStringLiteral("SHEDULE NEXT") : QStringLiteral("SHEDULE NOW"));
+    eventTitle->setText(c.eventTitle);
+    eventName->setText(c.eventName);
+    ruleText->setText(c.ruleText);
+    firstEntry->setText(c.firstEntry);
+    secondEntry->setText(c.secondEntry);
+    courtList->clear();
+    for (int court : c.courts)
+        courtList->addItem(CourtCalls::courtItem(court), court);
+    courtList->setCurrentIndex(courtList->count() > 0 ? 0 : -1);
+    onCourtChosen();
+    show();
+    raise();
+}
+
+void CallPanel::close() {
+    hide();
+}
+
+int CallPanel::chosenCourt() const {
+    return courtList->currentIndex() < 0 ? 0 : courtList->currentData().toInt();
+}
+
+QString CallPanel::chosenCourtItem() const {
+    return courtList->currentIndex() < 0 ? QString() : courtList->currentText();
+}
+
+void CallPanel::onCourtChosen() {
+    const bool chosen = chosenCourt() > 0;
+    printAndCallButton->setEnabled(chosen);
+    callButton->setEnabled(chosen);
+}
+
+bool CallPanel::opensLeft(int sheetCode, int winnerCode) {
+    switch (sheetCode) {
+    case 1:
+        return winnerCode == 0;
+    case 3:
+        return winnerCode == 0 || winnerCode == 2;
+    case 6:
+        return winnerCode == 0 || winnerCode == 2 || winnerCode == 4;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,213 @@
+#include "windows/draws/DrawArea.h"
+
+#include "shell/App.h"
+#include "tournament/draws/KoSheetFill.h"
+#include "tournament/draws/KoSheetGeometry.h"
+#include "tournament/draws/KoSheetStatus.h"
+#include "tournament/draws/RrSheetFill.h"
+#include "tournament/draws/RrSheetGeometry.h"
+#include "tournament/draws/RrSheetStatus.h"
+#include "tournament/draws/SheetLocks.h"
+#include "ui/FormLayout.h"
+#include "windows/draws/KnockoutGameSetPanel.h"
+#include "windows/draws/KnockoutSheetView.h"
+#include "windows/draws/RoundRobinSheetPanel.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QPushButton>
+#include <QScrollArea>
+
+using namespace FormLayout;
+
+namespace {
+constexpr int AreaWidth = KoSheet::ViewportWidth;
+constexpr int AreaHeight = KoSheet::ViewportHeight;
+// Where the draw area stands on the window; the sheets are placed in the
+// window's twips.
+constexpr int AreaLeft = 120;
+constexpr int AreaTop = 1836;
+
+void put(QWidget* w, const TwipRect& r) {
+    place(w, r.left, r.top, r.width, r.height);
+}
+} // namespace
+
+DrawArea::DrawArea(App& app, std::function<int()> shownEvent, QWidget* parent)
+    : QWidget(parent), app_(app), shownEvent_(std::move(shownEvent)) {
+    place(this, AreaLeft, AreaTop, AreaWidth, AreaHeight);
+
+    knockoutView = new QScrollArea(this);
+    place(knockoutView, 0, 0, AreaWidth, AreaHeight);
+    // The sheet fills the view when it is smaller, and scrolls when larger.
+    knockoutView->setWidgetResizable(true);
+    knockoutSheet = new KnockoutSheetView;
+    knockoutView->setWidget(knockoutSheet);
+
+    gameSetPanel = new KnockoutGameSetPanel(app_, shownEvent_, knockoutSheet);
+    // Adding and deleting a partner come with the late changes to a draw;
+    // until then the buttons rest.
+    addPartnerButton =
+        button(knockoutSheet, QStringLiteral("Add Partner"), 0, 0, 2895, 375,
+               QStringLiteral("Left click to add a partner to a player in this event."));
+    deletePartnerButton =
+        button(knockoutSheet, QStringLiteral("Delete Partner"), 0, 0, 2895, 375,
+               QStringLiteral("Left click to delete a partner from a player in thei event."));
+    addPartnerButton->setEnabled(false);
+    deletePartnerButton->setEnabled(false);
+    placeSidePanels(KoSheetGeometry{});
+
+    // The information panel and its buttons in the top right corner of the
+    // sheet. Printing the sheet and the information itself come with the
+    // sheets' printing; until then the buttons rest.
+    const int infoWidth = 3600, buttonWidth = 1695, buttonHeight = 375;
+    knockoutInformation = new QFrame(knockoutSheet);
+    knockoutInformation->setFrameShape(QFrame::Box);
+    const int infoLeft = AreaWidth - infoWidth - 150;
+    place(knockoutInformation, infoLeft, 150, infoWidth, 2400);
+    knockoutInformation->hide();
+    showInformationButton = button(knockoutSheet, QStringLiteral("Show Information"),
+                                   infoLeft - 150 - buttonWidth, 150, buttonWidth, buttonHeight);
+    printSheetButton =
+        button(knockoutSheet, QStringLiteral("Print Sheet"), infoLeft - 150 - buttonWidth,
+               buttonHeight + 300, buttonWidth, buttonHeight);
+    showInformationButton->setEnabled(false);
+    printSheetButton->setEnabled(false);
+    knockoutView->hide();
+}
+
+void DrawArea::placeSidePanels(const KoSheetGeometry& sheet) {
+    const KoSidePanels side = koSidePanels(sheet, AreaWidth);
+    put(gameSetPanel, side.gameSetPanel);
+    put(addPartnerButton, side.addPartner);
+    put(deletePartnerButton, side.deletePartner);
+}
+
+void DrawArea::layOutKnockoutSheet(const KoSheetGeometry& sheet, bool partnerButtons) {
+    knockoutSheet->layOut(sheet);
+    fitKnockoutSheet();
+    placeSidePanels(sheet);
+    addPartnerButton->setVisible(partnerButtons);
+    deletePartnerButton->setVisible(partnerButtons);
+}
+
+void DrawArea::clearKnockoutSheet() {
+    knockoutSheet->clear();
+    fitKnockoutSheet();
+}
+
+void DrawArea::fitKnockoutSheet() {
+    // The view sizes the sheet to itself again, no smaller than the sheet.
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(knockoutView, &request);
+}
+
+void DrawArea::showKnockoutContent(const KoSheetContent& content) {
+    knockoutSheet->showContent(content);
+    gameSetPanel->showPanel(content.panel);
+}
+
+void DrawArea::showKnockoutStatus(const KoSheetStatus& status) {
+    knockoutSheet->showStatus(status);
+}
+
+void DrawArea::showRoundRobinDraw(int event, const QString& eventName, const QVariant& format,
+                                  const RrEventContent& content) {
+    // A sheet laid out again is written whole, so only the sheets no longer
+    // in use are emptied; those shown again are not hidden in between.
+    std::vector<int> used;
+    for (int s = 1; s <= RrSheet::Sheets; ++s) {
+        const RrSheetContent& c = content.sheets[static_cast<size_t>(s - 1)];
+        if (!c.settings.inUse) {
+            if (RoundRobinSheetPanel* panel = sheetIfMade(s)) {
+                panel->hide();
+                panel->clear();
+            }
+            continue;
+        }
+        RoundRobinSheetPanel* panel = sheet(s);
+        panel->layOut(event, eventName, format, c.settings.entries);
+        panel->showContent(c);
+        used.push_back(s);
+    }
+    showSheets(used);
+}
+
+void DrawArea::showRoundRobinStatus(const RrEventStatus& status) {
+    for (int s = 1; s <= RrSheet::Sheets; ++s) {
+        const RrSheetStatus& looks = status.sheets[static_cast<size_t>(s - 1)];
+        if (RoundRobinSheetPanel* panel = sheetIfMade(s); panel && looks.inUse)
+            panel->showStatus(looks);
+    }
+    lockRoundRobinSheets(status);
+}
+
+void DrawArea::lockRoundRobinSheets(const RrEventStatus& status) {
+    const auto locks = sheetLocks(status);
+    for (int s = 1; s <= RrSheet::Sheets; ++s)
+        if (const auto locked = locks[static_cast<size_t>(s - 1)])
+            if (RoundRobinSheetPanel* panel = sheetIfMade(s))
+                panel->lockNames(*locked);
+}
+
+void DrawArea::showKnockoutView() {
+    knockoutView->show();
+    knockoutView->raise();
+}
+
+void DrawArea::hideKnockoutView() {
+    knockoutView->hide();
+}
+
+bool DrawArea::knockoutViewShown() const {
+    return !knockoutView->isHidden();
+}
+
+RoundRobinSheetPanel* DrawArea::sheet(int s) {
+    RoundRobinSheetPanel*& panel = sheets_[static_cast<size_t>(s - 1)];
+    if (!panel)
+        panel = new RoundRobinSheetPanel(app_, s, shownEvent_, this);
+    return panel;
+}
+
+RoundRobinSheetPanel* DrawArea::sheetIfMade(int s) const {
+    return sheets_[static_cast<size_t>(s - 1)];
+}
+
+void DrawArea::hideSheets() {
+    for (RoundRobinSheetPanel* p : sheets_)
+        if (p)
+            p->hide();
+}
+
+void DrawArea::showSheets(const std::vector<int>& sheetsInUse) {
+    std::array<bool, RrSheet::Sheets> inUse{};
+    for (int s : sheetsInUse)
+        inUse[static_cast<size_t>(s - 1)] = true;
+    const std::array<int, RrSheet::Sheets> lefts = RrSheet::sheetLefts(inUse);
+    for (int s : sheetsInUse) {
+        RoundRobinSheetPanel* p = sheet(s);
+        place(p, lefts[static_cast<size_t>(s - 1)] - AreaLeft, RrSheet::Top - AreaTop,
+              RoundRobinSheetPanel::WidthTwips, RoundRobinSheetPanel::HeightTwips);
+        p->show();
+        p->raise();
+    }
+}
+
+std::vector<int> DrawArea::shownSheets() const {
+    std::vector<int> out;
+    for (int s = 1; s <= 8; ++s)
+        if (sheets_[static_cast<size_t>(s - 1)] && !sheets_[static_cast<size_t>(s - 1)]->isHidden())
+            out.push_back(s);
+    return out;
+}
+
+void DrawArea::clear() {
+    hideKnockoutView();
+    hideSheets();
+}
+
+bool DrawArea::showsADraw() const {
+    return knockoutViewShown() || !shownSheets().empty();
+}

@@ -1,0 +1,422 @@
+// The draws window: its layout, its load, the showing of the chosen event
+// and the handlers that tie its panels together.
+
+#include "windows/draws/DrawsWindow.h"
+
+#include "platform/Cell.h"
+#include "platform/Units.h"
+#include "shell/App.h"
+#include "shell/NavBar.h"
+#include "tournament/draws/KoSheetFill.h"
+#include "tournament/draws/KoSheetGeometry.h"
+#include "tournament/draws/KoSheetStatus.h"
+#include "tournament/draws/RrSheetFill.h"
+#include "tournament/draws/RrSheetStatus.h"
+#include "tournament/draws/ToPlayCounts.h"
+#include "tournament/players/PlayerIndex.h"
+#include "tournament/reports/FinderPreview.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "ui/DropCombo.h"
+#include "ui/FormLayout.h"
+#include "ui/WidgetColours.h"
+#include "windows/draws/AvailabilityGrid.h"
+#include "windows/draws/ColourLegend.h"
+#include "windows/draws/DrawArea.h"
+#include "windows/draws/DrawSetupPanel.h"
+#include "windows/draws/EventChooserPanel.h"
+#include "windows/draws/EventSummaryPanel.h"
+#include "windows/draws/KnockoutMatchBoxes.h"
+#include "windows/draws/KnockoutSheetView.h"
+#include "windows/draws/PlayerFinderPanel.h"
+#include "windows/draws/PreviewFrame.h"
+
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+using namespace FormLayout;
+
+namespace {
+const QString kLoadRoutine = QStringLiteral("Draws Form Load Routine.");
+constexpr int EventListedNone = 40000;
+} // namespace
+
+DrawsWindow::DrawsWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(app) {
+    setWindowTitle(QStringLiteral("855"));
+    WidgetColours::setBackColour(this, 0x00FFFFFF);
+    setMinimumSize(tw(20145), tw(9960));
+    bar = new NavBar(app_.windows(), this);
+    chooserPanel = new EventChooserPanel(app_, this);
+    summaryPanel = new EventSummaryPanel(app_, this);
+    finderPanel = new PlayerFinderPanel(app_, this);
+    finderPanel->categories = [this] { return chooserPanel->categories(); };
+    legend = new ColourLegend(app_, this);
+    drawArea = new DrawArea(
+        app_, [this] { return shownEvent_; }, this);
+    setupPanel = new DrawSetupPanel(app_, this);
+    grid = new AvailabilityGrid(app_, this);
+    previewFrame = new PreviewFrame(app_, this);
+    matchBoxes = new KnockoutMatchBoxes(app_, *this);
+
+    connect(bar, &NavBar::pressed, this, &DrawsWindow::onBarPressed);
+    connect(chooserPanel, &EventChooserPanel::eventChosen, this, &DrawsWindow::showChosenEvent);
+    connect(chooserPanel, &EventChooserPanel::droppedDown, this,
+            &DrawsWindow::onChooserDroppedDown);
+    connect(chooserPanel, &EventChooserPanel::categoryClicked, this,
+            &DrawsWindow::onCategoryClicked);
+    connect(chooserPanel, &EventChooserPanel::individualEventsPressed, this,
+            &DrawsWindow::toggleIndividualEvents);
+    connect(grid, &AvailabilityGrid::tickChanged, this, &DrawsWindow::onGridTickChanged);
+    connect(grid, &AvailabilityGrid::clickedAnywhere, this, &DrawsWindow::unloadAllEventsBoard);
+    connect(finderPanel, &PlayerFinderPanel::previewPressed, this, &DrawsWindow::onPreviewPressed);
+    connect(previewFrame, &PreviewFrame::closed, this,
+            [this] { finderPanel->previewButton->setText(QStringLiteral("Preview All")); });
+    setupPanel->scoreEntryPending = [this] { return scoreEntryPending(); };
+    connect(summaryPanel->setupDrawButton, &QPushButton::clicked, this,
+            &DrawsWindow::openDrawSetup);
+    connect(setupPanel, &DrawSetupPanel::opened, this, &DrawsWindow::onDrawSetupOpened);
+    connect(setupPanel, &DrawSetupPanel::closed, this, &DrawsWindow::onDrawSetupClosed);
+}
+
+DrawsWindow::~DrawsWindow() = default;
+
+// ---------------------------------------------------------------------------
+// Loading
+
+bool DrawsWindow::load() {
+    Globals& g = app_.g;
+    Table& ef = app_.session.entryFees();
+    // Each step is an action of its own: one that fails is told and the
+    // load goes on with the next.
+    auto step = [&](const std::function<void()>& body) { app_.guard(kLoadRoutine, body); };
+    step([&] {
+        drawArea->forgetKnockoutLayout();
+        summaryPanel->boardProgress->hide();
+        drawArea->clear();
+        bar->showLine(static_cast<int>(WinId::Draws));
+    });
+    step([&] {
+        previewFrame->placeRightAt(11400 + 4395);
+        previewFrame->close();
+    });
+    step([&] { grid->close(); });
+    step([&] { chooserPanel->loadCategories(); });
+    step([&] { rebuildEventList(); });
+    step([&] {
+        const int last = std::min(50, ef.rowCount() - 1);
+        for (int row = 1; row <= last; ++row)
+            if (EventFilters::tickNeedsTidying(ef.value(row, EF::EventIndSelected)))
+                ef.set(row, EF::EventIndSelected, 0);
+    });
+    step([&] { grid->fill(readEvents()); });
+    markListedEvents();
+    showChosenEvent();
+    step([&] { setupPanel->resetSheetEntries(); });
+    step([&] {
+        setupPanel->hide();
+        bar->colour(static_cast<int>(WinId::Draws), g.currentWindowColour, g.panelColour);
+    });
+    fitGrid();
+    step([&] { app_.windows().showBehind(this); });
+    return true;
+}
+
+void DrawsWindow::arrived(WinId from) {
+    // The draw's colours are worked out again, except coming from the
+    // windows that change no state (this one, the times and the schedule).
+    if (from != WinId::Draws && from != WinId::Times && from != WinId::PreShed)
+        recolourDraw();
+}
+
+std::vector<EventFilters::EventInfo> DrawsWindow::readEvents() const {
+    return EventFilters::readEvents(app_.session.entryFees(), app_.g.eventCount,
+                                    app_.g.matchesToPlay);
+}
+
+void DrawsWindow::rebuildEventList() {
+    chooserPanel->setEvents(EventFilters::offeredEvents(readEvents(), chooserPanel->categories(),
+                                                        app_.g.allowances[3]));
+}
+
+void DrawsWindow::afterListRebuilt() {
+    finderPanel->refill();
+    markListedEvents();
+    showChosenEvent();
+}
+
+void DrawsWindow::markListedEvents() {
+    app_.guard(QStringLiteral("Draws Load Ind Routine."), [&] {
+        Table& ef = app_.session.entryFees();
+        const std::vector<int> listed = chooserPanel->listedEvents();
+        for (int e = 1; e <= Rows::MaxEvents; ++e) {
+            const bool isListed = std::find(listed.begin(), listed.end(), e) != listed.end();
+            ef.set(Rows::eventRow(e), EF::EventListed, isListed ? e : EventListedNone);
+        }
+    });
+}
+
+void DrawsWindow::fitGrid() {
+    app_.guard(QStringLiteral("Draws Fill Vsfg Routine."),
+               [&] { grid->fit(readEvents(), chooserPanel->categories(), app_.g.allowances[3]); });
+}
+
+bool DrawsWindow::isKnockout(int event) const {
+    return event >= 1 && event <= Rows::MaxEvents &&
+           app_.g.eventIsKnockout[static_cast<size_t>(event - 1)];
+}
+
+int DrawsWindow::countEntries(int event) const {
+    const Table& players = app_.session.players();
+    int entries = 0;
+    for (int r = 0; r < players.rowCount(); ++r)
+        for (int slot = 1; slot <= 6; ++slot)
+            if (players.toInt(r, Rows::enteredEventField(slot)) == event)
+                ++entries;
+    return entries;
+}
+
+// ---------------------------------------------------------------------------
+// The shown event
+
+void DrawsWindow::showChosenEvent() {
+    Globals& g = app_.g;
+    // Handlers that test the loading flag keep still while the draw is shown;
+    // a caller that was loading already stays so.
+    const bool wasLoading = g.loading;
+    g.loading = true;
+    app_.quietly([&] {
+        closeCourtChoice();
+        const int e = chooserPanel->chosenEvent();
+        shownEvent_ = e;
+        summaryPanel->showEvent(e, chooserPanel->chosenName());
+        if (e == 0) {
+            drawArea->clear();
+            return;
+        }
+        if (!g.eventIsKnockout[static_cast<size_t>(e - 1)]) {
+            drawArea->hideKnockoutView();
+            showRoundRobinSheets();
+            lockStartedSheets();
+            recolourDraw();
+        } else {
+            drawArea->clear();
+            Table& events = app_.session.events();
+            const int block = Rows::koBlockRow(e);
+            // Without a draw the area stays empty; the sheet laid out before
+            // stays recorded, so nothing of it is shown for this event.
+            if (!Cell::same(events.value(block, EV::KoDrawMade), 1))
+                return;
+            if (drawArea->laidOutKnockoutEvent() != e) {
+                drawArea->recordKnockoutLayout(e);
+                clearKnockoutSheet();
+                if (events.isEmpty(block, EV::KoSheetCode))
+                    events.set(block, EV::KoSheetCode, 6);
+                layOutKnockoutSheet(events.toInt(block, EV::KoSheetCode));
+            }
+            drawArea->showKnockoutView();
+            fillKnockoutSheet();
+            recolourDraw();
+            lockStartedSheets();
+        }
+        setupPanel->resetOrderOptions();
+        setupPanel->showEventKind(
+            !Cell::same(app_.session.entryFees().value(Rows::eventRow(e), EF::EventKoRr), 0));
+        setupPanel->showEntries(countEntries(e));
+    });
+    g.loading = wasLoading;
+    if (grid->isOpen())
+        grid->raise();
+}
+
+void DrawsWindow::showRoundRobinSheets() {
+    app_.guard(QStringLiteral("Draws LoadSheets Routine."), [&] {
+        setupPanel->resetSheetEntries();
+        const Table& fees = app_.session.entryFees();
+        drawArea->showRoundRobinDraw(shownEvent_, chooserPanel->chosenName(),
+                                     fees.value(Rows::eventRow(shownEvent_), EF::EventRoundFormat),
+                                     fillRrSheets(app_.session.events(), fees, shownEvent_));
+    });
+}
+
+void DrawsWindow::recolourDraw() {
+    if (shownEvent_ == 0 || chooserPanel->chosenEvent() == 0)
+        return;
+    app_.quietly([&] { colourShownDraw(); });
+    finderPanel->refill();
+}
+
+void DrawsWindow::refreshEventList() {
+    fitGrid();
+    app_.guard(QStringLiteral("Draws Vsfg Click Routine."), [&] {
+        unloadAllEventsBoard();
+        rebuildEventList();
+    });
+    afterListRebuilt();
+}
+
+// ---------------------------------------------------------------------------
+// Handlers
+
+void DrawsWindow::onCategoryClicked() {
+    app_.guard(QStringLiteral("Draws Check2 Click Routine."), [&] {
+        unloadAllEventsBoard();
+        if (chooserPanel->gridButtonOpen())
+            toggleIndividualEvents();
+        chooserPanel->storeCategories();
+        rebuildEventList();
+    });
+    afterListRebuilt();
+    fitGrid();
+}
+
+void DrawsWindow::onChooserDroppedDown() {
+    app_.quietly([&] {
+        if (app_.session.players().rowCount() == 0)
+            return;
+        if (chooserPanel->gridButtonOpen())
+            toggleIndividualEvents();
+        if (scoreEntryPending())
+            app_.dialogs().message(
+                QStringLiteral("No Score"),
+                QStringLiteral("You have not put the complete score in for the match."),
+                Dialogs::Buttons::Ok, Dialogs::Icon::Information);
+    });
+}
+
+void DrawsWindow::toggleIndividualEvents() {
+    app_.guard(QStringLiteral("Draws IndEvent Click Routine."), [&] {
+        if (chooserPanel->gridButtonOpen()) {
+            chooserPanel->setGridButtonOpen(false);
+            grid->close();
+            return;
+        }
+        chooserPanel->setGridButtonOpen(true);
+        const QPoint at = chooserPanel->individualEventsButton->mapTo(this, QPoint(0, 0));
+        grid->open(Units::pixelsToTwips(at.x()) - 1200);
+    });
+}
+
+void DrawsWindow::onGridTickChanged(int event) {
+    app_.guard(QStringLiteral("Draws Vsfg Click Routine."), [&] {
+        unloadAllEventsBoard();
+        grid->storeTick(event);
+        rebuildEventList();
+    });
+    afterListRebuilt();
+}
+
+void DrawsWindow::onPreviewPressed() {
+    app_.guard(QStringLiteral("Draws PrintList Click Routine."), [&] {
+        QPushButton* b = finderPanel->previewButton;
+        if (b->text() == QStringLiteral("Close")) {
+            b->setText(QStringLiteral("Preview All"));
+            previewFrame->close();
+            return;
+        }
+        b->setText(QStringLiteral("Close"));
+        std::vector<QStringList> rows;
+        for (int i = 0; i < finderPanel->count(); ++i)
+            rows.push_back(finderPanel->row(i));
+        previewFrame->showDocument(FinderPreview::compose(rows));
+    });
+}
+
+void DrawsWindow::onBarPressed(int index) {
+    app_.quietly([&] { Navigation::act(app_, WinId::Draws, index); });
+}
+
+void DrawsWindow::openDrawSetup() {
+    setupPanel->open(shownEvent_, chooserPanel->chosenName());
+}
+
+void DrawsWindow::onDrawSetupOpened() {
+    chooserPanel->setEnabled(false);
+    drawArea->clear();
+    drawArea->knockoutView->horizontalScrollBar()->setValue(0);
+    drawArea->knockoutView->verticalScrollBar()->setValue(0);
+}
+
+void DrawsWindow::onDrawSetupClosed(bool drawChanged) {
+    chooserPanel->setEnabled(true);
+    if (drawChanged) {
+        unloadAllEventsBoard();
+        drawArea->forgetKnockoutLayout();
+    }
+    showChosenEvent();
+}
+
+// ---------------------------------------------------------------------------
+// The sheets
+
+void DrawsWindow::layOutKnockoutSheet(int sizeCode) {
+    // Each sheet size has its own routine text: 64, 32, 6 (16 lines), 8, 4, 2.
+    const int lines = KoSheet::sheetLinesOfCode(sizeCode);
+    if (lines == 0)
+        return;
+    const QString size = lines == 16 ? QStringLiteral("6") : QString::number(lines);
+    app_.guard(QStringLiteral("Draws KoSetGraph%1 Routine.").arg(size), [&] {
+        const int type = app_.session.entryFees().toInt(Rows::eventRow(shownEvent_), EF::EventType);
+        drawArea->layOutKnockoutSheet(layoutKoSheet(lines, labelMetricsOf()),
+                                      partnerButtonsShown(type));
+    });
+}
+
+void DrawsWindow::clearKnockoutSheet() {
+    app_.quietly([&] { drawArea->clearKnockoutSheet(); });
+}
+
+void DrawsWindow::fillKnockoutSheet() {
+    app_.guard(QStringLiteral("Draws PutDrawRr Routine."), [&] {
+        const Session& s = app_.session;
+        drawArea->showKnockoutContent(fillKoSheet(s.events(), s.entryFees(), shownEvent_,
+                                                  drawArea->knockoutSheet->geometry()));
+    });
+}
+
+void DrawsWindow::colourShownDraw() {
+    Session& s = app_.session;
+    const PlayerIndex players(s.players());
+    int toPlay = 0;
+    if (isKnockout(shownEvent_)) {
+        const KoSheetStatus status =
+            koSheetStatus(s.events(), players, shownEvent_, drawArea->knockoutSheet->geometry());
+        drawArea->showKnockoutStatus(status);
+        storeKnockoutToPlay(s.events(), app_.g.matchesToPlay, shownEvent_, status.toPlay);
+        toPlay = status.toPlay;
+    } else {
+        const RrEventStatus status = rrEventStatus(s.events(), players, shownEvent_);
+        drawArea->showRoundRobinStatus(status);
+        storeRoundRobinToPlay(s.events(), app_.g.matchesToPlay, shownEvent_, status);
+        toPlay = status.toPlay;
+    }
+    summaryPanel->showMatchesToPlay(toPlay);
+}
+
+void DrawsWindow::lockStartedSheets() {
+    if (isKnockout(shownEvent_))
+        return;
+    app_.guard(QStringLiteral("Draws SetReadOnly Routine."), [&] {
+        const Session& s = app_.session;
+        drawArea->lockRoundRobinSheets(
+            rrEventStatus(s.events(), PlayerIndex(s.players()), shownEvent_));
+    });
+}
+
+void DrawsWindow::closeCourtChoice() {
+    matchBoxes->closeCallPanel();
+}
+
+// ---------------------------------------------------------------------------
+// Seams
+
+void DrawsWindow::unloadAllEventsBoard() {}
+
+bool DrawsWindow::lateChangePanelOpen() const {
+    return false;
+}
+
+bool DrawsWindow::scoreEntryPending() const {
+    return false;
+}

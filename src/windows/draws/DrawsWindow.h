@@ -1,0 +1,128 @@
+#pragma once
+
+#include "shell/ChildWindow.h"
+#include "shell/WindowInterfaces.h"
+#include "tournament/draws/EventFilters.h"
+
+#include <vector>
+
+class App;
+class AvailabilityGrid;
+class ColourLegend;
+class DrawArea;
+class DrawSetupPanel;
+class EventChooserPanel;
+class EventSummaryPanel;
+class KnockoutMatchBoxes;
+class NavBar;
+class PlayerFinderPanel;
+class PreviewFrame;
+
+// The draws window ("855"): one event's draw at a time. Along the top the
+// event chooser with its filters, the summary of the shown event, the player
+// finder and the colour legend; under them the draw area, over which the
+// available-events grid, the draw set-up panel and the preview frame open.
+// The window composes the panels and holds what they share: the event
+// shown, which is always the chooser's chosen event.
+class DrawsWindow : public ChildWindow, public DrawsWindowInterface {
+    Q_OBJECT
+public:
+    explicit DrawsWindow(App& app, QWidget* parent = nullptr);
+    ~DrawsWindow() override;
+
+    bool load() override;
+    void arrived(WinId from) override;
+
+    void recolourDraw() override;
+    void refreshEventList() override;
+    int shownEvent() const override { return shownEvent_; }
+
+    // Shows the draw of the event chosen in the chooser (none when the list
+    // is empty) and makes it the shown event.
+    void showChosenEvent();
+
+    // Handlers.
+    void onCategoryClicked();
+    void onChooserDroppedDown();
+    void toggleIndividualEvents();
+    void onGridTickChanged(int event);
+    void onPreviewPressed();
+    void onBarPressed(int index);
+    // The draw set-up panel: opened for the shown event by "Setup Draw";
+    // while it is open the event list is disabled and no draw shown; when it
+    // closes the event is shown again, laid out anew after a draw was made
+    // or cleared.
+    void openDrawSetup();
+    void onDrawSetupOpened();
+    void onDrawSetupClosed(bool drawChanged);
+
+    // Closes the all-events board so that it is built again from the draws
+    // when next shown (a seam until the board exists).
+    void unloadAllEventsBoard();
+    // Whether the panel that adds an entry or a partner to the draw, or the
+    // one that deletes one, is open (a seam until the late changes to a draw
+    // exist).
+    bool lateChangePanelOpen() const;
+
+    NavBar* bar = nullptr;
+    EventChooserPanel* chooserPanel = nullptr;
+    EventSummaryPanel* summaryPanel = nullptr;
+    PlayerFinderPanel* finderPanel = nullptr;
+    ColourLegend* legend = nullptr;
+    DrawArea* drawArea = nullptr;
+    AvailabilityGrid* grid = nullptr;
+    DrawSetupPanel* setupPanel = nullptr;
+    PreviewFrame* previewFrame = nullptr;
+    // The mouse work on the knock-out sheet's boxes, with the call menu, the
+    // call panel and the result panel.
+    KnockoutMatchBoxes* matchBoxes = nullptr;
+
+private:
+    std::vector<EventFilters::EventInfo> readEvents() const;
+    // The event list built again from the filters (the first item chosen).
+    void rebuildEventList();
+    // What follows every rebuild of the list: the finder refilled, the
+    // listed events marked, and the chosen event shown.
+    void afterListRebuilt();
+    // Marks in EntryFees which events are in the list.
+    void markListedEvents();
+    void fitGrid();
+    // The entries of an event: the entry slots of all players holding it.
+    int countEntries(int event) const;
+    // Whether an event's draw is a knock-out draw.
+    bool isKnockout(int event) const;
+    // Clears the round-robin sheets and lays out again, side by side, the
+    // shown event's sheets in use, with their names, scores and games in a
+    // set.
+    void showRoundRobinSheets();
+
+    // The sheets' layout, filling, colouring and locking.
+    // Lays out the knock-out sheet of a size code (6, 3, 1, 8, 4, 2 for 64
+    // to 2 lines) in the knock-out view: the match boxes and score labels of
+    // every round, the view's scroll size, the partner buttons of pairs.
+    void layOutKnockoutSheet(int sizeCode);
+    // Removes the match boxes and score labels of the sheet laid out before.
+    void clearKnockoutSheet();
+    // Writes the shown event's entries, scores and game-set texts into the
+    // knock-out sheet.
+    void fillKnockoutSheet();
+    // Colours every box and position of the shown draw by the state of its
+    // players and matches, counts the matches still to play into the
+    // summary, the event's count and the draw table, and locks the
+    // round-robin sheets under way.
+    void colourShownDraw();
+    // Makes the names of round-robin sheets on which play has started
+    // read-only.
+    void lockStartedSheets();
+
+    // Hides the panel on which a called match is given its court, the call
+    // given up.
+    void closeCourtChoice();
+
+    // Seams: work that comes with the later parts of the draws.
+    // Whether a round-robin score entry is unfinished (its flashing runs).
+    bool scoreEntryPending() const;
+
+    App& app_;
+    int shownEvent_ = 0;
+};

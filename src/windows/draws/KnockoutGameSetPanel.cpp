@@ -1,0 +1,31 @@
+#include "windows/draws/KnockoutGameSetPanel.h"
+
+#include "shell/App.h"
+#include "tournament/draws/KoSheetFill.h"
+#include "ui/FormLayout.h"
+#include "ui/WidgetColours.h"
+#include "windows/draws/GameSetBoxes.h"
+
+#include <QLabel>
+
+using namespace FormLayout;
+
+KnockoutGameSetPanel::KnockoutGameSetPanel(App& app, std::function<int()> shownEvent,
+                                           QWidget* parent)
+    : QFrame(parent) {
+    setFrameShape(QFrame::Box);
+    WidgetColours::setBackColour(this, 0x00FDFEF1);
+    place(this, 0, 0, WidthTwips, HeightTwips);
+    eventTitle = label(this, QStringLiteral("Event 1  Sheet 1"), 120, 90, WidthTwips - 240);
+    eventTitle->setStyleSheet(QStringLiteral("color: #ff0000;"));
+    eventName = label(this, QStringLiteral("Mens Open Singles"), 120, 390, WidthTwips - 240);
+    gameSet = new GameSetBoxes(app, GameSetBoxes::KnockoutDraw, std::move(shownEvent), this);
+}
+
+void KnockoutGameSetPanel::showPanel(const KoGameSetPanel& panel) {
+    eventTitle->setText(panel.eventTitle);
+    eventName->setText(panel.eventName);
+    if (panel.games)
+        gameSet->showGames(*panel.games);
+    gameSet->showCaption(panel.caption);
+}

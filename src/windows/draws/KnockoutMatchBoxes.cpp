@@ -1,0 +1,399 @@
+#include "windows/draws/KnockoutMatchBoxes.h"
+
+#include "platform/Units.h"
+#include "shell/App.h"
+#include "tournament/draws/GameSet.h"
+#include "tournament/matches/CourtMark.h"
+#include "tournament/matches/KoEntryMoves.h"
+#include "tournament/matches/KoResultDeletion.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "ui/FormLayout.h"
+#include "windows/draws/CallMenu.h"
+#include "windows/draws/CallPanel.h"
+#include "windows/draws/DrawArea.h"
+#include "windows/draws/DrawsWindow.h"
+#include "windows/draws/EventChooserPanel.h"
+#include "windows/draws/EventSummaryPanel.h"
+#include "windows/draws/GameSetBoxes.h"
+#include "windows/draws/KnockoutGameSetPanel.h"
+#include "windows/draws/KnockoutSheetView.h"
+#include "windows/draws/PlayerFinderPanel.h"
+#include "windows/draws/ResultPanel.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+
+using namespace FormLayout;
+
+namespace {
+
+const QString LineBreak = QStringLiteral("\r\n");
+
+// The question before a call or a result is taken back.
+bool confirmed(App& app, const QString& what) {
+    return app.dialogs().message(
+               QStringLiteral("Warning"),
+               QStringLiteral("Are you sure,") + LineBreak + what + LineBreak +
+                   QStringLiteral("Press \"OK\" to delete the match or \"Cancel\" to exit without "
+                                  "deleting the match."),
+               Dialogs::Buttons::OkCancel, Dialogs::Icon::None) == Dialogs::Answer::Ok;
+}
+
+} // namespace
+
+KnockoutMatchBoxes::KnockoutMatchBoxes(App& app, DrawsWindow& window)
+    : QObject(&window), app_(app), window_(window) {
+    KnockoutSheetView* sheet = window_.drawArea->knockoutSheet;
+    callMenu = new CallMenu(&window_);
+    callPanel = new CallPanel(sheet);
+    resultPanel = new ResultPanel(&window_);
+    connect(sheet, &KnockoutSheetView::boxPressed, this, &KnockoutMatchBoxes::onBoxPressed);
+    connect(sheet, &KnockoutSheetView::boxDoubleClicked, this,
+            &KnockoutMatchBoxes::onBoxDoubleClicked);
+    connect(sheet, &KnockoutSheetView::boxDropped, this, &KnockoutMatchBoxes::onBoxDropped);
+    connect(callPanel, &CallPanel::callPressed, this, &KnockoutMatchBoxes::onCallPressed);
+    connect(callPanel, &CallPanel::cancelPressed, this, &KnockoutMatchBoxes::onCallCancelled);
+    connect(resultPanel, &ResultPanel::updatePressed, this, &KnockoutMatchBoxes::onResultUpdate);
+    connect(resultPanel, &ResultPanel::cancelPressed, this, &KnockoutMatchBoxes::onResultCancelled);
+}
+
+// ---------------------------------------------------------------------------
+// What the sheet shows
+
+KoBoxRules::BoxState KnockoutMatchBoxes::stateOf(int index) const {
+    const KnockoutSheetView::Box* box = window_.drawArea->knockoutSheet->box(index);
+    if (!box)
+        return {};
+    return {box->text, box->status};
+}
+
+int KnockoutMatchBoxes::shownEvent() const {
+    return window_.shownEvent();
+}
+
+bool KnockoutMatchBoxes::knockoutShown() const {
+    const int e = shownEvent();
+    return e >= 1 && e <= Rows::MaxEvents && app_.g.eventIsKnockout[static_cast<size_t>(e - 1)];
+}
+
+int KnockoutMatchBoxes::sheetCode() const {
+    return app_.session.events().toInt(Rows::koBlockRow(shownEvent()), EV::KoSheetCode);
+}
+
+QString KnockoutMatchBoxes::entryText(int event, int roundCode, int line) const {
+    const CourtCalls::Side side = CourtCalls::sideOf(app_.session.events(), event, roundCode, line);
+    return side.partnerName.isEmpty() ? side.name
+                                      : side.name + QLatin1Char('\n') + side.partnerName;
+}
+
+bool KnockoutMatchBoxes::callPanelOpen() const {
+    return !callPanel->isHidden();
+}
+
+bool KnockoutMatchBoxes::resultPanelOpen() const {
+    return !resultPanel->isHidden();
+}
+
+// ---------------------------------------------------------------------------
+// A press on a box
+
+void KnockoutMatchBoxes::onBoxPressed(int index, Qt::MouseButton button, QPoint globalPos) {
+    // Nothing while the window is filled or a match is being called.
+    if (app_.g.loading || callPanelOpen() || shownEvent() == 0)
+        return;
+    KoBoxRules::Button pressed;
+    switch (button) {
+    case Qt::LeftButton:
+        pressed = KoBoxRules::Button::Left;
+        break;
+    case Qt::RightButton:
+        pressed = KoBoxRules::Button::Right;
+        break;
+    case Qt::MiddleButton:
+        pressed = KoBoxRules::Button::Middle;
+        break;
+    default:
+        return;
+    }
+    window_.unloadAllEventsBoard();
+    switch (KoBoxRules::pressed(pressed, knockoutShown(), stateOf(index))) {
+    case KoBoxRules::Press::Nothing:
+        break;
+    case KoBoxRules::Press::Result:
+        openResult(index);
+        break;
+    case KoBoxRules::Press::Deletion:
+        offerDeletion(index, globalPos);
+        break;
+    case KoBoxRules::Press::Call:
+        offerCall(index, globalPos);
+        break;
+    case KoBoxRules::Press::RoundRobinMenu:
+        offerRoundRobinMenu(index, globalPos);
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Taking back a call
+
+void KnockoutMatchBoxes::offerDeletion(int index, QPoint at) {
+    const bool next = CourtMark::isNext(stateOf(index).text);
+    callMenu->offer(CallChoices::forMark(next));
+    const CallChoice choice = callMenu->raiseAt(at);
+    if (choice == (next ? CallChoice::DeleteNext : CallChoice::DeleteNow)) {
+        const QString what = next ? QStringLiteral("This will delete the sheduled next on match")
+                                  : QStringLiteral("This will delete the sheduled now on match");
+        if (!confirmed(app_, what))
+            return;
+        const int event = shownEvent();
+        const auto match = KoMatches::feeding(index);
+        app_.guard(QStringLiteral("Draws Kot MouseDown Routine."), [&] {
+            if (match)
+                CourtCalls::takeBack(app_.session, event, *match, app_.clock.time());
+        });
+    }
+    app_.windows().unload(WinId::Courts);
+    window_.showChosenEvent();
+}
+
+// ---------------------------------------------------------------------------
+// Calling a match
+
+void KnockoutMatchBoxes::offerCall(int index, QPoint at) {
+    const auto match = KoMatches::feeding(index);
+    if (!match ||
+        !KoBoxRules::callable(sheetCode(), index, stateOf(index), stateOf(match->firstIndex()),
+                              stateOf(match->secondIndex())))
+        return;
+    KnockoutSheetView* sheet = window_.drawArea->knockoutSheet;
+    pendingCall_ = CourtCalls::KoCall{shownEvent(), *match, CourtCalls::Slot::Next, 0};
+    sheet->select({index, match->firstIndex(), match->secondIndex()});
+    callMenu->offer(CallChoices::byStatus(stateOf(index).status, DrawStatus::Normal));
+    const CallChoice choice = callMenu->raiseAt(at);
+    if (choice == CallChoice::Next || choice == CallChoice::Now) {
+        openCallPanel(index, choice == CallChoice::Next);
+        return;
+    }
+    // Cancel, no choice, or a deletion, which a match without a court mark
+    // has none of: the boxes show their own colours again.
+    pendingCall_.reset();
+    sheet->clearSelection();
+}
+
+void KnockoutMatchBoxes::openCallPanel(int winnerIndex, bool next) {
+    const int event = shownEvent();
+    const KoMatch& m = pendingCall_->match;
+    pendingCall_->slot = next ? CourtCalls::Slot::Next : CourtCalls::Slot::Now;
+
+    const KnockoutGameSetPanel* gameSet = window_.drawArea->gameSetPanel;
+    CallPanel::Contents c;
+    c.next = next;
+    c.eventTitle = gameSet->eventTitle->text();
+    c.eventName = gameSet->eventName->text();
+    c.ruleText = GameSet::callRuleText(
+        app_.session.entryFees().value(Rows::eventRow(event), EF::EventRoundFormat),
+        gameSet->gameSet->gameSetBox->text(), gameSet->gameSet->gameSetCaption->text(),
+        gameSet->gameSet->tieBreakCaption->text(), gameSet->gameSet->tieBreakBox->text());
+    c.firstEntry = entryText(event, m.entryCode, m.line);
+    c.secondEntry = entryText(event, m.entryCode, m.secondLine());
+    c.courts = CourtCalls::freeCourts(app_.session.entryFees(), app_.session.courtsQuery(),
+                                      pendingCall_->slot);
+    callPanel->open(c);
+
+    // Beside the winner's box, from the top of the part of the sheet in view.
+    KnockoutSheetView* sheet = window_.drawArea->knockoutSheet;
+    QScrollArea* view = window_.drawArea->knockoutView;
+    const QRect box = sheet->box(winnerIndex)->rect;
+    int left = CallPanel::opensLeft(sheetCode(), m.winnerCode)
+                   ? box.left() - 2 * box.width() - tw(200)
+                   : box.right() + 1 + tw(50);
+    left = std::clamp(left, 0, std::max(0, sheet->width() - callPanel->width()));
+    callPanel->move(left, view->verticalScrollBar()->value() + tw(50));
+    view->ensureWidgetVisible(callPanel, 0, 0);
+
+    if (c.courts.empty() &&
+        app_.dialogs().message(
+            QStringLiteral("No Courts"),
+            QStringLiteral("Their are no courts available,") + LineBreak +
+                QStringLiteral("Press OK to continue to shedule the match or") + LineBreak +
+                QStringLiteral("Press Cancel to exit without sheduleing the match."),
+            Dialogs::Buttons::OkCancel, Dialogs::Icon::None) == Dialogs::Answer::Cancel)
+        onCallCancelled();
+}
+
+void KnockoutMatchBoxes::onCallPressed(bool printCard) {
+    if (!pendingCall_) {
+        finishCall();
+        return;
+    }
+    CourtCalls::KoCall call = *pendingCall_;
+    call.court = callPanel->chosenCourt();
+    const QString courtItem = callPanel->chosenCourtItem();
+    std::optional<CourtCalls::Refusal> refused;
+    const bool done = app_.guard(QStringLiteral("Draws Shed Click Routine."), [&] {
+        refused = CourtCalls::refusal(app_.session, call);
+        if (!refused)
+            CourtCalls::commit(app_.session, call, app_.clock.time());
+    });
+    if (refused) {
+        // Nothing was written; another court may be chosen, or the call
+        // cancelled.
+        app_.dialogs().message(refused->title, refused->text, Dialogs::Buttons::Ok,
+                               Dialogs::Icon::None);
+        return;
+    }
+    finishCall();
+    if (done && printCard)
+        printMatchCard(call, courtItem);
+}
+
+void KnockoutMatchBoxes::onCallCancelled() {
+    finishCall();
+}
+
+void KnockoutMatchBoxes::finishCall() {
+    closeCallPanel();
+    app_.windows().unload(WinId::Courts);
+    window_.showChosenEvent();
+}
+
+void KnockoutMatchBoxes::closeCallPanel() {
+    callPanel->close();
+    pendingCall_.reset();
+    window_.drawArea->knockoutSheet->clearSelection();
+}
+
+// ---------------------------------------------------------------------------
+// A box left on screen after its event became a round robin
+
+void KnockoutMatchBoxes::offerRoundRobinMenu(int index, QPoint at) {
+    if (window_.lateChangePanelOpen())
+        return;
+    callMenu->offer(CallChoices::byStatus(stateOf(index).status, DrawStatus::Normal));
+    // The box stands for no match of the event any more: no choice acts.
+    callMenu->raiseAt(at);
+}
+
+// ---------------------------------------------------------------------------
+// The result panel
+
+void KnockoutMatchBoxes::openResult(int index) {
+    const auto match = KoMatches::feeding(index);
+    const KoBoxRules::ResultOpening opening =
+        KoBoxRules::resultOpening(sheetCode(), index, stateOf(index),
+                                  match ? stateOf(match->firstIndex()) : KoBoxRules::BoxState{},
+                                  match ? stateOf(match->secondIndex()) : KoBoxRules::BoxState{});
+    if (opening.opening == KoBoxRules::Opening::Refused || !match)
+        return;
+    if (opening.opening == KoBoxRules::Opening::AskNotPlaying &&
+        app_.dialogs().message(
+            QStringLiteral("Not Playing"),
+            QStringLiteral("This Match was not playing on any court,") + LineBreak +
+                QStringLiteral("Press OK to continue to enter a result or forfeit.") + LineBreak +
+                QStringLiteral("Press Cancel to exit without entering the match result."),
+            Dialogs::Buttons::OkCancel, Dialogs::Icon::None) == Dialogs::Answer::Cancel) {
+        if (app_.g.allowances[1])
+            window_.drawArea->forgetKnockoutLayout();
+        window_.showChosenEvent();
+        return;
+    }
+    pendingResult_ = PendingResult{shownEvent(), *match, opening.state};
+    KnockoutSheetView* sheet = window_.drawArea->knockoutSheet;
+    const KnockoutSheetView::Box* first = sheet->box(match->firstIndex());
+    const KnockoutSheetView::Box* second = sheet->box(match->secondIndex());
+    resultPanel->open(first ? first->text : QString(), second ? second->text : QString());
+
+    // Beside the winner's box, no further right than 9300 twips and no lower
+    // than 4320 twips on the window, nor above its top.
+    const QRect box = sheet->box(index)->rect;
+    const QPoint at = sheet->mapTo(&window_, box.topLeft());
+    const int left = std::min(at.x() + box.width() + tw(50), tw(9300));
+    const int top = std::clamp(at.y() - resultPanel->height() / 2, 0, tw(4320));
+    resultPanel->move(left, top);
+    enableAround(false);
+}
+
+void KnockoutMatchBoxes::onResultUpdate() {
+    if (!pendingResult_)
+        return;
+    if (resultPanel->winner() == ResultPanel::Winner::None) {
+        app_.dialogs().message(
+            QStringLiteral("No Winner"),
+            QStringLiteral("You must select the winner or winners of the match or cancel."),
+            Dialogs::Buttons::Ok, Dialogs::Icon::Information);
+        return;
+    }
+    if (!commitResult(*pendingResult_))
+        return;
+    closeResultPanel();
+    app_.windows().unload(WinId::Courts);
+    window_.showChosenEvent();
+}
+
+void KnockoutMatchBoxes::onResultCancelled() {
+    closeResultPanel();
+    if (app_.g.allowances[1])
+        window_.drawArea->forgetKnockoutLayout();
+    window_.showChosenEvent();
+}
+
+void KnockoutMatchBoxes::closeResultPanel() {
+    resultPanel->close();
+    pendingResult_.reset();
+    enableAround(true);
+}
+
+void KnockoutMatchBoxes::enableAround(bool on) {
+    // The score box takes the keyboard, so that the score can be typed at
+    // once; and the focus stays in the draws window, which disabling the
+    // widget holding it would hand to another window.
+    if (!on)
+        resultPanel->scoreBox->setFocus();
+    window_.chooserPanel->setEnabled(on);
+    window_.summaryPanel->setEnabled(on);
+    window_.finderPanel->setEnabled(on);
+    window_.drawArea->knockoutView->setEnabled(on);
+}
+
+// ---------------------------------------------------------------------------
+// Taking back a result, moving entries
+
+void KnockoutMatchBoxes::onBoxDoubleClicked(int index) {
+    // Not while a match is being called or the draw changed by a panel.
+    if (app_.g.loading || callPanelOpen() || window_.lateChangePanelOpen() || !knockoutShown())
+        return;
+    const int event = shownEvent();
+    if (!KoResultDeletion::deletable(app_.session.events(), event, index))
+        return;
+    if (!confirmed(app_, QStringLiteral("This will delete the match")))
+        return;
+    app_.guard(QStringLiteral("Draws Kot DblClick Routine."), [&] {
+        KoResultDeletion::remove(app_.session.events(), app_.session.players(), event, index);
+    });
+    window_.showChosenEvent();
+}
+
+void KnockoutMatchBoxes::onBoxDropped(int from, int to) {
+    if (app_.g.loading || callPanelOpen() || window_.lateChangePanelOpen() || !knockoutShown())
+        return;
+    const int event = shownEvent();
+    if (!KoEntryMoves::movable(app_.session.events(), event, from, to, stateOf(from).status,
+                               stateOf(to).status))
+        return;
+    app_.guard(QStringLiteral("Draws Kot OLEDDragDrop Routine."),
+               [&] { KoEntryMoves::swap(app_.session.events(), event, from, to); });
+    window_.showChosenEvent();
+}
+
+// ---------------------------------------------------------------------------
+// Seams
+
+void KnockoutMatchBoxes::printMatchCard(const CourtCalls::KoCall&, const QString&) {}
+
+bool KnockoutMatchBoxes::commitResult(const PendingResult&) {
+    return false;
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "tournament/matches/CourtCalls.h"
+#include "tournament/matches/KoBoxRules.h"
+#include "tournament/matches/KoMatch.h"
+
+#include <QObject>
+#include <QPoint>
+#include <optional>
+
+class App;
+class CallMenu;
+class CallPanel;
+class DrawsWindow;
+class ResultPanel;
+
+// The mouse work on the match boxes of the knock-out sheet in the draws
+// window: a press calls a match to a court next or now, takes a call back,
+// or opens the result panel of a match; a double-click takes a result back;
+// dragging a box onto another changes the places of two entries. It owns the
+// call menu, the call panel in the sheet and the result panel on the window.
+//
+// The match being called or scored is held here (its boxes and players, by
+// number), never read back from the screen; the boxes of a match being
+// called show the selection colour until the call is made or given up.
+class KnockoutMatchBoxes : public QObject {
+    Q_OBJECT
+public:
+    KnockoutMatchBoxes(App& app, DrawsWindow& window);
+
+    CallMenu* callMenu = nullptr;
+    CallPanel* callPanel = nullptr;
+    ResultPanel* resultPanel = nullptr;
+
+    // Handlers.
+    // A mouse button went down on a box.
+    void onBoxPressed(int index, Qt::MouseButton button, QPoint globalPos);
+    // A box was double-clicked: its result is taken back.
+    void onBoxDoubleClicked(int index);
+    // A box was dragged onto another: their entries change places.
+    void onBoxDropped(int from, int to);
+    // The call panel's buttons.
+    void onCallPressed(bool printCard);
+    void onCallCancelled();
+    // The result panel's buttons.
+    void onResultUpdate();
+    void onResultCancelled();
+
+    // Closes the call panel without calling its match; the boxes show their
+    // own colours again. Nothing is written.
+    void closeCallPanel();
+    bool callPanelOpen() const;
+    bool resultPanelOpen() const;
+
+private:
+    struct PendingResult {
+        int event = 0;
+        KoMatch match;
+        KoBoxRules::MatchState state = KoBoxRules::MatchState::NotOnCourt;
+    };
+
+    KoBoxRules::BoxState stateOf(int index) const;
+    int shownEvent() const;
+    bool knockoutShown() const;
+    int sheetCode() const;
+
+    void openResult(int index);
+    void offerDeletion(int index, QPoint at);
+    void offerCall(int index, QPoint at);
+    void offerRoundRobinMenu(int index, QPoint at);
+    void openCallPanel(int winnerIndex, bool next);
+    // Ends the call panel's work: closed, the courts window unloaded and the
+    // event shown again.
+    void finishCall();
+    void closeResultPanel();
+    // The panels around the sheet, disabled while the result panel is open.
+    void enableAround(bool on);
+    // The two entries of a match as the panels show them.
+    QString entryText(int event, int roundCode, int line) const;
+
+    // Seams: work that comes with later parts of the draws.
+    // Prints the match card of a call just made, naming the court by the
+    // court list's item.
+    void printMatchCard(const CourtCalls::KoCall& call, const QString& courtItem);
+    // Commits the result entered in the result panel; true when it did.
+    bool commitResult(const PendingResult& result);
+
+    App& app_;
+    DrawsWindow& window_;
+    std::optional<CourtCalls::KoCall> pendingCall_;
+    std::optional<PendingResult> pendingResult_;
+};

@@ -1,0 +1,297 @@
+#include "windows/draws/KnockoutSheetView.h"
+
+#include "platform/Units.h"
+#include "tournament/draws/KoSheetFill.h"
+#include "tournament/draws/KoSheetStatus.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace {
+// The score labels: white on grey.
+constexpr qint64 LabelBack = 0x808080;
+constexpr qint64 LabelFore = 0xFFFFFF;
+// The frame of a box.
+const QColor BoxFrame(0x7a, 0x7a, 0x7a);
+const QColor BracketLine(0x40, 0x40, 0x40);
+// Room between a box's frame and its text, in pixels.
+constexpr int TextMargin = 3;
+} // namespace
+
+KnockoutSheetView::KnockoutSheetView(QWidget* parent) : QWidget(parent) {
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Units::colourFromBgr(StatusColours::NormalBack));
+    setPalette(pal);
+    clear();
+}
+
+const QFont& KnockoutSheetView::fontOf(int pointSize) {
+    const size_t i = static_cast<size_t>(std::clamp(pointSize, 1, int(fonts_.size()) - 1));
+    if (!fontMade_[i]) {
+        fonts_[i] = QFont(QStringLiteral("Arial"));
+        fonts_[i].setPointSize(static_cast<int>(i));
+        fontMade_[i] = true;
+    }
+    return fonts_[i];
+}
+
+void KnockoutSheetView::layOut(const KoSheetGeometry& sheet) {
+    sheet_ = sheet;
+    selected_.clear();
+    boxes_.assign(sheet_.boxes.size(), Box{});
+    for (size_t i = 0; i < boxes_.size(); ++i) {
+        boxes_[i].index = sheet_.boxes[i].index;
+        boxes_[i].rect = pixelRect(sheet_.boxes[i].rect);
+    }
+    labels_.assign(sheet_.labels.size(), Label{});
+    for (size_t i = 0; i < labels_.size(); ++i) {
+        const KoLabelPlace& place = sheet_.labels[i];
+        Label& l = labels_[i];
+        l.index = place.index;
+        l.rect = pixelRect(place.rect);
+        l.pointSize = place.pointSize;
+        l.caption = place.caption;
+        fitLabel(l);
+    }
+    buildBracket();
+    sizeToSheet();
+    update();
+}
+
+void KnockoutSheetView::buildBracket() {
+    bracket_.clear();
+    for (const KoBoxPlace& winner : sheet_.boxes) {
+        if (winner.column == 0)
+            continue;
+        // The match's two boxes stand in the round before, on the winner's
+        // line and one row step of that round further down.
+        const int before = KoSheet::roundPosition(winner.roundCode) - 1;
+        const int code = KoSheet::RoundCodes[static_cast<size_t>(before)];
+        const int step = 1 << before;
+        const KoBoxPlace* upper = sheet_.box(KoSheet::boxIndex(code, winner.line));
+        const KoBoxPlace* lower = sheet_.box(KoSheet::boxIndex(code, winner.line + step));
+        if (!upper || !lower)
+            continue;
+        const QRect a = pixelRect(upper->rect);
+        const QRect b = pixelRect(lower->rect);
+        const QRect w = pixelRect(winner.rect);
+        const int x = (std::max(a.right(), b.right()) + w.left()) / 2;
+        bracket_.push_back({a.right(), a.center().y(), x, a.center().y()});
+        bracket_.push_back({b.right(), b.center().y(), x, b.center().y()});
+        bracket_.push_back({x, a.center().y(), x, b.center().y()});
+        bracket_.push_back({x, w.center().y(), w.left(), w.center().y()});
+    }
+}
+
+void KnockoutSheetView::clear() {
+    sheet_ = KoSheetGeometry{};
+    selected_.clear();
+    bracket_.clear();
+    boxes_.clear();
+    labels_.clear();
+    sizeToSheet();
+    update();
+}
+
+void KnockoutSheetView::sizeToSheet() {
+    // The scrolling view that holds the sheet fits it to the view, never
+    // smaller than this.
+    setMinimumSize(sheetSize());
+    updateGeometry();
+}
+
+QSize KnockoutSheetView::sheetSize() const {
+    return pixelRect({0, 0, sheet_.virtualWidth, sheet_.virtualHeight}).size();
+}
+
+void KnockoutSheetView::fitLabel(Label& label) {
+    // A label sizes itself to its caption.
+    label.rect.setWidth(QFontMetrics(fontOf(label.pointSize)).horizontalAdvance(label.caption) + 2);
+}
+
+void KnockoutSheetView::showContent(const KoSheetContent& content) {
+    for (size_t i = 0; i < boxes_.size() && i < content.boxes.size(); ++i) {
+        const KoBoxContent& c = content.boxes[i];
+        if (!c.filled)
+            continue;
+        Box& b = boxes_[i];
+        b.text = c.text;
+        b.toolTip = c.toolTip;
+        b.filledToolTip = c.toolTip;
+        b.player = c.player;
+        b.partner = c.partner;
+        b.courtMark = c.courtMark;
+        // An empty box keeps the size it had.
+        if (!c.text.isEmpty())
+            b.pointSize = c.pointSize;
+    }
+    for (size_t i = 0; i < labels_.size() && i < content.labels.size(); ++i) {
+        const KoLabelContent& c = content.labels[i];
+        if (!c.filled)
+            continue;
+        labels_[i].caption = c.caption;
+        labels_[i].toolTip = c.toolTip;
+        fitLabel(labels_[i]);
+    }
+    update();
+}
+
+void KnockoutSheetView::showStatus(const KoSheetStatus& status) {
+    for (size_t i = 0; i < boxes_.size() && i < status.boxes.size(); ++i) {
+        const KoBoxLook& look = status.boxes[i];
+        Box& b = boxes_[i];
+        b.status = look.status;
+        b.readOnly = look.readOnly;
+        b.toolTip = look.toolTip ? *look.toolTip : b.filledToolTip;
+    }
+    update();
+}
+
+const KnockoutSheetView::Box* KnockoutSheetView::box(int index) const {
+    const int p = sheet_.boxPosition(index);
+    return p < 0 ? nullptr : &boxes_[static_cast<size_t>(p)];
+}
+
+const KnockoutSheetView::Label* KnockoutSheetView::label(int index) const {
+    const int p = sheet_.labelPosition(index);
+    return p < 0 ? nullptr : &labels_[static_cast<size_t>(p)];
+}
+
+int KnockoutSheetView::boxAt(const QPoint& at) const {
+    for (const Box& b : boxes_)
+        if (b.rect.contains(at))
+            return b.index;
+    return -1;
+}
+
+int KnockoutSheetView::labelAt(const QPoint& at) const {
+    for (const Label& l : labels_)
+        if (l.rect.contains(at))
+            return l.index;
+    return -1;
+}
+
+void KnockoutSheetView::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    const QRect exposed = event->rect();
+    p.setPen(BracketLine);
+    for (const QLine& line : bracket_)
+        p.drawLine(line);
+    for (const Box& b : boxes_) {
+        if (!b.rect.intersects(exposed))
+            continue;
+        const bool selected = selected_.count(b.index) > 0;
+        p.fillRect(b.rect, Units::colourFromBgr(selected ? StatusColours::Selected
+                                                         : StatusColours::backColour(b.status)));
+        p.setPen(BoxFrame);
+        p.drawRect(b.rect.adjusted(0, 0, -1, -1));
+        if (b.text.isEmpty())
+            continue;
+        const QFont& font = fontOf(b.pointSize);
+        p.setFont(font);
+        p.setPen(Units::colourFromBgr(selected ? StatusColours::NormalFore
+                                               : StatusColours::foreColour(b.status)));
+        const QRect inside = b.rect.adjusted(TextMargin, 1, -TextMargin, -1);
+        const QFontMetrics metrics(font);
+        QStringList lines = b.text.split(QLatin1Char('\n'));
+        for (QString& line : lines)
+            line = metrics.elidedText(line.trimmed(), Qt::ElideRight, inside.width());
+        p.drawText(inside, Qt::AlignLeft | Qt::AlignVCenter, lines.join(QLatin1Char('\n')));
+    }
+    for (const Label& l : labels_) {
+        if (!l.rect.intersects(exposed))
+            continue;
+        p.fillRect(l.rect, Units::colourFromBgr(LabelBack));
+        p.setFont(fontOf(l.pointSize));
+        p.setPen(Units::colourFromBgr(LabelFore));
+        p.drawText(l.rect, Qt::AlignLeft | Qt::AlignVCenter, l.caption);
+    }
+}
+
+bool KnockoutSheetView::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    // The tooltip of the box or label under the pointer.
+    auto* help = static_cast<QHelpEvent*>(event);
+    QString tip;
+    QRect area;
+    if (const Label* l = label(labelAt(help->pos()))) {
+        tip = l->toolTip;
+        area = l->rect;
+    } else if (const Box* b = box(boxAt(help->pos()))) {
+        tip = b->toolTip;
+        area = b->rect;
+    }
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), tip, this, area);
+    }
+    return true;
+}
+
+void KnockoutSheetView::select(const std::set<int>& indexes) {
+    selected_ = indexes;
+    update();
+}
+
+void KnockoutSheetView::clearSelection() {
+    if (selected_.empty())
+        return;
+    selected_.clear();
+    update();
+}
+
+void KnockoutSheetView::mousePressEvent(QMouseEvent* event) {
+    dragFrom_ = -1;
+    dragging_ = false;
+    const int index = boxAt(event->position().toPoint());
+    if (index < 0)
+        return;
+    if (event->button() == Qt::LeftButton) {
+        dragFrom_ = index;
+        pressedAt_ = event->position().toPoint();
+    }
+    emit boxPressed(index, event->button(), event->globalPosition().toPoint());
+    // A press that opened a panel or a question ends any drag.
+    if (!isEnabled())
+        dragFrom_ = -1;
+}
+
+void KnockoutSheetView::mouseMoveEvent(QMouseEvent* event) {
+    if (dragFrom_ < 0 || !(event->buttons() & Qt::LeftButton))
+        return;
+    if (!dragging_ && (event->position().toPoint() - pressedAt_).manhattanLength() >=
+                          QApplication::startDragDistance()) {
+        dragging_ = true;
+        setCursor(Qt::DragMoveCursor);
+    }
+}
+
+void KnockoutSheetView::mouseReleaseEvent(QMouseEvent* event) {
+    const int from = dragFrom_;
+    const bool dropped = dragging_ && event->button() == Qt::LeftButton;
+    dragFrom_ = -1;
+    dragging_ = false;
+    unsetCursor();
+    if (!dropped)
+        return;
+    const int to = boxAt(event->position().toPoint());
+    if (to >= 0)
+        emit boxDropped(from, to);
+}
+
+void KnockoutSheetView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    const int index = boxAt(event->position().toPoint());
+    if (index >= 0)
+        emit boxDoubleClicked(index);
+}

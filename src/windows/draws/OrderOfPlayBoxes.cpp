@@ -1,0 +1,48 @@
+#include "windows/draws/OrderOfPlayBoxes.h"
+
+#include "tournament/draws/RrMatchOrder.h"
+#include "tournament/draws/RrSheetGeometry.h"
+#include "tournament/draws/RrSheetStatus.h"
+#include "ui/FormLayout.h"
+#include "ui/WidgetColours.h"
+
+#include <QLineEdit>
+
+OrderOfPlayBoxes::OrderOfPlayBoxes(QWidget* sheetPanel) : QObject(sheetPanel) {
+    for (int k = 1; k <= Count; ++k) {
+        auto* b = new QLineEdit(sheetPanel);
+        b->setReadOnly(true);
+        b->setAlignment(Qt::AlignCenter);
+        const TwipRect r = RrSheet::orderBox(k);
+        FormLayout::place(b, r.left, r.top, r.width, r.height);
+        b->hide();
+        boxes_[static_cast<size_t>(k - 1)] = b;
+    }
+}
+
+void OrderOfPlayBoxes::clear() {
+    for (QLineEdit* b : boxes_)
+        b->hide();
+}
+
+void OrderOfPlayBoxes::showOrder(int entries) {
+    const std::vector<RrMatchOrder::Match>& order = RrMatchOrder::matches(entries);
+    for (size_t k = 0; k < boxes_.size(); ++k) {
+        QLineEdit* b = boxes_[k];
+        if (k >= order.size()) {
+            b->hide();
+            continue;
+        }
+        b->setText(RrMatchOrder::text(order[k]));
+        b->show();
+    }
+}
+
+void OrderOfPlayBoxes::showLooks(const std::vector<CellLook>& looks) {
+    for (size_t k = 0; k < looks.size() && k < boxes_.size(); ++k) {
+        const DrawStatus s = looks[k].status;
+        WidgetColours::setColours(boxes_[k], StatusColours::backColour(s),
+                                  StatusColours::foreColour(s));
+        boxes_[k]->setToolTip(looks[k].toolTip);
+    }
+}

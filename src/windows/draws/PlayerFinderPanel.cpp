@@ -1,0 +1,165 @@
+#include "windows/draws/PlayerFinderPanel.h"
+
+#include "shell/App.h"
+#include "tournament/players/PlayerFinderRules.h"
+#include "tournament/store/Fields.h"
+#include "ui/DropCombo.h"
+#include "ui/FormLayout.h"
+#include "ui/WidgetColours.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <stdexcept>
+
+using namespace FormLayout;
+
+namespace {
+enum Column { Surname = 0, Given = 1, Time = 2, Number = 3 };
+}
+
+PlayerFinderPanel::PlayerFinderPanel(App& app, QWidget* parent) : QFrame(parent), app_(app) {
+    setFrameShape(QFrame::Box);
+    setFocusPolicy(Qt::ClickFocus);
+    WidgetColours::setBackColour(this, app_.g.panelColour);
+    place(this, 11400, 480, 4395, 1275);
+
+    heading = new QLabel(QStringLiteral("Find Player,  Listed in Time From Last match"), this);
+    heading->setStyleSheet(QStringLiteral("color: #ff0000; font-weight: bold; font-size: 8pt;"));
+    place(heading, 120, 45, 4155, 255);
+
+    finder = combo(this, 120, 330, 2835);
+    place(finder, 120, 330, 2835, 345);
+    rows_ = new QStandardItemModel(0, 4, this);
+    rows_->setHorizontalHeaderLabels({QStringLiteral("Surname"), QStringLiteral("Given Name"),
+                                      QStringLiteral("Time Hrs Min"), QStringLiteral("No.")});
+    auto* view = new QTableView(finder);
+    view->verticalHeader()->hide();
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->horizontalHeader()->setSectionsClickable(false);
+    finder->setModel(rows_);
+    finder->setView(view);
+    // Column widths in twips, wide enough for the headings and "Not Played".
+    const int widths[] = {1650, 1425, 1425, 675};
+    int total = 0;
+    for (int c = 0; c < 4; ++c) {
+        view->setColumnWidth(c, tw(widths[c]));
+        total += tw(widths[c]);
+    }
+    view->setWordWrap(false);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    view->setMinimumWidth(total + 24);
+    connect(finder, &QComboBox::activated, this, &PlayerFinderPanel::onPlayerChosen);
+
+    previewButton = button(this, QStringLiteral("Preview All"), 3060, 315, 1215, 375,
+                           QStringLiteral("Left click to display all on a preveiw page."));
+    connect(previewButton, &QPushButton::clicked, this, &PlayerFinderPanel::previewPressed);
+
+    eventsCaption = label(this, QStringLiteral("Event"), 120, 750, 4155);
+    eventsCaption->setToolTip(QStringLiteral("The event numbers that the player is entered."));
+    sheetsCaption = label(this, QStringLiteral("Sheet"), 120, 990, 4155);
+    sheetsCaption->setToolTip(QStringLiteral("The sheet number the players entry is on, \"N\" "
+                                             "means not on a sheet (it is a knock out)."));
+    for (QLabel* l : {eventsCaption, sheetsCaption})
+        place(l, 120, l == eventsCaption ? 750 : 990, 4155, 240);
+}
+
+int PlayerFinderPanel::count() const {
+    return rows_->rowCount();
+}
+
+QStringList PlayerFinderPanel::row(int index) const {
+    QStringList out;
+    for (int c = 0; c < 4; ++c)
+        out << rows_->item(index, c)->text();
+    return out;
+}
+
+int PlayerFinderPanel::chosenRow() const {
+    return finder->currentIndex();
+}
+
+void PlayerFinderPanel::refill() {
+    app_.guard(QStringLiteral("Draws Load Plist Routine."), [&] {
+        Table& players = app_.session.players();
+        // Without players the list keeps what it holds.
+        if (players.rowCount() == 0)
+            return;
+        const std::vector<PlayerFinderRules::Row> listed = PlayerFinderRules::listedPlayers(
+            players, app_.session.entryFees(), categories(), app_.clock.time());
+        QString unreadable;
+        {
+            const QSignalBlocker quiet(finder);
+            rows_->removeRows(0, rows_->rowCount());
+            for (const PlayerFinderRules::Row& r : listed) {
+                auto* number = new QStandardItem(QString::number(r.number));
+                number->setData(r.number, Qt::UserRole);
+                rows_->appendRow({new QStandardItem(r.surname), new QStandardItem(r.given),
+                                  new QStandardItem(PlayerFinderRules::timeText(r.minutesSince)),
+                                  number});
+                if (!r.unreadableTime.isEmpty() && unreadable.isEmpty())
+                    unreadable = QStringLiteral("The match time \"%1\" of player %2 is not a "
+                                                "time of day.")
+                                     .arg(r.unreadableTime)
+                                     .arg(r.number);
+            }
+            finder->setMaxVisibleItems(EventFilters::dropDownRows(count(), 24));
+        }
+        if (count() == 0) {
+            const QSignalBlocker quiet(finder);
+            finder->setCurrentIndex(-1);
+            finder->setBoxText(QString());
+        } else {
+            // The player chosen before, found by number; else the same place.
+            int row = -1;
+            for (int i = 0; i < count() && row < 0; ++i)
+                if (rows_->item(i, Number)->data(Qt::UserRole).toInt() == chosenNumber_)
+                    row = i;
+            if (row < 0)
+                row = std::min(chosenRow_, count() - 1);
+            choose(row);
+            showChosenPlayer();
+        }
+        if (!unreadable.isEmpty())
+            throw std::runtime_error(unreadable.toStdString());
+    });
+}
+
+void PlayerFinderPanel::choose(int row) {
+    const QSignalBlocker quiet(finder);
+    finder->setCurrentIndex(row);
+    chosenRow_ = row;
+    chosenNumber_ = rows_->item(row, Number)->data(Qt::UserRole).toInt();
+}
+
+void PlayerFinderPanel::onPlayerChosen(int row) {
+    if (row < 0 || row >= count())
+        return;
+    choose(row);
+    showChosenPlayer();
+}
+
+void PlayerFinderPanel::showChosenPlayer() {
+    app_.guard(QStringLiteral("Draws Plist selChange Routine."), [&] {
+        const int row = finder->currentIndex();
+        if (count() == 0 || row < 0)
+            return;
+        const Table& players = app_.session.players();
+        int playerRow = -1;
+        for (int r = 0; r < players.rowCount() && playerRow < 0; ++r)
+            if (players.toInt(r, PD::PlayerNumber) == chosenNumber_)
+                playerRow = r;
+        if (playerRow < 0)
+            return;
+        const auto places = PlayerFinderRules::entryPlaces(
+            players, playerRow, app_.session.entryFees(), app_.session.events(), categories());
+        eventsCaption->setText(PlayerFinderRules::eventsCaption(places));
+        sheetsCaption->setText(PlayerFinderRules::sheetsCaption(places));
+        const QStringList columns = this->row(row);
+        finder->setBoxText(columns[Given] + QStringLiteral("  ") + columns[Surname]);
+        if (!app_.g.loading)
+            setFocus();
+    });
+}

@@ -1,0 +1,73 @@
+#include "windows/draws/PreviewFrame.h"
+
+#include "shell/App.h"
+#include "ui/FormLayout.h"
+#include "ui/PagePainter.h"
+#include "ui/WidgetColours.h"
+
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <stdexcept>
+
+using namespace FormLayout;
+
+namespace {
+constexpr int FrameWidth = 13000;
+constexpr int FrameHeight = 8055;
+} // namespace
+
+PreviewFrame::PreviewFrame(App& app, QWidget* parent) : QFrame(parent), app_(app) {
+    setFrameShape(QFrame::Box);
+    WidgetColours::setBackColour(this, app_.g.panelColour);
+    printButton = button(this, QStringLiteral("Print"), 120, 240, 1260, 375,
+                         QStringLiteral("Left click to print the players last match time."));
+    closeButton = button(this, QStringLiteral("Close"), 120, 780, 1260, 375);
+    connect(printButton, &QPushButton::clicked, this, &PreviewFrame::onPrintClicked);
+    connect(closeButton, &QPushButton::clicked, this, [this] {
+        close();
+        emit closed();
+    });
+    printPages = [](const PageDocument& doc) {
+        if (QPrinterInfo::defaultPrinter().isNull())
+            throw std::runtime_error("No printer is installed.");
+        QPrinter printer(QPrinter::HighResolution);
+        PagePainter::print(doc, printer);
+    };
+    hide();
+}
+
+void PreviewFrame::placeRightAt(int rightTwips) {
+    place(this, rightTwips - FrameWidth, 1850, FrameWidth, FrameHeight);
+}
+
+void PreviewFrame::showDocument(PageDocument document) {
+    document_ = std::move(document);
+    if (!preview) {
+        // Made on first use: a preview brings its own printer along.
+        preview = new QPrintPreviewWidget(this);
+        place(preview, 1500, 100, FrameWidth - 2000, FrameHeight - 200);
+        connect(preview, &QPrintPreviewWidget::paintRequested, this, &PreviewFrame::paintPreview);
+    }
+    show();
+    raise();
+    preview->show();
+    preview->updatePreview();
+    preview->fitToWidth();
+}
+
+void PreviewFrame::paintPreview(QPrinter* printer) {
+    PagePainter::print(document_, *printer);
+}
+
+void PreviewFrame::close() {
+    hide();
+}
+
+void PreviewFrame::onPrintClicked() {
+    app_.guard(QStringLiteral("Draws PushButton3 Click Routine."), [&] { printPages(document_); });
+    // A failed print closes the frame all the same.
+    close();
+    emit closed();
+}

@@ -1,0 +1,91 @@
+#include "windows/draws/ResultPanel.h"
+
+#include "tournament/draws/StatusColours.h"
+#include "ui/FormLayout.h"
+#include "ui/WidgetColours.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace FormLayout;
+
+namespace {
+QLabel* entryBox(QWidget* parent, int top) {
+    auto* box = new QLabel(parent);
+    place(box, 240, top, 2295, 615);
+    box->setFrameShape(QFrame::Box);
+    box->setWordWrap(true);
+    box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    box->setToolTip(QStringLiteral("Left click if this entry is the winner."));
+    return box;
+}
+} // namespace
+
+ResultPanel::ResultPanel(QWidget* parent) : QFrame(parent) {
+    setFrameShape(QFrame::Box);
+    WidgetColours::setBackColour(this, 0x00FDFEF1);
+    place(this, 0, 0, WidthTwips, HeightTwips);
+    winnerCaption =
+        label(this, QStringLiteral("Press the Left mouse button on the winner(s)"), 120, 60, 2595);
+    place(winnerCaption, 120, 60, 2595, 480);
+    winnerCaption->setWordWrap(true);
+    firstEntryBox = entryBox(this, 600);
+    versus = label(this, QStringLiteral("V"), 240, 1215, 2295);
+    versus->setAlignment(Qt::AlignHCenter);
+    secondEntryBox = entryBox(this, 1500);
+    scoreCaption = label(this, QStringLiteral("Type in The Score if Required"), 240, 2190, 2355);
+    place(scoreCaption, 240, 2190, 2355, 540);
+    scoreCaption->setWordWrap(true);
+    scoreBox = edit(this, 240, 2760, 2355, QStringLiteral("Place the score in this box."));
+    updateButton = button(this, QStringLiteral("UPDATE && EXIT"), 300, 3240, 2295, 375,
+                          QStringLiteral("Left click to update the draw and exit."));
+    cancelButton = button(this, QStringLiteral("CANCEL"), 300, 3780, 2295, 375,
+                          QStringLiteral("Left click to cancel entering a match result."));
+    firstEntryBox->installEventFilter(this);
+    secondEntryBox->installEventFilter(this);
+    connect(scoreBox, &QLineEdit::returnPressed, this, &ResultPanel::updatePressed);
+    connect(updateButton, &QPushButton::clicked, this, &ResultPanel::updatePressed);
+    connect(cancelButton, &QPushButton::clicked, this, &ResultPanel::cancelPressed);
+    chooseWinner(Winner::None);
+    hide();
+}
+
+void ResultPanel::open(const QString& firstEntry, const QString& secondEntry) {
+    chooseWinner(Winner::None);
+    firstEntryBox->setText(firstEntry);
+    secondEntryBox->setText(secondEntry);
+    scoreBox->clear();
+    show();
+    raise();
+}
+
+void ResultPanel::close() {
+    chooseWinner(Winner::None);
+    hide();
+}
+
+void ResultPanel::chooseWinner(Winner winner) {
+    winner_ = winner;
+    WidgetColours::setBackColour(firstEntryBox, winner == Winner::First
+                                                    ? StatusColours::Available
+                                                    : StatusColours::NormalBack);
+    WidgetColours::setBackColour(secondEntryBox, winner == Winner::Second
+                                                     ? StatusColours::Available
+                                                     : StatusColours::NormalBack);
+}
+
+QString ResultPanel::score() const {
+    return scoreBox->text();
+}
+
+bool ResultPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == firstEntryBox)
+            chooseWinner(Winner::First);
+        else if (watched == secondEntryBox)
+            chooseWinner(Winner::Second);
+    }
+    return QFrame::eventFilter(watched, event);
+}

@@ -1,0 +1,251 @@
+#include "windows/players/EntriesPanel.h"
+
+#include "shell/App.h"
+#include "tournament/store/Fields.h"
+#include "ui/DropCombo.h"
+#include "ui/FormLayout.h"
+#include "ui/WidgetColours.h"
+#include "windows/players/PlayerWindow.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+
+using namespace FormLayout;
+
+namespace {
+
+// A drop-down whose list shows two columns (the first also in the box).
+void giveTwoColumns(DropCombo* combo, QStandardItemModel* model, int firstWidthTwips) {
+    auto* view = new QTableView(combo);
+    view->verticalHeader()->hide();
+    view->horizontalHeader()->hide();
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setShowGrid(false);
+    combo->setView(view);
+    combo->setModel(model);
+    view->setColumnWidth(0, tw(firstWidthTwips));
+    view->horizontalHeader()->setStretchLastSection(true);
+}
+
+QList<QStandardItem*> row(const QString& first, const QString& second, int number) {
+    auto* a = new QStandardItem(first);
+    a->setData(number, Qt::UserRole);
+    return {a, new QStandardItem(second)};
+}
+
+} // namespace
+
+EntriesPanel::EntriesPanel(App& app, PlayerWindow& window, QWidget* parent)
+    : QFrame(parent), app_(app), window_(window) {
+    dressAsPanel(this, QString(), 180, 6180, 11715, 3735, app_.g.panelColour);
+    const QString headings[] = {"Event No.", "0 = None", "Partner", "EVENTS ENTERED", "Event Name"};
+    const int lefts[] = {120, 1080, 2520, 5160, 9105};
+    for (int i = 0; i < 5; ++i) {
+        auto* l = new QLabel(headings[i], this);
+        if (i == 3) {
+            l->setStyleSheet(QStringLiteral("color: #ff0000; font-weight: bold;"));
+            l->setFont(QFont(QStringLiteral("Arial"), 12));
+        } else {
+            l->setStyleSheet(QStringLiteral("color: #0000ff;"));
+        }
+        place(l, lefts[i], 120, i == 3 ? 3000 : 1400, 360);
+    }
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setStyleSheet(QStringLiteral("color: #0000ff;"));
+    place(line, 0, 480, 11700, 30);
+    for (size_t s = 0; s < SlotCount; ++s) {
+        const int top = 660 + 480 * static_cast<int>(s);
+        const int slot = static_cast<int>(s);
+        eventModels_[s] = new QStandardItemModel(0, 2, this);
+        eventCombos[s] = combo(this, 240, top, 1095,
+                               QStringLiteral("Select the event this player has entered into."));
+        giveTwoColumns(eventCombos[s], eventModels_[s], 500);
+        partnerModels_[s] = new QStandardItemModel(0, 2, this);
+        partnerCombos[s] =
+            combo(this, 1860, top, 3315, QStringLiteral("Select the partner for this event."));
+        giveTwoColumns(partnerCombos[s], partnerModels_[s], 1800);
+        withdrawButtons[s] =
+            button(this, QStringLiteral("Delete"), 5700, top, 1755, 315,
+                   QStringLiteral("Click to delete this event from the selected player."));
+        auto* name = edit(this, 7860, top, 3315, QStringLiteral("The event name."));
+        name->setReadOnly(true);
+        name->setText(EventEntries::NoEvent);
+        eventNameEdits[s] = name;
+        partnerCombos[s]->hide();
+        withdrawButtons[s]->hide();
+        // A choice by mouse or by keyboard alike.
+        connect(eventCombos[s], &QComboBox::activated, this, [this, slot] { onEventChosen(slot); });
+        connect(partnerCombos[s], &QComboBox::activated, this,
+                [this, slot] { onPartnerChosen(slot); });
+        connect(withdrawButtons[s], &QPushButton::clicked, this,
+                [this, slot] { onWithdrawClicked(slot); });
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Showing
+
+QStringList EntriesPanel::showEntered(int playerRow) {
+    if (playerRow < 0 || !app_.session.isOpen()) {
+        clear();
+        return {};
+    }
+    const EventEntries::EntriesView view = EventEntries::entriesView(
+        app_.session.players(), app_.session.entryFees(), app_.g.eventCount, playerRow);
+    for (int s = 0; s < SlotCount; ++s)
+        showSlot(s, view.slotViews[static_cast<size_t>(s)], view.allowed);
+    return view.ageEvents;
+}
+
+void EntriesPanel::showSlot(int slot, const EventEntries::SlotView& view,
+                            const std::vector<EventEntries::EventChoice>& allowed) {
+    const auto s = static_cast<size_t>(slot);
+    QStandardItemModel* events = eventModels_[s];
+    events->removeRows(0, events->rowCount());
+    events->appendRow(row(QStringLiteral("0"), QString(), 0));
+    int current = -1;
+    for (const EventEntries::EventChoice& c : allowed) {
+        if (c.event == view.event)
+            current = events->rowCount();
+        events->appendRow(row(QString::number(c.event), c.name, c.event));
+    }
+    if (view.event == 0)
+        current = 0;
+    // An entry no longer offered (its event or the player changed since) is
+    // still shown as stored.
+    if (current < 0) {
+        current = events->rowCount();
+        events->appendRow(row(QString::number(view.event), view.name, view.event));
+    }
+    eventCombos[s]->setCurrentIndex(current);
+    eventCombos[s]->setMaxVisibleItems(std::min(events->rowCount(), 20));
+
+    QLineEdit* name = eventNameEdits[s];
+    name->setText(view.name);
+    const Globals& g = app_.g;
+    WidgetColours::setBackColour(name, view.event == 0 ? g.noEventColour
+                                       : view.repeated ? g.eventNameHighlightColour
+                                                       : 0x00FFFFFF);
+
+    const Partners::PartnerBox& box = view.partner;
+    QStandardItemModel* partners = partnerModels_[s];
+    partners->removeRows(0, partners->rowCount());
+    for (const Partners::Item& item : box.items) {
+        const QStringList columns = item.text.split(QLatin1Char('\t'));
+        partners->appendRow(row(columns.value(0), columns.value(1), item.number));
+    }
+    DropCombo* partner = partnerCombos[s];
+    partner->setCurrentIndex(partners->rowCount() > 0 ? 0 : -1);
+    partner->setBoxText(box.text);
+    partner->setMaxVisibleItems(box.dropDownRows);
+    partner->setVisible(box.visible);
+    withdrawButtons[s]->setVisible(view.canWithdraw);
+}
+
+void EntriesPanel::showNoEvents() {
+    for (size_t s = 0; s < SlotCount; ++s) {
+        QStandardItemModel* events = eventModels_[s];
+        events->removeRows(0, events->rowCount());
+        events->appendRow(row(QStringLiteral("0"), QString(), 0));
+        eventCombos[s]->setCurrentIndex(0);
+        partnerCombos[s]->hide();
+        withdrawButtons[s]->hide();
+        eventNameEdits[s]->setText(EventEntries::NoEvent);
+        WidgetColours::setBackColour(eventNameEdits[s], app_.g.noEventColour);
+    }
+}
+
+void EntriesPanel::clear() {
+    for (size_t s = 0; s < SlotCount; ++s) {
+        partnerCombos[s]->hide();
+        withdrawButtons[s]->hide();
+        eventNameEdits[s]->setText(EventEntries::NoEvent);
+        WidgetColours::setBackColour(eventNameEdits[s], app_.g.noEventColour);
+    }
+    selectFirstItems();
+}
+
+void EntriesPanel::selectFirstItems() {
+    for (DropCombo* event : eventCombos)
+        if (event->count() > 0)
+            event->setCurrentIndex(0);
+}
+
+void EntriesPanel::hidePartners() {
+    for (DropCombo* partner : partnerCombos)
+        partner->hide();
+}
+
+void EntriesPanel::setSlotsEnabled(bool enabled) {
+    for (DropCombo* event : eventCombos)
+        event->setEnabled(enabled);
+}
+
+// ---------------------------------------------------------------------------
+// Changing
+
+namespace {
+Dialogs::Buttons buttonsOf(const Notice& notice) {
+    return notice.buttons == Notice::Buttons::OkCancel ? Dialogs::Buttons::OkCancel
+                                                       : Dialogs::Buttons::Ok;
+}
+} // namespace
+
+bool EntriesPanel::tell(const std::optional<Notice>& notice) {
+    if (!notice)
+        return false;
+    app_.dialogs().message(notice->title, notice->text, buttonsOf(*notice));
+    return true;
+}
+
+void EntriesPanel::onEventChosen(int slot) {
+    if (app_.g.loading || app_.g.recordLoading || window_.addingNew() || !window_.hasPlayers())
+        return;
+    DropCombo* combo = eventCombos[static_cast<size_t>(slot)];
+    const int event = combo->currentData(Qt::UserRole).toInt();
+    const int number = app_.g.shownPlayerNumber;
+    app_.guard(QStringLiteral("Player EventNo SelChange Routine."), [&] {
+        // The event the slot held is read from the stored record.
+        tell(EventEntries::changeSlot(app_.session.players(), app_.session.entryFees(),
+                                      app_.g.eventCount, window_.shownRow(), slot, event));
+    });
+    window_.showAgain(number);
+}
+
+void EntriesPanel::onPartnerChosen(int slot) {
+    if (app_.g.loading || app_.g.recordLoading || window_.addingNew() || !window_.hasPlayers())
+        return;
+    DropCombo* combo = partnerCombos[static_cast<size_t>(slot)];
+    const int partner = combo->currentData(Qt::UserRole).toInt();
+    if (partner == 0)
+        return; // "To Be Entered": nothing is chosen
+    const int number = app_.g.shownPlayerNumber;
+    app_.guard(QStringLiteral("Player DoublesName SelChange Routine."), [&] {
+        tell(Partners::choosePartner(app_.session.players(), app_.session.entryFees(),
+                                     window_.shownRow(), slot, partner));
+    });
+    window_.showAgain(number);
+}
+
+void EntriesPanel::onWithdrawClicked(int slot) {
+    if (window_.addingNew() || !window_.hasPlayers())
+        return;
+    const int number = app_.g.shownPlayerNumber;
+    const std::optional<Notice> warning = EventEntries::withdrawWarning(
+        app_.session.players(), app_.session.entryFees(), window_.shownRow(), slot);
+    if (!warning)
+        return;
+    if (app_.dialogs().message(warning->title, warning->text, buttonsOf(*warning)) ==
+        Dialogs::Answer::Cancel)
+        return;
+    app_.guard(QStringLiteral("Player DoublesChange Click Routine."), [&] {
+        tell(EventEntries::changeSlot(app_.session.players(), app_.session.entryFees(),
+                                      app_.g.eventCount, window_.shownRow(), slot, 0));
+    });
+    window_.showAgain(number);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "tournament/entries/EventEntries.h"
+
+#include <QFrame>
+#include <QList>
+#include <QStringList>
+#include <array>
+
+class App;
+class DropCombo;
+class PlayerWindow;
+class QLineEdit;
+class QPushButton;
+class QStandardItemModel;
+
+// The "EVENTS ENTERED" panel of the player window: six slots, each with the
+// number of an event the shown player has entered (its list offers the
+// events the player may enter), the event's name, the partner for a doubles
+// or mixed event, and the button that withdraws the player from the event.
+// Every change is one action on the stored records, after which the window
+// shows the same player again.
+class EntriesPanel : public QFrame {
+    Q_OBJECT
+public:
+    static constexpr int SlotCount = EventEntries::SlotCount;
+
+    EntriesPanel(App& app, PlayerWindow& window, QWidget* parent);
+
+    // Shows the entries of the player at `row` as stored; returns the age
+    // list (the entered events in slot order). Nothing for -1.
+    QStringList showEntered(int row);
+    // The slots of a new player: event 0 in each, no partner.
+    void showNoEvents();
+    // No event name, no partner, the first item of each slot.
+    void clear();
+    // The first item of each slot selected.
+    void selectFirstItems();
+    void hidePartners();
+    // The slots can be changed, or not while a new player is being added.
+    void setSlotsEnabled(bool enabled);
+
+    // Handlers of the slots.
+    void onEventChosen(int slot);
+    void onPartnerChosen(int slot);
+    void onWithdrawClicked(int slot);
+
+    std::array<DropCombo*, SlotCount> eventCombos{};
+    std::array<QLineEdit*, SlotCount> eventNameEdits{};
+    std::array<DropCombo*, SlotCount> partnerCombos{};
+    std::array<QPushButton*, SlotCount> withdrawButtons{};
+
+private:
+    void showSlot(int slot, const EventEntries::SlotView& view,
+                  const std::vector<EventEntries::EventChoice>& allowed);
+    // Shows a rule's message; true when there was one.
+    bool tell(const std::optional<Notice>& notice);
+
+    App& app_;
+    PlayerWindow& window_;
+    std::array<QStandardItemModel*, SlotCount> eventModels_{};
+    std::array<QStandardItemModel*, SlotCount> partnerModels_{};
+};

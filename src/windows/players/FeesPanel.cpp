@@ -1,0 +1,141 @@
+#include "windows/players/FeesPanel.h"
+
+#include "platform/DbError.h"
+#include "shell/App.h"
+#include "tournament/players/AgeAndFees.h"
+#include "tournament/store/Fields.h"
+#include "ui/DateBox.h"
+#include "ui/FormLayout.h"
+#include "windows/players/PlayerWindow.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace FormLayout;
+
+FeesPanel::FeesPanel(App& app, PlayerWindow& window, QWidget* parent)
+    : QFrame(parent), app_(app), window_(window) {
+    dressAsPanel(this, QStringLiteral("FEES"), 16800, 4200, 3000, 3480, app_.g.panelColour);
+    const std::pair<QLineEdit**, QString> boxes[] = {{&entriesEdit, "Entries"},
+                                                     {&extrasEdit, "Extras"},
+                                                     {&paidEdit, "Paid"},
+                                                     {&owingEdit, "Owing"},
+                                                     {&datePaidEdit, "Date Paid"}};
+    int i = 0;
+    for (const auto& [box, caption] : boxes) {
+        label(this, caption, 240, 540 + 480 * i, 1100);
+        *box = edit(this, 1380, 540 + 480 * i, 1440);
+        ++i;
+    }
+    entriesEdit->setReadOnly(true); // worked out from the events entered
+    owingEdit->setReadOnly(true);   // entries + extras - paid
+    datePaidEdit->setPlaceholderText(QStringLiteral("__/__/____"));
+    totalLabel = new QLabel(QStringLiteral("Fees Total $ "), parent);
+    totalLabel->setToolTip(QStringLiteral("The total fees that are to be paid by the players."));
+    place(totalLabel, 16800, 7800, 3000, 315);
+
+    for (QLineEdit* box : {entriesEdit, extrasEdit, paidEdit, owingEdit, datePaidEdit}) {
+        connect(box, &QLineEdit::textChanged, this, [this, box] { onFeeEdited(box); });
+        // Enter leaves the box.
+        connect(box, &QLineEdit::returnPressed, this, [this] { setFocus(); });
+    }
+    DateBox::storeOnLeave(
+        datePaidEdit, app_.dialogs(),
+        [this] {
+            return window_.hasPlayers()
+                       ? app_.session.players().text(window_.shownRow(), PD::FeesDatePaid)
+                       : QString();
+        },
+        [this](const QString& date) {
+            app_.guard(QStringLiteral("Player Fees Change Routine."), [&] {
+                if (!app_.g.loading && window_.hasPlayers())
+                    app_.session.players().set(window_.shownRow(), PD::FeesDatePaid, date);
+            });
+        });
+}
+
+void FeesPanel::showPlayer(int row) {
+    const Table& players = app_.session.players();
+    entriesEdit->setText(AgeAndFees::amountText(players.toNumber(row, PD::FeesEntries, 0.0)));
+    extrasEdit->setText(AgeAndFees::amountText(players.toNumber(row, PD::FeesExtras, 0.0)));
+    paidEdit->setText(AgeAndFees::amountText(players.toNumber(row, PD::FeesPaid, 0.0)));
+    double amounts[3] = {0, 0, 0};
+    int k = 0;
+    for (QLineEdit* box : {entriesEdit, extrasEdit, paidEdit})
+        AgeAndFees::readAmount(box->text(), &amounts[k++]);
+    owingEdit->setText(AgeAndFees::amountText(amounts[0] + amounts[1] - amounts[2]));
+    // Dates are shown as stored, so that showing a player never loses one.
+    datePaidEdit->setText(players.text(row, PD::FeesDatePaid));
+}
+
+void FeesPanel::showNewPlayer() {
+    for (QLineEdit* box : {entriesEdit, extrasEdit, paidEdit, owingEdit})
+        box->setText(AgeAndFees::amountText(0));
+    datePaidEdit->clear();
+}
+
+void FeesPanel::clear() {
+    for (QLineEdit* box : {entriesEdit, extrasEdit, paidEdit, owingEdit})
+        box->setText(QStringLiteral("0"));
+}
+
+void FeesPanel::onFeeEdited(QLineEdit* box) {
+    if (writing_ || !window_.hasPlayers() || app_.g.loading)
+        return;
+    app_.guard(QStringLiteral("Player Fees Change Routine."), [&] {
+        double amount = 0;
+        if ((box == extrasEdit || box == paidEdit) &&
+            !AgeAndFees::readAmount(box->text(), &amount)) {
+            app_.dialogs().message(
+                QStringLiteral("Not a Number"),
+                QStringLiteral("Only numbers and a decimal point can be entered as "
+                               "fees and payments."),
+                Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
+            // The box goes back to the amount stored; nothing is written.
+            const int field = box == extrasEdit ? PD::FeesExtras : PD::FeesPaid;
+            writing_ = true;
+            box->setText(AgeAndFees::amountText(
+                app_.session.players().toNumber(window_.shownRow(), field, 0.0)));
+            writing_ = false;
+            return;
+        }
+        updateFees();
+    });
+}
+
+void FeesPanel::updateFees() {
+    app_.guard(QStringLiteral("Player FeesDo Routine."), [&] {
+        if (app_.g.loading || !window_.hasPlayers())
+            return;
+        Table& players = app_.session.players();
+        const Table& ef = app_.session.entryFees();
+        const int row = window_.shownRow();
+        double entries = 0;
+        for (int event : window_.enteredEvents())
+            if (event != 0)
+                entries += AgeAndFees::eventFee(ef, event);
+        double extras = 0, paid = 0;
+        if (!AgeAndFees::readAmount(extrasEdit->text(), &extras) ||
+            !AgeAndFees::readAmount(paidEdit->text(), &paid))
+            throw DbError(QStringLiteral("The extras and paid amounts must be numbers."));
+        const double owing = AgeAndFees::roundCents(entries + extras - paid);
+        writing_ = true;
+        entriesEdit->setText(AgeAndFees::amountText(entries));
+        owingEdit->setText(AgeAndFees::amountText(owing));
+        writing_ = false;
+        players.set(row, PD::FeesEntries, AgeAndFees::roundCents(entries));
+        players.set(row, PD::FeesExtras, extras);
+        players.set(row, PD::FeesPaid, paid);
+        players.set(row, PD::FeesOwing, owing);
+    });
+}
+
+void FeesPanel::showTotal() {
+    if (!app_.session.isOpen())
+        return;
+    totalLabel->setText(AgeAndFees::feesTotalText(app_.session.players()));
+}
+
+void FeesPanel::clearTotal() {
+    totalLabel->setText(QStringLiteral("Fees Total = $0.0"));
+}

@@ -1,0 +1,23 @@
+#include "windows/players/FunctionKeys.h"
+
+#include "windows/players/PlayerWindow.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+
+FunctionKeys::FunctionKeys(PlayerWindow* player) : QObject(player), player_(player) {}
+
+bool FunctionKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    auto* w = static_cast<QWidget*>(watched);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const int code = key == Qt::Key_F1   ? PlayerWindow::F1Key
+                     : key == Qt::Key_F5 ? PlayerWindow::F5Key
+                     : key == Qt::Key_F6 ? PlayerWindow::F6Key
+                                         : 0;
+    if (code == 0 || (w != player_ && !player_->isAncestorOf(w)))
+        return false;
+    player_->onFunctionKey(code);
+    return true;
+}

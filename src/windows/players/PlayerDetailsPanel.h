@@ -1,0 +1,140 @@
+#pragma once
+
+#include "ui/DropCombo.h"
+#include <QFrame>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <array>
+
+class App;
+class PlayerWindow;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The text boxes of a player's details. The first nine show the stored
+// fields of the same ordinal, surname to e-mail.
+namespace Detail {
+enum : int {
+    Surname,
+    GivenName,
+    Initial,
+    Address1,
+    Address2,
+    Town,
+    PostCode,
+    Phone,
+    Email,
+    PlayerNumber, // shown only
+    Age,          // shown only: at the cut-off date of the chosen event
+    Seed,
+    Count
+};
+} // namespace Detail
+
+// The "PLAYERS DETAILS" panel of the player window: names, address, number,
+// seed, sex, grade, club (with adding and deleting clubs), state, country,
+// date of birth with the age at an event's cut-off date, and the mailing
+// list. Every control writes its field into the shown player's record as
+// soon as it changes.
+class PlayerDetailsPanel : public QFrame {
+    Q_OBJECT
+public:
+    PlayerDetailsPanel(App& app, PlayerWindow& window, QWidget* parent);
+
+    // Shows the details of the player at this row of the players; an empty
+    // seed or mailing flag is written as 100 or 0.
+    void showPlayer(int row);
+    // The boxes of a new player: emptied, not seeded, first list items.
+    void showNewPlayer();
+    void showPlayerNumber(int number);
+    // Empties the names and address and selects the first list items.
+    void clear();
+    // Empties the names and address.
+    void clearNames();
+    // The first item of every list, and no date of birth.
+    void selectFirstItems();
+
+    // The record's lists.
+    void fillSexes();
+    void fillGrades(const QStringList& grades);
+    void fillStates(const QStringList& states);
+    void fillCountries(const QStringList& countries);
+    void fillClubs(const QStringList& clubs);
+    void fillAgeEvents(const QStringList& events);
+    // Filled again, with the shown player's value selected (the first item
+    // while a new player is being added or when none matches).
+    void refillGrades(const QStringList& grades);
+    void refillStates(const QStringList& states);
+    void refillCountries(const QStringList& countries);
+    // At most ten items of each list show when it drops down.
+    void setDropDownHeights();
+
+    QString surname() const;
+    // The given name, or the initial when there is none.
+    QString givenNameOrInitial() const;
+    QString playerNumberText() const;
+    void focusSurname();
+    // The row of the club list the add-club panel writes into.
+    int newClubRow() const { return newClubRow_; }
+
+    // The age at the cut-off date of the event chosen beside it.
+    void showAge();
+
+    // Handlers of the controls.
+    void onDetailEdited(int detail);
+    // A date of birth typed whole: stored, the age shown from it.
+    void storeDateOfBirth(const QString& date);
+    // Leaving an emptied surname box puts the stored surname back.
+    void onSurnameLeft();
+    void onMailingListToggled();
+    void onDateOfBirthEdited();
+    void onSexDroppedDown();
+    void onGradeDroppedDown();
+    void onSexChosen();
+    void onGradeChosen();
+    void onStateChosen();
+    void onCountryChosen();
+    void onAgeEventChosen();
+    void onClubChosen();
+    void onAddClubClicked();
+    void onAddClubOkClicked();
+    void onAddClubCancelClicked();
+    void onDeleteClubClicked();
+
+    std::array<QLineEdit*, Detail::Count> detailEdits{};
+    QLineEdit* dateOfBirthEdit = nullptr;
+    DropCombo* sexCombo = nullptr;
+    DropCombo* gradeCombo = nullptr;
+    DropCombo* clubCombo = nullptr;
+    DropCombo* stateCombo = nullptr;
+    DropCombo* countryCombo = nullptr;
+    DropCombo* ageEventCombo = nullptr;
+    QLabel* ageAsOfLabel = nullptr;
+    QCheckBox* mailingListBox = nullptr;
+    QPushButton* addClubButton = nullptr;
+    QPushButton* deleteClubButton = nullptr;
+
+    // The add-club panel, shown over the details while a club is added.
+    QFrame* addClubFrame = nullptr;
+    QLineEdit* newClubEdit = nullptr;
+    QPushButton* addClubOkButton = nullptr;
+    QPushButton* addClubCancelButton = nullptr;
+
+private:
+    void build();
+    void connectHandlers();
+    void changeSexOrGrade(QComboBox* combo, int field, const QVariant& value);
+    void refillList(QComboBox* combo, const QStringList& items, int field);
+    void refillClubs();
+    void selectShownClub();
+
+    App& app_;
+    PlayerWindow& window_;
+    // The text of the sex or grade list when it last dropped down.
+    QString textWhenDropped_;
+    int newClubRow_ = 0;
+};

@@ -1,0 +1,498 @@
+#include "windows/players/PlayerSearchPanel.h"
+
+#include "platform/Units.h"
+#include "shell/App.h"
+#include "shell/Windows.h"
+#include "tournament/store/Fields.h"
+#include "ui/DropCombo.h"
+#include "ui/FormLayout.h"
+#include "ui/WidgetColours.h"
+#include "windows/players/PlayerListModel.h"
+#include "windows/players/PlayerWindow.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableView>
+
+using namespace FormLayout;
+using PlayerRecords::Filter;
+
+namespace {
+constexpr int kEnterKey = 13;
+} // namespace
+
+PlayerSearchPanel::PlayerSearchPanel(App& app, PlayerWindow& window, QWidget* parent)
+    : QFrame(parent), app_(app), window_(window) {
+    keyboardState = [] { return QGuiApplication::keyboardModifiers(); };
+    refillTimer.setSingleShot(true);
+    refillTimer.setInterval(50);
+    build();
+    connectHandlers();
+}
+
+void PlayerSearchPanel::build() {
+    dressAsPanel(this, QStringLiteral("SEARCH  PLAYER  SURNAME"), 12060, 120, 4575, 7560,
+                 app_.g.panelColour);
+    listModel = new PlayerListModel(this);
+
+    typeAheadList = new QWidget(this);
+    place(typeAheadList, 240, 500, 4095, 6200);
+    typeAheadList->setMouseTracking(true);
+    typeAheadEdit = new QLineEdit(typeAheadList);
+    typeAheadEdit->setGeometry(0, 0, tw(4095), tw(315));
+    typeAheadEdit->installEventFilter(this);
+    typeAheadView = new QTableView(typeAheadList);
+    typeAheadView->setGeometry(0, tw(330), tw(4095), tw(6200 - 330));
+    tableList = new QTableView(this);
+    place(tableList, 240, 500, 4095, 6200);
+    for (QTableView* v : {typeAheadView, tableList}) {
+        v->setModel(listModel);
+        v->setSelectionBehavior(QAbstractItemView::SelectRows);
+        v->setSelectionMode(QAbstractItemView::SingleSelection);
+        v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        v->verticalHeader()->hide();
+        v->verticalHeader()->setDefaultSectionSize(tw(260));
+        v->horizontalHeader()->setStretchLastSection(true);
+        v->setColumnWidth(0, tw(2000));
+        v->viewport()->installEventFilter(this);
+        v->installEventFilter(this);
+        v->setMouseTracking(true);
+        v->viewport()->setMouseTracking(true);
+    }
+    typeAheadView->setShowGrid(true);
+    typeAheadView->setGridStyle(Qt::DotLine);
+    typeAheadView->setStyleSheet(
+        QStringLiteral("QTableView { gridline-color: %1; }")
+            .arg(Units::colourFromBgr(app_.g.panelColour).darker(160).name()));
+
+    dropDownList = combo(this, 240, 540, 4095);
+    auto* popup = new QTableView(dropDownList);
+    popup->verticalHeader()->hide();
+    popup->horizontalHeader()->hide();
+    popup->setSelectionBehavior(QAbstractItemView::SelectRows);
+    popup->setShowGrid(false);
+    dropDownList->setView(popup);
+    dropDownList->setModel(listModel);
+    popup->setColumnWidth(0, tw(2000));
+    popup->horizontalHeader()->setStretchLastSection(true);
+    dropDownList->setMaxVisibleItems(20);
+    dropDownList->installEventFilter(this);
+
+    auto at = [](Filter f) { return static_cast<size_t>(f); };
+    filterButtons[at(Filter::Men)] = button(this, QStringLiteral("Men"), 240, 6960, 1275, 435);
+    filterButtons[at(Filter::All)] = button(this, QStringLiteral("All"), 1680, 6960, 1275, 435);
+    filterButtons[at(Filter::Women)] = button(this, QStringLiteral("Women"), 3120, 6960, 1215, 435);
+}
+
+void PlayerSearchPanel::connectHandlers() {
+    for (Filter f : {Filter::All, Filter::Men, Filter::Women})
+        connect(filterButton(f), &QPushButton::clicked, this, [this, f] { onFilterClicked(f); });
+    connect(dropDownList, &QComboBox::activated, this, &PlayerSearchPanel::onDropDownChosen);
+    connect(typeAheadEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
+        // The first surname that begins with the letters typed.
+        const int row = listModel->rowWithPrefix(text);
+        if (row >= 0)
+            typeAheadView->selectRow(row);
+    });
+    connect(&refillTimer, &QTimer::timeout, this, &PlayerSearchPanel::onRefillTimeout);
+}
+
+// ---------------------------------------------------------------------------
+// The lists and their style
+
+QWidget* PlayerSearchPanel::shownList() const {
+    if (!typeAheadList->isHidden())
+        return typeAheadList;
+    if (!tableList->isHidden())
+        return tableList;
+    return dropDownList;
+}
+
+Filter PlayerSearchPanel::chosenFilter() const {
+    for (Filter f : {Filter::All, Filter::Men, Filter::Women})
+        if (WidgetColours::backColour(filterButton(f)) == app_.g.buttonOnColour)
+            return f;
+    return Filter::All;
+}
+
+namespace {
+// The chosen filter's button in the "on" colour and in front, the others "off".
+void highlight(const std::array<QPushButton*, 3>& buttons, QPushButton* chosen, const Globals& g) {
+    for (QPushButton* b : buttons)
+        WidgetColours::setBackColour(b, g.buttonOffColour);
+    WidgetColours::setBackColour(chosen, g.buttonOnColour);
+    chosen->raise();
+}
+} // namespace
+
+void PlayerSearchPanel::resetFilterAndLists() {
+    place(typeAheadList, 240, 500, 4095, 6200);
+    place(tableList, 240, 500, 4095, 6200);
+    highlight(filterButtons, filterButton(Filter::All), app_.g);
+}
+
+void PlayerSearchPanel::applyListStyle(int style) {
+    typeAheadList->hide();
+    tableList->hide();
+    dropDownList->hide();
+    SetupWindowInterface* setup = app_.windows().setupIfLoaded();
+    if (setup)
+        setup->showStyleMarker(0);
+    switch (style) {
+    case 1:
+        dropDownList->show();
+        break;
+    case 2:
+        tableList->show();
+        break;
+    case 3:
+        typeAheadList->show();
+        break;
+    default:
+        // The automatic choice, with the marker beside the style it took.
+        detectOsClass();
+        (app_.g.osClass != 0 ? static_cast<QWidget*>(tableList) : typeAheadList)->show();
+        if (setup)
+            setup->showStyleMarker(app_.g.osClass != 0 ? 2 : 3);
+        break;
+    }
+}
+
+void PlayerSearchPanel::setPickingEnabled(bool enabled) {
+    typeAheadList->setEnabled(enabled);
+    tableList->setEnabled(enabled);
+    dropDownList->setEnabled(enabled);
+    for (QPushButton* b : filterButtons)
+        b->setEnabled(enabled);
+}
+
+void PlayerSearchPanel::clear() {
+    listModel->clear();
+    typeAheadEdit->clear();
+}
+
+void PlayerSearchPanel::selectInLists(int listRow) {
+    if (listRow < 0 || listRow >= listModel->rowCount())
+        return;
+    typeAheadView->selectRow(listRow);
+    tableList->setCurrentIndex(listModel->index(listRow, 0));
+    dropDownList->setCurrentIndex(listRow);
+}
+
+int PlayerSearchPanel::listRowOfPlayer(int playerRow) const {
+    const Table& players = app_.session.players();
+    return listModel->rowOfNumber(
+        players.toInt(std::clamp(playerRow, 0, players.rowCount() - 1), PD::PlayerNumber));
+}
+
+void PlayerSearchPanel::selectPlayerInLists(int playerRow) {
+    if (window_.hasPlayers())
+        selectInLists(listRowOfPlayer(playerRow));
+}
+
+void PlayerSearchPanel::followShownPlayer() {
+    if (!window_.hasPlayers())
+        return;
+    const Table& players = app_.session.players();
+    const int row = window_.shownRow();
+    Globals& g = app_.g;
+    g.pickedPlayerNumber = players.toInt(row, PD::PlayerNumber);
+    g.pickedSurname = players.text(row, PD::PlayersSurnameName);
+    g.pickedGivenName = PlayerRecords::secondColumn(players, row);
+    window_.setListedNumber(g.pickedPlayerNumber);
+    typeAheadEdit->setText(g.pickedSurname);
+    const int listRow = listModel->rowOfNumber(g.pickedPlayerNumber);
+    if (listRow >= 0) {
+        selectInLists(listRow);
+        return;
+    }
+    typeAheadView->clearSelection();
+    tableList->setCurrentIndex(QModelIndex());
+    dropDownList->setCurrentIndex(-1);
+}
+
+void PlayerSearchPanel::showRenamed(int number) {
+    const int row = PlayerRecords::rowOfNumber(app_.session.players(), number);
+    if (row >= 0)
+        listModel->rename(number, app_.session.players().text(row, PD::PlayersSurnameName),
+                          PlayerRecords::secondColumn(app_.session.players(), row));
+}
+
+void PlayerSearchPanel::reselectInTableList(int playerRow) {
+    if (!window_.hasPlayers())
+        return;
+    const int row = listRowOfPlayer(playerRow);
+    if (row >= 0)
+        tableList->setCurrentIndex(listModel->index(row, 0));
+}
+
+void PlayerSearchPanel::fillSearchLists() {
+    if (!window_.hasPlayers())
+        return;
+    const Table& players = app_.session.players();
+    Globals& g = app_.g;
+    filterFoundNobody = false;
+    window_.showPlayerCounts(PlayerRecords::totals(players));
+
+    const Filter filter = chosenFilter();
+    std::vector<PlayerRecords::ListedPlayer> rows = PlayerRecords::listRows(players, filter);
+    if (rows.empty()) {
+        listModel->clear();
+        filterFoundNobody = true;
+        app_.dialogs().message(QStringLiteral("No Players"),
+                               filter == Filter::Men
+                                   ? QStringLiteral("There are no Men players to show.")
+                                   : QStringLiteral("There are no Women players to show."),
+                               Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
+        highlight(filterButtons, filterButton(Filter::All), g);
+        refillTimer.setInterval(50);
+        refillTimer.start();
+        return;
+    }
+    listModel->setRows(std::move(rows));
+    tableList->setColumnWidth(0, tableList->width() / 2);
+    selectInLists(0);
+
+    if (window_.addingNew()) {
+        // The player just saved: found by number, so a namesake is never taken for it.
+        g.pickedSurname = window_.shownSurname();
+        g.pickedGivenName = window_.shownGivenNameOrInitial();
+        g.pickedPlayerNumber = g.shownPlayerNumber;
+        const int row = listModel->rowOfNumber(g.shownPlayerNumber);
+        if (row >= 0) {
+            typeAheadEdit->setText(g.pickedSurname);
+            selectInLists(row);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Picking a player
+
+void PlayerSearchPanel::onFilterClicked(Filter filter) {
+    app_.guard(QStringLiteral("Player OpAllMenWomen Click Routine."), [&] {
+        Globals& g = app_.g;
+        if (g.loading)
+            return;
+        if (filterFoundNobody) {
+            filterFoundNobody = false;
+            return;
+        }
+        highlight(filterButtons, filterButton(filter), g);
+        if (!window_.hasPlayers())
+            return;
+        fillSearchLists();
+        if (listModel->rowCount() > 0)
+            typeAheadView->selectRow(0);
+        window_.setListedRow(0);
+        g.loading = true;
+        if (listModel->rowCount() > 0)
+            pickListRow(0);
+        window_.showPickedPlayer();
+    });
+}
+
+void PlayerSearchPanel::readShiftKey() {
+    app_.g.shiftDown = false;
+    if (keyboardState() & Qt::ShiftModifier)
+        app_.g.shiftDown = true;
+}
+
+void PlayerSearchPanel::pickListRow(int listRow) {
+    const auto& r = listModel->at(listRow);
+    app_.g.pickedSurname = r.surname;
+    app_.g.pickedGivenName = r.second;
+    app_.g.pickedPlayerNumber = r.number;
+}
+
+void PlayerSearchPanel::showDropDownPick() {
+    dropDownList->setBoxText(app_.g.pickedGivenName + QStringLiteral("  ") + app_.g.pickedSurname);
+}
+
+void PlayerSearchPanel::showPickedTogglingOnShift() {
+    // Shows the picked player; Shift held on the keyboard toggles the check-in.
+    window_.showPickedPlayer();
+    readShiftKey();
+    if (app_.g.shiftDown)
+        window_.toggleCheckIn();
+}
+
+bool PlayerSearchPanel::pickFirstListed() {
+    selectInLists(0);
+    if (listModel->rowCount() == 0)
+        return false;
+    const int style = app_.g.listStyle;
+    if (style == 1 || style == 3) {
+        pickListRow(0);
+        if (style == 1)
+            showDropDownPick();
+        else
+            typeAheadEdit->setText(app_.g.pickedSurname);
+    }
+    return true;
+}
+
+void PlayerSearchPanel::onTypeAheadClicked(int listRow, bool shift) {
+    app_.guard(QStringLiteral("Player PlayerListMu Routine."), [&] {
+        if (!window_.hasPlayers() || listRow < 0 || listRow >= listModel->rowCount())
+            return;
+        pickListRow(listRow);
+        typeAheadEdit->setText(app_.g.pickedSurname);
+        typeAheadView->selectRow(listRow);
+        window_.showPickedPlayer();
+        if (shift)
+            window_.toggleCheckIn();
+    });
+}
+
+void PlayerSearchPanel::onTypeAheadKeyPressed(int keyCode) {
+    app_.guard(QStringLiteral("Player PlayerList_KeyDown Routine."), [&] {
+        if (!window_.hasPlayers() || keyCode != kEnterKey)
+            return;
+        const QModelIndexList selected = typeAheadView->selectionModel()->selectedRows();
+        if (selected.isEmpty())
+            return;
+        const int row = selected.first().row();
+        app_.g.loading = true;
+        pickListRow(row);
+        typeAheadEdit->setText(app_.g.pickedSurname);
+        typeAheadView->selectRow(row);
+        showPickedTogglingOnShift();
+    });
+}
+
+int PlayerSearchPanel::pickCurrentTableRow() {
+    const QModelIndex current = tableList->currentIndex();
+    if (!current.isValid())
+        return -1;
+    app_.g.loading = true;
+    pickListRow(current.row());
+    return current.row();
+}
+
+void PlayerSearchPanel::onTableListReleased(Qt::MouseButton button) {
+    app_.guard(QStringLiteral("Player PlayerList1_MouseUp Routine."), [&] {
+        if (!window_.hasPlayers() || (button != Qt::LeftButton && button != Qt::RightButton))
+            return;
+        const int row = pickCurrentTableRow();
+        if (row < 0)
+            return;
+        window_.showPickedPlayer();
+        if (button == Qt::RightButton)
+            window_.checkInShownPlayer(); // a right click checks in, never out
+        window_.setListedNumber(listModel->at(row).number);
+    });
+}
+
+void PlayerSearchPanel::onTableListKeyPressed(int keyCode) {
+    app_.guard(QStringLiteral("Player PlayerList1_KeyPress Routine."), [&] {
+        if (!window_.hasPlayers() || keyCode != kEnterKey)
+            return;
+        if (pickCurrentTableRow() >= 0)
+            showPickedTogglingOnShift();
+    });
+}
+
+void PlayerSearchPanel::onDropDownChosen() {
+    app_.guard(QStringLiteral("Player PlayerList2Mu Routine."), [&] {
+        const int row = dropDownList->currentIndex();
+        if (!window_.hasPlayers() || row < 0 || row >= listModel->rowCount())
+            return;
+        pickListRow(row);
+        showDropDownPick();
+        showPickedTogglingOnShift();
+    });
+}
+
+void PlayerSearchPanel::onDropDownKeyPressed(int keyCode) {
+    app_.guard(QStringLiteral("Player PlayerList2Kd Routine."), [&] {
+        const int row = dropDownList->currentIndex();
+        if (!window_.hasPlayers() || keyCode != kEnterKey || row < 0 ||
+            row >= listModel->rowCount())
+            return;
+        app_.g.loading = true;
+        pickListRow(row);
+        showDropDownPick();
+        dropDownList->hidePopup();
+        showPickedTogglingOnShift();
+    });
+}
+
+void PlayerSearchPanel::onRefillTimeout() {
+    refillTimer.stop();
+    app_.guard(QStringLiteral("Player Timer8 Routine."), [&] { fillSearchLists(); });
+}
+
+bool PlayerSearchPanel::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseMove && watched == typeAheadView->viewport() &&
+        !typeAheadView->hasFocus())
+        typeAheadView->setFocus();
+    if (type == QEvent::Enter && watched == dropDownList && dropDownList->isEnabled() &&
+        !dropDownList->view()->isVisible()) {
+        dropDownList->setFocus();
+        dropDownList->showPopup();
+    }
+    if (type == QEvent::MouseButtonPress && watched == tableList->viewport())
+        tableList->setFocus();
+    if (type == QEvent::MouseButtonRelease) {
+        auto* me = static_cast<QMouseEvent*>(event);
+        if (watched == typeAheadView->viewport()) {
+            const QModelIndex index = typeAheadView->indexAt(me->position().toPoint());
+            if (index.isValid())
+                onTypeAheadClicked(index.row(), me->modifiers() == Qt::ShiftModifier);
+        } else if (watched == tableList->viewport()) {
+            const QModelIndex index = tableList->indexAt(me->position().toPoint());
+            if (index.isValid())
+                tableList->setCurrentIndex(index);
+            onTableListReleased(me->button());
+        }
+    }
+    if (type == QEvent::KeyPress) {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        const bool enter = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
+        if (enter && (watched == typeAheadView || watched == typeAheadEdit)) {
+            onTypeAheadKeyPressed(kEnterKey);
+            return true;
+        }
+        if (enter && watched == tableList) {
+            onTableListKeyPressed(kEnterKey);
+            return true;
+        }
+        if (enter && watched == dropDownList) {
+            onDropDownKeyPressed(kEnterKey);
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------
+// The automatic list style
+
+int PlayerSearchPanel::osClassFor(int major, int minor) {
+    const int n = QStringLiteral("%1%2").arg(major).arg(minor).toInt();
+    if (n <= 52)
+        return 1;
+    if (n <= 60)
+        return 2;
+    return 0;
+}
+
+void PlayerSearchPanel::detectOsClass() {
+    app_.g.osClass = 1;
+    if (QSysInfo::kernelType() == QLatin1String("winnt")) {
+        const QStringList parts = QSysInfo::kernelVersion().split(QLatin1Char('.'));
+        const int major = parts.value(0).toInt();
+        const int minor = parts.value(1).toInt();
+        app_.g.osClass = osClassFor(major, minor);
+    } else {
+        // Every other desktop of today counts as the newest class.
+        app_.g.osClass = 0;
+    }
+}

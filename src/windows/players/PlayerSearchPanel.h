@@ -1,0 +1,111 @@
+#pragma once
+
+#include "tournament/players/PlayerRecords.h"
+#include "ui/DropCombo.h"
+
+#include <QFrame>
+#include <QTimer>
+#include <array>
+#include <functional>
+
+class App;
+class PlayerListModel;
+class PlayerWindow;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+// The "SEARCH  PLAYER  SURNAME" panel of the player window: the search lists
+// of the players in name order, in one of three styles (a drop-down list, a
+// table, or a table with a box that finds a surname as it is typed), the
+// All / Men / Women filter, and every gesture that picks a player from them.
+class PlayerSearchPanel : public QFrame {
+    Q_OBJECT
+public:
+    PlayerSearchPanel(App& app, PlayerWindow& window, QWidget* parent);
+
+    // Fills the search lists with the players the filter lets through and
+    // the player counts; while a new player is being saved, selects it.
+    void fillSearchLists();
+    // Empties the lists.
+    void clear();
+    // Shows the list of the style (0 automatic, 1 drop-down, 2 table, 3
+    // table with a typing box).
+    void applyListStyle(int style);
+    // The list shown by the list style in force.
+    QWidget* shownList() const;
+    // The filter held by the buttons' colours.
+    PlayerRecords::Filter chosenFilter() const;
+    // Back to "All" and the lists at their places, as at start-up.
+    void resetFilterAndLists();
+    // The lists and filter buttons can be used, or not while adding a player.
+    void setPickingEnabled(bool enabled);
+    // Selects the player at this row of the players in every list.
+    void selectPlayerInLists(int playerRow);
+    // Puts the table list's cursor back on the player at this row.
+    void reselectInTableList(int playerRow);
+    // The lists follow the player shown: its row highlighted in every list
+    // (none when the filter leaves it out), its surname in the typing box
+    // and its names and number as the player picked.
+    void followShownPlayer();
+    // A player's names changed: the lists show them at once (the order
+    // follows at the next sort).
+    void showRenamed(int number);
+    // The start-up pick: the first listed player is selected and picked.
+    // False when nobody is listed.
+    bool pickFirstListed();
+
+    // Handlers of the lists and the filter.
+    void onFilterClicked(PlayerRecords::Filter filter);
+    void onTypeAheadClicked(int listRow, bool shift);
+    void onTypeAheadKeyPressed(int keyCode);
+    void onTableListReleased(Qt::MouseButton button);
+    void onTableListKeyPressed(int keyCode);
+    void onDropDownChosen();
+    void onDropDownKeyPressed(int keyCode);
+    void onRefillTimeout();
+
+    // The Windows version class of a version number (5.1 gives 1, 6.0 2,
+    // 6.1 and later 0).
+    static int osClassFor(int major, int minor);
+
+    QPushButton* filterButton(PlayerRecords::Filter filter) const {
+        return filterButtons[static_cast<size_t>(filter)];
+    }
+
+    // The table with a typing box above it.
+    QWidget* typeAheadList = nullptr;
+    QLineEdit* typeAheadEdit = nullptr;
+    QTableView* typeAheadView = nullptr;
+    QTableView* tableList = nullptr;
+    DropCombo* dropDownList = nullptr;
+    PlayerListModel* listModel = nullptr;
+    std::array<QPushButton*, 3> filterButtons{}; // indexed by Filter
+    // Refills the lists shortly after a filter found nobody.
+    QTimer refillTimer{this};
+    // True from a fill that found nobody for the filter until the next fill
+    // or filter click, which it swallows.
+    bool filterFoundNobody = false;
+
+    // The state of the keyboard's modifier keys (tests replace it).
+    std::function<Qt::KeyboardModifiers()> keyboardState;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build();
+    void connectHandlers();
+    void detectOsClass();
+    void readShiftKey();
+    void selectInLists(int listRow);
+    int listRowOfPlayer(int playerRow) const;
+    void pickListRow(int listRow);
+    // Picks the player of the table list's current row; -1 when it has none.
+    int pickCurrentTableRow();
+    void showDropDownPick();
+    void showPickedTogglingOnShift();
+
+    App& app_;
+    PlayerWindow& window_;
+};

@@ -1,0 +1,722 @@
+#include "windows/players/PlayerWindow.h"
+
+#include "platform/Cell.h"
+#include "platform/DbError.h"
+#include "shell/App.h"
+#include "shell/Help.h"
+#include "shell/NavBar.h"
+#include "shell/StartupOpen.h"
+#include "shell/StartupSteps.h"
+#include "tournament/players/DayReset.h"
+#include "tournament/players/PlayerRecords.h"
+#include "tournament/setup/NameLists.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "ui/FormLayout.h"
+#include "ui/WidgetColours.h"
+#include "windows/players/CheckInPanel.h"
+#include "windows/players/ClearingPanel.h"
+#include "windows/players/EntriesPanel.h"
+#include "windows/players/FeesPanel.h"
+#include "windows/players/FunctionKeys.h"
+#include "windows/players/PlayerDetailsPanel.h"
+#include "windows/players/PlayerSearchPanel.h"
+#include "windows/players/StartupPanel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFrame>
+#include <QPushButton>
+
+using namespace FormLayout;
+
+namespace {
+// The save button's colours: plain, and light red while the players need sorting.
+constexpr qint64 kSaveButtonPlain = 0x8000000F;
+constexpr qint64 kSaveButtonNeedsSort = 0x00C0C0FF;
+} // namespace
+
+PlayerWindow::PlayerWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(app) {
+    setWindowTitle(QStringLiteral("Player and Entry Data"));
+    for (QTimer* t : {&recordFollowUpTimer, &startupPickTimer})
+        t->setSingleShot(true);
+    recordFollowUpTimer.setInterval(100);
+    autoCheckInTimer.setInterval(60000);
+    startupPickTimer.setInterval(2000);
+    buildWindow();
+    connectHandlers();
+    // The tables' own reloads are registered first, so this one sees the
+    // players as they are read again.
+    reloadHook_ = app_.session.db.addReloadHook([this] { onTablesReloaded(); });
+}
+
+PlayerWindow::~PlayerWindow() {
+    app_.session.db.removeReloadHook(reloadHook_);
+}
+
+void PlayerWindow::buildWindow() {
+    setMouseTracking(true);
+    WidgetColours::setBackColour(this, 0x00FFFFFF);
+    setMinimumSize(tw(20145), tw(10000 + NavBar::HeightTwips));
+    navBar = new NavBar(app_.windows(), this);
+    // The panels keep their designed places below the bar.
+    body_ = new QWidget(this);
+    body_->setMouseTracking(true);
+    place(body_, 0, NavBar::HeightTwips, 20145, 10000);
+    details = new PlayerDetailsPanel(app_, *this, body_);
+    entries = new EntriesPanel(app_, *this, body_);
+    search = new PlayerSearchPanel(app_, *this, body_);
+    newButton = button(body_, QStringLiteral("Add a New Player    [ F5 ]"), 12060, 7800, 4575, 480,
+                       QStringLiteral("Left Click to add a player to the database only."));
+    saveButton =
+        button(body_, QStringLiteral("Save Player && Sort     [ F6 ]"), 12060, 8400, 4575, 480,
+               QStringLiteral("Left Click to add the new player entered into the database and "
+                              "sort the players."));
+    deleteButton =
+        button(body_, QStringLiteral("Delete Current Selected Player"), 12060, 9000, 4575, 480);
+    checkIn = new CheckInPanel(app_, *this, body_);
+    fees = new FeesPanel(app_, *this, body_);
+    startup = new StartupPanel(app_, body_);
+    clearing = new ClearingPanel(body_);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{this, details, fees, entries, checkIn, search})
+        w->installEventFilter(this);
+}
+
+void PlayerWindow::connectHandlers() {
+    connect(newButton, &QPushButton::clicked, this, &PlayerWindow::addPlayer);
+    connect(saveButton, &QPushButton::clicked, this, &PlayerWindow::savePlayer);
+    connect(deleteButton, &QPushButton::clicked, this, &PlayerWindow::deletePlayer);
+    connect(&recordFollowUpTimer, &QTimer::timeout, this, &PlayerWindow::followUpRecord);
+    connect(&startupPickTimer, &QTimer::timeout, this, &PlayerWindow::onStartupPickTimeout);
+    connect(navBar, &NavBar::pressed, this, &PlayerWindow::onNavBarPressed);
+
+    // The window sees its function keys before its controls.
+    keyWatcher_ = new FunctionKeys(this);
+    qApp->installEventFilter(keyWatcher_);
+}
+
+// ---------------------------------------------------------------------------
+// Loading
+
+bool PlayerWindow::load() {
+    prepareWindow();
+    // The database; its failures end the program.
+    entries->hidePartners();
+    if (!startupOpen(app_))
+        return false;
+    try {
+        TransactionGuard tx(app_.session.db);
+        loadWorkingState(true);
+        tx.commit();
+    } catch (const std::exception& e) {
+        showUnexpectedError(app_, QString::fromUtf8(e.what()));
+        return false;
+    }
+    startupPickTimer.setInterval(1000);
+    startupPickTimer.start();
+    return true;
+}
+
+void PlayerWindow::prepareWindow() {
+    // The window's own controls, before the database is touched.
+    Globals& g = app_.g;
+    saveButton->setEnabled(false);
+    g.buttonOnColour = 0x000000FF;
+    g.buttonOffColour = 0x0000FF00;
+    g.eventNameHighlightColour = 0x00C0C0FF;
+    g.eventGridRefresh = false;
+    for (QFrame* line : navBar->lines)
+        line->hide();
+    navBar->colour(0, g.currentWindowColour, g.panelColour);
+    startup->start();
+    timerIntervalMs = 1000;
+    g.allEventsBoardOff = true;
+    clearing->reset();
+    listedNumber_ = 0;
+    addingNew_ = false;
+    QDir::setCurrent(app_.programFolder());
+    app_.session.layoutDir = app_.programFolder();
+    g.recordLoading = false;
+    g.loading = true;
+    search->resetFilterAndLists();
+}
+
+void PlayerWindow::loadWorkingState(bool startUp) {
+    Globals& g = app_.g;
+    Table& ef = app_.session.entryFees();
+    navBar->showLine(0);
+    g.playerNumberOnLeaving = hasPlayers() ? app_.session.players().toInt(0, PD::PlayerNumber) : 0;
+    // Timed check-in runs only when its option is ticked.
+    if (Cell::same(ef.value(Rows::optionRow(2), EF::OptionFlag), 0) ||
+        ef.isEmpty(Rows::optionRow(2), EF::OptionFlag))
+        autoCheckInTimer.stop();
+    else
+        autoCheckInTimer.start();
+    g.loading = true;
+    g.recordLoading = true;
+    StartupSteps::loadSettingsCopies(app_);
+    StartupSteps::loadOptions(app_);
+    StartupSteps::loadListStyle(app_);
+    // Ticking the set-up window's list style loads that window (its load
+    // writes the defaults of empty settings) the first time it is touched.
+    if (SetupWindowInterface* setup = app_.windows().setup())
+        setup->showListStyle(g.listStyle);
+    search->applyListStyle(g.listStyle);
+
+    // The fixed lists.
+    details->fillSexes();
+    details->fillStates(NameLists::listColumn(ef, EF::StateListName));
+    details->fillCountries(NameLists::listColumn(ef, EF::CountryListName));
+    StartupSteps::loadNumEvents(app_);
+    details->fillClubs(StartupSteps::loadClubList(app_));
+    if (hasPlayers())
+        PlayerRecords::repairPlayerRows(app_.session.players());
+    StartupSteps::loadEventIsKo(app_);
+
+    // The first player in name order is shown.
+    g.shownPlayerRow = 0;
+    g.shownPlayerNumber = 0;
+    g.pickedPlayerNumber = 0;
+    g.pickedSurname.clear();
+    g.pickedGivenName.clear();
+    listedNumber_ = 0;
+    if (hasPlayers()) {
+        search->fillSearchLists();
+    } else {
+        app_.dialogs().message(QStringLiteral("No Entries"),
+                               QStringLiteral("There are no entries in the database, put at least "
+                                              "one entry in\nPress the \"Add New Entry\" button to "
+                                              "enter the first entry, then,\nPress \"Re Sort\" to "
+                                              "update the players list"),
+                               Dialogs::Buttons::Ok);
+        clearWindow();
+        if (startUp)
+            startup->hide();
+        else
+            newButton->setFocus();
+    }
+    details->fillGrades(StartupSteps::gradeList(app_));
+    clearing->hide();
+
+    // A new day?
+    if (startUp && StartupSteps::newDayCheck(app_) == StartupSteps::NewDay::Ask) {
+        const auto answer = app_.dialogs().message(
+            QStringLiteral("New Day"),
+            QStringLiteral("This is a new day,\nDo you want to reset all players matches played "
+                           "times to none and unshedule any matches on or next\nAnd reset all "
+                           "players checked in to not checked in and time available to 11:00:00 "
+                           "AM"),
+            Dialogs::Buttons::YesNo);
+        if (answer == Dialogs::Answer::Yes)
+            app_.guard(QStringLiteral("Player Reset All Routine."),
+                       [&] { resetForNewDay(app_.session, app_.clock.today()); });
+    }
+
+    update();
+    StartupSteps::gatherMatchesToPlay(app_);
+    details->setDropDownHeights();
+    showPickedPlayer();
+    if (!hasPlayers()) {
+        clearWindow();
+        details->selectFirstItems();
+    }
+}
+
+void PlayerWindow::rebuildFromDatabase() {
+    // A new player begun in the file left stays there as typed; this window
+    // starts afresh on the file now open.
+    if (addingNew_) {
+        setAddingMode(false);
+        saveButton->setEnabled(false);
+    }
+    TransactionGuard tx(app_.session.db);
+    loadWorkingState(false);
+    tx.commit();
+}
+
+void PlayerWindow::enableSearchList(bool on) {
+    search->typeAheadList->setEnabled(on);
+}
+
+void PlayerWindow::hideSplash() {
+    startup->closeNow();
+}
+
+bool PlayerWindow::arriving(WinId from) {
+    if (from == WinId::Player)
+        return false;
+    Globals& g = app_.g;
+    if (!hasPlayers()) {
+        g.shownPlayerRow = -1;
+        return true;
+    }
+    const int row = PlayerRecords::rowOfNumber(app_.session.players(), g.playerNumberOnLeaving);
+    g.shownPlayerRow = row >= 0 ? row : 0;
+    return true;
+}
+
+void PlayerWindow::onTablesReloaded() {
+    if (!hasPlayers())
+        return;
+    Globals& g = app_.g;
+    const int row = PlayerRecords::rowOfNumber(app_.session.players(), g.shownPlayerNumber);
+    if (row >= 0)
+        g.shownPlayerRow = row;
+}
+
+void PlayerWindow::showAgain(int number) {
+    Globals& g = app_.g;
+    if (!hasPlayers()) {
+        clearWindow();
+        g.loading = false;
+        return;
+    }
+    const int row = PlayerRecords::rowOfNumber(app_.session.players(), number);
+    g.shownPlayerRow = row >= 0 ? row : 0;
+    showPlayer();
+    search->followShownPlayer();
+}
+
+void PlayerWindow::refreshAge() {
+    details->showAge();
+}
+
+void PlayerWindow::refreshGrades(const QStringList& grades) {
+    details->refillGrades(grades);
+}
+
+void PlayerWindow::refreshStates(const QStringList& states) {
+    details->refillStates(states);
+}
+
+void PlayerWindow::refreshCountries(const QStringList& countries) {
+    details->refillCountries(countries);
+}
+
+void PlayerWindow::refreshDropDownHeights() {
+    details->setDropDownHeights();
+}
+
+void PlayerWindow::setAutoCheckIn(bool on) {
+    if (on)
+        autoCheckInTimer.start();
+    else
+        autoCheckInTimer.stop();
+}
+
+void PlayerWindow::applyListStyle(int style) {
+    search->applyListStyle(style);
+}
+
+void PlayerWindow::showSplashAutoClose(bool on) {
+    startup->setAutoClose(on);
+}
+
+// ---------------------------------------------------------------------------
+// What the panels share
+
+bool PlayerWindow::hasPlayers() const {
+    return app_.session.isOpen() && app_.session.players().rowCount() > 0;
+}
+
+int PlayerWindow::shownRow() const {
+    if (!hasPlayers())
+        return -1;
+    const Table& players = app_.session.players();
+    Globals& g = app_.g;
+    int row = g.shownPlayerRow < 0 ? 0 : std::min(g.shownPlayerRow, players.rowCount() - 1);
+    // The number names the player; a row is only where it was last seen.
+    if (g.shownPlayerNumber > 0 && players.toInt(row, PD::PlayerNumber) != g.shownPlayerNumber) {
+        const int found = PlayerRecords::rowOfNumber(players, g.shownPlayerNumber);
+        if (found >= 0)
+            row = g.shownPlayerRow = found;
+    }
+    return row;
+}
+
+int PlayerWindow::listedRow() const {
+    if (!hasPlayers())
+        return 0;
+    const int row = PlayerRecords::rowOfNumber(app_.session.players(), listedNumber_);
+    return row >= 0 ? row : shownRow();
+}
+
+void PlayerWindow::setListedRow(int row) {
+    if (!hasPlayers())
+        return;
+    const Table& players = app_.session.players();
+    listedNumber_ = players.toInt(std::clamp(row, 0, players.rowCount() - 1), PD::PlayerNumber);
+}
+
+QString PlayerWindow::shownSurname() const {
+    return details->surname();
+}
+
+QString PlayerWindow::shownGivenNameOrInitial() const {
+    return details->givenNameOrInitial();
+}
+
+QString PlayerWindow::shownNumberText() const {
+    return details->playerNumberText();
+}
+
+QList<int> PlayerWindow::enteredEvents() const {
+    QList<int> events;
+    const int row = shownRow();
+    for (int s = 0; s < EntriesPanel::SlotCount; ++s)
+        events << (row < 0 ? 0 : app_.session.players().toInt(row, EventEntries::slotField(s)));
+    return events;
+}
+
+void PlayerWindow::colourSaveButton(qint64 bgr) {
+    WidgetColours::setBackColour(saveButton, bgr);
+}
+
+void PlayerWindow::markNeedsSort() {
+    colourSaveButton(kSaveButtonNeedsSort);
+}
+
+void PlayerWindow::updateSaveButton() {
+    if (!newButton->isEnabled())
+        saveButton->setEnabled(!details->surname().isEmpty());
+}
+
+void PlayerWindow::showPlayerCounts(const PlayerRecords::Totals& totals) {
+    checkIn->showCounts(totals.men, totals.women);
+}
+
+void PlayerWindow::toggleCheckIn() {
+    checkIn->toggle();
+}
+
+void PlayerWindow::checkInShownPlayer() {
+    checkIn->tick();
+}
+
+// ---------------------------------------------------------------------------
+// Showing a player
+
+void PlayerWindow::showPlayer() {
+    app_.guard(QStringLiteral("Player GetPlayer Routine."), [&] {
+        if (!hasPlayers())
+            return;
+        Table& players = app_.session.players();
+        Globals& g = app_.g;
+        const int row = g.shownPlayerRow < 0 ? 0 : g.shownPlayerRow;
+        if (row >= players.rowCount())
+            throw DbError(QStringLiteral("Row %1 of the players does not exist.").arg(row));
+        g.loading = true;
+        details->showPlayer(row);
+        fees->showPlayer(row);
+        checkIn->showPlayer(row);
+        g.shownPlayerNumber = players.toInt(row, PD::PlayerNumber);
+        g.loading = false;
+        g.shownPlayerRow = row;
+        recordFollowUpTimer.setInterval(100);
+        recordFollowUpTimer.start();
+    });
+}
+
+void PlayerWindow::showPickedPlayer() {
+    app_.guard(QStringLiteral("Player Go Player Routine."), [&] {
+        if (!hasPlayers())
+            return;
+        Globals& g = app_.g;
+        g.shownPlayerRow = PlayerRecords::findPlayerRow(
+            app_.session.players(), g.pickedPlayerNumber, g.pickedSurname, g.pickedGivenName);
+        showPlayer();
+        setListedRow(g.shownPlayerRow < 0 ? 0 : g.shownPlayerRow);
+    });
+}
+
+void PlayerWindow::clearWindow() {
+    Globals& g = app_.g;
+    g.loading = true;
+    g.recordLoading = true;
+    app_.guard(QStringLiteral("Player Delete Form Routine."), [&] {
+        details->clear();
+        checkIn->clear();
+        fees->clear();
+        entries->clear();
+        search->clear();
+        // With no player no court holds a match.
+        Table& ef = app_.session.entryFees();
+        for (int r = 0; r < ef.rowCount(); ++r) {
+            ef.set(r, EF::OnCourtEvent, QStringLiteral(""));
+            for (int f = EF::NextCourtEvent; f <= EF::OnCourtMinutes; ++f)
+                ef.set(r, f, QStringLiteral(""));
+        }
+        checkIn->clearCounts();
+        fees->clearTotal();
+    });
+}
+
+void PlayerWindow::followUpRecord() {
+    recordFollowUpTimer.stop();
+    app_.guard(QStringLiteral("Player Timer1 Routine."), [&] {
+        refreshEnteredEvents();
+        if (!firstRecordHandled_) {
+            firstRecordHandled_ = true;
+            if (!hasPlayers())
+                return;
+            search->selectPlayerInLists(listedRow());
+            // The draws window is made now, behind this one, and coloured.
+            if (DrawsWindowInterface* draws = app_.windows().draws())
+                draws->recolourDraw();
+            startup->hideLoadingLabelSoon();
+        }
+    });
+}
+
+void PlayerWindow::refreshEnteredEvents() {
+    details->fillAgeEvents(entries->showEntered(shownRow()));
+    details->showAge();
+    fees->showTotal();
+    app_.g.recordLoading = false;
+}
+
+// ---------------------------------------------------------------------------
+// Adding, saving, deleting
+
+void PlayerWindow::setAddingMode(bool adding) {
+    addingNew_ = adding;
+    deleteButton->setEnabled(!adding);
+    newButton->setEnabled(!adding);
+    search->setPickingEnabled(!adding);
+    checkIn->setEditable(!adding);
+    entries->setSlotsEnabled(!adding);
+}
+
+void PlayerWindow::addPlayer() {
+    Globals& g = app_.g;
+    const int before = g.shownPlayerNumber;
+    const bool added = app_.guard(QStringLiteral("Player NavNew Click Routine."), [&] {
+        Table& players = app_.session.players();
+        if (PlayerRecords::nextPlayerNumber(app_.session.entryFees(), players) == 0) {
+            app_.dialogs().message(
+                QStringLiteral("Not Possible"),
+                QStringLiteral("Every player number up to %1 has been given out,\n"
+                               "no more players can be added to this database.")
+                    .arg(PlayerRecords::HighestPlayerNumber),
+                Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
+            return;
+        }
+        // The row, its defaults and its number are one action: all or none.
+        const int row = players.appendRow();
+        g.shownPlayerRow = row;
+        writeNewPlayer();
+        for (int s = 1; s <= EntriesPanel::SlotCount; ++s)
+            players.set(row, Rows::enteredEventField(s), 0);
+        entries->showNoEvents();
+        setAddingMode(true);
+        saveButton->setEnabled(false);
+        // The new record is shown whole: its sex and grade are the user's to pick.
+        g.recordLoading = false;
+    });
+    if (!added) {
+        // The row was undone: the player shown before is shown again, and
+        // the window stays out of adding mode.
+        g.loading = false;
+        setAddingMode(false);
+        saveButton->setEnabled(false);
+        showAgain(before);
+        return;
+    }
+    if (!addingNew_)
+        return;
+    if (g.allowances[9])
+        app_.dialogs().message(QStringLiteral("Update"),
+                               QStringLiteral("You must update the database before enterning "
+                                              "events,\nby pressing the \"Update & Re Sort\" "
+                                              "button surround coloured red."),
+                               Dialogs::Buttons::Ok);
+    details->focusSurname();
+}
+
+void PlayerWindow::writeNewPlayer() {
+    Globals& g = app_.g;
+    Table& players = app_.session.players();
+    const int row = g.shownPlayerRow;
+    g.loading = true;
+    details->showNewPlayer();
+    fees->showNewPlayer();
+    PlayerRecords::writeNewPlayerDefaults(players, row);
+    checkIn->clear();
+    const int number = PlayerRecords::nextPlayerNumber(app_.session.entryFees(), players);
+    if (number == 0)
+        throw DbError(QStringLiteral("No player number is left for a new player."));
+    app_.session.entryFees().set(Rows::Settings, EF::LastPlayerNumber, number);
+    players.set(row, PD::PlayerNumber, number);
+    g.shownPlayerNumber = number;
+    details->showPlayerNumber(number);
+    g.loading = false;
+}
+
+void PlayerWindow::savePlayer() {
+    app_.guard(QStringLiteral("Player Command2 Click Routine."), [&] {
+        saveButton->setEnabled(false);
+        if (!hasPlayers())
+            return;
+        if (details->surname().trimmed().isEmpty()) {
+            app_.dialogs().message(QStringLiteral("Not Possible"),
+                                   QStringLiteral("The new player has no surname.\n"
+                                                  "Type the surname, then save the player."),
+                                   Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
+            details->focusSurname();
+            return;
+        }
+        app_.session.reopenPlayers();
+        search->fillSearchLists();
+        setAddingMode(false);
+        entries->selectFirstItems();
+        showPickedPlayer();
+        refreshEnteredEvents();
+        search->followShownPlayer();
+        markNeedsSort();
+    });
+}
+
+void PlayerWindow::deletePlayer() {
+    app_.guard(QStringLiteral("Player NavDelete Click Routine."), [&] {
+        if (!hasPlayers())
+            return;
+        Globals& g = app_.g;
+        const auto answer = app_.dialogs().message(
+            QStringLiteral("Warning"),
+            QStringLiteral(
+                "Are you sure,\nThis will delete the entry and player details from the "
+                "database\nIf the player is in any events where the draw has been done,\n"
+                "You must delete the player from the draws or redraw the event"),
+            Dialogs::Buttons::OkCancel);
+        if (answer == Dialogs::Answer::Cancel)
+            return;
+        Table& players = app_.session.players();
+        // The player shown, found by number: never a row that moved. The
+        // player is withdrawn from every event first, and no partner keeps
+        // the number.
+        const int deleted =
+            EventEntries::deletePlayer(players, app_.session.entryFees(), shownRow());
+        const int left = players.rowCount();
+        g.shownPlayerRow = PlayerRecords::rowAfterDelete(deleted, left);
+        showPlayer();
+        search->fillSearchLists();
+        if (left > 0) {
+            search->followShownPlayer();
+            g.loading = false;
+            return;
+        }
+        details->clearNames();
+        app_.dialogs().message(
+            QStringLiteral("No Entries"),
+            QStringLiteral("There are no entries in the database, put at least one "
+                           "entry in\nPress the \"Add New Entry\" button to enter "
+                           "the first entry"),
+            Dialogs::Buttons::Ok);
+        clearWindow();
+        newButton->setFocus();
+    });
+}
+
+void PlayerWindow::leaveWindow() {
+    if (!addingNew_ || !details->surname().isEmpty() || !hasPlayers())
+        return;
+    app_.guard(QStringLiteral("Player Leave Routine."), [&] {
+        Globals& g = app_.g;
+        Table& players = app_.session.players();
+        const int row = PlayerRecords::rowOfNumber(players, g.shownPlayerNumber);
+        if (row < 0 || !players.isEmpty(row, PD::PlayersSurnameName))
+            return;
+        // The blank player is removed; its number stays given out.
+        players.removeRow(row);
+        setAddingMode(false);
+        saveButton->setEnabled(false);
+        g.shownPlayerRow = PlayerRecords::rowAfterDelete(row, players.rowCount());
+        if (players.rowCount() > 0) {
+            showPlayer();
+            search->fillSearchLists();
+            search->followShownPlayer();
+        } else {
+            clearWindow();
+            g.loading = false;
+        }
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Keys, pointer, the bar and the start-up pick
+
+void PlayerWindow::onFunctionKey(int keyCode) {
+    app_.guard(QStringLiteral("Player Form KeyDown Routine."), [&] {
+        switch (keyCode) {
+        case F1Key:
+            onNavBarPressed(NavBar::HelpButton);
+            break;
+        case F5Key:
+            if (newButton->isEnabled())
+                addPlayer();
+            break;
+        case F6Key:
+            if (addingNew_ && saveButton->isEnabled()) {
+                savePlayer();
+                colourSaveButton(kSaveButtonPlain);
+            }
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void PlayerWindow::onNavBarPressed(int index) {
+    app_.guard(QStringLiteral("Player Command1 Click Routine."), [&] {
+        // A new player whose surname has been typed must be saved first.
+        if (!newButton->isEnabled() && saveButton->isEnabled()) {
+            if (index == NavBar::HelpButton)
+                openHelp(app_);
+            else
+                app_.dialogs().message(
+                    QStringLiteral("Fisish Add a New Player"),
+                    QStringLiteral("You must finish adding a new player and then press\n"
+                                   "\"Save Player & Sort  [ F6 ]\"\n"
+                                   "Before opening a different window."),
+                    Dialogs::Buttons::Ok);
+            return;
+        }
+        Globals& g = app_.g;
+        navBar->showLine(0);
+        // Leaving the window: a new player still without a surname goes.
+        if (index != static_cast<int>(WinId::Player) && index != NavBar::HelpButton)
+            leaveWindow();
+        // Kept by number, after the blank player has gone.
+        g.playerNumberOnLeaving =
+            hasPlayers() ? app_.session.players().toInt(shownRow(), PD::PlayerNumber) : 0;
+        Navigation::act(app_, WinId::Player, index);
+    });
+}
+
+void PlayerWindow::onPointerOverPanels() {
+    search->reselectInTableList(listedRow());
+}
+
+bool PlayerWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove &&
+        (watched == this || watched == details || watched == fees || watched == entries ||
+         watched == checkIn || watched == search))
+        onPointerOverPanels();
+    return QWidget::eventFilter(watched, event);
+}
+
+void PlayerWindow::onStartupPickTimeout() {
+    startupPickTimer.stop();
+    app_.guard(QStringLiteral("Player Timer6 Routine."), [&] {
+        if (!hasPlayers())
+            return;
+        app_.g.shownPlayerRow = 0;
+        if (!search->pickFirstListed())
+            return;
+        showPickedPlayer();
+        saveButton->setEnabled(false);
+    });
+}

@@ -1,0 +1,175 @@
+#pragma once
+
+#include "shell/ChildWindow.h"
+#include "shell/WindowInterfaces.h"
+#include "windows/players/CheckInPanel.h"
+#include "windows/players/ClearingPanel.h"
+#include "windows/players/EntriesPanel.h"
+#include "windows/players/FeesPanel.h"
+#include "windows/players/PlayerDetailsPanel.h"
+#include "windows/players/PlayerSearchPanel.h"
+#include "windows/players/StartupPanel.h"
+
+#include <QList>
+#include <QTimer>
+
+class App;
+class FunctionKeys;
+class NavBar;
+class QPushButton;
+
+// The player window "Player and Entry Data". Its panels show one player's
+// record (details with club and age, check-in, fees, the events entered) and
+// the search lists; the window adds, saves and deletes players, and shows
+// the start-up and court-clearing panels. Each panel owns its controls; the
+// window composes them and holds what they share: the shown player, the
+// adding mode and the timers that tie the panels together. A panel reaches
+// another only through the window's methods.
+class PlayerWindow : public ChildWindow, public PlayerWindowInterface {
+    Q_OBJECT
+public:
+    explicit PlayerWindow(App& app, QWidget* parent = nullptr);
+    ~PlayerWindow() override;
+
+    // The window's load: opens the database and builds the program's working
+    // state. False when the program must end (the user has been told why).
+    bool load() override;
+    bool arriving(WinId from) override;
+
+    // What other windows ask of this one.
+    void refreshAge() override;
+    void refreshGrades(const QStringList& grades) override;
+    void refreshStates(const QStringList& states) override;
+    void refreshCountries(const QStringList& countries) override;
+    void refreshDropDownHeights() override;
+    void setAutoCheckIn(bool on) override;
+    void applyListStyle(int style) override;
+    void showSplashAutoClose(bool on) override;
+    // Called when the user leaves the window: a new player still without a
+    // surname is removed again, so no blank row stays behind.
+    void leaveWindow() override;
+    void rebuildFromDatabase() override;
+    void hideSplash() override;
+    void enableSearchList(bool on) override;
+
+    // Showing a player.
+    // Shows the player at the shown row (the first when it is negative) in
+    // every panel and starts the follow-up.
+    void showPlayer();
+    // Finds the player last picked in a search list and shows it.
+    void showPickedPlayer();
+    // Shows again the player with this number, or the first player when
+    // it is gone; the lists follow.
+    void showAgain(int number);
+    // Empties every panel and the courts' matches; run when there are no players.
+    void clearWindow();
+    // The work that follows the showing of a record; the first time also
+    // the selection of the shown player in the search lists.
+    void followUpRecord();
+    // The shown player's events entered, with the age list and the fees
+    // total that follow from them.
+    void refreshEnteredEvents();
+
+    // Adding, saving and deleting players.
+    // A new player at the end of the players, in adding mode until saved.
+    void addPlayer();
+    // Saves the new player: the players sorted again, the lists refilled,
+    // the new player shown.
+    void savePlayer();
+    // Deletes the shown player after a confirmation.
+    void deletePlayer();
+
+    // What the panels ask of the window.
+    bool hasPlayers() const;
+    // The row of the shown player, -1 with no players.
+    int shownRow() const;
+    // True while a new player is being added.
+    bool addingNew() const { return addingNew_; }
+    // The row of the player the search lists keep selected: kept as the
+    // player's number, so that it still names the same player after the
+    // players are read again in another order.
+    int listedRow() const;
+    void setListedRow(int row);
+    void setListedNumber(int number) { listedNumber_ = number; }
+    QString shownSurname() const;
+    QString shownGivenNameOrInitial() const;
+    QString shownNumberText() const;
+    // The event number of each slot of the shown player, as stored.
+    QList<int> enteredEvents() const;
+    // A player's names changed: the search lists show them at once.
+    void showRenamed(int number) { search->showRenamed(number); }
+    // The save button coloured as a reminder that the players need sorting.
+    void markNeedsSort();
+    // While adding, the save button is enabled exactly when a surname is typed.
+    void updateSaveButton();
+    void showPlayerCounts(const PlayerRecords::Totals& totals);
+    void toggleCheckIn();
+    // Checks the shown player in; never out.
+    void checkInShownPlayer();
+
+    // Keys and the navigation bar.
+    static constexpr int F1Key = 112;
+    static constexpr int F5Key = 116;
+    static constexpr int F6Key = 117;
+    void onFunctionKey(int keyCode);
+    void onNavBarPressed(int index);
+    // The pointer over the window or a panel puts the table list back on
+    // the listed player.
+    void onPointerOverPanels();
+    // The start-up pick of the first listed player.
+    void onStartupPickTimeout();
+
+    NavBar* navBar = nullptr;
+    PlayerDetailsPanel* details = nullptr;
+    EntriesPanel* entries = nullptr;
+    PlayerSearchPanel* search = nullptr;
+    CheckInPanel* checkIn = nullptr;
+    FeesPanel* fees = nullptr;
+    StartupPanel* startup = nullptr;
+    ClearingPanel* clearing = nullptr;
+    QPushButton* newButton = nullptr;
+    QPushButton* saveButton = nullptr;
+    QPushButton* deleteButton = nullptr;
+
+    // Runs the follow-up shortly after a record is shown.
+    QTimer recordFollowUpTimer{this};
+    // Timed automatic check-in, while its option is ticked.
+    QTimer autoCheckInTimer{this};
+    // Picks the first listed player once the window has loaded.
+    QTimer startupPickTimer{this};
+
+    // The interval given to the window's timed work, in milliseconds.
+    int timerIntervalMs = 1000;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildWindow();
+    void connectHandlers();
+    // The window's controls before the database is opened.
+    void prepareWindow();
+    // The program's working state built from the open database: copies of
+    // the settings, the lists, repairs, the first player shown; at start-up
+    // also the new-day question.
+    void loadWorkingState(bool startUp);
+    // Writes a new player's defaults and the next number into the shown
+    // row and shows them.
+    void writeNewPlayer();
+    // Adding mode on or off, with the controls that could leave the new
+    // player disabled or enabled.
+    void setAddingMode(bool adding);
+    // After the tables are read again (an action failed and was undone):
+    // the shown and listed players are found again by number.
+    void onTablesReloaded();
+
+    void colourSaveButton(qint64 bgr);
+
+    App& app_;
+    bool addingNew_ = false;
+    int listedNumber_ = 0;
+    int reloadHook_ = 0;
+    bool firstRecordHandled_ = false;
+    QWidget* body_ = nullptr;
+    FunctionKeys* keyWatcher_ = nullptr;
+};

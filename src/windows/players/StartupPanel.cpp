@@ -1,0 +1,92 @@
+#include "windows/players/StartupPanel.h"
+
+#include "shell/App.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "ui/FormLayout.h"
+#include "ui/WidgetColours.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+using namespace FormLayout;
+
+StartupPanel::StartupPanel(App& app, QWidget* parent) : QFrame(parent), app_(app) {
+    setFrameShape(QFrame::Box);
+    WidgetColours::setBackColour(this, 0x00FFFFC0);
+    place(this, 7920, 2940, 5400, 2400);
+    auto* title = new QLabel(QStringLiteral("Corvane"), this);
+    title->setAlignment(Qt::AlignCenter);
+    title->setFont(QFont(QStringLiteral("Arial"), 16, QFont::Bold));
+    place(title, 0, 120, 5400, 480);
+    loadingLabel = new QLabel(QStringLiteral("Loading Draws ........."), this);
+    place(loadingLabel, 360, 720, 4000, 315);
+    progressBar = new QProgressBar(this);
+    place(progressBar, 360, 1140, 4680, 300);
+    autoCloseBox = new QCheckBox(QStringLiteral("Automatically Hide After StartUp"), this);
+    place(autoCloseBox, 360, 1620, 3500, 315);
+    closeButton = button(this, QStringLiteral("CLOSE"), 4020, 1560, 1020, 420);
+
+    progressTimer.setInterval(10);
+    loadingLabelTimer.setInterval(2000);
+    connect(closeButton, &QPushButton::clicked, this, &StartupPanel::onCloseClicked);
+    connect(autoCloseBox, &QCheckBox::clicked, this, &StartupPanel::onAutoCloseClicked);
+    connect(&progressTimer, &QTimer::timeout, this, &StartupPanel::advanceProgress);
+    connect(&loadingLabelTimer, &QTimer::timeout, this, &StartupPanel::hideLoadingLabel);
+    loadingLabelTimer.start();
+}
+
+void StartupPanel::start() {
+    closeButton->hide();
+    progressBar->setRange(0, 100);
+    progressBar->setValue(0);
+    progressTimer.setInterval(10);
+    progressTimer.start();
+    raise();
+}
+
+void StartupPanel::closeNow() {
+    progressTimer.stop();
+    progressBar->setValue(100);
+    hide();
+}
+
+void StartupPanel::setAutoClose(bool on) {
+    autoCloseBox->setChecked(on);
+}
+
+void StartupPanel::hideLoadingLabelSoon() {
+    loadingLabelTimer.setInterval(200);
+    loadingLabelTimer.start();
+}
+
+void StartupPanel::advanceProgress() {
+    progressBar->setValue(std::min(100, progressBar->value() + 5));
+    if (progressBar->value() < 100) {
+        show();
+        return;
+    }
+    progressTimer.stop();
+    if (autoCloseBox->isChecked())
+        hide();
+    else
+        closeButton->show();
+}
+
+void StartupPanel::hideLoadingLabel() {
+    loadingLabelTimer.stop();
+    loadingLabel->hide();
+}
+
+void StartupPanel::onCloseClicked() {
+    hide();
+}
+
+void StartupPanel::onAutoCloseClicked() {
+    app_.guard(QStringLiteral("Player PC1 Click Routine."), [&] {
+        app_.session.entryFees().set(Rows::Settings, EF::SplashAutoClose,
+                                     autoCloseBox->isChecked() ? 1 : 0);
+    });
+}

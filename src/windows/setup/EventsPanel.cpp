@@ -1,0 +1,443 @@
+#include "windows/setup/EventsPanel.h"
+
+#include "platform/Cell.h"
+#include "shell/App.h"
+#include "shell/StartupSteps.h"
+#include "tournament/setup/EventDefinitions.h"
+#include "tournament/setup/SetupSettings.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "ui/DateBox.h"
+#include "ui/DropCombo.h"
+#include "ui/FormLayout.h"
+#include "windows/setup/DropDownLists.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <algorithm>
+#include <climits>
+
+using namespace FormLayout;
+using EventDefinitions::Check;
+
+EventsPanel::EventsPanel(App& app, QWidget* parent) : QWidget(parent), app_(app) {
+    build();
+    wireHandlers();
+}
+
+// ---------------------------------------------------------------------------
+// Layout
+
+void EventsPanel::build() {
+    const qint64 back = app_.g.panelColour;
+    QFrame* p = panel(this, QStringLiteral("EVENTS SETUP"), 240, 120, 10200, 8160, back);
+    eventsFrame = p;
+    const int lx = 240, lw = 3240, cx = 3600;
+    auto y = [](int row) { return 600 + 600 * row; };
+    label(p, QStringLiteral("Maximum No. of Events"), lx, y(0), lw);
+    numberOfEventsEdit =
+        edit(p, cx, y(0), 900,
+             QStringLiteral("Olace the maximum number of events in the tournament in here."));
+    auto* note = new QLabel(
+        QStringLiteral("Changes will only take effect when the program is closed and reopened"), p);
+    note->setWordWrap(true);
+    note->setStyleSheet(QStringLiteral("color: #ff0000;"));
+    place(note, 4680, y(0) - 120, 5400, 560);
+    label(p, QStringLiteral("Select Event Number"), lx, y(1), lw);
+    eventSelector =
+        combo(p, cx, y(1), 900,
+              QStringLiteral("Select the event number to place in the type of event etc."));
+    label(p, QStringLiteral("Name of Event"), lx, y(2), lw);
+    eventNameEdit =
+        edit(p, cx, y(2), 6240, QStringLiteral("Place the name of this event numer in here."));
+    label(p, QStringLiteral("Fee Per Player"), lx, y(3), lw);
+    eventFeeEdit = edit(p, cx, y(3), 1500,
+                        QStringLiteral("Place the fees per player for this event in here."));
+    label(p, QStringLiteral("Type of Event"), lx, y(4), lw);
+    eventTypeList = combo(p, cx, y(4), 3300, QStringLiteral("Select the type of event."));
+    label(p, QStringLiteral("Age Cutoff Date"), lx, y(5), lw);
+    ageCutOffDateEdit = edit(p, cx, y(5), 1500);
+    ageCutOffDateEdit->setPlaceholderText(QStringLiteral("__/__/____"));
+    label(p, QStringLiteral("Type of Match Round"), lx, y(6), lw);
+    roundFormatList = combo(p, cx, y(6), 3300,
+                            QStringLiteral("Select the number of games etc. for the matches."));
+    label(p, QStringLiteral("Type of Match Final"), lx, y(7), lw);
+    finalFormatList = combo(
+        p, cx, y(7), 3300, QStringLiteral("Select the number of games etc. for the final matche."));
+    label(p, QStringLiteral("Knock Out or Round Robin"), lx, y(8), lw);
+    drawTypeList =
+        combo(p, cx, y(8), 2400,
+              QStringLiteral("Select if Round Robin or Knock Out matches for the event."));
+    label(p, QStringLiteral("Event Grade"), lx, y(9), lw);
+    eventGradeEdit =
+        edit(p, cx, y(9), 3300, QStringLiteral("Place the event grade for this event in here."));
+    label(p, QStringLiteral("Time per Match"), lx, y(10), lw);
+    matchMinutesEdit =
+        edit(p, cx, y(10), 900, QStringLiteral("Place the time in minutes for this event."));
+    label(p, QStringLiteral("Minutes, This Event"), 4680, y(10), 3000);
+    label(p, QStringLiteral("Number of Courts"), lx, y(11), lw);
+    numberOfCourtsEdit = edit(p, cx, y(11), 900);
+
+    QFrame* d = panel(this, QStringLiteral("TOURNAMENT DAYS SETUP"), 10680, 120, 8400, 2400, back);
+    tournamentDaysFrame = d;
+    label(d, QStringLiteral("First Day of Tournament"), 240, 600, 3600);
+    startDateEdit = edit(d, 4080, 600, 1800);
+    label(d, QStringLiteral("Cut off Date For Entries."), 240, 1140, 3600);
+    entryCutOffDateEdit = edit(d, 4080, 1140, 1800);
+    label(d, QStringLiteral("Number of Days in Tournament"), 240, 1680, 3600);
+    numberOfDaysEdit = edit(d, 4080, 1680, 900);
+    for (QLineEdit* e : {startDateEdit, entryCutOffDateEdit})
+        e->setPlaceholderText(QStringLiteral("__/__/____"));
+}
+
+void EventsPanel::wireHandlers() {
+    connect(eventSelector, &QComboBox::activated, this, &EventsPanel::showEvent);
+    // The numbers that gate other settings are stored when the user presses
+    // Enter or leaves the box, never half-typed.
+    connect(numberOfEventsEdit, &QLineEdit::editingFinished, this,
+            &EventsPanel::onNumberOfEventsEdited);
+    connect(eventNameEdit, &QLineEdit::textChanged, this, &EventsPanel::onEventNameEdited);
+    connect(eventFeeEdit, &QLineEdit::textChanged, this, &EventsPanel::onEventFeeEdited);
+    connect(eventTypeList, &QComboBox::activated, this, &EventsPanel::onEventTypeChosen);
+    connect(roundFormatList, &QComboBox::activated, this, &EventsPanel::onRoundFormatChosen);
+    connect(finalFormatList, &QComboBox::activated, this, &EventsPanel::onFinalFormatChosen);
+    connect(drawTypeList, &QComboBox::activated, this, &EventsPanel::onDrawTypeChosen);
+    connect(eventGradeEdit, &QLineEdit::textChanged, this, &EventsPanel::onEventGradeEdited);
+    connect(matchMinutesEdit, &QLineEdit::textChanged, this, &EventsPanel::onMatchMinutesEdited);
+    connect(numberOfCourtsEdit, &QLineEdit::editingFinished, this,
+            &EventsPanel::onNumberOfCourtsEdited);
+    connect(numberOfDaysEdit, &QLineEdit::editingFinished, this,
+            &EventsPanel::onNumberOfDaysEdited);
+    // A date is stored when its typing ends, and only a real one; anything
+    // else puts the stored date back.
+    Table& ef = app_.session.entryFees();
+    DateBox::storeOnLeave(
+        startDateEdit, app_.dialogs(), [&ef] { return ef.text(Rows::Settings, EF::StartDate); },
+        [this](const QString&) { onStartDateEdited(); });
+    DateBox::storeOnLeave(
+        entryCutOffDateEdit, app_.dialogs(),
+        [&ef] { return ef.text(Rows::Settings, EF::EntryCutOffDate); },
+        [this](const QString&) { onEntryCutOffDateEdited(); });
+    DateBox::storeOnLeave(
+        ageCutOffDateEdit, app_.dialogs(),
+        [this, &ef] {
+            const int row = selectedEventRow();
+            return row < 0 ? QString() : ef.text(row, EF::EventAgeDate);
+        },
+        [this](const QString&) { onAgeCutOffDateEdited(); });
+}
+
+// ---------------------------------------------------------------------------
+// Loading
+
+void EventsPanel::clearMinutesSkip() {
+    skipNextMinutesChange_ = false;
+}
+
+void EventsPanel::fillCodeLists() {
+    DropDownLists::fill(eventTypeList, EventDefinitions::eventTypes());
+    DropDownLists::fill(roundFormatList, EventDefinitions::roundFormats());
+    DropDownLists::fill(finalFormatList, EventDefinitions::finalFormats());
+    DropDownLists::fill(drawTypeList, EventDefinitions::drawTypes());
+}
+
+void EventsPanel::showNumberOfEvents() {
+    Table& ef = app_.session.entryFees();
+    SetupSettings::ensure(ef, SetupSettings::numberOfEvents());
+    numberOfEventsEdit->setText(ef.text(Rows::Settings, EF::NumberOfEvents));
+}
+
+void EventsPanel::showTournamentDates() {
+    const Table& ef = app_.session.entryFees();
+    if (!ef.isEmpty(Rows::Settings, EF::StartDate))
+        startDateEdit->setText(ef.text(Rows::Settings, EF::StartDate));
+    if (!ef.isEmpty(Rows::Settings, EF::EntryCutOffDate))
+        entryCutOffDateEdit->setText(ef.text(Rows::Settings, EF::EntryCutOffDate));
+}
+
+void EventsPanel::showNumberOfDays() {
+    Table& ef = app_.session.entryFees();
+    SetupSettings::ensure(ef, SetupSettings::numberOfDays());
+    numberOfDaysEdit->setText(ef.text(Rows::NumberOfDaysRow, EF::NumberOfDays));
+}
+
+void EventsPanel::showNumberOfCourts() {
+    Table& ef = app_.session.entryFees();
+    SetupSettings::ensure(ef, SetupSettings::numberOfCourts());
+    numberOfCourtsEdit->setText(ef.text(Rows::Settings, EF::NumberOfCourts));
+    app_.g.courtCount = ef.toInt(Rows::Settings, EF::NumberOfCourts, SetupSettings::DefaultCourts);
+}
+
+void EventsPanel::showStoredEvents() {
+    fillEventSelector(EventDefinitions::eventsOf(
+        app_.session.entryFees().value(Rows::Settings, EF::NumberOfEvents)));
+}
+
+void EventsPanel::fillEventSelector(int events) {
+    QStringList items;
+    for (int e = 1; e <= events; ++e)
+        items << QString::number(e);
+    DropDownLists::fill(eventSelector, items);
+    if (eventSelector->count() > 0)
+        eventSelector->setCurrentIndex(0);
+    DropDownLists::fitHeight(eventSelector);
+}
+
+void EventsPanel::selectFirstEvent() {
+    if (eventSelector->count() > 0)
+        eventSelector->setCurrentIndex(0);
+}
+
+void EventsPanel::fitDropDownHeights() {
+    for (DropCombo* list :
+         {eventSelector, eventTypeList, roundFormatList, finalFormatList, drawTypeList})
+        DropDownLists::fitHeight(list);
+}
+
+// ---------------------------------------------------------------------------
+// The event shown and its fields
+
+int EventsPanel::selectedEventRow() const {
+    const int i = eventSelector->currentIndex();
+    return i < 0 ? -1 : Rows::eventRow(i + 1);
+}
+
+void EventsPanel::showEvent() {
+    if (app_.g.loading)
+        return;
+    showingEvent_ = true;
+    app_.guard(QStringLiteral("Setup EventSelect SelChange Routine."), [&] {
+        const int row = selectedEventRow();
+        if (row < 0)
+            return;
+        Table& ef = app_.session.entryFees();
+        skipNextMinutesChange_ = true;
+        const std::vector<int> written = EventDefinitions::writeEventDefaults(ef, row);
+        matchMinutesEdit->setText(ef.text(row, EF::EventMatchMinutes));
+        eventNameEdit->setText(ef.text(row, EF::EventName));
+        eventFeeEdit->setText(ef.text(row, EF::EventFee));
+        auto selectCode = [&](DropCombo* list, int field) {
+            const QVariant& v = ef.value(row, field);
+            const int code = Cell::toInt(v, -1);
+            const bool listed =
+                Cell::isNumber(v) && Cell::toNumber(v) == code && code >= 0 && code < list->count();
+            list->setCurrentIndex(listed ? code : -1);
+        };
+        selectCode(eventTypeList, EF::EventType);
+        ageCutOffDateEdit->setText(ef.text(row, EF::EventAgeDate));
+        selectCode(roundFormatList, EF::EventRoundFormat);
+        selectCode(finalFormatList, EF::EventFinalFormat);
+        selectCode(drawTypeList, EF::EventKoRr);
+        eventGradeEdit->setText(ef.text(row, EF::EventGrade));
+        // A grade given by default is offered to the players at once.
+        if (std::find(written.begin(), written.end(), int(EF::EventGrade)) != written.end())
+            refreshGrades();
+    });
+    // Filling the boxes is not an edit of the user: every later change of
+    // the minutes box is stored.
+    skipNextMinutesChange_ = false;
+    showingEvent_ = false;
+}
+
+void EventsPanel::onNumberOfEventsEdited() {
+    if (app_.g.loading || showingEvent_)
+        return;
+    app_.guard(QStringLiteral("Setup MaxEntry Change Routine."), [&] {
+        Table& ef = app_.session.entryFees();
+        const QString text = numberOfEventsEdit->text().trimmed();
+        const EventDefinitions::EventCount c = EventDefinitions::checkNumberOfEvents(text);
+        if (text.isEmpty() || c.check == Check::NotNumber || c.check == Check::OutOfRange) {
+            // The number in force comes back: the events beyond a half-typed
+            // number stay within reach.
+            restore(numberOfEventsEdit, ef.text(Rows::Settings, EF::NumberOfEvents));
+            app_.dialogs().message(c.check == Check::OutOfRange
+                                       ? QStringLiteral("Not a Valid Number")
+                                       : QStringLiteral("Not a Number"),
+                                   QStringLiteral("Only numerical numbers can be entered between 1 "
+                                                  "and 40"),
+                                   Dialogs::Buttons::Ok);
+            return;
+        }
+        ef.set(Rows::Settings, EF::NumberOfEvents, text);
+        app_.g.eventCount = c.events;
+        fillEventSelector(c.events);
+        showEvent();
+    });
+}
+
+template <typename Body> void EventsPanel::storeEventField(const char* routine, Body body) {
+    const int row = selectedEventRow();
+    if (app_.g.loading || showingEvent_ || row < 0)
+        return;
+    app_.guard(QString::fromLatin1(routine), [&] { body(app_.session.entryFees(), row); });
+}
+
+void EventsPanel::onEventNameEdited() {
+    storeEventField("Setup EntryName Change Routine.", [&](Table& ef, int row) {
+        if (!eventNameEdit->text().isEmpty())
+            ef.set(row, EF::EventName, eventNameEdit->text());
+    });
+}
+
+void EventsPanel::onEventFeeEdited() {
+    storeEventField("Setup EntryFee Change Routine.", [&](Table& ef, int row) {
+        const QString text = eventFeeEdit->text();
+        switch (EventDefinitions::checkFee(text)) {
+        case Check::Ignore:
+            return;
+        case Check::Ok:
+            ef.set(row, EF::EventFee, text);
+            return;
+        default:
+            app_.dialogs().message(
+                QStringLiteral("Not a Valid Fee"),
+                QStringLiteral("Only numerical numbers and a decimal point can be entered"),
+                Dialogs::Buttons::Ok);
+            eventFeeEdit->clear();
+            return;
+        }
+    });
+}
+
+void EventsPanel::storeChosenCode(const char* routine, DropCombo* list, int field) {
+    storeEventField(routine, [&](Table& ef, int row) { ef.set(row, field, list->currentIndex()); });
+}
+
+void EventsPanel::onEventTypeChosen() {
+    storeChosenCode("Setup EventType SelChange Routine.", eventTypeList, EF::EventType);
+}
+
+void EventsPanel::onAgeCutOffDateEdited() {
+    if (!DateBox::isAcceptable(ageCutOffDateEdit->text()))
+        return;
+    storeEventField("Setup EntryCutoffDate Routine.", [&](Table& ef, int row) {
+        ef.set(row, EF::EventAgeDate, ageCutOffDateEdit->text().trimmed());
+        if (PlayerWindowInterface* p = app_.windows().player())
+            p->refreshAge();
+    });
+}
+
+void EventsPanel::onRoundFormatChosen() {
+    storeChosenCode("Setup EventMatchRound SelChange Routine.", roundFormatList,
+                    EF::EventRoundFormat);
+}
+
+void EventsPanel::onFinalFormatChosen() {
+    storeChosenCode("Setup EventMatchFinal SelChange Routine.", finalFormatList,
+                    EF::EventFinalFormat);
+}
+
+void EventsPanel::onDrawTypeChosen() {
+    storeEventField("Setup EventKoRr SelChange Routine.", [&](Table& ef, int row) {
+        ef.set(row, EF::EventKoRr, drawTypeList->currentIndex());
+        StartupSteps::loadEventIsKo(app_);
+    });
+}
+
+void EventsPanel::onEventGradeEdited() {
+    storeEventField("Setup EventGrade SelChange Routine.", [&](Table& ef, int row) {
+        if (eventGradeEdit->text().isEmpty())
+            return;
+        ef.set(row, EF::EventGrade, eventGradeEdit->text());
+        refreshGrades();
+    });
+}
+
+void EventsPanel::onMatchMinutesEdited() {
+    if (app_.g.loading || showingEvent_)
+        return;
+    if (skipNextMinutesChange_) {
+        skipNextMinutesChange_ = false;
+        return;
+    }
+    storeEventField("Setup TDBTex1 Change Routine.", [&](Table& ef, int row) {
+        const EventDefinitions::Minutes m =
+            EventDefinitions::checkMinutes(matchMinutesEdit->text());
+        if (!m.ok) {
+            app_.dialogs().message(QStringLiteral("Not Possible"),
+                                   QStringLiteral("You must enter a number between 0 and 180"),
+                                   Dialogs::Buttons::Ok);
+            matchMinutesEdit->setText(QString::number(m.value));
+        }
+        ef.set(row, EF::EventMatchMinutes, m.value);
+    });
+}
+
+void EventsPanel::refreshGrades() {
+    app_.guard(QStringLiteral("Setup UpdateGrades Clicl Routine."), [&] {
+        PlayerWindowInterface* p = app_.windows().player();
+        if (!p)
+            return;
+        // The events the selector lists; while the number box is being
+        // retyped, the number of events in force.
+        const EventDefinitions::EventCount c =
+            EventDefinitions::checkNumberOfEvents(numberOfEventsEdit->text());
+        const int events = c.check == Check::Ok ? c.events : app_.g.eventCount;
+        p->refreshGrades(EventDefinitions::gradeList(app_.session.entryFees(), events));
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Courts and tournament days
+
+void EventsPanel::onNumberOfCourtsEdited() {
+    if (app_.g.loading || showingEvent_)
+        return;
+    app_.guard(QStringLiteral("Setup NumofCourts Change Routine."), [&] {
+        Table& ef = app_.session.entryFees();
+        const QString text = numberOfCourtsEdit->text().trimmed();
+        double courts = 0;
+        QString refusal;
+        if (!Cell::parsePlainNumber(text, &courts))
+            refusal = QStringLiteral("You must enter a number.");
+        else if (courts < 1)
+            refusal = QStringLiteral("You must enter a number above 0.");
+        if (!refusal.isEmpty()) {
+            restore(numberOfCourtsEdit, ef.text(Rows::Settings, EF::NumberOfCourts));
+            app_.dialogs().message(QStringLiteral("Not Allowed"), refusal, Dialogs::Buttons::Ok);
+            return;
+        }
+        ef.set(Rows::Settings, EF::NumberOfCourts, text);
+        app_.g.courtCount = Cell::toInt(text, INT_MAX);
+    });
+}
+
+void EventsPanel::storeTournamentDate(const char* routine, QLineEdit* box, int field) {
+    if (app_.g.loading || !DateBox::isAcceptable(box->text()))
+        return;
+    app_.guard(QString::fromLatin1(routine),
+               [&] { app_.session.entryFees().set(Rows::Settings, field, box->text().trimmed()); });
+}
+
+void EventsPanel::onStartDateEdited() {
+    storeTournamentDate("Setup EventDate Change Routine.", startDateEdit, EF::StartDate);
+}
+
+void EventsPanel::onEntryCutOffDateEdited() {
+    storeTournamentDate("Setup CutDate Change Routine.", entryCutOffDateEdit, EF::EntryCutOffDate);
+}
+
+void EventsPanel::onNumberOfDaysEdited() {
+    if (app_.g.loading)
+        return;
+    app_.guard(QStringLiteral("Setup DaysT Change Routine."), [&] {
+        Table& ef = app_.session.entryFees();
+        const QString text = numberOfDaysEdit->text().trimmed();
+        double days = 0;
+        if (Cell::parsePlainNumber(text, &days)) {
+            ef.set(Rows::NumberOfDaysRow, EF::NumberOfDays, text);
+            return;
+        }
+        restore(numberOfDaysEdit, ef.text(Rows::NumberOfDaysRow, EF::NumberOfDays));
+        app_.dialogs().message(QStringLiteral("Number Only"),
+                               QStringLiteral("You can only place a number in this box."),
+                               Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
+    });
+}
+
+void EventsPanel::restore(QLineEdit* box, const QString& stored) {
+    const QSignalBlocker quiet(box);
+    box->setText(stored);
+}

@@ -1,0 +1,184 @@
+// The set-up window: its tabs and panes, its load and the timers that end
+// the loading state, and the navigation bar.
+
+#include "windows/setup/SetupWindow.h"
+
+#include "platform/Cell.h"
+#include "shell/App.h"
+#include "shell/NavBar.h"
+#include "tournament/setup/SetupSettings.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "ui/FormLayout.h"
+#include "ui/WidgetColours.h"
+#include "windows/setup/ClubPanel.h"
+#include "windows/setup/DatabasePanel.h"
+#include "windows/setup/EventsListPreview.h"
+#include "windows/setup/EventsPanel.h"
+#include "windows/setup/LabelsPreview.h"
+#include "windows/setup/OptionsPanel.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace FormLayout;
+
+namespace {
+const QString kLoadRoutine = QStringLiteral("Setup Form Load Routine.");
+constexpr int kOwnButton = static_cast<int>(WinId::Setup);
+} // namespace
+
+SetupWindow::SetupWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(app) {
+    setWindowTitle(QStringLiteral("Setup"));
+    for (QTimer* t : {&firstEventTimer, &endLoadingTimer, &bringToFrontTimer})
+        t->setSingleShot(true);
+    firstEventTimer.setInterval(20);
+    endLoadingTimer.setInterval(50);
+    bringToFrontTimer.setInterval(1000);
+    buildWindow();
+    wireHandlers();
+}
+
+SetupWindow::~SetupWindow() = default;
+
+bool SetupWindow::load() {
+    fillFromDatabase();
+    return true;
+}
+
+void SetupWindow::arrived(WinId from) {
+    // Shows the database's current values.
+    if (from != WinId::Setup)
+        fillFromDatabase();
+}
+
+void SetupWindow::showListStyle(int style) {
+    optionsPanel->showListStyle(style);
+}
+
+void SetupWindow::showStyleMarker(int style) {
+    optionsPanel->showStyleMarker(style);
+}
+
+// ---------------------------------------------------------------------------
+// Layout
+
+void SetupWindow::buildWindow() {
+    WidgetColours::setBackColour(this, 0x00FFFFFF);
+    setMinimumSize(tw(20145), tw(9960));
+    navBar = new NavBar(app_.windows(), this);
+    tabs = new QTabWidget(this);
+    place(tabs, 120, 540, 19905, 9360);
+    eventsPanel = new EventsPanel(app_);
+    tabs->addTab(eventsPanel, QStringLiteral("Events Setup"));
+    optionsPanel = new OptionsPanel(app_);
+    tabs->addTab(optionsPanel, QStringLiteral("Defaults and Allowances"));
+    // The club panel's entry box lies over the window, above the tabs.
+    clubPanel = new ClubPanel(app_, *this);
+    tabs->addTab(clubPanel, QStringLiteral("Club Details"));
+    databasePanel = new DatabasePanel(app_);
+    tabs->addTab(databasePanel, QStringLiteral("Data Base Utilities && Print Mailing Labels."));
+    eventsListPreview = new EventsListPreview(app_, this);
+    labelsPreview = new LabelsPreview(app_, this);
+}
+
+void SetupWindow::wireHandlers() {
+    connect(navBar, &NavBar::pressed, this, &SetupWindow::onNavBarPressed);
+    connect(&firstEventTimer, &QTimer::timeout, this, &SetupWindow::onFirstEventTimeout);
+    connect(&endLoadingTimer, &QTimer::timeout, this, &SetupWindow::endLoading);
+    connect(&bringToFrontTimer, &QTimer::timeout, this, &SetupWindow::bringToFront);
+}
+
+// ---------------------------------------------------------------------------
+// Loading
+
+void SetupWindow::fillFromDatabase() {
+    Globals& g = app_.g;
+    Table& ef = app_.session.entryFees();
+    // Each step that fails is reported and the load goes on with the next.
+    auto step = [&](const std::function<void()>& body) { app_.guard(kLoadRoutine, body); };
+    g.loading = true;
+    step([&] {
+        clubPanel->placeNameEntryBox();
+        eventsListPreview->placeOverTabs();
+        navBar->showLine(kOwnButton);
+    });
+    step([&] { g.logoFile = ef.text(Rows::Settings, EF::LogoFileName); });
+    eventsPanel->clearMinutesSkip();
+    step([&] { optionsPanel->showStoredOptions(); });
+    step([&] {
+        SetupSettings::ensure(ef, SetupSettings::splashAutoClose());
+        if (PlayerWindowInterface* p = app_.windows().player())
+            p->showSplashAutoClose(Cell::same(ef.value(Rows::Settings, EF::SplashAutoClose), 1));
+    });
+    step([&] { clubPanel->showLogoChoice(); });
+    step([&] { clubPanel->showClubDetails(); });
+    for (const int field : {EF::StateListName, EF::CountryListName})
+        step([&] { clubPanel->showNameList(field); });
+    step([&] { clubPanel->selectClubStateAndCountry(); });
+    step([&] {
+        labelsPreview->fillFontSizes();
+        eventsListPreview->fillFontSizes();
+        eventsPanel->fillCodeLists();
+    });
+    step([&] { databasePanel->showDatabaseInUse(); });
+    step([&] { eventsPanel->showNumberOfEvents(); });
+    step([&] { eventsPanel->showTournamentDates(); });
+    step([&] { eventsPanel->showNumberOfDays(); });
+    step([&] { eventsPanel->showNumberOfCourts(); });
+    firstEventTimer.setInterval(20);
+    firstEventTimer.start();
+    step([&] {
+        eventsListPreview->hide();
+        app_.windows().showBehind(this);
+        labelsPreview->hide();
+        navBar->colour(kOwnButton, g.currentWindowColour, g.panelColour);
+    });
+    step([&] { labelsPreview->showStoredFontSize(); });
+    step([&] { databasePanel->showLabelOptions(); });
+    step([&] { eventsListPreview->showStoredFontSize(); });
+    step([&] { eventsPanel->showStoredEvents(); });
+    fitDropDownHeights();
+}
+
+void SetupWindow::fitDropDownHeights() {
+    app_.guard(QStringLiteral("Setup DDownSet Routine."), [&] {
+        clubPanel->fitDropDownHeights();
+        eventsPanel->fitDropDownHeights();
+        eventsListPreview->fitDropDownHeight();
+        labelsPreview->fitDropDownHeight();
+    });
+}
+
+void SetupWindow::onFirstEventTimeout() {
+    firstEventTimer.stop();
+    eventsPanel->selectFirstEvent();
+    eventsListPreview->showStoredShading();
+    endLoadingTimer.setInterval(20);
+    endLoadingTimer.start();
+}
+
+void SetupWindow::endLoading() {
+    endLoadingTimer.stop();
+    app_.g.loading = false;
+    eventsPanel->showEvent();
+}
+
+void SetupWindow::bringToFront() {
+    bringToFrontTimer.stop();
+    app_.guard(QStringLiteral("Setup Timer3 Routine."),
+               [&] { app_.windows().showWidget(this, false); });
+}
+
+// ---------------------------------------------------------------------------
+// Navigation bar
+
+void SetupWindow::onNavBarPressed(int index) {
+    app_.quietly([&] {
+        // This window's own button does nothing.
+        if (WidgetColours::backColour(navBar->buttons[static_cast<size_t>(index)]) ==
+            app_.g.currentWindowColour)
+            return;
+        Navigation::act(app_, WinId::Setup, index);
+    });
+}

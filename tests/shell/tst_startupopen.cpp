@@ -1,0 +1,186 @@
+#include "shell/StartupOpen.h"
+#include "support/FileFixtures.h"
+#include "support/TestSupport.h"
+#include "tournament/store/Schema.h"
+
+#include <QtTest>
+
+using namespace FileFixtures;
+using namespace TestSupport;
+
+// Opening the database at start-up: a missing default made, the existing
+// default opened, a file asked for when the default cannot be made, and the
+// refusals told.
+class TestStartupOpen : public QObject {
+    Q_OBJECT
+private slots:
+    void missingDefaultIsCreatedAtStartUp();
+    void startUpOpensTheExistingDefault();
+    void uncreatableDefaultAsksForAFile_data();
+    void uncreatableDefaultAsksForAFile();
+    void corruptDefaultEndsStartUpWithUnexpectedError();
+    void heldFileRefusedAtStartUp();
+    void damagedDefaultEndsStartUpSayingSo();
+    void fullDiskIsToldAtCreation();
+    void readOnlyDiskIsToldAtOpening();
+};
+
+void TestStartupOpen::missingDefaultIsCreatedAtStartUp() {
+    Fixture fx(false);
+    QFile::remove(fx.dbPath());
+    QVERIFY(startupOpen(*fx.app));
+    QVERIFY(QFile::exists(fx.dbPath()));
+    QCOMPARE(fx.app->session.dbFile, fx.dbPath());
+    QCOMPARE(fx.app->session.events().rowCount(), 2880);
+    QVERIFY(fx.dialogs.shown.empty());
+    QVERIFY(!QFile::exists(fx.dbPath() + QStringLiteral(".new")));
+}
+
+void TestStartupOpen::startUpOpensTheExistingDefault() {
+    Fixture fx(false);
+    {
+        Fixture other;
+        addPlayers(*other.app, {{"Smith", "Ann"}});
+    }
+    fx.app->session.dbFile = fx.dbPath();
+    fx.app->session.open();
+    addPlayers(*fx.app, {{"Smith", "Ann"}});
+    fx.app->session.close();
+    QVERIFY(startupOpen(*fx.app));
+    QCOMPARE(fx.app->session.players().rowCount(), 1);
+    QCOMPARE(fx.app->session.baseName, QStringLiteral("Corv"));
+    QCOMPARE(fx.app->session.scheduleTable, QStringLiteral("sch"));
+}
+
+void TestStartupOpen::uncreatableDefaultAsksForAFile_data() {
+    QTest::addColumn<QString>("choice"); // "cancel", "good", "bad"
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("cancelled") << "cancel" << false;
+    QTest::newRow("a tournament file") << "good" << true;
+    QTest::newRow("not a database") << "bad" << false;
+}
+
+void TestStartupOpen::uncreatableDefaultAsksForAFile() {
+    QFETCH(QString, choice);
+    QFETCH(bool, opened);
+    Fixture fx(false);
+    QFile::remove(fx.dbPath());
+    QTemporaryDir elsewhere;
+    const QString good = QDir(elsewhere.path()).filePath("club.mdb");
+    Schema::create(good, QDate(2026, 1, 1));
+    const QString bad = QDir(elsewhere.path()).filePath("notes.mdb");
+    {
+        QFile f(bad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not a database at all");
+    }
+    // The default cannot be made: its working name is taken by a folder.
+    QVERIFY(QDir().mkpath(fx.dbPath() + QStringLiteral(".new/x")));
+    if (choice == "good")
+        fx.dialogs.files.push_back(good);
+    else if (choice == "bad")
+        fx.dialogs.files.push_back(bad);
+
+    const bool result = startupOpen(*fx.app);
+    QVERIFY(!QFile::exists(fx.dbPath()));
+
+    QCOMPARE(result, opened);
+    // First why the default could not be made, then where a database is.
+    QCOMPARE(fx.dialogs.shown.at(0).title, QStringLiteral("Database Not Created"));
+    QVERIFY(fx.dialogs.shown.at(0).text.contains(fx.dbPath()));
+    QCOMPARE(fx.dialogs.shown.at(1).kind, QStringLiteral("open"));
+    QCOMPARE(fx.dialogs.shown.at(1).title,
+             QStringLiteral("Unable to find the corv.mdb file location"));
+    if (opened) {
+        QCOMPARE(fx.app->session.dbFile, good);
+        QCOMPARE(fx.app->session.baseName, QStringLiteral("Corv"));
+        QCOMPARE(fx.dialogs.messages().size(), size_t(1));
+        fx.app->session.close();
+    } else {
+        QCOMPARE(fx.dialogs.messages().size(), size_t(2));
+        QCOMPARE(fx.dialogs.messages()[1].title, QStringLiteral("No DataBase"));
+        QCOMPARE(
+            fx.dialogs.messages()[1].text,
+            QStringLiteral("There must be a database for this Program,\nin the same directory as "
+                           "the program.\nThis program will end"));
+    }
+}
+
+void TestStartupOpen::corruptDefaultEndsStartUpWithUnexpectedError() {
+    Fixture fx(false);
+    QFile::remove(fx.dbPath());
+    {
+        QFile f(fx.dbPath());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("garbage");
+    }
+    QVERIFY(!startupOpen(*fx.app));
+    QCOMPARE(fx.dialogs.messages().size(), size_t(1));
+    QCOMPARE(fx.dialogs.messages()[0].title, QString());
+    QVERIFY(fx.dialogs.messages()[0].text.startsWith(QStringLiteral("Unexpected Error: ")));
+    QCOMPARE(fileBytes(fx.dbPath()), QByteArray("garbage"));
+}
+
+void TestStartupOpen::heldFileRefusedAtStartUp() {
+    Fixture fx(false);
+    OtherCopy other(fx.dbPath());
+    QVERIFY(other.holding());
+    QVERIFY(!startupOpen(*fx.app));
+    QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("File In Use")});
+    QVERIFY(fx.dialogs.messages()[0].text.contains(fx.dbPath()));
+}
+
+void TestStartupOpen::damagedDefaultEndsStartUpSayingSo() {
+    Fixture fx(false);
+    breakRootPage(fx.dbPath(), QStringLiteral("Events"));
+    const QByteArray before = fileBytes(fx.dbPath());
+    QVERIFY(!startupOpen(*fx.app));
+    QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Damaged Database")});
+    QVERIFY(fx.dialogs.messages()[0].text.contains(QStringLiteral("Keep a copy of the file")));
+    QCOMPARE(fileBytes(fx.dbPath()), before);
+}
+
+// On a full disk the first start says so, leaves nothing behind, then asks
+// for a database elsewhere.
+void TestStartupOpen::fullDiskIsToldAtCreation() {
+    SmallDisk disk(QStringLiteral("160k"));
+    if (!disk.mounted)
+        QSKIP("mounting a small disk needs the right to mount");
+    ScriptedDialogs dialogs;
+    {
+        App app(disk.dir.path(), &dialogs);
+        QVERIFY(!startupOpen(app));
+    }
+    const auto shown = dialogs.shown;
+    QVERIFY(shown.size() >= 2);
+    QCOMPARE(shown[0].title, QStringLiteral("Database Not Created"));
+    QVERIFY2(shown[0].text.contains(QStringLiteral("the disk is full")), qPrintable(shown[0].text));
+    QCOMPARE(shown[1].kind, QStringLiteral("open"));
+    QVERIFY(!QFile::exists(disk.path("Corv.mdb")));
+    QVERIFY(!QFile::exists(disk.path("Corv.mdb.new")));
+}
+
+// A file that cannot be written is told when it is opened, not at the first
+// edit.
+void TestStartupOpen::readOnlyDiskIsToldAtOpening() {
+    SmallDisk disk(QStringLiteral("8m"));
+    if (!disk.mounted)
+        QSKIP("mounting a small disk needs the right to mount");
+    Schema::create(disk.path("Corv.mdb"), QDate(2026, 1, 1));
+    QVERIFY(disk.makeReadOnly());
+    ScriptedDialogs dialogs;
+    {
+        App app(disk.dir.path(), &dialogs);
+        QVERIFY(!startupOpen(app));
+        QVERIFY(!app.session.isOpen());
+    }
+    QCOMPARE(dialogs.titles(), QStringList{QStringLiteral("Read Only Database")});
+    QVERIFY2(dialogs.messages()[0].text.contains(QStringLiteral("read-only")),
+             qPrintable(dialogs.messages()[0].text));
+}
+
+int main(int argc, char* argv[]) {
+    return holdFileOrRun<TestStartupOpen>(argc, argv);
+}
+
+#include "tst_startupopen.moc"

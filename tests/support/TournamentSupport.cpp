@@ -1,0 +1,314 @@
+#include "support/TournamentSupport.h"
+
+#include "platform/ActionTransaction.h"
+#include "platform/Database.h"
+#include "tournament/courts/CourtBoxTag.h"
+#include "tournament/courts/LayoutFile.h"
+#include "tournament/courts/LayoutRows.h"
+#include "tournament/draws/KoSheetGeometry.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "tournament/store/Schema.h"
+#include "tournament/store/StoredCodes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <stdexcept>
+
+namespace TestSupport {
+
+QString dbPathIn(const QString& folder) {
+    return QDir(folder).filePath(QStringLiteral("Corv.mdb"));
+}
+
+void createTournament(Session& session, const QString& folder, const QDate& today) {
+    Schema::create(dbPathIn(folder), today);
+    session.dbFile = dbPathIn(folder);
+    session.layoutDir = folder;
+}
+
+TournamentFixture::TournamentFixture(bool openSession) {
+    if (!dir.isValid())
+        throw std::runtime_error("no temporary folder");
+    clock.set(QDateTime(QDate(2026, 12, 14), QTime(10, 0, 0)));
+    createTournament(session, dir.path(), clock.today());
+    if (openSession)
+        session.open();
+}
+
+TournamentFixture::~TournamentFixture() {
+    session.close();
+}
+
+QString TournamentFixture::dbPath() const {
+    return dbPathIn(dir.path());
+}
+
+void TournamentFixture::reopen() {
+    session.close();
+    session.open();
+}
+
+bool action(Session& session, const std::function<void()>& body) {
+    return !ActionTransaction::run(&session.db, body).has_value();
+}
+
+QString actionError(Session& session, const std::function<void()>& body) {
+    return ActionTransaction::run(&session.db, body).value_or(QString());
+}
+
+void defineEvents(TournamentFixture& fx, const std::vector<EventSpec>& events) {
+    fx.eventCount = defineEvents(fx.session, events);
+}
+
+std::vector<int> addPlayers(Session& session, const std::vector<PlayerSpec>& players) {
+    Table& t = session.players();
+    std::vector<int> numbers;
+    TransactionGuard tx(session.db);
+    int highest = session.entryFees().toInt(Rows::Settings, EF::LastPlayerNumber);
+    for (int r = 0; r < t.rowCount(); ++r)
+        highest = std::max(highest, t.toInt(r, PD::PlayerNumber));
+    for (const PlayerSpec& p : players) {
+        const int row = t.appendRow();
+        const int number = p.number > 0 ? p.number : ++highest;
+        highest = std::max(highest, number);
+        const QString dash = QStringLiteral("--------");
+        const std::vector<std::pair<int, QVariant>> values = {
+            {PD::PlayersSurnameName, p.surname},
+            {PD::PlayersChristianName, p.given},
+            {PD::PlayersInitial, p.initial},
+            {PD::PlayersGrade, QStringLiteral("Multiple")},
+            {PD::MailingList, 0},
+            {PD::PlayerNumber, number},
+            {PD::PlayerStatus, 400000},
+            {PD::Seed, 100},
+            {PD::PlayersCountry, dash},
+            {PD::DateOfBirth, QStringLiteral("")},
+            {PD::ClubBelongsTo, dash},
+            {PD::PlayersState, dash},
+            {PD::PlayersSex, p.sex},
+            {PD::DoublesPartner, 0},
+            {PD::MixedPartner, 0},
+            {PD::PartnersSurnameName, QStringLiteral("To Be Entered")},
+            {PD::PartnersChristianName, QStringLiteral("To Be Entered")},
+            {PD::FeesEntries, 0},
+            {PD::FeesExtras, 0},
+            {PD::FeesPaid, 0},
+            {PD::CheckedIn, 0},
+            {PD::TimeAvailable, QStringLiteral("11:00:00 AM")}};
+        for (const auto& [f, v] : values)
+            t.set(row, f, v);
+        for (int f = PD::EnteredEvent1; f <= PD::EnteredEvent6; ++f)
+            t.set(row, f, 0);
+        for (const auto& [f, v] : p.more)
+            t.set(row, f, v);
+        numbers.push_back(number);
+    }
+    session.entryFees().set(Rows::Settings, EF::LastPlayerNumber, highest);
+    tx.commit();
+    session.reopenPlayers();
+    return numbers;
+}
+
+int rowOfPlayer(const Session& session, int number) {
+    const Table& t = session.players();
+    for (int r = 0; r < t.rowCount(); ++r)
+        if (t.toInt(r, PD::PlayerNumber) == number)
+            return r;
+    return -1;
+}
+
+PlayerSpec entrant(int number, const QString& surname, const QString& given, const QString& initial,
+                   int sex, const QString& grade, const QList<int>& events, int doubles,
+                   int mixed) {
+    PlayerSpec p{surname, given, initial, sex, number};
+    p.more.push_back({PD::PlayersGrade, grade});
+    for (int s = 0; s < events.size(); ++s)
+        p.more.push_back({PD::EnteredEvent1 + s, events[s]});
+    p.more.push_back({PD::DoublesPartner, doubles});
+    p.more.push_back({PD::MixedPartner, mixed});
+    return p;
+}
+
+QVariant storedPlayerCell(const QString& dbPath, int number, int field) {
+    return fileCell(dbPath, QStringLiteral("PlayerData"), QStringLiteral("PlayerNumber"), number,
+                    Schema::playerDataColumns()[static_cast<size_t>(field)].name);
+}
+
+PartnerFields storedPartners(const QString& dbPath, int number) {
+    return {storedPlayerCell(dbPath, number, PD::DoublesPartner).toInt(),
+            storedPlayerCell(dbPath, number, PD::PartnersSurnameName).toString(),
+            storedPlayerCell(dbPath, number, PD::PartnersChristianName).toString(),
+            storedPlayerCell(dbPath, number, PD::PartnersInitial).toString(),
+            storedPlayerCell(dbPath, number, PD::MixedPartner).toInt()};
+}
+
+void refuseChanges(Session& session, int number, const QString& column) {
+    session.db.exec(
+        QStringLiteral("CREATE TRIGGER \"refuse_%1_%2\" BEFORE UPDATE OF \"%2\" ON PlayerData "
+                       "WHEN OLD.PlayerNumber = %1 BEGIN SELECT RAISE(ABORT, 'Player %1 is "
+                       "locked'); END")
+            .arg(number)
+            .arg(column));
+}
+
+int defineEvents(Session& session, const std::vector<EventSpec>& events) {
+    Table& t = session.entryFees();
+    TransactionGuard tx(session.db);
+    int highest = 0;
+    for (const EventSpec& e : events) {
+        const int row = Rows::eventRow(e.number);
+        t.set(row, EF::EventName, e.name);
+        t.set(row, EF::EventType, e.type);
+        t.set(row, EF::EventKoRr, e.koRr);
+        t.set(row, EF::EventFee, e.fee);
+        t.set(row, EF::EventAgeDate, e.ageDate);
+        t.set(row, EF::EventGrade, e.grade);
+        t.set(row, EF::EventRoundFormat, e.roundFormat);
+        t.set(row, EF::EventFinalFormat, e.finalFormat);
+        highest = std::max(highest, e.number);
+    }
+    t.set(Rows::Settings, EF::NumberOfEvents, highest);
+    tx.commit();
+    return highest;
+}
+
+void layOutCourts(Session& session, const std::vector<std::vector<CourtPane>>& tabs) {
+    std::array<PaneTree, LayoutRows::Tabs> trees;
+    std::map<int, LayoutRows::Box> boxes;
+    int index = 0;
+    for (int t = 0; t < LayoutRows::Tabs; ++t) {
+        const bool given = static_cast<size_t>(t) < tabs.size();
+        const std::vector<CourtPane> panes =
+            given ? tabs[static_cast<size_t>(t)] : std::vector<CourtPane>{};
+        PaneTree& tree = trees[static_cast<size_t>(t)];
+        tree = PaneTree::grid(std::max<int>(1, static_cast<int>(panes.size())));
+        const QStringList names = tree.namesInOrder();
+        for (size_t j = 0; j < panes.size(); ++j) {
+            const CourtPane& p = panes[j];
+            if (!p.box)
+                continue;
+            tree.setBox(names[static_cast<qsizetype>(j)], ++index);
+            const QString court =
+                p.court > 0 ? CourtBoxTag::threeDigits(p.court) : QStringLiteral("000");
+            boxes[index] = {CourtBoxTag::make(QStringLiteral("OLD"), court,
+                                              p.court > 0 ? QStringLiteral("Blank") : p.text),
+                            p.colour};
+        }
+        LayoutFile::write(LayoutFile::path(session.layoutDir, t, session.baseName), tree);
+    }
+    LayoutRows::TabTrees pointers{};
+    for (size_t t = 0; t < trees.size(); ++t)
+        pointers[t] = &trees[t];
+    TransactionGuard tx(session.db);
+    LayoutRows::save(session.entryFees(), pointers, boxes);
+    tx.commit();
+}
+
+namespace {
+void putMatch(Session& session, int court, const CourtMatch& m, bool now) {
+    Table& ef = session.entryFees();
+    const int row = Rows::courtRow(ef, court);
+    if (row < 0)
+        throw std::runtime_error("no such court");
+    TransactionGuard tx(session.db);
+    ef.set(row, now ? EF::OnCourtEvent : EF::NextCourtEvent, QString::number(m.event));
+    const int first = now ? EF::OnCourtLine1 : EF::NextCourtLine1;
+    const QString sides[] = {m.side1, m.partner1, m.side2, m.partner2};
+    for (int i = 0; i < 4; ++i)
+        ef.set(row, first + i, sides[i]);
+    if (now) {
+        ef.set(row, EF::OnCourtStartTime, m.started);
+        ef.set(row, EF::OnCourtMinutes, m.minutes);
+    }
+    tx.commit();
+}
+} // namespace
+
+void putOnCourt(Session& session, int court, const CourtMatch& match) {
+    putMatch(session, court, match, true);
+}
+
+void callNext(Session& session, int court, const CourtMatch& match) {
+    putMatch(session, court, match, false);
+}
+
+void makeKnockoutDraw(Session& session, int event, int sizeCode, int toPlay) {
+    Table& ev = session.events();
+    TransactionGuard tx(session.db);
+    const int row = Rows::koBlockRow(event);
+    ev.set(row, EV::KoDrawMade, 1);
+    ev.set(row, EV::KoSheetCode, sizeCode == 0 ? QVariant(QString()) : QVariant(sizeCode));
+    // The first round's row step of the sheet; an empty code is shown as 64
+    // lines.
+    const int lines = KoSheet::sheetLinesOfCode(sizeCode == 0 ? 6 : sizeCode);
+    ev.set(row, EV::KoFirstRoundStep, lines == 0 ? 0 : 64 / lines);
+    ev.set(row, EV::KoToPlay, toPlay);
+    tx.commit();
+}
+
+void makeRoundRobinSheets(Session& session, int event,
+                          const std::vector<std::vector<SheetEntry>>& sheets, int toPlay) {
+    Table& ev = session.events();
+    TransactionGuard tx(session.db);
+    for (size_t s = 0; s < sheets.size(); ++s) {
+        const int sheet = static_cast<int>(s) + 1;
+        const int first = Rows::rrSheetRow(event, sheet);
+        ev.set(first, EV::RrSheetUsed, 1);
+        ev.set(first, EV::RrSheetEntries, static_cast<int>(sheets[s].size()));
+        ev.set(first, EV::RrEventToPlay, toPlay);
+        for (size_t p = 0; p < sheets[s].size(); ++p) {
+            const int row = Rows::rrEntryRow(event, sheet, static_cast<int>(p) + 1);
+            ev.set(row, EV::RrPlayerNumber, sheets[s][p].player);
+            ev.set(row, EV::RrPartnerNumber, sheets[s][p].partner);
+        }
+    }
+    tx.commit();
+}
+
+QVariant fileCell(const QString& dbPath, const QString& table, const QString& keyColumn, qint64 key,
+                  const QString& column) {
+    const QString name = QStringLiteral("check-") + QUuid::createUuid().toString();
+    QVariant out;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(dbPath);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!db.open())
+            throw std::runtime_error("cannot open for checking");
+        QSqlQuery q(db);
+        q.prepare(
+            QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE %3 = ?").arg(column, table, keyColumn));
+        q.addBindValue(key);
+        if (!q.exec())
+            throw std::runtime_error(q.lastError().text().toStdString());
+        if (q.next())
+            out = q.value(0);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return out;
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+} // namespace TestSupport
+
+namespace TestSupport {
+char* toString(const PartnerFields& p) {
+    return qstrdup(QStringLiteral("doubles %1 (%2 / %3 / %4), mixed %5")
+                       .arg(p.doubles)
+                       .arg(p.surname, p.given, p.initial)
+                       .arg(p.mixed)
+                       .toUtf8()
+                       .constData());
+}
+} // namespace TestSupport

@@ -1,0 +1,178 @@
+#include "tournament/courts/LayoutFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using Direction = PaneNode::Direction;
+
+namespace {
+
+// Across: [1, Down: [2, Across: [3, 4]], 5], with dragged sizes.
+PaneTree nested() {
+    PaneTree tree;
+    tree.split("1", Direction::Across);
+    tree.split("2", Direction::Across);
+    tree.split("2", Direction::Down);
+    tree.split("3", Direction::Across);
+    tree.setSizes({}, {310, 420, 270});
+    tree.setSizes({1}, {120, 380});
+    tree.setSizes({1, 1}, {0, 77});
+    return tree;
+}
+
+} // namespace
+
+// The layout files of the courts window: their text, their reading back and
+// their names.
+class TestLayoutFile : public QObject {
+    Q_OBJECT
+private slots:
+    void textOfANestedLayout();
+    void writtenAndReadBack_data();
+    void writtenAndReadBack();
+    void textThatIsNoLayoutIsRefused_data();
+    void textThatIsNoLayoutIsRefused();
+    void missingFileIsRefused();
+    void unwritableFileIsTold();
+    void writingReplacesTheFileWhole();
+    void pathOfATab_data();
+    void pathOfATab();
+};
+
+void TestLayoutFile::textOfANestedLayout() {
+    QCOMPARE(LayoutFile::toText(nested()), QStringLiteral("corvane-courts-layout 1\n"
+                                                          "across 310 420 270\n"
+                                                          "pane 1\n"
+                                                          "down 120 380\n"
+                                                          "pane 2\n"
+                                                          "across 0 77\n"
+                                                          "pane 3\n"
+                                                          "pane 4\n"
+                                                          "pane 5\n"));
+}
+
+void TestLayoutFile::writtenAndReadBack_data() {
+    QTest::addColumn<int>("shape");
+    QTest::newRow("one pane") << 0;
+    QTest::newRow("four, two by two") << 1;
+    QTest::newRow("nested splits with sizes") << 2;
+    QTest::newRow("two hundred panes") << 3;
+    QTest::newRow("names out of order") << 4;
+}
+
+void TestLayoutFile::writtenAndReadBack() {
+    QFETCH(int, shape);
+    PaneTree tree;
+    switch (shape) {
+    case 1:
+        tree = PaneTree::initial();
+        break;
+    case 2:
+        tree = nested();
+        break;
+    case 3:
+        tree = PaneTree::grid(200);
+        break;
+    case 4: {
+        // Names as a split leaves them before the renumbering.
+        PaneNode root = nested().root();
+        root.children[0].name = QStringLiteral("Court side");
+        root.children[2].name = QStringLiteral("301");
+        tree = PaneTree(root);
+        break;
+    }
+    default:
+        break;
+    }
+    QTemporaryDir dir;
+    const QString path = LayoutFile::path(dir.path(), 2, QStringLiteral("Corv"));
+    LayoutFile::write(path, tree);
+    const PaneTree back = LayoutFile::read(path);
+    QVERIFY(back == tree);
+    QCOMPARE(back.namesInOrder(), tree.namesInOrder());
+}
+
+void TestLayoutFile::textThatIsNoLayoutIsRefused_data() {
+    QTest::addColumn<QString>("text");
+    const QString h = QStringLiteral("corvane-courts-layout 1\n");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("another header") << QStringLiteral("splitter 1\npane 1\n");
+    QTest::newRow("no root") << h;
+    QTest::newRow("a division of one") << h + "across 100\npane 1\n";
+    QTest::newRow("a child missing") << h + "down 1 1 1\npane 1\npane 2\n";
+    QTest::newRow("a line after the root") << h + "pane 1\npane 2\n";
+    QTest::newRow("two panes of one name") << h + "across 1 1\npane 1\npane 1\n";
+    QTest::newRow("a pane without a name") << h + "across 1 1\npane 1\npane \n";
+    QTest::newRow("a negative size") << h + "across 1 -1\npane 1\npane 2\n";
+    QTest::newRow("a size that is no number") << h + "across 1 x\npane 1\npane 2\n";
+    QTest::newRow("an unknown line") << h + "across 1 1\npane 1\nbox 2\n";
+    QString many = h + "across";
+    for (int i = 0; i < 201; ++i)
+        many += " 1";
+    many += "\n";
+    for (int i = 1; i <= 201; ++i)
+        many += QStringLiteral("pane %1\n").arg(i);
+    QTest::newRow("201 panes") << many;
+}
+
+void TestLayoutFile::textThatIsNoLayoutIsRefused() {
+    QFETCH(QString, text);
+    QVERIFY_THROWS_EXCEPTION(LayoutFileError, LayoutFile::fromText(text));
+}
+
+void TestLayoutFile::missingFileIsRefused() {
+    QTemporaryDir dir;
+    const QString path = LayoutFile::path(dir.path(), 0, QStringLiteral("Corv"));
+    try {
+        LayoutFile::read(path);
+        QFAIL("a missing file was read");
+    } catch (const LayoutFileError& e) {
+        QVERIFY(QString::fromUtf8(e.what()).contains(QStringLiteral("s0-Corv.slf")));
+    }
+}
+
+void TestLayoutFile::unwritableFileIsTold() {
+    QTemporaryDir dir;
+    const QString path =
+        LayoutFile::path(QDir(dir.path()).filePath("no such folder"), 1, QStringLiteral("Corv"));
+    QVERIFY_THROWS_EXCEPTION(LayoutFileError, LayoutFile::write(path, PaneTree::initial()));
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestLayoutFile::writingReplacesTheFileWhole() {
+    QTemporaryDir dir;
+    const QString path = LayoutFile::path(dir.path(), 0, QStringLiteral("Corv"));
+    LayoutFile::write(path, PaneTree::grid(200));
+    LayoutFile::write(path, PaneTree());
+    QVERIFY(LayoutFile::read(path) == PaneTree());
+    // Nothing of the temporary file is left beside it.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"s0-Corv.slf"}));
+}
+
+void TestLayoutFile::pathOfATab_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("plain folder") << "/data/club" << 0 << "Corv"
+                                  << "/data/club/s0-Corv.slf";
+    QTest::newRow("trailing slash") << "/data/club/" << 4 << "Corv"
+                                    << "/data/club/s4-Corv.slf";
+    QTest::newRow("trailing backslash") << "C:\\club\\" << 1 << "Spring"
+                                        << "C:\\club/s1-Spring.slf";
+    QTest::newRow("two trailing, one dropped") << "/data/club//" << 2 << "Corv"
+                                               << "/data/club//s2-Corv.slf";
+}
+
+void TestLayoutFile::pathOfATab() {
+    QFETCH(QString, folder);
+    QFETCH(int, tab);
+    QFETCH(QString, base);
+    QFETCH(QString, path);
+    QCOMPARE(LayoutFile::path(folder, tab, base), path);
+}
+
+QTEST_GUILESS_MAIN(TestLayoutFile)
+#include "tst_layoutfile.moc"

@@ -1,0 +1,773 @@
+#include "platform/Units.h"
+#include "shell/DatabaseSwitch.h"
+#include "shell/NavBar.h"
+#include "support/TestSupport.h"
+#include "tournament/courts/CourtClock.h"
+#include "tournament/courts/LayoutFile.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "windows/courts/ColourSwatches.h"
+#include "windows/courts/CourtBox.h"
+#include "windows/courts/CourtTab.h"
+#include "windows/courts/CourtsWindow.h"
+#include "windows/courts/FillBoxPanel.h"
+#include "windows/courts/IndicatorColoursPanel.h"
+#include "windows/courts/LayoutEditDialog.h"
+#include "windows/courts/PaneMenu.h"
+#include "windows/courts/PaneSlot.h"
+#include "windows/courts/TabNamesPanel.h"
+#include "windows/players/PlayerSearchPanel.h"
+#include "windows/players/PlayerWindow.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSplitter>
+#include <QSplitterHandle>
+#include <QTabWidget>
+#include <QtTest>
+
+using namespace TestSupport;
+
+namespace {
+
+// Sixteen courts over two tabs, court c in the (c - 1)-th box.
+std::vector<std::vector<CourtPane>> sixteenCourts() {
+    std::vector<CourtPane> first, second;
+    for (int c = 1; c <= 8; ++c)
+        first.push_back({c});
+    for (int c = 9; c <= 16; ++c)
+        second.push_back({c});
+    return {first, second};
+}
+
+// The box that shows the court; null when none does.
+CourtBox* boxOfCourt(CourtsWindow* w, int court) {
+    for (CourtTab* tab : w->courtTabs)
+        for (const auto& [index, b] : tab->boxes())
+            if (b->tag.mid(3, 3).toInt() == court && b->tag.mid(3, 3) != "000")
+                return b;
+    return nullptr;
+}
+
+} // namespace
+
+// The courts window driven as a user drives it: its board, the refresh of
+// the minutes, the editing of the layout through the pane menu and the
+// dialog, and the layout files it reads and writes.
+class TestCourtsWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void boardOfSixteenCourtsOverTwoTabs();
+    void boxesShowTheirCourtsStatus();
+    void missingOrBrokenFileAffectsOnlyItsTab_data();
+    void missingOrBrokenFileAffectsOnlyItsTab();
+    void tabCaptionsAndHiddenTab();
+    void minutesFollowTheFramesClock();
+    void refreshTellsARowWithoutABox();
+    void barButtonWritesTheOnCourtLines();
+    void editingModeAndBack();
+    void menuOffersByWhatWasClicked_data();
+    void menuOffersByWhatWasClicked();
+    void nothingOutsideTheEditing();
+    void splitKeepsEachMatchOnItsCourt();
+    void removePaneOfTheTabClicked();
+    void paneLimit_data();
+    void paneLimit();
+    void fillACourtBox();
+    void fillATextBoxWithEnter();
+    void courtNumberChecks_data();
+    void courtNumberChecks();
+    void courtShownTwiceIsRefused();
+    void emptyBoxRebuildsInEditing();
+    void courtWithAMatchKeepsItsBox();
+    void tabNamesDialog();
+    void coloursDialog();
+    void coloursCancelledStoreNothing();
+    void barWidthSlider();
+    void layoutFollowsTheOpenDatabase();
+
+private:
+    CourtsWindow* show();
+    CourtsWindow* enterEditing();
+    // Right click on a pane or box with the menu answering `choice`; the
+    // items offered are recorded.
+    void rightClick(QWidget* target, QAction*(PaneMenu::*choice));
+    QWidget* emptyPane(CourtsWindow* w, int tab, const QString& name);
+    // In editing, the fill panel of pane "1" of the third tab, with a
+    // swatch and the court choice taken and the number box emptied.
+    FillBoxPanel* courtNumberEntry(CourtsWindow* w);
+    void bringForward(int tab);
+    void leaveEditing(CourtsWindow* w);
+    CourtsWindow* current() { return courtsWindow(*fx_->app); }
+    Table& ef() { return fx_->app->session.entryFees(); }
+
+    std::unique_ptr<Fixture> fx_;
+    QStringList offered_;
+    bool raised_ = false;
+};
+
+void TestCourtsWindow::init() {
+    fx_ = std::make_unique<Fixture>();
+    defineEvents(*fx_->app, {{3, "Mens Open Singles"}, {4, "Womens Doubles", 3}});
+    layOutCourts(*fx_->app, sixteenCourts());
+    offered_.clear();
+    raised_ = false;
+}
+
+void TestCourtsWindow::cleanup() {
+    fx_.reset();
+}
+
+CourtsWindow* TestCourtsWindow::show() {
+    CourtsWindow* w = showCourtsWindow(*fx_->app);
+    if (w)
+        w->resize(1600, 900);
+    return w;
+}
+
+CourtsWindow* TestCourtsWindow::enterEditing() {
+    CourtsWindow* w = show();
+    if (!w)
+        return nullptr;
+    QTest::mouseClick(w->layoutButton, Qt::LeftButton);
+    return w;
+}
+
+void TestCourtsWindow::leaveEditing(CourtsWindow* w) {
+    QTest::mouseClick(w->layoutButton, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestCourtsWindow::rightClick(QWidget* target, QAction*(PaneMenu::*choice)) {
+    CourtsWindow* w = current();
+    w->paneMenu->popup = [this, choice](PaneMenu& menu, QPoint) -> QAction* {
+        raised_ = true;
+        for (QAction* a : menu.actions())
+            if (a->isEnabled() && !a->isSeparator())
+                offered_ << a->text();
+        return choice ? menu.*choice : nullptr;
+    };
+    // What is clicked is on the tab in front.
+    for (QWidget* p = target; p; p = p->parentWidget())
+        if (auto* tab = qobject_cast<CourtTab*>(p))
+            QCOMPARE(w->tabs->currentWidget(), tab);
+    QTest::mouseClick(target, Qt::RightButton, {}, QPoint(5, 5));
+}
+
+void TestCourtsWindow::bringForward(int tab) {
+    current()->tabs->setCurrentIndex(tab);
+}
+
+FillBoxPanel* TestCourtsWindow::courtNumberEntry(CourtsWindow* w) {
+    bringForward(2);
+    rightClick(emptyPane(w, 2, "1"), &PaneMenu::fillBoxAction);
+    FillBoxPanel* fill = w->dialog->fillPanel;
+    QTest::mouseClick(fill->swatches->swatches[3], Qt::LeftButton);
+    QTest::mouseClick(fill->courtChoice, Qt::LeftButton);
+    fill->courtNumberEdit->clear();
+    return fill;
+}
+
+QWidget* TestCourtsWindow::emptyPane(CourtsWindow* w, int tab, const QString& name) {
+    return w->courtTabs[size_t(tab)]->pane(name);
+}
+
+void TestCourtsWindow::boardOfSixteenCourtsOverTwoTabs() {
+    CourtsWindow* w = show();
+    QVERIFY(w);
+    QVERIFY(fx_->dialogs.messages().empty());
+    QCOMPARE(w->windowTitle(), QStringLiteral("Courts Layout"));
+    QCOMPARE(w->courtTabs[0]->tree.paneCount(), 8);
+    QCOMPARE(w->courtTabs[1]->tree.paneCount(), 8);
+    QCOMPARE(w->paneCount(), 19);
+    for (int c = 1; c <= 16; ++c) {
+        CourtBox* b = boxOfCourt(w, c);
+        QVERIFY(b);
+        QCOMPARE(b->courtLabel->text(), QStringLiteral("Court    %1").arg(c));
+        QCOMPARE(b->backColour(), qint64(0xC0FFC0));
+    }
+    // The box of court 9 is the first pane of the second tab.
+    QCOMPARE(w->courtTabs[1]->box(9), boxOfCourt(w, 9));
+    QCOMPARE(boxOfCourt(w, 9)->parentWidget(), w->courtTabs[1]->pane("1"));
+    // Viewing: the bar shown, the bars fixed, no editing controls.
+    QVERIFY(!w->isEditing());
+    QVERIFY(w->navBar->buttons[0]->isVisibleTo(w));
+    QVERIFY(w->navBar->lines[4]->isVisibleTo(w));
+    QVERIFY(!w->tabNamesButton->isVisibleTo(w));
+    QVERIFY(!w->barWidthSlider->isVisibleTo(w));
+    for (QSplitter* s : w->courtTabs[0]->splitters())
+        QVERIFY(!s->handle(1)->isEnabled());
+    QVERIFY(w->refreshTimer.isActive());
+    QCOMPARE(w->refreshTimer.interval(), 30000);
+    // The labels read from across the desk.
+    QTRY_VERIFY(boxOfCourt(w, 1)->courtLabel->font().pixelSize() >= 14);
+}
+
+void TestCourtsWindow::boxesShowTheirCourtsStatus() {
+    putOnCourt(*fx_->app, 12, {.event = 3, .side1 = "Ames", .side2 = "Bell", .minutes = 12});
+    callNext(*fx_->app, 5,
+             {.event = 4, .side1 = "Cole", .partner1 = "Cox", .side2 = "Dunn", .partner2 = "Day"});
+    CourtsWindow* w = show();
+    QVERIFY(w);
+    CourtBox* b = boxOfCourt(w, 12);
+    QCOMPARE(b->onCourtLabel->text(), QStringLiteral("Event 3 ON 12 Min"));
+    QCOMPARE(b->onCourtLabel->toolTip(), QStringLiteral("Mens Open Singles"));
+    QCOMPARE(b->onPlayersText->text(), QStringLiteral("Ames\nBell"));
+    QCOMPARE(b->nextLabel->text(), QStringLiteral("No Event (NEXT)"));
+    QVERIFY(b->nextPlayersText->isHidden());
+    CourtBox* n = boxOfCourt(w, 5);
+    QCOMPARE(n->onCourtLabel->text(), QStringLiteral("No Event (ON)"));
+    QVERIFY(n->onPlayersText->isHidden());
+    QCOMPARE(n->nextLabel->text(), QStringLiteral("Event No 4 (NEXT)"));
+    QCOMPARE(n->nextPlayersText->text(), QStringLiteral("Cole\nCox\nDunn\nDay"));
+    QCOMPARE(n->nextPlayersText->toolTip(), QStringLiteral("Cole  Cox  V  Dunn  Day"));
+    // The kinds of labels in their colours: next-match text blue by design.
+    QCOMPARE(n->nextLabel->palette().color(QPalette::WindowText), Units::colourFromBgr(0xFF0000));
+}
+
+void TestCourtsWindow::missingOrBrokenFileAffectsOnlyItsTab_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("unreadable") << QByteArray("corvane-courts-layout 1\nacross 1 1\npane 1\n");
+}
+
+void TestCourtsWindow::missingOrBrokenFileAffectsOnlyItsTab() {
+    QFETCH(QByteArray, content);
+    const QString second = LayoutFile::path(fx_->folder(), 1, "Corv");
+    QFile::remove(second);
+    if (!content.isEmpty()) {
+        QFile f(second);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    CourtsWindow* w = show();
+    QVERIFY(w);
+    const auto shown = fx_->dialogs.messages();
+    QCOMPARE(shown.size(), size_t(1));
+    QCOMPARE(shown[0].title, QStringLiteral("Application Error"));
+    QVERIFY(shown[0].text.endsWith(QStringLiteral("\nCourts load_split Routine.")));
+    QVERIFY(shown[0].text.contains(QStringLiteral("s1-Corv.slf")));
+    // The first tab as saved; the second four panes, given rows 8 to 11 by
+    // position: courts 9 to 12.
+    QCOMPARE(w->courtTabs[0]->tree.paneCount(), 8);
+    QCOMPARE(w->courtTabs[1]->tree.paneCount(), 4);
+    QCOMPARE(w->courtTabs[1]->tree.boxes(), (std::vector<int>{9, 10, 11, 12}));
+    QCOMPARE(w->courtTabs[2]->tree.paneCount(), 1);
+}
+
+void TestCourtsWindow::tabCaptionsAndHiddenTab() {
+    ef().set(0, EF::CourtTabName, QStringLiteral("Show Courts"));
+    ef().set(1, EF::CourtTabName, QVariant());
+    ef().set(2, EF::CourtTabName, QStringLiteral("Blank"));
+    ef().set(3, EF::CourtTabName, QStringLiteral("blank"));
+    CourtsWindow* w = show();
+    QVERIFY(w);
+    QCOMPARE(w->tabs->tabText(0), QStringLiteral("Show Courts"));
+    QCOMPARE(w->tabs->tabText(1), QStringLiteral("Not Set"));
+    QCOMPARE(ef().text(1, EF::CourtTabName), QStringLiteral("Not Set"));
+    QVERIFY(!w->tabs->isTabVisible(2));
+    QCOMPARE(w->tabs->tabText(2), QStringLiteral("Blank"));
+    QVERIFY(w->tabs->isTabVisible(3));
+}
+
+void TestCourtsWindow::minutesFollowTheFramesClock() {
+    putOnCourt(*fx_->app, 3, {.event = 3, .side1 = "Ames", .side2 = "Bell", .minutes = 12});
+    CourtsWindow* w = show();
+    QVERIFY(w);
+    CourtBox* b = boxOfCourt(w, 3);
+    QCOMPARE(b->onCourtLabel->text(), QStringLiteral("Event 3 ON 12 Min"));
+    // Two minutes of the frame's court clock, then the window's refresh.
+    courtClockTick(ef());
+    courtClockTick(ef());
+    QCOMPARE(b->onCourtLabel->text(), QStringLiteral("Event 3 ON 12 Min"));
+    w->onRefreshTimeout();
+    QCOMPARE(b->onCourtLabel->text(), QStringLiteral("Event 3 ON 14 Min"));
+    QCOMPARE(b->onPlayersText->text(), QStringLiteral("Ames\nBell"));
+    QVERIFY(w->refreshTimer.isActive());
+    QVERIFY(fx_->dialogs.messages().empty());
+    // A row without minutes is left alone by the refresh.
+    ef().set(Rows::courtRow(ef(), 3), EF::OnCourtMinutes, QVariant());
+    w->onRefreshTimeout();
+    QCOMPARE(b->onCourtLabel->text(), QStringLiteral("Event 3 ON 14 Min"));
+}
+
+void TestCourtsWindow::refreshTellsARowWithoutABox() {
+    CourtsWindow* w = show();
+    QVERIFY(w);
+    // A match on a row whose pane holds no box.
+    ef().set(150, EF::OnCourtEvent, QStringLiteral("3"));
+    ef().set(150, EF::OnCourtMinutes, 4);
+    w->onRefreshTimeout();
+    const auto shown = fx_->dialogs.messages();
+    QCOMPARE(shown.size(), size_t(1));
+    QVERIFY(shown[0].text.endsWith(QStringLiteral("\nCourts Timer1 Routine.")));
+}
+
+void TestCourtsWindow::barButtonWritesTheOnCourtLines() {
+    addPlayers(*fx_->app, {{"Ames", "Al"}});
+    PlayerWindow* p = loadWindows(*fx_);
+    QVERIFY(p);
+    putOnCourt(*fx_->app, 7, {.event = 3, .side1 = "Ames", .minutes = 7});
+    ef().set(150, EF::OnCourtEvent, QStringLiteral("4"));
+    fx_->dialogs.clear();
+    QTest::mouseClick(p->navBar->button(WinId::Courts), Qt::LeftButton);
+    CourtsWindow* w = current();
+    QVERIFY(w && w->isVisible());
+    QCOMPARE(boxOfCourt(w, 7)->onCourtLabel->text(), QStringLiteral("Event 3 ON 7 Min"));
+    // The player window's bar tells the row without a box.
+    const auto shown = fx_->dialogs.messages();
+    QCOMPARE(shown.size(), size_t(1));
+    QVERIFY(shown[0].text.endsWith(QStringLiteral("\nPlayer Command1 Click Routine.")));
+    // The courts window's own button builds it again, without telling.
+    fx_->dialogs.clear();
+    QTest::mouseClick(w->navBar->button(WinId::Courts), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(current() && current() != w);
+    QVERIFY(fx_->dialogs.messages().empty());
+}
+
+void TestCourtsWindow::editingModeAndBack() {
+    addPlayers(*fx_->app, {{"Ames", "Al"}});
+    PlayerWindow* p = loadWindows(*fx_);
+    QVERIFY(p);
+    CourtsWindow* w = show();
+    QVERIFY(w);
+    QFile::remove(LayoutFile::path(fx_->folder(), 3, "Corv"));
+    QTest::mouseClick(w->layoutButton, Qt::LeftButton);
+    QVERIFY(w->isEditing());
+    QCOMPARE(w->layoutButton->text(), QStringLiteral("Save && Exit"));
+    QCOMPARE(w->layoutButton->toolTip(), QStringLiteral("Save the setup to file"));
+    QVERIFY(!w->navBar->buttons[0]->isVisibleTo(w));
+    QVERIFY(!w->navBar->lines[4]->isVisibleTo(w));
+    for (QWidget* c : std::initializer_list<QWidget*>{w->tabNamesButton, w->coloursButton,
+                                                      w->barWidthSlider, w->barWidthCaption})
+        QVERIFY(c->isVisibleTo(w));
+    QVERIFY(w->courtTabs[0]->splitters().front()->handle(1)->isEnabled());
+    QCOMPARE(w->courtTabs[0]->pane("1")->parentWidget()->toolTip(),
+             QStringLiteral("Right click to display popup menu"));
+    QVERIFY(!p->search->typeAheadList->isEnabled());
+    // "Save & Exit": the files written, the window built again.
+    leaveEditing(w);
+    CourtsWindow* again = current();
+    QVERIFY(again && again != w);
+    QVERIFY(!again->isEditing());
+    QCOMPARE(again->layoutButton->text(), QStringLiteral("Set Court Layout"));
+    QVERIFY(again->navBar->buttons[0]->isVisibleTo(again));
+    QVERIFY(QFile::exists(LayoutFile::path(fx_->folder(), 3, "Corv")));
+    QVERIFY(p->search->typeAheadList->isEnabled());
+    QCOMPARE(boxOfCourt(again, 16)->courtLabel->text(), QStringLiteral("Court    16"));
+    QVERIFY(fx_->dialogs.messages().empty());
+}
+
+void TestCourtsWindow::menuOffersByWhatWasClicked_data() {
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QStringList>("offered");
+    const QStringList emptyPane = {"Split Hoizontally", "Split Vertically", "Remove Partition",
+                                   "Fill Box with Court Number or Other"};
+    QTest::newRow("empty pane of a tab of several") << 0 << emptyPane;
+    QTest::newRow("empty pane of a tab of one")
+        << 1
+        << QStringList{"Split Hoizontally", "Split Vertically",
+                       "Fill Box with Court Number or Other"};
+    QTest::newRow("a box") << 2 << QStringList{"Delete Fill Box"};
+    QTest::newRow("a court number") << 3 << QStringList{"Delete Fill Box"};
+    QTest::newRow("an on-court label") << 4 << QStringList{};
+    QTest::newRow("the players") << 5 << QStringList{};
+}
+
+void TestCourtsWindow::menuOffersByWhatWasClicked() {
+    QFETCH(int, target);
+    QFETCH(QStringList, offered);
+    layOutCourts(*fx_->app, {{{1}, {0, "", 0, false}}, {{2}}, {}});
+    putOnCourt(*fx_->app, 1, {.event = 3, .side1 = "Ames"});
+    CourtsWindow* w = enterEditing();
+    QVERIFY(w);
+    CourtBox* b = boxOfCourt(w, 1);
+    QWidget* targets[] = {emptyPane(w, 0, "2"), emptyPane(w, 2, "1"), b,
+                          b->courtLabel,        b->onCourtLabel,      b->onPlayersText};
+    if (target == 1)
+        bringForward(2);
+    rightClick(targets[target], nullptr);
+    QCOMPARE(raised_, !offered.isEmpty());
+    QCOMPARE(offered_, offered);
+}
+
+void TestCourtsWindow::nothingOutsideTheEditing() {
+    CourtsWindow* w = show();
+    QVERIFY(w);
+    layOutCourts(*fx_->app, sixteenCourts());
+    rightClick(boxOfCourt(w, 2), nullptr);
+    bringForward(2);
+    rightClick(w->courtTabs[2]->pane("1"), nullptr);
+    QVERIFY(!raised_);
+    QTest::mouseClick(w->layoutButton, Qt::LeftButton);
+    // A left click raises nothing either.
+    w->paneMenu->popup = [this](PaneMenu&, QPoint) -> QAction* {
+        raised_ = true;
+        return nullptr;
+    };
+    QTest::mouseClick(w->courtTabs[2]->pane("1"), Qt::LeftButton);
+    bringForward(0);
+    QTest::mouseClick(boxOfCourt(w, 2), Qt::LeftButton);
+    QVERIFY(!raised_);
+}
+
+void TestCourtsWindow::splitKeepsEachMatchOnItsCourt() {
+    layOutCourts(*fx_->app, {{{1}, {0, "", 0, false}, {2}}, {{10}}});
+    putOnCourt(*fx_->app, 2, {.event = 3, .side1 = "Ames", .side2 = "Bell", .minutes = 9});
+    callNext(*fx_->app, 10, {.event = 4, .side1 = "Cole", .side2 = "Dunn"});
+    CourtsWindow* w = enterEditing();
+    QVERIFY(w);
+    QCOMPARE(Rows::courtRow(ef(), 2), 2);
+    // The empty pane before court 2 split in two.
+    rightClick(emptyPane(w, 0, "2"), &PaneMenu::splitHorizontallyAction);
+    QCOMPARE(w->courtTabs[0]->tree.namesInOrder(), QStringList({"1", "2", "3", "4"}));
+    QCOMPARE(w->courtTabs[0]->tree.boxes(), (std::vector<int>{1, 0, 0, 2}));
+    // Court 2 and court 10 (on the next tab) moved one row down, each with
+    // its match; the rows and the files agree at once.
+    QCOMPARE(Rows::courtRow(ef(), 2), 3);
+    QCOMPARE(ef().text(3, EF::OnCourtLine1), QStringLiteral("Ames"));
+    QCOMPARE(ef().toInt(3, EF::OnCourtMinutes), 9);
+    QCOMPARE(Rows::courtRow(ef(), 10), 4);
+    QCOMPARE(ef().text(4, EF::NextCourtLine1), QStringLiteral("Cole"));
+    QVERIFY(ef().isEmpty(2, EF::OnCourtEvent));
+    QCOMPARE(LayoutFile::read(LayoutFile::path(fx_->folder(), 0, "Corv")).paneCount(), 4);
+    leaveEditing(w);
+    w = current();
+    CourtBox* b = boxOfCourt(w, 2);
+    QCOMPARE(b->onCourtLabel->text(), QStringLiteral("Event 3 ON 9 Min"));
+    QCOMPARE(b->onPlayersText->text(), QStringLiteral("Ames\nBell"));
+    QCOMPARE(boxOfCourt(w, 10)->nextLabel->text(), QStringLiteral("Event No 4 (NEXT)"));
+    QCOMPARE(b->parentWidget(), w->courtTabs[0]->pane("4"));
+}
+
+void TestCourtsWindow::removePaneOfTheTabClicked() {
+    layOutCourts(*fx_->app, {{{1}, {0, "", 0, false}}, {{0, "", 0, false}, {2}, {3}}});
+    CourtsWindow* w = enterEditing();
+    QVERIFY(w);
+    // The tab changed by the keyboard: the pane command acts on the tab
+    // clicked.
+    w->tabs->setCurrentIndex(0);
+    QTest::keyClick(w->tabs, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(w->tabs->currentIndex(), 1);
+    rightClick(emptyPane(w, 1, "1"), &PaneMenu::removePaneAction);
+    QCOMPARE(w->courtTabs[1]->tree.paneCount(), 2);
+    QCOMPARE(w->courtTabs[0]->tree.paneCount(), 2);
+    QCOMPARE(Rows::courtRow(ef(), 2), 2);
+    QCOMPARE(Rows::courtRow(ef(), 3), 3);
+    QCOMPARE(ef().text(3, EF::PaneName), QStringLiteral("2"));
+}
+
+void TestCourtsWindow::paneLimit_data() {
+    QTest::addColumn<int>("panes");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("199: accepted") << 199 << false;
+    QTest::newRow("200: refused") << 200 << true;
+}
+
+void TestCourtsWindow::paneLimit() {
+    QFETCH(int, panes);
+    QFETCH(bool, refused);
+    // Tab 0 takes what the four other tabs' single panes leave.
+    std::vector<CourtPane> many(size_t(panes - 4), CourtPane{0, "", 0, false});
+    layOutCourts(*fx_->app, {many});
+    CourtsWindow* w = enterEditing();
+    QVERIFY(w);
+    QCOMPARE(w->paneCount(), panes);
+    bringForward(3);
+    rightClick(emptyPane(w, 3, "1"), &PaneMenu::splitVerticallyAction);
+    QCOMPARE(w->paneCount(), refused ? panes : panes + 1);
+    const auto shown = fx_->dialogs.messages();
+    QCOMPARE(shown.size(), size_t(refused ? 1 : 0));
+    if (refused) {
+        QCOMPARE(shown[0].title, QStringLiteral("To Many Splits"));
+        QCOMPARE(shown[0].text,
+                 QStringLiteral("Cannot have more than a total of 200 panes in combined tabes.\n"
+                                "The last one will be deleted.\n"
+                                "Delete panes from any tab (eg. rooms 21 to 40), then insert new "
+                                "panes."));
+    }
+    QCOMPARE(w->courtTabs[3]->tree.namesInOrder().last(), QString::number(refused ? 1 : 2));
+}
+
+void TestCourtsWindow::fillACourtBox() {
+    layOutCourts(*fx_->app, {{{1}, {0, "", 0, false}, {5}}});
+    CourtsWindow* w = enterEditing();
+    QVERIFY(w);
+    rightClick(emptyPane(w, 0, "2"), &PaneMenu::fillBoxAction);
+    LayoutEditDialog* d = w->dialog;
+    QVERIFY(d && d->isVisible());
+    QCOMPARE(d->windowTitle(), QStringLiteral("Status Items to Display"));
+    QVERIFY(!w->isEnabled());
+    QVERIFY(!w->tabNamesButton->isEnabled());
+    FillBoxPanel* fill = d->fillPanel;
+    QVERIFY(!fill->isOkShown());
+    QVERIFY(fill->selectColourCaption->isVisible());
+    // The new box takes the next index and the pane clicked.
+    CourtBox* b = w->newBox;
+    QCOMPARE(b->index(), 3);
+    QCOMPARE(b->parentWidget(), w->courtTabs[0]->pane("2"));
+    QTest::mouseClick(fill->swatches->swatches[18], Qt::LeftButton);
+    QCOMPARE(b->backColour(), qint64(0x00FFFF));
+    QVERIFY(fill->isOkShown());
+    QVERIFY(!fill->swatches->isVisible());
+    QVERIFY(fill->otherChoice->isChecked());
+    QVERIFY(fill->boxTextEdit->isVisible());
+    QTest::mouseClick(fill->courtChoice, Qt::LeftButton);
+    QVERIFY(fill->courtNumberEdit->isVisible());
+    QVERIFY(!fill->boxTextEdit->isVisible());
+    fill->courtNumberEdit->clear();
+    QTest::keyClicks(fill->courtNumberEdit, "7");
+    QTest::mouseClick(fill->okButton, Qt::LeftButton);
+    QVERIFY(fx_->dialogs.messages().empty());
+    QVERIFY(w->isEnabled());
+    QVERIFY(w->isEditing());
+    QVERIFY(w->tabNamesButton->isEnabled());
+    QCOMPARE(b->tag, QStringLiteral("NEW007Blank"));
+    QCOMPARE(ef().text(1, EF::CourtNumber), QStringLiteral("007"));
+    QCOMPARE(ef().toInt(1, EF::CourtBoxIndex), 3);
+    QCOMPARE(ef().text(1, EF::CourtBoxBackColor), QString::number(0x00FFFF));
+    // Until the editing ends the box shows its colour only.
+    QVERIFY(!b->hasStatus());
+    leaveEditing(w);
+    CourtBox* built = boxOfCourt(current(), 7);
+    QVERIFY(built);
+    QCOMPARE(built->courtLabel->text(), QStringLiteral("Court    7"));
+}
+
+void TestCourtsWindow::fillATextBoxWithEnter() {
+    layOutCourts(*fx_->app, {{{1}, {0, "", 0, false}}});
+    CourtsWindow* w = enterEditing();
+    QVERIFY(w);
+    rightClick(emptyPane(w, 0, "2"), &PaneMenu::fillBoxAction);
+    FillBoxPanel* fill = w->dialog->fillPanel;
+    // Enter and Escape in the first step do nothing.
+    QTest::keyClick(w->dialog, Qt::Key_Return);
+    QTest::keyClick(w->dialog, Qt::Key_Escape);
+    QVERIFY(w->dialog && w->dialog->isVisible());
+    QTest::mouseClick(fill->swatches->swatches[0], Qt::LeftButton);
+    QTest::keyClicks(fill->boxTextEdit, "Referee's Desk");
+    QTest::keyClick(fill->boxTextEdit, Qt::Key_Return);
+    QVERIFY(!w->dialog);
+    QCOMPARE(ef().text(1, EF::CourtNumber), QStringLiteral("000"));
+    QCOMPARE(ef().text(1, EF::CourtBoxText), QStringLiteral("Referee's Desk"));
+    QCOMPARE(w->newBox->caption(), QStringLiteral("Referee's Desk"));
+    leaveEditing(w);
+    CourtBox* b = current()->box(2);
+    QVERIFY(b && !b->hasStatus());
+    QCOMPARE(b->caption(), QStringLiteral("Referee's Desk"));
+}
+
+void TestCourtsWindow::courtNumberChecks_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("messages");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("a first 0") << "0" << 1 << "";
+    QTest::newRow("101 at the third digit") << "101" << 1 << "";
+    QTest::newRow("a letter") << "x" << 1 << "";
+    QTest::newRow("a fraction") << "2.5" << 1 << "";
+    QTest::newRow("100") << "100" << 0 << "100";
+}
+
+void TestCourtsWindow::courtNumberChecks() {
+    QFETCH(QString, typed);
+    QFETCH(int, messages);
+    QFETCH(QString, left);
+    CourtsWindow* w = enterEditing();
+    QVERIFY(w);
+    FillBoxPanel* fill = courtNumberEntry(w);
+    QTest::keyClicks(fill->courtNumberEdit, typed);
+    const auto shown = fx_->dialogs.messages();
+    QCOMPARE(int(shown.size()), messages);
+    if (messages) {
+        QCOMPARE(shown[0].title, QStringLiteral("Invalid Number"));
+        QCOMPARE(shown[0].text, QStringLiteral("You must enter a number between 1 and 100,\n"
+                                               "which corresponds to the tennis court number."));
+    }
+    QCOMPARE(fill->courtNumberEdit->text(), left);
+    // OK with an empty number is refused the same way; the dialog stays.
+    fx_->dialogs.clear();
+    fill->courtNumberEdit->clear();
+    QTest::mouseClick(fill->okButton, Qt::LeftButton);
+    QCOMPARE(fx_->dialogs.titles(), QStringList({"Invalid Number"}));
+    QVERIFY(w->dialog);
+}
+
+void TestCourtsWindow::courtShownTwiceIsRefused() {
+    CourtsWindow* w = enterEditing();
+    QVERIFY(w);
+    FillBoxPanel* fill = courtNumberEntry(w);
+    QTest::keyClicks(fill->courtNumberEdit, "12");
+    QTest::mouseClick(fill->okButton, Qt::LeftButton);
+    const auto shown = fx_->dialogs.messages();
+    QCOMPARE(shown.size(), size_t(1));
+    QCOMPARE(shown[0].title, QStringLiteral("Not Allowed"));
+    QVERIFY(shown[0].text.startsWith(QStringLiteral("Court 12 is already shown")));
+    QVERIFY(w->dialog);
+    QCOMPARE(Rows::courtRow(ef(), 12), 11);
+    fill->courtNumberEdit->clear();
+    QTest::keyClicks(fill->courtNumberEdit, "17");
+    QTest::mouseClick(fill->okButton, Qt::LeftButton);
+    QVERIFY(!w->dialog);
+    QCOMPARE(Rows::courtRow(ef(), 17), 16);
+}
+
+void TestCourtsWindow::emptyBoxRebuildsInEditing() {
+    CourtsWindow* w = enterEditing();
+    QVERIFY(w);
+    bringForward(1);
+    rightClick(boxOfCourt(w, 10), &PaneMenu::emptyBoxAction);
+    QVERIFY(!boxOfCourt(w, 10));
+    QVERIFY(w->emptyBoxTimer.isActive());
+    QTRY_VERIFY(current() != w);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    CourtsWindow* again = current();
+    QVERIFY(again->isEditing());
+    QVERIFY(!boxOfCourt(again, 10));
+    QCOMPARE(again->courtTabs[1]->tree.boxes()[1], 0);
+    QCOMPARE(ef().text(9, EF::PaneUsed), QStringLiteral("0"));
+    QCOMPARE(Rows::courtRow(ef(), 10), -1);
+    QCOMPARE(Rows::courtRow(ef(), 11), 10);
+    QVERIFY(fx_->dialogs.messages().empty());
+}
+
+void TestCourtsWindow::courtWithAMatchKeepsItsBox() {
+    putOnCourt(*fx_->app, 10, {.event = 3, .side1 = "Ames"});
+    CourtsWindow* w = enterEditing();
+    QVERIFY(w);
+    bringForward(1);
+    rightClick(boxOfCourt(w, 10), &PaneMenu::emptyBoxAction);
+    QCOMPARE(fx_->dialogs.titles(), QStringList({"Not Allowed"}));
+    QVERIFY(boxOfCourt(w, 10));
+    QVERIFY(!w->emptyBoxTimer.isActive());
+    QCOMPARE(ef().text(Rows::courtRow(ef(), 10), EF::OnCourtLine1), QStringLiteral("Ames"));
+}
+
+void TestCourtsWindow::tabNamesDialog() {
+    ef().set(2, EF::CourtTabName, QStringLiteral("Blank"));
+    CourtsWindow* w = enterEditing();
+    QVERIFY(w);
+    QTest::mouseClick(w->tabNamesButton, Qt::LeftButton);
+    LayoutEditDialog* d = w->dialog;
+    QVERIFY(d);
+    QCOMPARE(d->windowTitle(), QStringLiteral("Tab Names"));
+    QVERIFY(d->tabNamesPanel->isVisible() && !d->fillPanel->isVisible());
+    QVERIFY(!w->coloursButton->isEnabled());
+    TabNamesPanel* names = d->tabNamesPanel;
+    QCOMPARE(names->nameEdits[2]->text(), QStringLiteral("Blank"));
+    retype(names->nameEdits[0], QStringLiteral("Show Courts 1 to 8"));
+    retype(names->nameEdits[1], QString());
+    retype(names->nameEdits[2], QStringLiteral("Juniors"));
+    retype(names->nameEdits[3], QStringLiteral("Blank"));
+    QTest::mouseClick(names->okButton, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    CourtsWindow* again = current();
+    QVERIFY(again && again != w);
+    QVERIFY(!again->isEditing());
+    QVERIFY(again->isEnabled());
+    QCOMPARE(again->tabs->tabText(0), QStringLiteral("Show Courts 1 to 8"));
+    QCOMPARE(again->tabs->tabText(1), QStringLiteral("Not Set"));
+    QVERIFY(again->tabs->isTabVisible(2));
+    QVERIFY(!again->tabs->isTabVisible(3));
+    QCOMPARE(ef().text(0, EF::CourtTabName), QStringLiteral("Show Courts 1 to 8"));
+    QCOMPARE(ef().text(1, EF::CourtTabName), QStringLiteral("Not Set"));
+}
+
+void TestCourtsWindow::coloursDialog() {
+    CourtsWindow* w = enterEditing();
+    QVERIFY(w);
+    QTest::mouseClick(w->coloursButton, Qt::LeftButton);
+    IndicatorColoursPanel* c = w->dialog->coloursPanel;
+    QCOMPARE(w->dialog->windowTitle(), QStringLiteral("Set the Color of Indicators"));
+    // A swatch before any button changes nothing.
+    QTest::mouseClick(c->swatches->swatches[12], Qt::LeftButton);
+    QCOMPARE(c->chosenColours(), CourtsSettings::DesignLabelColours);
+    QTest::mouseClick(c->foregroundButtons[1], Qt::LeftButton);
+    QTest::mouseClick(c->swatches->swatches[12], Qt::LeftButton);
+    QTest::mouseClick(c->backgroundButtons[2], Qt::LeftButton);
+    QTest::mouseClick(c->swatches->swatches[16], Qt::LeftButton);
+    QTest::mouseClick(c->swatches->swatches[19], Qt::LeftButton);
+    QCOMPARE(c->samples[1]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QTest::mouseClick(c->okButton, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(ef().toInt(1, EF::LabelForeColor), 0xFF);
+    QCOMPARE(ef().toInt(2, EF::LabelBackColor), 0xC0FFC0);
+    CourtsWindow* again = current();
+    QVERIFY(again != w && !again->isEditing());
+    for (int court : {1, 9, 16}) {
+        CourtBox* b = boxOfCourt(again, court);
+        QCOMPARE(b->onCourtLabel->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(b->nextLabel->palette().color(QPalette::Window), QColor(0xC0, 0xFF, 0xC0));
+    }
+}
+
+void TestCourtsWindow::coloursCancelledStoreNothing() {
+    CourtsWindow* w = enterEditing();
+    QVERIFY(w);
+    QTest::mouseClick(w->coloursButton, Qt::LeftButton);
+    IndicatorColoursPanel* c = w->dialog->coloursPanel;
+    QTest::mouseClick(c->foregroundButtons[0], Qt::LeftButton);
+    QTest::mouseClick(c->swatches->swatches[12], Qt::LeftButton);
+    QTest::mouseClick(c->cancelButton, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(qint64(ef().toNumber(0, EF::LabelForeColor)), qint64(0x80000001));
+    CourtsWindow* again = current();
+    QVERIFY(again != w && !again->isEditing() && again->isEnabled());
+}
+
+void TestCourtsWindow::barWidthSlider() {
+    CourtsWindow* w = enterEditing();
+    QVERIFY(w);
+    QCOMPARE(w->barWidthSlider->value(), 5);
+    QTest::keyClick(w->barWidthSlider, Qt::Key_PageUp);
+    const int width = w->barWidthSlider->value();
+    QVERIFY(width > 5);
+    for (CourtTab* tab : w->courtTabs)
+        for (QSplitter* s : tab->splitters())
+            QCOMPARE(s->handleWidth(), width);
+    QCOMPARE(ef().toInt(Rows::Settings, EF::SplitterBarWidth), width);
+    leaveEditing(w);
+    QCOMPARE(current()->barWidthSlider->value(), width);
+}
+
+void TestCourtsWindow::layoutFollowsTheOpenDatabase() {
+    addPlayers(*fx_->app, {{"Ames", "Al"}});
+    PlayerWindow* p = loadWindows(*fx_);
+    QVERIFY(p);
+    QVERIFY(show());
+    // A copy of the tournament under another name, laid out otherwise.
+    QTemporaryDir other;
+    const QString copy = QDir(other.path()).filePath("Spring.mdb");
+    QVERIFY(QFile::copy(fx_->dbPath(), copy));
+    fx_->dialogs.files.push_back(copy);
+    openOtherDatabase(*fx_->app);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!current());
+    QCOMPARE(fx_->app->session.baseName, QStringLiteral("Spring"));
+    layOutCourts(*fx_->app, {{{21}, {22}}});
+    fx_->dialogs.clear();
+    CourtsWindow* w = show();
+    QVERIFY(w);
+    QVERIFY(fx_->dialogs.messages().empty());
+    QCOMPARE(w->courtTabs[0]->tree.paneCount(), 2);
+    QVERIFY(boxOfCourt(w, 22));
+    QVERIFY(!boxOfCourt(w, 3));
+    QVERIFY(QFile::exists(QDir(other.path()).filePath("s0-Spring.slf")));
+    // Back to the default file: its own layout again.
+    returnToDefaultDatabase(*fx_->app);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w = show();
+    QVERIFY(w);
+    QCOMPARE(w->courtTabs[0]->tree.paneCount(), 8);
+    QVERIFY(boxOfCourt(w, 3));
+}
+
+QTEST_MAIN(TestCourtsWindow)
+#include "tst_courtswindow.moc"

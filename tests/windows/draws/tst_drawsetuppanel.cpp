@@ -1,0 +1,437 @@
+#include "platform/Table.h"
+#include "support/TestSupport.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/KoLineTables.h"
+#include "tournament/store/Rows.h"
+#include "ui/DropCombo.h"
+#include "windows/draws/DrawArea.h"
+#include "windows/draws/DrawSetupPanel.h"
+#include "windows/draws/DrawsWindow.h"
+#include "windows/draws/EventChooserPanel.h"
+#include "windows/draws/EventSummaryPanel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include <set>
+
+using namespace TestSupport;
+
+// The draw set-up panel of the draws window, driven as a director drives
+// it: "Setup Draw", the question before a draw is replaced, the sheets and
+// options, Make Draw, Clear Draw and Cancel; the stored draw changes only
+// when a draw is made or cleared, and the event is shown again after.
+class TestDrawSetupPanel : public QObject {
+    Q_OBJECT
+private slots:
+    void opensWithoutChangingTheStoredDraw();
+    void cancelToTheQuestionLeavesEverything();
+    void nothingOpensWithoutPlayersOrWhileAScoreIsHalfEntered();
+    void panelFitsTheKindOfEvent_data();
+    void panelFitsTheKindOfEvent();
+    void seededKnockoutOfTwentyFour();
+    void mixedDoublesDraw();
+    void roundRobinOverThreeSheets();
+    void refusedMakeDrawLeavesTheStoredDraw();
+    void clearAndMakeAgain();
+    void failureHalfWayThroughMakeDraw();
+
+private:
+    DrawsWindow* open(Fixture& fx);
+    void showEvent(DrawsWindow* w, int event);
+    void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+};
+
+namespace {
+constexpr int Singles = 1, Mixed = 2, RoundRobin = 3;
+
+void events(Fixture& fx) {
+    defineEvents(*fx.app, {{Singles, "Mens Singles", 0, 1},
+                           {Mixed, "Mixed Doubles", 4, 1},
+                           {RoundRobin, "Womens Singles RR", 1, 0}});
+    // Events without matches to play are listed too.
+    fx.app->session.entryFees().set(Rows::optionRow(3), EF::OptionFlag, 1);
+}
+
+void singles(Fixture& fx, int event, int n, int sex = 0, int first = 1) {
+    std::vector<PlayerSpec> specs;
+    for (int i = 0; i < n; ++i)
+        specs.push_back(entrant(first + i,
+                                QStringLiteral("Player%1").arg(first + i, 3, 10, QLatin1Char('0')),
+                                "Pat", "", sex, "Multiple", {event}));
+    addPlayers(*fx.app, specs);
+}
+
+QStringList texts(const ScriptedDialogs& d) {
+    QStringList out;
+    for (const auto& m : d.messages())
+        out << m.title + ": " + m.text;
+    return out;
+}
+} // namespace
+
+DrawsWindow* TestDrawSetupPanel::open(Fixture& fx) {
+    DrawsWindow* w = loadDrawsWindow(fx);
+    if (w)
+        w->resize(1360, 700);
+    return w;
+}
+
+void TestDrawSetupPanel::showEvent(DrawsWindow* w, int event) {
+    const std::vector<int> listed = w->chooserPanel->listedEvents();
+    const auto it = std::find(listed.begin(), listed.end(), event);
+    QVERIFY(it != listed.end());
+    choose(w->chooserPanel->chooser, static_cast<int>(it - listed.begin()));
+    QCOMPARE(w->shownEvent(), event);
+}
+
+void TestDrawSetupPanel::opensWithoutChangingTheStoredDraw() {
+    Fixture fx;
+    events(fx);
+    singles(fx, Singles, 6);
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    showEvent(w, Singles);
+    // A first draw, made with the panel.
+    click(w->summaryPanel->setupDrawButton);
+    QVERIFY(fx.dialogs.messages().empty());
+    QVERIFY(!w->setupPanel->isHidden());
+    click(w->setupPanel->makeDrawButton);
+    QVERIFY(w->setupPanel->isHidden());
+    QVERIFY(w->drawArea->knockoutViewShown());
+
+    const QByteArray before = fileBytes(fx.dbPath());
+    fx.dialogs.answers = {Dialogs::Answer::Ok};
+    click(w->summaryPanel->setupDrawButton);
+    QCOMPARE(texts(fx.dialogs),
+             QStringList{"Warning: Are you sure,\r\nThis will delete all names in the sheet and "
+                         "repopulate the sheet\r\nAlso any match on or sheduled will be lost."});
+    QVERIFY(!w->setupPanel->isHidden());
+    QVERIFY(!w->chooserPanel->isEnabled());
+    QVERIFY(!w->drawArea->showsADraw());
+    QCOMPARE(w->setupPanel->eventNumberLabel->text(), QStringLiteral("Event No. 1"));
+    QCOMPARE(w->setupPanel->eventNameLabel->text(), QStringLiteral("Mens Singles"));
+    QCOMPARE(w->setupPanel->entriesLabel->text(), QStringLiteral("The Number of Entries = 6"));
+    QVERIFY(w->setupPanel->clearDrawButton->isEnabled());
+    QCOMPARE(fileBytes(fx.dbPath()), before);
+
+    // Cancel leaves the draw as it is and shows it again.
+    click(w->setupPanel->cancelButton);
+    QVERIFY(w->setupPanel->isHidden());
+    QVERIFY(w->chooserPanel->isEnabled());
+    QVERIFY(w->drawArea->knockoutViewShown());
+    QCOMPARE(fileBytes(fx.dbPath()), before);
+}
+
+void TestDrawSetupPanel::cancelToTheQuestionLeavesEverything() {
+    Fixture fx;
+    events(fx);
+    singles(fx, RoundRobin, 4, 1);
+    makeRoundRobinSheets(*fx.app, RoundRobin, {{{1}, {2}, {3}, {4}}}, 6);
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    showEvent(w, RoundRobin);
+    QCOMPARE(w->drawArea->shownSheets(), std::vector<int>{1});
+    const QByteArray before = fileBytes(fx.dbPath());
+    fx.dialogs.answers = {Dialogs::Answer::Cancel};
+    click(w->summaryPanel->setupDrawButton);
+    QCOMPARE(fx.dialogs.titles(), QStringList{"Warning"});
+    QVERIFY(fx.dialogs.messages()[0].text.contains("This will delete all sheets in the event"));
+    QCOMPARE(fx.dialogs.messages()[0].buttons, Dialogs::Buttons::OkCancel);
+    QVERIFY(w->setupPanel->isHidden());
+    QVERIFY(w->chooserPanel->isEnabled());
+    QCOMPARE(w->drawArea->shownSheets(), std::vector<int>{1});
+    QCOMPARE(fileBytes(fx.dbPath()), before);
+}
+
+void TestDrawSetupPanel::nothingOpensWithoutPlayersOrWhileAScoreIsHalfEntered() {
+    Fixture fx;
+    events(fx);
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    showEvent(w, Singles);
+    // The player window's load tells that there are no players yet.
+    fx.dialogs.clear();
+    click(w->summaryPanel->setupDrawButton);
+    QVERIFY(w->setupPanel->isHidden());
+    QVERIFY(fx.dialogs.messages().empty());
+
+    singles(fx, Singles, 3);
+    w->setupPanel->scoreEntryPending = [] { return true; };
+    click(w->summaryPanel->setupDrawButton);
+    QVERIFY(w->setupPanel->isHidden());
+    QCOMPARE(texts(fx.dialogs),
+             QStringList{"No Score: You have not put the complete score in for the match."});
+    QVERIFY(w->chooserPanel->isEnabled());
+}
+
+void TestDrawSetupPanel::panelFitsTheKindOfEvent_data() {
+    QTest::addColumn<int>("event");
+    QTest::addColumn<bool>("sheets");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("help");
+    QTest::newRow("knock-out") << Singles << false << "Knockout"
+                               << "When the sheet has been";
+    QTest::newRow("round robin") << RoundRobin << true << "Round Robin"
+                                 << "When the sheets have been";
+}
+
+void TestDrawSetupPanel::panelFitsTheKindOfEvent() {
+    QFETCH(int, event);
+    QFETCH(bool, sheets);
+    QFETCH(QString, kind);
+    QFETCH(QString, help);
+    Fixture fx;
+    events(fx);
+    singles(fx, event, 5, event == RoundRobin ? 1 : 0);
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    showEvent(w, event);
+    DrawSetupPanel* p = w->setupPanel;
+    // Choices left from before are put back to their defaults on opening.
+    p->alphabeticalOrder->setChecked(true);
+    p->separateSeeds->setChecked(false);
+    click(w->summaryPanel->setupDrawButton);
+    QVERIFY(fx.dialogs.messages().empty());
+    QCOMPARE(p->eventKindLabel->text(), "Type of Event is " + kind);
+    QVERIFY(p->helpLabel->text().startsWith(help));
+    QCOMPARE(p->sheetsCaption->isHidden(), !sheets);
+    for (size_t i = 0; i < 8; ++i) {
+        QCOMPARE(p->sheetEntries[i]->isHidden(), !sheets);
+        QCOMPARE(p->sheetLabels[i]->isHidden(), !sheets);
+        QCOMPARE(p->sheetEntries[i]->currentText(), QStringLiteral("0"));
+    }
+    QVERIFY(p->randomOrder->isChecked());
+    QVERIFY(p->separateSeeds->isChecked());
+    QVERIFY(p->separateClubs->isChecked());
+    QCOMPARE(p->toInsertLabel->text(), QStringLiteral("Entries to Insert = 5"));
+    QVERIFY(!p->clearDrawButton->isEnabled());
+    QCOMPARE(p->randomOrder->toolTip(),
+             QStringLiteral("Select to sort players randomly in the draws."));
+    QCOMPARE(p->makeDrawButton->toolTip(), QStringLiteral("Left click to make the draw."));
+}
+
+void TestDrawSetupPanel::seededKnockoutOfTwentyFour() {
+    Fixture fx;
+    events(fx);
+    singles(fx, Singles, 24);
+    Table& players = fx.app->session.players();
+    players.set(rowOfPlayer(*fx.app, 17), PD::Seed, 1);
+    players.set(rowOfPlayer(*fx.app, 9), PD::Seed, 2);
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    showEvent(w, Singles);
+    click(w->summaryPanel->setupDrawButton);
+    DrawSetupPanel* p = w->setupPanel;
+    // Seeds apart, then the others by name.
+    tick(p->separateClubs);
+    tick(p->alphabeticalOrder);
+    QVERIFY(!p->separateClubs->isChecked());
+    QVERIFY(p->alphabeticalOrder->isChecked());
+    click(p->makeDrawButton);
+    QVERIFY(fx.dialogs.messages().empty());
+    QVERIFY(p->isHidden());
+    QVERIFY(w->chooserPanel->isEnabled());
+    QVERIFY(w->drawArea->knockoutViewShown());
+    QCOMPARE(w->drawArea->laidOutKnockoutEvent(), Singles);
+
+    Table& ev = fx.app->session.events();
+    const int top = Rows::koBlockRow(Singles);
+    QCOMPARE(ev.text(top, EV::KoEntries), QStringLiteral("24"));
+    QCOMPARE(ev.toInt(top, EV::KoSheetCode), 3);
+    auto byeBox = [&](int k) { return top + KoLineTables::byeLine(32, k); };
+    QCOMPARE(ev.toInt(byeBox(0), 41 + EV::KoPlayerNumber), 17);
+    QCOMPARE(ev.toInt(byeBox(1), 41 + EV::KoPlayerNumber), 9);
+    // Then by name: players 1, 2, 3 ... without the seeds.
+    QCOMPARE(ev.toInt(byeBox(2), 41 + EV::KoPlayerNumber), 1);
+    QCOMPARE(ev.toInt(byeBox(7), 41 + EV::KoPlayerNumber), 6);
+    QCOMPARE(ev.toInt(top + KoLineTables::firstRoundLine(32, 8), 35 + EV::KoPlayerNumber), 7);
+    QCOMPARE(ev.toInt(top + KoLineTables::firstRoundLine(32, 23), 35 + EV::KoPlayerNumber), 24);
+    QCOMPARE(fx.app->g.matchesToPlay[Singles - 1], 23);
+}
+
+void TestDrawSetupPanel::mixedDoublesDraw() {
+    Fixture fx;
+    events(fx);
+    // Three pairs that name each other, a man alone and a woman alone.
+    addPlayers(*fx.app, {entrant(1, "Ames", "Al", "", 0, "Multiple", {Mixed}, 0, 2),
+                         entrant(2, "Bell", "Bea", "", 1, "Multiple", {Mixed}, 0, 1),
+                         entrant(3, "Cole", "Cy", "", 0, "Multiple", {Mixed}, 0, 4),
+                         entrant(4, "Dale", "Di", "", 1, "Multiple", {Mixed}, 0, 3),
+                         entrant(5, "East", "Ed", "", 0, "Multiple", {Mixed}, 0, 6),
+                         entrant(6, "Ford", "Fay", "", 1, "Multiple", {Mixed}, 0, 5),
+                         entrant(7, "Gray", "Gus", "", 0, "Multiple", {Mixed}),
+                         entrant(8, "Hope", "Hal", "", 1, "Multiple", {Mixed})});
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    showEvent(w, Mixed);
+    click(w->summaryPanel->setupDrawButton);
+    QCOMPARE(w->setupPanel->entriesLabel->text(), QStringLiteral("The Number of Entries = 5"));
+    click(w->setupPanel->makeDrawButton);
+    QVERIFY(w->drawArea->knockoutViewShown());
+    Table& ev = fx.app->session.events();
+    const int top = Rows::koBlockRow(Mixed);
+    QCOMPARE(ev.text(top, EV::KoEntries), QStringLiteral("5"));
+    QCOMPARE(ev.text(top, EV::KoKind), QStringLiteral("2"));
+    // Each player once; every man first in his box, every woman his partner
+    // or the partner of a missing man.
+    std::set<int> seen;
+    for (int line = 0; line < 64; ++line)
+        for (int base : {47, 53}) {
+            const int first = ev.toInt(top + line, base + EV::KoPlayerNumber);
+            const int partner = ev.toInt(top + line, base + EV::KoPartnerNumber);
+            if (first == 0 && partner == 0)
+                continue;
+            if (first > 0) {
+                QVERIFY(seen.insert(first).second);
+                QVERIFY(first % 2 == 1);
+            }
+            if (partner > 0) {
+                QVERIFY(seen.insert(partner).second);
+                QVERIFY(partner % 2 == 0);
+            }
+        }
+    QCOMPARE(seen, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+void TestDrawSetupPanel::roundRobinOverThreeSheets() {
+    Fixture fx;
+    events(fx);
+    singles(fx, RoundRobin, 11, 1);
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    showEvent(w, RoundRobin);
+    click(w->summaryPanel->setupDrawButton);
+    DrawSetupPanel* p = w->setupPanel;
+    QCOMPARE(p->toInsertLabel->text(), QStringLiteral("Entries to Insert = 11"));
+    choose(p->sheetEntries[0], 2); // 4
+    QCOMPARE(p->toInsertLabel->text(), QStringLiteral("Entries to Insert = 7"));
+    choose(p->sheetEntries[1], 2); // 4
+    choose(p->sheetEntries[2], 1); // 3
+    QCOMPARE(p->toInsertLabel->text(), QStringLiteral("Entries to Insert = 0"));
+    // One more sheet would leave places without entries: it goes back to 0.
+    choose(p->sheetEntries[5], 1);
+    QCOMPARE(p->sheetEntries[5]->currentText(), QStringLiteral("0"));
+    QCOMPARE(p->toInsertLabel->text(), QStringLiteral("Entries to Insert = 0"));
+    click(p->makeDrawButton);
+    QVERIFY(fx.dialogs.messages().empty());
+    QVERIFY(p->isHidden());
+    QCOMPARE(w->drawArea->shownSheets(), (std::vector<int>{1, 2, 3}));
+    Table& ev = fx.app->session.events();
+    const int sizes[] = {4, 4, 3};
+    std::set<int> seen;
+    for (int s = 1; s <= 3; ++s) {
+        QCOMPARE(ev.toInt(Rows::rrSheetRow(RoundRobin, s), EV::RrSheetEntries), sizes[s - 1]);
+        for (int pos = 1; pos <= sizes[s - 1]; ++pos)
+            QVERIFY(seen.insert(ev.toInt(Rows::rrEntryRow(RoundRobin, s, pos), EV::RrPlayerNumber))
+                        .second);
+    }
+    QCOMPARE(int(seen.size()), 11);
+    QVERIFY(!seen.count(0));
+    QCOMPARE(fx.app->g.matchesToPlay[RoundRobin - 1], 15);
+}
+
+void TestDrawSetupPanel::refusedMakeDrawLeavesTheStoredDraw() {
+    Fixture fx;
+    events(fx);
+    singles(fx, RoundRobin, 7, 1);
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    showEvent(w, RoundRobin);
+    click(w->summaryPanel->setupDrawButton);
+    DrawSetupPanel* p = w->setupPanel;
+    choose(p->sheetEntries[0], 2); // 4
+    choose(p->sheetEntries[1], 1); // 3
+    click(p->makeDrawButton);
+    QCOMPARE(w->drawArea->shownSheets(), (std::vector<int>{1, 2}));
+    const QByteArray before = fileBytes(fx.dbPath());
+
+    fx.dialogs.answers = {Dialogs::Answer::Ok};
+    click(w->summaryPanel->setupDrawButton);
+    choose(p->sheetEntries[0], 2); // 4: fewer places than entries
+    click(p->makeDrawButton);
+    QCOMPARE(texts(fx.dialogs).size(), 2);
+    QCOMPARE(texts(fx.dialogs)[1],
+             QStringLiteral("Entries: Not enough entries have been placed in the sheets,\r\nAdd "
+                            "entries to sheets until the number of entries\r\nmatch the total "
+                            "number of entries shown above"));
+    QVERIFY(p->isHidden());
+    QVERIFY(w->chooserPanel->isEnabled());
+    QCOMPARE(fileBytes(fx.dbPath()), before);
+    QCOMPARE(w->drawArea->shownSheets(), (std::vector<int>{1, 2}));
+}
+
+void TestDrawSetupPanel::clearAndMakeAgain() {
+    Fixture fx;
+    events(fx);
+    singles(fx, Singles, 5);
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    showEvent(w, Singles);
+    click(w->summaryPanel->setupDrawButton);
+    click(w->setupPanel->makeDrawButton);
+    QCOMPARE(fx.app->g.matchesToPlay[Singles - 1], 4);
+
+    fx.dialogs.answers = {Dialogs::Answer::Ok};
+    click(w->summaryPanel->setupDrawButton);
+    click(w->setupPanel->clearDrawButton);
+    QVERIFY(w->setupPanel->isHidden());
+    Table& ev = fx.app->session.events();
+    QVERIFY(ev.isEmpty(Rows::koBlockRow(Singles), EV::KoDrawMade));
+    QVERIFY(fileCell(fx.dbPath(), "Events", "RowPos", Rows::koBlockRow(Singles), "Field70")
+                .toString()
+                .isEmpty());
+    QCOMPARE(fx.app->g.matchesToPlay[Singles - 1], 0);
+    QVERIFY(!w->drawArea->showsADraw());
+
+    // Without a draw the panel opens without a question.
+    fx.dialogs.clear();
+    click(w->summaryPanel->setupDrawButton);
+    QVERIFY(fx.dialogs.messages().empty());
+    click(w->setupPanel->makeDrawButton);
+    QCOMPARE(ev.text(Rows::koBlockRow(Singles), EV::KoEntries), QStringLiteral("5"));
+    QVERIFY(w->drawArea->knockoutViewShown());
+    QCOMPARE(fx.app->g.matchesToPlay[Singles - 1], 4);
+}
+
+void TestDrawSetupPanel::failureHalfWayThroughMakeDraw() {
+    Fixture fx;
+    events(fx);
+    singles(fx, Singles, 24);
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    showEvent(w, Singles);
+    click(w->summaryPanel->setupDrawButton);
+    click(w->setupPanel->makeDrawButton);
+    const QByteArray before = fileBytes(fx.dbPath());
+    const int top = Rows::koBlockRow(Singles);
+    const int firstBye = top + KoLineTables::byeLine(32, 0);
+    const int seedOne = fx.app->session.events().toInt(firstBye, 41 + EV::KoPlayerNumber);
+
+    // The file refuses the first "Bye" written, after the old draw is cleared.
+    fx.app->session.db.exec(
+        QStringLiteral("CREATE TEMP TRIGGER refuse_bye BEFORE UPDATE OF \"Field46\" ON Events "
+                       "WHEN NEW.\"Field46\" = 'Bye' BEGIN SELECT RAISE(ABORT, 'The disk is "
+                       "full'); END"));
+    fx.dialogs.answers = {Dialogs::Answer::Ok};
+    click(w->summaryPanel->setupDrawButton);
+    tick(w->setupPanel->alphabeticalOrder);
+    click(w->setupPanel->makeDrawButton);
+    fx.app->session.db.exec(QStringLiteral("DROP TRIGGER temp.refuse_bye"));
+    QCOMPARE(fx.dialogs.titles(), (QStringList{"Warning", "Application Error"}));
+    QVERIFY(
+        fx.dialogs.messages()[1].text.endsWith(QStringLiteral("\nDraws Command2 Click Routine.")));
+    QVERIFY(fx.dialogs.messages()[1].text.contains(QStringLiteral("The disk is full")));
+    QCOMPARE(fileBytes(fx.dbPath()), before);
+    QCOMPARE(fx.app->session.events().toInt(firstBye, 41 + EV::KoPlayerNumber), seedOne);
+    QCOMPARE(fx.app->session.events().text(top, EV::KoEntries), QStringLiteral("24"));
+    QVERIFY(w->setupPanel->isHidden());
+    QVERIFY(w->drawArea->knockoutViewShown());
+    QCOMPARE(fx.app->g.matchesToPlay[Singles - 1], 23);
+}
+
+QTEST_MAIN(TestDrawSetupPanel)
+#include "tst_drawsetuppanel.moc"

@@ -1,0 +1,788 @@
+#include "platform/Cell.h"
+#include "shell/DatabaseSwitch.h"
+#include "shell/NavBar.h"
+#include "support/TestSupport.h"
+#include "tournament/reports/FinderPreview.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "tournament/store/Schema.h"
+#include "ui/DropCombo.h"
+#include "ui/FormLayout.h"
+#include "windows/draws/AvailabilityGrid.h"
+#include "windows/draws/DrawArea.h"
+#include "windows/draws/DrawSetupPanel.h"
+#include "windows/draws/DrawsWindow.h"
+#include "windows/draws/EventChooserPanel.h"
+#include "windows/draws/EventSummaryPanel.h"
+#include "windows/draws/GameSetBoxes.h"
+#include "windows/draws/PlayerFinderPanel.h"
+#include "windows/draws/PreviewFrame.h"
+#include "windows/draws/RoundRobinSheetPanel.h"
+#include "windows/players/PlayerWindow.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QtTest>
+
+using namespace TestSupport;
+
+// The draws window: its load, the event list and its filters, the grid of
+// single events, showing events of each kind, the player finder, the
+// game-set boxes of the sheets, the preview frame, and its place among the
+// program's windows.
+class TestDrawsWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void loadsWithNoEventsPlayersOrDraws();
+    void loadRepairsStoredFilters();
+    void aFailingStepOfTheLoadIsToldAndTheLoadGoesOn();
+    void categoryBoxesFilterTheList_data();
+    void categoryBoxesFilterTheList();
+    void gridTicksSingleEvents();
+    void choosingEventsOfEachKind_data();
+    void choosingEventsOfEachKind();
+    void knockoutWithoutDrawTwiceShowsNothing();
+    void chooserShownEventAndDrawAgreeAfterRebuilds();
+    void finderListsByTimeSinceLastMatch();
+    void finderKeepsTheChosenPlayerByNumber();
+    void gameSetBoxStoresWhatIsTyped_data();
+    void gameSetBoxStoresWhatIsTyped();
+    void gameSetBoxLeftEmptyShowsTheDefault();
+    void previewOpensAndCloses();
+    void printingClosesThePreview();
+    void barButtonOpensAndRecolours();
+    void interfaceLoadsTheWindowBehind();
+    void firstRecordMakesTheWindowBehind();
+    void setupOptionRefreshesTheList();
+    void droppingTheListDownClosesTheGrid();
+    void databaseSwitchWithTheWindowOpen();
+
+private:
+    DrawsWindow* open(Fixture& fx);
+    void twelveEvents(Fixture& fx, bool showWithoutMatches);
+    QStringList listed(DrawsWindow* w) const;
+    int itemOf(DrawsWindow* w, int event) const;
+};
+
+namespace {
+QStringList titles(const ScriptedDialogs& d, const QString& title) {
+    QStringList out;
+    for (const auto& m : d.messages())
+        if (m.title == title)
+            out << m.text;
+    return out;
+}
+} // namespace
+
+DrawsWindow* TestDrawsWindow::open(Fixture& fx) {
+    DrawsWindow* w = loadDrawsWindow(fx);
+    if (w)
+        w->resize(1360, 700);
+    return w;
+}
+
+// Twelve events of every kind; some have draws with matches to play.
+void TestDrawsWindow::twelveEvents(Fixture& fx, bool showWithoutMatches) {
+    App& app = *fx.app;
+    defineEvents(app, {{1, "Mens Singles A", 0, 1},
+                       {2, "Womens Singles RR", 1, 0},
+                       {3, "Mens Doubles", 2, 1},
+                       {4, "Womens Doubles RR", 3, 0},
+                       {5, "Mixed Doubles", 4, 1},
+                       {6, "Mens Singles RR", 0, 0, "0", "", "Open", 6},
+                       {7, "Womens Singles B", 1, 1},
+                       {8, "Mens Doubles B", 2, 1},
+                       {9, "Womens Doubles KO", 3, 1},
+                       {10, "Mixed RR", 4, 0, "0", "", "Open", 3},
+                       {11, "Mens Singles C", 0, 1},
+                       {12, "Womens Singles C", 1, 2}});
+    makeKnockoutDraw(app, 1, 3, 10);
+    makeRoundRobinSheets(app, 2, {{{1}, {2}, {3}}, {{4}, {5}, {6}}}, 6);
+    makeKnockoutDraw(app, 5, 0, 3);
+    std::vector<std::vector<SheetEntry>> eight(8, std::vector<SheetEntry>{{7}, {8}, {9}});
+    makeRoundRobinSheets(app, 6, eight, 24);
+    makeKnockoutDraw(app, 7, 8, 7);
+    makeKnockoutDraw(app, 9, 4, 3);
+    makeRoundRobinSheets(app, 10, {{{10, 11}, {12, 13}, {14, 15}}}, 3);
+    makeKnockoutDraw(app, 11, 2, 1);
+    makeKnockoutDraw(app, 12, 1, 15);
+    app.session.entryFees().set(Rows::optionRow(3), EF::OptionFlag, showWithoutMatches ? 1 : 0);
+}
+
+QStringList TestDrawsWindow::listed(DrawsWindow* w) const {
+    QStringList out;
+    for (int e : w->chooserPanel->listedEvents())
+        out << QString::number(e);
+    return out;
+}
+
+int TestDrawsWindow::itemOf(DrawsWindow* w, int event) const {
+    const std::vector<int> events = w->chooserPanel->listedEvents();
+    const auto it = std::find(events.begin(), events.end(), event);
+    return it == events.end() ? -1 : static_cast<int>(it - events.begin());
+}
+
+// ---------------------------------------------------------------------------
+// Loading
+
+void TestDrawsWindow::loadsWithNoEventsPlayersOrDraws() {
+    Fixture fx;
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    QVERIFY(titles(fx.dialogs, "Application Error").isEmpty());
+    QCOMPARE(w->windowTitle(), QStringLiteral("855"));
+    QCOMPARE(w->chooserPanel->itemCount(), 0);
+    QCOMPARE(w->shownEvent(), 0);
+    QVERIFY(!w->drawArea->showsADraw());
+    QCOMPARE(w->finderPanel->count(), 0);
+    QCOMPARE(w->summaryPanel->eventCaption->text(), QStringLiteral("Event No. "));
+    QCOMPARE(w->finderPanel->eventsCaption->text(), QStringLiteral("Event"));
+    QVERIFY(w->grid->isHidden());
+    QVERIFY(w->previewFrame->isHidden());
+    QVERIFY(w->setupPanel->isHidden());
+    for (QComboBox* list : w->setupPanel->sheetEntries) {
+        QCOMPARE(items(list), (QStringList{"0", "3", "4", "5", "6", "7", "8"}));
+        QCOMPARE(list->currentText(), QStringLiteral("0"));
+    }
+    // The window marks its own button on its bar.
+    QVERIFY(!w->bar->lines[2]->isHidden());
+    QVERIFY(w->bar->lines[0]->isHidden());
+}
+
+void TestDrawsWindow::loadRepairsStoredFilters() {
+    Fixture fx;
+    defineEvents(*fx.app, {{1, "One", 0}, {2, "Two", 1}});
+    Table& ef = fx.app->session.entryFees();
+    ef.set(0, EF::ShowEventType, 7);
+    ef.set(1, EF::ShowEventType, 0);
+    ef.set(2, EF::ShowEventType, QString());
+    ef.set(3, EF::ShowEventType, 1);
+    ef.set(4, EF::ShowEventType, QStringLiteral("x"));
+    ef.set(1, EF::EventIndSelected, 3);
+    ef.set(2, EF::EventIndSelected, -1);
+    ef.set(7, EF::EventIndSelected, -2);
+    ef.set(45, EF::EventIndSelected, QString());
+    ef.set(50, EF::EventIndSelected, -1);
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    const bool ticked[] = {true, false, true, true, true};
+    for (int k = 0; k < 5; ++k) {
+        QCOMPARE(w->chooserPanel->categoryBoxes[static_cast<size_t>(k)]->isChecked(), ticked[k]);
+        QCOMPARE(fileCell(fx.dbPath(), "EntryFees", "RowPos", k, "Field26").toInt(),
+                 ticked[k] ? 1 : 0);
+    }
+    const std::pair<int, int> ticks[] = {{1, 0}, {2, -1}, {7, 0}, {45, 0}, {50, -1}};
+    for (const auto& [row, value] : ticks)
+        QCOMPARE(fileCell(fx.dbPath(), "EntryFees", "RowPos", row, "Field29").toInt(), value);
+    QVERIFY(!Cell::isEmpty(fileCell(fx.dbPath(), "EntryFees", "RowPos", 45, "Field29")));
+}
+
+void TestDrawsWindow::aFailingStepOfTheLoadIsToldAndTheLoadGoesOn() {
+    Fixture fx;
+    twelveEvents(fx, true);
+    fx.app->session.entryFees().set(0, EF::ShowEventType, QString());
+    // Writing the category boxes' states fails; everything else works.
+    fx.app->session.db.exec(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF Field26 ON EntryFees "
+                       "BEGIN SELECT RAISE(ABORT, 'the filter cannot be stored'); END"));
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    const QStringList errors = titles(fx.dialogs, "Application Error");
+    QCOMPARE(errors.size(), 1);
+    QVERIFY(errors[0].contains(QStringLiteral("the filter cannot be stored")));
+    QVERIFY(errors[0].endsWith(QStringLiteral("Draws Form Load Routine.")));
+    // The steps after it ran.
+    QCOMPARE(w->chooserPanel->itemCount(), 12);
+    QCOMPARE(w->shownEvent(), 1);
+    QCOMPARE(w->grid->rowCount(), 12);
+    QCOMPARE(items(w->setupPanel->sheetEntries[7]).size(), 7);
+    QCOMPARE(fileCell(fx.dbPath(), "EntryFees", "RowPos", 1, "Field39").toInt(), 1);
+}
+
+// ---------------------------------------------------------------------------
+// Filters
+
+void TestDrawsWindow::categoryBoxesFilterTheList_data() {
+    QTest::addColumn<QList<int>>("clicked"); // category boxes clicked in turn
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("as loaded") << QList<int>{}
+                               << QStringList{"1", "2", "5", "6", "7", "9", "10", "11", "12"};
+    QTest::newRow("men's singles off")
+        << QList<int>{0} << QStringList{"2", "5", "7", "9", "10", "12"};
+    QTest::newRow("only mixed") << QList<int>{0, 1, 2, 3} << QStringList{"5", "10"};
+    QTest::newRow("none") << QList<int>{0, 1, 2, 3, 4} << QStringList{};
+    QTest::newRow("off and on again")
+        << QList<int>{1, 1} << QStringList{"1", "2", "5", "6", "7", "9", "10", "11", "12"};
+}
+
+void TestDrawsWindow::categoryBoxesFilterTheList() {
+    QFETCH(QList<int>, clicked);
+    QFETCH(QStringList, expected);
+    Fixture fx;
+    twelveEvents(fx, false);
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    for (int k : clicked)
+        tick(w->chooserPanel->categoryBoxes[static_cast<size_t>(k)]);
+    QCOMPARE(listed(w), expected);
+    // The boxes are stored; the listed events are marked.
+    for (int k = 0; k < 5; ++k)
+        QCOMPARE(fileCell(fx.dbPath(), "EntryFees", "RowPos", k, "Field26").toInt(),
+                 w->chooserPanel->categoryBoxes[static_cast<size_t>(k)]->isChecked() ? 1 : 0);
+    for (int e = 1; e <= 40; ++e)
+        QCOMPARE(fileCell(fx.dbPath(), "EntryFees", "RowPos", e, "Field39").toInt(),
+                 expected.contains(QString::number(e)) ? e : 40000);
+    // The first item is chosen and shown.
+    const int first = expected.isEmpty() ? 0 : expected.first().toInt();
+    QCOMPARE(w->chooserPanel->chosenEvent(), first);
+    QCOMPARE(w->shownEvent(), first);
+    QCOMPARE(w->chooserPanel->chooser->maxVisibleItems(), int(expected.size()));
+    // The grid offers the events no ticked category offers, with matches to play.
+    for (int e = 1; e <= 12; ++e) {
+        const bool hasMatches = !QList<int>{3, 4, 8}.contains(e);
+        const int type = (e - 1) % 5;
+        const bool byCategory =
+            w->chooserPanel->categoryBoxes[static_cast<size_t>(type)]->isChecked();
+        QCOMPARE(w->grid->isRowHidden(e - 1), byCategory || !hasMatches);
+    }
+    QVERIFY(titles(fx.dialogs, "Application Error").isEmpty());
+}
+
+void TestDrawsWindow::gridTicksSingleEvents() {
+    Fixture fx;
+    twelveEvents(fx, false);
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    tick(w->chooserPanel->categoryBoxes[1]); // women's singles off: 2, 7, 12 leave
+    QVERIFY(!listed(w).contains("7"));
+    QTest::mouseClick(w->chooserPanel->individualEventsButton, Qt::LeftButton);
+    QVERIFY(w->grid->isVisible());
+    QCOMPARE(w->chooserPanel->individualEventsButton->text(), QStringLiteral("Close"));
+    QVERIFY(!w->grid->isRowHidden(6));
+    QVERIFY(w->grid->isRowHidden(0)); // men's singles are offered by their box
+
+    // Ticking event 7 in the grid lists it.
+    w->grid->setCurrentCell(6, 2);
+    QTest::keyClick(w->grid->viewport(), Qt::Key_Space);
+    QCOMPARE(fileCell(fx.dbPath(), "EntryFees", "RowPos", 7, "Field29").toInt(), -1);
+    QCOMPARE(listed(w), (QStringList{"1", "5", "6", "7", "9", "10", "11"}));
+    QCOMPARE(w->shownEvent(), 1);
+
+    // Ticking its category closes the grid and clears the tick; the event
+    // stays listed by its category.
+    tick(w->chooserPanel->categoryBoxes[1]);
+    QVERIFY(w->grid->isHidden());
+    QCOMPARE(w->chooserPanel->individualEventsButton->text(), QStringLiteral("Individual Events"));
+    QVERIFY(!w->grid->isTicked(7));
+    QCOMPARE(fileCell(fx.dbPath(), "EntryFees", "RowPos", 7, "Field29").toInt(), 0);
+    QVERIFY(listed(w).contains("7"));
+    // Unticking it again takes it off.
+    tick(w->chooserPanel->categoryBoxes[1]);
+    QVERIFY(!listed(w).contains("7"));
+    QVERIFY(titles(fx.dialogs, "Application Error").isEmpty());
+}
+
+// ---------------------------------------------------------------------------
+// Showing events
+
+void TestDrawsWindow::choosingEventsOfEachKind_data() {
+    QTest::addColumn<int>("event");
+    QTest::addColumn<bool>("knockoutView");
+    QTest::addColumn<QList<int>>("sheets");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("knock-out of 32") << 1 << true << QList<int>{} << "Knockout";
+    QTest::newRow("knock-out, no size yet") << 5 << true << QList<int>{} << "Knockout";
+    QTest::newRow("draw type 2") << 12 << true << QList<int>{} << "Knockout";
+    QTest::newRow("two sheets") << 2 << false << QList<int>{1, 2} << "Round Robin";
+    QTest::newRow("eight sheets") << 6 << false << QList<int>{1, 2, 3, 4, 5, 6, 7, 8}
+                                  << "Round Robin";
+    QTest::newRow("knock-out without draw") << 3 << false << QList<int>{} << "";
+    QTest::newRow("round robin without draw") << 4 << false << QList<int>{} << "Round Robin";
+}
+
+void TestDrawsWindow::choosingEventsOfEachKind() {
+    QFETCH(int, event);
+    QFETCH(bool, knockoutView);
+    QFETCH(QList<int>, sheets);
+    QFETCH(QString, kind);
+    Fixture fx;
+    twelveEvents(fx, true);
+    addPlayers(
+        *fx.app,
+        {{"Able", "Abe", "", 0, 0, {{PD::EnteredEvent1, event}}},
+         {"Bond", "Bea", "", 1, 0, {{PD::EnteredEvent2, event}, {PD::EnteredEvent5, event}}}});
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    choose(w->chooserPanel->chooser, itemOf(w, event));
+    QCOMPARE(w->shownEvent(), event);
+    const QString name = fx.app->session.entryFees().text(event, EF::EventName);
+    QCOMPARE(w->summaryPanel->eventCaption->text(),
+             QStringLiteral("Event No. %1\n%2").arg(event).arg(name));
+    QCOMPARE(w->drawArea->knockoutViewShown(), knockoutView);
+    const std::vector<int> shown = w->drawArea->shownSheets();
+    QCOMPARE(QList<int>(shown.begin(), shown.end()), sheets);
+    if (knockoutView)
+        QCOMPARE(w->drawArea->laidOutKnockoutEvent(), event);
+    if (!kind.isEmpty()) {
+        QCOMPARE(w->setupPanel->eventKindLabel->text(), "Type of Event is " + kind);
+        QCOMPARE(w->setupPanel->entriesLabel->text(), QStringLiteral("The Number of Entries = 3"));
+        QVERIFY(w->setupPanel->randomOrder->isChecked());
+        QVERIFY(w->setupPanel->separateClubs->isChecked());
+    }
+    if (event == 5) // an empty size is taken as 64 lines and stored
+        QCOMPARE(fx.app->session.events().toInt(Rows::koBlockRow(5), EV::KoSheetCode), 6);
+    if (sheets.size() == 8) {
+        // Eight sheets stand 2700 twips apart, each over the one before.
+        const int step = w->drawArea->sheet(2)->x() - w->drawArea->sheet(1)->x();
+        QVERIFY(qAbs(step - FormLayout::tw(2700)) <= 1);
+    }
+    QVERIFY(!fx.app->g.loading);
+}
+
+void TestDrawsWindow::knockoutWithoutDrawTwiceShowsNothing() {
+    Fixture fx;
+    twelveEvents(fx, true);
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    choose(w->chooserPanel->chooser, itemOf(w, 1));
+    QVERIFY(w->drawArea->knockoutViewShown());
+    for (int round = 0; round < 2; ++round) {
+        choose(w->chooserPanel->chooser, itemOf(w, 3));
+        QCOMPARE(w->shownEvent(), 3);
+        QVERIFY(!w->drawArea->showsADraw());
+        QCOMPARE(w->summaryPanel->eventCaption->text(),
+                 QStringLiteral("Event No. 3\nMens Doubles"));
+    }
+    // The sheet laid out before is still the one of event 1.
+    QCOMPARE(w->drawArea->laidOutKnockoutEvent(), 1);
+    choose(w->chooserPanel->chooser, itemOf(w, 1));
+    QVERIFY(w->drawArea->knockoutViewShown());
+    // A draw cleared since is not shown either, even though laid out.
+    fx.app->session.events().set(Rows::koBlockRow(1), EV::KoDrawMade, 0);
+    choose(w->chooserPanel->chooser, itemOf(w, 1));
+    QVERIFY(!w->drawArea->showsADraw());
+}
+
+void TestDrawsWindow::chooserShownEventAndDrawAgreeAfterRebuilds() {
+    Fixture fx;
+    twelveEvents(fx, false);
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    auto agree = [&](int expected) {
+        QCOMPARE(w->chooserPanel->chosenEvent(), expected);
+        QCOMPARE(w->shownEvent(), expected);
+        QCOMPARE(fx.app->windows().drawsIfLoaded()->shownEvent(), expected);
+        if (expected == 0)
+            QCOMPARE(w->summaryPanel->eventCaption->text(), QStringLiteral("Event No. "));
+        else
+            QVERIFY(w->summaryPanel->eventCaption->text().startsWith(
+                QStringLiteral("Event No. %1\n").arg(expected)));
+    };
+    choose(w->chooserPanel->chooser, itemOf(w, 6));
+    QCOMPARE(w->drawArea->shownSheets().size(), size_t(8));
+    // A category box: the men's singles go, event 2 is chosen and shown.
+    tick(w->chooserPanel->categoryBoxes[0]);
+    agree(2);
+    QCOMPARE(w->drawArea->shownSheets(), (std::vector<int>{1, 2}));
+    QVERIFY(!w->drawArea->knockoutViewShown());
+    // A tick in the grid.
+    choose(w->chooserPanel->chooser, itemOf(w, 9));
+    QTest::mouseClick(w->chooserPanel->individualEventsButton, Qt::LeftButton);
+    w->grid->setCurrentCell(10, 2);
+    QTest::keyClick(w->grid->viewport(), Qt::Key_Space);
+    agree(2);
+    // An empty list shows no event and no draw.
+    for (int k = 1; k < 5; ++k)
+        tick(w->chooserPanel->categoryBoxes[static_cast<size_t>(k)]);
+    QCOMPARE(listed(w), QStringList{"11"});
+    w->grid->setCurrentCell(10, 2);
+    QTest::mouseClick(w->chooserPanel->individualEventsButton, Qt::LeftButton);
+    QTest::keyClick(w->grid->viewport(), Qt::Key_Space);
+    QCOMPARE(w->chooserPanel->itemCount(), 0);
+    agree(0);
+    QVERIFY(!w->drawArea->showsADraw());
+}
+
+// ---------------------------------------------------------------------------
+// Player finder
+
+namespace {
+std::pair<int, QVariant> matchAt(int slot, const char* time) {
+    return {Rows::matchTimeField(slot), QString::fromLatin1(time)};
+}
+
+PlayerSpec idle(const char* surname, const char* given, int sex, int event,
+                std::vector<std::pair<int, QVariant>> history) {
+    PlayerSpec p{surname, given};
+    p.sex = sex;
+    p.more = {{PD::CheckedIn, 1}, {PD::PlayerStatus, 400000}, {PD::EnteredEvent1, event}};
+    p.more.insert(p.more.end(), history.begin(), history.end());
+    return p;
+}
+} // namespace
+
+void TestDrawsWindow::finderListsByTimeSinceLastMatch() {
+    Fixture fx;
+    twelveEvents(fx, false);
+    // Two players of the same name stay two players.
+    const std::vector<int> n =
+        addPlayers(*fx.app, {idle("Able", "Ann", 1, 2, {matchAt(1, "11:30:00 PM")}),
+                             idle("Bond", "Bob", 0, 6, {matchAt(4, "9:10:00 PM")}),
+                             idle("Bond", "Bob", 0, 1, {}),
+                             idle("Cole", "Cat", 1, 2, {matchAt(2, "12:15:00 AM")}),
+                             idle("Dent", "Dan", 0, 3, {{PD::PlayerStatus, "101003"}})});
+    // Half past midnight of the tournament's day (a later day would be a new day).
+    fx.app->clock.set(QDateTime(QDate(2026, 12, 14), QTime(0, 30)));
+    makeRoundRobinSheets(*fx.app, 6, {{{n[1]}}}, 3);
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    PlayerFinderPanel* f = w->finderPanel;
+    QCOMPARE(f->count(), 4); // Dent is playing
+    const QStringList expected[] = {{"Bond", "Bob", "Not Played", QString::number(n[2])},
+                                    {"Bond", "Bob", "03--20", QString::number(n[1])},
+                                    {"Able", "Ann", "01--00", QString::number(n[0])},
+                                    {"Cole", "Cat", "00--15", QString::number(n[3])}};
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(f->row(i), expected[i]);
+    QCOMPARE(f->finder->maxVisibleItems(), 4);
+    // The first row is chosen when the window loads.
+    QCOMPARE(f->chosenNumber(), n[2]);
+    QCOMPARE(f->eventsCaption->text(), QStringLiteral("Events----1"));
+    QCOMPARE(f->sheetsCaption->text(), QStringLiteral("Sheet ----N"));
+    QCOMPARE(f->finder->boxText(), QStringLiteral("Bob  Bond"));
+
+    // The other Bob Bond, chosen by the user: his own events.
+    choose(f->finder, 1);
+    QCOMPARE(f->chosenNumber(), n[1]);
+    QCOMPARE(f->eventsCaption->text(), QStringLiteral("Events----6"));
+    QCOMPARE(f->sheetsCaption->text(), QStringLiteral("Sheet ----1"));
+    QVERIFY(f->hasFocus() || !f->isActiveWindow());
+    QVERIFY(titles(fx.dialogs, "Application Error").isEmpty());
+}
+
+void TestDrawsWindow::finderKeepsTheChosenPlayerByNumber() {
+    Fixture fx;
+    twelveEvents(fx, false);
+    const std::vector<int> n =
+        addPlayers(*fx.app, {idle("Able", "Ann", 1, 2, {matchAt(1, "10:00:00 AM")}),
+                             idle("Bond", "Bob", 0, 1, {matchAt(1, "9:00:00 AM")}),
+                             idle("Cole", "Cat", 1, 2, {matchAt(1, "8:00:00 AM")})});
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    PlayerFinderPanel* f = w->finderPanel;
+    choose(f->finder, 1); // Bond, second longest
+    QCOMPARE(f->chosenNumber(), n[1]);
+    // Able plays again long ago by the history: the order changes.
+    fx.app->session.players().set(rowOfPlayer(*fx.app, n[0]), Rows::matchTimeField(1),
+                                  QStringLiteral("7:00:00 AM"));
+    w->recolourDraw();
+    QCOMPARE(f->row(0)[0], QStringLiteral("Able"));
+    QCOMPARE(f->chosenNumber(), n[1]);
+    QCOMPARE(f->row(f->chosenRow())[3], QString::number(n[1]));
+    // Bond is called to a court: he leaves the list and the row where he
+    // stood is chosen.
+    fx.app->session.players().set(rowOfPlayer(*fx.app, n[1]), PD::PlayerStatus, "001003");
+    w->recolourDraw();
+    QCOMPARE(f->count(), 2);
+    QCOMPARE(f->chosenNumber(), n[2]);
+    // Nobody left: the list and its box are empty.
+    for (int p : {n[0], n[2]})
+        fx.app->session.players().set(rowOfPlayer(*fx.app, p), PD::CheckedIn, 0);
+    w->recolourDraw();
+    QCOMPARE(f->count(), 0);
+    QCOMPARE(f->finder->boxText(), QString());
+    QCOMPARE(f->finder->maxVisibleItems(), 0);
+}
+
+// ---------------------------------------------------------------------------
+// Game-set boxes
+
+void TestDrawsWindow::gameSetBoxStoresWhatIsTyped_data() {
+    QTest::addColumn<int>("sheet");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("tieBreak");
+    QTest::addColumn<int>("stored");
+    // Event 10 is "7 Best of Games Set"-less: round format 3, default 6.
+    QTest::newRow("12 on sheet 1") << 1 << "12"
+                                   << "12"
+                                   << "11" << 12;
+    QTest::newRow("125 refused") << 1 << "125"
+                                 << "0"
+                                 << "11" << 0;
+    // A lone minus is no number: the box empties, and the 3 stands alone.
+    QTest::newRow("-3") << 1 << "-3"
+                        << "3"
+                        << "2" << 3;
+    QTest::newRow("a letter") << 1 << "a"
+                              << ""
+                              << "5" << 0;
+    QTest::newRow("0 shows the default") << 1 << "0"
+                                         << "6"
+                                         << "5" << 0;
+    QTest::newRow("20") << 1 << "20"
+                        << "20"
+                        << "19" << 20;
+    QTest::newRow("21") << 1 << "21"
+                        << "0"
+                        << "1" << 0;
+}
+
+void TestDrawsWindow::gameSetBoxStoresWhatIsTyped() {
+    QFETCH(int, sheet);
+    QFETCH(QString, typed);
+    QFETCH(QString, box);
+    QFETCH(QString, tieBreak);
+    QFETCH(int, stored);
+    Fixture fx;
+    twelveEvents(fx, false);
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    choose(w->chooserPanel->chooser, itemOf(w, 10));
+    QCOMPARE(w->drawArea->shownSheets(), std::vector<int>{1});
+    GameSetBoxes* g = w->drawArea->sheet(sheet)->gameSet;
+    const Table& events = fx.app->session.events();
+    const QVariant otherSheet = events.value(Rows::rrSheetRow(10, 2), EV::RrSheetGameSet);
+    const QVariant otherEvent = events.value(Rows::rrSheetRow(6, sheet), EV::RrSheetGameSet);
+    QCOMPARE(g->gameSetBox->text(), QStringLiteral("6"));
+    QCOMPARE(g->tieBreakBox->text(), QStringLiteral("5"));
+    retype(g->gameSetBox, typed);
+    QCOMPARE(g->gameSetBox->text(), box);
+    QCOMPARE(g->tieBreakBox->text(), tieBreak);
+    QCOMPARE(fx.app->session.events().toInt(Rows::rrSheetRow(10, sheet), EV::RrSheetGameSet, -9),
+             stored);
+    // Only this sheet's row of the shown event is written.
+    QCOMPARE(events.value(Rows::rrSheetRow(10, 2), EV::RrSheetGameSet), otherSheet);
+    QCOMPARE(events.value(Rows::rrSheetRow(6, sheet), EV::RrSheetGameSet), otherEvent);
+    // The stored number comes back when the sheet is shown again.
+    if (stored > 0) {
+        choose(w->chooserPanel->chooser, itemOf(w, 2));
+        choose(w->chooserPanel->chooser, itemOf(w, 10));
+        QCOMPARE(g->gameSetBox->text(), QString::number(stored));
+    }
+}
+
+void TestDrawsWindow::gameSetBoxLeftEmptyShowsTheDefault() {
+    Fixture fx;
+    twelveEvents(fx, false);
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    choose(w->chooserPanel->chooser, itemOf(w, 6)); // round format 6: 7 games
+    w->show();
+    GameSetBoxes* g = w->drawArea->sheet(8)->gameSet;
+    QCOMPARE(g->gameSetBox->text(), QStringLiteral("7"));
+    g->gameSetBox->setFocus();
+    retype(g->gameSetBox, QStringLiteral("x"));
+    QCOMPARE(g->gameSetBox->text(), QString());
+    // Leaving the box: the event's default again, nothing more stored.
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(g->gameSetBox, &out);
+    QCOMPARE(g->gameSetBox->text(), QStringLiteral("7"));
+    QCOMPARE(g->tieBreakBox->text(), QStringLiteral("6"));
+    QCOMPARE(fx.app->session.events().toInt(Rows::rrSheetRow(6, 8), EV::RrSheetGameSet, -9), 0);
+}
+
+// ---------------------------------------------------------------------------
+// Preview
+
+void TestDrawsWindow::previewOpensAndCloses() {
+    Fixture fx;
+    twelveEvents(fx, false);
+    addPlayers(*fx.app, {idle("Able", "Ann", 1, 2, {}), idle("Bond", "Bob", 0, 1, {})});
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    QPushButton* b = w->finderPanel->previewButton;
+    QTest::mouseClick(b, Qt::LeftButton);
+    QVERIFY(w->previewFrame->isVisible() || !w->isVisible());
+    QVERIFY(!w->previewFrame->isHidden());
+    QCOMPARE(b->text(), QStringLiteral("Close"));
+    const PageDocument& doc = w->previewFrame->document();
+    QVERIFY(doc.find(FinderPreview::Heading));
+    QVERIFY(doc.find(QStringLiteral("Able")));
+    QVERIFY(doc.find(QStringLiteral("Bond")));
+    // Right edge on the finder's right edge.
+    QCOMPARE(w->previewFrame->geometry().right(), w->finderPanel->geometry().right());
+    QTest::mouseClick(b, Qt::LeftButton);
+    QVERIFY(w->previewFrame->isHidden());
+    QCOMPARE(b->text(), QStringLiteral("Preview All"));
+    QTest::mouseClick(b, Qt::LeftButton);
+    QTest::mouseClick(w->previewFrame->closeButton, Qt::LeftButton);
+    QVERIFY(w->previewFrame->isHidden());
+    QCOMPARE(b->text(), QStringLiteral("Preview All"));
+}
+
+void TestDrawsWindow::printingClosesThePreview() {
+    Fixture fx;
+    twelveEvents(fx, false);
+    addPlayers(*fx.app, {idle("Able", "Ann", 1, 2, {})});
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    std::vector<int> printed;
+    w->previewFrame->printPages = [&](const PageDocument& doc) {
+        printed.push_back(doc.pageCount());
+    };
+    QTest::mouseClick(w->finderPanel->previewButton, Qt::LeftButton);
+    QTest::mouseClick(w->previewFrame->printButton, Qt::LeftButton);
+    QCOMPARE(printed, std::vector<int>{1});
+    QVERIFY(w->previewFrame->isHidden());
+    QCOMPARE(w->finderPanel->previewButton->text(), QStringLiteral("Preview All"));
+    // A print that fails is told and the frame closes all the same.
+    w->previewFrame->printPages = [](const PageDocument&) {
+        throw std::runtime_error("No printer is installed.");
+    };
+    QTest::mouseClick(w->finderPanel->previewButton, Qt::LeftButton);
+    QTest::mouseClick(w->previewFrame->printButton, Qt::LeftButton);
+    const QStringList errors = titles(fx.dialogs, "Application Error");
+    QCOMPARE(errors.size(), 1);
+    QVERIFY(errors[0].endsWith(QStringLiteral("Draws PushButton3 Click Routine.")));
+    QVERIFY(w->previewFrame->isHidden());
+}
+
+// ---------------------------------------------------------------------------
+// Among the windows
+
+void TestDrawsWindow::barButtonOpensAndRecolours() {
+    Fixture fx;
+    twelveEvents(fx, false);
+    const std::vector<int> n = addPlayers(*fx.app, {idle("Able", "Ann", 1, 2, {})});
+    PlayerWindow* p = loadWindows(fx);
+    QVERIFY(p);
+    QVERIFY(p->navBar->button(WinId::Draws)->isEnabled());
+    // The first record's follow-up has made it already, behind the player window.
+    QVERIFY(fx.app->windows().isLoaded(WinId::Draws));
+    QTest::mouseClick(p->navBar->button(WinId::Draws), Qt::LeftButton);
+    DrawsWindow* w = drawsWindow(*fx.app);
+    QVERIFY(w);
+    QCOMPARE(w->finderPanel->count(), 1);
+    // Checked out elsewhere: coming from the times window leaves the finder
+    // as it was, coming from the player window works it out again.
+    fx.app->session.players().set(rowOfPlayer(*fx.app, n[0]), PD::CheckedIn, 0);
+    fx.app->windows().enter(WinId::Draws, WinId::Times);
+    QCOMPARE(w->finderPanel->count(), 1);
+    fx.app->windows().enter(WinId::Draws, WinId::PreShed);
+    QCOMPARE(w->finderPanel->count(), 1);
+    fx.app->windows().enter(WinId::Draws, WinId::Player);
+    QCOMPARE(w->finderPanel->count(), 0);
+    // Its own button shows it again without working anything out.
+    fx.app->session.players().set(rowOfPlayer(*fx.app, n[0]), PD::CheckedIn, 1);
+    QTest::mouseClick(w->bar->button(WinId::Draws), Qt::LeftButton);
+    QCOMPARE(w->finderPanel->count(), 0);
+    QCOMPARE(drawsWindow(*fx.app), w);
+}
+
+// The first player shown after start-up makes the draws window, behind the
+// player window, which stays in front.
+void TestDrawsWindow::firstRecordMakesTheWindowBehind() {
+    Fixture fx;
+    twelveEvents(fx, false);
+    addPlayers(*fx.app, {idle("Able", "Ann", 1, 2, {})});
+    QMdiArea mdi;
+    fx.app->windows().setMdiArea(&mdi);
+    PlayerWindow* p = loadWindows(fx);
+    QVERIFY(p);
+    QVERIFY(fx.app->windows().drawsIfLoaded());
+    QVERIFY(mdi.activeSubWindow());
+    QCOMPARE(mdi.activeSubWindow()->widget(), static_cast<QWidget*>(p));
+    fx.app->windows().setMdiArea(nullptr);
+    fx.app->windows().unload(WinId::Draws);
+    fx.app->windows().unload(WinId::Setup);
+    fx.app->windows().unload(WinId::Player);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestDrawsWindow::interfaceLoadsTheWindowBehind() {
+    Fixture fx;
+    twelveEvents(fx, false);
+    QMdiArea mdi;
+    fx.app->windows().setMdiArea(&mdi);
+    PlayerWindow* p = loadWindows(fx);
+    QVERIFY(p);
+    fx.app->windows().show(WinId::Player, true);
+    QVERIFY(!fx.app->windows().drawsIfLoaded());
+    DrawsWindowInterface* draws = fx.app->windows().draws();
+    QVERIFY(draws);
+    draws->recolourDraw();
+    QCOMPARE(draws->shownEvent(), 1);
+    QVERIFY(mdi.activeSubWindow());
+    QCOMPARE(mdi.activeSubWindow()->widget(), static_cast<QWidget*>(p));
+    QVERIFY(drawsWindow(*fx.app)->parentWidget()->isVisible() || !mdi.isVisible());
+    // Asked again, the same window: it is loaded once.
+    QCOMPARE(fx.app->windows().draws(), draws);
+    fx.app->windows().setMdiArea(nullptr);
+    fx.app->windows().unload(WinId::Draws);
+    fx.app->windows().unload(WinId::Setup);
+    fx.app->windows().unload(WinId::Player);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestDrawsWindow::setupOptionRefreshesTheList() {
+    Fixture fx;
+    twelveEvents(fx, false);
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    QVERIFY(!listed(w).contains("3"));
+    fx.app->g.allowances[3] = true;
+    fx.app->windows().drawsIfLoaded()->refreshEventList();
+    QCOMPARE(w->chooserPanel->itemCount(), 12);
+    QCOMPARE(w->shownEvent(), 1);
+    QVERIFY(!w->grid->isRowHidden(2) || w->chooserPanel->categoryBoxes[2]->isChecked());
+    fx.app->g.allowances[3] = false;
+    fx.app->windows().drawsIfLoaded()->refreshEventList();
+    QVERIFY(!listed(w).contains("3"));
+}
+
+void TestDrawsWindow::droppingTheListDownClosesTheGrid() {
+    Fixture fx;
+    twelveEvents(fx, false);
+    addPlayers(*fx.app, {{"Able", "Ann"}});
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    QTest::mouseClick(w->chooserPanel->individualEventsButton, Qt::LeftButton);
+    QVERIFY(!w->grid->isHidden());
+    w->chooserPanel->chooser->showPopup();
+    w->chooserPanel->chooser->hidePopup();
+    QVERIFY(w->grid->isHidden());
+    QCOMPARE(w->chooserPanel->individualEventsButton->text(), QStringLiteral("Individual Events"));
+    QVERIFY(fx.dialogs.messages().empty());
+}
+
+void TestDrawsWindow::databaseSwitchWithTheWindowOpen() {
+    Fixture fx;
+    twelveEvents(fx, false);
+    // A second tournament with two events of its own.
+    const QString other = QDir(fx.folder()).filePath(QStringLiteral("Other.mdb"));
+    {
+        App second(fx.folder(), &fx.dialogs);
+        Schema::create(other, second.clock.today());
+        second.session.dbFile = other;
+        second.session.layoutDir = fx.folder();
+        second.session.open();
+        defineEvents(second, {{1, "Spring Mixed", 4, 0}, {2, "Spring Men", 0, 1}});
+        second.session.entryFees().set(Rows::optionRow(3), EF::OptionFlag, 1);
+        second.session.close();
+    }
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    QCOMPARE(w->chooserPanel->itemCount(), 9);
+    QPointer<DrawsWindow> before(w);
+    fx.dialogs.files.push_back(other);
+    openOtherDatabase(*fx.app);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(before.isNull());
+    QVERIFY(!fx.app->windows().isLoaded(WinId::Draws));
+    auto* again = static_cast<DrawsWindow*>(fx.app->windows().get(WinId::Draws));
+    QVERIFY(again);
+    QCOMPARE(listed(again), (QStringList{"1", "2"}));
+    QCOMPARE(again->chooserPanel->itemText(0), QStringLiteral("1\tSpring Mixed\tRR"));
+    QCOMPARE(again->shownEvent(), 1);
+    QVERIFY(titles(fx.dialogs, "Application Error").isEmpty());
+}
+
+QTEST_MAIN(TestDrawsWindow)
+#include "tst_drawswindow.moc"

@@ -1,0 +1,271 @@
+#include "support/TestSupport.h"
+#include "tournament/store/Fields.h"
+#include "ui/DropCombo.h"
+#include "windows/players/EntriesPanel.h"
+#include "windows/players/PlayerListModel.h"
+#include "windows/players/PlayerWindow.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace TestSupport;
+
+// The events entered of the player window, driven as a user does: the slot
+// lists, the partner boxes and the Delete buttons, and the withdrawals that
+// deleting a player or changing a sex brings; both partners' records are
+// checked in the file each time.
+class TestEntriesPanel : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+
+    void slotListsOfferTheAllowedEvents();
+    void enteringAnEventStoresItAndTheFees();
+    void choosingAPartnerWritesBothRecords();
+    void namesakeIsChosenByNumber();
+    void staleChoiceIsRefused();
+    void withdrawWithAndWithoutPartner_data();
+    void withdrawWithAndWithoutPartner();
+    void keyboardChangeDissolvesTheOldPartnership();
+    void deletingAPlayerFreesThePartner();
+    void changeOfSexLeavesMensEvents();
+
+private:
+    enum : int { MensSingles = 1, WomensSingles = 2, MensDoubles = 3, Mixed = 4 };
+    // Four events, and players entered in them; the window on the first.
+    void start(Fixture& fx, const std::vector<PlayerSpec>& players);
+    // Shows the player with this number and runs the follow-up at once.
+    void show(int number);
+    int slotOf(int event) const;
+
+    std::unique_ptr<PlayerWindow> p_;
+};
+
+void TestEntriesPanel::cleanup() {
+    p_.reset();
+}
+
+void TestEntriesPanel::start(Fixture& fx, const std::vector<PlayerSpec>& players) {
+    defineEvents(*fx.app, {{MensSingles, "Men's Singles", 0, 1, "10"},
+                           {WomensSingles, "Women's Singles", 1, 1, "10"},
+                           {MensDoubles, "Men's Doubles", 2, 1, "20"},
+                           {Mixed, "Mixed Doubles", 4, 0, "15"}});
+    for (int e = 1; e <= 4; ++e)
+        fx.app->session.entryFees().set(e, EF::EventGrade, QStringLiteral("Open"));
+    addPlayers(*fx.app, players);
+    p_ = loadPlayerWindow(fx);
+    QVERIFY(p_);
+    p_->startupPickTimer.stop();
+}
+
+void TestEntriesPanel::show(int number) {
+    p_->showAgain(number);
+    p_->followUpRecord();
+    QCOMPARE(p_->details->playerNumberText(), QString::number(number));
+}
+
+int TestEntriesPanel::slotOf(int event) const {
+    for (int s = 0; s < EntriesPanel::SlotCount; ++s)
+        if (p_->entries->eventCombos[size_t(s)]->currentText() == QString::number(event))
+            return s;
+    return -1;
+}
+
+void TestEntriesPanel::slotListsOfferTheAllowedEvents() {
+    Fixture fx;
+    start(fx, {entrant(1, "Able", "Al", "", 0, "Multiple", {MensSingles}),
+               entrant(2, "Baker", "Bea", "", 1, "Multiple", {})});
+    show(1);
+    for (DropCombo* slot : p_->entries->eventCombos)
+        QCOMPARE(items(slot), (QStringList{"0", "1", "3", "4"}));
+    QCOMPARE(p_->entries->eventCombos[0]->currentText(), QStringLiteral("1"));
+    QCOMPARE(p_->entries->eventNameEdits[0]->text(), QStringLiteral("Men's Singles"));
+    QVERIFY(p_->entries->withdrawButtons[0]->isVisibleTo(p_.get()));
+    QVERIFY(!p_->entries->withdrawButtons[1]->isVisibleTo(p_.get()));
+    QCOMPARE(p_->entries->eventNameEdits[1]->text(), QStringLiteral("No Event"));
+    show(2);
+    QCOMPARE(items(p_->entries->eventCombos[0]), (QStringList{"0", "2", "4"}));
+}
+
+void TestEntriesPanel::enteringAnEventStoresItAndTheFees() {
+    Fixture fx;
+    start(fx, {entrant(1, "Able", "Al", "", 0, "Multiple", {MensSingles})});
+    show(1);
+    DropCombo* slot = p_->entries->eventCombos[1];
+    choose(slot, slot->findText(QStringLiteral("3")));
+    p_->followUpRecord();
+    QCOMPARE(storedPlayerCell(fx, 1, PD::EnteredEvent2).toInt(), MensDoubles);
+    QCOMPARE(storedPlayerCell(fx, 1, PD::FeesEntries).toDouble(), 30.0);
+    QCOMPARE(p_->fees->entriesEdit->text(), QStringLiteral("30.00"));
+    QCOMPARE(p_->entries->eventNameEdits[1]->text(), QStringLiteral("Men's Doubles"));
+    // A doubles event: the partner box shows, with nobody to choose.
+    QVERIFY(p_->entries->partnerCombos[1]->isVisibleTo(p_.get()));
+    QCOMPARE(p_->entries->partnerCombos[1]->boxText(), QStringLiteral("To Be Entered"));
+}
+
+void TestEntriesPanel::choosingAPartnerWritesBothRecords() {
+    Fixture fx;
+    start(fx, {entrant(1, "Able", "Al", "A", 0, "Multiple", {MensDoubles, Mixed}),
+               entrant(2, "Baker", "Bo", "B", 0, "Multiple", {MensDoubles}),
+               entrant(3, "Cole", "Cy", "C", 1, "Multiple", {Mixed})});
+    show(1);
+    DropCombo* doubles = p_->entries->partnerCombos[size_t(slotOf(MensDoubles))];
+    QCOMPARE(items(doubles), (QStringList{"To Be Entered", "Baker"}));
+    choose(doubles, 1);
+    QCOMPARE(storedPartners(fx, 1), (PartnerFields{2, "Baker", "Bo", "B", 0}));
+    QCOMPARE(storedPartners(fx, 2), (PartnerFields{1, "Able", "Al", "A", 0}));
+    DropCombo* mixed = p_->entries->partnerCombos[size_t(slotOf(Mixed))];
+    QCOMPARE(items(mixed), (QStringList{"To Be Entered", "Cole"}));
+    choose(mixed, 1);
+    p_->followUpRecord();
+    QCOMPARE(storedPlayerCell(fx, 1, PD::MixedPartner).toInt(), 3);
+    QCOMPARE(storedPlayerCell(fx, 3, PD::MixedPartner).toInt(), 1);
+    // The boxes now show the partners alone, by name.
+    doubles = p_->entries->partnerCombos[size_t(slotOf(MensDoubles))];
+    QCOMPARE(doubles->boxText(), QStringLiteral("Bo   Baker"));
+    QCOMPARE(items(doubles), QStringList{"Baker"});
+    // And from the other side.
+    show(2);
+    QCOMPARE(p_->entries->partnerCombos[size_t(slotOf(MensDoubles))]->boxText(),
+             QStringLiteral("Al   Able"));
+}
+
+// Two candidates of the same name: the one chosen is the one partnered.
+void TestEntriesPanel::namesakeIsChosenByNumber() {
+    Fixture fx;
+    start(fx, {entrant(1, "Able", "Al", "", 0, "Multiple", {MensDoubles}),
+               entrant(2, "Smith", "John", "", 0, "Multiple", {MensDoubles}),
+               entrant(3, "Smith", "John", "", 0, "Multiple", {MensDoubles})});
+    show(1);
+    DropCombo* box = p_->entries->partnerCombos[size_t(slotOf(MensDoubles))];
+    QCOMPARE(items(box), (QStringList{"To Be Entered", "Smith", "Smith"}));
+    const int second = box->itemData(2, Qt::UserRole).toInt();
+    QVERIFY(second == 2 || second == 3);
+    choose(box, 2);
+    QCOMPARE(storedPlayerCell(fx, 1, PD::DoublesPartner).toInt(), second);
+    QCOMPARE(storedPlayerCell(fx, second, PD::DoublesPartner).toInt(), 1);
+    QCOMPARE(storedPlayerCell(fx, 5 - second, PD::DoublesPartner).toInt(), 0);
+}
+
+// A list that has gone stale: the candidate took another partner meanwhile.
+void TestEntriesPanel::staleChoiceIsRefused() {
+    Fixture fx;
+    start(fx, {entrant(1, "Able", "Al", "", 0, "Multiple", {MensDoubles}),
+               entrant(2, "Baker", "Bo", "", 0, "Multiple", {MensDoubles}),
+               entrant(3, "Cole", "Cy", "", 0, "Multiple", {MensDoubles})});
+    show(1);
+    DropCombo* box = p_->entries->partnerCombos[size_t(slotOf(MensDoubles))];
+    const int baker = box->findText(QStringLiteral("Baker"));
+    QVERIFY(baker > 0);
+    Table& players = fx.app->session.players();
+    players.set(rowOfPlayer(*fx.app, 2), PD::DoublesPartner, 3);
+    players.set(rowOfPlayer(*fx.app, 3), PD::DoublesPartner, 2);
+    const QByteArray before = fileBytes(fx.dbPath());
+    fx.dialogs.clear();
+    choose(box, baker);
+    QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Not Possible")});
+    QCOMPARE(storedPlayerCell(fx, 1, PD::DoublesPartner).toInt(), 0);
+    QCOMPARE(storedPlayerCell(fx, 2, PD::DoublesPartner).toInt(), 3);
+    QCOMPARE(fileBytes(fx.dbPath()), before);
+}
+
+void TestEntriesPanel::withdrawWithAndWithoutPartner_data() {
+    QTest::addColumn<int>("event");
+    QTest::addColumn<bool>("partnered");
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("singles") << int(MensSingles) << false << true;
+    QTest::newRow("doubles with a partner") << int(MensDoubles) << true << true;
+    QTest::newRow("mixed with a partner") << int(Mixed) << true << true;
+    QTest::newRow("doubles, cancelled") << int(MensDoubles) << true << false;
+}
+
+void TestEntriesPanel::withdrawWithAndWithoutPartner() {
+    QFETCH(int, event);
+    QFETCH(bool, partnered);
+    QFETCH(bool, confirm);
+    Fixture fx;
+    const bool mixed = event == Mixed;
+    start(fx, {entrant(1, "Able", "Al", "", 0, "Multiple", {event}, mixed ? 0 : 2, mixed ? 2 : 0),
+               entrant(2, "Baker", "Bea", "", mixed ? 1 : 0, "Multiple", {event}, mixed ? 0 : 1,
+                       mixed ? 1 : 0)});
+    show(1);
+    const int slot = slotOf(event);
+    QVERIFY(slot >= 0);
+    fx.dialogs.clear();
+    fx.dialogs.answers.push_back(confirm ? Dialogs::Answer::Ok : Dialogs::Answer::Cancel);
+    QTest::mouseClick(p_->entries->withdrawButtons[size_t(slot)], Qt::LeftButton);
+    QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Warning")});
+    QVERIFY(fx.dialogs.messages()[0].text.startsWith(QStringLiteral("Are you sure,")));
+    p_->followUpRecord();
+    const int field = mixed ? PD::MixedPartner : PD::DoublesPartner;
+    if (!confirm) {
+        QCOMPARE(storedPlayerCell(fx, 1, PD::EnteredEvent1).toInt(), event);
+        QCOMPARE(storedPlayerCell(fx, 1, field).toInt(), 2);
+        QCOMPARE(storedPlayerCell(fx, 2, field).toInt(), 1);
+        return;
+    }
+    QCOMPARE(storedPlayerCell(fx, 1, PD::EnteredEvent1).toInt(), 0);
+    QCOMPARE(p_->entries->eventNameEdits[size_t(slot)]->text(), QStringLiteral("No Event"));
+    QVERIFY(!p_->entries->withdrawButtons[size_t(slot)]->isVisibleTo(p_.get()));
+    if (partnered) {
+        QCOMPARE(storedPlayerCell(fx, 1, field).toInt(), 0);
+        QCOMPARE(storedPlayerCell(fx, 2, field).toInt(), 0);
+    }
+    // The partner stays entered.
+    QCOMPARE(storedPlayerCell(fx, 2, PD::EnteredEvent1).toInt(), event);
+}
+
+// A slot changed with the keyboard from the mixed event to a doubles event:
+// the mixed partnership stored goes, read from the record.
+void TestEntriesPanel::keyboardChangeDissolvesTheOldPartnership() {
+    Fixture fx;
+    start(fx, {entrant(1, "Able", "Al", "", 0, "Multiple", {Mixed}, 0, 2),
+               entrant(2, "Baker", "Bea", "", 1, "Multiple", {Mixed}, 0, 1)});
+    show(1);
+    DropCombo* slot = p_->entries->eventCombos[0];
+    QCOMPARE(slot->currentText(), QStringLiteral("4"));
+    slot->setFocus();
+    QTest::keyClick(slot, Qt::Key_Up); // from "4" to "3"
+    p_->followUpRecord();
+    QCOMPARE(storedPlayerCell(fx, 1, PD::EnteredEvent1).toInt(), MensDoubles);
+    QCOMPARE(storedPlayerCell(fx, 1, PD::MixedPartner).toInt(), 0);
+    QCOMPARE(storedPlayerCell(fx, 2, PD::MixedPartner).toInt(), 0);
+}
+
+void TestEntriesPanel::deletingAPlayerFreesThePartner() {
+    Fixture fx;
+    start(fx, {entrant(1, "Able", "Al", "", 0, "Multiple", {MensDoubles, Mixed}, 2, 3),
+               entrant(2, "Baker", "Bo", "", 0, "Multiple", {MensDoubles}, 1),
+               entrant(3, "Cole", "Cy", "", 1, "Multiple", {Mixed}, 0, 1)});
+    show(1);
+    p_->deletePlayer();
+    QVERIFY(storedPlayerCell(fx, 1, PD::PlayersSurnameName).isNull());
+    QCOMPARE(storedPartners(fx, 2), PartnerFields{});
+    QCOMPARE(storedPlayerCell(fx, 3, PD::MixedPartner).toInt(), 0);
+}
+
+void TestEntriesPanel::changeOfSexLeavesMensEvents() {
+    Fixture fx;
+    start(fx, {entrant(1, "Able", "Al", "", 0, "Multiple", {MensSingles, MensDoubles, Mixed}, 2, 3),
+               entrant(2, "Baker", "Bo", "", 0, "Multiple", {MensDoubles}, 1),
+               entrant(3, "Cole", "Cy", "", 1, "Multiple", {Mixed}, 0, 1)});
+    show(1);
+    choose(p_->details->sexCombo, 1);
+    p_->followUpRecord();
+    QCOMPARE(storedPlayerCell(fx, 1, PD::PlayersSex).toInt(), 1);
+    QList<int> entered;
+    for (int s = 0; s < EntriesPanel::SlotCount; ++s)
+        entered << storedPlayerCell(fx, 1, PD::EnteredEvent1 + s).toInt();
+    QVERIFY(!entered.contains(MensSingles));
+    QVERIFY(!entered.contains(MensDoubles));
+    QCOMPARE(storedPartners(fx, 2), PartnerFields{});
+    // Mixed stays entered, but two women are no mixed pair.
+    QVERIFY(entered.contains(Mixed));
+    QCOMPARE(storedPlayerCell(fx, 1, PD::MixedPartner).toInt(), 0);
+    QCOMPARE(storedPlayerCell(fx, 3, PD::MixedPartner).toInt(), 0);
+    QCOMPARE(items(p_->entries->eventCombos[0]), (QStringList{"0", "2", "4"}));
+}
+
+QTEST_MAIN(TestEntriesPanel)
+#include "tst_entriespanel.moc"

@@ -1,0 +1,304 @@
+#include "platform/Cell.h"
+#include "support/TestSupport.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "ui/WidgetColours.h"
+#include "windows/players/PlayerListModel.h"
+#include "windows/players/PlayerWindow.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+
+using namespace TestSupport;
+
+// The player window's load: the working state it builds from the database,
+// its repairs, the new-day question and the start-up panel.
+class TestPlayerLoad : public QObject {
+    Q_OBJECT
+private slots:
+    void emptyDatabase();
+    void populatedDatabase();
+    void repairsEmptyPlayerValues();
+    void optionsAndListStyle_data();
+    void optionsAndListStyle();
+    void clubsAndGrades();
+    void newDay_data();
+    void newDay();
+    void startUpPanel_data();
+    void startUpPanel();
+    void startUpPickShowsFirstPlayer();
+};
+
+void TestPlayerLoad::emptyDatabase() {
+    Fixture fx;
+    Table& ef = fx.app->session.entryFees();
+    ef.set(0, EF::LastUseDate, QStringLiteral("1/01/2020"));
+    ef.set(4, EF::OnCourtEvent, 2);
+    ef.set(4, EF::OnCourtMinutes, 12);
+    auto p = loadPlayerWindow(fx);
+    QVERIFY(p);
+    const auto shown = fx.dialogs.messages();
+    QCOMPARE(shown.size(), size_t(1));
+    QCOMPARE(shown[0].title, QStringLiteral("No Entries"));
+    QCOMPARE(shown[0].text,
+             QStringLiteral("There are no entries in the database, put at least one entry in\n"
+                            "Press the \"Add New Entry\" button to enter the first entry, then,\n"
+                            "Press \"Re Sort\" to update the players list"));
+    QVERIFY(p->startup->isHidden());
+    // No new-day question and the date of last use is left alone.
+    QCOMPARE(fx.app->session.entryFees().text(0, EF::LastUseDate), QStringLiteral("1/01/2020"));
+    // With no player no court holds a match.
+    QVERIFY(fx.app->session.entryFees().isEmpty(4, EF::OnCourtEvent));
+    QVERIFY(fx.app->session.entryFees().isEmpty(4, EF::OnCourtMinutes));
+    QCOMPARE(p->fees->totalLabel->text(), QStringLiteral("Fees Total = $0.0"));
+    for (QLineEdit* e : p->entries->eventNameEdits)
+        QCOMPARE(e->text(), QStringLiteral("No Event"));
+    // The loading state ends shortly after start-up.
+    QVERIFY(fx.app->g.loading);
+    QTRY_VERIFY_WITH_TIMEOUT(!fx.app->g.loading, 1000);
+}
+
+void TestPlayerLoad::populatedDatabase() {
+    Fixture fx;
+    addPlayers(*fx.app, {{"Cole", "Cy", "", 0}, {"Baker", "Bo", "", 1}, {"Able", "", "Z", 0}});
+    defineEvents(*fx.app, {{1, "Open", 0, 1}, {2, "Ladies", 1, 0}});
+    auto p = loadPlayerWindow(fx);
+    QVERIFY(p);
+    QVERIFY(fx.dialogs.messages().empty());
+    Globals& g = fx.app->g;
+    QCOMPARE(g.eventCount, 2);
+    QCOMPARE(g.eventIsKnockout[0], true);
+    QCOMPARE(g.eventIsKnockout[1], false);
+    QCOMPARE(g.courtCount, 10);
+    // The first player in name order is shown; the record load ended the loading state.
+    QCOMPARE(p->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Able"));
+    QCOMPARE(g.shownPlayerRow, 0);
+    QVERIFY(!g.loading);
+    QVERIFY(!g.recordLoading);
+    QCOMPARE(p->search->listModel->rowCount(), 3);
+    QCOMPARE(p->search->listModel->at(0).second, QStringLiteral("Z"));
+    QCOMPARE(p->checkIn->menCountEdit->text(), QStringLiteral("2"));
+    QCOMPARE(p->checkIn->womenCountEdit->text(), QStringLiteral("1"));
+    QCOMPARE(p->checkIn->totalCountEdit->text(), QStringLiteral("3"));
+    QCOMPARE(p->search->chosenFilter(), PlayerRecords::Filter::All);
+    QCOMPARE(p->details->sexCombo->count(), 2);
+    QCOMPARE(p->clearing->exitText->text(), QStringLiteral("Exits without doing anything."));
+    QVERIFY(p->clearing->clearPlayingNowBox->isChecked() &&
+            p->clearing->clearPlayingNextBox->isChecked());
+    QVERIFY(!p->saveButton->isEnabled());
+    QVERIFY(p->clearing->isHidden());
+    QVERIFY(p->startupPickTimer.isActive());
+    QCOMPARE(p->startupPickTimer.interval(), 1000);
+    QVERIFY(!p->autoCheckInTimer.isActive()); // timed check-in off
+}
+
+void TestPlayerLoad::repairsEmptyPlayerValues() {
+    Fixture fx;
+    addPlayers(*fx.app, {{"Smith", "Ann"}, {"Jones", "Bob"}});
+    Table& t = fx.app->session.players();
+    const int smith = rowOfPlayer(*fx.app, 1);
+    t.set(smith, PD::EnteredEvent3, QVariant());
+    t.set(smith, PD::PlayersGrade, QStringLiteral(""));
+    t.set(smith, PD::PlayersSex, QVariant());
+    const int jones = rowOfPlayer(*fx.app, 2);
+    t.set(jones, PD::PlayersGrade, QStringLiteral("B Grade"));
+    auto p = loadPlayerWindow(fx);
+    QVERIFY(p);
+    fx.reopen();
+    const int row = rowOfPlayer(*fx.app, 1);
+    Table& again = fx.app->session.players();
+    QVERIFY(Cell::same(again.value(row, PD::EnteredEvent3), 0));
+    QVERIFY(!again.isEmpty(row, PD::EnteredEvent3));
+    QCOMPARE(again.text(row, PD::PlayersGrade), QStringLiteral("Multiple"));
+    QVERIFY(Cell::same(again.value(row, PD::PlayersSex), 0));
+    QCOMPARE(again.text(rowOfPlayer(*fx.app, 2), PD::PlayersGrade), QStringLiteral("B Grade"));
+}
+
+void TestPlayerLoad::optionsAndListStyle_data() {
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("shown"); // which list shows
+    QTest::newRow("empty") << QVariant() << 0 << "type-ahead";
+    QTest::newRow("not a number") << QVariant("two") << 0 << "type-ahead";
+    QTest::newRow("too high") << QVariant(4) << 0 << "type-ahead";
+    QTest::newRow("negative") << QVariant(-1) << 0 << "type-ahead";
+    QTest::newRow("drop-down") << QVariant(1) << 1 << "drop-down";
+    QTest::newRow("list style 1") << QVariant(2) << 2 << "table";
+    QTest::newRow("list style 2") << QVariant("3") << 3 << "type-ahead";
+}
+
+void TestPlayerLoad::optionsAndListStyle() {
+    QFETCH(QVariant, stored);
+    QFETCH(int, style);
+    QFETCH(QString, shown);
+    Fixture fx;
+    addPlayers(*fx.app, {{"Smith", "Ann"}});
+    Table& ef = fx.app->session.entryFees();
+    ef.set(Rows::ListStyleRow, EF::PlayerListStyle, stored);
+    ef.set(Rows::optionRow(2), EF::OptionFlag, 1); // timed check-in on
+    ef.set(Rows::optionRow(7), EF::OptionFlag, 1); // help in the browser
+    ef.set(Rows::optionRow(16), EF::OptionFlag, QVariant());
+    auto p = loadPlayerWindow(fx);
+    QVERIFY(p);
+    Table& loaded = fx.app->session.entryFees();
+    QCOMPARE(fx.app->g.listStyle, style);
+    QCOMPARE(loaded.toInt(Rows::ListStyleRow, EF::PlayerListStyle), style);
+    QWidget* expected = shown == "type-ahead" ? p->search->typeAheadList
+                        : shown == "table"    ? static_cast<QWidget*>(p->search->tableList)
+                                              : static_cast<QWidget*>(p->search->dropDownList);
+    QCOMPARE(p->search->shownList(), expected);
+    int visible = 0;
+    for (QWidget* w : {p->search->typeAheadList, static_cast<QWidget*>(p->search->tableList),
+                       static_cast<QWidget*>(p->search->dropDownList)})
+        visible += w->isHidden() ? 0 : 1;
+    QCOMPARE(visible, 1);
+    // The other lists are filled all the same.
+    QCOMPARE(p->search->dropDownList->count(), 1);
+    QCOMPARE(fx.app->g.allowances[2], true);
+    QCOMPARE(fx.app->g.allowances[3], false);
+    QCOMPARE(fx.app->g.helpInBrowser, 1);
+    QVERIFY(p->autoCheckInTimer.isActive());
+    QVERIFY(Cell::same(loaded.value(Rows::optionRow(16), EF::OptionFlag), 0));
+}
+
+void TestPlayerLoad::clubsAndGrades() {
+    Fixture fx;
+    addPlayers(*fx.app, {{"Smith", "Ann", "", 0, 0, {{PD::ClubBelongsTo, "Riverside"}}}});
+    Table& ef = fx.app->session.entryFees();
+    ef.set(0, EF::ClubListName, QStringLiteral("Lost"));
+    ef.set(2, EF::ClubListName, QStringLiteral("Riverside"));
+    ef.set(5, EF::ClubListName, QStringLiteral("Hilltop"));
+    defineEvents(*fx.app, {{1, "A", 0, 1, "0", "", "Open"},
+                           {2, "B", 0, 1, "0", "", "B Grade"},
+                           {3, "C", 0, 1, "0", "", "Open"},
+                           {4, "D", 0, 1, "0", "", "open"},
+                           {5, "E", 0, 1, "0", "", ""}});
+    ef.set(10, EF::StateListName, QStringLiteral("NSW"));
+    auto p = loadPlayerWindow(fx);
+    QVERIFY(p);
+    QStringList clubs;
+    for (int i = 0; i < p->details->clubCombo->count(); ++i)
+        clubs << p->details->clubCombo->itemText(i);
+    QCOMPARE(clubs, (QStringList{"--------", "Riverside", "Hilltop"}));
+    QCOMPARE(fx.app->g.clubNames[1], QStringLiteral("Riverside"));
+    QCOMPARE(fx.app->g.clubNames[2], QStringLiteral("Hilltop"));
+    QCOMPARE(fx.app->session.entryFees().text(0, EF::ClubListName), QStringLiteral("--------"));
+    QCOMPARE(p->details->clubCombo->currentText(), QStringLiteral("Riverside"));
+    QStringList grades;
+    for (int i = 0; i < p->details->gradeCombo->count(); ++i)
+        grades << p->details->gradeCombo->itemText(i);
+    QCOMPARE(grades, (QStringList{"Multiple", "Open", "B Grade", "open"}));
+    QCOMPARE(p->details->stateCombo->count(), 2);
+    QCOMPARE(p->details->stateCombo->itemText(1), QStringLiteral("NSW"));
+    QCOMPARE(p->details->gradeCombo->maxVisibleItems(), 4);
+}
+
+void TestPlayerLoad::newDay_data() {
+    QTest::addColumn<QString>("lastUse");
+    QTest::addColumn<int>("answer"); // 0 no question expected, 1 Yes, 2 No
+    QTest::addColumn<QString>("after");
+    QTest::newRow("earlier, yes") << "13/12/2026" << 1 << "14/12/2026";
+    QTest::newRow("earlier, no") << "1/12/2026" << 2 << "1/12/2026";
+    QTest::newRow("today") << "14/12/2026" << 0 << "14/12/2026";
+    QTest::newRow("later (clock set back)") << "20/12/2026" << 0 << "14/12/2026";
+    QTest::newRow("empty") << "" << 0 << "14/12/2026";
+}
+
+void TestPlayerLoad::newDay() {
+    QFETCH(QString, lastUse);
+    QFETCH(int, answer);
+    QFETCH(QString, after);
+    Fixture fx;
+    addPlayers(*fx.app, {{"Smith",
+                          "Ann",
+                          "",
+                          0,
+                          0,
+                          {{PD::CheckedIn, 1},
+                           {PD::TimeAvailable, "2:00:00 PM"},
+                           {PD::MatchTime1, "9:00:00 AM"}}}});
+    fx.app->session.entryFees().set(0, EF::LastUseDate, lastUse);
+    if (answer == 2)
+        fx.dialogs.answers.push_back(Dialogs::Answer::No);
+    auto p = loadPlayerWindow(fx);
+    QVERIFY(p);
+    const QStringList titles = fx.dialogs.titles();
+    QCOMPARE(titles.contains(QStringLiteral("New Day")), answer != 0);
+    if (answer != 0) {
+        const auto m = fx.dialogs.messages().front();
+        QCOMPARE(m.buttons, Dialogs::Buttons::YesNo);
+        QCOMPARE(m.text,
+                 QStringLiteral("This is a new day,\nDo you want to reset all players matches "
+                                "played times to none and unshedule any matches on or next\n"
+                                "And reset all players checked in to not checked in and time "
+                                "available to 11:00:00 AM"));
+    }
+    fx.reopen();
+    QCOMPARE(fx.app->session.entryFees().text(0, EF::LastUseDate), after);
+    Table& t = fx.app->session.players();
+    const bool reset = answer == 1;
+    QCOMPARE(t.toInt(0, PD::CheckedIn), reset ? 0 : 1);
+    QCOMPARE(t.text(0, PD::TimeAvailable),
+             reset ? QStringLiteral("11:00:00 AM") : QStringLiteral("2:00:00 PM"));
+    QCOMPARE(t.isEmpty(0, PD::MatchTime1), reset);
+}
+
+void TestPlayerLoad::startUpPanel_data() {
+    QTest::addColumn<int>("autoClose");
+    QTest::newRow("hides itself") << 1;
+    QTest::newRow("waits for CLOSE") << 0;
+}
+
+void TestPlayerLoad::startUpPanel() {
+    QFETCH(int, autoClose);
+    Fixture fx;
+    addPlayers(*fx.app, {{"Smith", "Ann"}});
+    fx.app->session.entryFees().set(0, EF::SplashAutoClose, autoClose);
+    auto p = loadPlayerWindow(fx);
+    QVERIFY(p);
+    QCOMPARE(p->startup->autoCloseBox->isChecked(), autoClose == 1);
+    QVERIFY(!p->startup->isHidden());
+    QVERIFY(p->startup->closeButton->isHidden());
+    for (int i = 0; i < 19; ++i)
+        p->startup->advanceProgress();
+    QCOMPARE(p->startup->progressBar->value(), 95);
+    QVERIFY(!p->startup->isHidden());
+    p->startup->advanceProgress();
+    QCOMPARE(p->startup->progressBar->value(), 100);
+    QVERIFY(!p->startup->progressTimer.isActive());
+    QCOMPARE(p->startup->isHidden(), autoClose == 1);
+    QCOMPARE(p->startup->closeButton->isHidden(), autoClose == 1);
+    if (autoClose == 0) {
+        QTest::mouseClick(p->startup->closeButton, Qt::LeftButton);
+        QVERIFY(p->startup->isHidden());
+    }
+    // The tick is stored for the next start.
+    p->startup->autoCloseBox->click();
+    QCOMPARE(fx.app->session.entryFees().toInt(0, EF::SplashAutoClose), autoClose == 1 ? 0 : 1);
+    p->startup->hideLoadingLabel();
+    QVERIFY(p->startup->loadingLabel->isHidden());
+}
+
+void TestPlayerLoad::startUpPickShowsFirstPlayer() {
+    Fixture fx;
+    addPlayers(*fx.app, {{"Baker", "Bo"}, {"Able", "Al"}});
+    fx.app->session.entryFees().set(Rows::ListStyleRow, EF::PlayerListStyle, 1);
+    auto p = loadPlayerWindow(fx);
+    QVERIFY(p);
+    p->onStartupPickTimeout();
+    QVERIFY(!p->startupPickTimer.isActive());
+    QCOMPARE(p->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Able"));
+    QCOMPARE(fx.app->g.shownPlayerRow, 0);
+    QCOMPARE(p->search->dropDownList->currentIndex(), 0);
+    QCOMPARE(p->search->dropDownList->boxText(), QStringLiteral("Al  Able"));
+    QVERIFY(!p->saveButton->isEnabled());
+}
+
+QTEST_MAIN(TestPlayerLoad)
+#include "tst_playerload.moc"

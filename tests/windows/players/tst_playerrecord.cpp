@@ -1,0 +1,801 @@
+#include "platform/Cell.h"
+#include "support/TestSupport.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "ui/WidgetColours.h"
+#include "windows/players/PlayerListModel.h"
+#include "windows/players/PlayerWindow.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+
+using namespace TestSupport;
+
+// One player's record in the player window: showing it, adding, saving and
+// deleting players, editing the details, the club list, age and fees, and
+// the check-in box.
+class TestPlayerRecord : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+
+    void showingAPlayer();
+    void showingNeverLosesStoredDates();
+    void showingWritesOnlyMissingSeedAndMailing();
+
+    void addFirstPlayer();
+    void addAndSortAmongOthers();
+    void addingModeControls();
+    void updatePromptWhenOptionTicked();
+    void functionKeys();
+    void numbersAreNeverReused();
+    void leavingDropsABlankNewPlayer();
+
+    void deleteShowsNeighbour_data();
+    void deleteShowsNeighbour();
+    void deleteCancelled();
+    void deleteOnlyPlayer();
+
+    void editDetails();
+    void greaterThanIsRefused();
+    void seedBox_data();
+    void seedBox();
+    void renameReachesRoundRobinRowsOnly();
+    void typingWithoutPlayersStoresNothing();
+    void sexAndGradeChanges();
+
+    void addClub();
+    void addClubRefusals();
+    void clubListFull();
+    void deleteClub();
+    void deleteClubRefusals();
+
+    void age_data();
+    void age();
+    void fees();
+    void feeBoxRefusesLetters();
+    void owingRoundsHalfCentToEven();
+
+    void checkInRefusedForBusyPlayer();
+
+private:
+    std::unique_ptr<PlayerWindow> start(Fixture& fx);
+    std::unique_ptr<PlayerWindow> p_;
+};
+
+void TestPlayerRecord::cleanup() {
+    p_.reset();
+}
+
+std::unique_ptr<PlayerWindow> TestPlayerRecord::start(Fixture& fx) {
+    auto p = loadPlayerWindow(fx);
+    if (p)
+        p->startupPickTimer.stop();
+    return p;
+}
+
+void TestPlayerRecord::showingAPlayer() {
+    Fixture fx;
+    addPlayers(*fx.app, {{"Smith",
+                          "Ann",
+                          "A",
+                          1,
+                          0,
+                          {{PD::PlayersTown, "Bendigo"},
+                           {PD::Seed, 5},
+                           {PD::FeesEntries, 50},
+                           {PD::FeesExtras, 10},
+                           {PD::FeesPaid, 20},
+                           {PD::FeesOwing, 999},
+                           {PD::ClubBelongsTo, "Nowhere"},
+                           {PD::CheckedIn, 2},
+                           {PD::TimeAvailable, ""},
+                           {PD::MailingList, 1},
+                           {PD::DateOfBirth, "15/03/2000"}}}});
+    p_ = start(fx);
+    QVERIFY(p_);
+    QCOMPARE(p_->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Smith"));
+    QCOMPARE(p_->details->detailEdits[Detail::Town]->text(), QStringLiteral("Bendigo"));
+    QCOMPARE(p_->details->detailEdits[Detail::Seed]->text(), QStringLiteral("5"));
+    QCOMPARE(p_->details->detailEdits[Detail::PlayerNumber]->text(), QStringLiteral("1"));
+    // Owing is worked out, not the stored 999.
+    QCOMPARE(p_->fees->owingEdit->text(), QStringLiteral("40.00"));
+    QCOMPARE(p_->details->sexCombo->currentText(), QStringLiteral("Female"));
+    QCOMPARE(p_->details->clubCombo->currentIndex(), 0); // a club not in the list
+    QVERIFY(!p_->checkIn->checkInBox->isChecked());
+    QCOMPARE(p_->checkIn->timeAvailableEdit->text(), QStringLiteral("11:00:00 AM"));
+    QVERIFY(p_->details->mailingListBox->isChecked());
+    QCOMPARE(p_->details->dateOfBirthEdit->text(), QStringLiteral("15/03/2000"));
+    Table& t = fx.app->session.players();
+    // Shown defaults are not stored.
+    QVERIFY(Cell::same(t.value(0, PD::CheckedIn), 2));
+    QVERIFY(t.isEmpty(0, PD::TimeAvailable));
+    QVERIFY(Cell::same(t.value(0, PD::FeesOwing), 999));
+    QCOMPARE(fx.app->g.shownPlayerNumber, 1);
+}
+
+void TestPlayerRecord::showingNeverLosesStoredDates() {
+    Fixture fx;
+    addPlayers(*fx.app,
+               {{"Smith",
+                 "Ann",
+                 "",
+                 0,
+                 0,
+                 {{PD::DateOfBirth, "sometime in 1990"}, {PD::FeesDatePaid, "paid at desk"}}}});
+    p_ = start(fx);
+    QVERIFY(p_);
+    QCOMPARE(p_->details->dateOfBirthEdit->text(), QStringLiteral("sometime in 1990"));
+    QCOMPARE(p_->details->detailEdits[Detail::Age]->text(), QStringLiteral("Not Avail"));
+    // A change of a fee stores the date paid as it stands, not an emptied one.
+    p_->fees->extrasEdit->setText(QStringLiteral("5"));
+    fx.reopen();
+    QCOMPARE(fx.app->session.players().text(0, PD::DateOfBirth),
+             QStringLiteral("sometime in 1990"));
+    QCOMPARE(fx.app->session.players().text(0, PD::FeesDatePaid), QStringLiteral("paid at desk"));
+    QCOMPARE(fx.app->session.players().toNumber(0, PD::FeesExtras), 5.0);
+}
+
+void TestPlayerRecord::showingWritesOnlyMissingSeedAndMailing() {
+    Fixture fx;
+    addPlayers(
+        *fx.app,
+        {{"Smith", "Ann", "", 0, 0, {{PD::Seed, QVariant()}, {PD::MailingList, QVariant()}}}});
+    p_ = start(fx);
+    QVERIFY(p_);
+    QCOMPARE(p_->details->detailEdits[Detail::Seed]->text(), QStringLiteral("100"));
+    QVERIFY(!p_->details->mailingListBox->isChecked());
+    QCOMPARE(fileCell(fx.dbPath(), "PlayerData", "rowid", 1, "Seed").toInt(), 100);
+    QCOMPARE(fileCell(fx.dbPath(), "PlayerData", "rowid", 1, "MailingList").toInt(), 0);
+    QVERIFY(!fileCell(fx.dbPath(), "PlayerData", "rowid", 1, "MailingList").isNull());
+}
+
+void TestPlayerRecord::addFirstPlayer() {
+    Fixture fx;
+    p_ = start(fx);
+    QVERIFY(p_);
+    fx.dialogs.clear();
+    QVERIFY(p_->newButton->isEnabled());
+    QTest::mouseClick(p_->newButton, Qt::LeftButton);
+    Table& t = fx.app->session.players();
+    QCOMPARE(t.rowCount(), 1);
+    QCOMPARE(fx.app->g.shownPlayerRow, 0);
+    QCOMPARE(t.toInt(0, PD::PlayerNumber), 1);
+    QCOMPARE(fx.app->session.entryFees().toInt(0, EF::LastPlayerNumber), 1);
+    QCOMPARE(t.text(0, PD::PlayerStatus), QStringLiteral("400000"));
+    QCOMPARE(t.toInt(0, PD::Seed), 100);
+    QCOMPARE(t.text(0, PD::PlayersGrade), QStringLiteral("Multiple"));
+    for (int f : {PD::ClubBelongsTo, PD::PlayersState, PD::PlayersCountry})
+        QCOMPARE(t.text(0, f), QStringLiteral("--------"));
+    QCOMPARE(t.text(0, PD::PartnersSurnameName), QStringLiteral("To Be Entered"));
+    QCOMPARE(t.text(0, PD::TimeAvailable), QStringLiteral("11:00:00 AM"));
+    for (int f = PD::EnteredEvent1; f <= PD::EnteredEvent6; ++f)
+        QVERIFY(Cell::same(t.value(0, f), 0));
+    QCOMPARE(p_->details->detailEdits[Detail::PlayerNumber]->text(), QStringLiteral("1"));
+    QCOMPARE(p_->details->detailEdits[Detail::Seed]->text(), QStringLiteral("100"));
+    QVERIFY(fx.dialogs.shown.empty()); // the update prompt is off
+    // The surname enables the save; typing stores at once.
+    QTest::keyClicks(p_->details->detailEdits[Detail::Surname], QStringLiteral("Able"));
+    QVERIFY(p_->saveButton->isEnabled());
+    QCOMPARE(fileCell(fx.dbPath(), "PlayerData", "rowid", 1, "PlayersSurnameName").toString(),
+             QStringLiteral("Able"));
+    QTest::mouseClick(p_->saveButton, Qt::LeftButton);
+    QVERIFY(!p_->addingNew());
+    QCOMPARE(p_->search->listModel->rowCount(), 1);
+    QCOMPARE(p_->checkIn->totalCountEdit->text(), QStringLiteral("1"));
+    QCOMPARE(WidgetColours::backColour(p_->saveButton), 0x00C0C0FF);
+    QVERIFY(!p_->saveButton->isEnabled());
+}
+
+void TestPlayerRecord::addAndSortAmongOthers() {
+    Fixture fx;
+    // A namesake of the new player exists already.
+    addPlayers(*fx.app, {{"Baker", "Bo"}, {"Cole", "Cy"}, {"Able", "Al"}});
+    p_ = start(fx);
+    QVERIFY(p_);
+    p_->addPlayer();
+    QCOMPARE(fx.app->g.shownPlayerRow, 3); // appended last until the re-sort
+    QCOMPARE(p_->details->detailEdits[Detail::PlayerNumber]->text(), QStringLiteral("4"));
+    p_->details->detailEdits[Detail::Surname]->setText(QStringLiteral("Able"));
+    p_->details->detailEdits[Detail::GivenName]->setText(QStringLiteral("Al"));
+    p_->savePlayer();
+    // The new player is shown and selected, not the namesake.
+    QCOMPARE(p_->details->detailEdits[Detail::PlayerNumber]->text(), QStringLiteral("4"));
+    const int listRow = p_->search->listModel->rowOfNumber(4);
+    QVERIFY(listRow == 0 || listRow == 1);
+    QCOMPARE(p_->search->tableList->currentIndex().row(), listRow);
+    QCOMPARE(p_->search->dropDownList->currentIndex(), listRow);
+    QCOMPARE(p_->search->typeAheadView->selectionModel()->selectedRows().first().row(), listRow);
+    QCOMPARE(fx.app->g.shownPlayerRow, rowOfPlayer(*fx.app, 4));
+    QCOMPARE(p_->listedRow(), fx.app->g.shownPlayerRow);
+    QVERIFY(p_->newButton->isEnabled() && p_->deleteButton->isEnabled() &&
+            p_->search->tableList->isEnabled());
+}
+
+void TestPlayerRecord::addingModeControls() {
+    Fixture fx;
+    addPlayers(*fx.app, {{"Baker", "Bo"}});
+    p_ = start(fx);
+    QVERIFY(p_);
+    p_->addPlayer();
+    QVERIFY(p_->addingNew());
+    for (QWidget* w :
+         {static_cast<QWidget*>(p_->newButton), static_cast<QWidget*>(p_->deleteButton),
+          p_->search->typeAheadList, static_cast<QWidget*>(p_->search->tableList),
+          static_cast<QWidget*>(p_->search->dropDownList),
+          static_cast<QWidget*>(p_->checkIn->checkInBox),
+          static_cast<QWidget*>(p_->checkIn->timeAvailableEdit),
+          static_cast<QWidget*>(p_->saveButton)})
+        QVERIFY(!w->isEnabled());
+    for (QPushButton* b : p_->search->filterButtons)
+        QVERIFY(!b->isEnabled());
+    for (QComboBox* slot : p_->entries->eventCombos)
+        QVERIFY(!slot->isEnabled());
+    QVERIFY(!p_->entries->withdrawButtons[0]->isEnabled() ||
+            p_->entries->withdrawButtons[0]->isHidden());
+    // Clearing the surname disables the save again; a character enables it.
+    p_->details->detailEdits[Detail::Surname]->setText(QStringLiteral("X"));
+    QVERIFY(p_->saveButton->isEnabled());
+    p_->details->detailEdits[Detail::Surname]->clear();
+    QVERIFY(!p_->saveButton->isEnabled());
+    // Saving without a surname is refused: the adding mode goes on.
+    p_->savePlayer();
+    QVERIFY(p_->addingNew());
+}
+
+void TestPlayerRecord::updatePromptWhenOptionTicked() {
+    Fixture fx;
+    fx.app->session.entryFees().set(Rows::optionRow(9), EF::OptionFlag, 1);
+    p_ = start(fx);
+    QVERIFY(p_);
+    fx.dialogs.clear();
+    p_->addPlayer();
+    QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Update")});
+    QCOMPARE(
+        fx.dialogs.messages()[0].text,
+        QStringLiteral("You must update the database before enterning events,\nby pressing the "
+                       "\"Update & Re Sort\" button surround coloured red."));
+}
+
+void TestPlayerRecord::functionKeys() {
+    Fixture fx;
+    addPlayers(*fx.app, {{"Baker", "Bo"}});
+    p_ = start(fx);
+    QVERIFY(p_);
+    // F6 outside the adding mode does nothing, even with the button enabled.
+    p_->saveButton->setEnabled(true);
+    QTest::keyClick(p_->details->detailEdits[Detail::Address2], Qt::Key_F6);
+    QCOMPARE(fx.app->session.players().rowCount(), 1);
+    p_->saveButton->setEnabled(false);
+    QTest::keyClick(p_->details->detailEdits[Detail::Address2], Qt::Key_F5);
+    QCOMPARE(fx.app->session.players().rowCount(), 2);
+    QVERIFY(p_->addingNew());
+    // F5 while adding does nothing; F6 without a surname does nothing.
+    QTest::keyClick(p_->details->detailEdits[Detail::Address2], Qt::Key_F5);
+    QTest::keyClick(p_->details->detailEdits[Detail::Address2], Qt::Key_F6);
+    QCOMPARE(fx.app->session.players().rowCount(), 2);
+    QVERIFY(p_->addingNew());
+    QTest::keyClicks(p_->details->detailEdits[Detail::Surname], QStringLiteral("Zed"));
+    QTest::keyClick(p_->details->detailEdits[Detail::Surname], Qt::Key_F6);
+    QVERIFY(!p_->addingNew());
+    QCOMPARE(WidgetColours::backColour(p_->saveButton), 0x8000000F);
+    QCOMPARE(p_->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Zed"));
+    QCOMPARE(p_->search->listModel->at(1).surname, QStringLiteral("Zed"));
+    // F1 with no help file says so.
+    fx.dialogs.clear();
+    QTest::keyClick(p_->details->detailEdits[Detail::Surname], Qt::Key_F1);
+    QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("No Help")});
+}
+
+void TestPlayerRecord::numbersAreNeverReused() {
+    Fixture fx;
+    addPlayers(*fx.app,
+               {{"Able", "A", "", 0, 1}, {"Baker", "B", "", 0, 2}, {"Cole", "C", "", 0, 9}});
+    p_ = start(fx);
+    QVERIFY(p_);
+    // Delete the highest numbered player, then add a new one.
+    p_->search->onTypeAheadClicked(p_->search->listModel->rowOfNumber(9), false);
+    p_->deletePlayer();
+    QCOMPARE(fx.app->session.players().rowCount(), 2);
+    p_->addPlayer();
+    QCOMPARE(p_->details->detailEdits[Detail::PlayerNumber]->text(), QStringLiteral("10"));
+}
+
+void TestPlayerRecord::leavingDropsABlankNewPlayer() {
+    Fixture fx;
+    addPlayers(*fx.app, {{"Baker", "Bo"}});
+    p_ = start(fx);
+    QVERIFY(p_);
+    p_->addPlayer();
+    QCOMPARE(fx.app->session.players().rowCount(), 2);
+    p_->leaveWindow();
+    QCOMPARE(fx.app->session.players().rowCount(), 1);
+    QVERIFY(!p_->addingNew());
+    QVERIFY(p_->newButton->isEnabled());
+    QCOMPARE(p_->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Baker"));
+    fx.reopen();
+    QCOMPARE(fx.app->session.players().rowCount(), 1);
+    // A new player with a surname stays.
+    p_.reset();
+    p_ = start(fx);
+    p_->addPlayer();
+    p_->details->detailEdits[Detail::Surname]->setText(QStringLiteral("Kept"));
+    p_->leaveWindow();
+    QCOMPARE(fx.app->session.players().rowCount(), 2);
+}
+
+void TestPlayerRecord::deleteShowsNeighbour_data() {
+    QTest::addColumn<int>("deleted");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("first") << 0 << "Baker";
+    QTest::newRow("middle") << 1 << "Cole";
+    QTest::newRow("last") << 2 << "Baker";
+}
+
+void TestPlayerRecord::deleteShowsNeighbour() {
+    QFETCH(int, deleted);
+    QFETCH(QString, shown);
+    Fixture fx;
+    addPlayers(*fx.app, {{"Able", "A"}, {"Baker", "B"}, {"Cole", "C"}});
+    p_ = start(fx);
+    QVERIFY(p_);
+    p_->search->onTypeAheadClicked(deleted, false);
+    fx.dialogs.clear();
+    p_->deletePlayer();
+    QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Warning")});
+    QCOMPARE(fx.dialogs.messages()[0].buttons, Dialogs::Buttons::OkCancel);
+    QCOMPARE(p_->details->detailEdits[Detail::Surname]->text(), shown);
+    QCOMPARE(p_->search->listModel->rowCount(), 2);
+    QCOMPARE(p_->checkIn->totalCountEdit->text(), QStringLiteral("2"));
+    QVERIFY(!fx.app->g.loading);
+    fx.reopen();
+    QCOMPARE(fx.app->session.players().rowCount(), 2);
+}
+
+void TestPlayerRecord::deleteCancelled() {
+    Fixture fx;
+    addPlayers(*fx.app, {{"Able", "A"}, {"Able", "A"}});
+    p_ = start(fx);
+    QVERIFY(p_);
+    p_->search->onTypeAheadClicked(1, false);
+    const int shownNumber = p_->details->detailEdits[Detail::PlayerNumber]->text().toInt();
+    fx.dialogs.answers.push_back(Dialogs::Answer::Cancel);
+    p_->deletePlayer();
+    QCOMPARE(fx.app->session.players().rowCount(), 2);
+    // The namesake that is shown, and only it, is deleted.
+    p_->deletePlayer();
+    QCOMPARE(fx.app->session.players().rowCount(), 1);
+    QVERIFY(fx.app->session.players().toInt(0, PD::PlayerNumber) != shownNumber);
+}
+
+void TestPlayerRecord::deleteOnlyPlayer() {
+    Fixture fx;
+    addPlayers(*fx.app, {{"Able", "A"}});
+    fx.app->session.entryFees().set(7, EF::NextCourtEvent, 3);
+    p_ = start(fx);
+    QVERIFY(p_);
+    fx.dialogs.clear();
+    p_->deletePlayer();
+    QCOMPARE(fx.dialogs.titles(), (QStringList{"Warning", "No Entries"}));
+    QCOMPARE(
+        fx.dialogs.messages()[1].text,
+        QStringLiteral("There are no entries in the database, put at least one entry in\nPress the "
+                       "\"Add New Entry\" button to enter the first entry"));
+    QCOMPARE(fx.app->session.players().rowCount(), 0);
+    QVERIFY(fx.app->session.entryFees().isEmpty(7, EF::NextCourtEvent));
+    QVERIFY(p_->details->detailEdits[Detail::Surname]->text().isEmpty());
+    QCOMPARE(p_->search->listModel->rowCount(), 0);
+    QVERIFY(fx.app->g.loading);
+}
+
+void TestPlayerRecord::editDetails() {
+    Fixture fx;
+    addPlayers(*fx.app, {{"Able", "A"}});
+    fx.app->session.entryFees().set(3, EF::StateListName, QStringLiteral("VIC"));
+    p_ = start(fx);
+    QVERIFY(p_);
+    p_->details->detailEdits[Detail::Phone]->setText(QStringLiteral("0400 000 000"));
+    p_->details->detailEdits[Detail::Email]->setText(QStringLiteral("a@b.c"));
+    p_->details->mailingListBox->setChecked(true);
+    p_->checkIn->timeAvailableEdit->setText(QStringLiteral("2:30:00 PM"));
+    enter(p_->details->dateOfBirthEdit, QStringLiteral("1/02/2003"));
+    p_->details->stateCombo->setCurrentIndex(1);
+    p_->details->onStateChosen();
+    fx.reopen();
+    Table& t = fx.app->session.players();
+    QCOMPARE(t.text(0, PD::PlayersPhone), QStringLiteral("0400 000 000"));
+    QCOMPARE(t.text(0, PD::PlayersEmail), QStringLiteral("a@b.c"));
+    QCOMPARE(t.toInt(0, PD::MailingList), 1);
+    QCOMPARE(t.text(0, PD::TimeAvailable), QStringLiteral("2:30:00 PM"));
+    QCOMPARE(t.text(0, PD::DateOfBirth), QStringLiteral("1/02/2003"));
+    QCOMPARE(t.text(0, PD::PlayersState), QStringLiteral("VIC"));
+}
+
+void TestPlayerRecord::greaterThanIsRefused() {
+    Fixture fx;
+    addPlayers(*fx.app, {{"Able", "A"}});
+    p_ = start(fx);
+    QVERIFY(p_);
+    fx.dialogs.clear();
+    QTest::keyClicks(p_->details->detailEdits[Detail::Address2], QStringLiteral("Main>"));
+    QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Not a Number")});
+    QCOMPARE(fx.dialogs.messages()[0].text, QStringLiteral("You cannot use the character \" > \""));
+    QVERIFY(p_->details->detailEdits[Detail::Address2]->text().isEmpty());
+    QVERIFY(fx.app->session.players().isEmpty(0, PD::PlayersAddress2));
+}
+
+void TestPlayerRecord::seedBox_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<bool>("message");
+    QTest::newRow("a seed") << "7" << 7 << false;
+    QTest::newRow("beyond 64 stored as typed") << "65" << 65 << false;
+    QTest::newRow("letters") << "abc" << 100 << true;
+    QTest::newRow("emptied keeps the seed") << "" << 12 << false;
+}
+
+void TestPlayerRecord::seedBox() {
+    QFETCH(QString, typed);
+    QFETCH(int, stored);
+    QFETCH(bool, message);
+    Fixture fx;
+    addPlayers(*fx.app, {{"Able", "A", "", 0, 0, {{PD::Seed, 12}}}});
+    p_ = start(fx);
+    QVERIFY(p_);
+    fx.dialogs.clear();
+    p_->details->detailEdits[Detail::Seed]->setText(typed);
+    QCOMPARE(fx.app->session.players().toInt(0, PD::Seed), stored);
+    QCOMPARE(!fx.dialogs.shown.empty(), message);
+    if (message) {
+        QCOMPARE(
+            fx.dialogs.messages()[0].text,
+            QStringLiteral("You must enter only numbers from 1 to 64 into the seeding.\nIf 100 is "
+                           "entered, the player is not seeded."));
+        QCOMPARE(p_->details->detailEdits[Detail::Seed]->text(), QStringLiteral("100"));
+    }
+}
+
+void TestPlayerRecord::renameReachesRoundRobinRowsOnly() {
+    Fixture fx;
+    addPlayers(*fx.app, {{"Able", "Al"}, {"Baker", "Bo"}});
+    Table& ev = fx.app->session.events();
+    const int rr = Rows::rrEntryRow(3, 2, 4);
+    ev.set(rr, EV::RrPlayerNumber, 1);
+    ev.set(rr, EV::RrPlayerName, QStringLiteral("Al  Able"));
+    const int partner = Rows::rrEntryRow(5, 1, 1);
+    ev.set(partner, EV::RrPlayerNumber, 2);
+    ev.set(partner, EV::RrPartnerNumber, 1);
+    ev.set(partner, EV::RrPartnerName, QStringLiteral("Al  Able"));
+    const int ko = Rows::koLineRow(2, 5);
+    ev.set(ko, 29 + EV::KoPlayerNumber, 1);
+    ev.set(ko, 29 + EV::KoEntryName, QStringLiteral("Al  Able"));
+    p_ = start(fx);
+    QVERIFY(p_);
+    QCOMPARE(p_->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Able"));
+    p_->details->detailEdits[Detail::GivenName]->setText(QString());
+    p_->details->detailEdits[Detail::GivenName]->setText(QStringLiteral("Alan"));
+    Table& e = fx.app->session.events();
+    QCOMPARE(e.text(rr, EV::RrPlayerName), QStringLiteral("Alan  Able"));
+    QCOMPARE(e.text(partner, EV::RrPartnerName), QStringLiteral("Alan  Able"));
+    QCOMPARE(e.text(partner, EV::RrPlayerName), QString());
+    QCOMPARE(e.text(ko, 29 + EV::KoEntryName), QStringLiteral("Al  Able"));
+    QCOMPARE(WidgetColours::backColour(p_->saveButton), 0x00C0C0FF);
+    // With no given name, two blanks and the surname; the initial is not used.
+    p_->details->detailEdits[Detail::GivenName]->clear();
+    p_->details->detailEdits[Detail::Initial]->setText(QStringLiteral("A"));
+    QCOMPARE(e.text(rr, EV::RrPlayerName), QStringLiteral("  Able"));
+}
+
+void TestPlayerRecord::typingWithoutPlayersStoresNothing() {
+    Fixture fx;
+    p_ = start(fx);
+    QVERIFY(p_);
+    fx.app->g.loading = false;
+    QTest::keyClicks(p_->details->detailEdits[Detail::Surname], QStringLiteral("Smith"));
+    QVERIFY(p_->details->detailEdits[Detail::Surname]->text().isEmpty());
+    QCOMPARE(fx.app->session.players().rowCount(), 0);
+    p_->fees->extrasEdit->setText(QStringLiteral("5"));
+    QCOMPARE(fx.app->session.players().rowCount(), 0);
+}
+
+void TestPlayerRecord::sexAndGradeChanges() {
+    Fixture fx;
+    addPlayers(*fx.app, {{"Able", "A"}});
+    defineEvents(*fx.app, {{1, "Open", 0, 1, "0", "", "B Grade"}});
+    p_ = start(fx);
+    QVERIFY(p_);
+    // Choosing the same again changes nothing.
+    p_->details->onSexDroppedDown();
+    p_->details->onSexChosen();
+    QVERIFY(WidgetColours::backColour(p_->saveButton) != 0x00C0C0FF);
+    p_->details->onSexDroppedDown();
+    p_->details->sexCombo->setCurrentIndex(1);
+    p_->details->onSexChosen();
+    QCOMPARE(fx.app->session.players().toInt(0, PD::PlayersSex), 1);
+    QCOMPARE(WidgetColours::backColour(p_->saveButton), 0x00C0C0FF);
+    p_->details->onGradeDroppedDown();
+    p_->details->gradeCombo->setCurrentIndex(1);
+    p_->details->onGradeChosen();
+    QCOMPARE(fx.app->session.players().text(0, PD::PlayersGrade), QStringLiteral("B Grade"));
+    // Ignored while a player is being shown.
+    fx.app->g.recordLoading = true;
+    p_->details->gradeCombo->setCurrentIndex(0);
+    p_->details->onGradeChosen();
+    QCOMPARE(fx.app->session.players().text(0, PD::PlayersGrade), QStringLiteral("B Grade"));
+}
+
+void TestPlayerRecord::addClub() {
+    Fixture fx;
+    addPlayers(*fx.app, {{"Able", "A"}});
+    Table& ef = fx.app->session.entryFees();
+    for (int r = 1; r <= 7; ++r)
+        ef.set(r, EF::ClubListName, QStringLiteral("Club %1").arg(r));
+    p_ = start(fx);
+    QVERIFY(p_);
+    // Delete the club of row 3; the next new club takes its row and place.
+    p_->details->clubCombo->setCurrentIndex(3);
+    p_->details->onDeleteClubClicked();
+    QVERIFY(fx.app->session.entryFees().isEmpty(3, EF::ClubListName));
+    p_->details->onAddClubClicked();
+    QVERIFY(!p_->details->addClubFrame->isHidden());
+    QCOMPARE(p_->details->newClubRow(), 3);
+    QTest::keyClicks(p_->details->newClubEdit, QStringLiteral("Riverside"));
+    QTest::keyClick(p_->details->newClubEdit, Qt::Key_Return);
+    QVERIFY(p_->details->addClubFrame->isHidden());
+    QCOMPARE(fx.app->session.entryFees().text(3, EF::ClubListName), QStringLiteral("Riverside"));
+    QCOMPARE(p_->details->clubCombo->itemText(3), QStringLiteral("Riverside"));
+    // The shown player keeps the club; choosing it stores it.
+    QCOMPARE(p_->details->clubCombo->currentIndex(), 0);
+    QCOMPARE(fx.app->session.players().text(0, PD::ClubBelongsTo), QStringLiteral("--------"));
+    p_->details->clubCombo->setCurrentIndex(3);
+    p_->details->onClubChosen();
+    QCOMPARE(fx.app->session.players().text(0, PD::ClubBelongsTo), QStringLiteral("Riverside"));
+    QVERIFY(!fx.app->g.loading);
+}
+
+void TestPlayerRecord::addClubRefusals() {
+    Fixture fx;
+    addPlayers(*fx.app, {{"Able", "A"}});
+    fx.app->session.entryFees().set(1, EF::ClubListName, QStringLiteral("Hilltop"));
+    p_ = start(fx);
+    QVERIFY(p_);
+    fx.dialogs.clear();
+    p_->details->onAddClubClicked();
+    p_->details->onAddClubOkClicked();
+    QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("No Name")});
+    QVERIFY(p_->details->addClubFrame->isHidden());
+    for (const QString& dup : {QStringLiteral("--------"), QStringLiteral("Hilltop")}) {
+        fx.dialogs.clear();
+        p_->details->onAddClubClicked();
+        p_->details->newClubEdit->setText(dup);
+        p_->details->onAddClubOkClicked();
+        QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Name Already in")});
+        QVERIFY(!p_->details->addClubFrame->isHidden());
+        QVERIFY(p_->details->newClubEdit->text().isEmpty());
+        QVERIFY(!fx.app->g.loading);
+    }
+    // Letter case makes another name.
+    p_->details->newClubEdit->setText(QStringLiteral("hilltop"));
+    p_->details->onAddClubOkClicked();
+    QCOMPARE(p_->details->clubCombo->count(), 3);
+    p_->details->onAddClubClicked();
+    p_->details->onAddClubCancelClicked();
+    QVERIFY(p_->details->addClubFrame->isHidden());
+    QCOMPARE(p_->details->clubCombo->count(), 3);
+}
+
+void TestPlayerRecord::clubListFull() {
+    Fixture fx;
+    addPlayers(*fx.app, {{"Able", "A"}});
+    for (int r = 1; r <= 40; ++r)
+        fx.app->session.entryFees().set(r, EF::ClubListName, QStringLiteral("C%1").arg(r));
+    p_ = start(fx);
+    QVERIFY(p_);
+    fx.dialogs.clear();
+    p_->details->onAddClubClicked();
+    QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Club Database Full")});
+    QCOMPARE(
+        fx.dialogs.messages()[0].text,
+        QStringLiteral("The maximum number of clubs (41) have been entered\nDelete one club before "
+                       "adding a new one."));
+    QVERIFY(p_->details->addClubFrame->isHidden());
+    QVERIFY(!fx.app->g.loading);
+    QCOMPARE(p_->details->clubCombo->maxVisibleItems(), 10);
+    p_->details->clubCombo->setCurrentIndex(40);
+    p_->details->onClubChosen();
+    QCOMPARE(fx.app->session.players().text(0, PD::ClubBelongsTo), QStringLiteral("C40"));
+}
+
+void TestPlayerRecord::deleteClub() {
+    Fixture fx;
+    addPlayers(*fx.app, {{"Able", "A", "", 0, 0, {{PD::ClubBelongsTo, "Hilltop"}}},
+                         {"Baker", "B", "", 0, 0, {{PD::ClubBelongsTo, "Hilltop"}}},
+                         {"Cole", "C", "", 0, 0, {{PD::ClubBelongsTo, "Lakes"}}}});
+    fx.app->session.entryFees().set(1, EF::ClubListName, QStringLiteral("Hilltop"));
+    fx.app->session.entryFees().set(2, EF::ClubListName, QStringLiteral("Lakes"));
+    p_ = start(fx);
+    QVERIFY(p_);
+    QCOMPARE(p_->details->clubCombo->currentText(), QStringLiteral("Hilltop"));
+    p_->details->onDeleteClubClicked();
+    Table& t = fx.app->session.players();
+    QCOMPARE(t.text(0, PD::ClubBelongsTo), QStringLiteral("--------"));
+    QCOMPARE(t.text(1, PD::ClubBelongsTo), QStringLiteral("--------"));
+    QCOMPARE(t.text(2, PD::ClubBelongsTo), QStringLiteral("Lakes"));
+    QCOMPARE(p_->details->clubCombo->currentIndex(), 0);
+    QCOMPARE(p_->details->clubCombo->count(), 2);
+}
+
+void TestPlayerRecord::deleteClubRefusals() {
+    Fixture fx;
+    addPlayers(*fx.app, {{"Able", "A", "", 0, 0, {{PD::ClubBelongsTo, "Hilltop"}}}});
+    fx.app->session.entryFees().set(1, EF::ClubListName, QStringLiteral("Hilltop"));
+    p_ = start(fx);
+    QVERIFY(p_);
+    fx.dialogs.clear();
+    fx.dialogs.answers.push_back(Dialogs::Answer::Cancel);
+    p_->details->onDeleteClubClicked();
+    QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Warning")});
+    QCOMPARE(fx.app->session.entryFees().text(1, EF::ClubListName), QStringLiteral("Hilltop"));
+    QVERIFY(!fx.app->g.loading);
+    p_->details->clubCombo->setCurrentIndex(0);
+    fx.dialogs.clear();
+    p_->details->onDeleteClubClicked();
+    QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Cannot Delete")});
+    QCOMPARE(fx.app->session.entryFees().text(0, EF::ClubListName), QStringLiteral("--------"));
+    QVERIFY(!fx.app->g.loading);
+}
+
+void TestPlayerRecord::age_data() {
+    QTest::addColumn<QString>("dob");
+    QTest::addColumn<QString>("cutoff");
+    QTest::addColumn<QString>("age");
+    QTest::addColumn<QString>("asOf");
+    QTest::newRow("eleven years") << "15/03/2000"
+                                  << "2/02/2012"
+                                  << "11:10:18"
+                                  << "As of : 2/02/2012";
+    QTest::newRow("born on the day") << "2/02/2012"
+                                     << "2/02/2012"
+                                     << "00:00:00"
+                                     << "As of : 2/02/2012";
+    QTest::newRow("ten years to the day") << "2/02/2002"
+                                          << "2/02/2012"
+                                          << "10:00:00"
+                                          << "As of : 2/02/2012";
+    QTest::newRow("born after the cut-off") << "3/02/2012"
+                                            << "2/02/2012"
+                                            << "-00:00:01"
+                                            << "As of : 2/02/2012";
+    QTest::newRow("no date of birth") << ""
+                                      << "2/02/2012"
+                                      << "Not Avail"
+                                      << "As of : Not Avail";
+    QTest::newRow("not a real date") << "31/02/2000"
+                                     << "2/02/2012"
+                                     << "Not Avail"
+                                     << "As of : Not Avail";
+    QTest::newRow("no cut-off date") << "15/03/2000"
+                                     << ""
+                                     << "Not Avail"
+                                     << "As of : Not Avail";
+}
+
+void TestPlayerRecord::age() {
+    QFETCH(QString, dob);
+    QFETCH(QString, cutoff);
+    QFETCH(QString, age);
+    QFETCH(QString, asOf);
+    Fixture fx;
+    addPlayers(*fx.app,
+               {{"Able", "A", "", 0, 0, {{PD::DateOfBirth, dob}, {PD::EnteredEvent1, 2}}}});
+    defineEvents(*fx.app, {{2, "Juniors", 0, 1, "10", cutoff}});
+    p_ = start(fx);
+    QVERIFY(p_);
+    QCOMPARE(p_->details->ageEventCombo->currentText(), QStringLiteral("2"));
+    QCOMPARE(p_->details->detailEdits[Detail::Age]->text(), age);
+    QCOMPARE(p_->details->ageAsOfLabel->text(), asOf);
+    // A date of birth typed and entered is stored and refreshes the age.
+    enter(p_->details->dateOfBirthEdit, QStringLiteral("2/02/2001"));
+    QCOMPARE(fx.app->session.players().text(0, PD::DateOfBirth), QStringLiteral("2/02/2001"));
+    if (!cutoff.isEmpty())
+        QCOMPARE(p_->details->detailEdits[Detail::Age]->text(), QStringLiteral("11:00:00"));
+}
+
+void TestPlayerRecord::fees() {
+    Fixture fx;
+    addPlayers(*fx.app,
+               {{"Able",
+                 "A",
+                 "",
+                 0,
+                 0,
+                 {{PD::EnteredEvent1, 3},
+                  {PD::EnteredEvent2, 7},
+                  {PD::EnteredEvent3, 9},
+                  {PD::FeesExtras, 4}}},
+                {"Baker", "B", "", 0, 0, {{PD::FeesEntries, 1000}, {PD::FeesExtras, 200.5}}}});
+    defineEvents(*fx.app,
+                 {{3, "A", 0, 1, "12.50"}, {7, "B", 0, 1, "20"}, {9, "Never typed", 0, 1, ""}});
+    p_ = start(fx);
+    QVERIFY(p_);
+    QCOMPARE(p_->entries->eventNameEdits[0]->text(), QStringLiteral("A"));
+    QCOMPARE(p_->entries->eventNameEdits[3]->text(), QStringLiteral("No Event"));
+    fx.dialogs.clear();
+    p_->fees->paidEdit->setText(QStringLiteral("10"));
+    QVERIFY(fx.dialogs.shown.empty()); // an event without a fee costs 0, quietly
+    QCOMPARE(p_->fees->entriesEdit->text(), QStringLiteral("32.50"));
+    QCOMPARE(p_->fees->owingEdit->text(), QStringLiteral("26.50"));
+    Table& t = fx.app->session.players();
+    QCOMPARE(t.toNumber(0, PD::FeesEntries), 32.5);
+    QCOMPARE(t.toNumber(0, PD::FeesPaid), 10.0);
+    QCOMPARE(t.toNumber(0, PD::FeesOwing), 26.5);
+    p_->fees->showTotal();
+    QCOMPARE(p_->fees->totalLabel->text(), QStringLiteral("Fees Total = $ 1237.00"));
+    // While a record is loading nothing is recomputed.
+    fx.app->g.loading = true;
+    p_->fees->updateFees();
+    fx.app->g.loading = false;
+    QCOMPARE(t.toNumber(0, PD::FeesPaid), 10.0);
+}
+
+void TestPlayerRecord::feeBoxRefusesLetters() {
+    Fixture fx;
+    addPlayers(*fx.app, {{"Able", "A", "", 0, 0, {{PD::FeesEntries, 32.5}, {PD::FeesExtras, 2}}}});
+    p_ = start(fx);
+    QVERIFY(p_);
+    fx.dialogs.clear();
+    QTest::keyClicks(p_->fees->extrasEdit, QStringLiteral("x"));
+    QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Not a Number")});
+    QCOMPARE(p_->fees->extrasEdit->text(), QStringLiteral("2.00"));
+    fx.reopen();
+    QCOMPARE(fx.app->session.players().toNumber(0, PD::FeesExtras), 2.0);
+    QVERIFY(Cell::isNumber(fx.app->session.players().value(0, PD::FeesExtras)));
+}
+
+void TestPlayerRecord::owingRoundsHalfCentToEven() {
+    Fixture fx;
+    addPlayers(*fx.app, {{"Able", "A", "", 0, 0, {{PD::EnteredEvent1, 1}}}});
+    defineEvents(*fx.app, {{1, "A", 0, 1, "20"}});
+    p_ = start(fx);
+    QVERIFY(p_);
+    p_->fees->paidEdit->setText(QStringLiteral("10.125"));
+    QCOMPARE(p_->fees->owingEdit->text(), QStringLiteral("9.88"));
+    QCOMPARE(fx.app->session.players().toNumber(0, PD::FeesOwing), 9.88);
+}
+
+void TestPlayerRecord::checkInRefusedForBusyPlayer() {
+    Fixture fx;
+    addPlayers(*fx.app,
+               {{"Able", "A", "", 0, 0, {{PD::CheckedIn, 1}, {PD::PlayerStatus, "005003"}}}});
+    Table& ev = fx.app->session.events();
+    ev.set(Rows::koLineRow(1, 0), 29 + EV::KoPlayerNumber, 1);
+    ev.set(Rows::koLineRow(1, 0), 29 + EV::KoEntryState, QStringLiteral("42"));
+    p_ = start(fx);
+    QVERIFY(p_);
+    QVERIFY(p_->checkIn->checkInBox->isChecked());
+    fx.dialogs.clear();
+    p_->checkIn->checkInBox->click(); // the user unticks
+    QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Playing/Sheduled")});
+    QCOMPARE(fx.dialogs.messages()[0].text,
+             QStringLiteral("This player is playing a match or sheduled to play a match"));
+    QVERIFY(p_->checkIn->checkInBox->isChecked());
+    QVERIFY(!p_->checkIn->restoringTick());
+    QCOMPARE(fx.app->session.players().toInt(0, PD::CheckedIn), 1);
+    QCOMPARE(fx.app->session.events().text(Rows::koLineRow(1, 0), 29 + EV::KoEntryState),
+             QStringLiteral("42"));
+    // Once free, the next click of the user is not swallowed.
+    fx.app->session.players().set(0, PD::PlayerStatus, 400000);
+    p_->checkIn->checkInBox->click();
+    QVERIFY(!p_->checkIn->checkInBox->isChecked());
+    QCOMPARE(fx.app->session.players().toInt(0, PD::CheckedIn), 0);
+    QCOMPARE(fx.app->session.events().text(Rows::koLineRow(1, 0), 29 + EV::KoEntryState),
+             QStringLiteral("22"));
+}
+
+QTEST_MAIN(TestPlayerRecord)
+#include "tst_playerrecord.moc"
