@@ -259,20 +259,28 @@ void RoundRobinScoreEntry::take(int sheet, ScoreCell cell, const QString& typed)
         closeEntry();
     }
 
-    const bool stored = app_.guard(ChangeRoutine, [&] {
-        RrScores::storeScore(app_.session.events(), event, sheet, cell, typedScore);
-        RrScores::storeScore(app_.session.events(), event, sheet, mirror, otherScore);
+    // The sheet stored and the result recorded are actions of their own (a
+    // failed recording leaves the score stored), written to the file in one
+    // go with the colours and counts that follow from them.
+    const bool written = app_.guard(ChangeRoutine, [&] {
+        const bool stored = app_.guard(ChangeRoutine, [&] {
+            RrScores::storeScore(app_.session.events(), event, sheet, cell, typedScore);
+            RrScores::storeScore(app_.session.events(), event, sheet, mirror, otherScore);
+        });
+        if (stored && complete) {
+            closeEntry();
+            app_.guard(ChangeRoutine,
+                       [&] { RrResults::record(app_.session, match, app_.clock.time()); });
+        } else if (stored && typedScore.isEmpty() != otherScore.isEmpty() && !pending()) {
+            // Half a score keeps its match's entry open.
+            openEntry();
+        }
+        showChange();
     });
-    if (stored && complete) {
-        closeEntry();
-        app_.guard(ChangeRoutine,
-                   [&] { RrResults::record(app_.session, match, app_.clock.time()); });
-    } else if (stored && typedScore.isEmpty() != otherScore.isEmpty() && !pending()) {
-        // Half a score keeps its match's entry open.
-        openEntry();
-    }
     app_.windows().unload(WinId::Courts);
-    showChange();
+    // Nothing of it reached the file: the sheets show what the file holds.
+    if (!written)
+        showChange();
 }
 
 bool RoundRobinScoreEntry::confirmedUnscheduled() {

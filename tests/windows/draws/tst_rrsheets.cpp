@@ -45,6 +45,7 @@ private slots:
     void typingRefusesAndRecords();
     void theAutomaticFillRecordsOnce();
     void theWarningFollowsTheScoredMatch();
+    void aFailedRecordingKeepsTheScore();
     void callingAndTakingOff();
     void theCallPanelsGameSetLine_data();
     void theCallPanelsGameSetLine();
@@ -375,6 +376,29 @@ void TestRrSheets::theWarningFollowsTheScoredMatch() {
     QCOMPARE(titles().size(), 2);
     QCOMPARE(status(1), QStringLiteral("400000"));
     QVERIFY(courts().isEmpty(Rows::courtRow(courts(), 4), EF::NextCourtLine1));
+}
+
+// The recording is an action of its own: when it fails, the scores stay
+// stored and the match stays on its court; the error is told once.
+void TestRrSheets::aFailedRecordingKeepsTheScore() {
+    callMatch(1, 1, false, 5);
+    refuseChanges(app(), 2, QStringLiteral("MatchPlayed1"));
+    type(1, 1, 3, QStringLiteral("6"));
+    type(1, 2, 2, QStringLiteral("2"));
+    QCOMPARE(titles(), QStringList{"Application Error"});
+    QVERIFY(fx_->dialogs.messages()[0].text.endsWith(QStringLiteral("Draws Rrr Change Routine.")));
+    // The file holds the score.
+    QCOMPARE(fileCell(fx_->dbPath(), QStringLiteral("Events"), QStringLiteral("RowPos"),
+                      Rows::rrEntryRow(1, 1, 2),
+                      QStringLiteral("Field%1").arg(Rows::rrGamesField(1)))
+                 .toString(),
+             QStringLiteral("2"));
+    QCOMPARE(cell(1, 2, 2)->text(), QStringLiteral("2"));
+    QCOMPARE(cell(1, 2, 10)->text(), QStringLiteral("2"));
+    QCOMPARE(history(1), QString());
+    QCOMPARE(status(1), QStringLiteral("101005"));
+    QCOMPARE(status(2), QStringLiteral("101005"));
+    QCOMPARE(WidgetColours::backColour(sheet(1)->orderOfPlay->box(1)), StatusColours::Played);
 }
 
 void TestRrSheets::callingAndTakingOff() {
