@@ -17,6 +17,7 @@ OrderOfPlayBoxes::OrderOfPlayBoxes(QWidget* sheetPanel) : QObject(sheetPanel) {
         const TwipRect r = RrSheet::orderBox(k);
         FormLayout::place(b, r.left, r.top, r.width, r.height);
         b->setFocusPolicy(Qt::NoFocus);
+        b->setContextMenuPolicy(Qt::NoContextMenu);
         b->installEventFilter(this);
         b->hide();
         boxes_[static_cast<size_t>(k - 1)] = b;

@@ -18,6 +18,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -200,6 +201,8 @@ void RoundRobinScoreEntry::onScoreTyped(int sheet, int position, int column, boo
     QLineEdit* edit = cellOf(sheet, cell);
     if (app_.g.loading || event == 0 || !edit || !RrScores::holdsScore(cell))
         return;
+    if (taking_)
+        return;
     const QString typed = edit->text();
     if (!finished) {
         const QVariant& format =
@@ -217,6 +220,7 @@ void RoundRobinScoreEntry::onScoreTyped(int sheet, int position, int column, boo
 }
 
 void RoundRobinScoreEntry::take(int sheet, ScoreCell cell, const QString& typed) {
+    const QScopedValueRollback<bool> busy(taking_, true);
     const int event = shownEvent();
     Table& events = app_.session.events();
     const QString value = typed.isEmpty() ? QString() : QString::number(typed.toInt());

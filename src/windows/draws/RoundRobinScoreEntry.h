@@ -84,6 +84,7 @@ private:
     DrawsWindow& window_;
     std::optional<Chosen> chosen_;
     bool holding_ = false;
-    // Set while the focus is sent back to the chosen cell.
-    bool refocusing_ = false;
+    // Set while a typed score is taken: what its questions and messages
+    // make the cells do meanwhile (the focus leaving a cell) is no typing.
+    bool taking_ = false;
 };

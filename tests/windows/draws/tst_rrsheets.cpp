@@ -43,6 +43,7 @@ private slots:
     void aLeftPressOpensTheMatchsEntry();
     void oneMatchAtATime();
     void typingRefusesAndRecords();
+    void aMessageTakingTheFocusTakesNothingTwice();
     void theAutomaticFillRecordsOnce();
     void theWarningFollowsTheScoredMatch();
     void aFailedRecordingKeepsTheScore();
@@ -305,6 +306,29 @@ void TestRrSheets::typingRefusesAndRecords() {
     // The sheet is under way: its names are locked.
     QVERIFY(sheet(1)->namesLocked());
     QVERIFY(!sheet(2)->namesLocked());
+}
+
+// A message box takes the focus from the cell while it is up, and gives it
+// back when closed: the score is taken, and told, once.
+void TestRrSheets::aMessageTakingTheFocusTakesNothingTwice() {
+    fx_->dialogs.whileMessageShown = [] {
+        if (QWidget* f = QApplication::focusWidget()) {
+            f->clearFocus();
+            f->setFocus(Qt::ActiveWindowFocusReason);
+        }
+    };
+    type(1, 1, 3, QStringLiteral("4"));
+    type(1, 2, 2, QStringLiteral("3"));
+    QCOMPARE(titles(), QStringList{"Not Allowed"});
+    QCOMPARE(cell(1, 2, 2)->text(), QString());
+    QVERIFY(entry()->pending());
+    // The warning too.
+    app().g.allowances[6] = true;
+    fx_->dialogs.answers = {Dialogs::Answer::Ok};
+    type(1, 2, 2, QStringLiteral("6"));
+    QCOMPARE(titles(), (QStringList{"Not Allowed", "Warning"}));
+    QCOMPARE(history(1), QStringLiteral("1,1,0,2,0"));
+    QCOMPARE(cell(1, 2, 2)->text(), QStringLiteral("6"));
 }
 
 // Auto result ticked: 2 typed for position 3 against 4 fills 6; the match,
