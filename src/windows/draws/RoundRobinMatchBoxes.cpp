@@ -151,13 +151,7 @@ void RoundRobinMatchBoxes::openCallPanel(bool next) {
                       CallPanel::HeightTwips);
     callPanel->open(c);
 
-    if (c.courts.empty() &&
-        app_.dialogs().message(
-            QStringLiteral("No Courts"),
-            QStringLiteral("Their are no courts available,") + LineBreak +
-                QStringLiteral("Press OK to continue to shedule the match or") + LineBreak +
-                QStringLiteral("Press Cancel to exit without sheduleing the match."),
-            Dialogs::Buttons::OkCancel, Dialogs::Icon::None) == Dialogs::Answer::Cancel)
+    if (c.courts.empty() && !CallPanel::goOnWithoutCourts(app_.dialogs()))
         onCallCancelled();
 }
 
@@ -169,19 +163,12 @@ void RoundRobinMatchBoxes::onCallPressed(bool printCard) {
     RrCalls::RrCall call = *pendingCall_;
     call.court = callPanel->chosenCourt();
     const QString courtItem = callPanel->chosenCourtItem();
-    std::optional<CourtCalls::Refusal> refused;
-    const bool done = app_.guard(QStringLiteral("Draws Shed Click Routine."), [&] {
-        refused = RrCalls::refusal(app_.session, call);
-        if (!refused)
-            RrCalls::commit(app_.session, call, app_.clock.time());
-    });
-    if (refused) {
-        // Nothing was written; another court may be chosen, or the call
-        // cancelled.
-        app_.dialogs().message(refused->title, refused->text, Dialogs::Buttons::Ok,
-                               Dialogs::Icon::None);
+    const CallPanel::Outcome outcome = CallPanel::makeCall(
+        app_, [&] { return RrCalls::refusal(app_.session, call); },
+        [&] { RrCalls::commit(app_.session, call, app_.clock.time()); });
+    if (outcome == CallPanel::Outcome::Refused)
         return;
-    }
+    const bool done = outcome == CallPanel::Outcome::Made;
     if (done)
         window_.unloadAllEventsBoard();
     finishCall();

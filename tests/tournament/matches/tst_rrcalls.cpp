@@ -40,12 +40,8 @@ private:
     Table& events() { return fx_->session.events(); }
     Table& players() { return fx_->session.players(); }
     Table& courts() { return fx_->session.entryFees(); }
-    QString status(int number) {
-        return players().text(rowOfPlayer(fx_->session, number), PD::PlayerStatus);
-    }
-    void setStatus(int number, const QString& code) {
-        players().set(rowOfPlayer(fx_->session, number), PD::PlayerStatus, code);
-    }
+    QString status(int number) { return playerStatus(fx_->session, number); }
+    void setStatus(int number, const QString& code) { setPlayerStatus(fx_->session, number, code); }
     int line(int event, int sheet, int position, int field) {
         return events().toInt(Rows::rrEntryRow(event, sheet, position), field);
     }

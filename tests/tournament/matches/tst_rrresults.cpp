@@ -41,9 +41,7 @@ private:
     Table& events() { return fx_->session.events(); }
     Table& players() { return fx_->session.players(); }
     Table& courts() { return fx_->session.entryFees(); }
-    QString status(int number) {
-        return players().text(rowOfPlayer(fx_->session, number), PD::PlayerStatus);
-    }
+    QString status(int number) { return playerStatus(fx_->session, number); }
     QVariant cellOf(int number, int field) {
         return players().value(rowOfPlayer(fx_->session, number), field);
     }

@@ -85,8 +85,9 @@ private:
 
     std::unique_ptr<Fixture> fx_;
     DrawsWindow* w_ = nullptr;
-    CallOffer offered_;
-    int raised_ = 0;
+    MenuAnswers menu_;
+    CallOffer& offered_ = menu_.offered;
+    int& raised_ = menu_.raised;
 };
 
 namespace {
@@ -136,11 +137,7 @@ void TestRrSheets::init() {
     w_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w_));
     show(1);
-    boxes()->callMenu->popup = [this](CallMenu& m, QPoint) -> QAction* {
-        offered_ = m.offered();
-        ++raised_;
-        return m.cancelAction;
-    };
+    answerMenu(*boxes()->callMenu, menu_, &CallMenu::cancelAction);
 }
 
 void TestRrSheets::cleanup() {
@@ -151,11 +148,7 @@ void TestRrSheets::cleanup() {
 }
 
 void TestRrSheets::show(int event) {
-    const std::vector<int> listed = w_->chooserPanel->listedEvents();
-    const auto it = std::find(listed.begin(), listed.end(), event);
-    QVERIFY(it != listed.end());
-    choose(w_->chooserPanel->chooser, static_cast<int>(it - listed.begin()));
-    QCOMPARE(w_->shownEvent(), event);
+    showEvent(*w_, event);
 }
 
 void TestRrSheets::pressBox(int s, int k, Qt::MouseButton button) {
@@ -170,11 +163,7 @@ void TestRrSheets::type(int s, int p, int c, const QString& text) {
 }
 
 void TestRrSheets::menuChooses(QAction* CallMenu::*item) {
-    boxes()->callMenu->popup = [this, item](CallMenu& m, QPoint) -> QAction* {
-        offered_ = m.offered();
-        ++raised_;
-        return item ? m.*item : nullptr;
-    };
+    answerMenu(*boxes()->callMenu, menu_, item);
 }
 
 void TestRrSheets::callMatch(int s, int k, bool next, int court) {
@@ -361,6 +350,18 @@ void TestRrSheets::theAutomaticFillRecordsOnce() {
     QTest::mouseClick(sheet(1)->buttons->cancelResultButton, Qt::LeftButton);
     QCOMPARE(cell(1, 3, 5)->text(), QString());
     QCOMPARE(cell(1, 4, 4)->text(), QString());
+    // For half a second after a sheet button nothing is filled.
+    QVERIFY(entry()->holdTimer.isActive());
+    QCOMPARE(entry()->holdTimer.interval(), 500);
+    type(1, 4, 6, QStringLiteral("1"));
+    QCOMPARE(cell(1, 5, 5)->text(), QString());
+    QVERIFY(entry()->pending());
+    // Then it is: "4 v 5" was never called, and is asked about.
+    entry()->onHoldOver();
+    retype(cell(1, 4, 6), QStringLiteral("2"));
+    QCOMPARE(cell(1, 5, 5)->text(), QStringLiteral("6"));
+    QCOMPARE(titles(), QStringList{"Warning"});
+    QCOMPARE(history(5), QStringLiteral("1,4,0,5,0"));
 }
 
 // The warning ticked: a result for a match never called is asked about,
