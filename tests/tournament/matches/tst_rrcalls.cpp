@@ -34,6 +34,7 @@ private slots:
     void takingOffThePlayingMatch();
     void takingOffTheWrongSlotChangesNothing();
     void aCourtNoRowHoldsAnyMore();
+    void anOpponentOutsideTheSheetIsNotFollowed();
     void playersAbove999();
 
 private:
@@ -152,7 +153,8 @@ void TestRrCalls::callingNextAndNow() {
     }
 }
 
-// A doubles entry without its partner: the partner stays unavailable.
+// A doubles entry without its partner, and a mixed pair whose first member
+// is missing: the missing members stay unavailable, called and released.
 void TestRrCalls::aPairMissingAPartner() {
     events().set(Rows::rrEntryRow(4, 2, 2), EV::RrPartnerNumber, 0);
     QCOMPARE(call({pairs_, Slot::Now, 1}), QString());
@@ -161,6 +163,21 @@ void TestRrCalls::aPairMissingAPartner() {
     QCOMPARE(line(4, 2, 1, EV::RrPartnerState), int(StoredCodes::Playing));
     QCOMPARE(status(24), QStringLiteral("400000"));
     QCOMPARE(status(23), QStringLiteral("104001"));
+    QVERIFY(action(fx_->session, [&] { RrCalls::takeOff(fx_->session, pairs_, Slot::Now, now_); }));
+    QCOMPARE(line(4, 2, 2, EV::RrPartnerState), int(StoredCodes::Unavailable));
+    QCOMPARE(line(4, 2, 2, EV::RrPlayerState), int(StoredCodes::Available));
+    QCOMPARE(line(4, 2, 1, EV::RrPartnerState), int(StoredCodes::Available));
+
+    events().set(Rows::rrEntryRow(4, 2, 1), EV::RrPlayerNumber, -1);
+    QCOMPARE(call({pairs_, Slot::Next, 1}), QString());
+    QCOMPARE(line(4, 2, 1, EV::RrPlayerState), int(StoredCodes::ScheduledNext));
+    QCOMPARE(line(4, 2, 1, EV::RrPartnerState), int(StoredCodes::ScheduledNext));
+    QCOMPARE(status(22), QStringLiteral("004001"));
+    QVERIFY(
+        action(fx_->session, [&] { RrCalls::takeOff(fx_->session, pairs_, Slot::Next, now_); }));
+    QCOMPARE(line(4, 2, 1, EV::RrPlayerState), int(StoredCodes::Unavailable));
+    QCOMPARE(line(4, 2, 1, EV::RrPartnerState), int(StoredCodes::Available));
+    QCOMPARE(status(22), QStringLiteral("400000"));
 }
 
 void TestRrCalls::refusals() {
@@ -313,6 +330,29 @@ void TestRrCalls::aCourtNoRowHoldsAnyMore() {
     QCOMPARE(line(3, 1, 2, EV::RrCourtNow), 0);
     QCOMPARE(status(12), QStringLiteral("400000"));
     QCOMPARE(status(14), QStringLiteral("400000"));
+}
+
+// A line called next whose opponent lies beyond the sheet's eight lines (no
+// call writes one): the line goes on court alone, and the row past the
+// sheet's lines, its count-back, is not touched.
+void TestRrCalls::anOpponentOutsideTheSheetIsNotFollowed() {
+    const int a = Rows::rrEntryRow(3, 1, 8);
+    putRrEntry(events(), 3, 1, 8, {"A  P13", 13, 4});
+    events().set(a, EV::RrCourtNext, 6);
+    events().set(a, EV::RrOpponentNext, 9);
+    events().set(a, EV::RrPlayerState, 0);
+    const int countBack = Rows::rrTotalsRow(3, 1);
+    events().set(countBack, EV::RrPlayerState, 4);
+    callNext(fx_->session, 6, {3, "A  P13"});
+    QVERIFY(action(fx_->session, [&] {
+        QCOMPARE(CourtMoves::moveNextUp(events(), players(), courts(), 6, now_),
+                 CourtMoves::MovedUp::RoundRobin);
+    }));
+    QCOMPARE(events().toInt(a, EV::RrCourtNow), 6);
+    QCOMPARE(events().toInt(a, EV::RrPlayerState), int(StoredCodes::Playing));
+    QCOMPARE(events().toInt(countBack, EV::RrPlayerState), 4);
+    QCOMPARE(events().toInt(countBack, EV::RrCourtNow), 0);
+    QCOMPARE(status(13), QStringLiteral("103006"));
 }
 
 void TestRrCalls::playersAbove999() {

@@ -30,6 +30,7 @@ private slots:
     void recording_data();
     void recording();
     void finishedFlagsInEachPlayersOwnSlot();
+    void aCourtNoRowHoldsAnyMore();
     void anUncalledMatchAsksFirst();
     void cancellingTakesTheResultBack();
 
@@ -189,6 +190,24 @@ void TestRrResults::finishedFlagsInEachPlayersOwnSlot() {
     QCOMPARE(cellOf(34, Rows::eventFinishedField(4)).toInt(), 1);
     QCOMPARE(cellOf(35, Rows::eventFinishedField(1)).toInt(), 1);
     QCOMPARE(cellOf(36, Rows::eventFinishedField(1)).toInt(), 7);
+}
+
+// The match's court was laid out again without it: the result is recorded
+// and the players freed all the same.
+void TestRrResults::aCourtNoRowHoldsAnyMore() {
+    const RrMatch m{6, 2, 1, 2};
+    QVERIFY(action(fx_->session, [&] {
+        RrCalls::commit(fx_->session, {m, Slot::Now, 2}, QTime(14, 0));
+    }));
+    courts().set(Rows::courtRow(courts(), 2), EF::CourtNumber, QStringLiteral("000"));
+    score(m, 2, 6);
+    QCOMPARE(actionError(fx_->session, [&] { RrResults::record(fx_->session, m, now_); }),
+             QString());
+    for (int n : {41, 42, 43, 44}) {
+        QCOMPARE(status(n), QStringLiteral("400000"));
+        QCOMPARE(cellOf(n, PD::MatchPlayed1).toString(), QStringLiteral("6,41,42,43,44"));
+    }
+    QCOMPARE(line(2, 1, EV::RrCourtNow), 0);
 }
 
 // Whether to ask follows the stored state of the scored match.
