@@ -172,6 +172,12 @@ bool DrawsWindow::isKnockout(int event) const {
            app_.g.eventIsKnockout[static_cast<size_t>(event - 1)];
 }
 
+int DrawsWindow::shownRoundRobinEvent() const {
+    return shownEvent_ >= 1 && shownEvent_ <= Rows::MaxEvents && !isKnockout(shownEvent_)
+               ? shownEvent_
+               : 0;
+}
+
 int DrawsWindow::countEntries(int event) const {
     const Table& players = app_.session.players();
     int entries = 0;

@@ -38,6 +38,8 @@ public:
     void recolourDraw() override;
     void refreshEventList() override;
     int shownEvent() const override { return shownEvent_; }
+    // The shown event when its draw is a round robin; 0 otherwise.
+    int shownRoundRobinEvent() const;
 
     // Shows the draw of the event chosen in the chooser (none when the list
     // is empty) and makes it the shown event.

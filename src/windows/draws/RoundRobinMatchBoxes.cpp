@@ -49,15 +49,8 @@ void RoundRobinMatchBoxes::attach(RoundRobinSheetPanel* sheet) {
             [this, s](int position, QPoint at) { onNameDropped(s, position, at); });
 }
 
-int RoundRobinMatchBoxes::shownEvent() const {
-    const int e = window_.shownEvent();
-    return e >= 1 && e <= Rows::MaxEvents && !app_.g.eventIsKnockout[static_cast<size_t>(e - 1)]
-               ? e
-               : 0;
-}
-
 std::optional<RrCalls::RrMatch> RoundRobinMatchBoxes::matchOf(int sheet, int k) const {
-    const int event = shownEvent();
+    const int event = window_.shownRoundRobinEvent();
     if (event == 0)
         return std::nullopt;
     const int entries = readRrSheet(app_.session.events(), event, sheet).entries;
@@ -228,7 +221,7 @@ void RoundRobinMatchBoxes::takeOff(const RrCalls::RrMatch& match, CourtCalls::Sl
 
 void RoundRobinMatchBoxes::onNameDropped(int sheet, int position, QPoint globalPos) {
     // Not while a match is being called or the draw changed by a panel.
-    const int event = shownEvent();
+    const int event = window_.shownRoundRobinEvent();
     if (app_.g.loading || callPanelOpen() || window_.lateChangePanelOpen() || event == 0)
         return;
     const std::optional<RrEntryMoves::Place> to = window_.drawArea->nameAt(globalPos);

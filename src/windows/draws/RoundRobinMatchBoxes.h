@@ -48,7 +48,6 @@ public:
 private:
     // Connects a sheet's order-of-play boxes and names when it is made.
     void attach(RoundRobinSheetPanel* sheet);
-    int shownEvent() const;
     // The match of box k of a sheet, as the stored sheet's order of play
     // names it; nothing for a box the sheet does not have.
     std::optional<RrCalls::RrMatch> matchOf(int sheet, int k) const;

@@ -69,20 +69,13 @@ void RoundRobinScoreEntry::attach(RoundRobinSheetPanel* sheet) {
             [this, s] { onCancelResultPressed(s); });
 }
 
-int RoundRobinScoreEntry::shownEvent() const {
-    const int e = window_.shownEvent();
-    return e >= 1 && e <= Rows::MaxEvents && !app_.g.eventIsKnockout[static_cast<size_t>(e - 1)]
-               ? e
-               : 0;
-}
-
 QLineEdit* RoundRobinScoreEntry::cellOf(int sheet, ScoreCell cell) const {
     RoundRobinSheetPanel* panel = window_.drawArea->sheetIfMade(sheet);
     return panel ? panel->grid->scoreCell(cell.position, cell.column) : nullptr;
 }
 
 bool RoundRobinScoreEntry::bothEntered(int sheet, int a, int b) const {
-    const int event = shownEvent();
+    const int event = window_.shownRoundRobinEvent();
     const Table& events = app_.session.events();
     return event != 0 && a >= 1 && a <= RrSheet::Positions && b >= 1 && b <= RrSheet::Positions &&
            events.toInt(Rows::rrEntryRow(event, sheet, a), EV::RrPlayerNumber) != 0 &&
@@ -90,7 +83,7 @@ bool RoundRobinScoreEntry::bothEntered(int sheet, int a, int b) const {
 }
 
 RrCalls::RrMatch RoundRobinScoreEntry::matchOf(int sheet, ScoreCell cell) const {
-    const int event = shownEvent();
+    const int event = window_.shownRoundRobinEvent();
     const int a = cell.position, b = RrScores::opponentOf(cell);
     const int entries = readRrSheet(app_.session.events(), event, sheet).entries;
     // The positions in the order of play's order, when the sheet plays the match.
@@ -105,7 +98,7 @@ RrCalls::RrMatch RoundRobinScoreEntry::matchOf(int sheet, ScoreCell cell) const 
 // Choosing a match
 
 bool RoundRobinScoreEntry::onCellFocused(int sheet, int position, int column) {
-    if (column == RrSheet::Columns)
+    if (column == RrSheet::Columns || !app_.session.isOpen())
         return true;
     const ScoreCell cell{position, column};
     // One match at a time: while an entry is open only its two cells keep
@@ -166,8 +159,8 @@ void RoundRobinScoreEntry::forget() {
 // The flashing
 
 void RoundRobinScoreEntry::onFlashTick() {
-    const int event = shownEvent();
-    if (!chosen_ || event == 0) {
+    const int event = window_.shownRoundRobinEvent();
+    if (!chosen_ || event == 0 || !app_.session.isOpen()) {
         closeEntry();
         return;
     }
@@ -196,10 +189,13 @@ void RoundRobinScoreEntry::onStopTick() {
 // Typing a score
 
 void RoundRobinScoreEntry::onScoreTyped(int sheet, int position, int column, bool finished) {
-    const int event = shownEvent();
+    const int event = window_.shownRoundRobinEvent();
     const ScoreCell cell{position, column};
     QLineEdit* edit = cellOf(sheet, cell);
-    if (app_.g.loading || event == 0 || !edit || !RrScores::holdsScore(cell))
+    // Nothing is typed into a cell that takes no score, nor while the
+    // window closes with its file.
+    if (app_.g.loading || event == 0 || !edit || edit->isReadOnly() ||
+        !RrScores::holdsScore(cell) || !app_.session.isOpen())
         return;
     if (taking_)
         return;
@@ -221,7 +217,7 @@ void RoundRobinScoreEntry::onScoreTyped(int sheet, int position, int column, boo
 
 void RoundRobinScoreEntry::take(int sheet, ScoreCell cell, const QString& typed) {
     const QScopedValueRollback<bool> busy(taking_, true);
-    const int event = shownEvent();
+    const int event = window_.shownRoundRobinEvent();
     Table& events = app_.session.events();
     const QString value = typed.isEmpty() ? QString() : QString::number(typed.toInt());
     if (value == RrScores::scoreOf(events, event, sheet, cell))
@@ -318,7 +314,7 @@ void RoundRobinScoreEntry::onHoldOver() {
 
 void RoundRobinScoreEntry::onCancelResultPressed(int sheet) {
     // Only the match chosen on this sheet.
-    if (!chosen_ || chosen_->sheet != sheet || shownEvent() == 0)
+    if (!chosen_ || chosen_->sheet != sheet || window_.shownRoundRobinEvent() == 0)
         return;
     closeEntry();
     const RrCalls::RrMatch match = matchOf(sheet, chosen_->cell);

@@ -64,7 +64,6 @@ public:
 
 private:
     void attach(RoundRobinSheetPanel* sheet);
-    int shownEvent() const;
     QLineEdit* cellOf(int sheet, RrScores::ScoreCell cell) const;
     // Whether positions `a` and `b` of the sheet both hold an entry.
     bool bothEntered(int sheet, int a, int b) const;
