@@ -31,6 +31,7 @@ private slots:
     void damagedTablesAreFound();
     void cellsAsPlacementReadsThem();
     void placementRefusesAWrongSheetOrADamagedTable();
+    void placesOfTheOrder();
 
 private:
     std::unique_ptr<TournamentFixture> fx_;
@@ -115,7 +116,7 @@ void TestKoPlacement::everyNumberOfEntries() {
     QCOMPARE(int(matches.size() + byeBoxes.size()), lines / 2);
 
     // Seeds 1 and 2 in opposite halves; so are the entries 2j and 2j + 1,
-    // which the club order fills with two players of one club.
+    // which spreads the byes after the seeds over both halves.
     auto half = [&](int k) { return upperHalf(boxes[static_cast<size_t>(k)].line); };
     QVERIFY(half(0));
     QVERIFY(!half(1));
@@ -222,6 +223,33 @@ void TestKoPlacement::placementRefusesAWrongSheetOrADamagedTable() {
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, KoPlacement::place(standard(4), entries(1)));
     QVERIFY(!KoPlacement::problemOf(standard(2)).isEmpty());
     QCOMPARE(int(KoPlacement::place(standard(8), entries(8)).size()), 8);
+}
+
+void TestKoPlacement::placesOfTheOrder() {
+    // 13 entries on 16 lines: three byes. Each place lands in a first-round
+    // match (the box of a bye), a half and a quarter, as the table puts it.
+    const std::vector<EntryOrder::Place> places = KoPlacement::orderPlaces(standard(16), 13);
+    QCOMPARE(int(places.size()), 13);
+    auto sections = [&](int k) {
+        return QList<int>(places[static_cast<size_t>(k)].sections.begin(),
+                          places[static_cast<size_t>(k)].sections.end());
+    };
+    for (int k = 0; k < 13; ++k) {
+        QCOMPARE(places[static_cast<size_t>(k)].bye, k < 3);
+        const int line = k < 3 ? KoLineTables::byeLine(16, k) : KoLineTables::firstRoundLine(16, k);
+        const int position = line / 4;
+        QCOMPARE(sections(k), (QList<int>{position / 2, position / 8, position / 4}));
+    }
+    QCOMPARE(sections(0), (QList<int>{0, 0, 0}));
+    QCOMPARE(sections(1), (QList<int>{7, 1, 3})); // seed 2's bye, at the foot
+    QCOMPARE(sections(3), (QList<int>{2, 0, 1})); // seed 4's line, 5th from the top
+    // A sheet of 4 lines has no level between its matches and the sheet.
+    QCOMPARE(int(KoPlacement::orderPlaces(standard(4), 3)[0].sections.size()), 1);
+    // A table that would not place the draw is refused.
+    LineTable damaged = standard(16);
+    damaged.firstRound[9].reset();
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, KoPlacement::orderPlaces(damaged, 13));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, KoPlacement::orderPlaces(standard(16), 8));
 }
 
 QTEST_GUILESS_MAIN(TestKoPlacement)
