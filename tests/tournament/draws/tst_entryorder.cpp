@@ -51,27 +51,12 @@ private:
 
 namespace {
 
-// The table a new file carries for a sheet.
-KoPlacement::LineTable standard(int lines) {
-    KoPlacement::LineTable t;
-    t.sheetLines = lines;
-    for (int k = 0; k < 64; ++k) {
-        const int first = KoLineTables::firstRoundLine(lines, k);
-        const int bye = KoLineTables::byeLine(lines, k);
-        if (first >= 0)
-            t.firstRound[static_cast<size_t>(k)] = first;
-        if (bye >= 0)
-            t.byes[static_cast<size_t>(k)] = bye;
-    }
-    return t;
-}
-
 int sheetFor(int n) {
     return DrawRecords::koSheetFor(n)->lines;
 }
 
 std::vector<Place> knockoutPlaces(int n) {
-    return KoPlacement::orderPlaces(standard(sheetFor(n)), n);
+    return KoPlacement::orderPlaces(newFileLineTable(sheetFor(n)), n);
 }
 
 // The position (0 to S - 1) of place k of a knock-out draw of n entries; a
