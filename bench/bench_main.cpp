@@ -217,6 +217,19 @@ int main(int argc, char* argv[]) {
             std::printf("error: the draw of 64 entries was not made\n");
             return 1;
         }
+        // Its entrants come from several clubs, none so large that two of
+        // them must meet in the first round.
+        const PlayerIndex index(app.session.players());
+        for (int line = 0; line < 64; line += 2) {
+            auto club = [&](int l) {
+                const int row = index.rowOf(ev.toInt(top + l, 29 + EV::KoPlayerNumber));
+                return row < 0 ? QString() : app.session.players().text(row, PD::ClubBelongsTo);
+            };
+            if (club(line) != QStringLiteral("--------") && club(line) == club(line + 1)) {
+                std::printf("error: two players of one club meet in the first round\n");
+                return 1;
+            }
+        }
     }
 
     // Loading, filling and colouring the 8 round-robin sheets of 8 entries

@@ -194,19 +194,32 @@ void DrawSetupPanel::onSheetEntriesChosen(int index) {
 }
 
 void DrawSetupPanel::onMakeDrawClicked() {
+    // The checks and the question come before the action that makes the
+    // draw, so that no action stays open while the user answers.
+    const QString routine = QStringLiteral("Draws Command2 Click Routine.");
+    const EntryOrder::Options order = chosenOrder();
     std::optional<DrawMaking::Refusal> refused;
-    bool made = false;
-    app_.guard(QStringLiteral("Draws Command2 Click Routine."), [&] {
+    std::optional<DrawMaking::Question> question;
+    const bool checked = app_.guard(routine, [&] {
         refused = DrawMaking::refusal(app_.session, event_, chosenSheets());
-        if (refused)
-            return;
-        DrawMaking::makeDraw(app_.session, app_.g.matchesToPlay, app_.random, event_, chosenOrder(),
-                             chosenSheets());
-        made = true;
+        if (!refused && order.separateSeeds)
+            question = DrawMaking::repeatedSeedQuestion(app_.session, event_);
     });
     if (refused)
         app_.dialogs().message(refused->title, refused->text, Dialogs::Buttons::Ok,
                                Dialogs::Icon::None);
+    if (!checked || refused) {
+        finish(false);
+        return;
+    }
+    // Cancel leaves the panel open with the choices as they stand.
+    if (question && app_.dialogs().message(question->title, question->text,
+                                           Dialogs::Buttons::OkCancel) != Dialogs::Answer::Ok)
+        return;
+    const bool made = app_.guard(routine, [&] {
+        DrawMaking::makeDraw(app_.session, app_.g.matchesToPlay, app_.random, event_, order,
+                             chosenSheets());
+    });
     finish(made);
 }
 

@@ -23,9 +23,10 @@ class QRadioButton;
 // it, Cancel leaves it as it is.
 //
 // Opening the panel changes nothing stored: Make Draw checks the entries
-// against the choices first and then, as one action, clears the old draw
-// and places the new one; a refusal, a failure or Cancel leaves the stored
-// draw as it was. The window hides the draw while the panel is open and
+// against the choices first (with "Separate Seeds" ticked it asks before a
+// draw whose entries repeat a seed, naming them) and then, as one action,
+// clears the old draw and places the new one; a refusal, a failure or Cancel
+// leaves the stored draw as it was. The window hides the draw while the panel is open and
 // shows the event again when it closes.
 class DrawSetupPanel : public QFrame {
     Q_OBJECT

@@ -33,6 +33,7 @@ private slots:
     void panelFitsTheKindOfEvent_data();
     void panelFitsTheKindOfEvent();
     void seededKnockoutOfTwentyFour();
+    void repeatedSeedsAreAskedAboutBeforeTheDraw();
     void mixedDoublesDraw();
     void roundRobinOverThreeSheets();
     void refusedMakeDrawLeavesTheStoredDraw();
@@ -251,6 +252,58 @@ void TestDrawSetupPanel::seededKnockoutOfTwentyFour() {
     QCOMPARE(ev.toInt(top + KoLineTables::firstRoundLine(32, 8), 35 + EV::KoPlayerNumber), 7);
     QCOMPARE(ev.toInt(top + KoLineTables::firstRoundLine(32, 23), 35 + EV::KoPlayerNumber), 24);
     QCOMPARE(fx.app->g.matchesToPlay[Singles - 1], 23);
+}
+
+void TestDrawSetupPanel::repeatedSeedsAreAskedAboutBeforeTheDraw() {
+    Fixture fx;
+    events(fx);
+    singles(fx, Singles, 6);
+    Table& players = fx.app->session.players();
+    players.set(rowOfPlayer(*fx.app, 2), PD::Seed, 1);
+    players.set(rowOfPlayer(*fx.app, 5), PD::Seed, 1);
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    showEvent(w, Singles);
+    click(w->summaryPanel->setupDrawButton);
+    DrawSetupPanel* p = w->setupPanel;
+    const QByteArray before = fileBytes(fx.dbPath());
+
+    // Cancel: nothing is made and the panel stays as it was.
+    fx.dialogs.answers = {Dialogs::Answer::Cancel};
+    p->makeDrawButton->setFocus();
+    click(p->makeDrawButton);
+    QCOMPARE(texts(fx.dialogs),
+             QStringList{"Warning: These entries hold the same seed:\r\nSeed 1: Pat  Player002, "
+                         "Pat  Player005\r\nMake the draw anyway?"});
+    QCOMPARE(fx.dialogs.messages()[0].buttons, Dialogs::Buttons::OkCancel);
+    QVERIFY(!p->isHidden());
+    QVERIFY(p->makeDrawButton->hasFocus());
+    QCOMPARE(fileBytes(fx.dbPath()), before);
+    QVERIFY(fx.app->session.events().isEmpty(Rows::koBlockRow(Singles), EV::KoDrawMade));
+
+    // Without "Separate Seeds" the seeds play no part and nothing is asked.
+    fx.dialogs.clear();
+    tick(p->separateSeeds);
+    click(p->makeDrawButton);
+    QVERIFY(fx.dialogs.messages().empty());
+    QVERIFY(p->isHidden());
+    QCOMPARE(fx.app->session.events().text(Rows::koBlockRow(Singles), EV::KoEntries),
+             QStringLiteral("6"));
+
+    // OK makes the draw: both entries of seed 1 are placed once, one of them
+    // on the seed-1 line with its bye.
+    fx.dialogs.answers = {Dialogs::Answer::Ok, Dialogs::Answer::Ok};
+    click(w->summaryPanel->setupDrawButton);
+    click(p->makeDrawButton);
+    QCOMPARE(fx.dialogs.titles(), (QStringList{"Warning", "Warning"}));
+    QVERIFY(fx.dialogs.messages()[1].text.endsWith("Make the draw anyway?"));
+    QVERIFY(p->isHidden());
+    QVERIFY(w->drawArea->knockoutViewShown());
+    const int seedOne = fx.app->session.events().toInt(
+        Rows::koBlockRow(Singles) + KoLineTables::byeLine(8, 0), 53 + EV::KoPlayerNumber);
+    QVERIFY(seedOne == 2 || seedOne == 5);
 }
 
 void TestDrawSetupPanel::mixedDoublesDraw() {
