@@ -2,6 +2,7 @@
 
 #include "platform/Cell.h"
 #include "platform/Table.h"
+#include "tournament/players/Namesakes.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/StoredCodes.h"
@@ -123,9 +124,21 @@ std::vector<ListedPlayer> listRows(const Table& players, Filter filter) {
         if (filter == Filter::Women && !Cell::same(sex, 1))
             continue;
         rows.push_back({players.text(r, PD::PlayersSurnameName), secondColumn(players, r),
-                        players.toInt(r, PD::PlayerNumber), r});
+                        players.toInt(r, PD::PlayerNumber), r, players.text(r, PD::ClubBelongsTo),
+                        QString()});
     }
+    markNamesakes(rows);
     return rows;
+}
+
+void markNamesakes(std::vector<ListedPlayer>& rows) {
+    std::vector<Namesakes::Person> people;
+    people.reserve(rows.size());
+    for (const ListedPlayer& r : rows)
+        people.push_back({r.surname, r.second, r.club, r.number});
+    const std::vector<QString> marks = Namesakes::marks(people);
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i].mark = marks[i];
 }
 
 Totals totals(const Table& players) {

@@ -23,6 +23,8 @@ private slots:
     void emptyFinishedFlagIsStoredAsZero();
     void orderFromAMatchHistory_data();
     void orderFromAMatchHistory();
+    void unreadableTimeIsShownBlankAndLast();
+    void namesakesAreMarked();
     void eventsAndSheetsOfAPlayer();
     void partnersAreFoundOnlyInPairs();
 };
@@ -243,6 +245,55 @@ void TestPlayerFinder::orderFromAMatchHistory() {
         QCOMPARE(
             fx.session.players().text(rowOfPlayer(fx.session, r.number), PD::PlayersSurnameName),
             r.surname);
+}
+
+// A recorded time that is no time of day may be the latest: the time since
+// the last match is not known, shown blank, and the player comes last.
+void TestPlayerFinder::unreadableTimeIsShownBlankAndLast() {
+    TournamentFixture fx;
+    defineEvents(fx.session, {{1, QStringLiteral("Mixed"), 4}});
+    auto player = [](const char* surname, std::vector<std::pair<int, QVariant>> history) {
+        PlayerSpec p{surname, "Given"};
+        p.more = freeAndCheckedIn(1);
+        p.more.insert(p.more.end(), history.begin(), history.end());
+        return p;
+    };
+    addPlayers(fx.session, {player("Able", {matchAt(1, "9:00:00 AM"), matchAt(2, "half past")}),
+                            player("Bond", {matchAt(1, "11:00:00 AM")}),
+                            player("Cole", {matchAt(3, "??")}), player("Dent", {})});
+    const auto rows = PlayerFinderRules::listedPlayers(fx.session.players(), fx.session.entryFees(),
+                                                       kAll, at("12:00 PM"));
+    QStringList got;
+    for (const PlayerFinderRules::Row& r : rows)
+        got << r.surname + QLatin1Char('=') + PlayerFinderRules::timeText(r) + QLatin1Char('=') +
+                   r.unreadableTime;
+    QCOMPARE(got, (QStringList{"Dent=Not Played=", "Bond=01--00=", "Able==half past", "Cole==??"}));
+    QVERIFY(!rows[2].minutesSince);
+}
+
+void TestPlayerFinder::namesakesAreMarked() {
+    TournamentFixture fx;
+    defineEvents(fx.session, {{1, QStringLiteral("Mixed"), 4}});
+    auto player = [](const char* surname, const char* given, const char* club) {
+        PlayerSpec p{surname, given};
+        p.more = freeAndCheckedIn(1);
+        p.more.push_back({PD::ClubBelongsTo, QString::fromLatin1(club)});
+        return p;
+    };
+    const std::vector<int> n = addPlayers(
+        fx.session, {player("Bond", "Bob", "Riverside"), player("Bond", "Bob", "Hilltop"),
+                     player("Cole", "Cat", "Riverside"), player("Cole", "Cat", "Riverside"),
+                     player("Dent", "Dan", "Riverside")});
+    const auto rows = PlayerFinderRules::listedPlayers(fx.session.players(), fx.session.entryFees(),
+                                                       kAll, at("12:00 PM"));
+    QMap<int, QString> marks;
+    for (const PlayerFinderRules::Row& r : rows)
+        marks[r.number] = r.mark;
+    QCOMPARE(marks[n[0]], QStringLiteral("(Riverside)"));
+    QCOMPARE(marks[n[1]], QStringLiteral("(Hilltop)"));
+    QCOMPARE(marks[n[2]], QStringLiteral("(No. %1)").arg(n[2]));
+    QCOMPARE(marks[n[3]], QStringLiteral("(No. %1)").arg(n[3]));
+    QCOMPARE(marks[n[4]], QString());
 }
 
 void TestPlayerFinder::eventsAndSheetsOfAPlayer() {
