@@ -128,7 +128,13 @@ void Windows::showBehind(QWidget* window) {
     }
     QMdiSubWindow* front = mdi_->activeSubWindow();
     QMdiSubWindow* sub = frameOf(window);
+    // A frame that shows takes the keyboard from the window in front (whose
+    // boxes would see it leave); disabled while it shows, it cannot.
+    const bool enabled = sub->isEnabled();
+    if (front && front != sub)
+        sub->setEnabled(false);
     sub->show();
+    sub->setEnabled(enabled);
     if (front && front != sub) {
         mdi_->setActiveSubWindow(front);
         front->raise();

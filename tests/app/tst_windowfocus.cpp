@@ -64,10 +64,65 @@ private:
     std::unique_ptr<Fixture> fx_;
     std::unique_ptr<MainWindow> frame_;
     PlayerWindow* player_ = nullptr;
+    // What the start-up did to the keyboard and the front.
+    QPointer<QWidget> startStray_;
+    QList<QWidget*> startFronts_;
 };
 
 namespace {
 constexpr int MensSingles = 1, WomensRoundRobin = 2;
+
+// While it lives: every widget that takes the keyboard and every window the
+// frame brings to the front, however briefly.
+class FocusWatch {
+public:
+    explicit FocusWatch(QMdiArea* mdi) {
+        focus_ =
+            QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget* now) {
+                if (now)
+                    took_.emplace_back(now);
+            });
+        front_ = QObject::connect(mdi, &QMdiArea::subWindowActivated, [this](QMdiSubWindow* sub) {
+            if (sub)
+                fronts_.emplace_back(sub->widget());
+        });
+    }
+    ~FocusWatch() {
+        QObject::disconnect(focus_);
+        QObject::disconnect(front_);
+    }
+    FocusWatch(const FocusWatch&) = delete;
+    FocusWatch& operator=(const FocusWatch&) = delete;
+
+    // The first widget that took the keyboard outside these windows (and
+    // dialogs); null when none did. Widgets gone since are passed over.
+    QWidget* strayFocus(std::initializer_list<const QWidget*> windows) const {
+        for (const QPointer<QWidget>& w : took_) {
+            if (!w)
+                continue;
+            bool inside = false;
+            // A window, its own frame in the frame's area, and what it holds.
+            for (const QWidget* window : windows)
+                inside = inside || (window && (w == window || window->isAncestorOf(w) ||
+                                               w == window->parentWidget()));
+            if (!inside)
+                return w;
+        }
+        return nullptr;
+    }
+    // The windows brought to the front, in order.
+    QList<QWidget*> fronts() const {
+        QList<QWidget*> out;
+        for (const QPointer<QWidget>& w : fronts_)
+            out << w.data();
+        return out;
+    }
+
+private:
+    QMetaObject::Connection focus_, front_;
+    std::vector<QPointer<QWidget>> took_;
+    std::vector<QPointer<QWidget>> fronts_;
+};
 } // namespace
 
 // Four men entered in a knock-out men's singles with its draw made, the
@@ -106,10 +161,13 @@ void TestWindowFocus::start() {
     player_ = frame_->player();
     QVERIFY(player_);
     // The first record's follow-up makes the draws window, behind.
+    FocusWatch watch(frame_->mdiArea());
     QTRY_VERIFY(fx_->app->windows().isLoaded(WinId::Draws));
     player_->startupPickTimer.stop();
     finishSetupLoad(setupWindow(*fx_->app));
     QCoreApplication::processEvents();
+    startStray_ = watch.strayFocus({player_});
+    startFronts_ = watch.fronts();
 }
 
 QWidget* TestWindowFocus::inFront() const {
@@ -130,6 +188,9 @@ void TestWindowFocus::pickListRow(int listRow) {
 
 void TestWindowFocus::startsOnThePlayerWindowWithPlayersCheckedIn() {
     start();
+    QCOMPARE(startStray_.data(), nullptr);
+    for (QWidget* w : startFronts_)
+        QCOMPARE(w, static_cast<QWidget*>(player_));
     // The finder of the draws window lists the man checked in; the player
     // window stays in front with the keyboard.
     QCOMPARE(inFront(), static_cast<QWidget*>(player_));
@@ -145,8 +206,11 @@ void TestWindowFocus::checkingPlayersInStaysInThePlayerWindow() {
     for (int listRow = 1; listRow <= 3; ++listRow) {
         pickListRow(listRow);
         QVERIFY(!box->isChecked());
+        FocusWatch watch(frame_->mdiArea());
         tick(box);
         QVERIFY(box->isChecked());
+        QCOMPARE(watch.strayFocus({player_}), nullptr);
+        QVERIFY(watch.fronts().isEmpty());
         QCOMPARE(inFront(), static_cast<QWidget*>(player_));
         QCOMPARE(frame_->mdiArea()->activeSubWindow(), frame_->playerSubWindow());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
@@ -169,18 +233,18 @@ void TestWindowFocus::fillingACourtBoxStaysInTheCourtsWindow() {
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(courts->layoutButton));
 
     // "Fill Box with Court Number or Other" on the empty pane.
+    FocusWatch watch(frame_->mdiArea());
     courts->paneMenu->popup = [](PaneMenu& menu, QPoint) { return menu.fillBoxAction; };
     QTest::mouseClick(courts->courtTabs[0]->pane(QStringLiteral("3")), Qt::RightButton, {},
                       QPoint(5, 5));
-    LayoutEditDialog* dialog = courts->dialog;
+    QPointer<LayoutEditDialog> dialog = courts->dialog;
     QVERIFY(dialog && dialog->isVisible());
     QVERIFY(!courts->isEnabled());
     QCoreApplication::processEvents();
     // The keyboard went to no other window of the frame, nor did its front.
     QCOMPARE(inFront(), static_cast<QWidget*>(courts));
-    QVERIFY(!focusIn(setup));
-    QVERIFY(!focusIn(player_));
-    QVERIFY(!focusIn(drawsWindow(*fx_->app)));
+    QCOMPARE(watch.strayFocus({courts, dialog}), nullptr);
+    QVERIFY(watch.fronts().isEmpty());
 
     FillBoxPanel* fill = dialog->fillPanel;
     QTest::mouseClick(fill->swatches->swatches[3], Qt::LeftButton);
@@ -200,6 +264,8 @@ void TestWindowFocus::fillingACourtBoxStaysInTheCourtsWindow() {
     QCOMPARE(inFront(), static_cast<QWidget*>(courts));
     QTRY_VERIFY(frame_->isActiveWindow());
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(courts->layoutButton));
+    QCOMPARE(watch.strayFocus({courts, dialog}), nullptr);
+    QVERIFY(watch.fronts().isEmpty());
     const Table& rows = fx_->app->session.entryFees();
     bool stored = false;
     for (int r = 0; r < rows.rowCount() && !stored; ++r)
@@ -221,6 +287,7 @@ void TestWindowFocus::refusedMakeDrawGivesTheKeyboardBack() {
     // The draw is to be made again; Make Draw with no entries on the sheets
     // is refused and the panel closes.
     fx_->dialogs.answers = {Dialogs::Answer::Ok};
+    FocusWatch watch(frame_->mdiArea());
     QPushButton* setupDraw = draws->summaryPanel->setupDrawButton;
     QTest::mouseClick(setupDraw, Qt::LeftButton);
     QVERIFY(!draws->setupPanel->isHidden());
@@ -231,6 +298,9 @@ void TestWindowFocus::refusedMakeDrawGivesTheKeyboardBack() {
 
     QCOMPARE(inFront(), static_cast<QWidget*>(draws));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(setupDraw));
+    QCOMPARE(watch.strayFocus({draws->chooserPanel, draws->summaryPanel, draws->setupPanel}),
+             nullptr);
+    QVERIFY(watch.fronts().isEmpty());
     // No game-set box takes the digits typed next.
     const QString games = draws->drawArea->sheet(1)->gameSet->gameSetBox->text();
     QTest::keyClicks(QApplication::focusWidget(), "4");

@@ -384,6 +384,7 @@ void TestPlayerSearch::everyWayOfPickingShowsThePlayer() {
     QCOMPARE(players.text(rowOfPlayer(*fx_->app, number), PD::PlayersSurnameName), surname + "x");
     QCOMPARE(players.text(rowOfPlayer(*fx_->app, jones), PD::PlayersSurnameName),
              QStringLiteral("Jones"));
+    surnameBox->clearFocus();
 }
 
 // The start-up pick, a second after the window loads, leaves a player the

@@ -192,6 +192,7 @@ void TestRecordBoxes::digitsTypedFillTheDateMask() {
     QTest::keyClicks(date, QStringLiteral("1/3/2000"));
     QTest::keyClick(date, Qt::Key_Return);
     QCOMPARE(storedPlayerCell(fx, 1, field).toString(), QStringLiteral("1/3/2000"));
+    date->clearFocus();
 }
 
 QTEST_MAIN(TestRecordBoxes)
