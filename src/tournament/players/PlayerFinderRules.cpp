@@ -130,13 +130,7 @@ std::vector<Row> listedPlayers(Table& players, const Table& entryFees, const Cat
             row.minutesSince = minutesBetween(*last, now);
         rows.push_back(row);
     }
-    std::vector<Namesakes::Person> people;
-    people.reserve(rows.size());
-    for (const Row& r : rows)
-        people.push_back({r.surname, r.given, r.club, r.number});
-    const std::vector<QString> marks = Namesakes::marks(people);
-    for (size_t i = 0; i < rows.size(); ++i)
-        rows[i].mark = marks[i];
+    Namesakes::markRows(rows, &Row::given);
     // The players are read in name order; a stable sort keeps it among equals.
     auto weight = [](const Row& r) {
         if (!r.unreadableTime.isEmpty())

@@ -132,13 +132,7 @@ std::vector<ListedPlayer> listRows(const Table& players, Filter filter) {
 }
 
 void markNamesakes(std::vector<ListedPlayer>& rows) {
-    std::vector<Namesakes::Person> people;
-    people.reserve(rows.size());
-    for (const ListedPlayer& r : rows)
-        people.push_back({r.surname, r.second, r.club, r.number});
-    const std::vector<QString> marks = Namesakes::marks(people);
-    for (size_t i = 0; i < rows.size(); ++i)
-        rows[i].mark = marks[i];
+    Namesakes::markRows(rows, &ListedPlayer::second);
 }
 
 Totals totals(const Table& players) {

@@ -46,6 +46,15 @@ std::vector<std::pair<int, QVariant>> freeAndCheckedIn(int event) {
             {PD::EnteredEvent1, event},
             {Rows::eventFinishedField(1), 0}};
 }
+
+// A player free and checked in for event 1, with more fields (a history).
+PlayerSpec listedIn1(const char* surname, std::vector<std::pair<int, QVariant>> more,
+                     const char* given = "Given") {
+    PlayerSpec p{surname, given};
+    p.more = freeAndCheckedIn(1);
+    p.more.insert(p.more.end(), more.begin(), more.end());
+    return p;
+}
 } // namespace
 
 void TestPlayerFinder::timeSinceLastMatch_data() {
@@ -222,18 +231,13 @@ void TestPlayerFinder::orderFromAMatchHistory() {
     QFETCH(QStringList, expected);
     TournamentFixture fx;
     defineEvents(fx.session, {{1, QStringLiteral("Mixed"), 4}});
-    auto player = [](const char* surname, std::vector<std::pair<int, QVariant>> history) {
-        PlayerSpec p{surname, "Given"};
-        p.more = freeAndCheckedIn(1);
-        p.more.insert(p.more.end(), history.begin(), history.end());
-        return p;
-    };
     addPlayers(fx.session,
-               {player("Able", {matchAt(1, "9:00:00 AM"), matchAt(3, "11:30:00 AM")}),
-                player("Bond", {matchAt(1, "9:00:00 AM")}),
-                player("Cole", {matchAt(15, "9:00:00 AM")}), player("Dent", {}),
-                player("Egan", {matchAt(2, "10:45:00 AM")}),
-                player("Fry", {matchAt(1, "12:00:00 PM")}), player("Gray", {{PD::CheckedIn, 0}})});
+               {listedIn1("Able", {matchAt(1, "9:00:00 AM"), matchAt(3, "11:30:00 AM")}),
+                listedIn1("Bond", {matchAt(1, "9:00:00 AM")}),
+                listedIn1("Cole", {matchAt(15, "9:00:00 AM")}), listedIn1("Dent", {}),
+                listedIn1("Egan", {matchAt(2, "10:45:00 AM")}),
+                listedIn1("Fry", {matchAt(1, "12:00:00 PM")}),
+                listedIn1("Gray", {{PD::CheckedIn, 0}})});
     const auto rows = PlayerFinderRules::listedPlayers(fx.session.players(), fx.session.entryFees(),
                                                        kAll, at(now.toLatin1().constData()));
     QStringList got;
@@ -252,15 +256,9 @@ void TestPlayerFinder::orderFromAMatchHistory() {
 void TestPlayerFinder::unreadableTimeIsShownBlankAndLast() {
     TournamentFixture fx;
     defineEvents(fx.session, {{1, QStringLiteral("Mixed"), 4}});
-    auto player = [](const char* surname, std::vector<std::pair<int, QVariant>> history) {
-        PlayerSpec p{surname, "Given"};
-        p.more = freeAndCheckedIn(1);
-        p.more.insert(p.more.end(), history.begin(), history.end());
-        return p;
-    };
-    addPlayers(fx.session, {player("Able", {matchAt(1, "9:00:00 AM"), matchAt(2, "half past")}),
-                            player("Bond", {matchAt(1, "11:00:00 AM")}),
-                            player("Cole", {matchAt(3, "??")}), player("Dent", {})});
+    addPlayers(fx.session, {listedIn1("Able", {matchAt(1, "9:00:00 AM"), matchAt(2, "half past")}),
+                            listedIn1("Bond", {matchAt(1, "11:00:00 AM")}),
+                            listedIn1("Cole", {matchAt(3, "??")}), listedIn1("Dent", {})});
     const auto rows = PlayerFinderRules::listedPlayers(fx.session.players(), fx.session.entryFees(),
                                                        kAll, at("12:00 PM"));
     QStringList got;
@@ -275,10 +273,7 @@ void TestPlayerFinder::namesakesAreMarked() {
     TournamentFixture fx;
     defineEvents(fx.session, {{1, QStringLiteral("Mixed"), 4}});
     auto player = [](const char* surname, const char* given, const char* club) {
-        PlayerSpec p{surname, given};
-        p.more = freeAndCheckedIn(1);
-        p.more.push_back({PD::ClubBelongsTo, QString::fromLatin1(club)});
-        return p;
+        return listedIn1(surname, {{PD::ClubBelongsTo, QString::fromLatin1(club)}}, given);
     };
     const std::vector<int> n = addPlayers(
         fx.session, {player("Bond", "Bob", "Riverside"), player("Bond", "Bob", "Hilltop"),
