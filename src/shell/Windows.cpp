@@ -2,6 +2,7 @@
 
 #include "shell/App.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
@@ -151,6 +152,13 @@ void Windows::unload(WinId id) {
         t->stop();
     auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
     if (sub && mdi_) {
+        // Hiding the window that holds the keyboard, or the one in front,
+        // would hand them on to another window of the frame until the next
+        // one shows: the window that shows next takes them.
+        if (QWidget* focus = QApplication::focusWidget(); focus && sub->isAncestorOf(focus))
+            focus->clearFocus();
+        if (mdi_->activeSubWindow() == sub)
+            mdi_->setActiveSubWindow(nullptr);
         mdi_->removeSubWindow(sub);
         sub->hide();
         sub->deleteLater();

@@ -10,6 +10,7 @@
 #include "windows/courts/LayoutEditDialog.h"
 #include "windows/courts/PaneMenu.h"
 #include "windows/courts/PaneSlot.h"
+#include "windows/courts/TabNamesPanel.h"
 #include "windows/draws/DrawArea.h"
 #include "windows/draws/DrawSetupPanel.h"
 #include "windows/draws/DrawsWindow.h"
@@ -47,6 +48,8 @@ private slots:
     void startsOnThePlayerWindowWithPlayersCheckedIn();
     void checkingPlayersInStaysInThePlayerWindow();
     void fillingACourtBoxStaysInTheCourtsWindow();
+    void tabNamesEndTheEditingInTheCourtsWindow();
+    void leavingTheCourtsWindowByItsBarGoesStraightThere();
     void refusedMakeDrawGivesTheKeyboardBack();
 
 private:
@@ -271,6 +274,52 @@ void TestWindowFocus::fillingACourtBoxStaysInTheCourtsWindow() {
     for (int r = 0; r < rows.rowCount() && !stored; ++r)
         stored = rows.text(r, EF::CourtNumber) == QLatin1String("009");
     QVERIFY(stored);
+}
+
+// OK in the tab-names dialog ends the editing and builds the courts window
+// again: the new one is in front with the keyboard, the frame active.
+void TestWindowFocus::tabNamesEndTheEditingInTheCourtsWindow() {
+    start();
+    QTest::mouseClick(player_->navBar->button(WinId::Courts), Qt::LeftButton);
+    CourtsWindow* courts = courtsWindow(*fx_->app);
+    QVERIFY(courts);
+    QTest::mouseClick(courts->layoutButton, Qt::LeftButton);
+    FocusWatch watch(frame_->mdiArea());
+    QTest::mouseClick(courts->tabNamesButton, Qt::LeftButton);
+    QPointer<LayoutEditDialog> dialog = courts->dialog;
+    QVERIFY(dialog && dialog->isVisible());
+    QTest::mouseClick(dialog->tabNamesPanel->okButton, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    CourtsWindow* rebuilt = courtsWindow(*fx_->app);
+    QVERIFY(rebuilt && rebuilt != courts);
+    QVERIFY(!rebuilt->isEditing());
+    QCOMPARE(inFront(), static_cast<QWidget*>(rebuilt));
+    QTRY_VERIFY(frame_->isActiveWindow());
+    QVERIFY(focusIn(rebuilt));
+    QCOMPARE(watch.strayFocus({courts, dialog, rebuilt}), nullptr);
+    for (QWidget* w : watch.fronts())
+        QCOMPARE(w, static_cast<QWidget*>(rebuilt));
+}
+
+// The courts window is unloaded at every press of a bar button: the window
+// pressed comes to the front, and no other takes the keyboard meanwhile.
+void TestWindowFocus::leavingTheCourtsWindowByItsBarGoesStraightThere() {
+    start();
+    QTest::mouseClick(player_->navBar->button(WinId::Courts), Qt::LeftButton);
+    CourtsWindow* courts = courtsWindow(*fx_->app);
+    QVERIFY(courts);
+    QTest::mouseClick(courts->navBar->button(WinId::Draws), Qt::LeftButton);
+    DrawsWindow* draws = drawsWindow(*fx_->app);
+    FocusWatch watch(frame_->mdiArea());
+    QTest::mouseClick(draws->bar->button(WinId::Courts), Qt::LeftButton);
+    courts = courtsWindow(*fx_->app);
+    QVERIFY(courts);
+    QTest::mouseClick(courts->navBar->button(WinId::Player), Qt::LeftButton);
+    QCOMPARE(inFront(), static_cast<QWidget*>(player_));
+    QVERIFY(focusIn(player_));
+    QCOMPARE(watch.fronts(), (QList<QWidget*>{courts, player_}));
+    QCOMPARE(watch.strayFocus({draws, courts, player_}), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TestWindowFocus::refusedMakeDrawGivesTheKeyboardBack() {

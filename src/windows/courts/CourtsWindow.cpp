@@ -521,23 +521,25 @@ LayoutEditDialog* CourtsWindow::openDialog() {
 
 void CourtsWindow::closeDialog() {
     const bool wasOpen = dialog;
-    const bool dialogActive = dialog && dialog->isActiveWindow();
+    // The frame the dialog stands over takes the keyboard back from it.
+    QWidget* frame = dialog && dialog->isActiveWindow() ? dialog->parentWidget() : nullptr;
     if (dialog)
         dialog->finish();
     dialog = nullptr;
     setEnabled(true);
     if (wasOpen)
-        returnFocus(dialogActive);
+        returnFocus(frame);
 }
 
-void CourtsWindow::returnFocus(bool activateFrame) {
+void CourtsWindow::returnFocus(QWidget* frame) {
     const QPointer<QWidget> back = focusBefore_;
     focusBefore_ = nullptr;
-    // A window unloaded meanwhile (the editing ended) takes nothing back.
+    if (frame)
+        frame->activateWindow();
+    // A window unloaded meanwhile (the editing ended) takes nothing back: the
+    // window built again in its place has it.
     if (!isVisible())
         return;
-    if (activateFrame)
-        window()->activateWindow();
     if (back && back->isVisible() && back->isEnabled())
         back->setFocus(Qt::OtherFocusReason);
     else

@@ -111,7 +111,7 @@ private:
     // closes, so no other window of the frame ever takes it.
     LayoutEditDialog* openDialog();
     void closeDialog();
-    void returnFocus(bool activateFrame);
+    void returnFocus(QWidget* frame);
     void onColoursOk();
     void onTabNamesOk();
     void onDialogCancel(const QString& routine);
