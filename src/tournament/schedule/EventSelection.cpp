@@ -22,8 +22,8 @@ Selection build(Table& sch, const Table& entryFees, int eventCount,
         row.name = entryFees.text(Rows::eventRow(e), EF::EventName);
         row.ticked = Cell::same(sch.value(e, SC::EventSelected), Ticked);
         const int category = entryFees.toInt(Rows::eventRow(e), EF::EventType, -1);
-        const bool known = category >= 0 && category < Categories;
-        row.coveredByCategory = known && categoryTicked[static_cast<size_t>(category)];
+        row.knownCategory = category >= 0 && category < Categories;
+        row.coveredByCategory = row.knownCategory && categoryTicked[static_cast<size_t>(category)];
         if (row.coveredByCategory) {
             s.selected[i] = true;
             if (row.ticked)
@@ -31,7 +31,6 @@ Selection build(Table& sch, const Table& entryFees, int eventCount,
         }
         if (row.ticked)
             s.selected[i] = true;
-        row.offeredForPriority = !(known && !row.coveredByCategory) || row.ticked;
         s.rows.push_back(row);
     }
     return s;

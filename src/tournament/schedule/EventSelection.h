@@ -23,9 +23,11 @@ struct EventRow {
     bool ticked = false; // its own tick
     // Its category's box is ticked: the row is not offered on its own.
     bool coveredByCategory = false;
+    // Its category is one of the five.
+    bool knownCategory = false;
     // Offered in the priority grid: its category is ticked, or it is
     // ticked on its own.
-    bool offeredForPriority = true;
+    bool offeredForPriority() const { return !knownCategory || coveredByCategory || ticked; }
 };
 
 struct Selection {

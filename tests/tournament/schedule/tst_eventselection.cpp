@@ -102,7 +102,7 @@ void TestEventSelection::rowsOfferedForAPriority() {
                                          Ticks{false, true, false, false, false});
     std::vector<int> offered;
     for (const auto& r : s.rows)
-        if (r.offeredForPriority)
+        if (r.offeredForPriority())
             offered.push_back(r.event);
     QCOMPARE(offered, chosen(s));
     QCOMPARE(offered, (std::vector<int>{3, 4}));
