@@ -116,6 +116,7 @@ private slots:
     void aFailedActionReadsTheWindowAgain();
     void theBarLeavesAndReturns();
     void directorsSaturday();
+    void fortyEventsFillTheListsFourGrids();
 
 private:
     ScheduleWindow* show();
@@ -592,6 +593,11 @@ void TestScheduleWindow::saveOpenReturnAndDelete() {
     QCOMPARE(w->savedSchedules->scheduleList->currentIndex(), -1);
     QCOMPARE(w->savedSchedules->nameEdit->text(), name);
     QCOMPARE(fx_->app->session.players().rowCount(), 4);
+    // Every value of sch, to show that opening and returning leave it so.
+    std::vector<QString> before;
+    for (int r = 0; r < sch().rowCount(); ++r)
+        for (int f = 0; f < sch().columnCount(); ++f)
+            before.push_back(sch().text(r, f));
     // Open it: set-up and compile not available, the name on grey.
     chooseSaved(w, name);
     QTest::mouseClick(w->savedSchedules->openButton, Qt::LeftButton);
@@ -618,6 +624,11 @@ void TestScheduleWindow::saveOpenReturnAndDelete() {
     QTest::mouseClick(w->savedSchedules->currentButton, Qt::LeftButton);
     QCOMPARE(fx_->app->session.scheduleTable, QStringLiteral("sch"));
     QVERIFY(!w->showingSaved());
+    std::vector<QString> after;
+    for (int r = 0; r < sch().rowCount(); ++r)
+        for (int f = 0; f < sch().columnCount(); ++f)
+            after.push_back(sch().text(r, f));
+    QVERIFY(after == before);
     QCOMPARE(w->autoTab->scheduleName->text(), QStringLiteral("Current Schedule : sch"));
     QVERIFY(w->tabs->isTabEnabled(ScheduleWindow::SetupPage));
     QVERIFY(w->autoTab->compileButton->isEnabled());
@@ -854,6 +865,24 @@ void TestScheduleWindow::directorsSaturday() {
     QVERIFY(s->individualEvents->grid->isTicked(9));
     QCOMPARE(s->priorityPanel->grid->cellText(9, PriorityPanel::PriorityColumn),
              QStringLiteral("1"));
+}
+
+void TestScheduleWindow::fortyEventsFillTheListsFourGrids() {
+    SchedulingListPanel panel;
+    std::vector<SchedulingListPanel::Entry> entries;
+    for (int n = 1; n <= 40; ++n)
+        entries.push_back({QString::number(n), QStringLiteral("Event %1").arg(n), "1"});
+    QVERIFY(panel.showOrder(entries));
+    QVERIFY(!panel.showOrder(entries));
+    QCOMPARE(panel.orderGrids[0]->item(9, 0)->text(), QStringLiteral("10"));
+    QCOMPARE(panel.orderGrids[1]->item(0, 0)->text(), QStringLiteral("11"));
+    QCOMPARE(panel.orderGrids[3]->item(9, 1)->text(), QStringLiteral("Event 40"));
+    // A shorter list empties the rows after it.
+    entries.resize(12);
+    QVERIFY(panel.showOrder(entries));
+    QCOMPARE(panel.orderGrids[1]->item(1, 0)->text(), QStringLiteral("12"));
+    QVERIFY(panel.orderGrids[1]->item(2, 0)->text().isEmpty());
+    QVERIFY(panel.orderGrids[3]->item(9, 1)->text().isEmpty());
 }
 
 QTEST_MAIN(TestScheduleWindow)
