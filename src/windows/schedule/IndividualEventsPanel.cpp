@@ -1,32 +1,17 @@
 #include "windows/schedule/IndividualEventsPanel.h"
 
-#include "ui/FormLayout.h"
-#include "ui/WidgetColours.h"
 #include "windows/schedule/TickGrid.h"
 
-#include <QPushButton>
-
-using namespace FormLayout;
-
-namespace {
-const QString kButtonTip = QStringLiteral(
-    "Left mouse click to select individual events, only events not selected above are "
-    "displayed.");
-} // namespace
-
-IndividualEventsPanel::IndividualEventsPanel(QWidget* parent) : QFrame(parent) {
-    setFrameShape(QFrame::Box);
-    setAutoFillBackground(true);
-    WidgetColours::setBackColour(this, 0xF2FFFF);
-    closeButton = button(this, QStringLiteral("Close Select Individual Events"), 120, 120, 5400,
-                         420, kButtonTip);
-    grid = new TickGrid(
-        {QStringLiteral("E No"), QStringLiteral("Event Name"), QStringLiteral("Select")},
-        {540, 2940, 795}, TickColumn, this);
-    grid->setToolTip(QStringLiteral("For selecting individual events."));
-    place(grid, 120, 660, 5400, 7500);
-    hide();
-}
+IndividualEventsPanel::IndividualEventsPanel(QWidget* parent)
+    : EventTickPanel(
+          {QStringLiteral("Close Select Individual Events"),
+           QStringLiteral("Left mouse click to select individual events, only events "
+                          "not selected above are displayed."),
+           {QStringLiteral("E No"), QStringLiteral("Event Name"), QStringLiteral("Select")},
+           {540, 2940, 795},
+           TickColumn,
+           QStringLiteral("For selecting individual events.")},
+          parent) {}
 
 void IndividualEventsPanel::fill(const std::vector<EventSelection::EventRow>& rows) {
     grid->resetRows(static_cast<int>(rows.size()));
@@ -36,9 +21,4 @@ void IndividualEventsPanel::fill(const std::vector<EventSelection::EventRow>& ro
         grid->setTick(r.event, r.ticked);
         grid->setRowHidden(r.event - 1, r.coveredByCategory);
     }
-}
-
-void IndividualEventsPanel::open() {
-    show();
-    raise();
 }

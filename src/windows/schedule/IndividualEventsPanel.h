@@ -1,27 +1,20 @@
 #pragma once
 
 #include "tournament/schedule/EventSelection.h"
+#include "windows/schedule/EventTickPanel.h"
 
-#include <QFrame>
 #include <vector>
-
-class QPushButton;
-class TickGrid;
 
 // The panel that opens over the category boxes for choosing single events
 // of the categories not ticked: one row per event with its own tick; the
 // rows of ticked categories are hidden.
-class IndividualEventsPanel : public QFrame {
+class IndividualEventsPanel : public EventTickPanel {
     Q_OBJECT
 public:
     explicit IndividualEventsPanel(QWidget* parent = nullptr);
 
     // One row per event as the choice gives it.
     void fill(const std::vector<EventSelection::EventRow>& rows);
-    void open();
-
-    QPushButton* closeButton = nullptr;
-    TickGrid* grid = nullptr;
 
     // The grid's columns.
     static constexpr int NumberColumn = 0;

@@ -1,23 +1,19 @@
 #pragma once
 
-#include <QWidget>
+#include "windows/schedule/ScheduleGridTab.h"
 
-class DropCombo;
 class QCheckBox;
-class QLabel;
 class QPushButton;
 class QSpinBox;
-class ScheduleGrid;
 
 // The manual schedule tab: the grid the user fills by hand, its number of
 // time slots and its clearing, the choice of the event whose matches are
 // placed, and the highlight lists.
-class ManualScheduleTab : public QWidget {
+class ManualScheduleTab : public ScheduleGridTab {
     Q_OBJECT
 public:
     explicit ManualScheduleTab(QWidget* parent = nullptr);
 
-    void showMultiEventList(bool multi);
     // The number of time slots shown, without telling anyone.
     void showManualRows(int rows);
 
@@ -25,12 +21,4 @@ public:
     QPushButton* clearButton = nullptr;
     DropCombo* eventChoice = nullptr;
     QCheckBox* multiEventBox = nullptr;
-    DropCombo* highlightList = nullptr;
-    DropCombo* multiHighlightList = nullptr;
-    QLabel* highlightInfo = nullptr;
-    QLabel* multiHighlightInfo = nullptr;
-    ScheduleGrid* grid = nullptr;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 };

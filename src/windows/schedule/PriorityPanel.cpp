@@ -1,30 +1,20 @@
 #include "windows/schedule/PriorityPanel.h"
 
 #include "tournament/schedule/Priorities.h"
-#include "ui/FormLayout.h"
-#include "ui/WidgetColours.h"
 #include "windows/schedule/TickGrid.h"
 
-#include <QPushButton>
-
-using namespace FormLayout;
-
-PriorityPanel::PriorityPanel(QWidget* parent) : QFrame(parent) {
-    setFrameShape(QFrame::Box);
-    setAutoFillBackground(true);
-    WidgetColours::setBackColour(this, 0xF2FFFF);
-    finishButton = button(
-        this, QStringLiteral("Finish Priority Select"), 120, 120, 5400, 420,
-        QStringLiteral(
-            "Clears all priority selected if first entered and fixes priority iwhen closed."));
-    grid = new TickGrid({QStringLiteral("E No"), QStringLiteral("Event Name"),
-                         QStringLiteral("P No"), QStringLiteral("Select")},
-                        {570, 2940, 570, 795}, TickColumn, this);
-    grid->setToolTip(QStringLiteral(
-        "Select the priority for events to be played from first to last if required."));
-    place(grid, 60, 660, 5520, 7500);
-    hide();
-}
+PriorityPanel::PriorityPanel(QWidget* parent)
+    : EventTickPanel(
+          {QStringLiteral("Finish Priority Select"),
+           QStringLiteral(
+               "Clears all priority selected if first entered and fixes priority iwhen closed."),
+           {QStringLiteral("E No"), QStringLiteral("Event Name"), QStringLiteral("P No"),
+            QStringLiteral("Select")},
+           {570, 2940, 570, 795},
+           TickColumn,
+           QStringLiteral(
+               "Select the priority for events to be played from first to last if required.")},
+          parent) {}
 
 void PriorityPanel::fill(const std::vector<EventSelection::EventRow>& rows, const Table& sch) {
     grid->hide();
@@ -37,10 +27,4 @@ void PriorityPanel::fill(const std::vector<EventSelection::EventRow>& rows, cons
         grid->setRowHidden(r.event - 1, !r.offeredForPriority());
     }
     grid->show();
-}
-
-void PriorityPanel::open() {
-    show();
-    raise();
-    grid->raise();
 }

@@ -1,18 +1,16 @@
 #pragma once
 
 #include "tournament/schedule/EventSelection.h"
+#include "windows/schedule/EventTickPanel.h"
 
-#include <QFrame>
 #include <vector>
 
-class QPushButton;
 class Table;
-class TickGrid;
 
 // The panel that opens over the category boxes for giving chosen events a
 // priority: one row per chosen event with its priority number and a tick;
 // ticking gives the next priority, unticking takes it back.
-class PriorityPanel : public QFrame {
+class PriorityPanel : public EventTickPanel {
     Q_OBJECT
 public:
     explicit PriorityPanel(QWidget* parent = nullptr);
@@ -20,10 +18,6 @@ public:
     // One row per event, with the priorities the schedule table holds; only
     // the rows offered for a priority are shown.
     void fill(const std::vector<EventSelection::EventRow>& rows, const Table& sch);
-    void open();
-
-    QPushButton* finishButton = nullptr;
-    TickGrid* grid = nullptr;
 
     static constexpr int NumberColumn = 0;
     static constexpr int NameColumn = 1;

@@ -164,7 +164,7 @@ void SetupTab::wireHandlers() {
             [this] { onIndividualEventsButton(false); });
     connect(individualEvents->grid, &TickGrid::tickClicked, this, &SetupTab::onEventTickClicked);
     connect(priorityButton, &QPushButton::clicked, this, [this] { onPriorityButton(true); });
-    connect(priorityPanel->finishButton, &QPushButton::clicked, this,
+    connect(priorityPanel->closeButton, &QPushButton::clicked, this,
             [this] { onPriorityButton(false); });
     connect(priorityPanel->grid, &TickGrid::tickClicked, this, &SetupTab::onPriorityTickClicked);
     connect(clearPrioritiesButton, &QPushButton::clicked, this,

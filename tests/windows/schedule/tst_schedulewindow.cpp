@@ -187,7 +187,7 @@ void TestScheduleWindow::givePriorities(ScheduleWindow* w, const std::vector<int
     QVERIFY(w->setup->priorityPanel->isVisible());
     for (int e : events)
         clickTick(w->setup->priorityPanel->grid, e);
-    QTest::mouseClick(w->setup->priorityPanel->finishButton, Qt::LeftButton);
+    QTest::mouseClick(w->setup->priorityPanel->closeButton, Qt::LeftButton);
     QVERIFY(!w->setup->priorityPanel->isVisible());
 }
 
@@ -338,7 +338,7 @@ void TestScheduleWindow::prioritiesGivenAndTakenBack() {
     QCOMPARE(sch().toInt(0, SC::NextPriority), 4);
     QCOMPARE(s->priorities().next, 4);
     QCOMPARE(s->priorities().order[0], c);
-    QTest::mouseClick(s->priorityPanel->finishButton, Qt::LeftButton);
+    QTest::mouseClick(s->priorityPanel->closeButton, Qt::LeftButton);
     QCOMPARE(schedulingOrder(w), (QStringList{"3 Womens Open 7", "5 Womens Doubles 3",
                                               "2 Mens Plate 3", "1 Mens Open 15"}));
     // The clearing button takes them all back.
