@@ -392,13 +392,16 @@ void ScheduleWindow::oneCourtStep() {
 }
 
 void ScheduleWindow::multiEventStep(int option) {
+    // The two boxes always agree, and so do their records.
     const bool multi = optionBox(option)->isChecked();
-    setQuietly(optionBox(option == Option::MultiAutoOption ? Option::MultiManualOption
-                                                           : Option::MultiAutoOption),
-               multi);
+    const int partner =
+        option == Option::MultiAutoOption ? Option::MultiManualOption : Option::MultiAutoOption;
+    setQuietly(optionBox(partner), multi);
+    Table& sch = app_.session.schedule();
+    sch.set(partner, SC::SchOption, multi ? 1 : 0);
     doingMulti_ = multi;
     showMultiEventLists(multi);
-    app_.session.schedule().set(ScheduleSettings::MultiModeRecord, SC::MultiMode, multi ? 1 : 0);
+    sch.set(ScheduleSettings::MultiModeRecord, SC::MultiMode, multi ? 1 : 0);
     noStaleMark_ = true;
     refillHighlightLists();
     for (DropCombo* list : {autoTab->multiHighlightList, manualTab->multiHighlightList}) {
@@ -465,6 +468,9 @@ void ScheduleWindow::refillHighlightLists() {
 void ScheduleWindow::showGrids() {
     const Table& sch = app_.session.schedule();
     const ScheduleSettings::GridSizes sizes = ScheduleSettings::gridSizes(sch);
+    curGridCourts_ = sizes.courts;
+    curGridRows_ = sizes.autoRows;
+    curManualRows_ = sizes.manualRows;
     autoTab->grid->showRecords(sch, Rows::schAutoRow(0), sizes.autoRows + 1, sizes.courts + 1);
     manualTab->grid->showRecords(sch, Rows::schManualRow(0), sizes.manualRows + 1,
                                  sizes.courts + 1);

@@ -507,6 +507,7 @@ void TestScheduleWindow::multiEventListsAndNamesakes() {
     QVERIFY(w->doingMulti());
     QCOMPARE(sch().toInt(ScheduleSettings::MultiModeRecord, SC::MultiMode), 1);
     QCOMPARE(sch().toInt(Option::MultiAutoOption, SC::SchOption), 1);
+    QCOMPARE(sch().toInt(Option::MultiManualOption, SC::SchOption), 1);
     QVERIFY(w->autoTab->multiHighlightList->isVisibleTo(w->autoTab));
     QVERIFY(!w->autoTab->highlightList->isVisibleTo(w->autoTab));
     // The two John Smiths stay apart by their numbers; only the first is in
@@ -525,6 +526,8 @@ void TestScheduleWindow::multiEventListsAndNamesakes() {
     tick(w->manualTab->multiEventBox);
     QVERIFY(!w->autoTab->multiEventBox->isChecked());
     QCOMPARE(sch().toInt(ScheduleSettings::MultiModeRecord, SC::MultiMode), 0);
+    QCOMPARE(sch().toInt(Option::MultiAutoOption, SC::SchOption), 0);
+    QCOMPARE(sch().toInt(Option::MultiManualOption, SC::SchOption), 0);
     QVERIFY(w->autoTab->highlightList->isVisibleTo(w->autoTab));
 }
 
