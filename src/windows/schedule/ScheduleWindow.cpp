@@ -191,6 +191,7 @@ void ScheduleWindow::startUp() {
     step(QStringLiteral("PreShed LoadDS Routine."), [&] { restoreSettings(); });
     navBar->showLine(kOwnButton);
     step(QStringLiteral("PreShed Form Load Routine."), [&] {
+        // The set-up option that checks the times of matches moved by hand.
         autoCheck_ = app_.session.entryFees().toInt(Rows::optionRow(4), EF::OptionFlag) == 1;
         setup->closePanels();
         navBar->colour(kOwnButton, ScheduleColours::Info, ScheduleColours::NavButton);
