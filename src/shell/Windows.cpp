@@ -74,6 +74,10 @@ DrawsWindowInterface* Windows::draws() {
     return dynamic_cast<DrawsWindowInterface*>(get(WinId::Draws));
 }
 
+ScheduleWindowInterface* Windows::scheduleIfLoaded() const {
+    return dynamic_cast<ScheduleWindowInterface*>(loaded(WinId::PreShed));
+}
+
 void Windows::adopt(QWidget* window) {
     std::erase_if(owned_, [](const QPointer<QWidget>& w) { return w.isNull(); });
     owned_.emplace_back(window);
