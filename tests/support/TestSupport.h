@@ -13,6 +13,7 @@ class PlayerWindow;
 class QAbstractButton;
 class QComboBox;
 class QLineEdit;
+class ScheduleWindow;
 class SetupWindow;
 
 #include <QString>
@@ -95,6 +96,13 @@ struct MenuAnswers {
     int raised = 0;
 };
 void answerMenu(CallMenu& menu, MenuAnswers& answers, QAction* CallMenu::*item);
+
+// The schedule window loaded through the registry and shown, as the bar's
+// button shows it, with the timer that ends its start-up run at once; null
+// when it did not load.
+ScheduleWindow* showScheduleWindow(App& app);
+// The loaded schedule window of the run; null when not loaded.
+ScheduleWindow* scheduleWindow(App& app);
 
 // Runs the set-up window's pending timers at once: the end of its loading
 // state and the showing of the first event.
