@@ -23,8 +23,11 @@
 #include "tournament/entries/EventEntries.h"
 #include "tournament/matches/CourtCalls.h"
 #include "tournament/matches/KoMatch.h"
+#include "tournament/matches/KoResultCommit.h"
+#include "tournament/matches/KoResultDeletion.h"
 #include "tournament/matches/MatchHistory.h"
 #include "tournament/players/PlayerIndex.h"
+#include "tournament/reports/KoSheetPrint.h"
 #include "tournament/schedule/ScheduleSettings.h"
 #include "tournament/schedule/SchedulingList.h"
 #include "tournament/store/Fields.h"
@@ -645,6 +648,92 @@ int main(int argc, char* argv[]) {
         }
         std::sort(times.begin(), times.end());
         report("call_match", times[times.size() / 2]);
+    }
+
+    // Committing a knock-out result of the 64 draw, as the result panel's
+    // UPDATE does: the match playing on a court with another match called
+    // next there, the commit (winner, release, the next match moved up,
+    // loser out, histories) in one action committed to the file, then the
+    // courts window (loaded before) unloaded. Each run is undone, untimed.
+    {
+        const int event = FullDrawEvent;
+        Session& s = windowApp.session;
+        // A court free for a match now and one next, and two matches of the
+        // round of 64 that can be called to it.
+        int court = 0;
+        const auto freeNext =
+            CourtCalls::freeCourts(s.entryFees(), s.courtsQuery(), CourtCalls::Slot::Next);
+        for (int c : CourtCalls::freeCourts(s.entryFees(), s.courtsQuery(), CourtCalls::Slot::Now))
+            if (!court && std::find(freeNext.begin(), freeNext.end(), c) != freeNext.end())
+                court = c;
+        std::vector<KoMatch> open;
+        for (int line = 0; line < 64 && open.size() < 2 && court; line += 2) {
+            const auto match = KoMatches::feeding(300 + line);
+            if (!CourtCalls::refusal(s, {event, *match, CourtCalls::Slot::Now, court}))
+                open.push_back(*match);
+        }
+        std::vector<double> times;
+        for (int run = 0; run < 9 && open.size() == 2; ++run) {
+            bool ready = windowApp.guard(QStringLiteral("bench"), [&] {
+                CourtCalls::KoCall now{event, open[0], CourtCalls::Slot::Now, court};
+                CourtCalls::KoCall next{event, open[1], CourtCalls::Slot::Next, court};
+                if (CourtCalls::refusal(s, now) || CourtCalls::refusal(s, next))
+                    throw std::runtime_error("refused");
+                CourtCalls::commit(s, now, QTime(10, 0));
+                CourtCalls::commit(s, next, QTime(10, 0));
+            });
+            windowApp.windows().get(WinId::Courts);
+            QElapsedTimer t;
+            t.start();
+            ready = ready && windowApp.guard(QStringLiteral("Draws KoPrint Click Routine."), [&] {
+                KoResultCommit::commit(s, event, open[0], KoResultCommit::Winner::First,
+                                       QStringLiteral("6-4 6-4"), QTime(11, 0));
+            });
+            windowApp.windows().unload(WinId::Courts);
+            times.push_back(t.nsecsElapsed() / 1e6);
+            const int row = Rows::koLineRow(event, open[0].line);
+            const int next = Rows::koLineRow(event, open[1].line);
+            if (!ready ||
+                s.events().text(row, open[0].winnerBase() + EV::KoEntryName).startsWith(">>") ||
+                !s.events()
+                     .text(next, open[1].winnerBase() + EV::KoEntryName)
+                     .startsWith(QStringLiteral(">> Now"))) {
+                std::printf("error: the result was not committed\n");
+                return 1;
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            windowApp.guard(QStringLiteral("bench"), [&] {
+                KoResultDeletion::remove(s.events(), s.players(), event, open[0].winnerIndex());
+                CourtCalls::takeBack(s, event, open[1], QTime(11, 5));
+            });
+        }
+        if (times.empty()) {
+            std::printf("error: no two matches of the draw of 64 could be played\n");
+            return 1;
+        }
+        std::sort(times.begin(), times.end());
+        report("commit_ko_result", times[times.size() / 2]);
+    }
+
+    // The page document of the 64-line sheet of a draw under way, as "Print
+    // Sheet" builds it: the sheet read as the window fills it, then composed
+    // on its two pages.
+    {
+        const Session& s = windowApp.session;
+        const KoSheetGeometry geometry = layoutKoSheet(64, labelMetricsOf());
+        PageDocument doc;
+        report("print_ko64", medianMs(15, [&] {
+                   KoSheetPrint::Sheet sheet = KoSheetPrint::fromContent(
+                       geometry, fillKoSheet(s.events(), s.entryFees(), FullDrawEvent, geometry),
+                       s.entryFees().value(Rows::eventRow(FullDrawEvent), EF::EventRoundFormat));
+                   sheet.clubName = s.entryFees().text(Rows::Settings, EF::ClubName);
+                   doc = KoSheetPrint::compose(sheet);
+               }));
+        if (doc.pageCount() != 2 || doc.page(0).boxes.size() != 63 ||
+            doc.page(1).boxes.size() != 63) {
+            std::printf("error: the sheet of 64 was not composed\n");
+            return 1;
+        }
     }
 
     // Opening a copy of the tournament and returning to the default file.

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+void PageDocument::setLandscape(bool on) {
+    if (on != landscape())
+        paperCm.transpose();
+}
+
 Page& PageDocument::addPage() {
     pages_.emplace_back();
     return pages_.back();

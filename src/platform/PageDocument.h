@@ -7,14 +7,18 @@
 #include <Qt>
 #include <vector>
 
-// A printed report held as pages of placed items: texts, lines and boxes,
-// every place and size in centimetres from the top left corner of the
-// paper. One routine paints it to the preview, the printer or a PDF file
+// A printed report held as pages of placed items: texts, lines, boxes and
+// pictures, every place and size in centimetres from the top left corner of
+// the paper. One routine paints it to the preview, the printer or a PDF file
 // (PagePainter); tests read the items.
 struct PageFont {
     QString family = QStringLiteral("Arial");
     qreal points = 10;
     bool bold = false;
+    // The heading style of a report's first line (the club's name).
+    bool underline = false;
+    // The style of a match already played in an order of play.
+    bool strikeOut = false;
 };
 
 struct PageText {
@@ -36,16 +40,27 @@ struct PageBox {
     qint64 fill = -1; // a stored colour value (0x00BBGGRR), -1 for none
 };
 
+// A picture file drawn at its own size.
+struct PagePicture {
+    QRectF cm;
+    QString file;
+};
+
 struct Page {
     std::vector<PageText> texts;
     std::vector<PageLine> lines;
     std::vector<PageBox> boxes;
+    std::vector<PagePicture> pictures;
 };
 
 class PageDocument {
 public:
     // A4 portrait unless told otherwise.
     QSizeF paperCm{21.0, 29.7};
+
+    // Turns the paper: A4 landscape is 29.7 cm wide and 21 cm high.
+    void setLandscape(bool landscape);
+    bool landscape() const { return paperCm.width() > paperCm.height(); }
 
     Page& addPage();
     int pageCount() const { return static_cast<int>(pages_.size()); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/PageDocument.h"
+#include "platform/PageTable.h"
 
 #include <QStringList>
 #include <vector>
@@ -24,8 +25,17 @@ public:
 
     // The width between the side margins.
     qreal usableWidth() const;
+    // The paper's size.
+    qreal paperWidth() const { return doc_.paperCm.width(); }
+    qreal paperHeight() const { return doc_.paperCm.height(); }
     // Where the next line goes, from the top of the paper.
     qreal y() const { return y_; }
+    const Margins& margins() const { return margins_; }
+    // The page being filled (the first is started when needed).
+    Page& page();
+    int pageIndex() const { return page_; }
+    // A page break: what follows goes on a new page from its top margin.
+    void newPage();
 
     // The height of one line of text in a font, in centimetres.
     static qreal lineHeight(const PageFont& font);
@@ -37,6 +47,21 @@ public:
     // does not fit goes to a new page, with the first row repeated there.
     void table(const std::vector<Column>& columns, const std::vector<QStringList>& rows,
                const PageFont& font, bool borders);
+    // Lays a table down from the current line, its rows at their heights,
+    // its cells' back colours, texts and fonts, ruled by its border style;
+    // a row that does not fit goes to a new page (with the first row again
+    // when the table asks for it). What follows goes under it.
+    void table(const PageTable& table);
+
+    // A text box placed on the current page, not in the flow: filled with
+    // `shading` (-1 for none) and framed when asked (the text then a little
+    // in from the frame).
+    void textBox(const QRectF& cm, const QString& text, const PageFont& font, Qt::Alignment align,
+                 qint64 shading = -1, bool frame = false);
+    // A picture file at its own size with its top left corner at a place
+    // of the current page, moved left as far as needed to stay inside the
+    // right margin; nothing when the file holds no picture.
+    void picture(const QString& file, const QPointF& cm);
 
 private:
     // Makes room for a line of this height, starting a new page if needed;

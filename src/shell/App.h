@@ -6,6 +6,7 @@
 #include "shell/Windows.h"
 #include "tournament/store/Session.h"
 #include "ui/Dialogs.h"
+#include "ui/Printing.h"
 
 #include <QString>
 #include <functional>
@@ -26,6 +27,8 @@ public:
     Globals g;
     Clock clock;
     RandomSource random;
+    // Where printouts go (tests replace its sending).
+    Printing printing;
 
     Dialogs& dialogs() { return *dialogs_; }
     // The main windows of the run.

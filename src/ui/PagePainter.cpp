@@ -3,6 +3,7 @@
 #include "platform/PageDocument.h"
 #include "platform/Units.h"
 
+#include <QImage>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -29,6 +30,11 @@ void paintPage(const PageDocument& document, int page, QPainter& painter, qreal 
         painter.setPen(QPen(Qt::black, d(l.widthCm)));
         painter.drawLine(QPointF(d(l.from.x()), d(l.from.y())), QPointF(d(l.to.x()), d(l.to.y())));
     }
+    for (const PagePicture& picture : p.pictures) {
+        const QImage image(picture.file);
+        if (!image.isNull())
+            painter.drawImage(rect(picture.cm), image);
+    }
     painter.setPen(Qt::black);
     for (const PageText& t : p.texts) {
         QFont font(t.font.family);
@@ -36,27 +42,33 @@ void paintPage(const PageDocument& document, int page, QPainter& painter, qreal 
         // device's resolution.
         font.setPixelSize(qMax(1, qRound(t.font.points / 72.0 * dpi)));
         font.setBold(t.font.bold);
+        font.setUnderline(t.font.underline);
+        font.setStrikeOut(t.font.strikeOut);
         painter.setFont(font);
         painter.drawText(rect(t.cm), static_cast<int>(t.align), t.text);
     }
     painter.restore();
 }
 
-void print(const PageDocument& document, QPagedPaintDevice& device) {
+bool print(const PageDocument& document, QPagedPaintDevice& device) {
     if (auto* printer = dynamic_cast<QPrinter*>(&device))
         printer->setFullPage(true);
-    device.setPageLayout(QPageLayout(QPageSize(document.paperCm * 10.0, QPageSize::Millimeter),
-                                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    // The paper is named upright and turned for a landscape document.
+    const bool landscape = document.landscape();
+    const QSizeF upright = landscape ? document.paperCm.transposed() : document.paperCm;
+    device.setPageLayout(QPageLayout(QPageSize(upright * 10.0, QPageSize::Millimeter),
+                                     landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                     QMarginsF(0, 0, 0, 0)));
     QPainter painter;
     if (!painter.begin(&device))
-        return;
+        return false;
     const qreal dpi = device.logicalDpiX();
     for (int i = 0; i < document.pageCount(); ++i) {
         if (i > 0)
             device.newPage();
         paintPage(document, i, painter, dpi);
     }
-    painter.end();
+    return painter.end();
 }
 
 } // namespace PagePainter

@@ -12,8 +12,9 @@ namespace PagePainter {
 
 // Paints every page onto the device (a printer, the preview's printer or a
 // PDF writer), one device page per document page, at the document's paper
-// size without margins of the device's own.
-void print(const PageDocument& document, QPagedPaintDevice& device);
+// size and orientation without margins of the device's own. False when the
+// device could not be painted on.
+bool print(const PageDocument& document, QPagedPaintDevice& device);
 
 // Paints one page with a painter whose device has the given resolution.
 void paintPage(const PageDocument& document, int page, QPainter& painter, qreal dpi);

@@ -36,6 +36,7 @@ Fixture::Fixture(bool openSession) {
         throw std::runtime_error("no temporary folder");
     app = std::make_unique<App>(dir.path(), &dialogs);
     registerWindows(app->windows());
+    app->printing.sendPages = [this](const PageDocument& doc) { printed.push_back(doc); };
     app->clock.set(QDateTime(QDate(2026, 12, 14), QTime(10, 0, 0)));
     createTournament(app->session, dir.path(), app->clock.today());
     if (openSession)

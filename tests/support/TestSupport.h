@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/PageDocument.h"
 #include "shell/App.h"
 #include "support/TournamentSupport.h"
 #include "tournament/matches/CallChoices.h"
@@ -41,6 +42,9 @@ struct Fixture {
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
     std::unique_ptr<App> app;
+    // The documents the run sent to the printer, in order: no test prints on
+    // a real printer.
+    std::vector<PageDocument> printed;
 };
 
 // The builders of the window-free fixtures, on the session of a run.

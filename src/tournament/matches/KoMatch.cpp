@@ -1,6 +1,8 @@
 #include "tournament/matches/KoMatch.h"
 
+#include "platform/Table.h"
 #include "tournament/draws/KoSheetGeometry.h"
+#include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 
 int KoMatch::winnerIndex() const {
@@ -77,6 +79,11 @@ std::optional<int> nextBoxOf(int index) {
         return 0;
     const int line = KoSheet::lineOf(index);
     return KoSheet::boxIndex(next, line - line % Rows::koRowStep(next));
+}
+
+QString boxText(const Table& events, int event, int index) {
+    return events.text(Rows::koLineRow(event, KoSheet::lineOf(index)),
+                       Rows::koGroupBase(KoSheet::roundCodeOf(index)) + EV::KoEntryName);
 }
 
 } // namespace KoMatches

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
 #include <optional>
+
+class Table;
 
 // The match whose winner goes into a knock-out box. The box stands on line s
 // of its round; the match's two entries stand in the round before, on line s
@@ -41,5 +44,9 @@ bool boxOnSheet(int index, int sheetCode);
 // champion's, 0); nothing for the champion's box and for an index that names
 // no box.
 std::optional<int> nextBoxOf(int index);
+
+// What the event's knock-out block holds in a box: an entry's name, a court
+// mark, or "".
+QString boxText(const Table& events, int event, int index);
 
 } // namespace KoMatches

@@ -1,9 +1,9 @@
 #include "tournament/matches/KoResultDeletion.h"
 
 #include "platform/Table.h"
-#include "tournament/draws/EntryOrder.h"
 #include "tournament/draws/KoSheetGeometry.h"
 #include "tournament/matches/CourtMark.h"
+#include "tournament/matches/FinishedFlags.h"
 #include "tournament/matches/KoMatch.h"
 #include "tournament/matches/MatchHistory.h"
 #include "tournament/players/PlayerIndex.h"
@@ -13,12 +13,7 @@
 
 namespace KoResultDeletion {
 
-namespace {
-QString boxText(const Table& events, int event, int index) {
-    return events.text(Rows::koLineRow(event, KoSheet::lineOf(index)),
-                       Rows::koGroupBase(KoSheet::roundCodeOf(index)) + EV::KoEntryName);
-}
-} // namespace
+using KoMatches::boxText;
 
 bool deletable(const Table& events, int event, int index) {
     const auto match = KoMatches::feeding(index);
@@ -66,11 +61,7 @@ void remove(Table& events, Table& players, int event, int index) {
             const int number = events.toInt(feeder, base + field);
             if (number == 0 || number == -1)
                 continue;
-            const int player = byNumber.rowOf(number);
-            if (player < 0)
-                continue;
-            if (const int slot = EntryOrder::slotHolding(players, player, event))
-                players.set(player, Rows::eventFinishedField(slot), 0);
+            FinishedFlags::set(players, byNumber, number, event, false);
             MatchHistory::remove(players, byNumber, number, key);
         }
     }

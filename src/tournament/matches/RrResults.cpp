@@ -1,9 +1,9 @@
 #include "tournament/matches/RrResults.h"
 
 #include "platform/Table.h"
-#include "tournament/draws/EntryOrder.h"
 #include "tournament/draws/RrScores.h"
 #include "tournament/matches/CourtMoves.h"
+#include "tournament/matches/FinishedFlags.h"
 #include "tournament/matches/MatchHistory.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/store/Fields.h"
@@ -24,17 +24,11 @@ std::array<int, 2> numbersOf(const Table& events, const RrMatch& m, int position
     return {events.toInt(row, EV::RrPlayerNumber), events.toInt(row, EV::RrPartnerNumber)};
 }
 
-// Sets the event's finished flag of each of the numbers' players, in the
-// player's own slot that holds the event.
+// Sets the event's finished flag of each of the numbers' players.
 void setFinished(Table& players, const PlayerIndex& index, const std::array<int, 2>& numbers,
                  int event, bool finished) {
-    for (int number : numbers) {
-        const int row = number == 0 || number == -1 ? -1 : index.rowOf(number);
-        if (row < 0)
-            continue;
-        if (const int slot = EntryOrder::slotHolding(players, row, event))
-            players.set(row, Rows::eventFinishedField(slot), finished ? 1 : 0);
-    }
+    for (int number : numbers)
+        FinishedFlags::set(players, index, number, event, finished);
 }
 
 } // namespace

@@ -32,6 +32,8 @@ constexpr int AreaHeight = KoSheet::ViewportHeight;
 constexpr int AreaLeft = 120;
 constexpr int AreaTop = 1836;
 
+const QString ShowInformation = QStringLiteral("Show Information");
+
 void put(QWidget* w, const TwipRect& r) {
     place(w, r.left, r.top, r.width, r.height);
 }
@@ -62,22 +64,75 @@ DrawArea::DrawArea(App& app, std::function<int()> shownEvent, QWidget* parent)
     placeSidePanels(KoSheetGeometry{});
 
     // The information panel and its buttons in the top right corner of the
-    // sheet. Printing the sheet and the information itself come with the
-    // sheets' printing; until then the buttons rest.
+    // sheet.
     const int infoWidth = 3600, buttonWidth = 1695, buttonHeight = 375;
     knockoutInformation = new QFrame(knockoutSheet);
     knockoutInformation->setFrameShape(QFrame::Box);
+    knockoutInformation->setAutoFillBackground(true);
     const int infoLeft = AreaWidth - infoWidth - 150;
-    place(knockoutInformation, infoLeft, 150, infoWidth, 2400);
+    const struct {
+        const char* heading;
+        const char* instruction;
+    } help[] = {
+        {"To shedule a match Now or Next",
+         "Press the right mouse button while the cursor is within the match winners box and "
+         "select from the menu (players must be available)."},
+        {"To Delete a Sheduled Now or Next Match",
+         "Press the right mouse button while the cursor is within the match winners box that is "
+         "shedued now or next and select from the menu."},
+        {"To Enter a Match Result", "Press the left mouse button while the cursor is in the match "
+                                    "winners box & select from  menu."},
+        {"To Delete a Match Result",
+         "Double click the left mouse button while the cursor is within the winners match box and "
+         "select OK or CANCEL."},
+    };
+    int top = 60;
+    for (const auto& h : help) {
+        QLabel* heading =
+            label(knockoutInformation, QString::fromUtf8(h.heading), 60, top, infoWidth - 120);
+        QFont bold = heading->font();
+        bold.setBold(true);
+        heading->setFont(bold);
+        QLabel* instruction = label(knockoutInformation, QString::fromUtf8(h.instruction), 60,
+                                    top + 240, infoWidth - 120);
+        instruction->setWordWrap(true);
+        place(instruction, 60, top + 240, infoWidth - 120, 720);
+        top += 1000;
+    }
+    hideInformationButton =
+        button(knockoutInformation, QStringLiteral("EXIT"), (infoWidth - 1200) / 2, top, 1200,
+               buttonHeight, QStringLiteral("Hide this information."));
+    place(knockoutInformation, infoLeft, 150, infoWidth, top + buttonHeight + 120);
     knockoutInformation->hide();
-    showInformationButton = button(knockoutSheet, QStringLiteral("Show Information"),
-                                   infoLeft - 150 - buttonWidth, 150, buttonWidth, buttonHeight);
+    showInformationButton =
+        button(knockoutSheet, ShowInformation, infoLeft - 150 - buttonWidth, 150, buttonWidth,
+               buttonHeight, QStringLiteral("Left click to display information on this event."));
     printSheetButton =
         button(knockoutSheet, QStringLiteral("Print Sheet"), infoLeft - 150 - buttonWidth,
                buttonHeight + 300, buttonWidth, buttonHeight);
-    showInformationButton->setEnabled(false);
-    printSheetButton->setEnabled(false);
+    connect(showInformationButton, &QPushButton::clicked, this,
+            &DrawArea::onShowInformationClicked);
+    connect(hideInformationButton, &QPushButton::clicked, this, &DrawArea::hideInformation);
     knockoutView->hide();
+}
+
+void DrawArea::onShowInformationClicked() {
+    if (showInformationButton->text() != ShowInformation) {
+        hideInformation();
+        return;
+    }
+    knockoutInformation->show();
+    knockoutInformation->raise();
+    showInformationButton->setText(QStringLiteral("Hide Information"));
+    showInformationButton->setToolTip(
+        QStringLiteral("Left click to hide the information on this event."));
+}
+
+void DrawArea::hideInformation() {
+    knockoutInformation->hide();
+    showInformationButton->setText(ShowInformation);
+    showInformationButton->setToolTip(
+        QStringLiteral("Left click to display information on this event."));
 }
 
 void DrawArea::placeSidePanels(const KoSheetGeometry& sheet) {

@@ -95,9 +95,17 @@ public:
     KnockoutGameSetPanel* gameSetPanel = nullptr;
     QPushButton* addPartnerButton = nullptr;
     QPushButton* deletePartnerButton = nullptr;
+    // The information panel on how to work the sheet's boxes, shown and
+    // hidden by its button on the sheet and hidden by its own "EXIT".
     QFrame* knockoutInformation = nullptr;
+    QPushButton* hideInformationButton = nullptr;
     QPushButton* printSheetButton = nullptr;
     QPushButton* showInformationButton = nullptr;
+
+    // Handlers of the information buttons: the sheet's button shows the
+    // panel or, when its caption offers to hide it, hides it; "EXIT" hides it.
+    void onShowInformationClicked();
+    void hideInformation();
 
 signals:
     // A round-robin sheet's panel was made (on its first use).

@@ -32,6 +32,7 @@
 #include "windows/draws/PreviewFrame.h"
 #include "windows/draws/RoundRobinMatchBoxes.h"
 #include "windows/draws/RoundRobinScoreEntry.h"
+#include "windows/draws/SheetPrinting.h"
 
 #include <QProgressBar>
 #include <QPushButton>
@@ -63,6 +64,7 @@ DrawsWindow::DrawsWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(
     matchBoxes = new KnockoutMatchBoxes(app_, *this);
     roundRobinBoxes = new RoundRobinMatchBoxes(app_, *this);
     scoreEntry = new RoundRobinScoreEntry(app_, *this);
+    sheetPrinting = new SheetPrinting(app_, *this);
     drawArea->scoreEntryPending = [this] { return scoreEntryPending(); };
 
     connect(bar, &NavBar::pressed, this, &DrawsWindow::onBarPressed);

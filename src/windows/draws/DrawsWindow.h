@@ -19,6 +19,7 @@ class PlayerFinderPanel;
 class PreviewFrame;
 class RoundRobinMatchBoxes;
 class RoundRobinScoreEntry;
+class SheetPrinting;
 
 // The draws window ("855"): one event's draw at a time. Along the top the
 // event chooser with its filters, the summary of the shown event, the player
@@ -88,6 +89,8 @@ public:
     // with their call menu and call panel; and the typing of their scores.
     RoundRobinMatchBoxes* roundRobinBoxes = nullptr;
     RoundRobinScoreEntry* scoreEntry = nullptr;
+    // Printing the knock-out sheet and the round-robin names sheets.
+    SheetPrinting* sheetPrinting = nullptr;
 
 private:
     std::vector<EventFilters::EventInfo> readEvents() const;

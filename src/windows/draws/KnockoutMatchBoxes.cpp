@@ -5,6 +5,7 @@
 #include "tournament/draws/GameSet.h"
 #include "tournament/matches/CourtMark.h"
 #include "tournament/matches/KoEntryMoves.h"
+#include "tournament/matches/KoResultCommit.h"
 #include "tournament/matches/KoResultDeletion.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -402,11 +403,27 @@ void KnockoutMatchBoxes::onBoxDropped(int from, int to) {
     window_.showChosenEvent();
 }
 
+bool KnockoutMatchBoxes::commitResult(const PendingResult& result) {
+    const auto winner = resultPanel->winner() == ResultPanel::Winner::First
+                            ? KoResultCommit::Winner::First
+                            : KoResultCommit::Winner::Second;
+    const QString score = resultPanel->scoreBox->text();
+    if (const auto refused =
+            KoResultCommit::refusal(app_.session.events(), result.event, result.match, winner)) {
+        app_.dialogs().message(refused->title, refused->text, Dialogs::Buttons::Ok,
+                               Dialogs::Icon::Information);
+        return false;
+    }
+    const bool done = app_.guard(QStringLiteral("Draws KoPrint Click Routine."), [&] {
+        KoResultCommit::commit(app_.session, result.event, result.match, winner, score,
+                               app_.clock.time());
+    });
+    if (done)
+        window_.unloadAllEventsBoard();
+    return done;
+}
+
 // ---------------------------------------------------------------------------
 // Seams
 
 void KnockoutMatchBoxes::printMatchCard(const CourtCalls::KoCall&, const QString&) {}
-
-bool KnockoutMatchBoxes::commitResult(const PendingResult&) {
-    return false;
-}

@@ -87,12 +87,15 @@ private:
     // The two entries of a match as the panels show them.
     QString entryText(int event, int roundCode, int line) const;
 
+    // Commits the result entered in the result panel as one action; true when
+    // it did (a failure leaves the draw, the players and the courts as they
+    // were).
+    bool commitResult(const PendingResult& result);
+
     // Seams: work that comes with later parts of the draws.
     // Prints the match card of a call just made, naming the court by the
     // court list's item.
     void printMatchCard(const CourtCalls::KoCall& call, const QString& courtItem);
-    // Commits the result entered in the result panel; true when it did.
-    bool commitResult(const PendingResult& result);
 
     App& app_;
     DrawsWindow& window_;

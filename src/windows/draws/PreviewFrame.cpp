@@ -7,9 +7,7 @@
 
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
-#include <stdexcept>
 
 using namespace FormLayout;
 
@@ -29,12 +27,6 @@ PreviewFrame::PreviewFrame(App& app, QWidget* parent) : QFrame(parent), app_(app
         close();
         emit closed();
     });
-    printPages = [](const PageDocument& doc) {
-        if (QPrinterInfo::defaultPrinter().isNull())
-            throw std::runtime_error("No printer is installed.");
-        QPrinter printer(QPrinter::HighResolution);
-        PagePainter::print(doc, printer);
-    };
     hide();
 }
 
@@ -66,7 +58,8 @@ void PreviewFrame::close() {
 }
 
 void PreviewFrame::onPrintClicked() {
-    app_.guard(QStringLiteral("Draws PushButton3 Click Routine."), [&] { printPages(document_); });
+    app_.printing.print(document_, app_.dialogs(),
+                        QStringLiteral("Draws PushButton3 Click Routine."));
     // A failed print closes the frame all the same.
     close();
     emit closed();

@@ -3,7 +3,6 @@
 #include "platform/PageDocument.h"
 
 #include <QFrame>
-#include <functional>
 
 class App;
 class QPrintPreviewWidget;
@@ -24,10 +23,6 @@ public:
     const PageDocument& document() const { return document_; }
     // Hides the frame.
     void close();
-
-    // Prints the document; the real one sends it to the system's default
-    // printer and throws when there is none. Tests replace it.
-    std::function<void(const PageDocument&)> printPages;
 
     QPrintPreviewWidget* preview = nullptr;
     QPushButton* printButton = nullptr;

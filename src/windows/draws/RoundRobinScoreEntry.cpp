@@ -15,6 +15,7 @@
 #include "windows/draws/RoundRobinGrid.h"
 #include "windows/draws/RoundRobinSheetPanel.h"
 #include "windows/draws/SheetButtons.h"
+#include "windows/draws/SheetPrinting.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -67,6 +68,9 @@ void RoundRobinScoreEntry::attach(RoundRobinSheetPanel* sheet) {
         connect(button, &QPushButton::clicked, this, &RoundRobinScoreEntry::onSheetButtonPressed);
     connect(b->cancelResultButton, &QPushButton::clicked, this,
             [this, s] { onCancelResultPressed(s); });
+    b->printSheetButton->setEnabled(true);
+    connect(b->printSheetButton, &QPushButton::clicked, this,
+            [this, s] { window_.sheetPrinting->printRoundRobinSheet(s); });
 }
 
 QLineEdit* RoundRobinScoreEntry::cellOf(int sheet, ScoreCell cell) const {

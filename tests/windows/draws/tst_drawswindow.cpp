@@ -738,7 +738,7 @@ void TestDrawsWindow::printingClosesThePreview() {
     DrawsWindow* w = open(fx);
     QVERIFY(w);
     std::vector<int> printed;
-    w->previewFrame->printPages = [&](const PageDocument& doc) {
+    fx.app->printing.sendPages = [&](const PageDocument& doc) {
         printed.push_back(doc.pageCount());
     };
     QTest::mouseClick(w->finderPanel->previewButton, Qt::LeftButton);
@@ -747,7 +747,7 @@ void TestDrawsWindow::printingClosesThePreview() {
     QVERIFY(w->previewFrame->isHidden());
     QCOMPARE(w->finderPanel->previewButton->text(), QStringLiteral("Preview All"));
     // A print that fails is told and the frame closes all the same.
-    w->previewFrame->printPages = [](const PageDocument&) {
+    fx.app->printing.sendPages = [](const PageDocument&) {
         throw std::runtime_error("No printer is installed.");
     };
     QTest::mouseClick(w->finderPanel->previewButton, Qt::LeftButton);

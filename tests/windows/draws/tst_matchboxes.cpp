@@ -1,8 +1,12 @@
 #include "platform/Dates.h"
+#include "platform/PageDocument.h"
 #include "support/DrawFixtures.h"
 #include "support/TestSupport.h"
+#include "tournament/matches/CourtCalls.h"
+#include "tournament/matches/KoMatch.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/StoredCodes.h"
 #include "ui/DropCombo.h"
 #include "ui/WidgetColours.h"
 #include "windows/courts/CourtBox.h"
@@ -22,11 +26,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QtTest>
+#include <map>
 
 using namespace TestSupport;
 using namespace DrawFixtures;
@@ -35,7 +41,8 @@ using namespace DrawFixtures;
 // calling matches to courts now and next through the call menu and panel,
 // taking calls back with the court's next match moving up, opening the
 // result panel from each round, taking results back, dragging entries, and a
-// sheet left on screen after its event became a round robin.
+// sheet left on screen after its event became a round robin; results
+// committed with UPDATE, the sheet's information panel and its printout.
 class TestMatchBoxes : public QObject {
     Q_OBJECT
 private slots:
@@ -63,6 +70,10 @@ private slots:
     void sheetOfAnEventNowRoundRobin();
     void playersAbove999();
     void eightCourtsSixteenEntries();
+    void playingADrawThroughToItsChampion();
+    void aFailedCommitLeavesEverythingAsItWas();
+    void informationPanelShowsAndHides();
+    void printingTheKnockoutSheet();
 
 private:
     App& app() { return *fx_->app; }
@@ -83,6 +94,11 @@ private:
     void menuChooses(QAction* CallMenu::*item);
     QString boxText(int index) { return sheet()->box(index)->text; }
     QStringList courtItems();
+    // Calls a match of event 1 to a court as the call panel does.
+    void call(int winnerIndex, CourtCalls::Slot slot, int court);
+    // Enters a result on the sheet as a person does: a click on the winner's
+    // box, a click on the winner, the score typed, UPDATE.
+    void enterResult(int winnerIndex, bool upperWins, const QString& score);
 
     std::unique_ptr<Fixture> fx_;
     DrawsWindow* w_ = nullptr;
@@ -782,6 +798,182 @@ void TestMatchBoxes::eightCourtsSixteenEntries() {
     QCOMPARE(c->box(2)->onPlayersText->text(), movingUp);
     QCOMPARE(c->box(2)->nextPlayersText->text(), QString());
     QCOMPARE(c->box(1)->nextPlayersText->text().isEmpty(), false);
+}
+
+void TestMatchBoxes::call(int winnerIndex, CourtCalls::Slot slot, int court) {
+    const CourtCalls::KoCall c{1, *KoMatches::feeding(winnerIndex), slot, court};
+    QVERIFY(!CourtCalls::refusal(app().session, c));
+    QVERIFY(app().guard(QStringLiteral("test"),
+                        [&] { CourtCalls::commit(app().session, c, app().clock.time()); }));
+    w_->showChosenEvent();
+}
+
+void TestMatchBoxes::enterResult(int winnerIndex, bool upperWins, const QString& score) {
+    click(winnerIndex);
+    QVERIFY(boxes()->resultPanelOpen());
+    ResultPanel* panel = boxes()->resultPanel;
+    QTest::mouseClick(upperWins ? panel->firstEntryBox : panel->secondEntryBox, Qt::LeftButton);
+    QTest::keyClicks(panel->scoreBox, score);
+    QTest::mouseClick(panel->updateButton, Qt::LeftButton);
+}
+
+// Four of the courts, each with a match playing and one waiting: as each
+// result goes in, its court takes its next match, and the draw goes on to
+// its champion.
+void TestMatchBoxes::playingADrawThroughToItsChampion() {
+    // The players hold the event in their first entry slot.
+    QVERIFY(app().guard(QStringLiteral("test"), [&] {
+        for (int n = 1; n <= 16; ++n)
+            app().session.players().set(rowOfPlayer(app(), n), PD::EnteredEvent1, 1);
+    }));
+    // The winner boxes of each round, in the order they are played.
+    const std::vector<std::vector<int>> rounds = {
+        {800, 808, 816, 824, 832, 840, 848, 856}, {400, 416, 432, 448}, {200, 232}, {0}};
+    int played = 0;
+    for (const std::vector<int>& round : rounds) {
+        std::vector<int> waiting = round;
+        // Each court holds the match on it now and the one called next.
+        std::map<int, int> now, next;
+        auto fill = [&] {
+            for (int court = 1; court <= 4 && !waiting.empty(); ++court)
+                if (!now.count(court)) {
+                    call(waiting.front(), CourtCalls::Slot::Now, court);
+                    now[court] = waiting.front();
+                    waiting.erase(waiting.begin());
+                }
+            for (int court = 1; court <= 4 && !waiting.empty(); ++court)
+                if (!next.count(court)) {
+                    call(waiting.front(), CourtCalls::Slot::Next, court);
+                    next[court] = waiting.front();
+                    waiting.erase(waiting.begin());
+                }
+        };
+        fill();
+        while (!now.empty()) {
+            const auto [court, box] = *now.begin();
+            QCOMPARE(boxText(box), QStringLiteral(">> Now on Court No. %1").arg(court));
+            if (played == 0)
+                QVERIFY(showCourtsWindow(app()));
+            enterResult(box, played % 2 == 0, QStringLiteral("6-%1").arg(played % 5));
+            ++played;
+            QVERIFY(!boxes()->resultPanelOpen());
+            // The winner stands in the box; the courts layout is rebuilt
+            // when next shown.
+            QVERIFY(boxText(box).startsWith(QStringLiteral("Al  Man")));
+            QVERIFY(!courtsWindow(app()));
+            const int row = court - 1;
+            now.erase(court);
+            if (next.count(court)) {
+                // The court's next match plays now, from now.
+                QCOMPARE(boxText(next[court]), QStringLiteral(">> Now on Court No. %1").arg(court));
+                QCOMPARE(courts().text(row, EF::OnCourtEvent), QStringLiteral("1"));
+                QCOMPARE(courts().toInt(row, EF::OnCourtMinutes), 0);
+                QCOMPARE(courts().text(row, EF::NextCourtLine1), QString());
+                now[court] = next[court];
+                next.erase(court);
+            } else {
+                QCOMPARE(courts().text(row, EF::OnCourtLine1), QString());
+            }
+            fill();
+        }
+    }
+    QCOMPARE(played, 15);
+    const QString champion = boxText(0);
+    QVERIFY(champion.startsWith(QStringLiteral("Al  Man")));
+    const int championNumber = champion.mid(7).toInt();
+    // Fifteen losers out of the event, the champion not; every player free;
+    // the champion's history holds four matches.
+    const Table& players = app().session.players();
+    int out = 0;
+    for (int n = 1; n <= 16; ++n) {
+        const int r = rowOfPlayer(app(), n);
+        out += players.toInt(r, Rows::eventFinishedField(1));
+        QVERIFY(StoredCodes::isFree(players.value(r, PD::PlayerStatus)));
+    }
+    QCOMPARE(out, 15);
+    const int r = rowOfPlayer(app(), championNumber);
+    QCOMPARE(players.toInt(r, Rows::eventFinishedField(1)), 0);
+    for (int slot = 1; slot <= 4; ++slot)
+        QVERIFY(!players.text(r, Rows::matchPlayedField(slot)).isEmpty());
+    QCOMPARE(players.text(r, Rows::matchPlayedField(5)), QString());
+    for (int row = 0; row < 4; ++row) {
+        QCOMPARE(courts().text(row, EF::OnCourtLine1), QString());
+        QCOMPARE(courts().text(row, EF::NextCourtLine1), QString());
+    }
+    QVERIFY(titles(fx_->dialogs).isEmpty());
+}
+
+void TestMatchBoxes::aFailedCommitLeavesEverythingAsItWas() {
+    call(800, CourtCalls::Slot::Now, 1);
+    call(808, CourtCalls::Slot::Next, 1);
+    app().session.players().set(rowOfPlayer(app(), 2), PD::EnteredEvent1, 1);
+    refuseChanges(app(), 2, QStringLiteral("EventFinished1"));
+    const QByteArray before = fileBytes(fx_->dbPath());
+    enterResult(800, true, QStringLiteral("6-4"));
+    QCOMPARE(titles(fx_->dialogs), QStringList{"Application Error"});
+    QVERIFY(
+        fx_->dialogs.messages()[0].text.endsWith(QStringLiteral("Draws KoPrint Click Routine.")));
+    // The panel stays open with what was typed; nothing changed.
+    QVERIFY(boxes()->resultPanelOpen());
+    QCOMPARE(boxes()->resultPanel->score(), QStringLiteral("6-4"));
+    QCOMPARE(fileBytes(fx_->dbPath()), before);
+    QCOMPARE(events().text(Rows::koLineRow(1, 0), Rows::koGroupBase(8) + EV::KoEntryName),
+             QStringLiteral(">> Now on Court No. 1"));
+    QCOMPARE(courts().text(0, EF::NextCourtEvent), QStringLiteral("1"));
+    QTest::mouseClick(boxes()->resultPanel->cancelButton, Qt::LeftButton);
+    QCOMPARE(boxText(800), QStringLiteral(">> Now on Court No. 1"));
+    QCOMPARE(boxText(808), QStringLiteral(">> Next on Court No. 1"));
+}
+
+void TestMatchBoxes::informationPanelShowsAndHides() {
+    DrawArea* area = w_->drawArea;
+    QPushButton* show = area->showInformationButton;
+    QVERIFY(show->isEnabled());
+    QVERIFY(area->knockoutInformation->isHidden());
+    QTest::mouseClick(show, Qt::LeftButton);
+    QVERIFY(!area->knockoutInformation->isHidden());
+    QCOMPARE(show->text(), QStringLiteral("Hide Information"));
+    QCOMPARE(show->toolTip(), QStringLiteral("Left click to hide the information on this event."));
+    bool found = false;
+    for (QLabel* l : area->knockoutInformation->findChildren<QLabel*>())
+        found |= l->text() == QStringLiteral("To Delete a Match Result");
+    QVERIFY(found);
+    QTest::mouseClick(show, Qt::LeftButton);
+    QVERIFY(area->knockoutInformation->isHidden());
+    QCOMPARE(show->text(), QStringLiteral("Show Information"));
+    QCOMPARE(show->toolTip(), QStringLiteral("Left click to display information on this event."));
+    QTest::mouseClick(show, Qt::LeftButton);
+    QTest::mouseClick(area->hideInformationButton, Qt::LeftButton);
+    QVERIFY(area->knockoutInformation->isHidden());
+    QCOMPARE(show->text(), QStringLiteral("Show Information"));
+}
+
+void TestMatchBoxes::printingTheKnockoutSheet() {
+    courts().set(Rows::Settings, EF::ClubName, QStringLiteral("Riverside Tennis Club"));
+    call(800, CourtCalls::Slot::Now, 2);
+    QPushButton* print = w_->drawArea->printSheetButton;
+    QVERIFY(print->isEnabled());
+    QTest::mouseClick(print, Qt::LeftButton);
+    QCOMPARE(fx_->printed.size(), size_t(1));
+    const PageDocument& doc = fx_->printed[0];
+    QCOMPARE(doc.pageCount(), 1);
+    QVERIFY(doc.find(QStringLiteral("Riverside Tennis Club")));
+    QVERIFY(doc.find(QStringLiteral("Event No. 1   Mens Open")));
+    // The boxes read as the sheet shows them, in their columns (the text a
+    // little in from the frame).
+    QCOMPARE(doc.find(boxText(100))->cm.topLeft(), QPointF(3.98, 3.375));
+    QCOMPARE(doc.find(boxText(160))->cm.topLeft(), QPointF(3.98, 3.375 + 15 * 1.5));
+    QCOMPARE(doc.find(QStringLiteral(">> Now on Court No. 2"))->cm.topLeft(), QPointF(7.08, 4.125));
+    QVERIFY(titles(fx_->dialogs).isEmpty());
+
+    // No printer: told once, nothing printed.
+    app().printing.sendPages = [](const PageDocument&) {
+        throw std::runtime_error("No printer is installed.");
+    };
+    QTest::mouseClick(print, Qt::LeftButton);
+    QCOMPARE(titles(fx_->dialogs), QStringList{"Application Error"});
+    QCOMPARE(fx_->dialogs.messages()[0].text,
+             QStringLiteral("No printer is installed.\nDraws KoPrint Click Routine."));
 }
 
 QTEST_MAIN(TestMatchBoxes)

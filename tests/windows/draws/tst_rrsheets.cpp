@@ -1,4 +1,5 @@
 #include "platform/Dates.h"
+#include "platform/PageDocument.h"
 #include "support/DrawFixtures.h"
 #include "support/TestSupport.h"
 #include "tournament/draws/StatusColours.h"
@@ -51,6 +52,7 @@ private slots:
     void theCallPanelsGameSetLine_data();
     void theCallPanelsGameSetLine();
     void cancelResultEntry();
+    void printingANamesSheet();
     void draggingNames();
     void aSheetAlone();
     void playersAbove999();
@@ -531,6 +533,30 @@ void TestRrSheets::theCallPanelsGameSetLine() {
     QTest::mouseClick(boxes()->callPanel->cancelButton, Qt::LeftButton);
     QVERIFY(!boxes()->callPanelOpen());
     QCOMPARE(status(1), QStringLiteral("400000"));
+}
+
+// "Print this Sheet" sends the sheet, as it shows, to the printer: a
+// result typed in and its match marked played.
+void TestRrSheets::printingANamesSheet() {
+    type(2, 1, 3, QStringLiteral("6"));
+    type(2, 2, 2, QStringLiteral("3"));
+    QPushButton* print = sheet(2)->buttons->printSheetButton;
+    QVERIFY(print->isEnabled());
+    QTest::mouseClick(print, Qt::LeftButton);
+    QCOMPARE(fx_->printed.size(), size_t(1));
+    const PageDocument& doc = fx_->printed[0];
+    QVERIFY(doc.landscape());
+    QVERIFY(doc.find(sheet(2)->titleLabel->text() + QStringLiteral("   ") +
+                     sheet(2)->eventNameLabel->text()));
+    QVERIFY(doc.find(QStringLiteral("Names Sheet 2")));
+    QVERIFY(doc.find(name(6)) && doc.find(name(10)));
+    QVERIFY(!doc.find(name(1)));
+    const PageText* played = doc.find(sheet(2)->orderOfPlay->box(1)->text());
+    QVERIFY(played && played->font.strikeOut);
+    QVERIFY(doc.find(QStringLiteral("Played")));
+    // The sheet's adding and deleting still wait for the late changes.
+    QVERIFY(!sheet(2)->buttons->addEntryButton->isEnabled());
+    QVERIFY(titles().isEmpty());
 }
 
 void TestRrSheets::cancelResultEntry() {

@@ -1,0 +1,129 @@
+#include "platform/PageTable.h"
+
+#include "platform/PageFlow.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <utility>
+
+std::optional<PageTable::Border> PageTable::borderOf(int number) {
+    switch (number) {
+    case 0:
+        return Border::None;
+    case 3:
+        return Border::TopBottom;
+    case 5:
+        return Border::Columns;
+    case 7:
+        return Border::AllColumns;
+    case 8:
+        return Border::AllRows;
+    case 9:
+        return Border::BoxColumns;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::vector<PageTable::Column> PageTable::columnsOf(const QString& format) {
+    static const QRegularExpression column(
+        QStringLiteral("^\\+?([<^>]?)\\s*(\\d+(?:\\.\\d+)?)\\s*(cm|mm|in)$"));
+    std::vector<Column> out;
+    for (const QString& part : format.split(QLatin1Char('|'))) {
+        const QRegularExpressionMatch m = column.match(part.trimmed());
+        if (!m.hasMatch())
+            continue;
+        Column c;
+        const QString unit = m.captured(3);
+        c.widthCm = m.captured(2).toDouble() * (unit == QLatin1String("mm")   ? 0.1
+                                                : unit == QLatin1String("in") ? 2.54
+                                                                              : 1.0);
+        const QString mark = m.captured(1);
+        c.align = mark == QLatin1String("^")   ? Qt::AlignHCenter
+                  : mark == QLatin1String(">") ? Qt::AlignRight
+                                               : Qt::AlignLeft;
+        out.push_back(c);
+    }
+    return out;
+}
+
+PageTable::PageTable(std::vector<Column> columns, const PageFont& font)
+    : columns_(std::move(columns)), font_(font) {}
+
+qreal PageTable::width() const {
+    qreal w = 0;
+    for (const Column& c : columns_)
+        w += c.widthCm;
+    return w;
+}
+
+void PageTable::setRowCount(int rows) {
+    rows_.resize(static_cast<size_t>(std::max(0, rows)));
+    for (Row& r : rows_)
+        r.cells.resize(columns_.size());
+}
+
+const PageTable::Cell* PageTable::cell(int row, int column) const {
+    if (row < 1 || row > rowCount() || column < 1 || column > columnCount())
+        return nullptr;
+    return &rows_[static_cast<size_t>(row - 1)].cells[static_cast<size_t>(column - 1)];
+}
+
+PageTable::Cell* PageTable::cell(int row, int column) {
+    return const_cast<Cell*>(std::as_const(*this).cell(row, column));
+}
+
+void PageTable::setText(int row, int column, const QString& text) {
+    if (Cell* c = cell(row, column))
+        c->text = text;
+}
+
+QString PageTable::text(int row, int column) const {
+    const Cell* c = cell(row, column);
+    return c ? c->text : QString();
+}
+
+void PageTable::setFill(int row, int column, qint64 colour) {
+    if (Cell* c = cell(row, column))
+        c->fill = colour;
+}
+
+void PageTable::setFill(int row, int column, int lastRow, int lastColumn, qint64 colour) {
+    for (int r = row; r <= lastRow; ++r)
+        for (int c = column; c <= lastColumn; ++c)
+            setFill(r, c, colour);
+}
+
+qint64 PageTable::fill(int row, int column) const {
+    const Cell* c = cell(row, column);
+    return c ? c->fill : -1;
+}
+
+void PageTable::setPoints(int row, int column, qreal points) {
+    if (Cell* c = cell(row, column))
+        c->points = points;
+}
+
+PageFont PageTable::fontOf(int row, int column) const {
+    PageFont f = font_;
+    if (const Cell* c = cell(row, column); c && c->points > 0)
+        f.points = c->points;
+    return f;
+}
+
+void PageTable::setRowHeight(int row, qreal heightCm) {
+    if (row >= 1 && row <= rowCount())
+        rows_[static_cast<size_t>(row - 1)].heightCm = heightCm;
+}
+
+qreal PageTable::rowHeight(int row) const {
+    if (row < 1 || row > rowCount())
+        return 0;
+    const qreal h = rows_[static_cast<size_t>(row - 1)].heightCm;
+    return h > 0 ? h : PageFlow::lineHeight(font_) + 0.1;
+}
+
+void PageTable::shadeAlternateRows(qint64 colour) {
+    for (int r = 1; r <= rowCount(); r += 2)
+        setFill(r, 1, r, columnCount(), colour);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/PageFlow.h"
+
+#include <QString>
+#include <vector>
+
+// What every printout of the program shares: the margins, Arial, the club's
+// logo at both top corners, the grey of shaded boxes and cells, and the way
+// money is printed. Each printout states where it departs.
+namespace ReportPage {
+
+// RGB(210, 210, 210), as a stored colour value.
+constexpr qint64 Shading = 0xD2D2D2;
+
+// 1 cm at the top and the bottom, `sides` (0.75 cm or 0.5 cm) at the sides.
+PageFlow::Margins margins(qreal sides = 0.75);
+
+// Twips (1440 to the inch) as centimetres.
+constexpr qreal cmOfTwips(qreal twips) {
+    return twips / 1440.0 * 2.54;
+}
+
+// "$ " and the amount with two decimals, at least one digit before the
+// point and no thousands separator: "$ 0.50", "$ 1250.00", "$ -3.00".
+QString money(double amount);
+
+// The logo's file: the setting names a file of the program's folder (a
+// plain name, never a path elsewhere), which must be there, not hidden and
+// not a folder. "" when it names none.
+QString logoPath(const QString& programFolder, const QString& logoFile);
+
+// The left edges of the logo's copies on a page of the document: one at the
+// left margin L and one at W − (L − inset), W the width between the side
+// margins; with `offsetTwips`, two more at L + offset and at the second
+// place less the offset. Centimetres from the paper's left edge.
+std::vector<qreal> logoLefts(const PageDocument& document, const PageFlow::Margins& margins,
+                             qreal insetTwips = 200, qreal offsetTwips = 0);
+
+// Draws the logo's copies with their tops at the top margin of the flow's
+// page; nothing when `path` is "".
+void drawLogo(PageFlow& flow, const QString& path, const std::vector<qreal>& lefts);
+
+// The top of a printout's first page: the logo's copies, then the club's
+// line from the top margin in the heading style, bold, underlined and
+// centred, at `points`.
+void begin(PageFlow& flow, const QString& logoPath, const std::vector<qreal>& logoLefts,
+           const QString& clubLine, qreal points);
+
+// Arial at a size, bold or not.
+PageFont font(qreal points, bool bold = false);
+
+} // namespace ReportPage

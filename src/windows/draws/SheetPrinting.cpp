@@ -1,0 +1,72 @@
+#include "windows/draws/SheetPrinting.h"
+
+#include "platform/ReportPage.h"
+#include "platform/Units.h"
+#include "shell/App.h"
+#include "tournament/draws/KoSheetFill.h"
+#include "tournament/draws/RrSheetFill.h"
+#include "tournament/draws/RrSheetStatus.h"
+#include "tournament/draws/StatusColours.h"
+#include "tournament/players/PlayerIndex.h"
+#include "tournament/reports/KoSheetPrint.h"
+#include "tournament/reports/RrSheetPrint.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "windows/draws/DrawArea.h"
+#include "windows/draws/DrawsWindow.h"
+#include "windows/draws/KnockoutSheetView.h"
+#include "windows/draws/RoundRobinSheetPanel.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+SheetPrinting::SheetPrinting(App& app, DrawsWindow& window)
+    : QObject(&window), app_(app), window_(window) {
+    DrawArea* area = window_.drawArea;
+    area->printSheetButton->setEnabled(true);
+    connect(area->printSheetButton, &QPushButton::clicked, this,
+            &SheetPrinting::printKnockoutSheet);
+}
+
+void SheetPrinting::printKnockoutSheet() {
+    const int event = window_.shownEvent();
+    const KoSheetGeometry& geometry = window_.drawArea->knockoutSheet->geometry();
+    if (event < 1 || event > Rows::MaxEvents || window_.shownRoundRobinEvent() != 0 ||
+        geometry.lines == 0)
+        return;
+    const Session& s = app_.session;
+    KoSheetPrint::Sheet sheet =
+        KoSheetPrint::fromContent(geometry, fillKoSheet(s.events(), s.entryFees(), event, geometry),
+                                  s.entryFees().value(Rows::eventRow(event), EF::EventRoundFormat));
+    sheet.clubName = s.entryFees().text(Rows::Settings, EF::ClubName);
+    sheet.logoPath = ReportPage::logoPath(app_.programFolder(), app_.g.logoFile);
+    // The boxes in the colour they have on the screen.
+    sheet.boxShading = Units::bgrFromColour(Units::colourFromBgr(StatusColours::NormalBack));
+    app_.printing.print(KoSheetPrint::compose(sheet), app_.dialogs(),
+                        QStringLiteral("Draws KoPrint Click Routine."));
+}
+
+void SheetPrinting::printRoundRobinSheet(int sheet) {
+    const int event = window_.shownRoundRobinEvent();
+    RoundRobinSheetPanel* panel = window_.drawArea->sheetIfMade(sheet);
+    if (event == 0 || !panel)
+        return;
+    const Session& s = app_.session;
+    RrSheetPrint::NamesSheet names;
+    names.content =
+        fillRrSheets(s.events(), s.entryFees(), event).sheets[static_cast<size_t>(sheet - 1)];
+    if (!names.content.settings.inUse)
+        return;
+    names.sheet = sheet;
+    names.clubName = s.entryFees().text(Rows::Settings, EF::ClubName);
+    names.competitionName = s.entryFees().text(Rows::Settings, EF::CompetitionName);
+    names.logoPath = ReportPage::logoPath(app_.programFolder(), app_.g.logoFile);
+    names.title = panel->titleLabel->text();
+    names.eventLabel = panel->eventNameLabel->text();
+    names.format = s.entryFees().value(Rows::eventRow(event), EF::EventRoundFormat);
+    const RrEventStatus status = rrEventStatus(s.events(), PlayerIndex(s.players()), event);
+    names.order = RrSheetPrint::orderOf(names.content.settings.entries,
+                                        status.sheets[static_cast<size_t>(sheet - 1)]);
+    app_.printing.print(RrSheetPrint::compose(names), app_.dialogs(),
+                        QStringLiteral("Draws Cmd Click Routine."));
+}
