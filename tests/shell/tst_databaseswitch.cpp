@@ -1,6 +1,7 @@
 #include "platform/Cell.h"
 #include "shell/DatabaseSwitch.h"
 #include "shell/NavBar.h"
+#include "support/FileFixtures.h"
 #include "support/TestSupport.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -67,6 +68,7 @@ private slots:
     void refusedFileIsLeftUnchanged();
     void fileRefusedWithItsCause_data();
     void fileRefusedWithItsCause();
+    void fileOfAnActionCutShortOpensAsBefore();
     void cancelChangesNothing();
     void fileWithoutPlayers();
     void newPlayerBegunIsKeptInItsFile();
@@ -332,6 +334,32 @@ void TestDatabaseSwitch::fileRefusedWithItsCause() {
     QCOMPARE(p->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Able"));
 }
 
+// Another tournament file left with an action cut short by a killed copy
+// of the program opens as it was before that action.
+void TestDatabaseSwitch::fileOfAnActionCutShortOpensAsBefore() {
+    Fixture fx;
+    addPlayers(*fx.app, {{"Able", "Al", "", 0}});
+    PlayerWindow* p = loadWindows(fx);
+    QVERIFY(p);
+    const QString path = QDir(fx.folder()).filePath(QStringLiteral("Club.mdb"));
+    Schema::create(path, QDate(2026, 12, 1));
+    editFile(path, [](App& other) {
+        other.session.entryFees().set(0, EF::NumberOfEvents, 7);
+        addPlayers(other, {{"Young", "Yo", "", 0}});
+    });
+    QVERIFY(FileFixtures::cutShortAnAction(path));
+    fx.dialogs.clear();
+    fx.dialogs.files.push_back(path);
+    openOtherDatabase(*fx.app);
+    QVERIFY2(fx.dialogs.messages().empty(),
+             qPrintable(fx.dialogs.messages().empty() ? QString() : fx.dialogs.messages()[0].text));
+    QCOMPARE(fx.app->session.dbFile, path);
+    QCOMPARE(fx.app->g.eventCount, 7);
+    QCOMPARE(fx.app->session.events().text(0, 0), QString());
+    QCOMPARE(p->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Young"));
+    QVERIFY(!QFileInfo::exists(path + QStringLiteral("-journal")));
+}
+
 void TestDatabaseSwitch::cancelChangesNothing() {
     Fixture fx;
     PlayerWindow* p = loadWindows(fx);
@@ -398,5 +426,7 @@ void TestDatabaseSwitch::newPlayerBegunIsKeptInItsFile() {
              QStringLiteral("Zane"));
 }
 
-QTEST_MAIN(TestDatabaseSwitch)
+int main(int argc, char* argv[]) {
+    return FileFixtures::holdFileOrRun<TestDatabaseSwitch, QApplication>(argc, argv);
+}
 #include "tst_databaseswitch.moc"

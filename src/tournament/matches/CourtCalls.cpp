@@ -3,6 +3,8 @@
 #include "platform/Cell.h"
 #include "platform/Dates.h"
 #include "platform/Table.h"
+#include "tournament/courts/CourtBoxTag.h"
+#include "tournament/courts/LayoutRows.h"
 #include "tournament/matches/CourtMark.h"
 #include "tournament/matches/CourtMoves.h"
 #include "tournament/players/PlayerIndex.h"
@@ -56,6 +58,11 @@ std::vector<int> freeCourts(const Table& entryFees, const std::vector<int>& quer
         const int court = Cell::toInt(number);
         if (court <= 0 || !seen.insert(court).second)
             continue;
+        // Only a court of 1 to 100 whose own row holds a box: a match is
+        // called to a court the board shows.
+        if (CourtBoxTag::courtOf(QString::number(court)) == 0 ||
+            !LayoutRows::holdsBox(entryFees, r))
+            continue;
         if (entryFees.isEmpty(r, lineField))
             out.push_back(court);
     }
@@ -83,7 +90,7 @@ std::optional<Refusal> refusal(const Session& session, const KoCall& call) {
     if (call.court <= 0)
         return Refusal{NotPossible, QStringLiteral("Select the court to put this match on.")};
     const int courtRow = Rows::courtRow(entryFees, call.court);
-    if (courtRow < 0)
+    if (courtRow < 0 || !LayoutRows::courtHasBox(entryFees, call.court))
         return Refusal{
             NotPossible,
             QStringLiteral("There is no %1 on the courts layout.").arg(courtText(call.court))};
