@@ -5,6 +5,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
+#include <algorithm>
 
 Database::Database()
     : connectionName_(QStringLiteral("corvane-") +
@@ -90,6 +91,9 @@ void Database::commitNested() {
     --depth_;
     if (depth_ > 0) {
         exec(QStringLiteral("RELEASE s%1").arg(depth_));
+        // The steps of the savepoint now belong to the one around it.
+        for (auto& step : committedSteps_)
+            step.first = std::min(step.first, depth_);
         return;
     }
     if (!db_.commit()) {

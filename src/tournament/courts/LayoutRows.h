@@ -16,8 +16,7 @@ class Table;
 // it and the match called next), which stays on that row whatever becomes
 // of the panes around it: a split, a removal or a renumbering of the panes
 // only changes the names the rows give. A row that holds no box (PaneUsed
-// other than "1") is free for the next new box, unless its court has a
-// match on it or called next.
+// other than "1") and no court status is free for the next new box.
 namespace LayoutRows {
 
 constexpr int Tabs = 5;

@@ -161,19 +161,28 @@ bool CourtsWindow::load() {
 void CourtsWindow::loadLayout() {
     const QString routine = QStringLiteral("Courts load_split Routine.");
     LayoutStore::Layout layout;
-    if (!app_.guard(routine, [&] { layout = LayoutStore::read(app_.session); }))
+    const bool read = app_.guard(routine, [&] { layout = LayoutStore::read(app_.session); });
+    if (!read) {
+        // Nothing could be read (the failure has been told): plain tabs,
+        // and no file is written over.
         layout = LayoutStore::Layout();
+        for (LayoutStore::Tab& t : layout.tabs) {
+            t.tree = PaneTree::initial();
+            t.refusal = QStringLiteral("The courts layout could not be read.");
+        }
+    }
     for (CourtTab* tab : courtTabs) {
-        const LayoutStore::Tab& read = layout.tabs[static_cast<size_t>(tab->tab())];
-        tab->tree = read.tree.paneCount() > 0 ? read.tree : PaneTree::initial();
-        tab->refusal = read.refusal;
+        const LayoutStore::Tab& stored = layout.tabs[static_cast<size_t>(tab->tab())];
+        tab->tree = stored.tree;
+        tab->refusal = stored.refusal;
         tab->rebuild();
-        // Told once each time the window is built; the file is not touched.
-        if (tab->refused())
-            reportError(routine, read.refusal + QStringLiteral(" It was not read and is kept as "
+    }
+    // Told once each time the window is built; the file is not touched.
+    for (CourtTab* tab : courtTabs)
+        if (read && tab->refused())
+            reportError(routine, tab->refusal + QStringLiteral(" It was not read and is kept as "
                                                                "it is; the tab shows its boxes "
                                                                "in a plain layout."));
-    }
     app_.guard(QStringLiteral("Courts temp_panel_do Routine."),
                [&] { LayoutRows::markUnusedRows(app_.session.entryFees()); });
     for (const LayoutStore::Placement& p : layout.boxes)
