@@ -6,6 +6,7 @@
 #include "tournament/store/Rows.h"
 
 #include <QCryptographicHash>
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
@@ -26,8 +27,10 @@ void put(Table& t, int row, int field, const QVariant& v) {
     t.set(row, field, v);
 }
 
-int courtOnRow(const Table& t, int row) {
-    return CourtBoxTag::courtOf(t.text(row, EF::CourtNumber));
+// The court number a row names, whether the layout knows it or not ("101"
+// from edited or foreign data): 0 for a text box or a row of no court.
+int numberOnRow(const Table& t, int row) {
+    return std::max(0, Cell::toInt(t.value(row, EF::CourtNumber)));
 }
 
 bool hasStatus(const Table& t, int row) {
@@ -92,7 +95,7 @@ std::map<int, int> save(Table& t, const std::vector<Box>& boxes, const std::vect
     for (int r : released) {
         if (held.count(r))
             continue;
-        const int court = courtOnRow(t, r);
+        const int court = numberOnRow(t, r);
         if (court != 0 && rowHasMatch(t, r))
             throw std::runtime_error(
                 QStringLiteral("Court %1 has a match on it or a match called next: its box "

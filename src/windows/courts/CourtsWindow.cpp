@@ -3,6 +3,7 @@
 
 #include "windows/courts/CourtsWindow.h"
 
+#include "platform/Cell.h"
 #include "shell/App.h"
 #include "shell/NavBar.h"
 #include "tournament/courts/CourtBoxTag.h"
@@ -24,12 +25,14 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
 #include <stdexcept>
 
 using namespace FormLayout;
@@ -177,12 +180,20 @@ void CourtsWindow::loadLayout() {
         tab->refusal = stored.refusal;
         tab->rebuild();
     }
-    // Told once each time the window is built; the file is not touched.
-    for (CourtTab* tab : courtTabs)
-        if (read && tab->refused())
+    // A file that could not be read is told once (again only once it has
+    // been changed), not at every building of the window; it is not touched.
+    const Session& s = app_.session;
+    for (CourtTab* tab : courtTabs) {
+        if (!read || !tab->refused())
+            continue;
+        const QString path = LayoutFile::path(s.layoutDir, tab->tab(), s.baseName);
+        const QString told =
+            path + QLatin1Char('\n') + QFileInfo(path).lastModified().toString(Qt::ISODateWithMs);
+        if (app_.g.unreadLayoutFilesTold.insert(told).second)
             reportError(routine, tab->refusal + QStringLiteral(" It was not read and is kept as "
                                                                "it is; the tab shows its boxes "
                                                                "in a plain layout."));
+    }
     app_.guard(QStringLiteral("Courts temp_panel_do Routine."),
                [&] { LayoutRows::markUnusedRows(app_.session.entryFees()); });
     for (const LayoutStore::Placement& p : layout.boxes)
@@ -494,9 +505,12 @@ void CourtsWindow::fillPane(CourtTab* tab, const QString& pane) {
 void CourtsWindow::emptyBox(CourtTab* tab, CourtBox* b) {
     app_.guard(QStringLiteral("frmMenu mnudeletroom Click Routine."), [&] {
         // A court with a match on it or called next keeps its box, so that
-        // the match keeps its court.
-        const int court = CourtBoxTag::courtOf(CourtBoxTag::parse(b->tag).court);
-        if (court != 0 && LayoutRows::courtHasMatch(app_.session.entryFees(), court)) {
+        // the match keeps its court: a court of any number, the layout's own
+        // (1 to 100) or one of edited or foreign data.
+        const Table& ef = app_.session.entryFees();
+        const int court = std::max(0, Cell::toInt(CourtBoxTag::parse(b->tag).court));
+        if (court != 0 && (LayoutRows::courtHasMatch(ef, court) ||
+                           (b->row >= 0 && LayoutRows::rowHasMatch(ef, b->row)))) {
             app_.dialogs().message(
                 QStringLiteral("Not Allowed"),
                 QStringLiteral("Court %1 has a match on it or a match called next.\n"

@@ -142,30 +142,39 @@ void TestCourtRows::releasedRowIsEmptied() {
     QCOMPARE(Rows::courtRow(ef(), 6), 0);
 }
 
+// The last court is court 4, or court 101 (a number of edited or foreign
+// data, which the layout does not offer but whose match is kept all the
+// same).
 void TestCourtRows::rowOfACourtWithAMatchIsNeverReleased_data() {
     QTest::addColumn<bool>("now");
-    QTest::newRow("a match on court") << true;
-    QTest::newRow("a match called next") << false;
+    QTest::addColumn<int>("last");
+    QTest::newRow("a match on court") << true << 4;
+    QTest::newRow("a match called next") << false << 4;
+    QTest::newRow("a match on court 101") << true << 101;
+    QTest::newRow("a match called next to court 101") << false << 101;
 }
 
 void TestCourtRows::rowOfACourtWithAMatchIsNeverReleased() {
     QFETCH(bool, now);
+    QFETCH(int, last);
     layOutCourts(fx_->session, {{{1}, {2}, {3}, {4}}});
+    if (last != 4)
+        ef().set(3, EF::CourtNumber, CourtBoxTag::threeDigits(last));
     if (now)
-        putOnCourt(fx_->session, 4, {.event = 1, .side1 = "Ames"});
+        putOnCourt(fx_->session, last, {.event = 1, .side1 = "Ames"});
     else
-        callNext(fx_->session, 4, {.event = 1, .side1 = "Ames"});
+        callNext(fx_->session, last, {.event = 1, .side1 = "Ames"});
     const QByteArray before = fileBytes(fx_->dbPath());
     const QString error = actionError(fx_->session, [&] {
         LayoutRows::save(ef(), {court(0, "2", 1, 1, 0), court(0, "1", 2, 2, 1)}, {2, 3});
     });
-    QVERIFY2(error.contains(QStringLiteral("Court 4 ")), qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("Court %1 ").arg(last)), qPrintable(error));
     // Nothing was written, court 3's row included.
     QCOMPARE(fileBytes(fx_->dbPath()), before);
-    QCOMPARE(Rows::courtRow(ef(), 4), 3);
+    QCOMPARE(Rows::courtRow(ef(), last), 3);
     QCOMPARE(Rows::courtRow(ef(), 3), 2);
     QCOMPARE(ef().text(0, EF::PaneName), QStringLiteral("1"));
-    QVERIFY(LayoutRows::courtHasMatch(ef(), 4));
+    QCOMPARE(ef().text(3, now ? EF::OnCourtLine1 : EF::NextCourtLine1), QStringLiteral("Ames"));
 }
 
 void TestCourtRows::newCourtBoxTakesItsCourtsOwnRow() {

@@ -86,6 +86,7 @@ private slots:
     void fileThatCannotBeReadIsNeverWritten();
     void missingFileGivesEveryBoxAPane();
     void boxWhosePaneIsGoneTakesAnEmptyOne();
+    void layoutOfAnEarlierBuildStillOpens();
     void newTournamentFilesHaveFourPanesATab();
 
 private:
@@ -268,6 +269,46 @@ void TestLayoutStore::boxWhosePaneIsGoneTakesAnEmptyOne() {
     ef().set(2, EF::PaneTab, QStringLiteral("x"));
     QCOMPARE(placed(LayoutStore::read(session()))[2], QStringLiteral("none"));
     QCOMPARE(ef().text(2, EF::CourtNumber), QStringLiteral("003"));
+}
+
+// An earlier build kept a row for every pane, empty ones included, and
+// wrote its files in the first format: the boxes still go into their panes,
+// and the next save writes the files anew.
+void TestLayoutStore::layoutOfAnEarlierBuildStillOpens() {
+    layOutCourts(session(), {});
+    const QString path = fileOf(session(), 0);
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("corvane-courts-layout 1\nacross 1000 1000 1000\npane 1\npane 2\npane 3\n");
+    }
+    QVERIFY(action(session(), [&] {
+        ef().set(0, EF::PaneUsed, QStringLiteral("0"));
+        for (int row : {1, 2}) {
+            ef().set(row, EF::PaneUsed, QStringLiteral("1"));
+            ef().set(row, EF::PaneTab, 0);
+            ef().set(row, EF::PaneName, QString::number(row + 1));
+            ef().set(row, EF::CourtNumber, CourtBoxTag::threeDigits(row + 4));
+            ef().set(row, EF::CourtBoxIndex, row);
+            ef().set(row, EF::CourtBoxBackColor, QStringLiteral("12648384"));
+            ef().set(row, EF::CourtBoxText, QStringLiteral("Blank"));
+        }
+    }));
+    putOnCourt(session(), 5, {.event = 1, .side1 = "Ames"});
+    fx_->reopen();
+    LayoutStore::Layout l = LayoutStore::read(session());
+    QCOMPARE(l.tabs[0].tree.paneCount(), 3);
+    QCOMPARE(placed(l), (std::map<int, QString>{{1, "0:2"}, {2, "0:3"}}));
+    LayoutStore::save(
+        session(),
+        {&l.tabs[0].tree, &l.tabs[1].tree, &l.tabs[2].tree, &l.tabs[3].tree, &l.tabs[4].tree}, {},
+        {{1, 0, "2", CourtBoxTag::make("OLD", "005", "Blank"), 0xC0FFC0, 1},
+         {2, 0, "3", CourtBoxTag::make("OLD", "006", "Blank"), 0xC0FFC0, 2}},
+        {});
+    QCOMPARE(LayoutFile::readContents(path).rowsKey, LayoutRows::key(ef(), 0));
+    QCOMPARE(ef().text(Rows::courtRow(ef(), 5), EF::OnCourtLine1), QStringLiteral("Ames"));
+    QCOMPARE(placed(LayoutStore::read(session())),
+             (std::map<int, QString>{{1, "0:2"}, {2, "0:3"}}));
 }
 
 void TestLayoutStore::newTournamentFilesHaveFourPanesATab() {

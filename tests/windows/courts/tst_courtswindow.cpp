@@ -92,6 +92,7 @@ private slots:
     void courtNumberChecks();
     void courtShownTwiceIsRefused();
     void emptyBoxRebuildsInEditing();
+    void courtWithAMatchKeepsItsBox_data();
     void courtWithAMatchKeepsItsBox();
     void closingWhileEditingEnablesTheSearchList();
     void tabNamesDialog();
@@ -310,11 +311,12 @@ void TestCourtsWindow::missingOrBadFileKeepsEveryCourtOnTheBoard() {
     for (int r = 8; r < 16; ++r)
         rowsBefore << ef().text(r, EF::PaneName) + ef().text(r, EF::CourtNumber);
 
-    auto check = [&](CourtsWindow* w) {
+    // Whether the file is said to be unread at this building of the window.
+    auto check = [&](CourtsWindow* w, bool told) {
         QVERIFY(w);
         const auto shown = fx_->dialogs.messages();
-        QCOMPARE(shown.size(), size_t(kind == "missing" ? 0 : 1));
-        if (kind != "missing") {
+        QCOMPARE(shown.size(), size_t(told ? 1 : 0));
+        if (told) {
             QCOMPARE(shown[0].title, QStringLiteral("Application Error"));
             QVERIFY(shown[0].text.endsWith(QStringLiteral("\nCourts load_split Routine.")));
             QVERIFY(shown[0].text.contains(QStringLiteral("s1-Corv.slf")));
@@ -330,9 +332,10 @@ void TestCourtsWindow::missingOrBadFileKeepsEveryCourtOnTheBoard() {
         QCOMPARE(boxOfCourt(w, 12)->onCourtLabel->text(), QStringLiteral("Event 3 ON 12 Min"));
         QCOMPARE(boxOfCourt(w, 15)->nextLabel->text(), QStringLiteral("Event No 4 (NEXT)"));
     };
-    check(show());
+    check(show(), kind != "missing");
 
-    // An edit of the first tab, saved and built again.
+    // An edit of the first tab, saved and built again: the file is not told
+    // again.
     fx_->dialogs.clear();
     CourtsWindow* w = current();
     QTest::mouseClick(w->layoutButton, Qt::LeftButton);
@@ -342,6 +345,7 @@ void TestCourtsWindow::missingOrBadFileKeepsEveryCourtOnTheBoard() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     leaveEditing(current());
     QVERIFY(!boxOfCourt(current(), 3));
+    QVERIFY(fx_->dialogs.messages().empty());
     if (kind == "missing") {
         QCOMPARE(LayoutFile::read(second).paneCount(), 8);
     } else if (kind == "file") {
@@ -355,10 +359,21 @@ void TestCourtsWindow::missingOrBadFileKeepsEveryCourtOnTheBoard() {
         rowsAfter << ef().text(r, EF::PaneName) + ef().text(r, EF::CourtNumber);
     QCOMPARE(rowsAfter, rowsBefore);
     QCOMPARE(ef().text(Rows::courtRow(ef(), 12), EF::OnCourtLine1), QStringLiteral("Ames"));
-    fx_->dialogs.clear();
     fx_->app->windows().unload(WinId::Courts);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    check(show());
+    check(show(), false);
+
+    // Changed, and still bad: told once more.
+    if (kind != "file")
+        return;
+    QFile f(second);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(QFileInfo(second).lastModified().addSecs(60),
+                          QFileDevice::FileModificationTime));
+    f.close();
+    fx_->app->windows().unload(WinId::Courts);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    check(show(), true);
 }
 
 // The panes of a tab whose file could not be read are not split or removed:
@@ -811,16 +826,29 @@ void TestCourtsWindow::emptyBoxRebuildsInEditing() {
     QVERIFY(fx_->dialogs.messages().empty());
 }
 
+// Court 10, or court 101 of edited or foreign data in its place.
+void TestCourtsWindow::courtWithAMatchKeepsItsBox_data() {
+    QTest::addColumn<int>("court");
+    QTest::newRow("court 10") << 10;
+    QTest::newRow("court 101") << 101;
+}
+
 void TestCourtsWindow::courtWithAMatchKeepsItsBox() {
-    putOnCourt(*fx_->app, 10, {.event = 3, .side1 = "Ames"});
+    QFETCH(int, court);
+    if (court != 10)
+        ef().set(Rows::courtRow(ef(), 10), EF::CourtNumber, QString::number(court));
+    putOnCourt(*fx_->app, court, {.event = 3, .side1 = "Ames"});
     CourtsWindow* w = enterEditing();
     QVERIFY(w);
     bringForward(1);
-    rightClick(boxOfCourt(w, 10), &PaneMenu::emptyBoxAction);
+    rightClick(boxOfCourt(w, court), &PaneMenu::emptyBoxAction);
     QCOMPARE(fx_->dialogs.titles(), QStringList({"Not Allowed"}));
-    QVERIFY(boxOfCourt(w, 10));
+    QVERIFY(fx_->dialogs.messages()[0].text.startsWith(QStringLiteral("Court %1 ").arg(court)));
+    QVERIFY(boxOfCourt(w, court));
     QVERIFY(!w->emptyBoxTimer.isActive());
-    QCOMPARE(ef().text(Rows::courtRow(ef(), 10), EF::OnCourtLine1), QStringLiteral("Ames"));
+    leaveEditing(w);
+    QCOMPARE(ef().text(Rows::courtRow(ef(), court), EF::OnCourtLine1), QStringLiteral("Ames"));
+    QVERIFY(boxOfCourt(current(), court));
 }
 
 // The window closed while its layout is edited: the player window's search
