@@ -82,6 +82,11 @@ Layout read(const Session& session) {
             tab.refusal = QString::fromUtf8(e.what());
             tab.tree = plain;
         }
+        // A file of fewer panes than its tab has boxes (a file and rows of
+        // an earlier build that a crash left disagreeing): panes are added,
+        // so that every box shows. The file is written so at the next save.
+        tab.tree.addPanes(std::min(boxesOfTab[static_cast<size_t>(t)], int(PaneTree::MaxPanes)) -
+                          tab.tree.paneCount());
     }
 
     // Each box into the pane its row names, then those left over into the

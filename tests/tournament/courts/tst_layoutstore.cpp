@@ -86,6 +86,7 @@ private slots:
     void fileThatCannotBeReadIsNeverWritten();
     void missingFileGivesEveryBoxAPane();
     void boxWhosePaneIsGoneTakesAnEmptyOne();
+    void fileOfFewerPanesThanBoxesGetsPanesAdded();
     void layoutOfAnEarlierBuildStillOpens();
     void newTournamentFilesHaveFourPanesATab();
 
@@ -269,6 +270,30 @@ void TestLayoutStore::boxWhosePaneIsGoneTakesAnEmptyOne() {
     ef().set(2, EF::PaneTab, QStringLiteral("x"));
     QCOMPARE(placed(LayoutStore::read(session()))[2], QStringLiteral("none"));
     QCOMPARE(ef().text(2, EF::CourtNumber), QStringLiteral("003"));
+}
+
+// The rows and the file of an earlier build that a crash left disagreeing:
+// five boxes on the first tab, and a file of three panes. Every box shows,
+// court 5 with its match.
+void TestLayoutStore::fileOfFewerPanesThanBoxesGetsPanesAdded() {
+    layOutCourts(session(), {{{1}, {2}, {3}, {4}, {5}}, {{9}}});
+    putOnCourt(session(), 5, {.event = 1, .side1 = "Ames"});
+    const QString path = fileOf(session(), 0);
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("corvane-courts-layout 1\nacross 1000 1000 1000\npane 1\npane 2\npane 3\n");
+    }
+    const QByteArray before = fileBytes(path);
+    const LayoutStore::Layout l = LayoutStore::read(session());
+    QVERIFY(!l.tabs[0].refused());
+    QCOMPARE(l.tabs[0].tree.paneCount(), 5);
+    QCOMPARE(placed(l),
+             (std::map<int, QString>{
+                 {0, "0:1"}, {1, "0:2"}, {2, "0:3"}, {3, "0:4"}, {4, "0:5"}, {5, "1:1"}}));
+    // Read only: the file is written at the next save.
+    QCOMPARE(fileBytes(path), before);
+    QCOMPARE(ef().text(Rows::courtRow(ef(), 5), EF::OnCourtLine1), QStringLiteral("Ames"));
 }
 
 // An earlier build kept a row for every pane, empty ones included, and

@@ -47,6 +47,8 @@ private slots:
     void paneOrderIsDepthFirst();
     void boxesAfterChangesOnSeveralTabs();
     void boxesMoveWithTheirPanes();
+    void addedPanesComeAfterTheOthers_data();
+    void addedPanesComeAfterTheOthers();
 };
 
 void TestPaneTree::initialLayoutHasFourPanesTwoByTwo() {
@@ -203,4 +205,37 @@ void TestPaneTree::boxesMoveWithTheirPanes() {
 }
 
 QTEST_GUILESS_MAIN(TestPaneTree)
+// Panes added below the others keep every pane before them, with its box,
+// its place in pane order and its name.
+void TestPaneTree::addedPanesComeAfterTheOthers_data() {
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<int>("added");
+    QTest::newRow("three across, one more") << "across" << 1;
+    QTest::newRow("three across, five more") << "across" << 5;
+    QTest::newRow("a split tab, two more") << "split" << 2;
+    QTest::newRow("none") << "across" << 0;
+}
+
+void TestPaneTree::addedPanesComeAfterTheOthers() {
+    QFETCH(QString, shape);
+    QFETCH(int, added);
+    PaneTree tree = across(3);
+    if (shape == "split")
+        QVERIFY(tree.split("2", Direction::Down));
+    const QList<int> before = boxesOf(tree);
+    const QStringList names = tree.namesInOrder();
+    const PaneTree original = tree;
+    tree.addPanes(added);
+    QCOMPARE(tree.paneCount(), int(before.size()) + added);
+    QCOMPARE(boxesOf(tree).mid(0, before.size()), before);
+    QCOMPARE(boxesOf(tree).mid(before.size()), QList<int>(added, 0));
+    QCOMPARE(tree.namesInOrder().mid(0, names.size()), names);
+    QCOMPARE(tree.namesInOrder().last(), QString::number(before.size() + added));
+    if (added > 0) {
+        // Below the others, which keep their division whole.
+        QCOMPARE(tree.root().direction, Direction::Down);
+        QVERIFY(tree.root().children.front() == original.root());
+    }
+}
+
 #include "tst_panetree.moc"
