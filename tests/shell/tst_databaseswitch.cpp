@@ -68,6 +68,7 @@ private slots:
     void refusedFileIsLeftUnchanged();
     void fileRefusedWithItsCause_data();
     void fileRefusedWithItsCause();
+    void fileOfAnActionCutShortOpensAsBefore_data();
     void fileOfAnActionCutShortOpensAsBefore();
     void cancelChangesNothing();
     void fileWithoutPlayers();
@@ -335,8 +336,18 @@ void TestDatabaseSwitch::fileRefusedWithItsCause() {
 }
 
 // Another tournament file left with an action cut short by a killed copy
-// of the program opens as it was before that action.
+// of the program opens as it was before that action: a copy on this
+// computer, or on another one whose lock is left, which the user is asked
+// about once.
+void TestDatabaseSwitch::fileOfAnActionCutShortOpensAsBefore_data() {
+    QTest::addColumn<QString>("killed"); // "here", or the user's answer
+    QTest::newRow("here") << "here";
+    QTest::newRow("on another computer, done with it") << "done";
+    QTest::newRow("on another computer, still open there") << "still open";
+}
+
 void TestDatabaseSwitch::fileOfAnActionCutShortOpensAsBefore() {
+    QFETCH(QString, killed);
     Fixture fx;
     addPlayers(*fx.app, {{"Able", "Al", "", 0}});
     PlayerWindow* p = loadWindows(fx);
@@ -348,11 +359,32 @@ void TestDatabaseSwitch::fileOfAnActionCutShortOpensAsBefore() {
         addPlayers(other, {{"Young", "Yo", "", 0}});
     });
     QVERIFY(FileFixtures::cutShortAnAction(path));
+    if (killed != "here")
+        FileFixtures::lockAsAnotherComputer(path, "DESK-2");
+    const QByteArray before = fileBytes(path);
+    const QByteArray journal = fileBytes(path + QStringLiteral("-journal"));
     fx.dialogs.clear();
     fx.dialogs.files.push_back(path);
+    if (killed != "here")
+        fx.dialogs.answers.push_back(killed == "done" ? Dialogs::Answer::No : Dialogs::Answer::Yes);
     openOtherDatabase(*fx.app);
-    QVERIFY2(fx.dialogs.messages().empty(),
-             qPrintable(fx.dialogs.messages().empty() ? QString() : fx.dialogs.messages()[0].text));
+    const auto shown = fx.dialogs.messages();
+    if (killed != "here") {
+        QVERIFY(!shown.empty());
+        QCOMPARE(shown[0].title, QStringLiteral("File In Use"));
+        QCOMPARE(shown[0].buttons, Dialogs::Buttons::YesNo);
+        QVERIFY(shown[0].text.contains(QStringLiteral("\"DESK-2\"")));
+    }
+    if (killed == "still open") {
+        // Refused, the file and its journal as they were.
+        QCOMPARE(shown.size(), size_t(2));
+        QVERIFY(shown[1].text.contains(QStringLiteral("\"DESK-2\"")));
+        QCOMPARE(fx.app->session.dbFile, fx.dbPath());
+        QCOMPARE(fileBytes(path), before);
+        QCOMPARE(fileBytes(path + QStringLiteral("-journal")), journal);
+        return;
+    }
+    QCOMPARE(shown.size(), size_t(killed == "here" ? 0 : 1));
     QCOMPARE(fx.app->session.dbFile, path);
     QCOMPARE(fx.app->g.eventCount, 7);
     QCOMPARE(fx.app->session.events().text(0, 0), QString());

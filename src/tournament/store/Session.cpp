@@ -154,10 +154,11 @@ Session::~Session() {
     close();
 }
 
-void Session::checkTournamentFile(const QString& path) {
+void Session::checkTournamentFile(const QString& path,
+                                  const std::function<bool(const QString& computer)>& takeOver) {
     checkHeader(path);
     if (hasJournal(path)) {
-        const std::unique_ptr<FileLock> lock = takeLock(path, FileLock::TakeOver());
+        const std::unique_ptr<FileLock> lock = takeLock(path, takeOver);
         rollBackCutShortAction(path);
     }
     checkContents(path);

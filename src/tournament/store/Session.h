@@ -79,8 +79,12 @@ public:
 
     // Checks a file without changing it: its layout and its integrity;
     // throws as open() does. An action cut short on it is rolled back first,
-    // under the file's lock.
-    static void checkTournamentFile(const QString& path);
+    // under the file's lock; a lock that names another computer is then
+    // taken over only when `takeOver`, asked with that computer's name, says
+    // so (else the file is refused as held there).
+    static void
+    checkTournamentFile(const QString& path,
+                        const std::function<bool(const QString& computer)>& takeOver = nullptr);
     // SQLite's quick check on an open file: throws DamagedFileError when its
     // pages do not hold together.
     static void checkIntegrity(Database& db, const QString& path);
