@@ -38,12 +38,18 @@ int categoryOf(int event) {
     return (event - 1) % 5;
 }
 
+// The clubs of the full draw's entrants, in turn: clubs of unequal sizes
+// and a few players without a club.
+const QStringList FullDrawClubs = {"Lakeside", "Hillcrest", "Riverside", "Lakeside", "Parkview",
+                                   "--------", "Hillcrest", "Lakeside",  "Seaview"};
+
 // A player's three entries (a singles, a doubles and a mixed event open to
-// the player's sex) and partner numbers.
+// the player's sex), partner numbers and club.
 struct Entries {
     std::array<int, 3> events{};
     int doubles = 0;
     int mixed = 0;
+    QString club = QStringLiteral("--------");
 };
 
 // Player n is a man when n is even. Entrants of a doubles event are paired
@@ -68,6 +74,8 @@ std::vector<Entries> enterPlayers() {
         // them enter the next men's singles event.
         if (p.events[0] == FullDrawEvent && ++fullDrawEntries > 64)
             p.events[0] = FullDrawEvent - 5;
+        if (p.events[0] == FullDrawEvent)
+            p.club = FullDrawClubs[(fullDrawEntries - 1) % FullDrawClubs.size()];
         doubles[p.events[1]].push_back(n);
         (sex == 0 ? mixedMen : mixedWomen)[p.events[2]].push_back(n);
     }
@@ -136,7 +144,7 @@ void makeLargeTournament(const QString& path) {
         v[PD::Seed] = n % 17 == 0 ? (n % 64) + 1 : 100;
         v[PD::PlayersCountry] = QStringLiteral("--------");
         v[PD::DateOfBirth] = Dates::format(QDate(1960 + n % 50, 1 + n % 12, 1 + n % 28));
-        v[PD::ClubBelongsTo] = QStringLiteral("--------");
+        v[PD::ClubBelongsTo] = entered.club;
         v[PD::PlayersState] = QStringLiteral("--------");
         v[PD::PlayersSex] = n % 2;
         v[PD::DoublesPartner] = entered.doubles;
@@ -200,6 +208,11 @@ void makeLargeTournament(const QString& path) {
             }
         }
     }
+    // The club list holds the clubs of the full draw after its "--------".
+    int clubRow = 1;
+    for (const QString& club :
+         QStringList{"Lakeside", "Hillcrest", "Riverside", "Parkview", "Seaview"})
+        setCell(db, "EntryFees", clubRow++, EF::ClubListName, club);
     setCell(db, "EntryFees", Rows::Settings, EF::NumberOfEvents, Events);
     setCell(db, "EntryFees", Rows::Settings, EF::LastPlayerNumber, Players);
     tx.commit();

@@ -8,6 +8,7 @@
 // singles, a doubles and a mixed event open to the player's sex, most with
 // doubles and mixed partners, and the draws made; the knock-out draw of
 // event 1 is under way. The men's singles knock-out event FullDrawEvent has
-// exactly 64 entries, some of them seeded.
+// exactly 64 entries, some of them seeded, from five clubs of unequal sizes
+// and none.
 constexpr int FullDrawEvent = 11;
 void makeLargeTournament(const QString& path);

@@ -34,6 +34,10 @@ public:
 
     QSqlDatabase& connection() { return db_; }
 
+    // An identifier as a statement names it: in double quotes, a quote in it
+    // doubled. Only for names already checked against their rule.
+    static QString quoted(const QString& identifier);
+
     // Transactions (see TransactionGuard).
     void beginNested();
     void commitNested();

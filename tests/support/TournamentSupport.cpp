@@ -7,6 +7,7 @@
 #include "tournament/courts/LayoutStore.h"
 #include "tournament/draws/KoSheetGeometry.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoLineTables.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/Schema.h"
 #include "tournament/store/StoredCodes.h"
@@ -248,6 +249,20 @@ void putOnCourt(Session& session, int court, const CourtMatch& match) {
 
 void callNext(Session& session, int court, const CourtMatch& match) {
     putMatch(session, court, match, false);
+}
+
+KoPlacement::LineTable newFileLineTable(int sheetLines) {
+    KoPlacement::LineTable t;
+    t.sheetLines = sheetLines;
+    for (int k = 0; k < 64; ++k) {
+        const int first = KoLineTables::firstRoundLine(sheetLines, k);
+        const int bye = KoLineTables::byeLine(sheetLines, k);
+        if (first >= 0)
+            t.firstRound[static_cast<size_t>(k)] = first;
+        if (bye >= 0)
+            t.byes[static_cast<size_t>(k)] = bye;
+    }
+    return t;
 }
 
 void makeKnockoutDraw(Session& session, int event, int sizeCode, int toPlay) {

@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/RandomSource.h"
+#include "tournament/draws/KoPlacement.h"
 #include "tournament/store/MatchesToPlay.h"
 #include "tournament/store/Session.h"
 
@@ -115,6 +116,9 @@ struct EventSpec {
 int defineEvents(Session& session, const std::vector<EventSpec>& events);
 // The same, keeping the number of events in the fixture.
 void defineEvents(TournamentFixture& fx, const std::vector<EventSpec>& events);
+
+// The knock-out line table of a sheet as a new file carries it.
+KoPlacement::LineTable newFileLineTable(int sheetLines);
 
 // A knock-out draw made for the event, without entries: its sheet-size code
 // (6, 3, 1, 8, 4, 2; empty when 0) with its first round's row step, and the

@@ -30,6 +30,31 @@ std::vector<Pairing::PairedEntry> entriesOf(const Table& players, const std::vec
     return Pairing::pairEntries(Pairing::candidatesOf(players, rows, kind), kind);
 }
 
+// The event's entries, a pair under its better-seeded member, and what their
+// order reads of each.
+struct EventEntries {
+    std::vector<Pairing::PairedEntry> paired;
+    std::vector<EntryOrder::Entry> ordered;
+};
+
+EventEntries eventEntries(const Table& players, int event, DrawRecords::EntryKind kind) {
+    EventEntries out;
+    out.paired = entriesOf(
+        players, EntryOrder::seedsFirst(players, EntryOrder::enteredRows(players, event)), kind);
+    for (const Pairing::PairedEntry& e : out.paired)
+        out.ordered.push_back(EntryOrder::entryOf(players, e.player, e.partner));
+    return out;
+}
+
+// The names of an entry's players, as the draw stores them.
+QString namesOf(const Table& players, const Pairing::PairedEntry& entry) {
+    QStringList names;
+    for (int row : {entry.player, entry.partner})
+        if (row >= 0)
+            names << DrawRecords::memberOf(players, row).name;
+    return names.join(QStringLiteral(" / "));
+}
+
 } // namespace
 
 DrawRecords::EntryKind entryKindOf(const Table& entryFees, int event) {
@@ -100,6 +125,27 @@ std::optional<Refusal> refusal(const Session& session, int event,
     return std::nullopt;
 }
 
+std::optional<Question> repeatedSeedQuestion(const Session& session, int event) {
+    const Table& players = session.players();
+    const EventEntries entries =
+        eventEntries(players, event, entryKindOf(session.entryFees(), event));
+    const std::vector<std::vector<int>> repeated = EntryOrder::repeatedSeeds(entries.ordered);
+    if (repeated.empty())
+        return std::nullopt;
+    QString text = QStringLiteral("These entries hold the same seed:");
+    for (const std::vector<int>& holders : repeated) {
+        QStringList names;
+        for (int i : holders)
+            names << namesOf(players, entries.paired[static_cast<size_t>(i)]);
+        text += LineBreak +
+                QStringLiteral("Seed %1: ")
+                    .arg(entries.ordered[static_cast<size_t>(holders.front())].seed) +
+                names.join(QStringLiteral(", "));
+    }
+    text += LineBreak + QStringLiteral("Make the draw anyway?");
+    return Question{QStringLiteral("Warning"), text};
+}
+
 void makeDraw(Session& session, MatchesToPlay& counts, RandomSource& random, int event,
               const EntryOrder::Options& options, const RrPlacement::SheetSizes& sheets) {
     if (const std::optional<Refusal> refused = refusal(session, event, sheets))
@@ -110,21 +156,28 @@ void makeDraw(Session& session, MatchesToPlay& counts, RandomSource& random, int
     const DrawRecords::EntryKind kind = entryKindOf(fees, event);
     const bool knockout = EventCategories::isKnockout(fees, event);
 
-    const std::vector<int> order = EntryOrder::seedingOrder(
-        EntryOrder::entrantsOf(players, EntryOrder::enteredRows(players, event)), options, random);
+    const EventEntries found = eventEntries(players, event, kind);
+    const int n = static_cast<int>(found.paired.size());
+    KoPlacement::LineTable table;
+    std::vector<EntryOrder::Place> places;
+    if (knockout) {
+        table = KoPlacement::readLineTable(fees, DrawRecords::koSheetFor(n)->lines);
+        places = KoPlacement::orderPlaces(table, n);
+    } else {
+        places = RrPlacement::orderPlaces(sheets);
+    }
     std::vector<DrawRecords::Entry> entries;
-    for (const Pairing::PairedEntry& e : entriesOf(players, order, kind))
-        entries.push_back(Pairing::drawEntryOf(players, e, kind));
+    for (int i : EntryOrder::drawOrder(found.ordered, options, places, random))
+        entries.push_back(
+            Pairing::drawEntryOf(players, found.paired[static_cast<size_t>(i)], kind));
 
     // Every place is known before the first write.
     std::vector<DrawRecords::KoBox> boxes;
     std::array<std::vector<DrawRecords::Entry>, 8> dealt;
-    if (knockout) {
-        const int lines = DrawRecords::koSheetFor(static_cast<int>(entries.size()))->lines;
-        boxes = KoPlacement::place(KoPlacement::readLineTable(fees, lines), entries);
-    } else {
+    if (knockout)
+        boxes = KoPlacement::place(table, entries);
+    else
         dealt = RrPlacement::deal(sheets, entries);
-    }
 
     resetFinishedFlags(players, event);
     DrawClearing::clearDraw(players, fees, events, event);

@@ -45,12 +45,23 @@ struct Refusal {
 std::optional<Refusal> refusal(const Session& session, int event,
                                const RrPlacement::SheetSizes& sheets);
 
-// Makes the event's draw: reads its entries in the seeding order of the
-// options (ties of "Random" shuffled from `random`), forms the pairs, places
-// them, and only then resets the entered players' finished flags for the
-// event, clears its old draw (players, courts, both blocks) and writes the
-// new one; finally counts its matches to play again. Throws when the draw
-// is refused or a write fails.
+// A question put to the user before a draw is made.
+struct Question {
+    QString title;
+    QString text;
+};
+
+// When two or more entries of the event hold the same seed, the question
+// that names them and asks whether to make the draw anyway; none otherwise.
+std::optional<Question> repeatedSeedQuestion(const Session& session, int event);
+
+// Makes the event's draw: forms its entries (a pair with its better-seeded
+// member first), chooses their order by the options, the random source and
+// where each place of the order lands (EntryOrder::drawOrder), places them,
+// and only then resets the entered players' finished flags for the event,
+// clears its old draw (players, courts, both blocks) and writes the new one;
+// finally counts its matches to play again. Throws when the draw is refused
+// or a write fails.
 void makeDraw(Session& session, MatchesToPlay& counts, RandomSource& random, int event,
               const EntryOrder::Options& options, const RrPlacement::SheetSizes& sheets);
 

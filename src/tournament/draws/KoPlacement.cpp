@@ -95,20 +95,47 @@ QString problemOf(const LineTable& table) {
     return QString();
 }
 
-std::vector<DrawRecords::KoBox> place(const LineTable& table,
-                                      const std::vector<DrawRecords::Entry>& entries) {
-    const std::optional<DrawRecords::KoSheet> sheet =
-        DrawRecords::koSheetFor(static_cast<int>(entries.size()));
+namespace {
+// The sheet of a draw of `entries` when the table is sound and of that
+// sheet; throws otherwise.
+DrawRecords::KoSheet sheetOf(const LineTable& table, int entries) {
+    const std::optional<DrawRecords::KoSheet> sheet = DrawRecords::koSheetFor(entries);
     if (!sheet || sheet->lines != table.sheetLines || !problemOf(table).isEmpty())
         throw std::invalid_argument(
             QStringLiteral("The knock-out line table of %1 lines cannot place %2 entries.")
                 .arg(table.sheetLines)
-                .arg(entries.size())
+                .arg(entries)
                 .toStdString());
+    return *sheet;
+}
+} // namespace
+
+std::vector<EntryOrder::Place> orderPlaces(const LineTable& table, int entries) {
+    const DrawRecords::KoSheet sheet = sheetOf(table, entries);
+    std::vector<EntryOrder::Place> places;
+    places.reserve(static_cast<size_t>(entries));
+    for (size_t k = 0; k < static_cast<size_t>(entries); ++k) {
+        EntryOrder::Place place;
+        place.bye = static_cast<int>(k) < sheet.byes;
+        // The position on the sheet, top to bottom; a bye's box stands for
+        // the first position of its match.
+        const int position =
+            *(place.bye ? table.byes[k] : table.firstRound[k]) / sheet.firstRoundStep;
+        place.sections.push_back(position / 2);
+        for (int size = sheet.lines / 2; size >= 4; size /= 2)
+            place.sections.push_back(position / size);
+        places.push_back(std::move(place));
+    }
+    return places;
+}
+
+std::vector<DrawRecords::KoBox> place(const LineTable& table,
+                                      const std::vector<DrawRecords::Entry>& entries) {
+    const DrawRecords::KoSheet sheet = sheetOf(table, static_cast<int>(entries.size()));
     std::vector<DrawRecords::KoBox> boxes;
     boxes.reserve(entries.size());
     for (size_t k = 0; k < entries.size(); ++k) {
-        const bool bye = static_cast<int>(k) < sheet->byes;
+        const bool bye = static_cast<int>(k) < sheet.byes;
         boxes.push_back({*(bye ? table.byes[k] : table.firstRound[k]), bye, entries[k]});
     }
     return boxes;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tournament/draws/DrawRecords.h"
+#include "tournament/draws/EntryOrder.h"
 
 #include <QString>
 #include <array>
@@ -13,7 +14,8 @@ class Table;
 // that the database's knock-out line table of the sheet gives it. The first
 // entries receive the byes and go straight into the second round; the
 // others play in the first round. Seeds and clubs act only through the order
-// of the entries and the tables themselves.
+// of the entries (chosen knowing where each place lands) and the tables
+// themselves.
 //
 // The tables come with the database file; placement reads them only after
 // checking that they serve every draw made on their sheet, so a damaged
@@ -41,6 +43,12 @@ LineTable readLineTable(const Table& entryFees, int sheetLines);
 // number of entries of the sheet, first-round lines that fill exactly the
 // matches whose winner box no bye takes, two entries to each.
 QString problemOf(const LineTable& table);
+
+// Where each place of the order of a draw of `entries` lands on the table's
+// sheet: its first-round match (or the box of its bye), then its half, its
+// quarter and so on down to its section of four lines. The table must be
+// sound and the sheet the one for the number of entries; throws otherwise.
+std::vector<EntryOrder::Place> orderPlaces(const LineTable& table, int entries);
 
 // The boxes of the entries, in seeding order, on the table's sheet. The
 // table must be sound and the sheet the one for the number of entries;

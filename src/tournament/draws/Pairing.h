@@ -15,10 +15,12 @@ class Table;
 // Each player stands in one entry at most, and no entered player is left
 // out.
 //
-// A doubles pair takes the place in the order of the member who comes first
-// and is entered under that member. A mixed pair is entered under the man,
-// with the woman as his partner, at the man's place in the order; a woman
-// entered alone stands as the partner of a missing man.
+// A doubles pair is entered under the member who comes first among the
+// candidates (the draw puts the better-seeded first). A mixed pair is
+// entered under the man, with the woman as his partner; a woman entered
+// alone stands as the partner of a missing man. The entries come in the
+// candidates' order; the draw's order then places a pair by the better seed
+// of its two members.
 namespace Pairing {
 
 // What pairing reads of an entered player.

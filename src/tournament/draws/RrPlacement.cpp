@@ -28,6 +28,13 @@ std::vector<Seat> seats(const SheetSizes& sizes) {
     return out;
 }
 
+std::vector<EntryOrder::Place> orderPlaces(const SheetSizes& sizes) {
+    std::vector<EntryOrder::Place> places;
+    for (const Seat& seat : seats(sizes))
+        places.push_back({{seat.sheet - 1}, false});
+    return places;
+}
+
 std::array<std::vector<DrawRecords::Entry>, 8>
 deal(const SheetSizes& sizes, const std::vector<DrawRecords::Entry>& entries) {
     if (!sizesValid(sizes) || placesOf(sizes) != static_cast<int>(entries.size()))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tournament/draws/DrawRecords.h"
+#include "tournament/draws/EntryOrder.h"
 
 #include <array>
 #include <vector>
@@ -8,9 +9,8 @@
 // Round-robin placement: the entries, in seeding order, are dealt over the
 // sheets in use row by row: position 1 of each used sheet in sheet order,
 // then position 2, and so on, a sheet being passed over once it is full. So
-// the first entries of the order (the seeds) each lead a sheet, and players
-// of one club, which the club order puts next to each other, go to
-// different sheets.
+// the first entries of the order (the seeds) each lead a sheet; the order
+// itself keeps players of one club on different sheets.
 namespace RrPlacement {
 
 // The places of each sheet, sheet s at [s - 1]: 0 for a sheet not in use,
@@ -31,6 +31,10 @@ int placesOf(const SheetSizes& sizes);
 // The seat of each place in dealing order: the k-th entry of the order
 // takes seat k.
 std::vector<Seat> seats(const SheetSizes& sizes);
+
+// Where each place of the order lands: its sheet (from 0), where its entry
+// meets all the others of the sheet.
+std::vector<EntryOrder::Place> orderPlaces(const SheetSizes& sizes);
 
 // The entries of each sheet by position, sheet s at [s - 1]. The places must
 // equal the entries, so that no sheet has a position without an entry;

@@ -2,38 +2,35 @@
 
 #include "tournament/store/Fields.h"
 
-#include <algorithm>
-
 namespace KoLineTables {
 
-std::vector<int> bracketOrder(int sheetLines) {
-    std::vector<int> order{1};
-    for (int size = 2; size <= sheetLines; size *= 2) {
-        // Each seed of the smaller bracket meets its mirror seed; the pairs in
-        // the lower half of every block are turned round so that the second
-        // seed ends on the bottom line.
-        std::vector<int> next;
-        for (size_t j = 0; j < order.size(); ++j) {
-            int x = order[j];
-            int mirror = size + 1 - x;
-            if (j % 2 == 0) {
-                next.push_back(x);
-                next.push_back(mirror);
-            } else {
-                next.push_back(mirror);
-                next.push_back(x);
+std::vector<int> seedPositions(int sheetLines) {
+    if (sheetLines < 2)
+        return {};
+    std::vector<int> pos{0, sheetLines - 1};
+    // Group g holds the entries 2^g to 2^(g+1) - 1; each joins the section
+    // (of S / 2^g lines) of the entry j it would meet in a full bracket of
+    // the seeds alone, whose seed stands at one end of it.
+    for (int g = 1; (1 << g) < sheetLines; ++g) {
+        const int section = sheetLines >> g;
+        for (int k = 1 << g; k < (2 << g); ++k) {
+            const int p = pos[static_cast<std::size_t>((2 << g) - 1 - k)];
+            if (g == 1) {
+                // Seeds 3 and 4: a quarter in from the seed of their half.
+                pos.push_back(p < sheetLines / 2 ? p + sheetLines / 4 : p - sheetLines / 4);
+                continue;
             }
+            const int start = p - p % section;
+            pos.push_back(p == start ? start + section - 1 : start);
         }
-        order = std::move(next);
     }
-    return order;
+    return pos;
 }
 
 namespace {
 int positionOf(int sheetLines, int k) {
-    std::vector<int> order = bracketOrder(sheetLines);
-    auto it = std::find(order.begin(), order.end(), k + 1);
-    return it == order.end() ? -1 : static_cast<int>(it - order.begin());
+    const std::vector<int> pos = seedPositions(sheetLines);
+    return k < static_cast<int>(pos.size()) ? pos[static_cast<std::size_t>(k)] : -1;
 }
 } // namespace
 
@@ -46,7 +43,7 @@ int firstRoundLine(int sheetLines, int k) {
 int byeLine(int sheetLines, int k) {
     if (sheetLines < 2 || k < 0 || k >= sheetLines / 2)
         return -1;
-    int p = positionOf(sheetLines, k);
+    const int p = positionOf(sheetLines, k);
     return (p - p % 2) * (64 / sheetLines);
 }
 

@@ -7,6 +7,7 @@
 #include "ui/FormLayout.h"
 #include "ui/WidgetColours.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -138,8 +139,16 @@ void DrawSetupPanel::open(int event, const QString& name) {
         knockout = proceed && EventCategories::isKnockout(s.entryFees(), event);
         hasDraw = proceed && DrawMaking::hasDraw(s.entryFees(), s.events(), event);
     });
-    if (!proceed)
+    if (!proceed) {
+        if (event < 1 && s.isOpen() && s.players().rowCount() > 0)
+            app_.dialogs().message(
+                QStringLiteral("No Event"),
+                QStringLiteral("There is no event shown to set up.\r\nChoose the event in "
+                               "\"Select Event\" first; tick its category when it is not "
+                               "listed."),
+                Dialogs::Buttons::Ok, Dialogs::Icon::Information);
         return;
+    }
     if (scoreEntryPending && scoreEntryPending()) {
         app_.dialogs().message(
             QStringLiteral("No Score"),
@@ -158,6 +167,10 @@ void DrawSetupPanel::open(int event, const QString& name) {
                                    Dialogs::Buttons::OkCancel) != Dialogs::Answer::Ok)
             return;
     }
+    // Where the user was, so that closing the panel goes back there.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && parentWidget() && parentWidget()->isAncestorOf(focus) && !isAncestorOf(focus))
+        focusBefore_ = focus;
     app_.guard(routine, [&] {
         event_ = event;
         kind_ = DrawMaking::entryKindOf(s.entryFees(), event);
@@ -194,19 +207,32 @@ void DrawSetupPanel::onSheetEntriesChosen(int index) {
 }
 
 void DrawSetupPanel::onMakeDrawClicked() {
+    // The checks and the question come before the action that makes the
+    // draw, so that no action stays open while the user answers.
+    const QString routine = QStringLiteral("Draws Command2 Click Routine.");
+    const EntryOrder::Options order = chosenOrder();
     std::optional<DrawMaking::Refusal> refused;
-    bool made = false;
-    app_.guard(QStringLiteral("Draws Command2 Click Routine."), [&] {
+    std::optional<DrawMaking::Question> question;
+    const bool checked = app_.guard(routine, [&] {
         refused = DrawMaking::refusal(app_.session, event_, chosenSheets());
-        if (refused)
-            return;
-        DrawMaking::makeDraw(app_.session, app_.g.matchesToPlay, app_.random, event_, chosenOrder(),
-                             chosenSheets());
-        made = true;
+        if (!refused && order.separateSeeds)
+            question = DrawMaking::repeatedSeedQuestion(app_.session, event_);
     });
     if (refused)
         app_.dialogs().message(refused->title, refused->text, Dialogs::Buttons::Ok,
                                Dialogs::Icon::None);
+    if (!checked || refused) {
+        finish(false);
+        return;
+    }
+    // Cancel leaves the panel open with the choices as they stand.
+    if (question && app_.dialogs().message(question->title, question->text,
+                                           Dialogs::Buttons::OkCancel) != Dialogs::Answer::Ok)
+        return;
+    const bool made = app_.guard(routine, [&] {
+        DrawMaking::makeDraw(app_.session, app_.g.matchesToPlay, app_.random, event_, order,
+                             chosenSheets());
+    });
     finish(made);
 }
 
@@ -221,7 +247,25 @@ void DrawSetupPanel::onCancelClicked() {
     finish(false);
 }
 
+void DrawSetupPanel::closeUnchanged() {
+    if (isOpen())
+        finish(false);
+}
+
+void DrawSetupPanel::returnFocus() {
+    // Hiding the control that holds the focus would hand it on to the next
+    // control of the frame, in this window or another one.
+    if (!isAncestorOf(QApplication::focusWidget()))
+        return;
+    QWidget* back = focusBefore_;
+    if (back && back->isVisible() && back->isEnabled())
+        back->setFocus(Qt::OtherFocusReason);
+    else if (parentWidget())
+        parentWidget()->setFocus(Qt::OtherFocusReason);
+}
+
 void DrawSetupPanel::finish(bool drawChanged) {
+    returnFocus();
     hide();
     if (drawChanged)
         app_.windows().unload(WinId::Courts);

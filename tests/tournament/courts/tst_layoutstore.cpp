@@ -43,6 +43,16 @@ QString fileOf(const Session& s, int tab) {
     return LayoutFile::path(s.layoutDir, tab, s.baseName);
 }
 
+// A layout file as a crash, an earlier build or a hand left it.
+bool putFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// A tab of three panes in the first format, as an earlier build wrote it.
+const QByteArray kThreePanesFirstFormat =
+    "corvane-courts-layout 1\nacross 1000 1000 1000\npane 1\npane 2\npane 3\n";
+
 // The files beside the tournament file whose names end in ".new".
 QStringList pendingFiles(const QString& folder) {
     return QDir(folder).entryList({QStringLiteral("*.new")}, QDir::Files);
@@ -160,11 +170,7 @@ void TestLayoutStore::cutShortAfterTheRowsAreCommittedGivesTheNewLayout() {
     LayoutStore::save(session(), Shapes::pointers(shapes.b), {}, shapes.boxesB, {});
     const QString path = fileOf(session(), 0);
     QVERIFY(QFile::rename(path, path + QStringLiteral(".new")));
-    {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(old);
-    }
+    QVERIFY(putFile(path, old));
     fx_->reopen();
     const LayoutStore::Layout l = LayoutStore::read(session());
     QVERIFY(l.tabs[0].tree == shapes.b[0]);
@@ -210,11 +216,7 @@ void TestLayoutStore::fileThatCannotBeReadIsNeverWritten() {
     layOutCourts(session(), {{{1}}, {{9}, {10}, {11}, {12}, {13}, {14}}});
     putOnCourt(session(), 14, {.event = 1, .side1 = "Ames"});
     const QString broken = fileOf(session(), 1);
-    {
-        QFile f(broken);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("corvane-courts-layout 2\nacross 1 1\npane 1\n");
-    }
+    QVERIFY(putFile(broken, "corvane-courts-layout 2\nacross 1 1\npane 1\n"));
     const QByteArray before = fileBytes(broken);
     LayoutStore::Layout l = LayoutStore::read(session());
     QVERIFY(l.tabs[1].refused());
@@ -279,11 +281,7 @@ void TestLayoutStore::fileOfFewerPanesThanBoxesGetsPanesAdded() {
     layOutCourts(session(), {{{1}, {2}, {3}, {4}, {5}}, {{9}}});
     putOnCourt(session(), 5, {.event = 1, .side1 = "Ames"});
     const QString path = fileOf(session(), 0);
-    {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("corvane-courts-layout 1\nacross 1000 1000 1000\npane 1\npane 2\npane 3\n");
-    }
+    QVERIFY(putFile(path, kThreePanesFirstFormat));
     const QByteArray before = fileBytes(path);
     const LayoutStore::Layout l = LayoutStore::read(session());
     QVERIFY(!l.tabs[0].refused());
@@ -302,11 +300,7 @@ void TestLayoutStore::fileOfFewerPanesThanBoxesGetsPanesAdded() {
 void TestLayoutStore::layoutOfAnEarlierBuildStillOpens() {
     layOutCourts(session(), {});
     const QString path = fileOf(session(), 0);
-    {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("corvane-courts-layout 1\nacross 1000 1000 1000\npane 1\npane 2\npane 3\n");
-    }
+    QVERIFY(putFile(path, kThreePanesFirstFormat));
     QVERIFY(action(session(), [&] {
         ef().set(0, EF::PaneUsed, QStringLiteral("0"));
         for (int row : {1, 2}) {

@@ -8,6 +8,7 @@
 
 #include <QtTest>
 #include <map>
+#include <set>
 
 using namespace TestSupport;
 
@@ -22,6 +23,9 @@ private slots:
     void refusals();
     void damagedLineTableIsRefusedBeforeAnythingIsWritten();
     void seededKnockoutOfTwentyFour();
+    void aPairIsSeededByItsBetterMember();
+    void repeatedSeedsAreNamedInTheQuestion();
+    void aFileMadeBeforeKeepsItsLineTables();
     void mixedKnockoutPlacesEveryEnteredPlayerOnce();
     void doublesEntriesCountedAsPairsAndLonePlayers();
     void roundRobinOverThreeSheets();
@@ -178,14 +182,28 @@ void TestDrawMaking::seededKnockoutOfTwentyFour() {
     QCOMPARE(ev.toInt(top, EV::KoSheetCode), 3);
     QCOMPARE(ev.toInt(top, EV::KoByes), 8);
     QCOMPARE(ev.toInt(top, EV::KoFirstRoundEntries), 16);
-    // The seeds have the first byes, in seed order, on the table's bye lines.
-    for (const auto& [number, seed] : seeds) {
-        const int row = top + KoLineTables::byeLine(32, seed - 1);
-        QCOMPARE(ev.toInt(row, 41 + EV::KoPlayerNumber), number);
-        QCOMPARE(ev.text(row, 41 + EV::KoMatchScore), QStringLiteral("Bye"));
-    }
-    // Seeds 1 and 2 in opposite halves.
+    // The seeds have the first byes on the table's bye lines: seeds 1 and 2
+    // on the first two, seeds 3 and 4 on the next two in an order drawn by
+    // lot.
+    auto byeHolder = [&](int k) {
+        const int row = top + KoLineTables::byeLine(32, k);
+        if (ev.text(row, 41 + EV::KoMatchScore) != QStringLiteral("Bye"))
+            return -1;
+        return ev.toInt(row, 41 + EV::KoPlayerNumber);
+    };
+    QCOMPARE(byeHolder(0), 20);
+    QCOMPARE(byeHolder(1), 7);
+    QCOMPARE((std::set<int>{byeHolder(2), byeHolder(3)}), (std::set<int>{13, 2}));
+    // Seeds 1 and 2 in opposite halves, and so seeds 3 and 4.
     QVERIFY(KoLineTables::byeLine(32, 0) < 32 && KoLineTables::byeLine(32, 1) >= 32);
+    QVERIFY((KoLineTables::byeLine(32, 2) < 32) != (KoLineTables::byeLine(32, 3) < 32));
+    // The four players of one club meet nobody of their club in the first
+    // round.
+    for (int line = 0; line < 64; line += 4) {
+        const int a = ev.toInt(top + line, 35 + EV::KoPlayerNumber);
+        const int b = ev.toInt(top + line + 2, 35 + EV::KoPlayerNumber);
+        QVERIFY(!(a >= 3 && a <= 6 && b >= 3 && b <= 6));
+    }
     // Every entered player once, in the first round or with a bye.
     const std::map<int, int> seen = numbersInBlock(ev, KoSingles, {3, 1});
     QCOMPARE(int(seen.size()), 24);
@@ -194,6 +212,143 @@ void TestDrawMaking::seededKnockoutOfTwentyFour() {
     // Matches to play: 23, stored and counted.
     QCOMPARE(ev.toInt(top, EV::KoToPlay), 23);
     QCOMPARE(fx.matchesToPlay[KoSingles - 1], 23);
+}
+
+void TestDrawMaking::aPairIsSeededByItsBetterMember() {
+    TournamentFixture fx;
+    events(fx);
+    // Mixed: Al (unseeded) and Bea (seed 1); Cy (seed 2) and Di; Ed and Fay.
+    // Doubles: Gus (unseeded) and Hal (seed 2); Ian (seed 1) alone; Jim and
+    // Ken.
+    addPlayers(fx.session, {entrant(1, "Ames", "Al", "", 0, "Multiple", {KoMixed}, 0, 2),
+                            entrant(2, "Bell", "Bea", "", 1, "Multiple", {KoMixed}, 0, 1),
+                            entrant(3, "Cole", "Cy", "", 0, "Multiple", {KoMixed}, 0, 4),
+                            entrant(4, "Dale", "Di", "", 1, "Multiple", {KoMixed}, 0, 3),
+                            entrant(5, "East", "Ed", "", 0, "Multiple", {KoMixed}, 0, 6),
+                            entrant(6, "Ford", "Fay", "", 1, "Multiple", {KoMixed}, 0, 5),
+                            entrant(7, "Gray", "Gus", "", 0, "Multiple", {KoDoubles}, 8),
+                            entrant(8, "Hope", "Hal", "", 0, "Multiple", {KoDoubles}, 7),
+                            entrant(9, "Iles", "Ian", "", 0, "Multiple", {KoDoubles}),
+                            entrant(10, "Jury", "Jim", "", 0, "Multiple", {KoDoubles}, 11),
+                            entrant(11, "Kemp", "Ken", "", 0, "Multiple", {KoDoubles}, 10)});
+    Table& players = fx.session.players();
+    QVERIFY(action(fx.session, [&] {
+        for (const auto& [number, seed] :
+             std::map<int, int>{{2, 1}, {3, 2}, {8, 2}, {9, 1}, {1, 100}, {7, 0}})
+            players.set(rowOfPlayer(fx.session, number), PD::Seed, seed);
+        for (int event : {KoMixed, KoDoubles})
+            DrawMaking::makeDraw(fx.session, fx.matchesToPlay, fx.random, event, SeedsClubsRandom,
+                                 {});
+    }));
+    Table& ev = fx.session.events();
+    // Three entries on 4 lines: seed 1 has the bye into the final, seed 2
+    // plays on the last line.
+    auto box = [&](int event, int k, int field) {
+        const int top = Rows::koBlockRow(event);
+        return k == 0 ? ev.toInt(top + KoLineTables::byeLine(4, 0), 59 + field)
+                      : ev.toInt(top + KoLineTables::firstRoundLine(4, k), 53 + field);
+    };
+    QCOMPARE(KoLineTables::firstRoundLine(4, 1), 48);
+    // The woman seeded 1 brings her pair the seed-1 line; the man stays the
+    // first member.
+    QCOMPARE(box(KoMixed, 0, EV::KoPlayerNumber), 1);
+    QCOMPARE(box(KoMixed, 0, EV::KoPartnerNumber), 2);
+    QCOMPARE(box(KoMixed, 1, EV::KoPlayerNumber), 3);
+    // In doubles the better-seeded member is the first member.
+    QCOMPARE(box(KoDoubles, 0, EV::KoPlayerNumber), 9);
+    QCOMPARE(box(KoDoubles, 0, EV::KoPartnerNumber), 0);
+    QCOMPARE(box(KoDoubles, 1, EV::KoPlayerNumber), 8);
+    QCOMPARE(box(KoDoubles, 1, EV::KoPartnerNumber), 7);
+    // The other member's seed stays as it was.
+    QCOMPARE(players.toInt(rowOfPlayer(fx.session, 1), PD::Seed), 100);
+    QCOMPARE(players.toInt(rowOfPlayer(fx.session, 7), PD::Seed), 0);
+}
+
+void TestDrawMaking::repeatedSeedsAreNamedInTheQuestion() {
+    TournamentFixture fx;
+    events(fx);
+    singles(fx, KoSingles, 6);
+    // Seeds outside 1 to 64 are no seeds: two players holding 0 or 65 are
+    // not asked about.
+    Table& players = fx.session.players();
+    auto seed = [&](int number, const QVariant& value) {
+        players.set(rowOfPlayer(fx.session, number), PD::Seed, value);
+    };
+    seed(1, 0);
+    seed(2, 0);
+    seed(3, 65);
+    seed(4, 65);
+    seed(5, 2);
+    QVERIFY(!DrawMaking::repeatedSeedQuestion(fx.session, KoSingles));
+    seed(6, 2);
+    seed(1, 5);
+    seed(3, 5);
+    seed(4, 5);
+    const std::optional<DrawMaking::Question> q =
+        DrawMaking::repeatedSeedQuestion(fx.session, KoSingles);
+    QVERIFY(q);
+    QCOMPARE(q->title, QStringLiteral("Warning"));
+    QCOMPARE(q->text, QStringLiteral("These entries hold the same seed:\r\n"
+                                     "Seed 2: Pat  Player005, Pat  Player006\r\n"
+                                     "Seed 5: Pat  Player001, Pat  Player003, Pat  Player004\r\n"
+                                     "Make the draw anyway?"));
+    // Made anyway, the draw places every entry once.
+    QVERIFY(action(fx.session, [&] {
+        DrawMaking::makeDraw(fx.session, fx.matchesToPlay, fx.random, KoSingles, SeedsClubsRandom,
+                             {});
+    }));
+    QCOMPARE(int(numbersInBlock(fx.session.events(), KoSingles, {8, 4}).size()), 6);
+
+    // A pair is named by both members; a pair and a player alone of one seed.
+    addPlayers(fx.session, {entrant(20, "Ames", "Al", "", 0, "Multiple", {KoDoubles}, 21),
+                            entrant(21, "Bell", "Bob", "", 0, "Multiple", {KoDoubles}, 20),
+                            entrant(22, "Cole", "Cy", "", 0, "Multiple", {KoDoubles})});
+    seed(21, 3);
+    seed(22, 3);
+    QCOMPARE(DrawMaking::repeatedSeedQuestion(fx.session, KoDoubles)->text,
+             QStringLiteral("These entries hold the same seed:\r\n"
+                            "Seed 3: Bob  Bell / Al  Ames, Cy  Cole\r\n"
+                            "Make the draw anyway?"));
+}
+
+void TestDrawMaking::aFileMadeBeforeKeepsItsLineTables() {
+    // Files made by earlier builds carry tables in which seed i meets seed
+    // 17 - i with seed 3 on line 9 and seed 4 on line 8 of 16 (from 1); they
+    // are kept and drawn by.
+    TournamentFixture fx;
+    events(fx);
+    const std::vector<int> earlier = {0, 15, 8, 7, 4, 11, 12, 3, 2, 13, 10, 5, 6, 9, 14, 1};
+    Table& fees = fx.session.entryFees();
+    for (int k = 0; k < 16; ++k) {
+        fees.set(k, EF::KoLine16, earlier[static_cast<size_t>(k)] * 4);
+        fees.set(k, EF::KoByeLine16,
+                 k < 8 ? (earlier[static_cast<size_t>(k)] - earlier[static_cast<size_t>(k)] % 2) * 4
+                       : QVariant(QString()));
+    }
+    singles(fx, KoSingles, 16);
+    Table& players = fx.session.players();
+    for (int seed = 1; seed <= 4; ++seed)
+        players.set(rowOfPlayer(fx.session, seed), PD::Seed, seed);
+    // Two clubs of eight.
+    for (int n = 1; n <= 16; ++n)
+        players.set(rowOfPlayer(fx.session, n), PD::ClubBelongsTo,
+                    n % 2 ? QStringLiteral("Lakeside") : QStringLiteral("Hillcrest"));
+    QVERIFY(!DrawMaking::refusal(fx.session, KoSingles, {}));
+    DrawMaking::makeDraw(fx.session, fx.matchesToPlay, fx.random, KoSingles, {true, true, true},
+                         {});
+    fx.reopen();
+    QCOMPARE(fx.session.entryFees().toInt(2, EF::KoLine16), 32);
+    Table& ev = fx.session.events();
+    const int top = Rows::koBlockRow(KoSingles);
+    auto at = [&](int position) { return ev.toInt(top + 4 * position, 41 + EV::KoPlayerNumber); };
+    // "Alphabetical": the seeds in seed order on the file's seed lines.
+    QCOMPARE(at(0), 1);
+    QCOMPARE(at(15), 2);
+    QCOMPARE(at(8), 3);
+    QCOMPARE(at(7), 4);
+    // No club meets itself in the first round.
+    for (int m = 0; m < 8; ++m)
+        QVERIFY((at(2 * m) % 2) != (at(2 * m + 1) % 2));
 }
 
 void TestDrawMaking::mixedKnockoutPlacesEveryEnteredPlayerOnce() {

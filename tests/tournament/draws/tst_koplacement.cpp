@@ -31,6 +31,7 @@ private slots:
     void damagedTablesAreFound();
     void cellsAsPlacementReadsThem();
     void placementRefusesAWrongSheetOrADamagedTable();
+    void placesOfTheOrder();
 
 private:
     std::unique_ptr<TournamentFixture> fx_;
@@ -47,21 +48,6 @@ std::vector<Entry> entries(int n) {
         out.push_back(Entry{{QStringLiteral("P  %1").arg(k + 1), k + 1, StoredCodes::Available},
                             std::nullopt});
     return out;
-}
-
-// The table a new file carries for a sheet.
-LineTable standard(int lines) {
-    LineTable t;
-    t.sheetLines = lines;
-    for (int k = 0; k < 64; ++k) {
-        const int first = KoLineTables::firstRoundLine(lines, k);
-        const int bye = KoLineTables::byeLine(lines, k);
-        if (first >= 0)
-            t.firstRound[static_cast<size_t>(k)] = first;
-        if (bye >= 0)
-            t.byes[static_cast<size_t>(k)] = bye;
-    }
-    return t;
 }
 
 bool upperHalf(int line) {
@@ -115,7 +101,7 @@ void TestKoPlacement::everyNumberOfEntries() {
     QCOMPARE(int(matches.size() + byeBoxes.size()), lines / 2);
 
     // Seeds 1 and 2 in opposite halves; so are the entries 2j and 2j + 1,
-    // which the club order fills with two players of one club.
+    // which spreads the byes after the seeds over both halves.
     auto half = [&](int k) { return upperHalf(boxes[static_cast<size_t>(k)].line); };
     QVERIFY(half(0));
     QVERIFY(!half(1));
@@ -146,7 +132,7 @@ void TestKoPlacement::theFilesTablesAreSound() {
     QFETCH(int, lines);
     const LineTable table = KoPlacement::readLineTable(fx_->session.entryFees(), lines);
     QCOMPARE(KoPlacement::problemOf(table), QString());
-    const LineTable plain = standard(lines);
+    const LineTable plain = newFileLineTable(lines);
     QCOMPARE(KoPlacement::problemOf(plain), QString());
     QVERIFY(table.firstRound == plain.firstRound);
 }
@@ -184,7 +170,7 @@ void TestKoPlacement::damagedTablesAreFound() {
     QFETCH(bool, byeColumn);
     QFETCH(int, entry);
     QFETCH(int, line);
-    LineTable t = standard(lines);
+    LineTable t = newFileLineTable(lines);
     auto& column = byeColumn ? t.byes : t.firstRound;
     const size_t k = static_cast<size_t>(entry);
     if (line == -2)
@@ -218,10 +204,41 @@ void TestKoPlacement::cellsAsPlacementReadsThem() {
 
 void TestKoPlacement::placementRefusesAWrongSheetOrADamagedTable() {
     // Nine entries go on 16 lines, not on 8; a sheet of 2 lines is never used.
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, KoPlacement::place(standard(8), entries(9)));
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, KoPlacement::place(standard(4), entries(1)));
-    QVERIFY(!KoPlacement::problemOf(standard(2)).isEmpty());
-    QCOMPARE(int(KoPlacement::place(standard(8), entries(8)).size()), 8);
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                             KoPlacement::place(newFileLineTable(8), entries(9)));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                             KoPlacement::place(newFileLineTable(4), entries(1)));
+    QVERIFY(!KoPlacement::problemOf(newFileLineTable(2)).isEmpty());
+    QCOMPARE(int(KoPlacement::place(newFileLineTable(8), entries(8)).size()), 8);
+}
+
+void TestKoPlacement::placesOfTheOrder() {
+    // 13 entries on 16 lines: three byes. Each place lands in a first-round
+    // match (the box of a bye), a half and a quarter, as the table puts it.
+    const std::vector<EntryOrder::Place> places =
+        KoPlacement::orderPlaces(newFileLineTable(16), 13);
+    QCOMPARE(int(places.size()), 13);
+    auto sections = [&](int k) {
+        return QList<int>(places[static_cast<size_t>(k)].sections.begin(),
+                          places[static_cast<size_t>(k)].sections.end());
+    };
+    for (int k = 0; k < 13; ++k) {
+        QCOMPARE(places[static_cast<size_t>(k)].bye, k < 3);
+        const int line = k < 3 ? KoLineTables::byeLine(16, k) : KoLineTables::firstRoundLine(16, k);
+        const int position = line / 4;
+        QCOMPARE(sections(k), (QList<int>{position / 2, position / 8, position / 4}));
+    }
+    QCOMPARE(sections(0), (QList<int>{0, 0, 0}));
+    QCOMPARE(sections(1), (QList<int>{7, 1, 3})); // seed 2's bye, at the foot
+    QCOMPARE(sections(3), (QList<int>{2, 0, 1})); // seed 4's line, 5th from the top
+    // A sheet of 4 lines has no level between its matches and the sheet.
+    QCOMPARE(int(KoPlacement::orderPlaces(newFileLineTable(4), 3)[0].sections.size()), 1);
+    // A table that would not place the draw is refused.
+    LineTable damaged = newFileLineTable(16);
+    damaged.firstRound[9].reset();
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, KoPlacement::orderPlaces(damaged, 13));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                             KoPlacement::orderPlaces(newFileLineTable(16), 8));
 }
 
 QTEST_GUILESS_MAIN(TestKoPlacement)

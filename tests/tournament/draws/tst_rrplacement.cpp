@@ -15,6 +15,7 @@ private slots:
     void firstEntriesLeadTheSheets();
     void placesMustEqualEntries_data();
     void placesMustEqualEntries();
+    void placesOfTheOrderAreTheDealtSheets();
 };
 
 namespace {
@@ -129,6 +130,20 @@ void TestRrPlacement::placesMustEqualEntries() {
     QFETCH(int, entries);
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
                              RrPlacement::deal(sizesOf(sizes), ::entries(entries)));
+}
+
+void TestRrPlacement::placesOfTheOrderAreTheDealtSheets() {
+    // The k-th place of the order lands on the sheet the k-th entry is dealt
+    // to; the sheet is where its entry meets the others.
+    const SheetSizes sizes = sizesOf("0 3 0 0 4");
+    const std::vector<EntryOrder::Place> places = RrPlacement::orderPlaces(sizes);
+    QList<int> sheets;
+    for (const EntryOrder::Place& p : places) {
+        QCOMPARE(int(p.sections.size()), 1);
+        QVERIFY(!p.bye);
+        sheets << p.sections[0] + 1;
+    }
+    QCOMPARE(sheets, (QList<int>{2, 5, 2, 5, 2, 5, 5}));
 }
 
 QTEST_GUILESS_MAIN(TestRrPlacement)

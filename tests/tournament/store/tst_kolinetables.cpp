@@ -22,6 +22,10 @@ private slots:
     void everyNumberOfEntriesMakesASoundBracket();
     void seedsMeetTheirMirrorSeed_data();
     void seedsMeetTheirMirrorSeed();
+    void seedsOnTheStandardLines_data();
+    void seedsOnTheStandardLines();
+    void bestSeedsEachInTheirOwnSection_data();
+    void bestSeedsEachInTheirOwnSection();
     void emptyCellsBeyondTheDrawSize();
 
 private:
@@ -139,6 +143,60 @@ void TestKoLineTables::seedsMeetTheirMirrorSeed() {
     // Seeds 1 and 2 can meet only in the final: they stand in different halves.
     if (sheet >= 4)
         QVERIFY((cell(0, first) < 32) != (cell(1, first) < 32));
+}
+
+void TestKoLineTables::seedsOnTheStandardLines_data() {
+    QTest::addColumn<int>("sheet");
+    QTest::addColumn<int>("firstSeed");
+    QTest::addColumn<QList<int>>("lines"); // counted from 1, top to bottom
+    QTest::newRow("16, seeds 1 and 2") << 16 << 1 << QList<int>{1, 16};
+    QTest::newRow("16, seeds 3 and 4") << 16 << 3 << QList<int>{5, 12};
+    QTest::newRow("16, seeds 5 to 8") << 16 << 5 << QList<int>{4, 8, 9, 13};
+    QTest::newRow("32, seeds 3 and 4") << 32 << 3 << QList<int>{9, 24};
+    QTest::newRow("32, seeds 5 to 8") << 32 << 5 << QList<int>{8, 16, 17, 25};
+    QTest::newRow("64, seeds 1 and 2") << 64 << 1 << QList<int>{1, 64};
+    QTest::newRow("64, seeds 3 and 4") << 64 << 3 << QList<int>{17, 48};
+    QTest::newRow("64, seeds 5 to 8") << 64 << 5 << QList<int>{16, 32, 33, 49};
+    QTest::newRow("64, seeds 9 to 16") << 64 << 9 << QList<int>{8, 9, 24, 25, 40, 41, 56, 57};
+    QTest::newRow("8, seeds 3 and 4") << 8 << 3 << QList<int>{3, 6};
+    QTest::newRow("4, seeds 3 and 4") << 4 << 3 << QList<int>{2, 3};
+}
+
+void TestKoLineTables::seedsOnTheStandardLines() {
+    QFETCH(int, sheet);
+    QFETCH(int, firstSeed);
+    QFETCH(QList<int>, lines);
+    const int step = 64 / sheet;
+    const int first = KoLineTables::firstRoundColumn(sheet);
+    QList<int> got;
+    for (int k = firstSeed - 1; k < firstSeed - 1 + lines.size(); ++k)
+        got << cell(k, first) / step + 1;
+    std::sort(got.begin(), got.end());
+    QCOMPARE(got, lines);
+}
+
+void TestKoLineTables::bestSeedsEachInTheirOwnSection_data() {
+    QTest::addColumn<int>("sheet");
+    for (int s : {4, 8, 16, 32, 64})
+        QTest::addRow("%d lines", s) << s;
+}
+
+void TestKoLineTables::bestSeedsEachInTheirOwnSection() {
+    // The best 2, 4, 8 ... seeds stand one in each half, quarter, eighth ...,
+    // so that no two meet before the round of as many entries.
+    QFETCH(int, sheet);
+    const int first = KoLineTables::firstRoundColumn(sheet);
+    for (int seeds = 2; seeds <= sheet; seeds *= 2) {
+        const int section = 64 / seeds; // lines of the block
+        std::set<int> sections;
+        for (int k = 0; k < seeds; ++k)
+            sections.insert(cell(k, first) / section);
+        QCOMPARE(int(sections.size()), seeds);
+    }
+    // The bye of entry k stands on the box of its first-round line.
+    const int step = 64 / sheet;
+    for (int k = 0; k < sheet / 2; ++k)
+        QCOMPARE(cell(k, first + 1), cell(k, first) - cell(k, first) % (2 * step));
 }
 
 void TestKoLineTables::emptyCellsBeyondTheDrawSize() {

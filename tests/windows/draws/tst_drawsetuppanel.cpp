@@ -4,6 +4,7 @@
 #include "tournament/store/KoLineTables.h"
 #include "tournament/store/Rows.h"
 #include "ui/DropCombo.h"
+#include "windows/draws/AvailabilityGrid.h"
 #include "windows/draws/DrawArea.h"
 #include "windows/draws/DrawSetupPanel.h"
 #include "windows/draws/DrawsWindow.h"
@@ -33,9 +34,12 @@ private slots:
     void panelFitsTheKindOfEvent_data();
     void panelFitsTheKindOfEvent();
     void seededKnockoutOfTwentyFour();
+    void repeatedSeedsAreAskedAboutBeforeTheDraw();
     void mixedDoublesDraw();
     void roundRobinOverThreeSheets();
     void refusedMakeDrawLeavesTheStoredDraw();
+    void rebuildingTheEventListClosesThePanel_data();
+    void rebuildingTheEventListClosesThePanel();
     void clearAndMakeAgain();
     void failureHalfWayThroughMakeDraw();
 
@@ -253,6 +257,58 @@ void TestDrawSetupPanel::seededKnockoutOfTwentyFour() {
     QCOMPARE(fx.app->g.matchesToPlay[Singles - 1], 23);
 }
 
+void TestDrawSetupPanel::repeatedSeedsAreAskedAboutBeforeTheDraw() {
+    Fixture fx;
+    events(fx);
+    singles(fx, Singles, 6);
+    Table& players = fx.app->session.players();
+    players.set(rowOfPlayer(*fx.app, 2), PD::Seed, 1);
+    players.set(rowOfPlayer(*fx.app, 5), PD::Seed, 1);
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    showEvent(w, Singles);
+    click(w->summaryPanel->setupDrawButton);
+    DrawSetupPanel* p = w->setupPanel;
+    const QByteArray before = fileBytes(fx.dbPath());
+
+    // Cancel: nothing is made and the panel stays as it was.
+    fx.dialogs.answers = {Dialogs::Answer::Cancel};
+    p->makeDrawButton->setFocus();
+    click(p->makeDrawButton);
+    QCOMPARE(texts(fx.dialogs),
+             QStringList{"Warning: These entries hold the same seed:\r\nSeed 1: Pat  Player002, "
+                         "Pat  Player005\r\nMake the draw anyway?"});
+    QCOMPARE(fx.dialogs.messages()[0].buttons, Dialogs::Buttons::OkCancel);
+    QVERIFY(!p->isHidden());
+    QVERIFY(p->makeDrawButton->hasFocus());
+    QCOMPARE(fileBytes(fx.dbPath()), before);
+    QVERIFY(fx.app->session.events().isEmpty(Rows::koBlockRow(Singles), EV::KoDrawMade));
+
+    // Without "Separate Seeds" the seeds play no part and nothing is asked.
+    fx.dialogs.clear();
+    tick(p->separateSeeds);
+    click(p->makeDrawButton);
+    QVERIFY(fx.dialogs.messages().empty());
+    QVERIFY(p->isHidden());
+    QCOMPARE(fx.app->session.events().text(Rows::koBlockRow(Singles), EV::KoEntries),
+             QStringLiteral("6"));
+
+    // OK makes the draw: both entries of seed 1 are placed once, one of them
+    // on the seed-1 line with its bye.
+    fx.dialogs.answers = {Dialogs::Answer::Ok, Dialogs::Answer::Ok};
+    click(w->summaryPanel->setupDrawButton);
+    click(p->makeDrawButton);
+    QCOMPARE(fx.dialogs.titles(), (QStringList{"Warning", "Warning"}));
+    QVERIFY(fx.dialogs.messages()[1].text.endsWith("Make the draw anyway?"));
+    QVERIFY(p->isHidden());
+    QVERIFY(w->drawArea->knockoutViewShown());
+    const int seedOne = fx.app->session.events().toInt(
+        Rows::koBlockRow(Singles) + KoLineTables::byeLine(8, 0), 53 + EV::KoPlayerNumber);
+    QVERIFY(seedOne == 2 || seedOne == 5);
+}
+
 void TestDrawSetupPanel::mixedDoublesDraw() {
     Fixture fx;
     events(fx);
@@ -332,6 +388,57 @@ void TestDrawSetupPanel::roundRobinOverThreeSheets() {
     QCOMPARE(int(seen.size()), 11);
     QVERIFY(!seen.count(0));
     QCOMPARE(fx.app->g.matchesToPlay[RoundRobin - 1], 15);
+}
+
+void TestDrawSetupPanel::rebuildingTheEventListClosesThePanel_data() {
+    QTest::addColumn<int>("how");
+    QTest::newRow("the set-up option refreshes the list") << 0;
+    QTest::newRow("a tick in the grid") << 1;
+}
+
+// The event list built again while the panel is open: the panel closes as
+// Cancel does, its draw left as it was, rather than staying with its sheet
+// choices set back behind its labels.
+void TestDrawSetupPanel::rebuildingTheEventListClosesThePanel() {
+    QFETCH(int, how);
+    Fixture fx;
+    events(fx);
+    singles(fx, RoundRobin, 6, 1);
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    if (how == 1) {
+        // Men's singles offered one by one, in the grid left open.
+        tick(w->chooserPanel->categoryBoxes[0]);
+        QTest::mouseClick(w->chooserPanel->individualEventsButton, Qt::LeftButton);
+        QVERIFY(!w->grid->isHidden());
+    }
+    showEvent(w, RoundRobin);
+    click(w->summaryPanel->setupDrawButton);
+    DrawSetupPanel* p = w->setupPanel;
+    QVERIFY(!p->isHidden());
+    choose(p->sheetEntries[0], 1); // 3
+    choose(p->sheetEntries[1], 1); // 3
+    QCOMPARE(p->toInsertLabel->text(), QStringLiteral("Entries to Insert = 0"));
+    if (how == 0) {
+        fx.app->windows().drawsIfLoaded()->refreshEventList();
+    } else {
+        w->grid->setCurrentCell(Singles - 1, 2);
+        QTest::keyClick(w->grid->viewport(), Qt::Key_Space);
+        QVERIFY(w->grid->isTicked(Singles));
+    }
+    QVERIFY(p->isHidden());
+    QVERIFY(w->chooserPanel->isEnabled());
+    QVERIFY(fx.app->session.events().isEmpty(Rows::rrSheetRow(RoundRobin, 1), EV::RrSheetUsed));
+    QVERIFY(fx.dialogs.messages().empty());
+    // Opened again, the panel starts afresh, and its choices make the draw.
+    showEvent(w, RoundRobin);
+    click(w->summaryPanel->setupDrawButton);
+    QCOMPARE(p->toInsertLabel->text(), QStringLiteral("Entries to Insert = 6"));
+    choose(p->sheetEntries[0], 1);
+    choose(p->sheetEntries[1], 1);
+    click(p->makeDrawButton);
+    QVERIFY(fx.dialogs.messages().empty());
+    QCOMPARE(w->drawArea->shownSheets(), (std::vector<int>{1, 2}));
 }
 
 void TestDrawSetupPanel::refusedMakeDrawLeavesTheStoredDraw() {
