@@ -8,8 +8,8 @@
 #include "shell/DatabaseSwitch.h"
 #include "tournament/courts/CourtBoxTag.h"
 #include "tournament/courts/CourtClock.h"
-#include "tournament/courts/LayoutFile.h"
 #include "tournament/courts/LayoutRows.h"
+#include "tournament/courts/LayoutStore.h"
 #include "tournament/draws/DrawMaking.h"
 #include "tournament/draws/GameSet.h"
 #include "tournament/draws/KoSheetFill.h"
@@ -482,23 +482,24 @@ int main(int argc, char* argv[]) {
     {
         Session& s = windowApp.session;
         std::array<PaneTree, LayoutRows::Tabs> trees;
-        std::map<int, LayoutRows::Box> boxes;
+        std::vector<LayoutRows::Box> boxes;
         int court = 0;
         for (size_t t = 0; t < trees.size(); ++t) {
             trees[t] = PaneTree::grid(20);
             for (const QString& pane : trees[t].namesInOrder()) {
                 trees[t].setBox(pane, ++court);
-                boxes[court] = {CourtBoxTag::make(QStringLiteral("OLD"),
-                                                  CourtBoxTag::threeDigits(court),
-                                                  QStringLiteral("Blank")),
-                                0xC0FFC0};
+                boxes.push_back(
+                    {court, int(t), pane,
+                     CourtBoxTag::make(QStringLiteral("OLD"), CourtBoxTag::threeDigits(court),
+                                       QStringLiteral("Blank")),
+                     0xC0FFC0});
             }
-            LayoutFile::write(LayoutFile::path(s.layoutDir, int(t), s.baseName), trees[t]);
         }
+        LayoutStore::save(s, {&trees[0], &trees[1], &trees[2], &trees[3], &trees[4]}, {}, boxes,
+                          {});
         {
             TransactionGuard tx(s.db);
             Table& ef = s.entryFees();
-            LayoutRows::save(ef, {&trees[0], &trees[1], &trees[2], &trees[3], &trees[4]}, boxes);
             for (int r = 0; r < 100; r += 2) {
                 ef.set(r, EF::OnCourtEvent, QString::number(r % 40 + 1));
                 ef.set(r, EF::OnCourtLine1, QStringLiteral("Player %1").arg(r));

@@ -5,6 +5,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
+#include <algorithm>
 
 Database::Database()
     : connectionName_(QStringLiteral("corvane-") +
@@ -41,6 +42,7 @@ void Database::close() {
     }
     path_.clear();
     depth_ = 0;
+    committedSteps_.clear();
 }
 
 QString Database::quoted(const QString& identifier) {
@@ -95,20 +97,26 @@ void Database::commitNested() {
     --depth_;
     if (depth_ > 0) {
         exec(QStringLiteral("RELEASE s%1").arg(depth_));
+        // The steps of the savepoint now belong to the one around it.
+        for (auto& step : committedSteps_)
+            step.first = std::min(step.first, depth_);
         return;
     }
     if (!db_.commit()) {
         QString why = db_.lastError().text();
         db_.rollback();
+        committedSteps_.clear();
         reloadAfterRollback();
         throw DbError(QStringLiteral("The database could not save the change: %1").arg(why));
     }
+    runCommittedSteps();
 }
 
 void Database::rollbackNested() {
     if (depth_ <= 0)
         return;
     --depth_;
+    std::erase_if(committedSteps_, [this](const auto& s) { return s.first > depth_; });
     if (!isOpen())
         return;
     if (depth_ > 0) {
@@ -121,6 +129,25 @@ void Database::rollbackNested() {
         db_.rollback();
     }
     reloadAfterRollback();
+}
+
+void Database::whenCommitted(std::function<void()> step) {
+    committedSteps_.emplace_back(depth_, std::move(step));
+    if (depth_ == 0)
+        runCommittedSteps();
+}
+
+void Database::runCommittedSteps() {
+    auto steps = std::move(committedSteps_);
+    committedSteps_.clear();
+    for (auto& s : steps) {
+        try {
+            s.second();
+        } catch (...) {
+            // The writes are in the file; a step that fails leaves its work
+            // to be found undone later.
+        }
+    }
 }
 
 int Database::addReloadHook(ReloadHook hook) {

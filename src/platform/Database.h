@@ -44,6 +44,12 @@ public:
     void rollbackNested();
     int transactionDepth() const { return depth_; }
 
+    // Runs `step` once the writes made so far are committed to the file: at
+    // once when no transaction is open, else when the outermost one commits.
+    // Dropped when the transaction or savepoint it was given in is rolled
+    // back. A step that throws is passed over.
+    void whenCommitted(std::function<void()> step);
+
     // Called after a rollback, so that in-memory copies match the file again.
     using ReloadHook = std::function<void()>;
     int addReloadHook(ReloadHook hook);
@@ -51,6 +57,10 @@ public:
 
 private:
     void reloadAfterRollback();
+    void runCommittedSteps();
+
+    // Steps waiting for the commit, with the depth they were given at.
+    std::vector<std::pair<int, std::function<void()>>> committedSteps_;
 
     QString connectionName_;
     QSqlDatabase db_;

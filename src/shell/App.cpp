@@ -1,5 +1,6 @@
 #include "shell/App.h"
 
+#include "shell/StartupOpen.h"
 #include "shell/Windows.h"
 #include "ui/ErrorGuard.h"
 
@@ -18,6 +19,11 @@ App::App(const QString& programFolder, Dialogs* dialogs) : programFolder_(progra
         dialogs_ = ownDialogs_.get();
     }
     openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    // A file whose lock names another computer is taken over only when the
+    // user says that computer is done with it.
+    session.takeOverFrom = [this](const QString& file, const QString& computer) {
+        return askTakeOver(*this, file, computer);
+    };
     windows_ = std::make_unique<Windows>(*this);
 }
 

@@ -75,7 +75,10 @@ void openOtherDatabase(App& app) {
         player->leaveWindow();
     try {
         s.checkNotInUse(chosen);
-        Session::checkTournamentFile(chosen);
+        // Another computer's lock is asked about as the opening asks.
+        Session::checkTournamentFile(chosen, [&](const QString& computer) {
+            return s.takeOverFrom && s.takeOverFrom(chosen, computer);
+        });
     } catch (const std::exception& e) {
         showRefused(app, e, before.dbFile);
         if (player)

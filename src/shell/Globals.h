@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <array>
+#include <set>
 
 // The program-wide values that every window shares: copies of settings, the
 // loading flags, the shared colours (stored colour values, 0x00BBGGRR) and the
@@ -58,4 +59,9 @@ struct Globals {
     // player. The other tables have no cursor to keep: every procedure
     // addresses their rows itself.
     int playerNumberOnLeaving = 0;
+
+    // The courts layout files said to be unreadable, each with the time it
+    // was last changed: a file is told once, not at every building of the
+    // courts window, and told again only once it has been changed.
+    std::set<QString> unreadLayoutFilesTold;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/FileProblems.h"
 #include "shell/App.h"
+#include "tournament/courts/LayoutStore.h"
 #include "tournament/store/Schema.h"
 
 #include <QFile>
@@ -17,6 +18,18 @@ void showNoDataBase(App& app) {
 void showUnexpectedError(App& app, const QString& description) {
     app.dialogs().message(QString(), QStringLiteral("Unexpected Error: ") + description,
                           Dialogs::Buttons::Ok);
+}
+
+bool askTakeOver(App& app, const QString& file, const QString& computer) {
+    const Dialogs::Answer answer = app.dialogs().message(
+        QStringLiteral("File In Use"),
+        QStringLiteral("The database file \"%1\" is marked as open on the computer \"%2\".\n"
+                       "Is it still open on that computer?\n"
+                       "Answer No only when the program on that computer has been closed or "
+                       "that computer has stopped: this computer then takes the file over.")
+            .arg(file, computer),
+        Dialogs::Buttons::YesNo, Dialogs::Icon::Question);
+    return answer == Dialogs::Answer::No;
 }
 
 bool showRefusal(App& app, const std::exception& error, const QString& more) {
@@ -46,6 +59,13 @@ bool startupOpen(App& app) {
         if (!QFile::exists(s.dbFile)) {
             try {
                 Schema::create(s.dbFile, app.clock.today());
+                // Its courts layout files come with it. Without them the
+                // tabs take the same plain layout, so a failure here costs
+                // nothing.
+                try {
+                    LayoutStore::createFiles(s.layoutDir, s.baseName);
+                } catch (const std::exception&) {
+                }
             } catch (const std::exception& e) {
                 // The real cause is told; then the user may point to a
                 // database elsewhere.

@@ -15,6 +15,10 @@ bool startupOpen(App& app);
 void showNoDataBase(App& app);
 void showUnexpectedError(App& app, const QString& description);
 
+// Asks the user whether the computer that the lock of a tournament file
+// names still has the file open; true (the answer No) takes it over.
+bool askTakeOver(App& app, const QString& file, const QString& computer);
+
 // Tells the user why a file was refused when the refusal has a cause of its
 // own (another copy holds it, it is damaged, it cannot be written), with
 // `more` on a line of its own when not empty; false, showing nothing, for

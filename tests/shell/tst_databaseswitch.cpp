@@ -1,6 +1,7 @@
 #include "platform/Cell.h"
 #include "shell/DatabaseSwitch.h"
 #include "shell/NavBar.h"
+#include "support/FileFixtures.h"
 #include "support/TestSupport.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -67,6 +68,8 @@ private slots:
     void refusedFileIsLeftUnchanged();
     void fileRefusedWithItsCause_data();
     void fileRefusedWithItsCause();
+    void fileOfAnActionCutShortOpensAsBefore_data();
+    void fileOfAnActionCutShortOpensAsBefore();
     void cancelChangesNothing();
     void fileWithoutPlayers();
     void newPlayerBegunIsKeptInItsFile();
@@ -332,6 +335,63 @@ void TestDatabaseSwitch::fileRefusedWithItsCause() {
     QCOMPARE(p->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Able"));
 }
 
+// Another tournament file left with an action cut short by a killed copy
+// of the program opens as it was before that action: a copy on this
+// computer, or on another one whose lock is left, which the user is asked
+// about once.
+void TestDatabaseSwitch::fileOfAnActionCutShortOpensAsBefore_data() {
+    QTest::addColumn<QString>("killed"); // "here", or the user's answer
+    QTest::newRow("here") << "here";
+    QTest::newRow("on another computer, done with it") << "done";
+    QTest::newRow("on another computer, still open there") << "still open";
+}
+
+void TestDatabaseSwitch::fileOfAnActionCutShortOpensAsBefore() {
+    QFETCH(QString, killed);
+    Fixture fx;
+    addPlayers(*fx.app, {{"Able", "Al", "", 0}});
+    PlayerWindow* p = loadWindows(fx);
+    QVERIFY(p);
+    const QString path = QDir(fx.folder()).filePath(QStringLiteral("Club.mdb"));
+    Schema::create(path, QDate(2026, 12, 1));
+    editFile(path, [](App& other) {
+        other.session.entryFees().set(0, EF::NumberOfEvents, 7);
+        addPlayers(other, {{"Young", "Yo", "", 0}});
+    });
+    QVERIFY(FileFixtures::cutShortAnAction(path));
+    if (killed != "here")
+        FileFixtures::lockAsAnotherComputer(path, "DESK-2");
+    const QByteArray before = fileBytes(path);
+    const QByteArray journal = fileBytes(path + QStringLiteral("-journal"));
+    fx.dialogs.clear();
+    fx.dialogs.files.push_back(path);
+    if (killed != "here")
+        fx.dialogs.answers.push_back(killed == "done" ? Dialogs::Answer::No : Dialogs::Answer::Yes);
+    openOtherDatabase(*fx.app);
+    const auto shown = fx.dialogs.messages();
+    if (killed != "here") {
+        QVERIFY(!shown.empty());
+        QCOMPARE(shown[0].title, QStringLiteral("File In Use"));
+        QCOMPARE(shown[0].buttons, Dialogs::Buttons::YesNo);
+        QVERIFY(shown[0].text.contains(QStringLiteral("\"DESK-2\"")));
+    }
+    if (killed == "still open") {
+        // Refused, the file and its journal as they were.
+        QCOMPARE(shown.size(), size_t(2));
+        QVERIFY(shown[1].text.contains(QStringLiteral("\"DESK-2\"")));
+        QCOMPARE(fx.app->session.dbFile, fx.dbPath());
+        QCOMPARE(fileBytes(path), before);
+        QCOMPARE(fileBytes(path + QStringLiteral("-journal")), journal);
+        return;
+    }
+    QCOMPARE(shown.size(), size_t(killed == "here" ? 0 : 1));
+    QCOMPARE(fx.app->session.dbFile, path);
+    QCOMPARE(fx.app->g.eventCount, 7);
+    QCOMPARE(fx.app->session.events().text(0, 0), QString());
+    QCOMPARE(p->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Young"));
+    QVERIFY(!QFileInfo::exists(path + QStringLiteral("-journal")));
+}
+
 void TestDatabaseSwitch::cancelChangesNothing() {
     Fixture fx;
     PlayerWindow* p = loadWindows(fx);
@@ -398,5 +458,7 @@ void TestDatabaseSwitch::newPlayerBegunIsKeptInItsFile() {
              QStringLiteral("Zane"));
 }
 
-QTEST_MAIN(TestDatabaseSwitch)
+int main(int argc, char* argv[]) {
+    return FileFixtures::holdFileOrRun<TestDatabaseSwitch, QApplication>(argc, argv);
+}
 #include "tst_databaseswitch.moc"

@@ -1,6 +1,7 @@
 #include "shell/StartupOpen.h"
 #include "support/FileFixtures.h"
 #include "support/TestSupport.h"
+#include "tournament/courts/LayoutFile.h"
 #include "tournament/store/Schema.h"
 
 #include <QtTest>
@@ -20,6 +21,9 @@ private slots:
     void uncreatableDefaultAsksForAFile();
     void corruptDefaultEndsStartUpWithUnexpectedError();
     void heldFileRefusedAtStartUp();
+    void lockOfAnotherComputerAsksTheUser_data();
+    void lockOfAnotherComputerAsksTheUser();
+    void fileMissingRowsIsRefusedAsDamaged();
     void damagedDefaultEndsStartUpSayingSo();
     void fullDiskIsToldAtCreation();
     void readOnlyDiskIsToldAtOpening();
@@ -28,8 +32,13 @@ private slots:
 void TestStartupOpen::missingDefaultIsCreatedAtStartUp() {
     Fixture fx(false);
     QFile::remove(fx.dbPath());
+    for (int t = 0; t < 5; ++t)
+        QFile::remove(LayoutFile::path(fx.folder(), t, "Corv"));
     QVERIFY(startupOpen(*fx.app));
     QVERIFY(QFile::exists(fx.dbPath()));
+    // Its courts layout files come with it: four panes on each tab.
+    for (int t = 0; t < 5; ++t)
+        QVERIFY(LayoutFile::read(LayoutFile::path(fx.folder(), t, "Corv")) == PaneTree::initial());
     QCOMPARE(fx.app->session.dbFile, fx.dbPath());
     QCOMPARE(fx.app->session.events().rowCount(), 2880);
     QVERIFY(fx.dialogs.shown.empty());
@@ -128,6 +137,52 @@ void TestStartupOpen::heldFileRefusedAtStartUp() {
     QVERIFY(!startupOpen(*fx.app));
     QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("File In Use")});
     QVERIFY(fx.dialogs.messages()[0].text.contains(fx.dbPath()));
+}
+
+// The lock of the file names another computer: the user is asked, naming
+// it, whether that computer still has the file open.
+void TestStartupOpen::lockOfAnotherComputerAsksTheUser_data() {
+    QTest::addColumn<bool>("stillOpenThere");
+    QTest::newRow("still open there") << true;
+    QTest::newRow("that computer is done with it") << false;
+}
+
+void TestStartupOpen::lockOfAnotherComputerAsksTheUser() {
+    QFETCH(bool, stillOpenThere);
+    Fixture fx(false);
+    lockAsAnotherComputer(fx.dbPath(), "RECEPTION-PC");
+    fx.dialogs.answers.push_back(stillOpenThere ? Dialogs::Answer::Yes : Dialogs::Answer::No);
+    QCOMPARE(startupOpen(*fx.app), !stillOpenThere);
+    const auto shown = fx.dialogs.messages();
+    QCOMPARE(shown.size(), size_t(stillOpenThere ? 2 : 1));
+    QCOMPARE(shown[0].title, QStringLiteral("File In Use"));
+    QCOMPARE(shown[0].buttons, Dialogs::Buttons::YesNo);
+    QVERIFY(shown[0].text.contains(QStringLiteral("\"RECEPTION-PC\"")));
+    QVERIFY(shown[0].text.contains(fx.dbPath()));
+    QVERIFY(shown[0].text.contains(QStringLiteral("Is it still open on that computer?")));
+    QCOMPARE(fx.app->session.isOpen(), !stillOpenThere);
+    if (stillOpenThere) {
+        QCOMPARE(shown[1].title, QStringLiteral("File In Use"));
+        QVERIFY(shown[1].text.contains(QStringLiteral("\"RECEPTION-PC\"")));
+    }
+}
+
+// A tournament file missing rows is refused as the other refusals are.
+void TestStartupOpen::fileMissingRowsIsRefusedAsDamaged() {
+    Fixture fx(false);
+    {
+        Database db;
+        db.open(fx.dbPath());
+        db.exec("DELETE FROM Events WHERE RowPos >= 2000");
+    }
+    const QByteArray before = fileBytes(fx.dbPath());
+    QVERIFY(!startupOpen(*fx.app));
+    QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Damaged Database")});
+    QCOMPARE(fx.dialogs.messages()[0].icon, Dialogs::Icon::Exclamation);
+    QVERIFY(fx.dialogs.messages()[0].text.contains(
+        QStringLiteral("its table Events holds 2000 rows, it needs 2880")));
+    QVERIFY(fx.dialogs.messages()[0].text.contains(fx.dbPath()));
+    QCOMPARE(fileBytes(fx.dbPath()), before);
 }
 
 void TestStartupOpen::damagedDefaultEndsStartUpSayingSo() {

@@ -18,6 +18,7 @@ private slots:
     void interruptedActionLeavesFileAsItWas();
     void completedActionIsKept();
     void failedInnerStepIsUndoneAndOuterGoesOn();
+    void stepsWaitForTheCommit();
     void quietGuardShowsNothing();
     void guardWithoutDatabaseStillReports();
 };
@@ -77,6 +78,34 @@ void TestTransactions::failedInnerStepIsUndoneAndOuterGoesOn() {
     QCOMPARE(t.text(0, EF::ClubPhone), QStringLiteral("After"));
     QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Application Error")});
     QVERIFY(fx.dialogs.messages()[0].text.endsWith(QStringLiteral("Inner Routine.")));
+}
+
+// Work that must follow the writes into the file (putting files in place)
+// runs once the action is committed, and not at all when it is undone.
+void TestTransactions::stepsWaitForTheCommit() {
+    Fixture fx;
+    App& app = *fx.app;
+    Database& db = app.session.db;
+    QStringList ran;
+    db.whenCommitted([&] { ran << "at once"; });
+    QCOMPARE(ran, QStringList{"at once"});
+    QVERIFY(app.guard(QStringLiteral("Outer Routine."), [&] {
+        db.whenCommitted([&] { ran << "outer"; });
+        app.guard(QStringLiteral("Kept Step Routine."),
+                  [&] { db.whenCommitted([&] { ran << "kept step"; }); });
+        app.guard(QStringLiteral("Failed Step Routine."), [&] {
+            db.whenCommitted([&] { ran << "failed step"; });
+            throw std::runtime_error("undone");
+        });
+        // Nothing runs before the action's own commit.
+        QCOMPARE(ran, QStringList{"at once"});
+    }));
+    QCOMPARE(ran, (QStringList{"at once", "outer", "kept step"}));
+    QVERIFY(!app.guard(QStringLiteral("Undone Routine."), [&] {
+        db.whenCommitted([&] { ran << "undone"; });
+        throw std::runtime_error("undone");
+    }));
+    QCOMPARE(ran.size(), 3);
 }
 
 void TestTransactions::quietGuardShowsNothing() {

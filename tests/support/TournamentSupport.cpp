@@ -3,8 +3,8 @@
 #include "platform/ActionTransaction.h"
 #include "platform/Database.h"
 #include "tournament/courts/CourtBoxTag.h"
-#include "tournament/courts/LayoutFile.h"
 #include "tournament/courts/LayoutRows.h"
+#include "tournament/courts/LayoutStore.h"
 #include "tournament/draws/KoSheetGeometry.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/KoLineTables.h"
@@ -29,6 +29,7 @@ void createTournament(Session& session, const QString& folder, const QDate& toda
     Schema::create(dbPathIn(folder), today);
     session.dbFile = dbPathIn(folder);
     session.layoutDir = folder;
+    LayoutStore::createFiles(folder, session.baseName);
 }
 
 TournamentFixture::TournamentFixture(bool openSession) {
@@ -186,8 +187,24 @@ int defineEvents(Session& session, const std::vector<EventSpec>& events) {
 }
 
 void layOutCourts(Session& session, const std::vector<std::vector<CourtPane>>& tabs) {
+    // A layout of its own: whatever was laid out before goes, with the
+    // courts' matches.
+    {
+        TransactionGuard tx(session.db);
+        Table& ef = session.entryFees();
+        for (int r = 0; r < ef.rowCount(); ++r) {
+            for (int f : {EF::PaneTab, EF::PaneName, EF::PaneUsed, EF::CourtNumber,
+                          EF::CourtBoxIndex, EF::CourtBoxBackColor, EF::CourtBoxText})
+                if (!ef.isEmpty(r, f))
+                    ef.set(r, f, QString());
+            for (int f : LayoutRows::StatusFields)
+                if (!ef.isEmpty(r, f))
+                    ef.set(r, f, QString());
+        }
+        tx.commit();
+    }
     std::array<PaneTree, LayoutRows::Tabs> trees;
-    std::map<int, LayoutRows::Box> boxes;
+    std::vector<LayoutRows::Box> boxes;
     int index = 0;
     for (int t = 0; t < LayoutRows::Tabs; ++t) {
         const bool given = static_cast<size_t>(t) < tabs.size();
@@ -200,21 +217,18 @@ void layOutCourts(Session& session, const std::vector<std::vector<CourtPane>>& t
             const CourtPane& p = panes[j];
             if (!p.box)
                 continue;
-            tree.setBox(names[static_cast<qsizetype>(j)], ++index);
+            const QString& pane = names[static_cast<qsizetype>(j)];
+            tree.setBox(pane, ++index);
             const QString court =
                 p.court > 0 ? CourtBoxTag::threeDigits(p.court) : QStringLiteral("000");
-            boxes[index] = {CourtBoxTag::make(QStringLiteral("OLD"), court,
-                                              p.court > 0 ? QStringLiteral("Blank") : p.text),
-                            p.colour};
+            boxes.push_back({index, t, pane,
+                             CourtBoxTag::make(QStringLiteral("OLD"), court,
+                                               p.court > 0 ? QStringLiteral("Blank") : p.text),
+                             p.colour});
         }
-        LayoutFile::write(LayoutFile::path(session.layoutDir, t, session.baseName), tree);
     }
-    LayoutRows::TabTrees pointers{};
-    for (size_t t = 0; t < trees.size(); ++t)
-        pointers[t] = &trees[t];
-    TransactionGuard tx(session.db);
-    LayoutRows::save(session.entryFees(), pointers, boxes);
-    tx.commit();
+    LayoutStore::save(session, {&trees[0], &trees[1], &trees[2], &trees[3], &trees[4]}, {}, boxes,
+                      {});
 }
 
 namespace {

@@ -45,8 +45,8 @@ struct TournamentFixture {
 
 // The path of the "Corv.mdb" of a test's folder.
 QString dbPathIn(const QString& folder);
-// Makes a new tournament file there and points the session at it (and its
-// layout files at the folder), as start-up would.
+// Makes a new tournament file there with its courts layout files, and points
+// the session at it (and its layout files at the folder), as start-up would.
 void createTournament(Session& session, const QString& folder, const QDate& today);
 
 // Runs the body as one user action does: its writes in one transaction, all
@@ -146,10 +146,12 @@ struct CourtPane {
     qint64 colour = 0xC0FFC0;
     bool box = true;
 };
-// Lays the courts out as the courts window saves them: tab t (0 to 4) gets
-// its panes in a grid, written into its layout file named after the open
-// database, and the layout rows from row 0 get a box in each pane that has
-// one, numbered 1, 2, ... in row order. Tabs not given get one empty pane.
+// Lays the courts out anew as the courts window saves them: tab t (0 to 4)
+// gets its panes in a grid, written into its layout file named after the
+// open database, and each pane that has a box gets one, numbered 1, 2, ...
+// in the order of the tabs and panes, kept by the rows from row 0 in that
+// order. Tabs not given get one empty pane. What was laid out before goes,
+// with the courts' matches.
 void layOutCourts(Session& session, const std::vector<std::vector<CourtPane>>& tabs);
 // A match on a court's row, now or called next.
 struct CourtMatch {

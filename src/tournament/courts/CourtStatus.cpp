@@ -15,23 +15,58 @@ constexpr Sides kOnCourt = {EF::OnCourtLine1, EF::OnCourtPartner1, EF::OnCourtLi
 constexpr Sides kNext = {EF::NextCourtLine1, EF::NextCourtPartner1, EF::NextCourtLine2,
                          EF::NextCourtPartner2};
 
+constexpr char16_t kFirstStrongIsolate = 0x2068;
+constexpr char16_t kPopIsolate = 0x2069;
+
+bool isIsolateStart(QChar c) {
+    return c.unicode() >= 0x2066 && c.unicode() <= 0x2068;
+}
+
+// A name as one side of a match shows it. The names of a match share one
+// text, so a name holding its own direction marks (an override to right to
+// left, say) would turn the names after it round as well: such a name is
+// set apart in an isolate of its own, closed however the name ends (an
+// unmatched closing mark in it is dropped, an unclosed isolate is closed).
+QString name(const Table& t, int row, int field) {
+    const QString text = t.text(row, field);
+    bool marked = false;
+    for (QChar c : text)
+        marked = marked || (c.unicode() >= 0x202A && c.unicode() <= 0x202E) ||
+                 (c.unicode() >= 0x2066 && c.unicode() <= 0x2069);
+    if (!marked)
+        return text;
+    QString out{QChar(kFirstStrongIsolate)};
+    int open = 0;
+    for (QChar c : text) {
+        if (c.unicode() == kPopIsolate) {
+            if (open == 0)
+                continue;
+            --open;
+        } else if (isIsolateStart(c)) {
+            ++open;
+        }
+        out += c;
+    }
+    return out + QString(open + 1, QChar(kPopIsolate));
+}
+
 // The first side, then each other field that is not empty, a line each;
 // empty when the first side is.
 QString playerLines(const Table& t, int row, const Sides& s) {
     if (t.isEmpty(row, s.line1))
         return QString();
-    QString out = t.text(row, s.line1);
+    QString out = name(t, row, s.line1);
     for (int f : {s.partner1, s.line2, s.partner2})
         if (!t.isEmpty(row, f))
-            out += QLatin1Char('\n') + t.text(row, f);
+            out += QLatin1Char('\n') + name(t, row, f);
     return out;
 }
 
 // The match on one line, every field whether empty or not.
 QString matchLine(const Table& t, int row, const Sides& s) {
-    return t.text(row, s.line1) + QStringLiteral("  ") + t.text(row, s.partner1) +
-           QStringLiteral("  V  ") + t.text(row, s.line2) + QStringLiteral("  ") +
-           t.text(row, s.partner2);
+    return name(t, row, s.line1) + QStringLiteral("  ") + name(t, row, s.partner1) +
+           QStringLiteral("  V  ") + name(t, row, s.line2) + QStringLiteral("  ") +
+           name(t, row, s.partner2);
 }
 
 // "##0": a number without leading zeros; anything else as it is.

@@ -9,7 +9,10 @@ namespace LayoutFile {
 
 namespace {
 
-const QString kHeader = QStringLiteral("corvane-courts-layout 1");
+const QString kHeader = QStringLiteral("corvane-courts-layout 2");
+// Files of the first format hold no key of the rows.
+const QString kFirstHeader = QStringLiteral("corvane-courts-layout 1");
+const QString kRows = QStringLiteral("rows ");
 const QString kPane = QStringLiteral("pane ");
 
 QString directionWord(PaneNode::Direction d) {
@@ -37,23 +40,33 @@ public:
                 l.chop(1);
     }
 
-    PaneTree parse() {
-        if (lines_.isEmpty() || lines_.front() != kHeader)
+    Contents parse() {
+        if (lines_.isEmpty() || (lines_.front() != kHeader && lines_.front() != kFirstHeader))
             fail(QStringLiteral("it is not a courts layout"));
         next_ = 1;
-        PaneNode root = node();
+        Contents c;
+        if (lines_.front() == kHeader && next_ < lines_.size() && lines_[next_].startsWith(kRows)) {
+            c.rowsKey = lines_[next_].mid(kRows.size()).trimmed();
+            ++next_;
+        }
+        PaneNode root = node(0);
         for (; next_ < lines_.size(); ++next_)
             if (!lines_[next_].trimmed().isEmpty())
                 fail(QStringLiteral("line %1 follows the last pane").arg(next_ + 1));
-        return PaneTree(std::move(root));
+        c.tree = PaneTree(std::move(root));
+        return c;
     }
 
 private:
     [[noreturn]] void fail(const QString& why) const { throw LayoutFileError(why.toStdString()); }
 
-    PaneNode node() {
+    // One node and its children; `depth` divisions hold it.
+    PaneNode node(int depth) {
         if (next_ >= lines_.size())
             fail(QStringLiteral("it ends before its last pane"));
+        // No layout of MaxPanes panes has its divisions nested deeper.
+        if (depth > MaxDepth)
+            fail(QStringLiteral("its divisions are nested more than %1 deep").arg(MaxDepth));
         const int number = static_cast<int>(next_) + 1;
         const QString line = lines_[next_++];
         PaneNode n;
@@ -84,7 +97,7 @@ private:
             n.sizes.push_back(size);
         }
         for (size_t i = 0; i < n.sizes.size(); ++i)
-            n.children.push_back(node());
+            n.children.push_back(node(depth + 1));
         return n;
     }
 
@@ -108,17 +121,27 @@ QString path(const QString& folder, int tab, const QString& baseName) {
            QStringLiteral(".slf");
 }
 
-QString toText(const PaneTree& tree) {
+QString toText(const PaneTree& tree, const QString& rowsKey) {
     QString out = kHeader + QLatin1Char('\n');
+    if (!rowsKey.isEmpty())
+        out += kRows + rowsKey + QLatin1Char('\n');
     writeNode(tree.root(), out);
     return out;
 }
 
-PaneTree fromText(const QString& text) {
+Contents parse(const QString& text) {
     return Parser(text).parse();
 }
 
+PaneTree fromText(const QString& text) {
+    return parse(text).tree;
+}
+
 PaneTree read(const QString& path) {
+    return readContents(path).tree;
+}
+
+Contents readContents(const QString& path) {
     QFile f(path);
     if (!f.exists())
         throw LayoutFileError(
@@ -129,13 +152,13 @@ PaneTree read(const QString& path) {
     if (f.size() > 1 << 20)
         throw LayoutFileError(describe(path, QStringLiteral("it is too large")).toStdString());
     try {
-        return fromText(QString::fromUtf8(f.readAll()));
+        return parse(QString::fromUtf8(f.readAll()));
     } catch (const LayoutFileError& e) {
         throw LayoutFileError(describe(path, QString::fromUtf8(e.what())).toStdString());
     }
 }
 
-void write(const QString& path, const PaneTree& tree) {
+void write(const QString& path, const PaneTree& tree, const QString& rowsKey) {
     for (const PaneNode* p : tree.panes())
         if (p->name.isEmpty() || p->name.contains(QLatin1Char('\n')) ||
             p->name.contains(QLatin1Char('\r')))
@@ -143,7 +166,7 @@ void write(const QString& path, const PaneTree& tree) {
                                       .arg(p->name)
                                       .toStdString());
     QSaveFile f(path);
-    const QByteArray bytes = toText(tree).toUtf8();
+    const QByteArray bytes = toText(tree, rowsKey).toUtf8();
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
         throw LayoutFileError(QStringLiteral("The courts layout file %1 cannot be written: %2.")
                                   .arg(QFileInfo(path).fileName(), f.errorString())

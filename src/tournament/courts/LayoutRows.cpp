@@ -5,131 +5,184 @@
 #include "tournament/courts/CourtBoxTag.h"
 #include "tournament/store/Rows.h"
 
+#include <QCryptographicHash>
+#include <algorithm>
 #include <set>
+#include <stdexcept>
 
 namespace LayoutRows {
 
 namespace {
 
-using Status = std::array<QVariant, StatusFields.size()>;
-
 constexpr std::array<int, 7> kLayoutFields = {
     EF::PaneTab,       EF::PaneName,          EF::PaneUsed,    EF::CourtNumber,
     EF::CourtBoxIndex, EF::CourtBoxBackColor, EF::CourtBoxText};
 
-// Empties a cell that is not empty yet (an empty cell costs no write).
-void clear(Table& t, int row, int field) {
-    if (!t.isEmpty(row, field))
-        t.set(row, field, QString());
-}
-
-int courtOnRow(const Table& t, int row) {
-    return CourtBoxTag::courtOf(t.text(row, EF::CourtNumber));
-}
-
-// The status of every court, from the first row that names it.
-std::map<int, Status> statusByCourt(const Table& t) {
-    std::map<int, Status> out;
-    for (int r = 0; r < t.rowCount(); ++r) {
-        const int court = courtOnRow(t, r);
-        if (court == 0 || out.count(court))
-            continue;
-        Status s;
-        for (size_t i = 0; i < StatusFields.size(); ++i)
-            s[i] = t.value(r, StatusFields[i]);
-        out[court] = s;
-    }
-    return out;
-}
-
-void writePane(Table& t, int row, int tab, const PaneNode& pane, const Box* box) {
-    if (!box) {
-        t.set(row, EF::PaneUsed, QStringLiteral("0"));
-        for (int f : kLayoutFields)
-            if (f != EF::PaneUsed)
-                clear(t, row, f);
+// Writes a cell only when it changes, so that a save costs as many writes
+// as there are changes.
+void put(Table& t, int row, int field, const QVariant& v) {
+    const QVariant& old = t.value(row, field);
+    if (Cell::isEmpty(old) == Cell::isEmpty(v) && Cell::text(old) == Cell::text(v))
         return;
+    t.set(row, field, v);
+}
+
+// The court number a row names, whether the layout knows it or not ("101"
+// from edited or foreign data): 0 for a text box or a row of no court.
+int numberOnRow(const Table& t, int row) {
+    return std::max(0, Cell::toInt(t.value(row, EF::CourtNumber)));
+}
+
+bool hasStatus(const Table& t, int row) {
+    for (int f : StatusFields)
+        if (!t.isEmpty(row, f))
+            return true;
+    return false;
+}
+
+// A row that holds no box and no court status.
+bool isFree(const Table& t, int row) {
+    return !Cell::same(t.value(row, EF::PaneUsed), 1) && !hasStatus(t, row);
+}
+
+int rowForNewBox(const Table& t, const Box& box, const std::set<int>& held) {
+    const int court = CourtBoxTag::courtOf(CourtBoxTag::parse(box.tag).court);
+    if (court != 0) {
+        const int own = Rows::courtRow(t, court);
+        if (own >= 0 && !held.count(own))
+            return own;
     }
-    t.set(row, EF::PaneUsed, QStringLiteral("1"));
-    t.set(row, EF::PaneTab, tab);
-    t.set(row, EF::PaneName, pane.name);
-    t.set(row, EF::CourtBoxIndex, pane.box);
-    t.set(row, EF::CourtBoxBackColor, QString::number(box->backColour));
-    const CourtBoxTag::Parts parts = CourtBoxTag::parse(box->tag);
+    for (int r = 0; r < t.rowCount(); ++r)
+        if (!held.count(r) && isFree(t, r))
+            return r;
+    throw std::runtime_error(
+        QStringLiteral("No row of EntryFees is free for the box %1.").arg(box.index).toStdString());
+}
+
+void writeBox(Table& t, int row, const Box& box) {
+    put(t, row, EF::PaneUsed, QStringLiteral("1"));
+    put(t, row, EF::PaneTab, box.tab);
+    put(t, row, EF::PaneName, box.pane);
+    put(t, row, EF::CourtBoxIndex, box.index);
+    put(t, row, EF::CourtBoxBackColor, QString::number(box.backColour));
+    const CourtBoxTag::Parts parts = CourtBoxTag::parse(box.tag);
     if (!CourtBoxTag::isBox(parts)) {
-        t.set(row, EF::PaneUsed, QStringLiteral("0"));
+        put(t, row, EF::PaneUsed, QStringLiteral("0"));
         return;
     }
-    t.set(row, EF::CourtNumber, parts.court);
-    t.set(row, EF::CourtBoxText,
-          parts.court == QLatin1String("000") ? parts.text : QStringLiteral("Blank"));
+    put(t, row, EF::CourtNumber, parts.court);
+    put(t, row, EF::CourtBoxText,
+        parts.court == QLatin1String("000") ? parts.text : QStringLiteral("Blank"));
+}
+
+void release(Table& t, int row) {
+    put(t, row, EF::PaneUsed, QStringLiteral("0"));
+    for (int f : kLayoutFields)
+        if (f != EF::PaneUsed)
+            put(t, row, f, QString());
+    for (int f : StatusFields)
+        put(t, row, f, QString());
 }
 
 } // namespace
 
-int rowOf(const TabTrees& tabs, int tab, int pane) {
-    int row = 0;
-    for (int t = 0; t < tab; ++t)
-        row += tabs[static_cast<size_t>(t)]->paneCount();
-    return row + pane;
+std::map<int, int> save(Table& t, const std::vector<Box>& boxes, const std::vector<int>& released) {
+    std::set<int> held;
+    for (const Box& b : boxes)
+        if (b.row >= 0)
+            held.insert(b.row);
+    // No court with a match loses its row; nothing is written before this.
+    for (int r : released) {
+        if (held.count(r))
+            continue;
+        const int court = numberOnRow(t, r);
+        if (court != 0 && rowHasMatch(t, r))
+            throw std::runtime_error(
+                QStringLiteral("Court %1 has a match on it or a match called next: its box "
+                               "stays.")
+                    .arg(court)
+                    .toStdString());
+    }
+    std::map<int, int> given;
+    for (const Box& b : boxes) {
+        if (b.row >= 0)
+            continue;
+        const int row = rowForNewBox(t, b, held);
+        held.insert(row);
+        given[b.index] = row;
+    }
+    for (int r : released)
+        if (!held.count(r))
+            release(t, r);
+    for (const Box& b : boxes)
+        writeBox(t, b.row >= 0 ? b.row : given.at(b.index), b);
+    return given;
 }
 
-void save(Table& t, const TabTrees& tabs, const std::map<int, Box>& boxes) {
-    const std::map<int, Status> status = statusByCourt(t);
-    std::set<int> placed;
-    int row = 0;
-    for (int tab = 0; tab < Tabs; ++tab) {
-        for (const PaneNode* pane : tabs[static_cast<size_t>(tab)]->panes()) {
-            if (row >= t.rowCount())
-                break;
-            const auto box = pane->box != 0 ? boxes.find(pane->box) : boxes.end();
-            writePane(t, row, tab, *pane, box != boxes.end() ? &box->second : nullptr);
-            const int court = courtOnRow(t, row);
-            const auto s = status.find(court);
-            const bool carried = s != status.end() && !placed.count(court);
-            for (size_t i = 0; i < StatusFields.size(); ++i) {
-                if (carried)
-                    t.set(row, StatusFields[i], s->second[i]);
-                else
-                    clear(t, row, StatusFields[i]);
-            }
-            if (court != 0)
-                placed.insert(court);
-            ++row;
-        }
+QString key(const Table& t, int tab) {
+    QStringList entries;
+    for (int r = 0; r < t.rowCount(); ++r) {
+        const PaneRow p = read(t, r);
+        if (p.used && p.tab == tab)
+            entries << QStringLiteral("%1\t%2\t%3").arg(r).arg(p.box).arg(p.pane);
     }
-    for (; row < t.rowCount(); ++row) {
-        for (int f : kLayoutFields)
-            clear(t, row, f);
-        for (int f : StatusFields)
-            clear(t, row, f);
-    }
+    return QString::fromLatin1(
+        QCryptographicHash::hash(entries.join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Sha1)
+            .toHex());
+}
+
+bool holdsBox(const Table& t, int row) {
+    const PaneRow p = read(t, row);
+    return p.used && p.tab >= 0 && p.box > 0;
+}
+
+bool courtHasBox(const Table& t, int court) {
+    if (CourtBoxTag::courtOf(QString::number(court)) == 0)
+        return false;
+    const int row = Rows::courtRow(t, court);
+    return row >= 0 && holdsBox(t, row);
 }
 
 QString PaneRow::tag() const {
     return CourtBoxTag::make(QStringLiteral("OLD"), court, text);
 }
 
-PaneRow readForBuilding(Table& t, int row) {
+PaneRow read(const Table& t, int row) {
     PaneRow p;
-    if (t.isEmpty(row, EF::PaneUsed))
-        t.set(row, EF::PaneUsed, QStringLiteral("0"));
     p.used = Cell::same(t.value(row, EF::PaneUsed), 1);
     if (!p.used)
         return p;
+    const QVariant& tab = t.value(row, EF::PaneTab);
+    const int n = Cell::toInt(tab, -1);
+    if (Cell::isNumber(tab) && n >= 0 && n < Tabs && Cell::toNumber(tab) == n)
+        p.tab = n;
+    p.pane = t.text(row, EF::PaneName);
     p.box = t.toInt(row, EF::CourtBoxIndex);
     p.court = t.text(row, EF::CourtNumber);
     p.backColour = static_cast<qint64>(t.toNumber(row, EF::CourtBoxBackColor));
     p.text = t.text(row, EF::CourtBoxText);
-    if (p.isTextBox() && p.text.isEmpty())
+    return p;
+}
+
+PaneRow readForBuilding(Table& t, int row) {
+    const PaneRow p = read(t, row);
+    if (p.used && p.isTextBox() && p.text.isEmpty())
         t.set(row, EF::CourtBoxText, QStringLiteral("Blank"));
     return p;
 }
 
+void markUnusedRows(Table& t) {
+    for (int r = 0; r < t.rowCount(); ++r)
+        if (t.isEmpty(r, EF::PaneUsed))
+            t.set(r, EF::PaneUsed, QStringLiteral("0"));
+}
+
 bool courtHasMatch(const Table& t, int court) {
     const int row = Rows::courtRow(t, court);
-    if (row < 0)
-        return false;
+    return row >= 0 && rowHasMatch(t, row);
+}
+
+bool rowHasMatch(const Table& t, int row) {
     for (int f : {EF::OnCourtEvent, EF::NextCourtEvent, EF::OnCourtLine1, EF::NextCourtLine1})
         if (!t.isEmpty(row, f))
             return true;

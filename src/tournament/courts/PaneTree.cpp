@@ -172,6 +172,20 @@ bool PaneTree::remove(const QString& name) {
     return true;
 }
 
+void PaneTree::addPanes(int count) {
+    if (count <= 0)
+        return;
+    const int before = paneCount();
+    PaneNode band = grid(count).root();
+    PaneNode old = std::move(root_);
+    root_ = divisionOf(Direction::Down, {});
+    root_.children.push_back(std::move(old));
+    root_.children.push_back(std::move(band));
+    root_.sizes = {before * kEqualShare, count * kEqualShare};
+    normalise(root_);
+    renumber();
+}
+
 void PaneTree::renumber() {
     int n = 0;
     std::function<void(PaneNode&)> name = [&](PaneNode& node) {

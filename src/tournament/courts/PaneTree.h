@@ -65,6 +65,10 @@ public:
     // gives way to that child. The panes are then named "1" to n. False when
     // there is no such pane or it is the tab's only pane.
     bool remove(const QString& name);
+    // Adds `count` empty panes after the last ones, in a band of their own
+    // below the others (laid out as grid(count)), each band given room by
+    // its number of panes. The panes are then named "1" to n.
+    void addPanes(int count);
     // Names the panes "1" to n in pane order.
     void renumber();
 

@@ -3,6 +3,8 @@
 #include "platform/Cell.h"
 #include "platform/Dates.h"
 #include "platform/Table.h"
+#include "tournament/courts/CourtBoxTag.h"
+#include "tournament/courts/LayoutRows.h"
 #include "tournament/matches/CourtMark.h"
 #include "tournament/matches/CourtMoves.h"
 #include "tournament/players/PlayerIndex.h"
@@ -44,7 +46,7 @@ std::optional<Refusal> courtRefusal(const Table& entryFees, int court, Slot slot
     if (court <= 0)
         return Refusal{NotPossible, QStringLiteral("Select the court to put this match on.")};
     const int courtRow = Rows::courtRow(entryFees, court);
-    if (courtRow < 0)
+    if (courtRow < 0 || !LayoutRows::courtHasBox(entryFees, court))
         return Refusal{
             NotPossible,
             QStringLiteral("There is no %1 on the courts layout.").arg(courtText(court))};
@@ -131,6 +133,11 @@ std::vector<int> freeCourts(const Table& entryFees, const std::vector<int>& quer
             continue;
         const int court = Cell::toInt(number);
         if (court <= 0 || !seen.insert(court).second)
+            continue;
+        // Only a court of 1 to 100 whose own row holds a box: a match is
+        // called to a court the board shows.
+        if (CourtBoxTag::courtOf(QString::number(court)) == 0 ||
+            !LayoutRows::holdsBox(entryFees, r))
             continue;
         if (entryFees.isEmpty(r, lineField))
             out.push_back(court);

@@ -31,9 +31,9 @@ struct CalledTo {
 
 // The courts free for a call: every court whose row holds no match called
 // next (for a call next) or on court (for a call now), in the order of
-// `queryRows` (the session's courts query, by court number). A row whose
-// court number is empty, "000" or 0 holds no court; each court is listed
-// once, by its own row (the first that holds its number).
+// `queryRows` (the session's courts query, by court number). Only courts 1
+// to 100 that have a box are listed (LayoutRows::courtHasBox); each court
+// is listed once, by its own row (the first that holds its number).
 std::vector<int> freeCourts(const Table& entryFees, const std::vector<int>& queryRows, Slot slot);
 
 // The court list's item of a court: "Court No  " and its number.
@@ -90,7 +90,7 @@ void freeCalled(Table& players, const std::vector<Member>& members, int event,
                 const CalledTo& call);
 
 // Why the call cannot be made now, read from the tables: no court chosen, a
-// court that no row holds or that is taken for the call's slot, a match that
+// court that has no box or that is taken for the call's slot, a match that
 // has a winner or a call already or lacks an entry, or a player who is on or
 // called to a court. Nothing when it can be made.
 std::optional<Refusal> refusal(const Session& session, const KoCall& call);

@@ -3,12 +3,12 @@
 #include "platform/Cell.h"
 #include "platform/FileProblems.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/FileLock.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/Schema.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -36,18 +36,26 @@ void requireColumns(Database& db, const QString& path, const QString& table,
                 .arg(fileLabel(path), table, missing.first()));
 }
 
+QString damagedText(const QString& path, const QString& problem) {
+    return QStringLiteral("The database file \"%1\" is damaged (%2) and cannot be used.\n"
+                          "Keep a copy of the file as it is now, before anything else is tried "
+                          "on it.")
+        .arg(path, problem.isEmpty() ? QStringLiteral("unreadable") : problem);
+}
+
+// A table that lacks rows every tournament file comes with is a damaged
+// tournament file, told as such.
 void requireRows(Database& db, const QString& path, const QString& table, int atLeast) {
     QSqlQuery q(db.connection());
     if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)) || !q.next())
-        throw NotATournamentFile(QStringLiteral("\"%1\" is not a tournament database: its table %2 "
-                                                "cannot be read.")
-                                     .arg(fileLabel(path), table));
+        throw DamagedFileError(
+            damagedText(path, QStringLiteral("its table %1 cannot be read").arg(table)));
     if (q.value(0).toInt() < atLeast)
-        throw NotATournamentFile(QStringLiteral("\"%1\" is not a tournament database: its table %2 "
-                                                "holds %3 rows, it needs %4.")
-                                     .arg(fileLabel(path), table)
-                                     .arg(q.value(0).toInt())
-                                     .arg(atLeast));
+        throw DamagedFileError(damagedText(path, QStringLiteral("its table %1 holds %2 rows, it "
+                                                                "needs %3")
+                                                     .arg(table)
+                                                     .arg(q.value(0).toInt())
+                                                     .arg(atLeast)));
 }
 
 } // namespace
@@ -61,11 +69,7 @@ void Session::checkIntegrity(Database& db, const QString& path) {
         problem = q.value(0).toString().section(QLatin1Char('\n'), -1).trimmed();
     if (problem.isNull())
         return;
-    throw DamagedFileError(
-        QStringLiteral("The database file \"%1\" is damaged (%2) and cannot be used.\n"
-                       "Keep a copy of the file as it is now, before anything else is tried "
-                       "on it.")
-            .arg(path, problem.isEmpty() ? QStringLiteral("unreadable") : problem));
+    throw DamagedFileError(damagedText(path, problem));
 }
 
 namespace {
@@ -74,6 +78,54 @@ QString inUseText(const QString& path) {
     return QStringLiteral("The database file \"%1\" is open in another copy of the program.\n"
                           "A database can be open in only one copy at a time.")
         .arg(path);
+}
+
+QString otherComputerText(const QString& path, const QString& computer) {
+    return QStringLiteral("The database file \"%1\" is open on the computer \"%2\".\n"
+                          "A database can be open in only one copy at a time.")
+        .arg(path, computer);
+}
+
+QString lockNotMadeText(const QString& path) {
+    return QStringLiteral("The database file \"%1\" cannot be opened for writing: %2.")
+        .arg(path, FileProblems::writeCause(FileLock::pathOf(path), QStringLiteral("permission")));
+}
+
+// Takes the file's lock or says why it cannot.
+std::unique_ptr<FileLock> takeLock(const QString& path, const FileLock::TakeOver& takeOver) {
+    auto lock = std::make_unique<FileLock>(path);
+    switch (lock->take(takeOver)) {
+    case FileLock::Outcome::Taken:
+        return lock;
+    case FileLock::Outcome::HeldByAnotherCopy:
+        throw FileInUseError(inUseText(path));
+    case FileLock::Outcome::HeldByAnotherComputer:
+        throw FileInUseError(otherComputerText(path, lock->otherComputer()));
+    case FileLock::Outcome::CannotWrite:
+        break;
+    }
+    throw ReadOnlyFileError(lockNotMadeText(path));
+}
+
+// The first bytes of a SQLite database, read without opening it as one.
+void checkHeader(const QString& path) {
+    QFileInfo info(path);
+    if (!info.exists() || !info.isFile())
+        throw FileNotFoundError(
+            QStringLiteral("The database file \"%1\" was not found.").arg(path));
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw DbError(QStringLiteral("The database file \"%1\" cannot be read.").arg(path));
+    const QByteArray head = f.read(16);
+    f.close();
+    if (head != QByteArray("SQLite format 3\0", 16))
+        throw NotATournamentFile(
+            QStringLiteral("\"%1\" is not a tournament database.").arg(fileLabel(path)));
+}
+
+bool hasJournal(const QString& path) {
+    const QFileInfo journal(path + QStringLiteral("-journal"));
+    return journal.isFile() && journal.size() > 0;
 }
 
 bool samePath(const QString& a, const QString& b) {
@@ -102,20 +154,36 @@ Session::~Session() {
     close();
 }
 
-void Session::checkTournamentFile(const QString& path) {
-    QFileInfo info(path);
-    if (!info.exists() || !info.isFile())
-        throw FileNotFoundError(
-            QStringLiteral("The database file \"%1\" was not found.").arg(path));
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw DbError(QStringLiteral("The database file \"%1\" cannot be read.").arg(path));
-    const QByteArray head = f.read(16);
-    f.close();
-    if (head != QByteArray("SQLite format 3\0", 16))
-        throw NotATournamentFile(
-            QStringLiteral("\"%1\" is not a tournament database.").arg(fileLabel(path)));
+void Session::checkTournamentFile(const QString& path,
+                                  const std::function<bool(const QString& computer)>& takeOver) {
+    checkHeader(path);
+    if (hasJournal(path)) {
+        const std::unique_ptr<FileLock> lock = takeLock(path, takeOver);
+        rollBackCutShortAction(path);
+    }
+    checkContents(path);
+}
 
+void Session::rollBackCutShortAction(const QString& path) {
+    if (!hasJournal(path))
+        return;
+    QString why;
+    {
+        Database db;
+        db.open(path);
+        QSqlQuery q(db.connection());
+        if (q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) && q.next())
+            return;
+        why = q.lastError().databaseText();
+    }
+    if (!QFileInfo(path).isWritable() || why.contains(QLatin1String("readonly")))
+        throw ReadOnlyFileError(
+            QStringLiteral("The database file \"%1\" cannot be opened for writing: %2.")
+                .arg(path, FileProblems::writeCause(path, why)));
+    throw DamagedFileError(damagedText(path, why));
+}
+
+void Session::checkContents(const QString& path) {
     Database db;
     db.open(path, true);
     // A damaged file is told as damaged, before any table is looked for.
@@ -140,36 +208,21 @@ void Session::checkTournamentFile(const QString& path) {
 }
 
 QString Session::lockFileOf(const QString& path) {
-    return path + QStringLiteral(".lock");
+    return FileLock::pathOf(path);
 }
 
 void Session::lock(const QString& path) {
-    auto lock = std::make_unique<QLockFile>(lockFileOf(path));
-    // Held for as long as the file is open: never stale while its owner runs,
-    // taken over once the owner is gone.
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
-        lock_ = std::move(lock);
-        return;
-    }
-    if (lock->error() == QLockFile::LockFailedError)
-        throw FileInUseError(inUseText(path));
-    throw ReadOnlyFileError(
-        QStringLiteral("The database file \"%1\" cannot be opened for "
-                       "writing: %2.")
-            .arg(path, FileProblems::writeCause(lockFileOf(path), QStringLiteral("permission"))));
+    FileLock::TakeOver ask;
+    if (takeOverFrom)
+        ask = [&](const QString& computer) { return takeOverFrom(path, computer); };
+    lock_ = takeLock(path, ask);
 }
 
 void Session::checkNotInUse(const QString& path) const {
     if (lock_ && samePath(path, db.path()))
         return;
-    QLockFile probe(lockFileOf(path));
-    probe.setStaleLockTime(0);
-    if (probe.tryLock(0)) {
-        probe.unlock();
-        return;
-    }
-    if (probe.error() == QLockFile::LockFailedError)
+    // A lock naming another computer is left to the opening, which asks.
+    if (FileLock::holderOf(path) == FileLock::Outcome::HeldByAnotherCopy)
         throw FileInUseError(inUseText(path));
 }
 
@@ -203,7 +256,9 @@ void Session::open() {
             QStringLiteral("The database file \"%1\" was not found.").arg(dbFile));
     lock(dbFile);
     try {
-        checkTournamentFile(dbFile);
+        checkHeader(dbFile);
+        rollBackCutShortAction(dbFile);
+        checkContents(dbFile);
         db.open(dbFile);
         checkWritable();
         // Durable commits: a result once entered survives a power cut.
@@ -226,10 +281,7 @@ void Session::close() {
     players_->clear();
     entryFees_->clear();
     db.close();
-    if (lock_) {
-        lock_->unlock();
-        lock_.reset();
-    }
+    lock_.reset();
 }
 
 void Session::reopenPlayers() {

@@ -5,10 +5,11 @@
 #include "platform/Table.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
-
-class QLockFile;
 #include <vector>
+
+class FileLock;
 
 // The file named to open does not exist.
 class FileNotFoundError : public DbError {
@@ -29,7 +30,8 @@ public:
     using DbError::DbError;
 };
 
-// Another copy of the program holds the file open.
+// Another copy of the program holds the file open (on this computer, or on
+// another one that was not taken over).
 class FileInUseError : public DbError {
 public:
     using DbError::DbError;
@@ -56,10 +58,16 @@ public:
     QString scheduleTable = QStringLiteral("sch");
     QString layoutDir;
 
+    // Asked, when the lock of the file to open names another computer,
+    // whether that computer is done with the file (the shell asks the user):
+    // true takes the file over. Without it such a file is refused.
+    std::function<bool(const QString& file, const QString& computer)> takeOverFrom;
+
     // Opens dbFile and reads the four shared tables (the table objects stay
     // the same for the whole run; only their rows change). The file is locked
-    // for as long as it stays open: a lock file beside it names this copy of
-    // the program, and is taken over when the copy that made it is gone.
+    // for as long as it stays open (FileLock). An action cut short by a copy
+    // that was killed is rolled back first, under the lock, so that the file
+    // opens as it was before that action.
     // Throws FileNotFoundError when the file is missing, FileInUseError when
     // another copy holds it, NotATournamentFile when it is not a tournament
     // database and DamagedFileError when it is damaged (the file is then left
@@ -70,8 +78,13 @@ public:
     bool isOpen() const { return db.isOpen(); }
 
     // Checks a file without changing it: its layout and its integrity;
-    // throws as open() does.
-    static void checkTournamentFile(const QString& path);
+    // throws as open() does. An action cut short on it is rolled back first,
+    // under the file's lock; a lock that names another computer is then
+    // taken over only when `takeOver`, asked with that computer's name, says
+    // so (else the file is refused as held there).
+    static void
+    checkTournamentFile(const QString& path,
+                        const std::function<bool(const QString& computer)>& takeOver = nullptr);
     // SQLite's quick check on an open file: throws DamagedFileError when its
     // pages do not hold together.
     static void checkIntegrity(Database& db, const QString& path);
@@ -108,8 +121,15 @@ public:
 private:
     void lock(const QString& path);
     void checkWritable();
+    // A copy of the program killed in the middle of an action leaves a hot
+    // journal beside the file, which SQLite rolls back on a connection that
+    // may write (one that may not refuses the file). The caller holds the
+    // file's lock.
+    static void rollBackCutShortAction(const QString& path);
+    // The checks of checkTournamentFile, once no action is left cut short.
+    static void checkContents(const QString& path);
 
-    std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<FileLock> lock_;
     std::unique_ptr<Table> entryFees_;
     std::unique_ptr<Table> events_;
     std::unique_ptr<Table> players_;

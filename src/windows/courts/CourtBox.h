@@ -19,6 +19,8 @@ public:
 
     int index() const { return index_; }
     QString tag;
+    // The layout row that keeps the box; -1 until a save gives it one.
+    int row = -1;
 
     void setBackColour(qint64 colour);
     qint64 backColour() const;

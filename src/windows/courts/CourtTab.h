@@ -22,6 +22,10 @@ public:
 
     int tab() const { return tab_; }
     PaneTree tree;
+    // Why the tab's layout file could not be read; empty when it was read
+    // (or missing). Such a file is kept as it is.
+    QString refusal;
+    bool refused() const { return !refusal.isEmpty(); }
 
     // Builds the splitters and panes from the tree, each box in its pane.
     void rebuild();

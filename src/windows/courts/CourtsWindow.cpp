@@ -3,12 +3,14 @@
 
 #include "windows/courts/CourtsWindow.h"
 
+#include "platform/Cell.h"
 #include "shell/App.h"
 #include "shell/NavBar.h"
 #include "tournament/courts/CourtBoxTag.h"
 #include "tournament/courts/CourtStatus.h"
 #include "tournament/courts/LayoutFile.h"
 #include "tournament/courts/LayoutRows.h"
+#include "tournament/courts/LayoutStore.h"
 #include "tournament/store/Fields.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FormLayout.h"
@@ -22,12 +24,16 @@
 #include "windows/courts/TabNamesPanel.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
 #include <stdexcept>
 
 using namespace FormLayout;
@@ -100,6 +106,22 @@ CourtsWindow::~CourtsWindow() {
     refreshTimer.stop();
     if (dialog)
         dialog->finish();
+    // Closed while the layout was edited: the search list works again.
+    if (editing_)
+        enablePlayerSearchList(true);
+}
+
+void CourtsWindow::closeEvent(QCloseEvent* event) {
+    if (editing_) {
+        editing_ = false;
+        enablePlayerSearchList(true);
+    }
+    ChildWindow::closeEvent(event);
+}
+
+void CourtsWindow::enablePlayerSearchList(bool on) {
+    if (PlayerWindowInterface* player = app_.windows().player())
+        player->enableSearchList(on);
 }
 
 void CourtsWindow::resizeEvent(QResizeEvent* event) {
@@ -122,7 +144,6 @@ bool CourtsWindow::load() {
         showEditingControls(false);
         navBar->showLine(kOwnButton);
     });
-    loadLayoutFiles();
     step([&] {
         barWidthSlider->setValue(CourtsSettings::barWidth(ef));
         for (CourtTab* tab : courtTabs)
@@ -134,24 +155,51 @@ bool CourtsWindow::load() {
     });
     step([&] { showTabNames(); });
     applyLabelColours();
-    buildBoxes();
+    loadLayout();
     step([&] { navBar->colour(kOwnButton, app_.g.currentWindowColour, app_.g.panelColour); });
     refreshTimer.start(kRefreshMs);
     loading_ = false;
     return true;
 }
 
-void CourtsWindow::loadLayoutFiles() {
-    const Session& s = app_.session;
+void CourtsWindow::loadLayout() {
+    const QString routine = QStringLiteral("Courts load_split Routine.");
+    LayoutStore::Layout layout;
+    const bool read = app_.guard(routine, [&] { layout = LayoutStore::read(app_.session); });
+    if (!read) {
+        // Nothing could be read (the failure has been told): plain tabs,
+        // and no file is written over.
+        layout = LayoutStore::Layout();
+        for (LayoutStore::Tab& t : layout.tabs) {
+            t.tree = PaneTree::initial();
+            t.refusal = QStringLiteral("The courts layout could not be read.");
+        }
+    }
     for (CourtTab* tab : courtTabs) {
-        // A tab whose file is missing or unreadable keeps four panes; the
-        // other tabs are not touched.
-        tab->tree = PaneTree::initial();
-        app_.guard(QStringLiteral("Courts load_split Routine."), [&] {
-            tab->tree = LayoutFile::read(LayoutFile::path(s.layoutDir, tab->tab(), s.baseName));
-        });
+        const LayoutStore::Tab& stored = layout.tabs[static_cast<size_t>(tab->tab())];
+        tab->tree = stored.tree;
+        tab->refusal = stored.refusal;
         tab->rebuild();
     }
+    // A file that could not be read is told once (again only once it has
+    // been changed), not at every building of the window; it is not touched.
+    const Session& s = app_.session;
+    for (CourtTab* tab : courtTabs) {
+        if (!read || !tab->refused())
+            continue;
+        const QString path = LayoutFile::path(s.layoutDir, tab->tab(), s.baseName);
+        const QString told =
+            path + QLatin1Char('\n') + QFileInfo(path).lastModified().toString(Qt::ISODateWithMs);
+        if (app_.g.unreadLayoutFilesTold.insert(told).second)
+            reportError(routine, tab->refusal + QStringLiteral(" It was not read and is kept as "
+                                                               "it is; the tab shows its boxes "
+                                                               "in a plain layout."));
+    }
+    app_.guard(QStringLiteral("Courts temp_panel_do Routine."),
+               [&] { LayoutRows::markUnusedRows(app_.session.entryFees()); });
+    for (const LayoutStore::Placement& p : layout.boxes)
+        if (p.tab >= 0)
+            buildBox(courtTabs[static_cast<size_t>(p.tab)], p.pane, p.row);
 }
 
 void CourtsWindow::showTabNames() {
@@ -166,19 +214,6 @@ void CourtsWindow::showTabNames() {
 void CourtsWindow::applyLabelColours() {
     app_.guard(QStringLiteral("Courts labelcolor Routine."),
                [&] { labelColours_ = CourtsSettings::labelColours(app_.session.entryFees()); });
-}
-
-void CourtsWindow::buildBoxes() {
-    const int rows = app_.session.entryFees().rowCount();
-    int row = 0;
-    for (CourtTab* tab : courtTabs) {
-        const QStringList panes = tab->tree.namesInOrder();
-        for (const QString& pane : panes) {
-            if (row >= rows)
-                return;
-            buildBox(tab, pane, row++);
-        }
-    }
 }
 
 void CourtsWindow::buildBox(CourtTab* tab, const QString& pane, int row) {
@@ -201,6 +236,7 @@ void CourtsWindow::buildBox(CourtTab* tab, const QString& pane, int row) {
             b = new CourtBox(p.box);
         }
         tab->attach(b, pane);
+        b->row = row;
         b->setBackColour(p.backColour);
         b->tag = p.tag();
         if (p.isTextBox()) {
@@ -309,22 +345,20 @@ void CourtsWindow::enterEditing() {
     showEditingControls(true);
     WidgetColours::setBackColour(layoutButton, kEditingButtonColour);
     // The editing ends through this window's button.
-    if (PlayerWindowInterface* player = app_.windows().player())
-        player->enableSearchList(false);
+    enablePlayerSearchList(false);
 }
 
 void CourtsWindow::leaveEditing() {
     layoutButton->setText(QStringLiteral("Set Court Layout"));
     editing_ = false;
     layoutButton->setToolTip(QStringLiteral("Setup the courts in graphic form"));
-    saveLayoutFiles();
+    saveLayout(QStringLiteral("Courts save_split Routine."));
     for (CourtTab* tab : courtTabs)
         tab->setEditing(false);
     showEditingControls(false);
     rebuildWindow();
     WidgetColours::setBackColour(layoutButton, kViewingButtonColour);
-    if (PlayerWindowInterface* player = app_.windows().player())
-        player->enableSearchList(true);
+    enablePlayerSearchList(true);
 }
 
 void CourtsWindow::rebuildWindow() {
@@ -335,24 +369,26 @@ void CourtsWindow::rebuildWindow() {
     windows.show(WinId::Courts, true);
 }
 
-void CourtsWindow::saveLayoutFiles() {
-    const Session& s = app_.session;
-    for (CourtTab* tab : courtTabs)
-        app_.guard(QStringLiteral("Courts save_split Routine."), [&] {
-            LayoutFile::write(LayoutFile::path(s.layoutDir, tab->tab(), s.baseName), tab->tree);
-        });
-}
-
-void CourtsWindow::saveLayoutRows() {
-    const bool saved = app_.guard(QStringLiteral("Courts temp_panel_setup Routine."), [&] {
-        LayoutRows::TabTrees trees{};
-        std::map<int, LayoutRows::Box> boxes;
+bool CourtsWindow::saveLayout(const QString& routine) {
+    return app_.guard(routine, [&] {
+        std::array<const PaneTree*, LayoutStore::Tabs> trees{};
+        std::array<bool, LayoutStore::Tabs> refused{};
+        std::vector<LayoutRows::Box> boxes;
         for (CourtTab* tab : courtTabs) {
-            trees[static_cast<size_t>(tab->tab())] = &tab->tree;
-            for (const auto& [index, b] : tab->boxes())
-                boxes[index] = {b->tag, b->backColour()};
+            const auto t = static_cast<size_t>(tab->tab());
+            trees[t] = &tab->tree;
+            refused[t] = tab->refused();
+            for (const PaneNode* pane : tab->tree.panes())
+                if (CourtBox* b = tab->box(pane->box))
+                    boxes.push_back(
+                        {b->index(), tab->tab(), pane->name, b->tag, b->backColour(), b->row});
         }
-        LayoutRows::save(app_.session.entryFees(), trees, boxes);
+        const std::map<int, int> given =
+            LayoutStore::save(app_.session, trees, refused, boxes, releasedRows_);
+        releasedRows_.clear();
+        for (const auto& [index, row] : given)
+            if (CourtBox* b = box(index))
+                b->row = row;
         // A new court box shows its colour only until the window is built
         // again; a text box shows its text.
         for (CourtTab* tab : courtTabs)
@@ -362,10 +398,6 @@ void CourtsWindow::saveLayoutRows() {
                     b->setCaption(parts.court == QLatin1String("000") ? parts.text : QString());
             }
     });
-    // The files follow the rows at once, so that a window unloaded before
-    // the editing ends is built again from files and rows that agree.
-    if (saved)
-        saveLayoutFiles();
 }
 
 void CourtsWindow::onBarWidthChanged(int width) {
@@ -405,10 +437,25 @@ void CourtsWindow::onBoxPressed(CourtTab* tab, CourtBox* b, Qt::MouseButton butt
         emptyBox(tab, b);
 }
 
+bool CourtsWindow::refuseReshaping(CourtTab* tab) {
+    if (!tab->refused())
+        return false;
+    const Session& s = app_.session;
+    app_.dialogs().message(
+        QStringLiteral("Not Allowed"),
+        QStringLiteral("The layout file of this tab could not be read, and it is kept as it "
+                       "is:\n%1\nMove that file away to lay this tab out anew.")
+            .arg(QDir::toNativeSeparators(LayoutFile::path(s.layoutDir, tab->tab(), s.baseName))),
+        Dialogs::Buttons::Ok);
+    return true;
+}
+
 void CourtsWindow::splitPane(CourtTab* tab, const QString& pane, PaneNode::Direction direction) {
     const QString routine = direction == PaneNode::Direction::Down
                                 ? QStringLiteral("frmMenu mnuSplitHT Click Routine.")
                                 : QStringLiteral("frmMenu mnuSplitVL Click Routine.");
+    if (refuseReshaping(tab))
+        return;
     app_.guard(routine, [&] {
         if (paneCount() + 1 > PaneTree::MaxPanes)
             app_.dialogs().message(
@@ -423,23 +470,29 @@ void CourtsWindow::splitPane(CourtTab* tab, const QString& pane, PaneNode::Direc
         tab->tree.renumber();
         tab->rebuild();
     });
-    saveLayoutRows();
+    saveLayout(QStringLiteral("Courts temp_panel_setup Routine."));
 }
 
 void CourtsWindow::removePane(CourtTab* tab, const QString& pane) {
+    if (refuseReshaping(tab))
+        return;
     app_.guard(QStringLiteral("frmMenu  Routine."), [&] {
         tab->tree.remove(pane);
         tab->rebuild();
     });
-    saveLayoutRows();
+    saveLayout(QStringLiteral("Courts temp_panel_setup Routine."));
 }
 
 void CourtsWindow::fillPane(CourtTab* tab, const QString& pane) {
     app_.guard(QStringLiteral("frmMenu mnuplaceroom Click Routine."), [&] {
+        // Above every index a box or a row has, shown or not.
         int highest = 0;
         for (CourtTab* t : courtTabs)
             if (!t->boxes().empty())
                 highest = std::max(highest, t->boxes().rbegin()->first);
+        const Table& ef = app_.session.entryFees();
+        for (int r = 0; r < ef.rowCount(); ++r)
+            highest = std::max(highest, ef.toInt(r, EF::CourtBoxIndex));
         auto* b = new CourtBox(highest + 1);
         tab->attach(b, pane);
         newBox = b;
@@ -453,9 +506,12 @@ void CourtsWindow::fillPane(CourtTab* tab, const QString& pane) {
 void CourtsWindow::emptyBox(CourtTab* tab, CourtBox* b) {
     app_.guard(QStringLiteral("frmMenu mnudeletroom Click Routine."), [&] {
         // A court with a match on it or called next keeps its box, so that
-        // the match keeps its court.
-        const int court = CourtBoxTag::courtOf(CourtBoxTag::parse(b->tag).court);
-        if (court != 0 && LayoutRows::courtHasMatch(app_.session.entryFees(), court)) {
+        // the match keeps its court: a court of any number, the layout's own
+        // (1 to 100) or one of edited or foreign data.
+        const Table& ef = app_.session.entryFees();
+        const int court = std::max(0, Cell::toInt(CourtBoxTag::parse(b->tag).court));
+        if (court != 0 && (LayoutRows::courtHasMatch(ef, court) ||
+                           (b->row >= 0 && LayoutRows::rowHasMatch(ef, b->row)))) {
             app_.dialogs().message(
                 QStringLiteral("Not Allowed"),
                 QStringLiteral("Court %1 has a match on it or a match called next.\n"
@@ -464,8 +520,11 @@ void CourtsWindow::emptyBox(CourtTab* tab, CourtBox* b) {
                 Dialogs::Buttons::Ok);
             return;
         }
-        if (CourtBox* taken = tab->detach(b->index()))
+        if (CourtBox* taken = tab->detach(b->index())) {
+            if (taken->row >= 0)
+                releasedRows_.push_back(taken->row);
             taken->deleteLater();
+        }
         // The rest waits until the menu's handlers have returned.
         emptyBoxTimer.start();
     });
@@ -474,7 +533,7 @@ void CourtsWindow::emptyBox(CourtTab* tab, CourtBox* b) {
 void CourtsWindow::onEmptyBoxTimeout() {
     app_.guard(QStringLiteral("frmMenu Timer1 Routine."), [&] {
         emptyBoxTimer.stop();
-        saveLayoutRows();
+        saveLayout(QStringLiteral("Courts temp_panel_setup Routine."));
         // Saved and built again, then back to the editing.
         onLayoutButtonClicked();
         auto* rebuilt = qobject_cast<CourtsWindow*>(app_.windows().loaded(WinId::Courts));
@@ -612,7 +671,7 @@ void CourtsWindow::onDialogCancel(const QString& routine) {
 void CourtsWindow::onFillFinished(const QString& tag) {
     if (newBox)
         newBox->tag = tag;
-    saveLayoutRows();
+    saveLayout(QStringLiteral("Courts temp_panel_setup Routine."));
     closeDialog();
     tabNamesButton->setEnabled(true);
     coloursButton->setEnabled(true);

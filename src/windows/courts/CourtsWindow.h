@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <array>
+#include <vector>
 
 class App;
 class CourtBox;
@@ -29,9 +30,11 @@ class QTabWidget;
 //
 // "Set Court Layout" switches to the editing of the layout: the bars can be
 // dragged, and a right click on a pane or a box raises the pane menu, whose
-// commands act on the tab and the pane or box clicked. The rows are written
-// after every command, the layout files with them; leaving the editing
-// writes the files and builds the window again.
+// commands act on the tab and the pane or box clicked. The layout (rows and
+// files together, LayoutStore) is saved after every command; leaving the
+// editing saves it and builds the window again. A tab whose layout file
+// could not be read keeps that file as it is: its boxes show in a plain
+// layout, and its panes cannot be split or removed.
 class CourtsWindow : public ChildWindow {
     Q_OBJECT
 public:
@@ -65,11 +68,10 @@ public:
     void fillPane(CourtTab* tab, const QString& pane);
     void emptyBox(CourtTab* tab, CourtBox* box);
 
-    // Writes the layout rows from the panes and boxes of the five tabs, and
-    // the layout files with them.
-    void saveLayoutRows();
-    // Writes the five layout files.
-    void saveLayoutFiles();
+    // Saves the layout of the five tabs: the boxes into their rows and the
+    // panes into the layout files, as one change (LayoutStore::save). A
+    // failure is told under the routine; false then.
+    bool saveLayout(const QString& routine);
 
     NavBar* navBar = nullptr;
     QTabWidget* tabs = nullptr;
@@ -88,13 +90,20 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
-    void loadLayoutFiles();
+    // The panes of each tab and the boxes in them, from the layout files and
+    // rows.
+    void loadLayout();
     void showTabNames();
     void applyLabelColours();
-    void buildBoxes();
     void buildBox(CourtTab* tab, const QString& pane, int row);
+    // The player window's search list, disabled while the layout is edited.
+    void enablePlayerSearchList(bool on);
+    // Tells why the tab's panes cannot be split or removed; false when
+    // they can.
+    bool refuseReshaping(CourtTab* tab);
     // The line of the match on court into the box of every court row with a
     // match on court (and, for the refresh, its minutes). A row whose index
     // names no court box is told under the routine, or passed over when the
@@ -119,6 +128,8 @@ private:
     bool courtShownByAnotherBox(int court) const;
 
     App& app_;
+    // Rows of boxes taken out of their panes, emptied by the next save.
+    std::vector<int> releasedRows_;
     // The control that held the keyboard when the dialog opened.
     QPointer<QWidget> focusBefore_;
     bool editing_ = false;

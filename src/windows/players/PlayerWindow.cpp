@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFrame>
+#include <QLineEdit>
 #include <QPushButton>
 
 using namespace FormLayout;
@@ -53,6 +54,20 @@ PlayerWindow::PlayerWindow(App& app, QWidget* parent) : ChildWindow(parent), app
 
 PlayerWindow::~PlayerWindow() {
     app_.session.db.removeReloadHook(reloadHook_);
+    // The window's parts go after this body, and a box that loses the focus
+    // as they go finishes its editing: no handler of the window or of its
+    // panels may run on a window half gone.
+    qApp->removeEventFilter(keyWatcher_);
+    const QList<QObject*> handlers = {this, details, entries,  search,     checkIn,
+                                      fees, startup, clearing, keyWatcher_};
+    for (QObject* part : findChildren<QObject*>()) {
+        for (QObject* handler : handlers) {
+            disconnect(part, nullptr, handler, nullptr);
+            part->removeEventFilter(handler);
+        }
+        if (auto* box = qobject_cast<QLineEdit*>(part))
+            disconnect(box, &QLineEdit::editingFinished, nullptr, nullptr);
+    }
 }
 
 void PlayerWindow::buildWindow() {

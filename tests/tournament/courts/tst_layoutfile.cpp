@@ -34,6 +34,10 @@ private slots:
     void writtenAndReadBack();
     void textThatIsNoLayoutIsRefused_data();
     void textThatIsNoLayoutIsRefused();
+    void deepNesting_data();
+    void deepNesting();
+    void keyOfTheRowsIsReadBack();
+    void fileOfTheFirstFormatStillReads();
     void missingFileIsRefused();
     void unwritableFileIsTold();
     void writingReplacesTheFileWhole();
@@ -42,7 +46,7 @@ private slots:
 };
 
 void TestLayoutFile::textOfANestedLayout() {
-    QCOMPARE(LayoutFile::toText(nested()), QStringLiteral("corvane-courts-layout 1\n"
+    QCOMPARE(LayoutFile::toText(nested()), QStringLiteral("corvane-courts-layout 2\n"
                                                           "across 310 420 270\n"
                                                           "pane 1\n"
                                                           "down 120 380\n"
@@ -96,8 +100,11 @@ void TestLayoutFile::writtenAndReadBack() {
 
 void TestLayoutFile::textThatIsNoLayoutIsRefused_data() {
     QTest::addColumn<QString>("text");
-    const QString h = QStringLiteral("corvane-courts-layout 1\n");
+    const QString h = QStringLiteral("corvane-courts-layout 2\n");
     QTest::newRow("empty") << QString();
+    QTest::newRow("a later format") << QStringLiteral("corvane-courts-layout 3\npane 1\n");
+    QTest::newRow("rows in a file of the first format")
+        << QStringLiteral("corvane-courts-layout 1\nrows 12ab\npane 1\n");
     QTest::newRow("another header") << QStringLiteral("splitter 1\npane 1\n");
     QTest::newRow("no root") << h;
     QTest::newRow("a division of one") << h + "across 100\npane 1\n";
@@ -120,6 +127,69 @@ void TestLayoutFile::textThatIsNoLayoutIsRefused_data() {
 void TestLayoutFile::textThatIsNoLayoutIsRefused() {
     QFETCH(QString, text);
     QVERIFY_THROWS_EXCEPTION(LayoutFileError, LayoutFile::fromText(text));
+}
+
+// Divisions nested as first children, each holding a pane after the next
+// division: as deep as a layout goes for its number of panes, and deeper.
+// A file of 40,000 such levels once brought the reader down.
+void TestLayoutFile::deepNesting_data() {
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("200 panes, nested as deep as they go") << 199 << true;
+    QTest::newRow("201 levels") << 201 << false;
+    QTest::newRow("40,000 levels") << 40000 << false;
+}
+
+void TestLayoutFile::deepNesting() {
+    QFETCH(int, depth);
+    QFETCH(bool, read);
+    QByteArray text = "corvane-courts-layout 2\n";
+    for (int level = 0; level < depth; ++level)
+        text += "down 1 1\n";
+    text += "pane innermost\n";
+    for (int level = depth; level > 0; --level)
+        text += "pane " + QByteArray::number(level) + "\n";
+    QTemporaryDir dir;
+    const QString path = LayoutFile::path(dir.path(), 0, QStringLiteral("Corv"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    if (read) {
+        QCOMPARE(LayoutFile::read(path).paneCount(), depth + 1);
+        return;
+    }
+    try {
+        LayoutFile::read(path);
+        QFAIL("a file nested too deep was read");
+    } catch (const LayoutFileError& e) {
+        QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("nested more than")),
+                 e.what());
+    }
+}
+
+void TestLayoutFile::keyOfTheRowsIsReadBack() {
+    QTemporaryDir dir;
+    const QString path = LayoutFile::path(dir.path(), 3, QStringLiteral("Corv"));
+    LayoutFile::write(path, nested(), QStringLiteral("c0ffee"));
+    const LayoutFile::Contents c = LayoutFile::readContents(path);
+    QCOMPARE(c.rowsKey, QStringLiteral("c0ffee"));
+    QVERIFY(c.tree == nested());
+    QVERIFY(LayoutFile::toText(nested(), QStringLiteral("c0ffee"))
+                .startsWith(QStringLiteral("corvane-courts-layout 2\nrows c0ffee\nacross ")));
+}
+
+// A file written by an earlier build opens as it was written.
+void TestLayoutFile::fileOfTheFirstFormatStillReads() {
+    const LayoutFile::Contents c = LayoutFile::parse(QStringLiteral("corvane-courts-layout 1\n"
+                                                                    "down 600 400\n"
+                                                                    "pane 1\n"
+                                                                    "across 1 1\n"
+                                                                    "pane 2\n"
+                                                                    "pane 3\n"));
+    QCOMPARE(c.tree.namesInOrder(), (QStringList{"1", "2", "3"}));
+    QVERIFY(c.rowsKey.isEmpty());
 }
 
 void TestLayoutFile::missingFileIsRefused() {

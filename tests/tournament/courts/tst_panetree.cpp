@@ -1,4 +1,3 @@
-#include "tournament/courts/LayoutRows.h"
 #include "tournament/courts/PaneTree.h"
 
 #include <QtTest>
@@ -46,9 +45,10 @@ private slots:
     void divisionLeftWithOneChildGivesWay();
     void theOnlyPaneStays();
     void paneOrderIsDepthFirst();
-    void rowsOfPanesOverTabs();
-    void rowsAfterChangesOnSeveralTabs();
+    void boxesAfterChangesOnSeveralTabs();
     void boxesMoveWithTheirPanes();
+    void addedPanesComeAfterTheOthers_data();
+    void addedPanesComeAfterTheOthers();
 };
 
 void TestPaneTree::initialLayoutHasFourPanesTwoByTwo() {
@@ -177,16 +177,7 @@ void TestPaneTree::paneOrderIsDepthFirst() {
     QCOMPARE(boxesOf(tree), (QList<int>{10, 11, 20, 21, 12}));
 }
 
-void TestPaneTree::rowsOfPanesOverTabs() {
-    const PaneTree t0 = across(3), t1 = across(2), t2 = across(1), t3, t4;
-    const LayoutRows::TabTrees tabs = {&t0, &t1, &t2, &t3, &t4};
-    QCOMPARE(LayoutRows::rowOf(tabs, 0, 2), 2);
-    QCOMPARE(LayoutRows::rowOf(tabs, 1, 0), 3);
-    QCOMPARE(LayoutRows::rowOf(tabs, 1, 1), 4);
-    QCOMPARE(LayoutRows::rowOf(tabs, 2, 0), 5);
-}
-
-void TestPaneTree::rowsAfterChangesOnSeveralTabs() {
+void TestPaneTree::boxesAfterChangesOnSeveralTabs() {
     std::array<PaneTree, 5> trees = {across(3), across(2), across(2), PaneTree(), PaneTree()};
     // Tab 1's boxes are 20 and 21, tab 2's 30 and 31.
     QVERIFY(trees[1].setBox("1", 20) && trees[1].setBox("2", 21));
@@ -195,13 +186,13 @@ void TestPaneTree::rowsAfterChangesOnSeveralTabs() {
     QVERIFY(trees[1].remove("1"));                 // box 20's pane goes
     QVERIFY(trees[2].split("2", Direction::Across));
     QVERIFY(trees[3].split("1", Direction::Down));
-    QList<int> byRow;
+    QList<int> inPaneOrder;
     for (const PaneTree& t : trees)
-        byRow << boxesOf(t);
-    QCOMPARE(byRow, (QList<int>{10, 0, 11, 12, 21, 30, 31, 0, 0, 0, 0}));
-    const LayoutRows::TabTrees tabs = {&trees[0], &trees[1], &trees[2], &trees[3], &trees[4]};
-    QCOMPARE(LayoutRows::rowOf(tabs, 2, 1), 6);
-    QCOMPARE(LayoutRows::rowOf(tabs, 4, 0), 10);
+        inPaneOrder << boxesOf(t);
+    QCOMPARE(inPaneOrder, (QList<int>{10, 0, 11, 12, 21, 30, 31, 0, 0, 0, 0}));
+    // Each tab's panes are named in their order again.
+    QCOMPARE(trees[2].namesInOrder(), (QStringList{"1", "2", "3"}));
+    QCOMPARE(trees[2].indexOf("2"), 1);
 }
 
 void TestPaneTree::boxesMoveWithTheirPanes() {
@@ -214,4 +205,37 @@ void TestPaneTree::boxesMoveWithTheirPanes() {
 }
 
 QTEST_GUILESS_MAIN(TestPaneTree)
+// Panes added below the others keep every pane before them, with its box,
+// its place in pane order and its name.
+void TestPaneTree::addedPanesComeAfterTheOthers_data() {
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<int>("added");
+    QTest::newRow("three across, one more") << "across" << 1;
+    QTest::newRow("three across, five more") << "across" << 5;
+    QTest::newRow("a split tab, two more") << "split" << 2;
+    QTest::newRow("none") << "across" << 0;
+}
+
+void TestPaneTree::addedPanesComeAfterTheOthers() {
+    QFETCH(QString, shape);
+    QFETCH(int, added);
+    PaneTree tree = across(3);
+    if (shape == "split")
+        QVERIFY(tree.split("2", Direction::Down));
+    const QList<int> before = boxesOf(tree);
+    const QStringList names = tree.namesInOrder();
+    const PaneTree original = tree;
+    tree.addPanes(added);
+    QCOMPARE(tree.paneCount(), int(before.size()) + added);
+    QCOMPARE(boxesOf(tree).mid(0, before.size()), before);
+    QCOMPARE(boxesOf(tree).mid(before.size()), QList<int>(added, 0));
+    QCOMPARE(tree.namesInOrder().mid(0, names.size()), names);
+    QCOMPARE(tree.namesInOrder().last(), QString::number(before.size() + added));
+    if (added > 0) {
+        // Below the others, which keep their division whole.
+        QCOMPARE(tree.root().direction, Direction::Down);
+        QVERIFY(tree.root().children.front() == original.root());
+    }
+}
+
 #include "tst_panetree.moc"

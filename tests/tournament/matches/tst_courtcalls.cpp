@@ -23,6 +23,8 @@ private slots:
     void cleanup();
 
     void freeCourtsInCourtNumberOrder();
+    void callsGoOnlyToCourtsWithABox_data();
+    void callsGoOnlyToCourtsWithABox();
     void callWritesPlayersCourtAndMark_data();
     void callWritesPlayersCourtAndMark();
     void callLeavesTheOtherSlot();
@@ -113,6 +115,40 @@ void TestCourtCalls::freeCourtsInCourtNumberOrder() {
              (std::vector<int>{1, 5, 7, 12, 100}));
     QCOMPARE(CourtCalls::courtItem(7), QStringLiteral("Court No  7"));
     QCOMPARE(CourtCalls::courtItem(100), QStringLiteral("Court No  100"));
+}
+
+// A court number above 100 (edited or foreign data) and a court whose row
+// holds no box are not offered, and a call to them is refused.
+void TestCourtCalls::callsGoOnlyToCourtsWithABox_data() {
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<int>("court");
+    QTest::newRow("a court above 100") << "101" << 101;
+    QTest::newRow("a court without a box") << "no box" << 12;
+    QTest::newRow("a court whose row names no tab") << "no tab" << 12;
+}
+
+void TestCourtCalls::callsGoOnlyToCourtsWithABox() {
+    QFETCH(QString, what);
+    QFETCH(int, court);
+    drawOf64();
+    const int row = courtRow(12);
+    if (what == "101")
+        courts().set(row, EF::CourtNumber, QStringLiteral("101"));
+    else if (what == "no box")
+        courts().set(row, EF::PaneUsed, QStringLiteral("0"));
+    else
+        courts().set(row, EF::PaneTab, QString());
+    const std::vector<int> query = session().courtsQuery();
+    for (Slot slot : {Slot::Next, Slot::Now})
+        QCOMPARE(CourtCalls::freeCourts(courts(), query, slot),
+                 (std::vector<int>{1, 2, 3, 5, 7, 100}));
+    const auto refused =
+        CourtCalls::refusal(session(), {5, *KoMatches::feeding(308), Slot::Next, court});
+    QVERIFY(refused);
+    QCOMPARE(refused->text,
+             QStringLiteral("There is no Court No %1 on the courts layout.").arg(court));
+    // The other courts are called as before.
+    QVERIFY(!CourtCalls::refusal(session(), {5, *KoMatches::feeding(308), Slot::Next, 7}));
 }
 
 void TestCourtCalls::callWritesPlayersCourtAndMark_data() {

@@ -22,6 +22,13 @@ private slots:
     void refusedFilesAreLeftUnchanged();
     void secondCopyIsRefused();
     void lockOfAKilledCopyIsTakenOver();
+    void lockNamingNoCopyIsTakenOver_data();
+    void lockNamingNoCopyIsTakenOver();
+    void lockOfAnotherComputer_data();
+    void lockOfAnotherComputer();
+    void actionCutShortByAKillIsRolledBack_data();
+    void actionCutShortByAKillIsRolledBack();
+    void fileMissingRowsIsDamaged();
     void lockGoesWithTheSession();
     void damagedFileIsRefusedUnchanged_data();
     void damagedFileIsRefusedUnchanged();
@@ -143,7 +150,10 @@ void TestSession::secondCopyIsRefused() {
         fx.session.open();
         QFAIL("a file held by another copy was opened");
     } catch (const FileInUseError& e) {
-        QVERIFY2(e.description().contains(fx.dbPath()), qPrintable(e.description()));
+        QCOMPARE(e.description(),
+                 QStringLiteral("The database file \"%1\" is open in another copy of the "
+                                "program.\nA database can be open in only one copy at a time.")
+                     .arg(fx.dbPath()));
     }
     QVERIFY(!fx.session.isOpen());
     QCOMPARE(fileBytes(fx.dbPath()), before);
@@ -165,6 +175,142 @@ void TestSession::lockOfAKilledCopyIsTakenOver() {
     Session third;
     third.dbFile = fx.dbPath();
     QVERIFY_THROWS_EXCEPTION(FileInUseError, third.open());
+}
+
+// A lock file that names no copy of the program (what a power cut right
+// after a start leaves, or a stray file or folder) locks nobody out.
+void TestSession::lockNamingNoCopyIsTakenOver_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("empty") << "empty";
+    QTest::newRow("garbage bytes") << "garbage";
+    QTest::newRow("unreadable") << "unreadable";
+    QTest::newRow("an empty folder") << "folder";
+    QTest::newRow("a folder with a file in it") << "full folder";
+}
+
+void TestSession::lockNamingNoCopyIsTakenOver() {
+    QFETCH(QString, kind);
+    TournamentFixture fx(false);
+    const QString lock = Session::lockFileOf(fx.dbPath());
+    if (kind.endsWith("folder")) {
+        QVERIFY(QDir().mkpath(lock));
+        if (kind == "full folder") {
+            QFile f(QDir(lock).filePath("notes.txt"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("kept");
+        }
+    } else {
+        QFile f(lock);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        if (kind != "empty")
+            f.write(QByteArray("\xff\xfe\x00\x01 lock \x80\n\x00", 12));
+        f.close();
+        if (kind == "unreadable")
+            QVERIFY(f.setPermissions(QFileDevice::Permissions()));
+    }
+    fx.session.open();
+    QVERIFY(fx.session.isOpen());
+    // The lock is this copy's now.
+    QVERIFY(QFileInfo(lock).isFile());
+    Session other;
+    other.dbFile = fx.dbPath();
+    QVERIFY_THROWS_EXCEPTION(FileInUseError, other.open());
+    if (kind == "full folder")
+        QVERIFY(QFile::exists(lock + QStringLiteral(".old1/notes.txt")));
+}
+
+// A lock naming another computer cannot be checked from here: the file is
+// taken over only when the one opening it says that computer is done.
+void TestSession::lockOfAnotherComputer_data() {
+    QTest::addColumn<QString>("answer"); // "none": nobody is asked
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("nobody to ask") << "none" << false;
+    QTest::newRow("still open there") << "open" << false;
+    QTest::newRow("done with it") << "done" << true;
+}
+
+void TestSession::lockOfAnotherComputer() {
+    QFETCH(QString, answer);
+    QFETCH(bool, opened);
+    TournamentFixture fx(false);
+    lockAsAnotherComputer(fx.dbPath(), "desk-2");
+    const QByteArray lockBefore = fileBytes(Session::lockFileOf(fx.dbPath()));
+    const QByteArray before = fileBytes(fx.dbPath());
+    QStringList asked;
+    if (answer != "none")
+        fx.session.takeOverFrom = [&](const QString& file, const QString& computer) {
+            asked << file << computer;
+            return answer == "done";
+        };
+    try {
+        fx.session.open();
+        QVERIFY(opened);
+    } catch (const FileInUseError& e) {
+        QVERIFY(!opened);
+        QVERIFY2(e.description().contains(QStringLiteral("\"desk-2\"")) &&
+                     e.description().contains(fx.dbPath()),
+                 qPrintable(e.description()));
+    }
+    if (answer != "none")
+        QCOMPARE(asked, (QStringList{fx.dbPath(), "desk-2"}));
+    QCOMPARE(fx.session.isOpen(), opened);
+    if (!opened) {
+        QCOMPARE(fileBytes(Session::lockFileOf(fx.dbPath())), lockBefore);
+        QCOMPARE(fileBytes(fx.dbPath()), before);
+        // A look before opening does not count it as held here.
+        fx.session.checkNotInUse(fx.dbPath());
+    } else {
+        QVERIFY(fileBytes(Session::lockFileOf(fx.dbPath())) != lockBefore);
+    }
+}
+
+// A copy killed in the middle of an action leaves a hot journal beside an
+// intact file: the file opens as it was before that action.
+void TestSession::actionCutShortByAKillIsRolledBack_data() {
+    QTest::addColumn<bool>("checkFirst"); // as the opening of another file does
+    QTest::newRow("opened") << false;
+    QTest::newRow("checked, then opened") << true;
+}
+
+void TestSession::actionCutShortByAKillIsRolledBack() {
+    QFETCH(bool, checkFirst);
+    TournamentFixture fx;
+    addPlayers(fx.session, {{"Able", "Al"}});
+    QVERIFY(action(fx.session, [&] {
+        fx.session.entryFees().set(0, EF::ClubName, QStringLiteral("Riverside"));
+    }));
+    fx.session.close();
+    QVERIFY(cutShortAnAction(fx.dbPath()));
+    const QFileInfo journal(fx.dbPath() + QStringLiteral("-journal"));
+    QVERIFY(journal.exists() && journal.size() > 0);
+    if (checkFirst)
+        Session::checkTournamentFile(fx.dbPath());
+    fx.session.open();
+    QCOMPARE(fx.session.entryFees().text(0, EF::ClubName), QStringLiteral("Riverside"));
+    QCOMPARE(fx.session.events().text(0, 0), QString());
+    QCOMPARE(fx.session.players().rowCount(), 1);
+    QVERIFY(!QFileInfo::exists(journal.filePath()));
+    Session::checkIntegrity(fx.session.db, fx.dbPath());
+}
+
+// A tournament file whose table lacks rows it comes with is damaged.
+void TestSession::fileMissingRowsIsDamaged() {
+    TournamentFixture fx(false);
+    {
+        Database db;
+        db.open(fx.dbPath());
+        db.exec("DELETE FROM EntryFees WHERE RowPos > 120");
+    }
+    const QByteArray before = fileBytes(fx.dbPath());
+    try {
+        fx.session.open();
+        QFAIL("a file missing rows was opened");
+    } catch (const DamagedFileError& e) {
+        QVERIFY2(e.description().contains(QStringLiteral("EntryFees holds 121 rows, it needs 200")),
+                 qPrintable(e.description()));
+        QVERIFY(e.description().contains(QStringLiteral("Keep a copy of the file")));
+    }
+    QCOMPARE(fileBytes(fx.dbPath()), before);
 }
 
 // The lock is held while the file is open and given up when it closes.

@@ -1,9 +1,11 @@
 #include "platform/Units.h"
 #include "shell/DatabaseSwitch.h"
 #include "shell/NavBar.h"
+#include "shell/StartupOpen.h"
 #include "support/TestSupport.h"
 #include "tournament/courts/CourtClock.h"
 #include "tournament/courts/LayoutFile.h"
+#include "tournament/courts/LayoutRows.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "windows/courts/ColourSwatches.h"
@@ -28,6 +30,7 @@
 #include <QSplitter>
 #include <QSplitterHandle>
 #include <QTabWidget>
+#include <QTextLayout>
 #include <QtTest>
 
 using namespace TestSupport;
@@ -66,8 +69,11 @@ private slots:
 
     void boardOfSixteenCourtsOverTwoTabs();
     void boxesShowTheirCourtsStatus();
-    void missingOrBrokenFileAffectsOnlyItsTab_data();
-    void missingOrBrokenFileAffectsOnlyItsTab();
+    void firstOpeningOfANewTournament();
+    void missingOrBadFileKeepsEveryCourtOnTheBoard_data();
+    void missingOrBadFileKeepsEveryCourtOnTheBoard();
+    void tabOfAnUnreadableFileCannotBeReshaped();
+    void namesKeepTheirOwnDirection();
     void tabCaptionsAndHiddenTab();
     void minutesFollowTheFramesClock();
     void refreshTellsARowWithoutABox();
@@ -86,7 +92,9 @@ private slots:
     void courtNumberChecks();
     void courtShownTwiceIsRefused();
     void emptyBoxRebuildsInEditing();
+    void courtWithAMatchKeepsItsBox_data();
     void courtWithAMatchKeepsItsBox();
+    void closingWhileEditingEnablesTheSearchList();
     void tabNamesDialog();
     void coloursDialog();
     void coloursCancelledStoreNothing();
@@ -232,34 +240,207 @@ void TestCourtsWindow::boxesShowTheirCourtsStatus() {
     QCOMPARE(n->nextLabel->palette().color(QPalette::WindowText), Units::colourFromBgr(0xFF0000));
 }
 
-void TestCourtsWindow::missingOrBrokenFileAffectsOnlyItsTab_data() {
-    QTest::addColumn<QByteArray>("content");
-    QTest::newRow("missing") << QByteArray();
-    QTest::newRow("unreadable") << QByteArray("corvane-courts-layout 1\nacross 1 1\npane 1\n");
+// A new tournament made at start-up has its layout files: its first board
+// shows five tabs of four panes without a word.
+void TestCourtsWindow::firstOpeningOfANewTournament() {
+    Fixture fx(false);
+    QFile::remove(fx.dbPath());
+    for (int t = 0; t < 5; ++t)
+        QFile::remove(LayoutFile::path(fx.folder(), t, "Corv"));
+    QVERIFY(startupOpen(*fx.app));
+    CourtsWindow* w = showCourtsWindow(*fx.app);
+    QVERIFY(w);
+    QVERIFY(fx.dialogs.messages().empty());
+    for (CourtTab* tab : w->courtTabs)
+        QCOMPARE(tab->tree.paneCount(), 4);
 }
 
-void TestCourtsWindow::missingOrBrokenFileAffectsOnlyItsTab() {
+// The second tab's file missing, or bad in one of many ways: every court
+// of the tab stays on the board with its match, the file is left as it is
+// (a missing one is written at the next save), and its rows keep their
+// courts and matches through an edit of another tab.
+void TestCourtsWindow::missingOrBadFileKeepsEveryCourtOnTheBoard_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("content");
+    const QByteArray h = "corvane-courts-layout 2\n";
+    QByteArray many = h + "across";
+    for (int i = 0; i < 201; ++i)
+        many += " 1";
+    many += "\n";
+    for (int i = 1; i <= 201; ++i)
+        many += "pane " + QByteArray::number(i) + "\n";
+    QByteArray deep = h;
+    for (int level = 0; level < 40000; ++level)
+        deep += "down 1 1\n";
+    for (int level = 0; level <= 40000; ++level)
+        deep += "pane " + QByteArray::number(level) + "\n";
+    QTest::newRow("missing") << "missing" << QByteArray();
+    QTest::newRow("empty") << "file" << QByteArray();
+    QTest::newRow("garbage bytes") << "file" << QByteArray("\x00\xff\x13\x37garbage\x00", 12);
+    QTest::newRow("another format") << "file" << QByteArray("splitter 1\npane 1\n");
+    QTest::newRow("a division of one") << "file" << h + "across 100\npane 1\n";
+    QTest::newRow("a child missing") << "file" << h + "down 1 1 1\npane 1\npane 2\n";
+    QTest::newRow("two panes of one name") << "file" << h + "across 1 1\npane 1\npane 1\n";
+    QTest::newRow("a negative size") << "file" << h + "across 1 -1\npane 1\npane 2\n";
+    QTest::newRow("201 panes") << "file" << many;
+    QTest::newRow("nested 40,000 deep") << "file" << deep;
+    QTest::newRow("larger than a layout") << "file" << h + QByteArray(2 << 20, ' ');
+    QTest::newRow("a folder in its place") << "folder" << QByteArray();
+    QTest::newRow("unreadable") << "unreadable" << QByteArray("pane 1\n");
+}
+
+void TestCourtsWindow::missingOrBadFileKeepsEveryCourtOnTheBoard() {
+    QFETCH(QString, kind);
     QFETCH(QByteArray, content);
+    putOnCourt(*fx_->app, 12, {.event = 3, .side1 = "Ames", .side2 = "Bell", .minutes = 12});
+    callNext(*fx_->app, 15, {.event = 4, .side1 = "Cole", .side2 = "Dunn"});
     const QString second = LayoutFile::path(fx_->folder(), 1, "Corv");
-    QFile::remove(second);
-    if (!content.isEmpty()) {
+    QVERIFY(QFile::remove(second));
+    if (kind == "folder") {
+        QVERIFY(QDir().mkpath(second));
+    } else if (kind != "missing") {
         QFile f(second);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(content);
+        f.close();
+        if (kind == "unreadable")
+            QVERIFY(f.setPermissions(QFileDevice::Permissions()));
     }
+    const QByteArray before = kind == "file" ? fileBytes(second) : QByteArray();
+    QStringList rowsBefore;
+    for (int r = 8; r < 16; ++r)
+        rowsBefore << ef().text(r, EF::PaneName) + ef().text(r, EF::CourtNumber);
+
+    // Whether the file is said to be unread at this building of the window.
+    auto check = [&](CourtsWindow* w, bool told) {
+        QVERIFY(w);
+        const auto shown = fx_->dialogs.messages();
+        QCOMPARE(shown.size(), size_t(told ? 1 : 0));
+        if (told) {
+            QCOMPARE(shown[0].title, QStringLiteral("Application Error"));
+            QVERIFY(shown[0].text.endsWith(QStringLiteral("\nCourts load_split Routine.")));
+            QVERIFY(shown[0].text.contains(QStringLiteral("s1-Corv.slf")));
+            QVERIFY(shown[0].text.contains(QStringLiteral("kept as it is")));
+        }
+        QCOMPARE(w->courtTabs[0]->tree.paneCount(), 8);
+        QCOMPARE(w->courtTabs[1]->tree.paneCount(), 8);
+        for (int c = 9; c <= 16; ++c) {
+            CourtBox* b = boxOfCourt(w, c);
+            QVERIFY(b);
+            QCOMPARE(b->parentWidget(), w->courtTabs[1]->pane(QString::number(c - 8)));
+        }
+        QCOMPARE(boxOfCourt(w, 12)->onCourtLabel->text(), QStringLiteral("Event 3 ON 12 Min"));
+        QCOMPARE(boxOfCourt(w, 15)->nextLabel->text(), QStringLiteral("Event No 4 (NEXT)"));
+    };
+    check(show(), kind != "missing");
+
+    // An edit of the first tab, saved and built again: the file is not told
+    // again.
+    fx_->dialogs.clear();
+    CourtsWindow* w = current();
+    QTest::mouseClick(w->layoutButton, Qt::LeftButton);
+    bringForward(0);
+    rightClick(boxOfCourt(w, 3), &PaneMenu::emptyBoxAction);
+    QTRY_VERIFY(current() != w);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    leaveEditing(current());
+    QVERIFY(!boxOfCourt(current(), 3));
+    QVERIFY(fx_->dialogs.messages().empty());
+    if (kind == "missing") {
+        QCOMPARE(LayoutFile::read(second).paneCount(), 8);
+    } else if (kind == "file") {
+        QCOMPARE(fileBytes(second), before);
+    } else if (kind == "folder") {
+        QVERIFY(QFileInfo(second).isDir());
+    }
+    QVERIFY(!QFile::exists(second + QStringLiteral(".new")));
+    QStringList rowsAfter;
+    for (int r = 8; r < 16; ++r)
+        rowsAfter << ef().text(r, EF::PaneName) + ef().text(r, EF::CourtNumber);
+    QCOMPARE(rowsAfter, rowsBefore);
+    QCOMPARE(ef().text(Rows::courtRow(ef(), 12), EF::OnCourtLine1), QStringLiteral("Ames"));
+    fx_->app->windows().unload(WinId::Courts);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    check(show(), false);
+
+    // Changed, and still bad: told once more.
+    if (kind != "file")
+        return;
+    QFile f(second);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(QFileInfo(second).lastModified().addSecs(60),
+                          QFileDevice::FileModificationTime));
+    f.close();
+    fx_->app->windows().unload(WinId::Courts);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    check(show(), true);
+}
+
+// The panes of a tab whose file could not be read are not split or removed:
+// that would mean writing over the file.
+void TestCourtsWindow::tabOfAnUnreadableFileCannotBeReshaped() {
+    layOutCourts(*fx_->app, {{{1}}, {{9}, {10}}});
+    const QString second = LayoutFile::path(fx_->folder(), 1, "Corv");
+    {
+        QFile f(second);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("corvane-courts-layout 2\nacross 1 1\npane 1\n");
+    }
+    const QByteArray before = fileBytes(second);
+    CourtsWindow* w = enterEditing();
+    QVERIFY(w);
+    QCOMPARE(w->courtTabs[1]->tree.paneCount(), 4);
+    fx_->dialogs.clear();
+    bringForward(1);
+    rightClick(emptyPane(w, 1, "3"), &PaneMenu::splitVerticallyAction);
+    rightClick(emptyPane(w, 1, "4"), &PaneMenu::removePaneAction);
+    QCOMPARE(fx_->dialogs.titles(), (QStringList{"Not Allowed", "Not Allowed"}));
+    QVERIFY(fx_->dialogs.messages()[0].text.contains(QDir::toNativeSeparators(second)));
+    QCOMPARE(w->courtTabs[1]->tree.paneCount(), 4);
+    // A box put into one of its panes is kept by the rows alone.
+    rightClick(emptyPane(w, 1, "3"), &PaneMenu::fillBoxAction);
+    FillBoxPanel* fill = w->dialog->fillPanel;
+    QTest::mouseClick(fill->swatches->swatches[3], Qt::LeftButton);
+    QTest::mouseClick(fill->courtChoice, Qt::LeftButton);
+    fill->courtNumberEdit->clear();
+    QTest::keyClicks(fill->courtNumberEdit, "11");
+    QTest::mouseClick(fill->okButton, Qt::LeftButton);
+    leaveEditing(w);
+    QCOMPARE(fileBytes(second), before);
+    w = current();
+    QCOMPARE(boxOfCourt(w, 11)->parentWidget(), w->courtTabs[1]->pane("3"));
+}
+
+// A name holding a right-to-left override keeps it to itself: the other
+// names of the box still read left to right.
+void TestCourtsWindow::namesKeepTheirOwnDirection() {
+    const QString turned = QString(QChar(0x202E)) + QStringLiteral("Ames");
+    putOnCourt(*fx_->app, 3,
+               {.event = 3, .side1 = turned, .partner1 = "Cox", .side2 = "Bell", .minutes = 1});
     CourtsWindow* w = show();
     QVERIFY(w);
-    const auto shown = fx_->dialogs.messages();
-    QCOMPARE(shown.size(), size_t(1));
-    QCOMPARE(shown[0].title, QStringLiteral("Application Error"));
-    QVERIFY(shown[0].text.endsWith(QStringLiteral("\nCourts load_split Routine.")));
-    QVERIFY(shown[0].text.contains(QStringLiteral("s1-Corv.slf")));
-    // The first tab as saved; the second four panes, given rows 8 to 11 by
-    // position: courts 9 to 12.
-    QCOMPARE(w->courtTabs[0]->tree.paneCount(), 8);
-    QCOMPARE(w->courtTabs[1]->tree.paneCount(), 4);
-    QCOMPARE(w->courtTabs[1]->tree.boxes(), (std::vector<int>{9, 10, 11, 12}));
-    QCOMPARE(w->courtTabs[2]->tree.paneCount(), 1);
+    QLabel* players = boxOfCourt(w, 3)->onPlayersText;
+    // The text as the label lays it out, a line to each name.
+    QString text = players->text();
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, players->font());
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    for (const QString& name : {QStringLiteral("Cox"), QStringLiteral("Bell")}) {
+        const int at = static_cast<int>(text.indexOf(name));
+        QVERIFY(at > 0);
+        const QTextLine line = layout.lineForTextPosition(at);
+        // Left to right: each letter stands right of the one before.
+        for (int i = at; i + 1 < at + name.size(); ++i)
+            QVERIFY2(line.cursorToX(i) < line.cursorToX(i + 1), qPrintable(name));
+    }
+    QVERIFY(players->text().contains(turned));
+    QVERIFY(boxOfCourt(w, 3)->onPlayersText->toolTip().contains(QStringLiteral("  V  Bell")));
 }
 
 void TestCourtsWindow::tabCaptionsAndHiddenTab() {
@@ -425,20 +606,23 @@ void TestCourtsWindow::splitKeepsEachMatchOnItsCourt() {
     callNext(*fx_->app, 10, {.event = 4, .side1 = "Cole", .side2 = "Dunn"});
     CourtsWindow* w = enterEditing();
     QVERIFY(w);
-    QCOMPARE(Rows::courtRow(ef(), 2), 2);
+    QCOMPARE(Rows::courtRow(ef(), 2), 1);
     // The empty pane before court 2 split in two.
     rightClick(emptyPane(w, 0, "2"), &PaneMenu::splitHorizontallyAction);
     QCOMPARE(w->courtTabs[0]->tree.namesInOrder(), QStringList({"1", "2", "3", "4"}));
     QCOMPARE(w->courtTabs[0]->tree.boxes(), (std::vector<int>{1, 0, 0, 2}));
-    // Court 2 and court 10 (on the next tab) moved one row down, each with
-    // its match; the rows and the files agree at once.
-    QCOMPARE(Rows::courtRow(ef(), 2), 3);
-    QCOMPARE(ef().text(3, EF::OnCourtLine1), QStringLiteral("Ames"));
-    QCOMPARE(ef().toInt(3, EF::OnCourtMinutes), 9);
-    QCOMPARE(Rows::courtRow(ef(), 10), 4);
-    QCOMPARE(ef().text(4, EF::NextCourtLine1), QStringLiteral("Cole"));
-    QVERIFY(ef().isEmpty(2, EF::OnCourtEvent));
-    QCOMPARE(LayoutFile::read(LayoutFile::path(fx_->folder(), 0, "Corv")).paneCount(), 4);
+    // Court 2 and court 10 keep their rows and their matches; court 2's row
+    // names its pane anew, and the rows and the files agree at once.
+    QCOMPARE(Rows::courtRow(ef(), 2), 1);
+    QCOMPARE(ef().text(1, EF::PaneName), QStringLiteral("4"));
+    QCOMPARE(ef().text(1, EF::OnCourtLine1), QStringLiteral("Ames"));
+    QCOMPARE(ef().toInt(1, EF::OnCourtMinutes), 9);
+    QCOMPARE(Rows::courtRow(ef(), 10), 2);
+    QCOMPARE(ef().text(2, EF::NextCourtLine1), QStringLiteral("Cole"));
+    const LayoutFile::Contents first =
+        LayoutFile::readContents(LayoutFile::path(fx_->folder(), 0, "Corv"));
+    QCOMPARE(first.tree.paneCount(), 4);
+    QCOMPARE(first.rowsKey, LayoutRows::key(ef(), 0));
     leaveEditing(w);
     w = current();
     CourtBox* b = boxOfCourt(w, 2);
@@ -460,9 +644,10 @@ void TestCourtsWindow::removePaneOfTheTabClicked() {
     rightClick(emptyPane(w, 1, "1"), &PaneMenu::removePaneAction);
     QCOMPARE(w->courtTabs[1]->tree.paneCount(), 2);
     QCOMPARE(w->courtTabs[0]->tree.paneCount(), 2);
-    QCOMPARE(Rows::courtRow(ef(), 2), 2);
-    QCOMPARE(Rows::courtRow(ef(), 3), 3);
-    QCOMPARE(ef().text(3, EF::PaneName), QStringLiteral("2"));
+    QCOMPARE(Rows::courtRow(ef(), 2), 1);
+    QCOMPARE(Rows::courtRow(ef(), 3), 2);
+    QCOMPARE(ef().text(1, EF::PaneName), QStringLiteral("1"));
+    QCOMPARE(ef().text(2, EF::PaneName), QStringLiteral("2"));
 }
 
 void TestCourtsWindow::paneLimit_data() {
@@ -531,9 +716,12 @@ void TestCourtsWindow::fillACourtBox() {
     QVERIFY(w->isEditing());
     QVERIFY(w->tabNamesButton->isEnabled());
     QCOMPARE(b->tag, QStringLiteral("NEW007Blank"));
-    QCOMPARE(ef().text(1, EF::CourtNumber), QStringLiteral("007"));
-    QCOMPARE(ef().toInt(1, EF::CourtBoxIndex), 3);
-    QCOMPARE(ef().text(1, EF::CourtBoxBackColor), QString::number(0x00FFFF));
+    // The first free row keeps it.
+    QCOMPARE(b->row, 2);
+    QCOMPARE(ef().text(2, EF::CourtNumber), QStringLiteral("007"));
+    QCOMPARE(ef().toInt(2, EF::CourtBoxIndex), 3);
+    QCOMPARE(ef().text(2, EF::PaneName), QStringLiteral("2"));
+    QCOMPARE(ef().text(2, EF::CourtBoxBackColor), QString::number(0x00FFFF));
     // Until the editing ends the box shows its colour only.
     QVERIFY(!b->hasStatus());
     leaveEditing(w);
@@ -638,16 +826,52 @@ void TestCourtsWindow::emptyBoxRebuildsInEditing() {
     QVERIFY(fx_->dialogs.messages().empty());
 }
 
+// Court 10, or court 101 of edited or foreign data in its place.
+void TestCourtsWindow::courtWithAMatchKeepsItsBox_data() {
+    QTest::addColumn<int>("court");
+    QTest::newRow("court 10") << 10;
+    QTest::newRow("court 101") << 101;
+}
+
 void TestCourtsWindow::courtWithAMatchKeepsItsBox() {
-    putOnCourt(*fx_->app, 10, {.event = 3, .side1 = "Ames"});
+    QFETCH(int, court);
+    if (court != 10)
+        ef().set(Rows::courtRow(ef(), 10), EF::CourtNumber, QString::number(court));
+    putOnCourt(*fx_->app, court, {.event = 3, .side1 = "Ames"});
     CourtsWindow* w = enterEditing();
     QVERIFY(w);
     bringForward(1);
-    rightClick(boxOfCourt(w, 10), &PaneMenu::emptyBoxAction);
+    rightClick(boxOfCourt(w, court), &PaneMenu::emptyBoxAction);
     QCOMPARE(fx_->dialogs.titles(), QStringList({"Not Allowed"}));
-    QVERIFY(boxOfCourt(w, 10));
+    QVERIFY(fx_->dialogs.messages()[0].text.startsWith(QStringLiteral("Court %1 ").arg(court)));
+    QVERIFY(boxOfCourt(w, court));
     QVERIFY(!w->emptyBoxTimer.isActive());
-    QCOMPARE(ef().text(Rows::courtRow(ef(), 10), EF::OnCourtLine1), QStringLiteral("Ames"));
+    leaveEditing(w);
+    QCOMPARE(ef().text(Rows::courtRow(ef(), court), EF::OnCourtLine1), QStringLiteral("Ames"));
+    QVERIFY(boxOfCourt(current(), court));
+}
+
+// The window closed while its layout is edited: the player window's search
+// list, disabled for the editing, works again.
+void TestCourtsWindow::closingWhileEditingEnablesTheSearchList() {
+    addPlayers(*fx_->app, {{"Ames", "Al"}});
+    PlayerWindow* p = loadWindows(*fx_);
+    QVERIFY(p);
+    for (bool unloaded : {false, true}) {
+        CourtsWindow* w = enterEditing();
+        QVERIFY(w && w->isEditing());
+        QVERIFY(!p->search->typeAheadList->isEnabled());
+        if (unloaded) {
+            fx_->app->windows().unload(WinId::Courts);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } else {
+            QVERIFY(w->close());
+        }
+        QVERIFY(p->search->typeAheadList->isEnabled());
+        fx_->app->windows().unload(WinId::Courts);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(p->search->typeAheadList->isEnabled());
+    }
 }
 
 void TestCourtsWindow::tabNamesDialog() {

@@ -18,6 +18,7 @@ using namespace TestSupport;
 class TestEntriesPanel : public QObject {
     Q_OBJECT
 private slots:
+    void init();
     void cleanup();
 
     void slotListsOfferTheAllowedEvents();
@@ -39,11 +40,18 @@ private:
     void show(int number);
     int slotOf(int event) const;
 
+    // The fixture outlives the window that works on it.
+    std::unique_ptr<Fixture> fx_;
     std::unique_ptr<PlayerWindow> p_;
 };
 
+void TestEntriesPanel::init() {
+    fx_ = std::make_unique<Fixture>();
+}
+
 void TestEntriesPanel::cleanup() {
     p_.reset();
+    fx_.reset();
 }
 
 void TestEntriesPanel::start(Fixture& fx, const std::vector<PlayerSpec>& players) {
@@ -73,7 +81,7 @@ int TestEntriesPanel::slotOf(int event) const {
 }
 
 void TestEntriesPanel::slotListsOfferTheAllowedEvents() {
-    Fixture fx;
+    Fixture& fx = *fx_;
     start(fx, {entrant(1, "Able", "Al", "", 0, "Multiple", {MensSingles}),
                entrant(2, "Baker", "Bea", "", 1, "Multiple", {})});
     show(1);
@@ -89,7 +97,7 @@ void TestEntriesPanel::slotListsOfferTheAllowedEvents() {
 }
 
 void TestEntriesPanel::enteringAnEventStoresItAndTheFees() {
-    Fixture fx;
+    Fixture& fx = *fx_;
     start(fx, {entrant(1, "Able", "Al", "", 0, "Multiple", {MensSingles})});
     show(1);
     DropCombo* slot = p_->entries->eventCombos[1];
@@ -105,7 +113,7 @@ void TestEntriesPanel::enteringAnEventStoresItAndTheFees() {
 }
 
 void TestEntriesPanel::choosingAPartnerWritesBothRecords() {
-    Fixture fx;
+    Fixture& fx = *fx_;
     start(fx, {entrant(1, "Able", "Al", "A", 0, "Multiple", {MensDoubles, Mixed}),
                entrant(2, "Baker", "Bo", "B", 0, "Multiple", {MensDoubles}),
                entrant(3, "Cole", "Cy", "C", 1, "Multiple", {Mixed})});
@@ -133,7 +141,7 @@ void TestEntriesPanel::choosingAPartnerWritesBothRecords() {
 
 // Two candidates of the same name: the one chosen is the one partnered.
 void TestEntriesPanel::namesakeIsChosenByNumber() {
-    Fixture fx;
+    Fixture& fx = *fx_;
     start(fx, {entrant(1, "Able", "Al", "", 0, "Multiple", {MensDoubles}),
                entrant(2, "Smith", "John", "", 0, "Multiple", {MensDoubles}),
                entrant(3, "Smith", "John", "", 0, "Multiple", {MensDoubles})});
@@ -150,7 +158,7 @@ void TestEntriesPanel::namesakeIsChosenByNumber() {
 
 // A list that has gone stale: the candidate took another partner meanwhile.
 void TestEntriesPanel::staleChoiceIsRefused() {
-    Fixture fx;
+    Fixture& fx = *fx_;
     start(fx, {entrant(1, "Able", "Al", "", 0, "Multiple", {MensDoubles}),
                entrant(2, "Baker", "Bo", "", 0, "Multiple", {MensDoubles}),
                entrant(3, "Cole", "Cy", "", 0, "Multiple", {MensDoubles})});
@@ -184,7 +192,7 @@ void TestEntriesPanel::withdrawWithAndWithoutPartner() {
     QFETCH(int, event);
     QFETCH(bool, partnered);
     QFETCH(bool, confirm);
-    Fixture fx;
+    Fixture& fx = *fx_;
     const bool mixed = event == Mixed;
     start(fx, {entrant(1, "Able", "Al", "", 0, "Multiple", {event}, mixed ? 0 : 2, mixed ? 2 : 0),
                entrant(2, "Baker", "Bea", "", mixed ? 1 : 0, "Multiple", {event}, mixed ? 0 : 1,
@@ -219,7 +227,7 @@ void TestEntriesPanel::withdrawWithAndWithoutPartner() {
 // A slot changed with the keyboard from the mixed event to a doubles event:
 // the mixed partnership stored goes, read from the record.
 void TestEntriesPanel::keyboardChangeDissolvesTheOldPartnership() {
-    Fixture fx;
+    Fixture& fx = *fx_;
     start(fx, {entrant(1, "Able", "Al", "", 0, "Multiple", {Mixed}, 0, 2),
                entrant(2, "Baker", "Bea", "", 1, "Multiple", {Mixed}, 0, 1)});
     show(1);
@@ -234,7 +242,7 @@ void TestEntriesPanel::keyboardChangeDissolvesTheOldPartnership() {
 }
 
 void TestEntriesPanel::deletingAPlayerFreesThePartner() {
-    Fixture fx;
+    Fixture& fx = *fx_;
     start(fx, {entrant(1, "Able", "Al", "", 0, "Multiple", {MensDoubles, Mixed}, 2, 3),
                entrant(2, "Baker", "Bo", "", 0, "Multiple", {MensDoubles}, 1),
                entrant(3, "Cole", "Cy", "", 1, "Multiple", {Mixed}, 0, 1)});
@@ -246,7 +254,7 @@ void TestEntriesPanel::deletingAPlayerFreesThePartner() {
 }
 
 void TestEntriesPanel::changeOfSexLeavesMensEvents() {
-    Fixture fx;
+    Fixture& fx = *fx_;
     start(fx, {entrant(1, "Able", "Al", "", 0, "Multiple", {MensSingles, MensDoubles, Mixed}, 2, 3),
                entrant(2, "Baker", "Bo", "", 0, "Multiple", {MensDoubles}, 1),
                entrant(3, "Cole", "Cy", "", 1, "Multiple", {Mixed}, 0, 1)});

@@ -21,6 +21,7 @@ using namespace TestSupport;
 class TestPlayerIntegrity : public QObject {
     Q_OBJECT
 private slots:
+    void init();
     void cleanup();
 
     void failedActionMovesNoEdit_data();
@@ -50,11 +51,18 @@ private:
     static QString stored(Fixture& fx, int number, const QString& column);
     QLineEdit* box(int detail) const { return p_->details->detailEdits[size_t(detail)]; }
 
+    // The fixture outlives the window that works on it.
+    std::unique_ptr<Fixture> fx_;
     std::unique_ptr<PlayerWindow> p_;
 };
 
+void TestPlayerIntegrity::init() {
+    fx_ = std::make_unique<Fixture>();
+}
+
 void TestPlayerIntegrity::cleanup() {
     p_.reset();
+    fx_.reset();
 }
 
 std::unique_ptr<PlayerWindow> TestPlayerIntegrity::start(Fixture& fx) {
@@ -94,7 +102,7 @@ void TestPlayerIntegrity::failedActionMovesNoEdit_data() {
 // still acts on Aaron.
 void TestPlayerIntegrity::failedActionMovesNoEdit() {
     QFETCH(QString, then);
-    Fixture fx;
+    Fixture& fx = *fx_;
     const auto n = addPlayers(*fx.app, {{"Baker", "Bo"}, {"Cole", "Cy"}, {"Davis", "Di"}});
     const int baker = n[0], cole = n[1], davis = n[2];
     p_ = start(fx);
@@ -134,7 +142,7 @@ void TestPlayerIntegrity::failedAddLeavesTheShownPlayer_data() {
 // out of adding mode, with the message.
 void TestPlayerIntegrity::failedAddLeavesTheShownPlayer() {
     QFETCH(QString, trigger);
-    Fixture fx;
+    Fixture& fx = *fx_;
     const auto n = addPlayers(*fx.app, {{"Baker", "Bo"}, {"Cole", "Cy"}, {"Davis", "Di"}});
     p_ = start(fx);
     QVERIFY(p_);
@@ -164,7 +172,7 @@ void TestPlayerIntegrity::failedAddLeavesTheShownPlayer() {
 // In adding mode a failure elsewhere reads the tables again, which moves
 // the blank new row to the front; the surname typed still names it.
 void TestPlayerIntegrity::newPlayerKeepsItsRowThroughAFailure() {
-    Fixture fx;
+    Fixture& fx = *fx_;
     const auto n = addPlayers(*fx.app, {{"Baker", "Bo"}, {"Cole", "Cy"}, {"Davis", "Di"}});
     p_ = start(fx);
     QVERIFY(p_);
@@ -190,7 +198,7 @@ void TestPlayerIntegrity::firstPlayerKeepsSexAndGrade_data() {
 
 void TestPlayerIntegrity::firstPlayerKeepsSexAndGrade() {
     QFETCH(bool, deleteFirst);
-    Fixture fx;
+    Fixture& fx = *fx_;
     defineEvents(*fx.app, {{1, "A Singles", 1, 1, "0", "", "A"}});
     if (deleteFirst)
         addPlayers(*fx.app, {{"Only", "One"}});
@@ -217,7 +225,7 @@ void TestPlayerIntegrity::firstPlayerKeepsSexAndGrade() {
 // Leaving with a blank new player removes it; coming back and deleting
 // deletes the player shown, with no error.
 void TestPlayerIntegrity::leaveWithBlankNewPlayerThenDelete() {
-    Fixture fx;
+    Fixture& fx = *fx_;
     const auto n = addPlayers(*fx.app, {{"Able", "A"}, {"Baker", "B"}, {"Cole", "C"}});
     PlayerWindow* p = loadWindows(fx);
     QVERIFY(p);
@@ -249,7 +257,7 @@ void TestPlayerIntegrity::listsFollowTheShownPlayer_data() {
 // every list and the record shown name the same player.
 void TestPlayerIntegrity::listsFollowTheShownPlayer() {
     QFETCH(int, deleted);
-    Fixture fx;
+    Fixture& fx = *fx_;
     const auto n = addPlayers(
         *fx.app, {{"Adams", "Anna"}, {"Brown", "Bea"}, {"Taylor", "Tom"}, {"Wilson", "Wes"}});
     p_ = start(fx);
@@ -289,7 +297,7 @@ void TestPlayerIntegrity::listsFollowTheShownPlayer() {
 // Emptying a player's surname stores nothing; leaving the box puts the
 // stored surname back with a message.
 void TestPlayerIntegrity::surnameIsNeverStoredEmpty() {
-    Fixture fx;
+    Fixture& fx = *fx_;
     const auto n = addPlayers(*fx.app, {{"Baker", "Bo"}, {"Cole", "Cy"}});
     p_ = start(fx);
     QVERIFY(p_);
@@ -317,7 +325,7 @@ void TestPlayerIntegrity::saveSaysTheSurnameIsMissing_data() {
 
 void TestPlayerIntegrity::saveSaysTheSurnameIsMissing() {
     QFETCH(QString, typed);
-    Fixture fx;
+    Fixture& fx = *fx_;
     addPlayers(*fx.app, {{"Baker", "Bo"}});
     p_ = start(fx);
     QVERIFY(p_);
@@ -333,7 +341,7 @@ void TestPlayerIntegrity::saveSaysTheSurnameIsMissing() {
 
 // A renamed player shows the new name in the lists at once.
 void TestPlayerIntegrity::renameShowsInTheListsAtOnce() {
-    Fixture fx;
+    Fixture& fx = *fx_;
     const auto n = addPlayers(*fx.app, {{"Baker", "Bo"}, {"Cole", "Cy"}});
     p_ = start(fx);
     QVERIFY(p_);
@@ -374,7 +382,7 @@ void TestPlayerIntegrity::datesMustBeReal() {
     QFETCH(QString, box);
     QFETCH(QString, typed);
     QFETCH(bool, refused);
-    Fixture fx;
+    Fixture& fx = *fx_;
     const auto n =
         addPlayers(*fx.app, {{"Baker",
                               "Bo",

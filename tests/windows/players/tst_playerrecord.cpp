@@ -22,6 +22,7 @@ using namespace TestSupport;
 class TestPlayerRecord : public QObject {
     Q_OBJECT
 private slots:
+    void init();
     void cleanup();
 
     void showingAPlayer();
@@ -62,14 +63,22 @@ private slots:
     void owingRoundsHalfCentToEven();
 
     void checkInRefusedForBusyPlayer();
+    void unloadingWhileTheSurnameHasTheFocus();
 
 private:
     std::unique_ptr<PlayerWindow> start(Fixture& fx);
+    // The fixture outlives the window that works on it.
+    std::unique_ptr<Fixture> fx_;
     std::unique_ptr<PlayerWindow> p_;
 };
 
+void TestPlayerRecord::init() {
+    fx_ = std::make_unique<Fixture>();
+}
+
 void TestPlayerRecord::cleanup() {
     p_.reset();
+    fx_.reset();
 }
 
 std::unique_ptr<PlayerWindow> TestPlayerRecord::start(Fixture& fx) {
@@ -80,7 +89,7 @@ std::unique_ptr<PlayerWindow> TestPlayerRecord::start(Fixture& fx) {
 }
 
 void TestPlayerRecord::showingAPlayer() {
-    Fixture fx;
+    Fixture& fx = *fx_;
     addPlayers(*fx.app, {{"Smith",
                           "Ann",
                           "A",
@@ -120,7 +129,7 @@ void TestPlayerRecord::showingAPlayer() {
 }
 
 void TestPlayerRecord::showingNeverLosesStoredDates() {
-    Fixture fx;
+    Fixture& fx = *fx_;
     addPlayers(*fx.app,
                {{"Smith",
                  "Ann",
@@ -142,7 +151,7 @@ void TestPlayerRecord::showingNeverLosesStoredDates() {
 }
 
 void TestPlayerRecord::showingWritesOnlyMissingSeedAndMailing() {
-    Fixture fx;
+    Fixture& fx = *fx_;
     addPlayers(
         *fx.app,
         {{"Smith", "Ann", "", 0, 0, {{PD::Seed, QVariant()}, {PD::MailingList, QVariant()}}}});
@@ -156,7 +165,7 @@ void TestPlayerRecord::showingWritesOnlyMissingSeedAndMailing() {
 }
 
 void TestPlayerRecord::addFirstPlayer() {
-    Fixture fx;
+    Fixture& fx = *fx_;
     p_ = start(fx);
     QVERIFY(p_);
     fx.dialogs.clear();
@@ -193,7 +202,7 @@ void TestPlayerRecord::addFirstPlayer() {
 }
 
 void TestPlayerRecord::addAndSortAmongOthers() {
-    Fixture fx;
+    Fixture& fx = *fx_;
     // A namesake of the new player exists already.
     addPlayers(*fx.app, {{"Baker", "Bo"}, {"Cole", "Cy"}, {"Able", "Al"}});
     p_ = start(fx);
@@ -218,7 +227,7 @@ void TestPlayerRecord::addAndSortAmongOthers() {
 }
 
 void TestPlayerRecord::addingModeControls() {
-    Fixture fx;
+    Fixture& fx = *fx_;
     addPlayers(*fx.app, {{"Baker", "Bo"}});
     p_ = start(fx);
     QVERIFY(p_);
@@ -249,7 +258,7 @@ void TestPlayerRecord::addingModeControls() {
 }
 
 void TestPlayerRecord::updatePromptWhenOptionTicked() {
-    Fixture fx;
+    Fixture& fx = *fx_;
     fx.app->session.entryFees().set(Rows::optionRow(9), EF::OptionFlag, 1);
     p_ = start(fx);
     QVERIFY(p_);
@@ -263,7 +272,7 @@ void TestPlayerRecord::updatePromptWhenOptionTicked() {
 }
 
 void TestPlayerRecord::functionKeys() {
-    Fixture fx;
+    Fixture& fx = *fx_;
     addPlayers(*fx.app, {{"Baker", "Bo"}});
     p_ = start(fx);
     QVERIFY(p_);
@@ -293,7 +302,7 @@ void TestPlayerRecord::functionKeys() {
 }
 
 void TestPlayerRecord::numbersAreNeverReused() {
-    Fixture fx;
+    Fixture& fx = *fx_;
     addPlayers(*fx.app,
                {{"Able", "A", "", 0, 1}, {"Baker", "B", "", 0, 2}, {"Cole", "C", "", 0, 9}});
     p_ = start(fx);
@@ -307,7 +316,7 @@ void TestPlayerRecord::numbersAreNeverReused() {
 }
 
 void TestPlayerRecord::leavingDropsABlankNewPlayer() {
-    Fixture fx;
+    Fixture& fx = *fx_;
     addPlayers(*fx.app, {{"Baker", "Bo"}});
     p_ = start(fx);
     QVERIFY(p_);
@@ -340,7 +349,7 @@ void TestPlayerRecord::deleteShowsNeighbour_data() {
 void TestPlayerRecord::deleteShowsNeighbour() {
     QFETCH(int, deleted);
     QFETCH(QString, shown);
-    Fixture fx;
+    Fixture& fx = *fx_;
     addPlayers(*fx.app, {{"Able", "A"}, {"Baker", "B"}, {"Cole", "C"}});
     p_ = start(fx);
     QVERIFY(p_);
@@ -358,7 +367,7 @@ void TestPlayerRecord::deleteShowsNeighbour() {
 }
 
 void TestPlayerRecord::deleteCancelled() {
-    Fixture fx;
+    Fixture& fx = *fx_;
     addPlayers(*fx.app, {{"Able", "A"}, {"Able", "A"}});
     p_ = start(fx);
     QVERIFY(p_);
@@ -374,7 +383,7 @@ void TestPlayerRecord::deleteCancelled() {
 }
 
 void TestPlayerRecord::deleteOnlyPlayer() {
-    Fixture fx;
+    Fixture& fx = *fx_;
     addPlayers(*fx.app, {{"Able", "A"}});
     fx.app->session.entryFees().set(7, EF::NextCourtEvent, 3);
     p_ = start(fx);
@@ -394,7 +403,7 @@ void TestPlayerRecord::deleteOnlyPlayer() {
 }
 
 void TestPlayerRecord::editDetails() {
-    Fixture fx;
+    Fixture& fx = *fx_;
     addPlayers(*fx.app, {{"Able", "A"}});
     fx.app->session.entryFees().set(3, EF::StateListName, QStringLiteral("VIC"));
     p_ = start(fx);
@@ -417,7 +426,7 @@ void TestPlayerRecord::editDetails() {
 }
 
 void TestPlayerRecord::greaterThanIsRefused() {
-    Fixture fx;
+    Fixture& fx = *fx_;
     addPlayers(*fx.app, {{"Able", "A"}});
     p_ = start(fx);
     QVERIFY(p_);
@@ -443,7 +452,7 @@ void TestPlayerRecord::seedBox() {
     QFETCH(QString, typed);
     QFETCH(int, stored);
     QFETCH(bool, message);
-    Fixture fx;
+    Fixture& fx = *fx_;
     addPlayers(*fx.app, {{"Able", "A", "", 0, 0, {{PD::Seed, 12}}}});
     p_ = start(fx);
     QVERIFY(p_);
@@ -461,7 +470,7 @@ void TestPlayerRecord::seedBox() {
 }
 
 void TestPlayerRecord::renameReachesRoundRobinRowsOnly() {
-    Fixture fx;
+    Fixture& fx = *fx_;
     addPlayers(*fx.app, {{"Able", "Al"}, {"Baker", "Bo"}});
     Table& ev = fx.app->session.events();
     const int rr = Rows::rrEntryRow(3, 2, 4);
@@ -492,7 +501,7 @@ void TestPlayerRecord::renameReachesRoundRobinRowsOnly() {
 }
 
 void TestPlayerRecord::typingWithoutPlayersStoresNothing() {
-    Fixture fx;
+    Fixture& fx = *fx_;
     p_ = start(fx);
     QVERIFY(p_);
     fx.app->g.loading = false;
@@ -504,7 +513,7 @@ void TestPlayerRecord::typingWithoutPlayersStoresNothing() {
 }
 
 void TestPlayerRecord::sexAndGradeChanges() {
-    Fixture fx;
+    Fixture& fx = *fx_;
     addPlayers(*fx.app, {{"Able", "A"}});
     defineEvents(*fx.app, {{1, "Open", 0, 1, "0", "", "B Grade"}});
     p_ = start(fx);
@@ -530,7 +539,7 @@ void TestPlayerRecord::sexAndGradeChanges() {
 }
 
 void TestPlayerRecord::addClub() {
-    Fixture fx;
+    Fixture& fx = *fx_;
     addPlayers(*fx.app, {{"Able", "A"}});
     Table& ef = fx.app->session.entryFees();
     for (int r = 1; r <= 7; ++r)
@@ -559,7 +568,7 @@ void TestPlayerRecord::addClub() {
 }
 
 void TestPlayerRecord::addClubRefusals() {
-    Fixture fx;
+    Fixture& fx = *fx_;
     addPlayers(*fx.app, {{"Able", "A"}});
     fx.app->session.entryFees().set(1, EF::ClubListName, QStringLiteral("Hilltop"));
     p_ = start(fx);
@@ -590,7 +599,7 @@ void TestPlayerRecord::addClubRefusals() {
 }
 
 void TestPlayerRecord::clubListFull() {
-    Fixture fx;
+    Fixture& fx = *fx_;
     addPlayers(*fx.app, {{"Able", "A"}});
     for (int r = 1; r <= 40; ++r)
         fx.app->session.entryFees().set(r, EF::ClubListName, QStringLiteral("C%1").arg(r));
@@ -612,7 +621,7 @@ void TestPlayerRecord::clubListFull() {
 }
 
 void TestPlayerRecord::deleteClub() {
-    Fixture fx;
+    Fixture& fx = *fx_;
     addPlayers(*fx.app, {{"Able", "A", "", 0, 0, {{PD::ClubBelongsTo, "Hilltop"}}},
                          {"Baker", "B", "", 0, 0, {{PD::ClubBelongsTo, "Hilltop"}}},
                          {"Cole", "C", "", 0, 0, {{PD::ClubBelongsTo, "Lakes"}}}});
@@ -631,7 +640,7 @@ void TestPlayerRecord::deleteClub() {
 }
 
 void TestPlayerRecord::deleteClubRefusals() {
-    Fixture fx;
+    Fixture& fx = *fx_;
     addPlayers(*fx.app, {{"Able", "A", "", 0, 0, {{PD::ClubBelongsTo, "Hilltop"}}}});
     fx.app->session.entryFees().set(1, EF::ClubListName, QStringLiteral("Hilltop"));
     p_ = start(fx);
@@ -690,7 +699,7 @@ void TestPlayerRecord::age() {
     QFETCH(QString, cutoff);
     QFETCH(QString, age);
     QFETCH(QString, asOf);
-    Fixture fx;
+    Fixture& fx = *fx_;
     addPlayers(*fx.app,
                {{"Able", "A", "", 0, 0, {{PD::DateOfBirth, dob}, {PD::EnteredEvent1, 2}}}});
     defineEvents(*fx.app, {{2, "Juniors", 0, 1, "10", cutoff}});
@@ -707,7 +716,7 @@ void TestPlayerRecord::age() {
 }
 
 void TestPlayerRecord::fees() {
-    Fixture fx;
+    Fixture& fx = *fx_;
     addPlayers(*fx.app,
                {{"Able",
                  "A",
@@ -744,7 +753,7 @@ void TestPlayerRecord::fees() {
 }
 
 void TestPlayerRecord::feeBoxRefusesLetters() {
-    Fixture fx;
+    Fixture& fx = *fx_;
     addPlayers(*fx.app, {{"Able", "A", "", 0, 0, {{PD::FeesEntries, 32.5}, {PD::FeesExtras, 2}}}});
     p_ = start(fx);
     QVERIFY(p_);
@@ -758,7 +767,7 @@ void TestPlayerRecord::feeBoxRefusesLetters() {
 }
 
 void TestPlayerRecord::owingRoundsHalfCentToEven() {
-    Fixture fx;
+    Fixture& fx = *fx_;
     addPlayers(*fx.app, {{"Able", "A", "", 0, 0, {{PD::EnteredEvent1, 1}}}});
     defineEvents(*fx.app, {{1, "A", 0, 1, "20"}});
     p_ = start(fx);
@@ -769,7 +778,7 @@ void TestPlayerRecord::owingRoundsHalfCentToEven() {
 }
 
 void TestPlayerRecord::checkInRefusedForBusyPlayer() {
-    Fixture fx;
+    Fixture& fx = *fx_;
     addPlayers(*fx.app,
                {{"Able", "A", "", 0, 0, {{PD::CheckedIn, 1}, {PD::PlayerStatus, "005003"}}}});
     Table& ev = fx.app->session.events();
@@ -795,6 +804,28 @@ void TestPlayerRecord::checkInRefusedForBusyPlayer() {
     QCOMPARE(fx.app->session.players().toInt(0, PD::CheckedIn), 0);
     QCOMPARE(fx.app->session.events().text(Rows::koLineRow(1, 0), 29 + EV::KoEntryState),
              QStringLiteral("22"));
+}
+
+// The window unloaded while the surname box has the focus and an edit not
+// yet finished: none of the window's handlers runs as its parts go.
+void TestPlayerRecord::unloadingWhileTheSurnameHasTheFocus() {
+    Fixture& fx = *fx_;
+    addPlayers(*fx.app, {{"Able", "Al"}});
+    p_ = start(fx);
+    QVERIFY(p_);
+    p_->show();
+    p_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p_.get()));
+    QLineEdit* surname = p_->details->detailEdits[Detail::Surname];
+    surname->setFocus();
+    QVERIFY(surname->hasFocus());
+    surname->selectAll();
+    QTest::keyClick(surname, Qt::Key_Delete);
+    QVERIFY(surname->text().isEmpty());
+    fx.dialogs.clear();
+    p_.reset();
+    QVERIFY(fx.dialogs.messages().empty());
+    QCOMPARE(storedPlayerCell(fx, 1, PD::PlayersSurnameName).toString(), QStringLiteral("Able"));
 }
 
 QTEST_MAIN(TestPlayerRecord)

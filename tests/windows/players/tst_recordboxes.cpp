@@ -22,6 +22,7 @@ using namespace TestSupport;
 class TestRecordBoxes : public QObject {
     Q_OBJECT
 private slots:
+    void init();
     void cleanup();
     void withdrawalBySexOrGradeShowsTheStoredFeesAndCounts_data();
     void withdrawalBySexOrGradeShowsTheStoredFeesAndCounts();
@@ -38,11 +39,18 @@ private:
     // Shows the player with this number and runs the follow-up at once.
     void show(int number);
 
+    // The fixture outlives the window that works on it.
+    std::unique_ptr<Fixture> fx_;
     std::unique_ptr<PlayerWindow> p_;
 };
 
+void TestRecordBoxes::init() {
+    fx_ = std::make_unique<Fixture>();
+}
+
 void TestRecordBoxes::cleanup() {
     p_.reset();
+    fx_.reset();
 }
 
 void TestRecordBoxes::start(Fixture& fx, const std::vector<PlayerSpec>& players) {
@@ -89,7 +97,7 @@ void TestRecordBoxes::withdrawalBySexOrGradeShowsTheStoredFeesAndCounts() {
     QFETCH(QString, owing);
     QFETCH(QString, men);
     QFETCH(QString, women);
-    Fixture fx;
+    Fixture& fx = *fx_;
     PlayerSpec able =
         entrant(1, "Able", "Al", "", 0, "Multiple", {MensSingles, MensDoubles, Mixed});
     able.more.insert(
@@ -128,7 +136,7 @@ void TestRecordBoxes::withdrawalBySexOrGradeShowsTheStoredFeesAndCounts() {
 // "Men's Singles" and "Men's Doubles" read whole in the open list, however
 // narrow the box.
 void TestRecordBoxes::eventListsAreWideEnoughForTheirNames() {
-    Fixture fx;
+    Fixture& fx = *fx_;
     start(fx, {entrant(1, "Able", "Al", "", 0, "Multiple", {MensSingles})});
     show(1);
     DropCombo* slot = p_->entries->eventCombos[1];
@@ -147,7 +155,7 @@ void TestRecordBoxes::eventListsAreWideEnoughForTheirNames() {
 // Two men of the same name may both partner a third: the partner list
 // tells them apart by their clubs.
 void TestRecordBoxes::namesakesInAPartnerList() {
-    Fixture fx;
+    Fixture& fx = *fx_;
     PlayerSpec first = entrant(2, "Baker", "Bo", "", 0, "A", {MensDoubles});
     first.more.push_back({PD::ClubBelongsTo, QStringLiteral("Riverside")});
     PlayerSpec second = entrant(3, "Baker", "Bo", "", 0, "A", {MensDoubles});
@@ -173,7 +181,7 @@ void TestRecordBoxes::digitsTypedFillTheDateMask_data() {
 
 void TestRecordBoxes::digitsTypedFillTheDateMask() {
     QFETCH(int, box);
-    Fixture fx;
+    Fixture& fx = *fx_;
     start(fx, {entrant(1, "Able", "Al", "", 0, "A", {})});
     show(1);
     QLineEdit* date = box == 0 ? p_->details->dateOfBirthEdit : p_->fees->datePaidEdit;
