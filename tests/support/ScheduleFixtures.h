@@ -90,6 +90,20 @@ inline void storeToPlay(Session& session, int event, bool knockout) {
             ev.set(Rows::rrSheetRow(event, s), EV::RrEventToPlay, total);
 }
 
+// The matches of the automatic grid as the schedule table holds them, slot
+// by slot and court by court; a cell whose texts are no codes is left out.
+inline std::vector<Placement::PlacedMatch> storedGrid(const Table& sch) {
+    std::vector<Placement::PlacedMatch> out;
+    for (int r = 1; r <= Placement::LastRow; ++r)
+        for (int c = 1; c <= Placement::MaxCourts; ++c) {
+            const auto code = MatchCodes::parse(sch.text(r, Rows::schCourtField(c)));
+            const auto players = MatchCodes::parsePlayers(sch.text(r, Rows::schPlayersField(c)));
+            if (code && players)
+                out.push_back({r, c, *code, *players});
+        }
+    return out;
+}
+
 // A list row of an event as the scheduling list holds it.
 inline std::array<int, SchedulingList::ListColumns> listRow(const Session& session, int event,
                                                             bool knockout) {

@@ -32,10 +32,15 @@ int matchesOfRound(int round) {
     return 64 >> round;
 }
 
-// The block line of the first box of match m of round k; the second box is
-// 2^(k - 1) lines below.
+// The lines between the two boxes of a match of round k: the round's row
+// step, 2^(k - 1).
+int boxStep(int round) {
+    return Rows::koRowStep(Rows::koRoundCode(round));
+}
+
+// The block line of the first box of match m of round k.
 int firstBoxLine(int round, int match) {
-    return (1 << round) * (match - 1);
+    return 2 * boxStep(round) * (match - 1);
 }
 
 // Whether a list row's sheet code lets sheet s take part: any character but
@@ -409,7 +414,7 @@ std::vector<KoMatch> knockoutMatches(const Table& events, int event) {
     for (int k = first; k <= 6; ++k)
         for (int m = 1; m <= matchesOfRound(k); ++m) {
             const int rowA = Rows::koLineRow(event, firstBoxLine(k, m));
-            const int rowB = rowA + (1 << (k - 1));
+            const int rowB = rowA + boxStep(k);
             const int player = events.toInt(rowA, koPlayerField(k));
             const int winner = events.toInt(rowA, koPlayerField(k + 1));
             const bool due = k == first ? player != 0 && winner == 0 : player == 0 || winner == 0;

@@ -60,29 +60,7 @@ ScheduleCompile::Settings settingsFor(const TournamentFixture& fx,
     return s;
 }
 
-struct GridCell {
-    int row = 0;
-    int court = 0;
-    MatchCodes::MatchCode code;
-    MatchCodes::Players players;
-};
-
-// The matches of the automatic grid as stored.
-std::vector<GridCell> cellsOf(const Table& sch) {
-    std::vector<GridCell> out;
-    for (int r = 1; r <= Placement::LastRow; ++r)
-        for (int c = 1; c <= Placement::MaxCourts; ++c) {
-            const QString text = sch.text(r, Rows::schCourtField(c));
-            if (text.isEmpty())
-                continue;
-            const auto code = MatchCodes::parse(text);
-            const auto players = MatchCodes::parsePlayers(sch.text(r, Rows::schPlayersField(c)));
-            if (!code || !players)
-                return {};
-            out.push_back({r, c, *code, *players});
-        }
-    return out;
-}
+using GridCell = Placement::PlacedMatch;
 
 // The compile as one action commits it.
 ScheduleCompile::Outcome compiled(Session& session, const ScheduleCompile::Settings& s) {
@@ -209,7 +187,7 @@ void TestScheduleCompile::bandsBeforeTheRest() {
     QVERIFY(
         action(fx.session, [&] { out = ScheduleCompile::compileInBands(fx.session, s, plan); }));
     QCOMPARE(out.placed, 3 + 9);
-    const auto cells = cellsOf(fx.session.schedule());
+    const auto cells = storedGrid(fx.session.schedule());
     std::map<QString, int> rowOf;
     for (const GridCell& c : cells)
         rowOf[MatchCodes::text(c.code)] = c.row;
@@ -291,7 +269,7 @@ void TestScheduleCompile::generatedTournamentsKeepTheRules() {
         s.gapRr = pick(1, 2);
         s.gapKo = pick(1, 2);
         const auto out = compiled(fx.session, s);
-        const auto cells = cellsOf(fx.session.schedule());
+        const auto cells = storedGrid(fx.session.schedule());
         QCOMPARE(int(cells.size()), out.placed);
         // Every match due placed once or named.
         std::multiset<QString> seen;
@@ -366,7 +344,7 @@ void TestScheduleCompile::leftOverMatchesAreNamedOnce() {
         }
     QCOMPARE(told, 1);
     QCOMPARE(fx.session.schedule().toInt(1, SC::GridRows), Placement::LastRow);
-    QCOMPARE(int(cellsOf(fx.session.schedule()).size()), out.placed);
+    QCOMPARE(int(storedGrid(fx.session.schedule()).size()), out.placed);
     // Nothing past the automatic grid's last slot.
     for (int r = Placement::LastRow + 1; r < Rows::schManualRow(0); ++r)
         for (int f = 0; f <= 100; ++f)

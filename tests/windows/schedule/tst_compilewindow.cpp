@@ -30,25 +30,7 @@ using namespace ScheduleFixtures;
 
 namespace {
 
-struct Placed {
-    int row = 0;
-    int court = 0;
-    MatchCodes::MatchCode code;
-    MatchCodes::Players players;
-};
-
-std::vector<Placed> automaticGrid(const Table& sch) {
-    std::vector<Placed> out;
-    for (int r = 1; r <= 300; ++r)
-        for (int c = 1; c <= 100; ++c) {
-            const auto code = MatchCodes::parse(sch.text(r, Rows::schCourtField(c)));
-            if (!code)
-                continue;
-            const auto players = MatchCodes::parsePlayers(sch.text(r, Rows::schPlayersField(c)));
-            out.push_back({r, c, *code, players.value_or(MatchCodes::Players{})});
-        }
-    return out;
-}
+using Placed = Placement::PlacedMatch;
 
 std::vector<std::vector<QVariant>> records(const Table& t, int first, int last) {
     std::vector<std::vector<QVariant>> out;
@@ -153,7 +135,7 @@ void TestCompileWindow::compileOnSixCourtsThenInBands() {
     QVERIFY(!fx_->dialogs.titles().contains(QStringLiteral("Matches Not Placed")));
     QVERIFY(!fx_->dialogs.titles().contains(QStringLiteral("Application Error")));
 
-    auto cells = automaticGrid(sch());
+    auto cells = storedGrid(sch());
     QCOMPARE(int(cells.size()), 2 * 3 * 6 + 2 * 15);
     // Every round-robin player rests two slots between his matches.
     std::map<int, std::vector<int>> rowsOf;
@@ -201,7 +183,7 @@ void TestCompileWindow::compileOnSixCourtsThenInBands() {
     QTest::mouseClick(panel->closeAndCompileButton, Qt::LeftButton);
     QVERIFY(!panel->isVisible());
     QVERIFY(!w->multiEventListShown());
-    cells = automaticGrid(sch());
+    cells = storedGrid(sch());
     QCOMPARE(int(cells.size()), 2 * 3 * 6 + 2 * 15);
     int lastOfSheet = 0;
     int firstOfEvent3 = 1000;
