@@ -750,6 +750,7 @@ void ScheduleWindow::onCompileClicked() {
         } else {
             multiListing_ = std::move(listing);
             multiShown_ = true;
+            autoTab->multiEventPanel->closeAndCompileButton->setFocus();
         }
     } else {
         ignoreEvents_ = false;
@@ -787,6 +788,7 @@ void ScheduleWindow::onCloseAndCompileClicked() {
     autoTab->multiEventPanel->showRows(rows);
     multiShown_ = false;
     showMultiEventList(false);
+    autoTab->compileButton->setFocus();
     if (done)
         finishCompile(outcome);
     autoTab->progress->setValue(0);
@@ -796,6 +798,7 @@ void ScheduleWindow::onCloseAndCompileClicked() {
 void ScheduleWindow::onCancelCompileClicked() {
     multiShown_ = false;
     showMultiEventList(false);
+    autoTab->compileButton->setFocus();
     autoStale_ = false;
 }
 

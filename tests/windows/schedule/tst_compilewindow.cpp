@@ -230,8 +230,10 @@ void TestCompileWindow::theListOfPlayersWaits() {
     fx_->dialogs.clear();
     tick(w->autoTab->separateBox);
     const auto compiled = records(sch(), 0, 310);
+    QVERIFY(QTest::qWaitForWindowActive(w));
     QTest::mouseClick(w->autoTab->compileButton, Qt::LeftButton);
     QVERIFY(w->multiEventListShown());
+    QVERIFY(w->autoTab->multiEventPanel->closeAndCompileButton->hasFocus());
     // No other tab while the list waits.
     w->tabs->setCurrentIndex(ScheduleWindow::SetupPage);
     QCOMPARE(w->tabs->currentIndex(), int(ScheduleWindow::AutoPage));
@@ -241,6 +243,7 @@ void TestCompileWindow::theListOfPlayersWaits() {
     QTest::mouseClick(w->autoTab->multiEventPanel->cancelButton, Qt::LeftButton);
     QVERIFY(!w->multiEventListShown());
     QVERIFY(!w->autoTab->multiEventPanel->isVisible());
+    QVERIFY(w->autoTab->compileButton->hasFocus());
     QVERIFY(records(sch(), 0, 310) == compiled);
     w->tabs->setCurrentIndex(ScheduleWindow::SetupPage);
     QCOMPARE(w->tabs->currentIndex(), int(ScheduleWindow::SetupPage));
