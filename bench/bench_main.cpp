@@ -28,6 +28,9 @@
 #include "tournament/matches/MatchHistory.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/reports/KoSheetPrint.h"
+#include "tournament/schedule/GridSizing.h"
+#include "tournament/schedule/Placement.h"
+#include "tournament/schedule/ScheduleCompile.h"
 #include "tournament/schedule/ScheduleSettings.h"
 #include "tournament/schedule/SchedulingList.h"
 #include "tournament/store/Fields.h"
@@ -592,6 +595,112 @@ int main(int argc, char* argv[]) {
               schedule->setup->schedulingList()[0][SchedulingList::EventColumn] == 0 ||
               schedule->highlightItems->items().size() < 100))) {
             std::printf("error: the category was not chosen\n");
+            return 1;
+        }
+        windowApp.windows().unload(WinId::PreShed);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The compile of the automatic schedule: all 40 events on 100 courts.
+    // compile_placement is the placement alone on an empty grid;
+    // compile_full is the COMPILE button after its question: the sizing, the
+    // placement and the writes in one action, then both grids shown. Each is
+    // checked to have placed every match.
+    {
+        Session& s = windowApp.session;
+        {
+            TransactionGuard tx(s.db);
+            s.entryFees().set(Rows::Settings, EF::NumberOfCourts, 100);
+            tx.commit();
+        }
+        windowApp.g.courtCount = 100;
+        auto* schedule = static_cast<ScheduleWindow*>(windowApp.windows().get(WinId::PreShed));
+        schedule->resize(1600, 900);
+        schedule->show();
+        QCoreApplication::processEvents();
+        for (QCheckBox* box : schedule->setup->categoryBoxes)
+            if (box->checkState() != Qt::Checked)
+                box->click();
+        schedule->setup->courtsList->setCurrentIndex(99);
+        schedule->setup->onCourtsChosen();
+        schedule->tabs->setCurrentIndex(ScheduleWindow::AutoPage);
+        QCoreApplication::processEvents();
+        const SchedulingList::List list = schedule->setup->schedulingList();
+        // The matches due, counted from the draws.
+        const Table& ev = s.events();
+        int due = 0;
+        for (const auto& row : list) {
+            const int e = row[SchedulingList::EventColumn];
+            if (e == 0)
+                continue;
+            if (row[SchedulingList::DrawTypeColumn] != 0) {
+                due += static_cast<int>(Placement::knockoutMatches(ev, e).size());
+                continue;
+            }
+            for (int sheet = 1; sheet <= 8; ++sheet) {
+                const int top = Rows::rrSheetRow(e, sheet);
+                if (!SchedulingList::codeHasSheet(row[SchedulingList::SheetsColumn], sheet) ||
+                    !Cell::same(ev.value(top, EV::RrSheetUsed), 1) ||
+                    ev.toInt(top, EV::RrSheetToPlay) <= 0)
+                    continue;
+                for (const auto& m : RrMatchOrder::matches(ev.toInt(top, EV::RrSheetEntries)))
+                    if (ev.isEmpty(Rows::rrEntryRow(e, sheet, m.first),
+                                   Rows::rrGamesField(m.second)))
+                        ++due;
+            }
+        }
+        const ScheduleCompile::Settings settings = [&] {
+            ScheduleCompile::Settings c;
+            const Estimate::Result& est = schedule->setup->estimate();
+            c.sizing.list = list;
+            c.sizing.eventCount = windowApp.g.eventCount;
+            c.sizing.courts = schedule->setup->courtsToUse();
+            c.sizing.timePerCourt = est.timePerCourt;
+            c.sizing.matchMinutes = est.matchMinutes;
+            c.sizing.averageMinutes = est.averageMinutes;
+            c.sizing.dayStart = 540;
+            c.sizing.dayFinish = 1080;
+            return c;
+        }();
+        const GridSizing::Sizing sizing = GridSizing::size(ev, settings.sizing);
+        Placement::Result placed;
+        report("compile_placement", medianMs(9, [&] {
+                   Placement::Snapshot snap;
+                   snap.list = list;
+                   snap.eventCount = windowApp.g.eventCount;
+                   snap.events = &ev;
+                   snap.courts = sizing.courts;
+                   snap.rows = sizing.rows;
+                   placed = Placement::place(snap);
+               }));
+        if (due < 5000 || int(placed.placed.size()) != due || !placed.leftOver.empty()) {
+            std::printf("error: the placement left matches unplaced (%d of %d placed)\n",
+                        int(placed.placed.size()), due);
+            return 1;
+        }
+        // Each run changes the knock-out rest gap first (untimed), so that
+        // every compile writes a schedule other than the one before.
+        std::vector<double> compiles;
+        for (int run = 0; run < 7; ++run) {
+            schedule->autoTab->koGapBox->click();
+            dialogs->clear();
+            QElapsedTimer t;
+            t.start();
+            schedule->onCompileClicked();
+            compiles.push_back(t.nsecsElapsed() / 1e6);
+        }
+        std::sort(compiles.begin(), compiles.end());
+        report("compile_full", compiles[compiles.size() / 2]);
+        int cells = 0;
+        const Table& sch = s.schedule();
+        for (int r = 1; r <= 300; ++r)
+            for (int c = 1; c <= 100; ++c)
+                if (!sch.isEmpty(r, Rows::schCourtField(c)))
+                    ++cells;
+        if (cells != due || dialogs->titles().contains(QStringLiteral("Matches Not Placed")) ||
+            dialogs->titles().contains(QStringLiteral("Application Error")) ||
+            schedule->autoTab->grid->cells()->gridColumns() != 101) {
+            std::printf("error: the compile did not place every match (%d of %d)\n", cells, due);
             return 1;
         }
         windowApp.windows().unload(WinId::PreShed);

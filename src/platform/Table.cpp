@@ -61,6 +61,7 @@ void Table::load() {
     // Statements prepared on an earlier connection or table name are dropped.
     for (auto& u : updates_)
         u.reset();
+    rowUpdate_.reset();
 }
 
 void Table::clear() {
@@ -68,6 +69,7 @@ void Table::clear() {
     cells_.clear();
     for (auto& u : updates_)
         u.reset();
+    rowUpdate_.reset();
 }
 
 void Table::setOrder(const QString& orderBy) {
@@ -168,6 +170,59 @@ void Table::set(int row, int field, const QVariant& v) {
                           .arg(row)
                           .arg(name_));
     cell = std::move(stored);
+}
+
+std::vector<QVariant> Table::rowValues(int row) const {
+    check(row, 0);
+    const auto first =
+        cells_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(row) * columns_.size());
+    return std::vector<QVariant>(first, first + static_cast<std::ptrdiff_t>(columns_.size()));
+}
+
+QSqlQuery& Table::rowUpdateQuery() {
+    if (!rowUpdate_) {
+        QString sql = QStringLiteral("UPDATE ") + Database::quoted(name_) + QStringLiteral(" SET ");
+        for (size_t i = 0; i < columns_.size(); ++i) {
+            if (i > 0)
+                sql += QStringLiteral(", ");
+            sql += Database::quoted(columns_[i].name) + QStringLiteral(" = ?");
+        }
+        sql += QStringLiteral(" WHERE ") + key_ + QStringLiteral(" = ?");
+        rowUpdate_ = db_.prepare(sql);
+    }
+    return *rowUpdate_;
+}
+
+void Table::setRow(int row, const std::vector<QVariant>& values) {
+    check(row, 0);
+    if (values.size() != columns_.size())
+        throw DbError(QStringLiteral("A row of the table %1 needs %2 values, not %3.")
+                          .arg(name_)
+                          .arg(columns_.size())
+                          .arg(values.size()));
+    std::vector<QVariant> stored;
+    stored.reserve(values.size());
+    bool changed = false;
+    const size_t base = static_cast<size_t>(row) * columns_.size();
+    for (size_t i = 0; i < values.size(); ++i) {
+        stored.push_back(normalise(columns_[i].affinity, values[i]));
+        changed = changed || !sameStored(cells_[base + i], stored.back());
+    }
+    if (!changed)
+        return;
+    QVariantList params;
+    params.reserve(static_cast<qsizetype>(stored.size()) + 1);
+    for (const QVariant& v : stored)
+        params.push_back(v.isNull() ? QVariant(QMetaType::fromType<QString>()) : v);
+    params.push_back(keys_[static_cast<size_t>(row)]);
+    QSqlQuery& q = rowUpdateQuery();
+    db_.run(q, params);
+    if (q.numRowsAffected() != 1)
+        throw DbError(QStringLiteral("Row %1 of the table %2 is no longer in the database file.")
+                          .arg(row)
+                          .arg(name_));
+    for (size_t i = 0; i < stored.size(); ++i)
+        cells_[base + i] = std::move(stored[i]);
 }
 
 int Table::appendRow() {

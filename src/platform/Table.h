@@ -60,6 +60,13 @@ public:
     // holds changes nothing and costs nothing.
     void set(int row, int field, const QVariant& v);
 
+    // The values of every field of a row, in field order.
+    std::vector<QVariant> rowValues(int row) const;
+    // Writes a whole row (a value for every field, in field order) with one
+    // UPDATE: the way to change many fields of one record at once. Nothing
+    // is written when the row already holds these values.
+    void setRow(int row, const std::vector<QVariant>& values);
+
     // Adds an empty row at the end (written at once) and returns its index.
     int appendRow();
     // Deletes a row from the file and from the copy.
@@ -75,6 +82,7 @@ public:
 private:
     void check(int row, int field) const;
     QSqlQuery& updateQuery(int field);
+    QSqlQuery& rowUpdateQuery();
 
     Database& db_;
     QString name_;
@@ -84,5 +92,6 @@ private:
     std::vector<qint64> keys_;
     std::vector<QVariant> cells_;
     std::vector<std::optional<QSqlQuery>> updates_;
+    std::optional<QSqlQuery> rowUpdate_;
     int hookId_ = 0;
 };

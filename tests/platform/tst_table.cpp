@@ -23,6 +23,7 @@ private slots:
     void appendAndRemovePlayers();
     void outOfRangeIsAnError();
     void courtRowFindsFirstRowOfTheCourt();
+    void aWholeRowWrittenAtOnce();
 };
 
 void TestTable::addressing_data() {
@@ -172,6 +173,33 @@ void TestTable::outOfRangeIsAnError() {
     QVERIFY_THROWS_EXCEPTION(DbError, t.value(200, 0));
     QVERIFY_THROWS_EXCEPTION(DbError, t.set(0, 90, 1));
     QVERIFY_THROWS_EXCEPTION(DbError, fx.session.players().set(0, 0, 1));
+}
+
+void TestTable::aWholeRowWrittenAtOnce() {
+    TournamentFixture fx;
+    Table& sch = fx.session.schedule();
+    std::vector<QVariant> row = sch.rowValues(5);
+    QCOMPARE(int(row.size()), sch.columnCount());
+    row[0] = QStringLiteral("Day 01 --  11:00 AM");
+    row[7] = QStringLiteral("E03-R4-M02");
+    row[127] = QStringLiteral("005 000 v 009 000");
+    row[103] = 12;
+    sch.setRow(5, row);
+    QCOMPARE(sch.text(5, 7), QStringLiteral("E03-R4-M02"));
+    // The file holds the row, stored as a single write would store it.
+    for (int field : {0, 7, 127, 103})
+        QVERIFY(Cell::same(fileCell(fx.dbPath(), "sch", "\"242\"", sch.rowKey(5),
+                                    QStringLiteral("Field%1").arg(field)),
+                           row[size_t(field)]));
+    QCOMPARE(sch.value(5, 103).typeId(), QMetaType::LongLong);
+    // A row of the wrong length is refused and changes nothing.
+    row.pop_back();
+    QVERIFY_THROWS_EXCEPTION(DbError, sch.setRow(5, row));
+    QVERIFY_THROWS_EXCEPTION(DbError, sch.setRow(700, sch.rowValues(5)));
+    QCOMPARE(sch.text(5, 7), QStringLiteral("E03-R4-M02"));
+    // After a reload the row reads as written.
+    fx.reopen();
+    QCOMPARE(fx.session.schedule().text(5, 127), QStringLiteral("005 000 v 009 000"));
 }
 
 void TestTable::courtRowFindsFirstRowOfTheCourt() {

@@ -38,11 +38,10 @@ inline void putKoBox(Table& events, int event, int roundCode, int line, const Ko
 // Marks an event's knock-out block as a draw made on a sheet of `lines`.
 inline void makeKoDraw(Table& events, int event, int lines, int kind, int entries) {
     const int top = Rows::koBlockRow(event);
-    const int codes[] = {6, 3, 1, 8, 4, 2};
     int code = 6;
     for (int i = 0; i < 6; ++i)
         if ((64 >> i) == lines)
-            code = codes[i];
+            code = Rows::koRoundCode(i + 1);
     events.set(top, EV::KoDrawMade, 1);
     events.set(top, EV::KoSheetCode, code);
     events.set(top, EV::KoFirstRoundStep, 64 / lines);

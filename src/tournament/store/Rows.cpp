@@ -3,6 +3,7 @@
 #include "platform/Cell.h"
 #include "platform/Table.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/StoredCodes.h"
 
 namespace Rows {
 
@@ -72,6 +73,12 @@ int koNextRoundCode(int roundCode) {
     default:
         return -1;
     }
+}
+
+int koRoundCode(int round) {
+    if (round >= 1 && round <= 7)
+        return StoredCodes::KoBoxRoundCodes[static_cast<size_t>(round - 1)];
+    return -1;
 }
 
 } // namespace Rows

@@ -42,6 +42,9 @@ int koGroupBase(int roundCode);
 int koRowStep(int roundCode);
 // The KoRoundCode of the round after the given one (0 after the final).
 int koNextRoundCode(int roundCode);
+// The KoRoundCode of knock-out round k, 1 (the round of 64) to 6 (the
+// final): 6, 3, 1, 8, 4, 2; the champion's, 0, for round 7; -1 otherwise.
+int koRoundCode(int round);
 
 // Events: round-robin block of an event, 8 sheets of 9 rows from row 72(e - 1).
 constexpr int rrBlockRow(int event) {

@@ -2,15 +2,20 @@
 
 #include "ui/FormLayout.h"
 #include "ui/WidgetColours.h"
+#include "windows/schedule/MultiEventPanel.h"
+#include "windows/schedule/ScheduleGrid.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 
 using namespace FormLayout;
 
 AutoScheduleTab::AutoScheduleTab(QWidget* parent) : ScheduleGridTab(parent) {
-    compileButton = button(this, QStringLiteral("COMPILE"), 120, 60, 1500, 375);
+    compileButton =
+        button(this, QStringLiteral("COMPILE"), 120, 60, 1500, 375,
+               QStringLiteral("Left mouse click to set up the schedule from the selected events."));
     rrGapBox = new QCheckBox(QStringLiteral("1 Match Gap R-R"), this);
     place(rrGapBox, 1800, 90, 2160, 315);
     koGapBox = new QCheckBox(QStringLiteral("1 Match Gap K-O"), this);
@@ -31,6 +36,20 @@ AutoScheduleTab::AutoScheduleTab(QWidget* parent) : ScheduleGridTab(parent) {
     scheduleName->setAutoFillBackground(true);
     scheduleName->setAlignment(Qt::AlignCenter);
     place(scheduleName, 13860, 510, 5940, 315);
+    progress = new QProgressBar(this);
+    progress->setRange(0, 1);
+    progress->setValue(0);
+    progress->setTextVisible(false);
+    place(progress, 13860, 120, 4140, 255);
+    progress->hide();
+    // Over the grid while a compile waits on it.
+    multiEventPanel = new MultiEventPanel(this);
+    multiEventPanel->hide();
+}
+
+void AutoScheduleTab::resizeEvent(QResizeEvent* event) {
+    ScheduleGridTab::resizeEvent(event);
+    multiEventPanel->setGeometry(grid->geometry());
 }
 
 void AutoScheduleTab::showScheduleName(const QString& text, qint64 back, qint64 fore) {

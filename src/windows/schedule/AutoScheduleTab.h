@@ -2,13 +2,16 @@
 
 #include "windows/schedule/ScheduleGridTab.h"
 
+class MultiEventPanel;
 class QCheckBox;
+class QProgressBar;
 class QPushButton;
 
 // The automatic schedule tab: the grid the compiler fills, the compile
-// button, the rest gaps and the separation of players in several events,
-// the highlight lists, the name of the schedule shown and the button of the
-// saved-schedules panel.
+// button with its progress bar, the rest gaps and the separation of players
+// in several events with the list of such players a compile shows over the
+// grid, the highlight lists, the name of the schedule shown and the button
+// of the saved-schedules panel.
 class AutoScheduleTab : public ScheduleGridTab {
     Q_OBJECT
 public:
@@ -24,4 +27,9 @@ public:
     QCheckBox* multiEventBox = nullptr;
     QPushButton* selectScheduleButton = nullptr;
     QLabel* scheduleName = nullptr;
+    QProgressBar* progress = nullptr;
+    MultiEventPanel* multiEventPanel = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 };

@@ -13,10 +13,10 @@ ManualScheduleTab::ManualScheduleTab(QWidget* parent) : ScheduleGridTab(parent) 
     clearButton = button(this, QStringLiteral("CLEAR"), 120, 60, 1500, 375);
     manualRowsBox = new QSpinBox(this);
     manualRowsBox->setRange(1, 300);
-    // The manual grid's set-up changes the number of slots; until then it
-    // only shows it.
-    manualRowsBox->setReadOnly(true);
-    manualRowsBox->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    // A typed number counts when the typing ends; each arrow click at once.
+    manualRowsBox->setKeyboardTracking(false);
+    manualRowsBox->setToolTip(QStringLiteral("Click Up or Down arrows to increase or decrease the "
+                                             "number of rows (time slots) in the grid."));
     place(manualRowsBox, 1800, 60, 900, 375);
     eventChoice = combo(this, 2880, 90, 3000);
     multiEventBox = new QCheckBox(QStringLiteral("List Players in Multi Events Only"), this);

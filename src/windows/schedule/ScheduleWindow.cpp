@@ -7,7 +7,10 @@
 #include "platform/DbError.h"
 #include "shell/App.h"
 #include "shell/NavBar.h"
+#include "tournament/schedule/CompileBands.h"
 #include "tournament/schedule/HighlightLists.h"
+#include "tournament/schedule/ManualGrid.h"
+#include "tournament/schedule/OneCourtOrder.h"
 #include "tournament/schedule/SavedSchedules.h"
 #include "tournament/schedule/ScheduleColours.h"
 #include "tournament/schedule/ScheduleSettings.h"
@@ -17,9 +20,11 @@
 #include "ui/FormLayout.h"
 #include "ui/WidgetColours.h"
 #include "windows/schedule/AutoScheduleTab.h"
+#include "windows/schedule/ClockTimeBox.h"
 #include "windows/schedule/ColourTab.h"
 #include "windows/schedule/HighlightListModel.h"
 #include "windows/schedule/ManualScheduleTab.h"
+#include "windows/schedule/MultiEventPanel.h"
 #include "windows/schedule/SavedSchedulesPanel.h"
 #include "windows/schedule/ScheduleGrid.h"
 #include "windows/schedule/ScheduleGridModel.h"
@@ -27,6 +32,8 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -122,6 +129,13 @@ void ScheduleWindow::wireHandlers() {
     connect(autoTab->separateBox, &QCheckBox::clicked, this, &ScheduleWindow::onSeparateToggled);
     connect(autoTab->selectScheduleButton, &QPushButton::clicked, this,
             &ScheduleWindow::onSelectScheduleClicked);
+    connect(autoTab->compileButton, &QPushButton::clicked, this, &ScheduleWindow::onCompileClicked);
+    connect(autoTab->multiEventPanel->closeAndCompileButton, &QPushButton::clicked, this,
+            &ScheduleWindow::onCloseAndCompileClicked);
+    connect(autoTab->multiEventPanel->cancelButton, &QPushButton::clicked, this,
+            &ScheduleWindow::onCancelCompileClicked);
+    connect(manualTab->manualRowsBox, &QSpinBox::valueChanged, this,
+            &ScheduleWindow::onManualRowsChanged);
     connect(&finishTimer, &QTimer::timeout, this, &ScheduleWindow::finishStartUp);
     connect(&returnTimer, &QTimer::timeout, this, &ScheduleWindow::finishReturn);
 }
@@ -178,6 +192,9 @@ bool ScheduleWindow::act(const QString& routine, const std::function<void()>& bo
 }
 
 void ScheduleWindow::startUp() {
+    multiShown_ = false;
+    showMultiEventList(false);
+    autoTab->progress->hide();
     noStaleMark_ = true;
     autoStale_ = false;
     manualStale_ = false;
@@ -582,11 +599,22 @@ void ScheduleWindow::showScheduleTable(bool saved) {
 // Tabs and the bar
 
 void ScheduleWindow::onTabChanged(int page) {
+    // The compile waiting on the list of players in several events keeps
+    // its tab.
+    if (multiEventGridShown() && page != AutoPage) {
+        app_.dialogs().message(
+            QStringLiteral("Not Allowed"),
+            QStringLiteral("You cannot select another tab while the players in "
+                           "multi events is displayed,\nYou must first finish "
+                           "compiling the schedule,\nOr press the Cancel Button"),
+            Dialogs::Buttons::Ok);
+        const QSignalBlocker quiet(tabs);
+        tabs->setCurrentIndex(AutoPage);
+        page = AutoPage;
+    }
     act(QStringLiteral("PreShed TabControl1 SelectedChangerd Routine."), [&] {
-        // The compile waiting on the grid of players in several events keeps
-        // its tab (the compiler's work).
-        if (multiEventGridShown())
-            return;
+        if (page == AutoPage)
+            showMultiEventList(multiEventGridShown());
         if (page == AutoPage || page == ManualPage) {
             bool& stale = page == AutoPage ? autoStale_ : manualStale_;
             if (noStaleMark_) {
@@ -625,4 +653,202 @@ void ScheduleWindow::onNavBarPressed(int index) {
         showManualSelection(false);
         Navigation::act(app_, WinId::PreShed, index);
     });
+}
+
+// ---------------------------------------------------------------------------
+// The compile
+
+void ScheduleWindow::showMultiEventList(bool shown) {
+    MultiEventPanel* panel = autoTab->multiEventPanel;
+    panel->setGeometry(autoTab->grid->geometry());
+    panel->setVisible(shown);
+    if (shown)
+        panel->raise();
+}
+
+void ScheduleWindow::startProgress() {
+    QProgressBar* bar = autoTab->progress;
+    bar->setRange(0, std::max(2 * app_.g.eventCount, 1));
+    bar->setValue(0);
+    bar->show();
+}
+
+ScheduleCompile::Settings ScheduleWindow::compileSettings() {
+    ScheduleCompile::Settings s;
+    const Estimate::Result& estimate = setup->estimate();
+    s.sizing.list = setup->schedulingList();
+    s.sizing.eventCount = app_.g.eventCount;
+    s.sizing.courts = setup->courtsToUse();
+    s.sizing.timePerCourt = estimate.timePerCourt;
+    s.sizing.matchMinutes = estimate.matchMinutes;
+    s.sizing.averageMinutes = estimate.averageMinutes;
+    s.sizing.dayStart = setup->dayStartBox->value();
+    s.sizing.dayFinish = setup->dayFinishBox->value();
+    s.gapRr = gapRr_;
+    s.gapKo = gapKo_;
+    s.oneCourt = setup->oneCourtBox->isChecked();
+    s.oneSheetPerCourt = setup->oneSheetPerCourtBox->isChecked();
+    s.bandGapsOfOne = app_.g.allowances[8];
+    for (size_t k = 0; k < s.categories.size(); ++k) {
+        const Qt::CheckState state = setup->categoryBoxes[k]->checkState();
+        s.categories[k] = state == Qt::Checked ? 1 : (state == Qt::PartiallyChecked ? 2 : 0);
+    }
+    s.figures = {QString::number(s.sizing.dayStart),
+                 QString::number(s.sizing.dayFinish),
+                 setup->courtsList->currentText(),
+                 setup->menBox->text(),
+                 setup->womenBox->text(),
+                 setup->allPlayersBox->text(),
+                 setup->roundRobinBox->text(),
+                 setup->knockoutBox->text(),
+                 setup->totalBox->text(),
+                 setup->averageBox->text(),
+                 setup->totalTimeBox->text(),
+                 setup->perCourtBox->text()};
+    s.lastFilledRow = lastFilledRow_;
+    QProgressBar* bar = autoTab->progress;
+    s.progress = [bar](int value) { bar->setValue(std::min(value, bar->maximum())); };
+    return s;
+}
+
+void ScheduleWindow::onCompileClicked() {
+    if (showingSaved_ || multiShown_)
+        return;
+    Dialogs& dialogs = app_.dialogs();
+    if (setup->courtsToUse() <= 0) {
+        dialogs.message(QStringLiteral("No Courts"),
+                        QStringLiteral("There are no courts to schedule the matches on.\nThe "
+                                       "number of courts is set in the set-up window."),
+                        Dialogs::Buttons::Ok);
+        return;
+    }
+    if (dialogs.message(QStringLiteral("New Schedule"),
+                        QStringLiteral("Are you sure, this will delete all scheduled matches and, "
+                                       "matches played will not be inserted.\nAll un played "
+                                       "matches will be re scheduled. Press OK to continue.\nPress "
+                                       "Cancel to exit without changing the schedule."),
+                        Dialogs::Buttons::OkCancel) != Dialogs::Answer::Ok)
+        return;
+    if (autoTab->separateBox->isChecked()) {
+        showMultiEventList(true);
+        MultiEventPlayers::Listing listing;
+        step(QStringLiteral("PreShed DoMultiPlayers  Routine."), [&] {
+            const Session& s = app_.session;
+            listing =
+                MultiEventPlayers::list(s.players(), s.entryFees(), s.events(), app_.g.eventCount,
+                                        setup->selection().selected, setup->eventTable());
+        });
+        autoTab->multiEventPanel->showRows(listing.rows);
+        if (listing.rows.empty()) {
+            dialogs.message(QStringLiteral("No Multible entries"),
+                            QStringLiteral("There were no players entered in more than one "
+                                           "event\nof the scheduled matches.\nThe original "
+                                           "scheduling order will be done."),
+                            Dialogs::Buttons::Ok);
+            showMultiEventList(false);
+            plainCompile();
+        } else {
+            multiListing_ = std::move(listing);
+            multiShown_ = true;
+            autoTab->multiEventPanel->closeAndCompileButton->setFocus();
+        }
+    } else {
+        ignoreEvents_ = false;
+        plainCompile();
+    }
+    closeSavedSchedules();
+}
+
+void ScheduleWindow::plainCompile() {
+    startProgress();
+    ScheduleCompile::Outcome outcome;
+    const bool done = act(QStringLiteral("PreShed PushButton1 Click  Routine."), [&] {
+        outcome = ScheduleCompile::compile(app_.session, compileSettings());
+    });
+    if (done)
+        finishCompile(outcome);
+    autoTab->progress->setValue(0);
+    autoStale_ = false;
+    multiShown_ = false;
+}
+
+void ScheduleWindow::onCloseAndCompileClicked() {
+    if (!multiShown_)
+        return;
+    ignoreEvents_ = false;
+    startProgress();
+    ScheduleCompile::Outcome outcome;
+    std::vector<MultiEventPlayers::Row> rows = multiListing_.rows;
+    const bool done = act(QStringLiteral("PreShed C1 Click  Routine."), [&] {
+        const CompileBands::Plan plan =
+            CompileBands::plan(rows, multiListing_.maxOrder, setup->schedulingList());
+        outcome = ScheduleCompile::compileInBands(app_.session, compileSettings(), plan);
+    });
+    // The list keeps the codes the compile used emptied.
+    autoTab->multiEventPanel->showRows(rows);
+    multiShown_ = false;
+    showMultiEventList(false);
+    autoTab->compileButton->setFocus();
+    if (done)
+        finishCompile(outcome);
+    autoTab->progress->setValue(0);
+    autoStale_ = false;
+}
+
+void ScheduleWindow::onCancelCompileClicked() {
+    multiShown_ = false;
+    showMultiEventList(false);
+    autoTab->compileButton->setFocus();
+    autoStale_ = false;
+}
+
+void ScheduleWindow::finishCompile(const ScheduleCompile::Outcome& outcome) {
+    for (const Notice& n : outcome.notices)
+        app_.dialogs().message(n.title, n.text, Dialogs::Buttons::Ok);
+    step(QStringLiteral("PreShed Grid_ds  Routine."), [&] { showGrids(); });
+    setup->daysBox->setText(outcome.days);
+    setup->finishBox->setText(outcome.lastFinish);
+    setup->extraSlotsLabel->setVisible(outcome.extraSlots);
+    reapplyHighlight();
+}
+
+// ---------------------------------------------------------------------------
+// The manual grid and the one-court order
+
+void ScheduleWindow::setUpManualGrid(int rows) {
+    ManualGrid::setUp(app_.session.schedule(), rows, setup->dayStartBox->value(),
+                      setup->dayFinishBox->value(), setup->estimate().averageMinutes);
+    curManualRows_ = rows;
+}
+
+void ScheduleWindow::onManualRowsChanged(int rows) {
+    if (ignoreEvents_ || showingSaved_ || rows == curManualRows_)
+        return;
+    Table& sch = app_.session.schedule();
+    // The matches placed by hand go only when the user says so.
+    if (ManualGrid::holdsMatches(sch) &&
+        app_.dialogs().message(
+            QStringLiteral("Clear Schedules"),
+            QStringLiteral("Are you sure, this will delete all scheduled matches, any matches "
+                           "played will not be available.\nAll Matches will have to be reinserted "
+                           "into time slots, Press OK to continue.\nPress Cancel to exit without "
+                           "changing any schedules."),
+            Dialogs::Buttons::OkCancel) != Dialogs::Answer::Ok) {
+        manualTab->showManualRows(curManualRows_);
+        return;
+    }
+    if (!act(QStringLiteral("PreShed ManRows Change  Routine."), [&] {
+            sch.set(ScheduleSettings::ManualRowsRecord, SC::ManualRows, rows);
+            setUpManualGrid(rows);
+        }))
+        return;
+    step(QStringLiteral("PreShed Grid_ds  Routine."), [&] { showGrids(); });
+    fillSelectionList();
+}
+
+void ScheduleWindow::fillOneCourtOrder() {
+    setup->clearSchedulingOrder();
+    const ScheduleSettings::PriorityOrder order = OneCourtOrder::order(setup->schedulingList());
+    OneCourtOrder::store(app_.session.schedule(), order);
+    setup->priorities().order = order;
 }

@@ -2,6 +2,8 @@
 
 #include "shell/ChildWindow.h"
 #include "shell/WindowInterfaces.h"
+#include "tournament/schedule/MultiEventPlayers.h"
+#include "tournament/schedule/ScheduleCompile.h"
 
 #include <QTimer>
 #include <functional>
@@ -109,6 +111,18 @@ public:
     void onTabChanged(int page);
     void onNavBarPressed(int index);
 
+    // The compile: its question, then either the plain compile or the list
+    // of players in several events, on which "Close and Compile" places
+    // their events in bands first and "Cancel" keeps the schedule shown.
+    void onCompileClicked();
+    void onCloseAndCompileClicked();
+    void onCancelCompileClicked();
+    // The compile waits on the list of players in several events.
+    bool multiEventListShown() const { return multiShown_; }
+    // The manual grid's number of time slots changed in its box: the grid
+    // set up afresh with it, after a question when it holds matches.
+    void onManualRowsChanged(int rows);
+
     NavBar* navBar = nullptr;
     QTabWidget* tabs = nullptr;
     SetupTab* setup = nullptr;
@@ -159,10 +173,17 @@ private:
     void updatePlayedMarks() {}
     // The print options restored from the schedule table.
     void restorePrintOptions() {}
-    // The one-court mode's order of the round-robin events.
-    void fillOneCourtOrder() {}
+    // The one-court mode's order: the round-robin events first.
+    void fillOneCourtOrder();
     // The compile waits on the grid of players in several events.
-    bool multiEventGridShown() const { return false; }
+    bool multiEventGridShown() const { return multiShown_; }
+    // The compile's parts.
+    ScheduleCompile::Settings compileSettings();
+    void startProgress();
+    void showMultiEventList(bool shown);
+    void plainCompile();
+    void finishCompile(const ScheduleCompile::Outcome& outcome);
+    void setUpManualGrid(int rows);
 
     App& app_;
     bool ignoreEvents_ = false;
@@ -180,4 +201,6 @@ private:
     int curGridRows_ = 0;
     int curManualRows_ = 10;
     int lastFilledRow_ = 0;
+    bool multiShown_ = false;
+    MultiEventPlayers::Listing multiListing_;
 };

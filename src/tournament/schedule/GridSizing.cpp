@@ -1,0 +1,139 @@
+#include "tournament/schedule/GridSizing.h"
+
+#include "platform/Cell.h"
+#include "platform/Table.h"
+#include "tournament/schedule/ClockText.h"
+#include "tournament/schedule/Placement.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace GridSizing {
+
+namespace {
+
+int evenRound(double v) {
+    return static_cast<int>(std::nearbyint(v));
+}
+
+QString lastSlotStart(const Inputs& in, int rows) {
+    const auto labels = ClockText::slotLabels(rows, in.dayStart, in.dayFinish, in.averageMinutes);
+    if (labels.empty())
+        return QString();
+    // The clock text of the last label: what follows its dashes.
+    return labels.back().section(QStringLiteral(" --  "), 1);
+}
+
+Sizing figures(const Inputs& in, int rows, int extraRows) {
+    Sizing s;
+    s.courts = std::clamp(in.courts, 0, Placement::MaxCourts);
+    s.rows = std::clamp(rows, 0, Placement::LastRow);
+    s.extra = extraRows > 0;
+    const Days d = days(in, extraRows);
+    s.days = QString::number(d.days);
+    s.finish = ClockText::hhmm(in.averageMinutes + d.end);
+    s.lastSlotStart = lastSlotStart(in, s.rows);
+    return s;
+}
+
+} // namespace
+
+std::pair<int, int> roundRobinNeed(int toPlay) {
+    if (toPlay <= 0)
+        return {0, 0};
+    if (toPlay <= 3)
+        return {6, 1};
+    if (toPlay <= 6)
+        return {6, 2};
+    if (toPlay <= 10)
+        return {10, 2};
+    if (toPlay <= 15)
+        return {10, 3};
+    if (toPlay <= 21)
+        return {14, 3};
+    return {14, 4};
+}
+
+Needs needs(const Table& events, const Inputs& in) {
+    Needs n;
+    int earliest = 6;
+    int matches = 0;
+    bool found = false;
+    int largest = 0;
+    const int last = std::clamp(in.eventCount, 0, SchedulingList::Rows);
+    for (int i = 0; i < last; ++i) {
+        const auto& row = in.list[static_cast<size_t>(i)];
+        const int e = row[SchedulingList::EventColumn];
+        if (e < 1 || e > Rows::MaxEvents)
+            continue;
+        if (row[SchedulingList::DrawTypeColumn] != 0) {
+            const int first = Placement::firstRound(events, e);
+            if (first != 0 && first < earliest) {
+                earliest = first;
+                matches = 64 >> first;
+                found = true;
+            }
+            continue;
+        }
+        for (int s = 1; s <= 8; ++s) {
+            const int sheetRow = Rows::rrSheetRow(e, s);
+            if (Cell::same(events.value(sheetRow, EV::RrSheetUsed), 1))
+                largest = std::max(largest, events.toInt(sheetRow, EV::RrSheetToPlay));
+        }
+    }
+    if (found) {
+        n.knockoutRows = (7 - earliest) * 2;
+        if (in.courts > 0 && in.courts < matches)
+            n.knockoutRows += evenRound(double(matches) / in.courts);
+    }
+    const auto [rrRows, rrCourts] = roundRobinNeed(largest);
+    n.roundRobinRows = rrRows;
+    n.roundRobinCourts = rrCourts;
+    int rows = rrRows;
+    if (in.courts != 1 && in.courts < rrCourts)
+        for (int missing = rrCourts - std::max(in.courts, 0); missing > 0; --missing)
+            rows *= 2;
+    n.rows = std::max(n.knockoutRows, rows);
+    return n;
+}
+
+int timeRows(int timePerCourt, int averageMinutes) {
+    if (averageMinutes <= 0)
+        return 0;
+    return evenRound(double(timePerCourt) / averageMinutes + 1);
+}
+
+Days days(const Inputs& in, int extraRows) {
+    Days d;
+    int total = 0;
+    for (int e = 0; e < std::clamp(in.eventCount, 0, Rows::MaxEvents); ++e)
+        total += in.matchMinutes[static_cast<size_t>(e)];
+    d.end = in.dayStart + (in.courts > 0 ? evenRound(double(total) / in.courts) : 0);
+    if (extraRows > 0)
+        d.end += in.averageMinutes * extraRows;
+    // Each day past the first takes a day's length off the end; a day that
+    // ends no later than it starts adds none.
+    const int length = in.dayFinish - in.dayStart;
+    if (length > 0 && d.end > in.dayFinish) {
+        const int more = (d.end - in.dayFinish + length - 1) / length;
+        d.days += more;
+        d.end -= more * length;
+    }
+    return d;
+}
+
+Sizing size(const Table& events, const Inputs& in) {
+    const int fromTime = timeRows(in.timePerCourt, in.averageMinutes);
+    const int need = needs(events, in).rows;
+    if (fromTime < need)
+        return figures(in, need, need - fromTime);
+    return figures(in, fromTime, 0);
+}
+
+Sizing grown(const Inputs& in, int rows) {
+    return figures(in, rows, 0);
+}
+
+} // namespace GridSizing

@@ -1,0 +1,431 @@
+#include "tournament/schedule/Placement.h"
+
+#include "platform/Cell.h"
+#include "platform/Table.h"
+#include "tournament/draws/RrMatchOrder.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+
+#include <algorithm>
+
+namespace Placement {
+
+namespace {
+
+using MatchCodes::MatchCode;
+using MatchCodes::Players;
+using SchedulingList::DrawTypeColumn;
+using SchedulingList::EventColumn;
+using SchedulingList::SheetsColumn;
+
+const QString kTitle = QStringLiteral("Not Enough Courts");
+
+int koPlayerField(int round) {
+    return Rows::koGroupBase(Rows::koRoundCode(round)) + EV::KoPlayerNumber;
+}
+
+int koPartnerField(int round) {
+    return Rows::koGroupBase(Rows::koRoundCode(round)) + EV::KoPartnerNumber;
+}
+
+int matchesOfRound(int round) {
+    return 64 >> round;
+}
+
+// The lines between the two boxes of a match of round k: the round's row
+// step, 2^(k - 1).
+int boxStep(int round) {
+    return Rows::koRowStep(Rows::koRoundCode(round));
+}
+
+// The block line of the first box of match m of round k.
+int firstBoxLine(int round, int match) {
+    return 2 * boxStep(round) * (match - 1);
+}
+
+// Whether a list row's sheet code lets sheet s take part: any character but
+// "9", and a character past the end of the code, does.
+bool sheetNamed(int code, int sheet) {
+    const QString digits = QString::number(code);
+    return sheet > digits.size() || digits.at(sheet - 1) != QLatin1Char('9');
+}
+
+struct Pair {
+    int first = 0;
+    int second = 0;
+    bool played = false;
+};
+
+class Placer {
+public:
+    explicit Placer(const Snapshot& s) : s_(s), ev_(*s.events), cells_(s.taken) {}
+
+    Result run() {
+        oneCourt_ = s_.oneCourt;
+        if (oneCourt_)
+            sheetsToPlay_ = countSheetsToPlay();
+        const int last = std::clamp(s_.eventCount, 0, SchedulingList::Rows);
+        for (int i = 0; i < last; ++i) {
+            const auto& row = s_.list[static_cast<size_t>(i)];
+            const int event = row[EventColumn];
+            if (event < 1 || event > Rows::MaxEvents)
+                continue;
+            if (row[DrawTypeColumn] == 0)
+                placeRoundRobin(event, row[SheetsColumn]);
+            else
+                placeKnockout(event);
+        }
+        grow();
+        return std::move(result_);
+    }
+
+private:
+    bool isFree(int row, int court) const {
+        return row >= 1 && row <= LastRow && court >= 1 && court <= courts() &&
+               !cells_.taken(row, court);
+    }
+    int courts() const { return std::clamp(s_.courts, 0, MaxCourts); }
+
+    void put(int row, int court, const MatchCode& code, const Players& players) {
+        cells_.take(row, court);
+        result_.placed.push_back({row, court, code, players});
+    }
+
+    bool sheetInUse(int event, int sheet) const {
+        return Cell::same(ev_.value(Rows::rrSheetRow(event, sheet), EV::RrSheetUsed), 1);
+    }
+    int sheetToPlay(int event, int sheet) const {
+        return ev_.toInt(Rows::rrSheetRow(event, sheet), EV::RrSheetToPlay);
+    }
+
+    int countSheetsToPlay() const {
+        int n = 0;
+        const int last = std::clamp(s_.eventCount, 0, SchedulingList::Rows);
+        for (int i = 0; i < last; ++i) {
+            const auto& row = s_.list[static_cast<size_t>(i)];
+            const int event = row[EventColumn];
+            if (event < 1 || event > Rows::MaxEvents || row[DrawTypeColumn] != 0)
+                continue;
+            for (int sheet = 1; sheet <= 8; ++sheet)
+                if (sheetInUse(event, sheet) && sheetToPlay(event, sheet) > 0)
+                    ++n;
+        }
+        return n;
+    }
+
+    Players sidesOf(int event, int sheet, int a, int b) const {
+        const int rowA = Rows::rrEntryRow(event, sheet, a);
+        const int rowB = Rows::rrEntryRow(event, sheet, b);
+        return {{ev_.toInt(rowA, EV::RrPlayerNumber), ev_.toInt(rowA, EV::RrPartnerNumber)},
+                {ev_.toInt(rowB, EV::RrPlayerNumber), ev_.toInt(rowB, EV::RrPartnerNumber)}};
+    }
+
+    void placeRoundRobin(int event, int sheetCode) {
+        struct SheetState {
+            bool taken = false;
+            int toPlay = 0;
+        };
+        std::array<SheetState, 9> sheets{};
+        for (int s = 1; s <= 8; ++s) {
+            SheetState& st = sheets[static_cast<size_t>(s)];
+            st.toPlay = sheetToPlay(event, s);
+            st.taken = sheetNamed(sheetCode, s) && sheetInUse(event, s) && st.toPlay > 0;
+        }
+        for (;;) {
+            int best = 0;
+            for (int s = 1; s <= 8; ++s) {
+                const SheetState& st = sheets[static_cast<size_t>(s)];
+                if (st.taken && (best == 0 || st.toPlay > sheets[static_cast<size_t>(best)].toPlay))
+                    best = s;
+            }
+            if (best == 0)
+                return;
+            placeSheet(event, best);
+            sheets[static_cast<size_t>(best)].taken = false;
+        }
+    }
+
+    void placeSheet(int event, int sheet) {
+        const int entries = ev_.toInt(Rows::rrSheetRow(event, sheet), EV::RrSheetEntries);
+        // A sheet of any other size has no order of play, so no match to
+        // place.
+        const auto& order = RrMatchOrder::matches(entries);
+        if (order.empty())
+            return;
+        std::vector<Pair> pairs;
+        for (const RrMatchOrder::Match& m : order)
+            pairs.push_back({m.first, m.second,
+                             !ev_.isEmpty(Rows::rrEntryRow(event, sheet, m.first),
+                                          Rows::rrGamesField(m.second))});
+        if (oneCourt_ && placeOnOneCourt(event, sheet, pairs))
+            return;
+        placeOrdinary(event, sheet, pairs, RrMatchOrder::matchesPerRound(entries));
+    }
+
+    void putPair(int row, int court, int event, int sheet, const Pair& p) {
+        put(row, court, MatchCodes::roundRobin(event, sheet, p.first, p.second),
+            sidesOf(event, sheet, p.first, p.second));
+    }
+
+    void leaveOver(int event, int sheet, const Pair& p) {
+        result_.leftOver.push_back(MatchCodes::roundRobin(event, sheet, p.first, p.second));
+    }
+
+    // Round by round from the start row: a round's matches share a row
+    // where it has the cells, and the next round begins the rest gap below.
+    // A round starts with its count of matches due and no mark of a match
+    // placed or passed over, so that a round whose matches all have results
+    // takes no row and a round that placed one keeps its players' rest.
+    void placeOrdinary(int event, int sheet, const std::vector<Pair>& pairs, int perRound) {
+        const int count = static_cast<int>(pairs.size());
+        const int gap = s_.gapRr;
+        int j = 0;
+        int left = 0;
+        bool placed = false;
+        int skipped = 0;
+        auto startRound = [&] {
+            left = perRound;
+            placed = false;
+            skipped = 0;
+        };
+        for (int row = s_.startRow; row <= LastRow; ++row) {
+            if (left <= 0)
+                startRound();
+            if (j >= count)
+                break;
+            for (int c = 1; c <= courts(); ++c) {
+                if (!isFree(row, c))
+                    continue;
+                bool leave = false;
+                while (j < count) {
+                    const Pair& p = pairs[static_cast<size_t>(j)];
+                    ++j;
+                    --left;
+                    if (!p.played) {
+                        putPair(row, c, event, sheet, p);
+                        placed = true;
+                        skipped = 0;
+                        if (left <= 0) {
+                            row += gap;
+                            startRound();
+                            leave = true;
+                        }
+                        break;
+                    }
+                    if (++skipped >= perRound) {
+                        --row;
+                        skipped = 0;
+                    }
+                    if (left <= 0) {
+                        if (placed)
+                            row += gap;
+                        leave = true;
+                        break;
+                    }
+                }
+                if (leave || j >= count)
+                    break;
+            }
+            if (courts() < perRound) {
+                if (left != 0)
+                    row += gap;
+                else
+                    startRound();
+            }
+        }
+        for (int k = j; k < count; ++k)
+            if (!pairs[static_cast<size_t>(k)].played)
+                leaveOver(event, sheet, pairs[static_cast<size_t>(k)]);
+    }
+
+    void notEnoughCourts(const QString& text) {
+        result_.notices.push_back({kTitle, text, Notice::Buttons::Ok});
+    }
+
+    void lastCourtTaken() {
+        oneCourt_ = false;
+        notEnoughCourts(QStringLiteral("There are not enough courts available to place round "
+                                       "robin sheets as required on each court\nSome round robin "
+                                       "sheets will be dispersed over multible courts"));
+    }
+
+    int firstCourtFreeAtTheTop() const {
+        for (int c = 1; c <= courts(); ++c)
+            if (isFree(1, c))
+                return c;
+        return 0;
+    }
+
+    // The court of a sheet and its first time slot, searched from the first
+    // slot whatever the start row; false when none is found, and the sheet
+    // is placed by the ordinary rule.
+    bool chooseCourt(int count, int& court, int& start) {
+        const int last = courts();
+        if (s_.oneSheetPerCourt) {
+            if (sheetsToPlay_ > last) {
+                notEnoughCourts(QStringLiteral("There are not enough courts available to place 1 "
+                                               "round robin sheet on each court\nThere are %1 "
+                                               "courts and %2 round robin sheets\n%3 round robin "
+                                               "sheets will be dispersed over multible courts")
+                                    .arg(last)
+                                    .arg(sheetsToPlay_)
+                                    .arg(sheetsToPlay_ - last));
+                sheetsToPlay_ = last;
+            }
+            court = firstCourtFreeAtTheTop();
+            start = 1;
+            if (court != 0 && court == last)
+                oneCourt_ = false;
+            return court != 0;
+        }
+        if (count >= 15) {
+            court = firstCourtFreeAtTheTop();
+            start = 1;
+            if (court != 0 && court == last)
+                lastCourtTaken();
+            return court != 0;
+        }
+        if (count == 10) {
+            for (int c = 1; c <= last; ++c)
+                for (int r = 1; r <= 6; ++r) {
+                    if (!isFree(r, c))
+                        continue;
+                    if (r == 1) {
+                        court = c;
+                        start = 1;
+                        return true;
+                    }
+                    if (isFree(r + 1, c)) {
+                        court = c;
+                        start = r + 1;
+                        if (c == last)
+                            lastCourtTaken();
+                        return true;
+                    }
+                }
+            return false;
+        }
+        const int rows = count == 6 ? 6 : 12;
+        for (int c = 1; c <= last; ++c)
+            for (int r = 1; r <= rows; ++r) {
+                if (!isFree(r, c))
+                    continue;
+                court = c;
+                start = r;
+                if (r > 1 && c == last)
+                    lastCourtTaken();
+                return true;
+            }
+        return false;
+    }
+
+    // The sheet down one court: each match one slot below the one before,
+    // two for sheets of 3 and 4 entries; a cell already holding a match is
+    // passed over.
+    bool placeOnOneCourt(int event, int sheet, const std::vector<Pair>& pairs) {
+        const int count = static_cast<int>(pairs.size());
+        int court = 0;
+        int row = 0;
+        if (!chooseCourt(count, court, row))
+            return false;
+        const int step = count <= 6 ? 2 : 1;
+        for (const Pair& p : pairs) {
+            if (p.played)
+                continue;
+            while (row <= LastRow && !isFree(row, court))
+                ++row;
+            if (row > LastRow) {
+                leaveOver(event, sheet, p);
+                continue;
+            }
+            putPair(row, court, event, sheet, p);
+            row += step;
+        }
+        return true;
+    }
+
+    void placeKnockout(int event) {
+        const std::vector<KoMatch> list = knockoutMatches(ev_, event);
+        const int n = static_cast<int>(list.size());
+        int j = 0;
+        for (int row = s_.startRow; row <= LastRow && j < n; ++row) {
+            const int round = list[static_cast<size_t>(j)].code.round;
+            for (int c = 1; c <= courts(); ++c) {
+                if (!isFree(row, c))
+                    continue;
+                const KoMatch& m = list[static_cast<size_t>(j)];
+                put(row, c, m.code, m.players);
+                if (++j >= n)
+                    break;
+                if (list[static_cast<size_t>(j)].code.round != round) {
+                    row += s_.gapKo;
+                    break;
+                }
+            }
+        }
+        for (int k = j; k < n; ++k)
+            result_.leftOver.push_back(list[static_cast<size_t>(k)].code);
+    }
+
+    void grow() {
+        int lowest = 0;
+        for (int r = LastRow; r >= 1 && lowest == 0; --r)
+            for (int c = 1; c <= courts(); ++c)
+                if (cells_.taken(r, c)) {
+                    lowest = r;
+                    break;
+                }
+        result_.gridRows = s_.rows;
+        if (lowest >= 1 && lowest >= s_.rows) {
+            result_.gridRows = std::min(lowest + 1, LastRow);
+            result_.grew = true;
+        }
+    }
+
+    const Snapshot& s_;
+    const Table& ev_;
+    Cells cells_;
+    Result result_;
+    bool oneCourt_ = false;
+    int sheetsToPlay_ = 0;
+};
+
+} // namespace
+
+Result place(const Snapshot& snapshot) {
+    if (!snapshot.events)
+        return {};
+    return Placer(snapshot).run();
+}
+
+int firstRound(const Table& events, int event) {
+    for (int k = 1; k <= 6; ++k)
+        for (int m = 1; m <= matchesOfRound(k); ++m)
+            if (events.toInt(Rows::koLineRow(event, firstBoxLine(k, m)), koPlayerField(k)) != 0)
+                return k;
+    return 0;
+}
+
+std::vector<KoMatch> knockoutMatches(const Table& events, int event) {
+    std::vector<KoMatch> out;
+    const int first = firstRound(events, event);
+    if (first == 0)
+        return out;
+    for (int k = first; k <= 6; ++k)
+        for (int m = 1; m <= matchesOfRound(k); ++m) {
+            const int rowA = Rows::koLineRow(event, firstBoxLine(k, m));
+            const int rowB = rowA + boxStep(k);
+            const int player = events.toInt(rowA, koPlayerField(k));
+            const int winner = events.toInt(rowA, koPlayerField(k + 1));
+            const bool due = k == first ? player != 0 && winner == 0 : player == 0 || winner == 0;
+            if (!due)
+                continue;
+            out.push_back(
+                {MatchCodes::knockout(event, k, m),
+                 {{player, events.toInt(rowA, koPartnerField(k))},
+                  {events.toInt(rowB, koPlayerField(k)), events.toInt(rowB, koPartnerField(k))}}});
+        }
+    return out;
+}
+
+} // namespace Placement

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "tournament/entries/Notice.h"
+#include "tournament/schedule/MatchCodes.h"
+#include "tournament/schedule/SchedulingList.h"
+
+#include <vector>
+
+class Table;
+
+// The placement of the compiler: every match still to play of the events
+// of a scheduling list put into the earliest free cell (time slot, court) of
+// the automatic grid that its rules allow. Events go in list order, each
+// searching again from the start row; a round-robin event's sheets one
+// after another, most matches to play first, each round by round with a
+// rest gap between rounds; a knock-out event round after round, the next
+// round a rest gap below the last. Nothing is written: the result says
+// where each match goes.
+namespace Placement {
+
+constexpr int LastRow = 300;   // the grid's last time slot
+constexpr int MaxCourts = 100; // the grid's last court
+
+// The cells that hold a match, time slots 1 to 300 and courts 1 to 100.
+class Cells {
+public:
+    Cells() : taken_(static_cast<size_t>((LastRow + 1) * (MaxCourts + 1)), 0) {}
+    bool taken(int row, int court) const {
+        return inGrid(row, court) && taken_[at(row, court)] != 0;
+    }
+    void take(int row, int court) {
+        if (inGrid(row, court))
+            taken_[at(row, court)] = 1;
+    }
+    static bool inGrid(int row, int court) {
+        return row >= 1 && row <= LastRow && court >= 1 && court <= MaxCourts;
+    }
+
+private:
+    static size_t at(int row, int court) {
+        return static_cast<size_t>(row) * (MaxCourts + 1) + static_cast<size_t>(court);
+    }
+    std::vector<char> taken_;
+};
+
+struct Snapshot {
+    SchedulingList::List list{};
+    int eventCount = 0;
+    // The draws, read for the sheets, pairs, boxes and results.
+    const Table* events = nullptr;
+    // The grid as sized: its courts and time slots.
+    int courts = 0;
+    int rows = 0;
+    // The first time slot the search uses (the one-court rule excepted).
+    int startRow = 1;
+    // The rest gap, 1 or 2 time slots, of round-robin and knock-out players.
+    int gapRr = 1;
+    int gapKo = 1;
+    // Each round-robin sheet down one court; with the refinement of one
+    // sheet per court.
+    bool oneCourt = false;
+    bool oneSheetPerCourt = false;
+    // The cells already holding a match, which no match may take.
+    Cells taken;
+};
+
+struct PlacedMatch {
+    int row = 0;
+    int court = 0;
+    MatchCodes::MatchCode code;
+    MatchCodes::Players players;
+};
+
+struct Result {
+    // In the order of placement.
+    std::vector<PlacedMatch> placed;
+    // The matches that found no free cell down to the grid's last slot.
+    std::vector<MatchCodes::MatchCode> leftOver;
+    // The grid's time slots afterwards: one below the lowest match when a
+    // match reached the grid's last slot or below it (at most 300), else as
+    // sized; grew tells which.
+    int gridRows = 0;
+    bool grew = false;
+    // What the one-court rule tells the user ("Not Enough Courts").
+    std::vector<Notice> notices;
+};
+
+Result place(const Snapshot& snapshot);
+
+// A knock-out event's matches still to place, in the order of placement:
+// round after round from the draw's first, each from the top; a played
+// match and a bye are left out, a match waiting on an earlier result is in
+// with "000" for the side not yet known.
+struct KoMatch {
+    MatchCodes::MatchCode code;
+    MatchCodes::Players players;
+};
+std::vector<KoMatch> knockoutMatches(const Table& events, int event);
+// The draw's first round: the first round (1 the round of 64 to 6 the
+// final) in which the first box of a match holds a player; 0 when none does.
+int firstRound(const Table& events, int event);
+
+} // namespace Placement

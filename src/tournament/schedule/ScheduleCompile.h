@@ -1,0 +1,71 @@
+#pragma once
+
+#include "tournament/entries/Notice.h"
+#include "tournament/schedule/CompileBands.h"
+#include "tournament/schedule/GridSizing.h"
+#include "tournament/schedule/MatchCodes.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+#include <vector>
+
+class Session;
+
+// A compile of the automatic schedule, as one action: each pass sizes the
+// grid (emptying it first for the first pass), places the matches of its
+// list and grows the grid when matches reached its last slot; the schedule
+// table is written at the end, each changed record once. The set-up is
+// recorded beside it. Nothing here shows anything: what the user is to be
+// told comes back in the outcome.
+namespace ScheduleCompile {
+
+struct Settings {
+    // The list, the courts, the minutes and the day's times.
+    GridSizing::Inputs sizing;
+    int gapRr = 1;
+    int gapKo = 1;
+    bool oneCourt = false;
+    bool oneSheetPerCourt = false;
+    // The bands of players in several events placed with a rest gap of one.
+    bool bandGapsOfOne = false;
+    // The set-up at the compile, recorded beside the schedule: the states of
+    // the five category boxes and the figures shown from the day start to
+    // the time per court (the days and the last finish come from the
+    // sizing).
+    std::array<int, 5> categories{};
+    std::array<QString, 12> figures;
+    // The last time slot with a match on the first court, as last shown.
+    int lastFilledRow = 0;
+    // Called as the passes go, with the count of list rows worked through.
+    std::function<void(int)> progress;
+};
+
+struct Outcome {
+    // Each distinct message once, in the order they arose.
+    std::vector<Notice> notices;
+    int lastFilledRow = 0;
+    // What the set-up tab shows afterwards.
+    QString days;
+    QString lastFinish;
+    bool extraSlots = false;
+    // The manual schedule was set up afresh (it was empty and the grid grew).
+    bool manualSetUp = false;
+    // The matches that found no cell.
+    std::vector<MatchCodes::MatchCode> leftOver;
+    // The matches placed, over all passes.
+    int placed = 0;
+};
+
+// The plain compile: the scheduling list placed on an emptied grid.
+Outcome compile(Session& session, const Settings& settings);
+
+// The compile of players in several events: the bands of the plan, each
+// from two slots below the last slot the bands before filled on the first
+// court, then the rest of the list from the first slot.
+Outcome compileInBands(Session& session, const Settings& settings, const CompileBands::Plan& plan);
+
+// The message naming the matches that found no cell.
+Notice leftOverNotice(const std::vector<MatchCodes::MatchCode>& leftOver);
+
+} // namespace ScheduleCompile

@@ -1,0 +1,177 @@
+#include "support/ScheduleFixtures.h"
+#include "support/TournamentSupport.h"
+#include "tournament/schedule/CompileBands.h"
+#include "tournament/schedule/MultiEventPlayers.h"
+
+#include <QtTest>
+
+using namespace TestSupport;
+using namespace ScheduleFixtures;
+using MultiEventPlayers::Row;
+
+namespace {
+
+Row row(const QStringList& codes) {
+    Row r;
+    for (int i = 0; i < codes.size(); ++i)
+        r.codes[size_t(i)] = codes[i];
+    return r;
+}
+
+QStringList codesOf(const Row& r) {
+    QStringList out;
+    for (const QString& c : r.codes)
+        if (!c.isEmpty())
+            out << c;
+    return out;
+}
+
+SchedulingList::List listOf(const std::vector<std::array<int, 8>>& rows) {
+    SchedulingList::List list = CompileBands::emptyList();
+    for (size_t i = 0; i < rows.size(); ++i)
+        list[i] = rows[i];
+    return list;
+}
+
+} // namespace
+
+// The players in several events with their codes and order numbers, and
+// the bands of the compile that places them first.
+class TestMultiEventPlayers : public QObject {
+    Q_OBJECT
+private slots:
+    void numbering_data();
+    void numbering();
+    void listedFromTheDraws();
+    void bandsOfAKnockoutAndASheet();
+    void aCodeWhoseEventIsNotListed();
+};
+
+void TestMultiEventPlayers::numbering_data() {
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::addColumn<QList<QStringList>>("numbered");
+    QTest::addColumn<int>("highest");
+    QTest::newRow("A in 2 and 5, B in 5 and 7")
+        << QList<QStringList>{{"K-02-0-00", "K-05-0-00"}, {"K-05-0-00", "K-07-0-00"}}
+        << QList<QStringList>{{"K-02-0-01", "K-05-0-02"}, {"K-05-0-02", "K-07-0-01"}} << 2;
+    QTest::newRow("one sheet shared, sheets of one event apart")
+        << QList<QStringList>{{"R-04-1-00", "K-06-0-00"},
+                              {"R-04-1-00", "K-06-0-00"},
+                              {"R-04-2-00", "K-06-0-00"}}
+        << QList<QStringList>{{"R-04-1-01", "K-06-0-02"},
+                              {"R-04-1-01", "K-06-0-02"},
+                              {"R-04-2-01", "K-06-0-02"}}
+        << 2;
+    QTest::newRow("a number used further down is passed over")
+        << QList<QStringList>{{"K-01-0-00", "K-02-0-00"},
+                              {"K-03-0-00", "K-02-0-00"},
+                              {"K-03-0-00", "K-01-0-00"}}
+        << QList<QStringList>{{"K-01-0-01", "K-02-0-02"},
+                              {"K-03-0-03", "K-02-0-02"},
+                              {"K-03-0-03", "K-01-0-01"}}
+        << 3;
+}
+
+void TestMultiEventPlayers::numbering() {
+    QFETCH(QList<QStringList>, rows);
+    QFETCH(QList<QStringList>, numbered);
+    QFETCH(int, highest);
+    std::vector<Row> grid;
+    for (const QStringList& r : rows)
+        grid.push_back(row(r));
+    QCOMPARE(MultiEventPlayers::number(grid), highest);
+    QList<QStringList> out;
+    for (const Row& r : grid)
+        out << codesOf(r);
+    QCOMPARE(out, numbered);
+    // No player has two codes of one number.
+    for (const Row& r : grid) {
+        QSet<int> seen;
+        for (const QString& c : codesOf(r)) {
+            QVERIFY(!seen.contains(MultiEventPlayers::orderOf(c)));
+            seen.insert(MultiEventPlayers::orderOf(c));
+        }
+    }
+}
+
+void TestMultiEventPlayers::listedFromTheDraws() {
+    TournamentFixture fx;
+    defineEvents(
+        fx, {{2, "Open", 0, 1}, {4, "Plate", 0, 0}, {5, "Doubles", 2, 1}, {7, "Veterans", 0, 1}});
+    // Ann is in 2, 4 and 5 but has finished 5; Bob is in 4 and 7, with 7 not
+    // chosen; Cy is in 2 and 4 on sheet 2 with Ann on sheet 1.
+    addPlayers(fx.session,
+               {{"Ames",
+                 "Ann",
+                 "",
+                 0,
+                 501,
+                 {{PD::EnteredEvent1, 2},
+                  {PD::EnteredEvent2, 4},
+                  {PD::EnteredEvent3, 5},
+                  {PD::EventFinished1 + 2, 1}}},
+                {"Bell", "", "B", 0, 502, {{PD::EnteredEvent1, 4}, {PD::EnteredEvent2, 7}}},
+                {"Cole", "Cy", "", 0, 503, {{PD::EnteredEvent1, 4}, {PD::EnteredEvent2, 2}}}});
+    rrSheet(fx.session, 4, 1, 3);
+    rrSheet(fx.session, 4, 2, 3);
+    Table& ev = fx.session.events();
+    ev.set(Rows::rrEntryRow(4, 1, 2), EV::RrPartnerNumber, 501);
+    ev.set(Rows::rrEntryRow(4, 2, 3), EV::RrPlayerNumber, 503);
+    ev.set(Rows::rrEntryRow(4, 1, 3), EV::RrPlayerNumber, 502);
+    std::array<bool, 61> selected{};
+    for (int e : {2, 4, 5})
+        selected[size_t(e - 1)] = true;
+    SchedulingList::EventTable table{};
+    for (int e : {2, 4, 5, 7})
+        table[size_t(e - 1)][SchedulingList::EventColumn] = e;
+    const auto listing = MultiEventPlayers::list(fx.session.players(), fx.session.entryFees(), ev,
+                                                 fx.eventCount, selected, table);
+    QCOMPARE(int(listing.rows.size()), 2);
+    QCOMPARE(listing.rows[0].name, QStringLiteral("Ann  Ames"));
+    QCOMPARE(listing.rows[0].number, 501);
+    QCOMPARE(codesOf(listing.rows[0]), (QStringList{"K-02-0-01", "R-04-1-02"}));
+    QCOMPARE(listing.rows[1].name, QStringLiteral("Cy  Cole"));
+    QCOMPARE(codesOf(listing.rows[1]), (QStringList{"K-02-0-01", "R-04-2-02"}));
+    QCOMPARE(listing.maxOrder, 2);
+    QVERIFY(MultiEventPlayers::sameEvent(QStringLiteral("R-04-1-02"), QStringLiteral("R-04-1-03")));
+    QVERIFY(
+        !MultiEventPlayers::sameEvent(QStringLiteral("R-04-1-02"), QStringLiteral("R-04-2-02")));
+}
+
+void TestMultiEventPlayers::bandsOfAKnockoutAndASheet() {
+    std::vector<Row> grid = {row({"K-05-0-01", "R-12-3-02"}), row({"K-05-0-01", "R-12-3-02"})};
+    const auto list = listOf({{9, 0, 0, 20, 12999999, 0, 0, 0},
+                              {5, 0, 1, 7, 0, 0, 0, 0},
+                              {12, 0, 0, 30, 12349999, 0, 0, 0}});
+    const CompileBands::Plan plan = CompileBands::plan(grid, 2, list);
+    QCOMPARE(int(plan.bands.size()), 2);
+    QCOMPARE(int(plan.bands[0].passes.size()), 1);
+    const auto& first = plan.bands[0].passes[0];
+    QCOMPARE(first[1], (std::array<int, 8>{5, 0, 1, 7, 0, 0, 0, 0}));
+    QCOMPARE(first[0][SchedulingList::EventColumn], 0);
+    QCOMPARE(first[2][SchedulingList::EventColumn], 0);
+    const auto& second = plan.bands[1].passes[0];
+    QCOMPARE(second[2], (std::array<int, 8>{12, 0, 0, 30, 99399999, 0, 0, 0}));
+    // The rest: event 9, nothing of event 5, event 12 without sheet 3.
+    QCOMPARE(plan.rest[0], list[0]);
+    QCOMPARE(plan.rest[1][SchedulingList::EventColumn], 0);
+    QCOMPARE(plan.rest[2], (std::array<int, 8>{12, 0, 0, 30, 12949999, 0, 0, 0}));
+    // The codes used are gone from the grid.
+    for (const Row& r : grid)
+        QVERIFY(codesOf(r).isEmpty());
+}
+
+void TestMultiEventPlayers::aCodeWhoseEventIsNotListed() {
+    std::vector<Row> grid = {row({"K-08-0-01", "R-12-3-02"}), row({"R-12-3-02", "K-06-0-01"})};
+    const auto list = listOf({{12, 0, 0, 3, 99399999, 0, 0, 0}, {6, 0, 1, 7, 0, 0, 0, 0}});
+    const CompileBands::Plan plan = CompileBands::plan(grid, 2, list);
+    QCOMPARE(int(plan.bands[0].passes.size()), 1);
+    QCOMPARE(plan.bands[0].passes[0][1][SchedulingList::EventColumn], 6);
+    QCOMPARE(int(plan.bands[1].passes.size()), 1);
+    // Event 12's only sheet is placed: its row of the rest is empty.
+    QCOMPARE(plan.rest[0][SchedulingList::EventColumn], 0);
+    QCOMPARE(plan.rest[1][SchedulingList::EventColumn], 0);
+}
+
+QTEST_GUILESS_MAIN(TestMultiEventPlayers)
+#include "tst_multieventplayers.moc"

@@ -1,0 +1,355 @@
+#include "platform/Cell.h"
+#include "support/ScheduleFixtures.h"
+#include "support/TournamentSupport.h"
+#include "tournament/schedule/CompileBands.h"
+#include "tournament/schedule/ManualGrid.h"
+#include "tournament/schedule/Placement.h"
+#include "tournament/schedule/ScheduleCompile.h"
+#include "tournament/schedule/ScheduleSettings.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtTest>
+#include <map>
+#include <random>
+#include <set>
+
+using namespace TestSupport;
+using namespace ScheduleFixtures;
+
+namespace {
+
+// Every cell of the schedule table as the file holds it.
+QStringList storedSchedule(const QString& path) {
+    QStringList out;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("schedule-reader"));
+        db.setDatabaseName(path);
+        db.open();
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("SELECT * FROM sch ORDER BY \"242\""));
+        while (q.next()) {
+            QStringList row;
+            for (int i = 0; i < q.record().count(); ++i)
+                row << q.value(i).toString();
+            out << row.join(QLatin1Char('|'));
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("schedule-reader"));
+    return out;
+}
+
+ScheduleCompile::Settings settingsFor(const TournamentFixture& fx,
+                                      const std::vector<std::array<int, 8>>& rows, int courts,
+                                      int toPlay) {
+    ScheduleCompile::Settings s;
+    s.sizing.list = CompileBands::emptyList();
+    for (size_t i = 0; i < rows.size(); ++i)
+        s.sizing.list[i] = rows[i];
+    s.sizing.eventCount = fx.eventCount;
+    s.sizing.courts = courts;
+    s.sizing.averageMinutes = 30;
+    s.sizing.dayStart = 540;
+    s.sizing.dayFinish = 1080;
+    s.sizing.matchMinutes[0] = toPlay * 30;
+    s.sizing.timePerCourt = toPlay * 30 / courts;
+    for (int k = 0; k < 12; ++k)
+        s.figures[size_t(k)] = QStringLiteral("figure %1").arg(k);
+    return s;
+}
+
+using GridCell = Placement::PlacedMatch;
+
+// The compile as one action commits it.
+ScheduleCompile::Outcome compiled(Session& session, const ScheduleCompile::Settings& s) {
+    ScheduleCompile::Outcome out;
+    if (!action(session, [&] { out = ScheduleCompile::compile(session, s); }))
+        qFatal("the compile failed");
+    return out;
+}
+
+} // namespace
+
+// The compile as one action: the sizing, the placement and the writes, the
+// manual schedule kept, a failure undoing everything, and a checker run on
+// generated tournaments.
+class TestScheduleCompile : public QObject {
+    Q_OBJECT
+private slots:
+    void aPlainCompileWritesTheGrid();
+    void growingKeepsAManualScheduleThatHoldsMatches();
+    void aFailedCompileLeavesThePreviousSchedule();
+    void bandsBeforeTheRest();
+    void generatedTournamentsKeepTheRules();
+    void leftOverMatchesAreNamedOnce();
+};
+
+void TestScheduleCompile::aPlainCompileWritesTheGrid() {
+    TournamentFixture fx;
+    defineEvents(fx, {{1, "Plate", 0, 0}, {2, "Open", 0, 1}});
+    rrSheet(fx.session, 1, 1, 4);
+    koDraw(fx.session, 2, 4);
+    auto s = settingsFor(fx, {listRow(fx.session, 1, false), listRow(fx.session, 2, true)}, 4, 13);
+    s.categories = {1, 0, 0, 0, 2};
+    int progress = 0;
+    s.progress = [&](int v) { progress = v; };
+    const auto out = compiled(fx.session, s);
+    const Table& sch = fx.session.schedule();
+    QCOMPARE(out.placed, 13);
+    QVERIFY(out.leftOver.empty());
+    QCOMPARE(progress, 2 * fx.eventCount);
+    QCOMPARE(sch.toInt(0, SC::GridCourts), 4);
+    // 13 matches of 30 minutes on 4 courts give 98 / 30 + 1 slots, 4; the
+    // draw of 8 needs 6: extra slots.
+    QCOMPARE(sch.toInt(1, SC::GridRows), 7);
+    QCOMPARE(out.notices.front().title, QStringLiteral("Extra Added"));
+    QCOMPARE(sch.text(0, 1), QStringLiteral("Event/Match 1"));
+    QCOMPARE(sch.text(1, 0), QStringLiteral("Day 01 --  09:00 AM"));
+    QCOMPARE(sch.text(7, 0), QStringLiteral("Day 01 --  12:00 PM"));
+    QVERIFY(sch.isEmpty(8, 0));
+    QCOMPARE(sch.text(1, 1), QStringLiteral("E01-S1-1v2"));
+    QCOMPARE(sch.text(1, 121), QStringLiteral("111 000 v 112 000"));
+    QCOMPARE(sch.text(1, 3), QStringLiteral("E02-R4-M01"));
+    QCOMPARE(sch.text(1, 123), QStringLiteral("201 000 v 202 000"));
+    QCOMPARE(sch.text(6, 1), QStringLiteral("E02-R6-M01"));
+    QCOMPARE(sch.text(6, 121), QStringLiteral("000 000 v 000 000"));
+    // The set-up recorded beside it.
+    QCOMPARE(sch.text(0, SC::CompiledTypes), QStringLiteral("1"));
+    QCOMPARE(sch.text(4, SC::CompiledTypes), QStringLiteral("2"));
+    QCOMPARE(sch.text(5, SC::CompiledFigures), QStringLiteral("figure 0"));
+    QCOMPARE(sch.text(17, SC::CompiledFigures), out.days);
+    // The grid grew to one slot below the lowest match: the manual grid was
+    // empty, so it was set up again.
+    QCOMPARE(out.lastFilledRow, 6);
+    QVERIFY(out.manualSetUp);
+    QCOMPARE(sch.text(Rows::schManualRow(1), 0), QStringLiteral("Day 01 --  09:00 AM"));
+    // What the file holds is what the table holds.
+    QCOMPARE(fileCell(fx.dbPath(), "sch", "\"242\"", sch.rowKey(1), "Field1").toString(),
+             QStringLiteral("E01-S1-1v2"));
+}
+
+void TestScheduleCompile::growingKeepsAManualScheduleThatHoldsMatches() {
+    TournamentFixture fx;
+    defineEvents(fx, {{2, "Open", 0, 1}});
+    koDraw(fx.session, 2, 3);
+    Table& sch = fx.session.schedule();
+    sch.set(Rows::schManualRow(3), 2, QStringLiteral("E02-R3-M01"));
+    sch.set(Rows::schManualRow(3), 122, QStringLiteral("201 000 v 202 000"));
+    const auto before = sch.rowValues(Rows::schManualRow(3));
+    auto s = settingsFor(fx, {listRow(fx.session, 2, true)}, 1, 15);
+    const auto out = compiled(fx.session, s);
+    QCOMPARE(out.placed, 15);
+    QVERIFY(!out.manualSetUp);
+    QVERIFY(sch.rowValues(Rows::schManualRow(3)) == before);
+    QVERIFY(ManualGrid::holdsMatches(sch));
+}
+
+void TestScheduleCompile::aFailedCompileLeavesThePreviousSchedule() {
+    TournamentFixture fx;
+    defineEvents(fx, {{1, "Plate", 0, 0}, {2, "Open", 0, 1}});
+    rrSheet(fx.session, 1, 1, 8);
+    koDraw(fx.session, 2, 2);
+    const auto rows = std::vector<std::array<int, 8>>{listRow(fx.session, 2, true),
+                                                      listRow(fx.session, 1, false)};
+    QVERIFY(action(fx.session,
+                   [&] { ScheduleCompile::compile(fx.session, settingsFor(fx, rows, 6, 59)); }));
+    const QStringList before = storedSchedule(fx.dbPath());
+    const auto inMemory = fx.session.schedule().rowValues(3);
+    // The next compile (on 2 courts) writes record 0, then cannot write
+    // record 1.
+    fx.session.db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON sch WHEN "
+                                      "OLD.\"242\" = %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                           .arg(fx.session.schedule().rowKey(1)));
+    const QString error = actionError(
+        fx.session, [&] { ScheduleCompile::compile(fx.session, settingsFor(fx, rows, 2, 59)); });
+    QVERIFY(error.contains(QStringLiteral("refused")));
+    QCOMPARE(storedSchedule(fx.dbPath()), before);
+    QVERIFY(fx.session.schedule().rowValues(3) == inMemory);
+}
+
+void TestScheduleCompile::bandsBeforeTheRest() {
+    TournamentFixture fx;
+    defineEvents(fx, {{5, "Open", 0, 1}, {12, "Plate", 0, 0}});
+    koDraw(fx.session, 5, 5);
+    for (int sheet = 1; sheet <= 3; ++sheet)
+        rrSheet(fx.session, 12, sheet, 3);
+    const auto list = std::vector<std::array<int, 8>>{listRow(fx.session, 12, false),
+                                                      listRow(fx.session, 5, true)};
+    auto s = settingsFor(fx, list, 4, 12);
+    s.gapRr = 2;
+    s.bandGapsOfOne = true;
+    std::vector<MultiEventPlayers::Row> grid(1);
+    grid[0].codes = {QStringLiteral("K-05-0-01"), QStringLiteral("R-12-3-02")};
+    const auto plan = CompileBands::plan(grid, 2, s.sizing.list);
+    ScheduleCompile::Outcome out;
+    QVERIFY(
+        action(fx.session, [&] { out = ScheduleCompile::compileInBands(fx.session, s, plan); }));
+    QCOMPARE(out.placed, 3 + 9);
+    const auto cells = storedGrid(fx.session.schedule());
+    std::map<QString, int> rowOf;
+    for (const GridCell& c : cells)
+        rowOf[MatchCodes::text(c.code)] = c.row;
+    // Band 1: the knock-out of 4 from slot 1 (semi-finals, final two below).
+    QCOMPARE(rowOf["E05-R5-M01"], 1);
+    QCOMPARE(rowOf["E05-R6-M01"], 3);
+    // Band 2: sheet 3 from two slots below the last slot with a match on
+    // court 1, with a rest gap of one.
+    QCOMPARE(rowOf["E12-S3-1v2"], 5);
+    QCOMPARE(rowOf["E12-S3-2v3"], 7);
+    QCOMPARE(rowOf["E12-S3-1v3"], 9);
+    // The rest from slot 1 into the free cells, with the gap of two.
+    QCOMPARE(rowOf["E12-S1-1v2"], 1);
+    QCOMPARE(rowOf["E12-S2-1v2"], 1);
+    QCOMPARE(rowOf["E12-S1-2v3"], 4);
+    QCOMPARE(out.lastFilledRow, 9);
+}
+
+void TestScheduleCompile::generatedTournamentsKeepTheRules() {
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        std::mt19937 random(seed);
+        auto pick = [&](int low, int high) {
+            return std::uniform_int_distribution<int>(low, high)(random);
+        };
+        TournamentFixture fx;
+        std::vector<EventSpec> specs;
+        const int events = pick(2, 6);
+        std::vector<bool> knockout;
+        for (int e = 1; e <= events; ++e) {
+            knockout.push_back(pick(0, 1) == 1);
+            specs.push_back({e, QStringLiteral("Event %1").arg(e), 0, knockout.back() ? 1 : 0});
+        }
+        defineEvents(fx, specs);
+        std::vector<std::array<int, 8>> list;
+        for (int e = 1; e <= events; ++e) {
+            if (knockout[size_t(e - 1)]) {
+                const int first = pick(1, 6);
+                std::vector<std::pair<int, int>> played;
+                for (int m = 1; m <= (64 >> first); ++m)
+                    if (pick(0, 3) == 0)
+                        played.push_back({first, m});
+                koDraw(fx.session, e, first, played);
+            } else {
+                for (int sheet = 1, sheets = pick(1, 4); sheet <= sheets; ++sheet) {
+                    const int entries = pick(3, 8);
+                    std::vector<std::pair<int, int>> results;
+                    for (const auto& m : RrMatchOrder::matches(entries))
+                        if (pick(0, 4) == 0)
+                            results.push_back({m.first, m.second});
+                    if (int(results.size()) == RrMatchOrder::matchCount(entries))
+                        results.pop_back();
+                    rrSheet(fx.session, e, sheet, entries, results);
+                }
+            }
+            list.push_back(listRow(fx.session, e, knockout[size_t(e - 1)]));
+        }
+        // The matches due: the knock-out matches to place and every
+        // round-robin pair without a result.
+        std::set<QString> due;
+        for (int e = 1; e <= events; ++e) {
+            if (knockout[size_t(e - 1)]) {
+                for (const auto& m : Placement::knockoutMatches(fx.session.events(), e))
+                    due.insert(MatchCodes::text(m.code));
+                continue;
+            }
+            for (int sheet = 1; sheet <= 8; ++sheet) {
+                const int top = Rows::rrSheetRow(e, sheet);
+                if (!Cell::same(fx.session.events().value(top, EV::RrSheetUsed), 1))
+                    continue;
+                const int entries = fx.session.events().toInt(top, EV::RrSheetEntries);
+                for (const auto& m : RrMatchOrder::matches(entries))
+                    if (fx.session.events().isEmpty(Rows::rrEntryRow(e, sheet, m.first),
+                                                    Rows::rrGamesField(m.second)))
+                        due.insert(
+                            MatchCodes::text(MatchCodes::roundRobin(e, sheet, m.first, m.second)));
+            }
+        }
+        auto s = settingsFor(fx, list, pick(1, 12), int(due.size()));
+        s.gapRr = pick(1, 2);
+        s.gapKo = pick(1, 2);
+        const auto out = compiled(fx.session, s);
+        const auto cells = storedGrid(fx.session.schedule());
+        QCOMPARE(int(cells.size()), out.placed);
+        // Every match due placed once or named.
+        std::multiset<QString> seen;
+        for (const GridCell& c : cells)
+            seen.insert(MatchCodes::text(c.code));
+        for (const auto& c : out.leftOver)
+            seen.insert(MatchCodes::text(c));
+        QCOMPARE(seen.size(), due.size());
+        QVERIFY(std::set<QString>(seen.begin(), seen.end()) == due);
+        // No player twice in a slot within an event.
+        std::map<std::pair<int, int>, std::multiset<int>> inSlot;
+        for (const GridCell& c : cells)
+            for (int n : {c.players.one.player, c.players.one.partner, c.players.two.player,
+                          c.players.two.partner})
+                if (n > 0)
+                    inSlot[{c.row, c.code.event}].insert(n);
+        for (const auto& [slot, numbers] : inSlot)
+            QCOMPARE(int(std::set<int>(numbers.begin(), numbers.end()).size()),
+                     int(numbers.size()));
+        // A round-robin player rests the gap between two matches of a sheet;
+        // knock-out rounds follow one another with the gap between.
+        std::map<std::pair<int, int>, std::vector<int>> playerRows;
+        std::map<std::pair<int, int>, std::pair<int, int>> roundRows;
+        for (const GridCell& c : cells) {
+            if (c.code.kind == MatchCodes::MatchCode::RoundRobin) {
+                for (int n : {c.players.one.player, c.players.two.player})
+                    playerRows[{c.code.event, n}].push_back(c.row);
+                continue;
+            }
+            auto [it, fresh] =
+                roundRows.try_emplace({c.code.event, c.code.round}, std::pair{c.row, c.row});
+            if (!fresh)
+                it->second = {std::min(it->second.first, c.row),
+                              std::max(it->second.second, c.row)};
+        }
+        for (auto& [player, rows] : playerRows) {
+            std::sort(rows.begin(), rows.end());
+            for (size_t i = 1; i < rows.size(); ++i)
+                QVERIFY2(
+                    rows[i] - rows[i - 1] >= s.gapRr + 1,
+                    qPrintable(QStringLiteral("seed %1 player %2").arg(seed).arg(player.second)));
+        }
+        for (const auto& [round, span] : roundRows) {
+            const auto next = roundRows.find({round.first, round.second + 1});
+            if (next != roundRows.end())
+                QVERIFY(next->second.first >= span.second + s.gapKo + 1);
+        }
+    }
+}
+
+void TestScheduleCompile::leftOverMatchesAreNamedOnce() {
+    TournamentFixture fx;
+    std::vector<EventSpec> specs;
+    std::vector<std::array<int, 8>> list;
+    for (int e = 1; e <= 5; ++e)
+        specs.push_back({e, QStringLiteral("Open %1").arg(e), 0, 1});
+    defineEvents(fx, specs);
+    for (int e = 1; e <= 5; ++e) {
+        koDraw(fx.session, e, 1);
+        list.push_back(listRow(fx.session, e, true));
+    }
+    // Five draws of 64 on one court: 315 matches for 300 slots.
+    const auto out = compiled(fx.session, settingsFor(fx, list, 1, 315));
+    QCOMPARE(out.placed + int(out.leftOver.size()), 315);
+    QVERIFY(out.leftOver.size() >= 15);
+    int told = 0;
+    for (const Notice& n : out.notices)
+        if (n.title == QStringLiteral("Matches Not Placed")) {
+            ++told;
+            for (const auto& code : out.leftOver)
+                QVERIFY(n.text.contains(MatchCodes::text(code)));
+        }
+    QCOMPARE(told, 1);
+    QCOMPARE(fx.session.schedule().toInt(1, SC::GridRows), Placement::LastRow);
+    QCOMPARE(int(storedGrid(fx.session.schedule()).size()), out.placed);
+    // Nothing past the automatic grid's last slot.
+    for (int r = Placement::LastRow + 1; r < Rows::schManualRow(0); ++r)
+        for (int f = 0; f <= 100; ++f)
+            QVERIFY(fx.session.schedule().isEmpty(r, f));
+}
+
+QTEST_GUILESS_MAIN(TestScheduleCompile)
+#include "tst_schedulecompile.moc"

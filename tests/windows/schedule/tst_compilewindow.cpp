@@ -1,0 +1,360 @@
+#include "platform/Cell.h"
+#include "support/ScheduleFixtures.h"
+#include "support/TestSupport.h"
+#include "tournament/schedule/MatchCodes.h"
+#include "tournament/schedule/ScheduleSettings.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "ui/DropCombo.h"
+#include "windows/schedule/AutoScheduleTab.h"
+#include "windows/schedule/ManualScheduleTab.h"
+#include "windows/schedule/MultiEventPanel.h"
+#include "windows/schedule/ScheduleGrid.h"
+#include "windows/schedule/ScheduleGridModel.h"
+#include "windows/schedule/ScheduleWindow.h"
+#include "windows/schedule/SetupTab.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest>
+#include <map>
+
+using namespace TestSupport;
+using namespace ScheduleFixtures;
+
+namespace {
+
+using Placed = Placement::PlacedMatch;
+
+std::vector<std::vector<QVariant>> records(const Table& t, int first, int last) {
+    std::vector<std::vector<QVariant>> out;
+    for (int r = first; r <= last; ++r)
+        out.push_back(t.rowValues(r));
+    return out;
+}
+
+} // namespace
+
+// The compile of the pre-scheduling window driven as a director drives it:
+// the question, the plain compile, the list of players in several events
+// with its bands, the manual schedule kept, its number of slots, and the
+// one-court order.
+class TestCompileWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void compileOnSixCourtsThenInBands();
+    void cancelledQuestionChangesNothing();
+    void noCourtsToUse();
+    void theListOfPlayersWaits();
+    void aFailedCompileKeepsTheSchedule();
+    void manualRowsAskBeforeClearing();
+    void oneCourtOrder();
+
+private:
+    ScheduleWindow* show();
+    void chooseEverything(ScheduleWindow* w, int courtsIndex);
+    Table& sch() { return fx_->app->session.schedule(); }
+
+    std::unique_ptr<Fixture> fx_;
+};
+
+// Two round-robin events of three sheets of 4 and two knock-out draws of
+// 16, all men's singles; players 111 and 112 (event 1, sheet 1) are in the
+// knock-out draw of event 3 too.
+void TestCompileWindow::init() {
+    fx_ = std::make_unique<Fixture>();
+    App& app = *fx_->app;
+    defineEvents(
+        app,
+        {{1, "Plate A", 0, 0}, {2, "Plate B", 0, 0}, {3, "Open", 0, 1}, {4, "Veterans", 0, 1}});
+    addPlayers(app, {entrant(111, "Able", "Al", "", 0, "Open", {1, 3}),
+                     entrant(112, "Baker", "Bo", "", 0, "Open", {1, 3}),
+                     entrant(121, "Cole", "Cy", "", 0, "Open", {1})});
+    QVERIFY(loadWindows(*fx_));
+    Session& s = app.session;
+    for (int e : {1, 2}) {
+        for (int sheet = 1; sheet <= 3; ++sheet)
+            rrSheet(s, e, sheet, 4);
+        storeToPlay(s, e, false);
+    }
+    for (int e : {3, 4})
+        koDraw(s, e, 3);
+    Table& ev = s.events();
+    ev.set(Rows::koLineRow(3, koFirstLine(3, 1)), koPlayerField(3), 111);
+    ev.set(Rows::koLineRow(3, koFirstLine(3, 3)), koPlayerField(3), 112);
+    for (int e : {3, 4})
+        storeToPlay(s, e, true);
+    fx_->dialogs.clear();
+}
+
+void TestCompileWindow::cleanup() {
+    fx_.reset();
+}
+
+ScheduleWindow* TestCompileWindow::show() {
+    ScheduleWindow* w = showScheduleWindow(*fx_->app);
+    if (w) {
+        w->resize(1600, 900);
+        w->tabs->setCurrentIndex(ScheduleWindow::AutoPage);
+    }
+    return w;
+}
+
+void TestCompileWindow::chooseEverything(ScheduleWindow* w, int courtsIndex) {
+    w->tabs->setCurrentIndex(ScheduleWindow::SetupPage);
+    tick(w->setup->categoryBoxes[0]);
+    choose(w->setup->courtsList, courtsIndex);
+    w->tabs->setCurrentIndex(ScheduleWindow::AutoPage);
+    fx_->dialogs.clear();
+}
+
+void TestCompileWindow::compileOnSixCourtsThenInBands() {
+    // A match placed by hand before.
+    sch().set(Rows::schManualRow(2), 3, QStringLiteral("E04-R3-M01"));
+    sch().set(Rows::schManualRow(2), 123, QStringLiteral("401 000 v 402 000"));
+    ScheduleWindow* w = show();
+    QVERIFY(w);
+    chooseEverything(w, 5);
+    QCOMPARE(w->setup->courtsToUse(), 6);
+    tick(w->autoTab->rrGapBox);
+    tick(w->autoTab->koGapBox);
+    QCOMPARE(w->restGapRoundRobin(), 2);
+    QCOMPARE(w->restGapKnockout(), 2);
+    const SchedulingList::List listBefore = w->setup->schedulingList();
+    QTest::mouseClick(w->autoTab->compileButton, Qt::LeftButton);
+    QCOMPARE(fx_->dialogs.titles().first(), QStringLiteral("New Schedule"));
+    QVERIFY(!fx_->dialogs.titles().contains(QStringLiteral("Matches Not Placed")));
+    QVERIFY(!fx_->dialogs.titles().contains(QStringLiteral("Application Error")));
+
+    auto cells = storedGrid(sch());
+    QCOMPARE(int(cells.size()), 2 * 3 * 6 + 2 * 15);
+    // Every round-robin player rests two slots between his matches.
+    std::map<int, std::vector<int>> rowsOf;
+    for (const Placed& p : cells)
+        if (p.code.kind == MatchCodes::MatchCode::RoundRobin)
+            for (int n : {p.players.one.player, p.players.two.player})
+                rowsOf[n].push_back(p.row);
+    QCOMPARE(int(rowsOf.size()), 2 * 3 * 4);
+    for (auto& [player, rows] : rowsOf) {
+        std::sort(rows.begin(), rows.end());
+        for (size_t i = 1; i < rows.size(); ++i)
+            QVERIFY(rows[i] - rows[i - 1] >= 3);
+    }
+    // The grid shows what the table holds; the progress bar is back at 0.
+    const int gridRows = sch().toInt(ScheduleSettings::GridRowsRecord, SC::GridRows);
+    QCOMPARE(w->autoTab->grid->cells()->gridRows(), gridRows + 1);
+    QCOMPARE(w->autoTab->grid->cells()->gridColumns(), 7);
+    QCOMPARE(w->autoTab->grid->cells()->text(cells[0].row, cells[0].court),
+             MatchCodes::text(cells[0].code));
+    QVERIFY(w->autoTab->progress->isVisible());
+    QCOMPARE(w->autoTab->progress->value(), 0);
+    QVERIFY(!w->autoStale());
+    // The manual schedule built before is still there.
+    QCOMPARE(sch().text(Rows::schManualRow(2), 3), QStringLiteral("E04-R3-M01"));
+    QVERIFY(w->setup->schedulingList() == listBefore);
+
+    // Again, separating the players in more than one event.
+    fx_->dialogs.clear();
+    tick(w->autoTab->separateBox);
+    QTest::mouseClick(w->autoTab->compileButton, Qt::LeftButton);
+    QCOMPARE(fx_->dialogs.titles(), QStringList{"New Schedule"});
+    QVERIFY(w->multiEventListShown());
+    MultiEventPanel* panel = w->autoTab->multiEventPanel;
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->grid->rowCount(), 3);
+    QCOMPARE(panel->codeAt(0, 0), QStringLiteral("Al  Able"));
+    QCOMPARE(panel->codeAt(0, 2), QStringLiteral("R-01-1-01"));
+    QCOMPARE(panel->codeAt(0, 3), QStringLiteral("K-03-0-02"));
+    QCOMPARE(panel->codeAt(1, 3), QStringLiteral("K-03-0-02"));
+    // A click on a code marks the codes of its event.
+    const QRect cell = panel->grid->visualItemRect(panel->grid->item(0, 3));
+    QTest::mouseClick(panel->grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QVERIFY(panel->isMarked(1, 3));
+    QVERIFY(!panel->isMarked(0, 2));
+    QTest::mouseClick(panel->closeAndCompileButton, Qt::LeftButton);
+    QVERIFY(!panel->isVisible());
+    QVERIFY(!w->multiEventListShown());
+    cells = storedGrid(sch());
+    QCOMPARE(int(cells.size()), 2 * 3 * 6 + 2 * 15);
+    int lastOfSheet = 0;
+    int firstOfEvent3 = 1000;
+    for (const Placed& p : cells) {
+        if (p.code.event == 1 && p.code.sheet == 1)
+            lastOfSheet = std::max(lastOfSheet, p.row);
+        if (p.code.event == 3)
+            firstOfEvent3 = std::min(firstOfEvent3, p.row);
+    }
+    // The sheet's band from the first slot, the knock-out's band below it.
+    QCOMPARE(firstOfEvent3, lastOfSheet + 2);
+    QCOMPARE(sch().text(Rows::schManualRow(2), 3), QStringLiteral("E04-R3-M01"));
+    QVERIFY(w->setup->schedulingList() == listBefore);
+}
+
+void TestCompileWindow::cancelledQuestionChangesNothing() {
+    ScheduleWindow* w = show();
+    QVERIFY(w);
+    chooseEverything(w, 3);
+    const auto before = records(sch(), 0, 310);
+    fx_->dialogs.answers = {Dialogs::Answer::Cancel};
+    QTest::mouseClick(w->autoTab->compileButton, Qt::LeftButton);
+    QCOMPARE(fx_->dialogs.titles(), QStringList{"New Schedule"});
+    QVERIFY(records(sch(), 0, 310) == before);
+    QVERIFY(!w->autoTab->progress->isVisible());
+}
+
+void TestCompileWindow::noCourtsToUse() {
+    fx_->app->g.courtCount = 0;
+    ScheduleWindow* w = show();
+    QVERIFY(w);
+    QCOMPARE(w->setup->courtsToUse(), 0);
+    const auto before = records(sch(), 0, 310);
+    QTest::mouseClick(w->autoTab->compileButton, Qt::LeftButton);
+    QCOMPARE(fx_->dialogs.titles(), QStringList{"No Courts"});
+    QVERIFY(records(sch(), 0, 310) == before);
+}
+
+void TestCompileWindow::theListOfPlayersWaits() {
+    ScheduleWindow* w = show();
+    QVERIFY(w);
+    chooseEverything(w, 3);
+    QTest::mouseClick(w->autoTab->compileButton, Qt::LeftButton);
+    fx_->dialogs.clear();
+    tick(w->autoTab->separateBox);
+    const auto compiled = records(sch(), 0, 310);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTest::mouseClick(w->autoTab->compileButton, Qt::LeftButton);
+    QVERIFY(w->multiEventListShown());
+    QVERIFY(w->autoTab->multiEventPanel->closeAndCompileButton->hasFocus());
+    // No other tab while the list waits.
+    w->tabs->setCurrentIndex(ScheduleWindow::SetupPage);
+    QCOMPARE(w->tabs->currentIndex(), int(ScheduleWindow::AutoPage));
+    QCOMPARE(fx_->dialogs.titles().last(), QStringLiteral("Not Allowed"));
+    QVERIFY(w->autoTab->multiEventPanel->isVisible());
+    // Cancel keeps the schedule.
+    QTest::mouseClick(w->autoTab->multiEventPanel->cancelButton, Qt::LeftButton);
+    QVERIFY(!w->multiEventListShown());
+    QVERIFY(!w->autoTab->multiEventPanel->isVisible());
+    QVERIFY(w->autoTab->compileButton->hasFocus());
+    QVERIFY(records(sch(), 0, 310) == compiled);
+    w->tabs->setCurrentIndex(ScheduleWindow::SetupPage);
+    QCOMPARE(w->tabs->currentIndex(), int(ScheduleWindow::SetupPage));
+
+    // With nobody in two chosen events the plain compile follows a notice.
+    w->tabs->setCurrentIndex(ScheduleWindow::SetupPage);
+    tick(w->setup->categoryBoxes[0]);
+    w->tabs->setCurrentIndex(ScheduleWindow::AutoPage);
+    fx_->dialogs.clear();
+    QTest::mouseClick(w->autoTab->compileButton, Qt::LeftButton);
+    QCOMPARE(fx_->dialogs.titles().mid(0, 2), (QStringList{"New Schedule", "No Multible entries"}));
+    QVERIFY(!w->multiEventListShown());
+    QVERIFY(!w->autoTab->multiEventPanel->isVisible());
+}
+
+void TestCompileWindow::aFailedCompileKeepsTheSchedule() {
+    ScheduleWindow* w = show();
+    QVERIFY(w);
+    chooseEverything(w, 5);
+    QTest::mouseClick(w->autoTab->compileButton, Qt::LeftButton);
+    choose(w->setup->courtsList, 1);
+    const auto compiled = records(sch(), 0, 310);
+    // The compile on 2 courts cannot write its new number of slots.
+    fx_->app->session.db.exec(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON sch WHEN OLD.\"242\" = %1 BEGIN "
+                       "SELECT RAISE(ABORT, 'refused'); END")
+            .arg(sch().rowKey(1)));
+    fx_->dialogs.clear();
+    w->tabs->setCurrentIndex(ScheduleWindow::AutoPage);
+    QTest::mouseClick(w->autoTab->compileButton, Qt::LeftButton);
+    QCOMPARE(fx_->dialogs.titles().count(QStringLiteral("Application Error")), 1);
+    QVERIFY(records(sch(), 0, 310) == compiled);
+    QCOMPARE(w->autoTab->grid->cells()->gridColumns(), 7);
+}
+
+void TestCompileWindow::manualRowsAskBeforeClearing() {
+    sch().set(Rows::schManualRow(4), 1, QStringLiteral("E01-S1-1v2"));
+    sch().set(Rows::schManualRow(4), 121, QStringLiteral("111 000 v 112 000"));
+    ScheduleWindow* w = show();
+    QVERIFY(w);
+    w->tabs->setCurrentIndex(ScheduleWindow::ManualPage);
+    QSpinBox* box = w->manualTab->manualRowsBox;
+    QCOMPARE(box->value(), 10);
+    fx_->dialogs.clear();
+    fx_->dialogs.answers = {Dialogs::Answer::Cancel};
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Up);
+    QCOMPARE(fx_->dialogs.titles(), QStringList{"Clear Schedules"});
+    QCOMPARE(box->value(), 10);
+    QCOMPARE(sch().text(Rows::schManualRow(4), 1), QStringLiteral("E01-S1-1v2"));
+    QCOMPARE(sch().toInt(ScheduleSettings::ManualRowsRecord, SC::ManualRows), 10);
+    // OK: the grid set up afresh with 11 slots.
+    fx_->dialogs.clear();
+    QTest::keyClick(box, Qt::Key_Up);
+    QCOMPARE(fx_->dialogs.titles(), QStringList{"Clear Schedules"});
+    QCOMPARE(sch().toInt(ScheduleSettings::ManualRowsRecord, SC::ManualRows), 11);
+    QVERIFY(sch().isEmpty(Rows::schManualRow(4), 1));
+    QVERIFY(sch().isEmpty(Rows::schManualRow(4), 121));
+    QCOMPARE(sch().text(Rows::schManualRow(11), 0), QStringLiteral("Day 01 --  09:00 AM"));
+    QCOMPARE(w->manualTab->grid->cells()->gridRows(), 12);
+    // An empty grid changes without a question.
+    fx_->dialogs.clear();
+    QTest::keyClick(box, Qt::Key_Down);
+    QVERIFY(fx_->dialogs.titles().isEmpty());
+    QCOMPARE(sch().toInt(ScheduleSettings::ManualRowsRecord, SC::ManualRows), 10);
+    QCOMPARE(w->manualTab->grid->cells()->gridRows(), 11);
+}
+
+void TestCompileWindow::oneCourtOrder() {
+    // Knock-out events 5 and 1 and round-robin events 3 and 8, listed by
+    // their matches as 5, 3, 1, 8.
+    App& app = *fx_->app;
+    defineEvents(app, {{1, "K1", 0, 1},
+                       {3, "R3", 0, 0},
+                       {5, "K5", 0, 1},
+                       {8, "R8", 0, 0},
+                       {2, "None", 1, 1},
+                       {4, "None", 1, 1},
+                       {6, "None", 1, 1},
+                       {7, "None", 1, 1}});
+    Session& s = app.session;
+    for (int e = 1; e <= 8; ++e)
+        for (int sheet = 1; sheet <= 8; ++sheet)
+            s.events().set(Rows::rrSheetRow(e, sheet), EV::RrSheetUsed, QString());
+    koDraw(s, 5, 2);
+    rrSheet(s, 3, 1, 8);
+    rrSheet(s, 3, 2, 3);
+    koDraw(s, 1, 3);
+    rrSheet(s, 8, 1, 5);
+    for (int e : {1, 5})
+        storeToPlay(s, e, true);
+    for (int e : {3, 8})
+        storeToPlay(s, e, false);
+    ScheduleWindow* w = show();
+    QVERIFY(w);
+    w->tabs->setCurrentIndex(ScheduleWindow::SetupPage);
+    tick(w->setup->categoryBoxes[0]);
+    std::vector<int> listed;
+    for (const auto& row : w->setup->schedulingList())
+        if (row[0] != 0)
+            listed.push_back(row[0]);
+    QCOMPARE(listed, (std::vector<int>{5, 3, 1, 8}));
+    tick(w->setup->oneCourtBox);
+    listed.clear();
+    for (const auto& row : w->setup->schedulingList())
+        if (row[0] != 0)
+            listed.push_back(row[0]);
+    QCOMPARE(listed, (std::vector<int>{3, 8, 5, 1}));
+    for (int p = 0; p < 41; ++p)
+        QCOMPARE(sch().toInt(p, SC::PriOrder), p < 4 ? listed[size_t(p)] : 0);
+}
+
+QTEST_MAIN(TestCompileWindow)
+#include "tst_compilewindow.moc"
