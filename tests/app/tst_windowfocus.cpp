@@ -281,7 +281,8 @@ void TestWindowFocus::fillingACourtBoxStaysInTheCourtsWindow() {
 void TestWindowFocus::tabNamesEndTheEditingInTheCourtsWindow() {
     start();
     QTest::mouseClick(player_->navBar->button(WinId::Courts), Qt::LeftButton);
-    CourtsWindow* courts = courtsWindow(*fx_->app);
+    // The old window is deleted once the editing ends: held weakly.
+    QPointer<CourtsWindow> courts = courtsWindow(*fx_->app);
     QVERIFY(courts);
     QTest::mouseClick(courts->layoutButton, Qt::LeftButton);
     FocusWatch watch(frame_->mdiArea());
@@ -296,7 +297,7 @@ void TestWindowFocus::tabNamesEndTheEditingInTheCourtsWindow() {
     QCOMPARE(inFront(), static_cast<QWidget*>(rebuilt));
     QTRY_VERIFY(frame_->isActiveWindow());
     QVERIFY(focusIn(rebuilt));
-    QCOMPARE(watch.strayFocus({courts, dialog, rebuilt}), nullptr);
+    QCOMPARE(watch.strayFocus({courts.data(), dialog.data(), rebuilt}), nullptr);
     for (QWidget* w : watch.fronts())
         QCOMPARE(w, static_cast<QWidget*>(rebuilt));
 }
