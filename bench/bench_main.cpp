@@ -595,7 +595,7 @@ int runScale(int players) {
                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                    draws = static_cast<DrawsWindow*>(windowApp.windows().get(WinId::Draws));
                }));
-        if (!draws || draws->chooserPanel->itemCount() != 40 || draws->shownEvent() != 1) {
+        if (!draws || draws->chooserPanel->itemCount() != eventsFor(players) || draws->shownEvent() != 1) {
             std::printf("error: the draws window did not load its events\n");
             return 1;
         }
