@@ -60,6 +60,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <optional>
@@ -69,13 +70,21 @@
 
 namespace {
 
+// With CORVANE_BENCH_CPU set, the figures are the processor time of the run
+// (steadier on a busy machine, but blind to waits for the disk).
+double nowMs() {
+    static const bool cpu = qEnvironmentVariableIsSet("CORVANE_BENCH_CPU");
+    timespec ts{};
+    clock_gettime(cpu ? CLOCK_PROCESS_CPUTIME_ID : CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
 double medianMs(int runs, const std::function<void()>& body) {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
+        const double start = nowMs();
         body();
-        times.push_back(t.nsecsElapsed() / 1e6);
+        times.push_back(nowMs() - start);
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
@@ -168,13 +177,13 @@ std::optional<std::pair<double, double>> launch(const QStringList& args,
                                                 const QProcessEnvironment& env) {
     QProcess child;
     child.setProcessEnvironment(env);
-    QElapsedTimer t;
-    t.start();
+    QElapsedTimer launched;
+    launched.start();
     child.start(QCoreApplication::applicationFilePath(), args);
     QByteArray out;
     while (!out.contains('\n') && child.waitForReadyRead(30000))
         out += child.readAllStandardOutput();
-    const double ms = t.nsecsElapsed() / 1e6;
+    const double ms = launched.nsecsElapsed() / 1e6;
     if (!child.waitForFinished(30000))
         child.kill();
     if (!out.startsWith("frame "))
@@ -199,8 +208,7 @@ double rawWrites(const QString& file, const QString& journalMode, int round) {
             .toUtf8();
     sqlite3_stmt* update = nullptr;
     sqlite3_prepare_v2(h, sql.constData(), -1, &update, nullptr);
-    QElapsedTimer t;
-    t.start();
+    double t = nowMs();
     sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
     for (int i = 0; i < 1000; ++i) {
         sqlite3_bind_int(update, 1, (i + round) % 20);
@@ -209,7 +217,7 @@ double rawWrites(const QString& file, const QString& journalMode, int round) {
         sqlite3_reset(update);
     }
     sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
-    const double ms = t.nsecsElapsed() / 1e6;
+    const double ms = nowMs() - t;
     sqlite3_finalize(update);
     sqlite3_close(h);
     return ms;
@@ -354,14 +362,13 @@ int runScale(int players) {
         mode.finish();
         std::vector<double> table, raw;
         for (int round = 1; round <= 7; ++round) {
-            QElapsedTimer t;
-            t.start();
+            double t = nowMs();
             Table& ev = app.session.events();
             TransactionGuard tx(app.session.db);
             for (int i = 0; i < 1000; ++i)
                 ev.set(i * 2, EV::RrSheetGameSet, (i + round) % 20);
             tx.commit();
-            table.push_back(t.nsecsElapsed() / 1e6);
+            table.push_back(nowMs() - t);
             raw.push_back(rawWrites(rawCopy, journalMode, round));
         }
         report("writes_1000", median(table));
@@ -573,10 +580,9 @@ int runScale(int players) {
         setup->clubPanel->openNameEntry(ClubPanel::NameListChange::DeleteState);
         setup->clubPanel->nameToDeleteList->setCurrentIndex(
             setup->clubPanel->nameToDeleteList->findText(QStringLiteral("Province")));
-        QElapsedTimer t;
-        t.start();
+        double t = nowMs();
         setup->clubPanel->onNameEntryOk();
-        deletes.push_back(t.nsecsElapsed() / 1e6);
+        deletes.push_back(nowMs() - t);
     }
     std::sort(deletes.begin(), deletes.end());
     report("delete_state_held_by_all", deletes[deletes.size() / 2]);
@@ -595,7 +601,8 @@ int runScale(int players) {
                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                    draws = static_cast<DrawsWindow*>(windowApp.windows().get(WinId::Draws));
                }));
-        if (!draws || draws->chooserPanel->itemCount() != eventsFor(players) || draws->shownEvent() != 1) {
+        if (!draws || draws->chooserPanel->itemCount() != eventsFor(players) ||
+            draws->shownEvent() != 1) {
             std::printf("error: the draws window did not load its events\n");
             return 1;
         }
@@ -706,15 +713,14 @@ int runScale(int players) {
             c.slot = run % 2 ? CourtCalls::Slot::Now : CourtCalls::Slot::Next;
             c.court = CourtCalls::freeCourts(s.entryFees(), s.courtsQuery(), c.slot).front();
             windowApp.windows().get(WinId::Courts);
-            QElapsedTimer t;
-            t.start();
+            double t = nowMs();
             made = windowApp.guard(QStringLiteral("Draws Shed Click Routine."), [&] {
                 if (CourtCalls::refusal(s, c))
                     throw std::runtime_error("refused");
                 CourtCalls::commit(s, c, QTime(10, 0));
             }) && made;
             windowApp.windows().unload(WinId::Courts);
-            times.push_back(t.nsecsElapsed() / 1e6);
+            times.push_back(nowMs() - t);
             const int row = Rows::koLineRow(event, c.match.line);
             if (!made || !s.events()
                               .text(row, c.match.winnerBase() + EV::KoEntryName)
@@ -736,17 +742,16 @@ int runScale(int players) {
     std::vector<double> changes, returns;
     for (int run = 0; run < 5; ++run) {
         dialogs->files.push_back(copy);
-        QElapsedTimer t;
-        t.start();
+        double t = nowMs();
         openOtherDatabase(windowApp);
-        changes.push_back(t.nsecsElapsed() / 1e6);
+        changes.push_back(nowMs() - t);
         if (windowApp.session.dbFile != QFileInfo(copy).absoluteFilePath()) {
             std::printf("error: the copy was not opened\n");
             return 1;
         }
-        t.restart();
+        t = nowMs();
         returnToDefaultDatabase(windowApp);
-        returns.push_back(t.nsecsElapsed() / 1e6);
+        returns.push_back(nowMs() - t);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     std::sort(changes.begin(), changes.end());
