@@ -228,7 +228,8 @@ int runScale(int players);
 } // namespace
 
 // With no argument, every figure at each of the three sizes, each size in
-// a run of its own; "--players N" runs one size.
+// a run of its own; "--players N" runs one size; "--make FILE N" writes the
+// tournament of N players into FILE.
 int main(int argc, char* argv[]) {
     QApplication qapp(argc, argv);
     const QStringList args = QCoreApplication::arguments();
@@ -238,6 +239,11 @@ int main(int argc, char* argv[]) {
         return startMinimal(args[2]);
     if (args.size() == 3 && args[1] == QLatin1String("--players"))
         return runScale(args[2].toInt());
+    // Writes the generated tournament of a size into a file, for profiling.
+    if (args.size() == 4 && args[1] == QLatin1String("--make")) {
+        makeLargeTournament(args[2], args[3].toInt());
+        return 0;
+    }
     int failed = 0;
     for (int players : {250, 1000, 4000}) {
         std::printf("scale: %d players, %d events\n", players, eventsFor(players));

@@ -34,8 +34,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The first paint: the windows nobody sees yet are built after it.
+    bool event(QEvent* event) override;
 
 private:
     App& app_;
     QMdiArea* mdi_;
+    bool firstFrameShown_ = false;
 };

@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
+#include <climits>
 #include <optional>
 #include <vector>
 
@@ -16,13 +17,19 @@ enum class Affinity { Any, Text, Integer, Real };
 struct Column {
     QString name;
     Affinity affinity = Affinity::Any;
+    // Also kept as a whole number beside the cell, for the rules that walk
+    // every row (statuses, flags, event numbers).
+    bool whole = false;
 };
 
 // One table (or ordered query) of the tournament database held in memory in
 // its order. Rows are addressed by index, fields by ordinal. Reads never touch
 // the file; every set() is written through at once with a prepared UPDATE, so
 // the file and the copy stay equal. Rows appended stay at the end until the
-// table is reloaded in its order.
+// table is reloaded in its order. The rows are read through SQLite's own
+// interface, into the same values QtSql gives. The columns marked `whole`
+// also keep each cell as a whole number, set with the cell at every load,
+// write, append and removal.
 class Table {
 public:
     // `key` is the SQL name of the column that identifies a row in the file
@@ -39,6 +46,9 @@ public:
     void load();
     // Forgets the rows and the prepared statements (the file is being closed).
     void clear();
+    // Whether the rows have been read since the table was made or cleared.
+    // Only a table read is read again after a rollback.
+    bool isLoaded() const { return loaded_; }
     // Reads another table of the same layout from now on (a saved schedule).
     void setName(const QString& name) { name_ = name; }
     // Reads it again in another order (the draws read players by seed, say).
@@ -54,6 +64,10 @@ public:
     QString text(int row, int field) const;
     bool isEmpty(int row, int field) const;
     int toInt(int row, int field, int fallback = 0) const;
+    // Whether the cell holds this whole number, as a number or as text that
+    // reads as one: Cell::same(value(row, field), number), answered from the
+    // whole numbers kept for a `whole` column.
+    bool holds(int row, int field, int number) const;
     double toNumber(int row, int field, double fallback = 0.0) const;
 
     // Writes one cell through to the file. Writing the value the cell already
@@ -72,9 +86,15 @@ public:
     // The value as the column stores it (see Affinity).
     static QVariant normalise(Affinity affinity, const QVariant& v);
 
+    // What a `whole` column keeps for a cell that is no whole number.
+    static constexpr int NoWhole = INT_MIN;
+    static int wholeOf(const QVariant& v);
+
 private:
     void check(int row, int field) const;
     QSqlQuery& updateQuery(int field);
+    QString selectSql() const;
+    int* wholeCell(int row, int field);
 
     Database& db_;
     QString name_;
@@ -83,6 +103,14 @@ private:
     QString orderBy_;
     std::vector<qint64> keys_;
     std::vector<QVariant> cells_;
+    // The place of each column among the whole ones, -1 when not one.
+    std::vector<int> wholeSlot_;
+    int wholeCount_ = 0;
+    std::vector<int> wholes_;
     std::vector<std::optional<QSqlQuery>> updates_;
+    // The connection and table name the updates were prepared for.
+    int updatesOpenCount_ = -1;
+    QString updatesName_;
     int hookId_ = 0;
+    bool loaded_ = false;
 };

@@ -50,7 +50,7 @@ int rowOfNumber(const Table& players, int number) {
     if (number <= 0)
         return -1;
     for (int r = 0; r < players.rowCount(); ++r)
-        if (Cell::same(players.value(r, PD::PlayerNumber), number))
+        if (players.holds(r, PD::PlayerNumber, number))
             return r;
     return -1;
 }
@@ -131,7 +131,7 @@ std::vector<ListedPlayer> listRows(const Table& players, Filter filter) {
 Totals totals(const Table& players) {
     Totals t;
     for (int r = 0; r < players.rowCount(); ++r) {
-        if (Cell::same(players.value(r, PD::PlayersSex), 0))
+        if (players.holds(r, PD::PlayersSex, 0))
             ++t.men;
         else
             ++t.women;

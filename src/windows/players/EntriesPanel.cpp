@@ -18,17 +18,21 @@ using namespace FormLayout;
 
 namespace {
 
-// A drop-down whose list shows two columns (the first also in the box).
+// A drop-down whose list shows two columns (the first also in the box),
+// made when the list first drops down.
 void giveTwoColumns(DropCombo* combo, QStandardItemModel* model, int firstWidthTwips) {
-    auto* view = new QTableView(combo);
-    view->verticalHeader()->hide();
-    view->horizontalHeader()->hide();
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setShowGrid(false);
-    combo->setView(view);
     combo->setModel(model);
-    view->setColumnWidth(0, tw(firstWidthTwips));
-    view->horizontalHeader()->setStretchLastSection(true);
+    combo->setViewOnFirstDrop([combo, firstWidthTwips] {
+        auto* view = new QTableView(combo);
+        view->verticalHeader()->hide();
+        view->horizontalHeader()->hide();
+        view->setSelectionBehavior(QAbstractItemView::SelectRows);
+        view->setShowGrid(false);
+        view->setModel(combo->model());
+        view->setColumnWidth(0, tw(firstWidthTwips));
+        view->horizontalHeader()->setStretchLastSection(true);
+        return view;
+    });
 }
 
 QList<QStandardItem*> row(const QString& first, const QString& second, int number) {

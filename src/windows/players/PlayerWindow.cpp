@@ -159,10 +159,12 @@ void PlayerWindow::loadWorkingState(bool startUp) {
     StartupSteps::loadSettingsCopies(app_);
     StartupSteps::loadOptions(app_);
     StartupSteps::loadListStyle(app_);
-    // Ticking the set-up window's list style loads that window (its load
-    // writes the defaults of empty settings) the first time it is touched.
-    if (SetupWindowInterface* setup = app_.windows().setup())
+    // The set-up window, when loaded, ticks the list style; it is built
+    // behind once the first frame shows (loadWindowsBehind).
+    if (SetupWindowInterface* setup = app_.windows().setupIfLoaded())
         setup->showListStyle(g.listStyle);
+    else if (!startUp)
+        QTimer::singleShot(0, this, &PlayerWindow::loadWindowsBehind);
     search->applyListStyle(g.listStyle);
 
     // The fixed lists.
@@ -234,6 +236,15 @@ void PlayerWindow::rebuildFromDatabase() {
     TransactionGuard tx(app_.session.db);
     loadWorkingState(false);
     tx.commit();
+}
+
+void PlayerWindow::loadWindowsBehind() {
+    if (!app_.session.isOpen() || app_.windows().setupIfLoaded())
+        return;
+    // The set-up window's load writes the defaults of empty settings and
+    // ticks the list style.
+    if (SetupWindowInterface* setup = app_.windows().setup())
+        setup->showListStyle(app_.g.listStyle);
 }
 
 void PlayerWindow::enableSearchList(bool on) {

@@ -49,6 +49,9 @@ public:
     // surname is removed again, so no blank row stays behind.
     void leaveWindow() override;
     void rebuildFromDatabase() override;
+    // Builds the windows nobody sees yet (the set-up window, behind this
+    // one): run once the first frame is shown, and after a database switch.
+    void loadWindowsBehind();
     void hideSplash() override;
     void enableSearchList(bool on) override;
 
