@@ -22,6 +22,8 @@
 #include "tournament/matches/CourtCalls.h"
 #include "tournament/matches/KoMatch.h"
 #include "tournament/players/PlayerIndex.h"
+#include "tournament/schedule/ScheduleSettings.h"
+#include "tournament/schedule/SchedulingList.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "windows/courts/CourtBox.h"
@@ -35,6 +37,12 @@
 #include "windows/draws/RoundRobinGrid.h"
 #include "windows/draws/RoundRobinSheetPanel.h"
 #include "windows/players/PlayerWindow.h"
+#include "windows/schedule/AutoScheduleTab.h"
+#include "windows/schedule/HighlightListModel.h"
+#include "windows/schedule/ScheduleGrid.h"
+#include "windows/schedule/ScheduleGridModel.h"
+#include "windows/schedule/ScheduleWindow.h"
+#include "windows/schedule/SetupTab.h"
 #include "windows/setup/ClubPanel.h"
 #include "windows/setup/EventsPanel.h"
 #include "windows/setup/SetupWindow.h"
@@ -43,6 +51,7 @@
 #include "ui/WidgetColours.h"
 #include "windows/players/PlayerListModel.h"
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -687,6 +696,63 @@ int runScale(int players) {
             return 1;
         }
         windowApp.windows().unload(WinId::Courts);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The schedule window on a schedule of 300 time slots on 20 courts: its
+    // first showing (made afresh each run, as after a database switch), and
+    // a category ticked or unticked, with the estimate, the scheduling list
+    // and the highlight lists that follow.
+    {
+        Session& s = windowApp.session;
+        {
+            TransactionGuard tx(s.db);
+            Table& sch = s.schedule();
+            sch.set(ScheduleSettings::GridCourtsRecord, SC::GridCourts, 20);
+            sch.set(ScheduleSettings::GridRowsRecord, SC::GridRows, 300);
+            for (int r = 1; r <= 300; ++r) {
+                sch.set(Rows::schAutoRow(r), 0, QStringLiteral("Day %1").arg(r));
+                for (int c = 1; c <= 20; ++c) {
+                    sch.set(Rows::schAutoRow(r), Rows::schCourtField(c),
+                            QStringLiteral("E%1-R1-M%2")
+                                .arg(1 + (r * 20 + c) % 40, 2, 10, QLatin1Char('0'))
+                                .arg(c, 2, 10, QLatin1Char('0')));
+                    sch.set(Rows::schAutoRow(r), Rows::schPlayersField(c),
+                            QStringLiteral("%1,%2,000,000,0").arg(r).arg(c));
+                }
+            }
+            tx.commit();
+        }
+        ScheduleWindow* schedule = nullptr;
+        report("schedule_window_load", medianMs(7, [&] {
+                   windowApp.windows().unload(WinId::PreShed);
+                   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                   schedule = static_cast<ScheduleWindow*>(windowApp.windows().get(WinId::PreShed));
+                   schedule->resize(1600, 900);
+                   schedule->show();
+                   QCoreApplication::processEvents();
+               }));
+        if (!schedule || schedule->autoTab->grid->cells()->gridRows() != 301 ||
+            schedule->autoTab->grid->cells()->text(300, 20).isEmpty() ||
+            schedule->highlightItems->items().size() != 2 || !dialogs->messages().empty()) {
+            std::printf("error: the schedule window did not load its grids\n");
+            return 1;
+        }
+        int ticks = 0;
+        QCheckBox* mensSingles = schedule->setup->categoryBoxes[0];
+        report("choose_category", medianMs(9, [&] {
+                   ++ticks;
+                   mensSingles->click();
+               }));
+        if (mensSingles->isChecked() != (ticks % 2 == 1) || !dialogs->messages().empty() ||
+            (mensSingles->isChecked() &&
+             (schedule->setup->estimate().total == 0 ||
+              schedule->setup->schedulingList()[0][SchedulingList::EventColumn] == 0 ||
+              schedule->highlightItems->items().size() < 100))) {
+            std::printf("error: the category was not chosen\n");
+            return 1;
+        }
+        windowApp.windows().unload(WinId::PreShed);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 

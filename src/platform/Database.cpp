@@ -55,6 +55,12 @@ void Database::close() {
     depth_ = 0;
 }
 
+QString Database::quoted(const QString& identifier) {
+    QString s = identifier;
+    s.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
 bool Database::isOpen() const {
     return db_.isValid() && db_.isOpen();
 }

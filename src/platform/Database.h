@@ -47,6 +47,10 @@ public:
     // reset and ready to be bound and stepped; throws DbError on failure.
     sqlite3_stmt* statement(const QString& sql);
 
+    // An identifier as a statement names it: in double quotes, a quote in it
+    // doubled. Only for names already checked against their rule.
+    static QString quoted(const QString& identifier);
+
     // Transactions (see TransactionGuard).
     void beginNested();
     void commitNested();

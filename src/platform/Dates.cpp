@@ -32,6 +32,48 @@ QString format(const QDate& date) {
         .arg(date.year(), 4, 10, QLatin1Char('0'));
 }
 
+QString fillDateMask(const QString& typed, int* cursor) {
+    QString digits;
+    int digitsBeforeCursor = 0;
+    for (int i = 0; i < typed.size(); ++i) {
+        const QChar c = typed.at(i);
+        if (c.isDigit()) {
+            if (c.unicode() > '9')
+                return typed; // a digit of another script
+            digits += c;
+            if (cursor && i < *cursor)
+                ++digitsBeforeCursor;
+        } else if (c == QLatin1Char('/')) {
+            // A slash only where the mask has one, once.
+            const int before = static_cast<int>(digits.size());
+            if ((before != 2 && before != 4) || (i > 0 && typed.at(i - 1) == QLatin1Char('/')))
+                return typed;
+        } else {
+            return typed;
+        }
+    }
+    if (digits.size() > 8)
+        return typed;
+    QString out;
+    int cursorOut = 0;
+    for (int k = 0; k < digits.size(); ++k) {
+        if (k == 2 || k == 4)
+            out += QLatin1Char('/');
+        out += digits.at(k);
+        if (k < digitsBeforeCursor)
+            cursorOut = static_cast<int>(out.size());
+    }
+    // A slash typed after the day or the month stays, ready for the next part.
+    if (typed.endsWith(QLatin1Char('/')) && (digits.size() == 2 || digits.size() == 4)) {
+        out += QLatin1Char('/');
+        if (cursor && *cursor >= typed.size())
+            cursorOut = static_cast<int>(out.size());
+    }
+    if (cursor)
+        *cursor = cursorOut;
+    return out;
+}
+
 QTime parseTime(const QString& text) {
     static const QRegularExpression re(
         QStringLiteral("^\\s*(\\d{1,2}):(\\d{2})(?::(\\d{2}))?\\s*([AaPp][Mm])?\\s*$"));

@@ -15,6 +15,14 @@ bool isDate(const QString& text);
 // "2/02/2012".
 QString format(const QDate& date);
 
+// Digits typed into a date box fill its mask "__/__/____": a slash goes in
+// after the day's two digits and the month's two as soon as a digit
+// follows ("20032027" becomes "20/03/2027"), and a slash typed there stays.
+// Text with anything else, more than eight digits, or a slash in another
+// place ("1/3/2000") is left as typed. `cursor`, when given, is a position
+// in the text and is moved with the digits before it.
+QString fillDateMask(const QString& typed, int* cursor = nullptr);
+
 // Reads "11:00:00 AM", "11:00 AM", "14:30:00" or "14:30"; invalid when not a time.
 QTime parseTime(const QString& text);
 // "11:00:00 AM".

@@ -8,12 +8,6 @@
 #include <sqlite3.h>
 
 namespace {
-QString quoted(const QString& identifier) {
-    QString s = identifier;
-    s.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + s + QLatin1Char('"');
-}
-
 bool sameStored(const QVariant& a, const QVariant& b) {
     if (a.isNull() != b.isNull())
         return false;
@@ -42,8 +36,8 @@ Table::~Table() {
 QString Table::selectSql() const {
     QString sql = QStringLiteral("SELECT ") + key_;
     for (const Column& c : columns_)
-        sql += QStringLiteral(", ") + quoted(c.name);
-    sql += QStringLiteral(" FROM ") + quoted(name_);
+        sql += QStringLiteral(", ") + Database::quoted(c.name);
+    sql += QStringLiteral(" FROM ") + Database::quoted(name_);
     if (!orderBy_.isEmpty())
         sql += QStringLiteral(" ORDER BY ") + orderBy_;
     return sql;
@@ -93,7 +87,7 @@ void Table::load() {
     size_t expected = 0;
     {
         sqlite3_stmt* count =
-            db_.statement(QStringLiteral("SELECT COUNT(*) FROM ") + quoted(name_));
+            db_.statement(QStringLiteral("SELECT COUNT(*) FROM ") + Database::quoted(name_));
         if (sqlite3_step(count) == SQLITE_ROW)
             expected = static_cast<size_t>(sqlite3_column_int64(count, 0));
         sqlite3_reset(count);
@@ -252,9 +246,10 @@ QSqlQuery& Table::updateQuery(int field) {
     }
     auto& slot = updates_[static_cast<size_t>(field)];
     if (!slot) {
-        slot = db_.prepare(
-            QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
-                .arg(quoted(name_), quoted(columns_[static_cast<size_t>(field)].name), key_));
+        slot = db_.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                               .arg(Database::quoted(name_),
+                                    Database::quoted(columns_[static_cast<size_t>(field)].name),
+                                    key_));
     }
     return *slot;
 }
@@ -279,7 +274,8 @@ void Table::set(int row, int field, const QVariant& v) {
 }
 
 int Table::appendRow() {
-    QSqlQuery q = db_.prepare(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(name_)));
+    QSqlQuery q =
+        db_.prepare(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(Database::quoted(name_)));
     db_.run(q, {});
     QVariant id = q.lastInsertId();
     if (!id.isValid())
@@ -293,8 +289,8 @@ int Table::appendRow() {
 void Table::removeRow(int row) {
     if (row < 0 || row >= rowCount())
         throw DbError(QStringLiteral("Row %1 of the table %2 does not exist.").arg(row).arg(name_));
-    QSqlQuery q =
-        db_.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(name_), key_));
+    QSqlQuery q = db_.prepare(
+        QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Database::quoted(name_), key_));
     db_.run(q, {keys_[static_cast<size_t>(row)]});
     keys_.erase(keys_.begin() + row);
     auto first =

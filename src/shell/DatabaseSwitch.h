@@ -5,9 +5,9 @@
 class App;
 
 // Switching the session to another tournament database file and back to the
-// default one. Both close the windows that show the file's data (the
-// schedule window, the all-events board and the manual selection stay) and
-// build the others again from the file now open.
+// default one. Both close the windows that show the file's data, the
+// schedule window among them (the all-events board and the manual selection
+// stay), and build the others again from the file now open.
 
 // Asks for a saved tournament file and opens it. A file that is not a
 // tournament database is refused before anything is written into it, and

@@ -66,3 +66,14 @@ public:
     // The event whose draw is shown, 0 when none.
     virtual int shownEvent() const = 0;
 };
+
+// The pre-scheduling window.
+class ScheduleWindowInterface {
+public:
+    virtual ~ScheduleWindowInterface() = default;
+
+    // Runs the window's start-up again: every control read again from the
+    // schedule table shown and the event lists built again (after the set-up
+    // option for events without matches changed).
+    virtual void restart() = 0;
+};

@@ -2,6 +2,7 @@
 
 #include "shell/App.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
@@ -73,6 +74,10 @@ DrawsWindowInterface* Windows::draws() {
     return dynamic_cast<DrawsWindowInterface*>(get(WinId::Draws));
 }
 
+ScheduleWindowInterface* Windows::scheduleIfLoaded() const {
+    return dynamic_cast<ScheduleWindowInterface*>(loaded(WinId::PreShed));
+}
+
 void Windows::adopt(QWidget* window) {
     std::erase_if(owned_, [](const QPointer<QWidget>& w) { return w.isNull(); });
     owned_.emplace_back(window);
@@ -128,7 +133,13 @@ void Windows::showBehind(QWidget* window) {
     }
     QMdiSubWindow* front = mdi_->activeSubWindow();
     QMdiSubWindow* sub = frameOf(window);
+    // A frame that shows takes the keyboard from the window in front (whose
+    // boxes would see it leave); disabled while it shows, it cannot.
+    const bool enabled = sub->isEnabled();
+    if (front && front != sub)
+        sub->setEnabled(false);
     sub->show();
+    sub->setEnabled(enabled);
     if (front && front != sub) {
         mdi_->setActiveSubWindow(front);
         front->raise();
@@ -145,6 +156,13 @@ void Windows::unload(WinId id) {
         t->stop();
     auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
     if (sub && mdi_) {
+        // Hiding the window that holds the keyboard, or the one in front,
+        // would hand them on to another window of the frame until the next
+        // one shows: the window that shows next takes them.
+        if (QWidget* focus = QApplication::focusWidget(); focus && sub->isAncestorOf(focus))
+            focus->clearFocus();
+        if (mdi_->activeSubWindow() == sub)
+            mdi_->setActiveSubWindow(nullptr);
         mdi_->removeSubWindow(sub);
         sub->hide();
         sub->deleteLater();

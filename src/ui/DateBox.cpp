@@ -1,5 +1,6 @@
 #include "ui/DateBox.h"
 
+#include "platform/Dates.h"
 #include "ui/Dialogs.h"
 
 #include <QDate>
@@ -21,6 +22,15 @@ bool isAcceptable(const QString& text) {
 
 void storeOnLeave(QLineEdit* box, Dialogs& dialogs, std::function<QString()> stored,
                   std::function<void(const QString&)> store) {
+    // Only typing is shaped; a date shown from the file stays as stored.
+    QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& typed) {
+        int cursor = box->cursorPosition();
+        const QString filled = Dates::fillDateMask(typed, &cursor);
+        if (filled == typed)
+            return;
+        box->setText(filled);
+        box->setCursorPosition(cursor);
+    });
     QObject::connect(box, &QLineEdit::editingFinished, box, [box, &dialogs, stored, store] {
         if (isAcceptable(box->text())) {
             store(box->text().trimmed());

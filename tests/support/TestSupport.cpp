@@ -12,6 +12,7 @@
 #include "windows/courts/CourtsWindow.h"
 #include "windows/draws/DrawsWindow.h"
 #include "windows/players/PlayerWindow.h"
+#include "windows/schedule/ScheduleWindow.h"
 #include "windows/setup/SetupWindow.h"
 
 #include <QAbstractButton>
@@ -144,6 +145,18 @@ CourtsWindow* showCourtsWindow(App& app) {
 
 CourtsWindow* courtsWindow(App& app) {
     return static_cast<CourtsWindow*>(app.windows().loaded(WinId::Courts));
+}
+
+ScheduleWindow* showScheduleWindow(App& app) {
+    app.windows().enter(WinId::PreShed, WinId::Player);
+    ScheduleWindow* w = scheduleWindow(app);
+    if (w && w->finishTimer.isActive())
+        w->finishStartUp();
+    return w;
+}
+
+ScheduleWindow* scheduleWindow(App& app) {
+    return static_cast<ScheduleWindow*>(app.windows().loaded(WinId::PreShed));
 }
 
 DrawsWindow* drawsWindow(App& app) {

@@ -10,6 +10,7 @@ class PlayerWindow;
 class QAbstractButton;
 class QComboBox;
 class QLineEdit;
+class ScheduleWindow;
 class SetupWindow;
 
 #include <QString>
@@ -80,6 +81,13 @@ DrawsWindow* drawsWindow(App& app);
 CourtsWindow* showCourtsWindow(App& app);
 // The loaded courts window of the run; null when not loaded.
 CourtsWindow* courtsWindow(App& app);
+
+// The schedule window loaded through the registry and shown, as the bar's
+// button shows it, with the timer that ends its start-up run at once; null
+// when it did not load.
+ScheduleWindow* showScheduleWindow(App& app);
+// The loaded schedule window of the run; null when not loaded.
+ScheduleWindow* scheduleWindow(App& app);
 
 // Runs the set-up window's pending timers at once: the end of its loading
 // state and the showing of the first event.

@@ -2,6 +2,7 @@
 
 #include "platform/Cell.h"
 #include "platform/Table.h"
+#include "tournament/draws/DrawMaking.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 
@@ -15,10 +16,18 @@ bool categoryTicked(const EventInfo& event, const Categories& categories) {
 }
 } // namespace
 
-std::vector<EventInfo> readEvents(const Table& entryFees, int eventCount,
-                                  const std::array<int, 61>& matchesToPlay) {
+std::vector<EventInfo> readEvents(const Table& entryFees, const Table& events, const Table& players,
+                                  int eventCount, const std::array<int, 61>& matchesToPlay) {
     std::vector<EventInfo> out;
     const int last = std::clamp(eventCount, 0, Rows::MaxEvents);
+    // One pass over the players: the events somebody has entered.
+    std::array<bool, Rows::MaxEvents + 1> entered{};
+    for (int r = 0; r < players.rowCount(); ++r)
+        for (int slot = 1; slot <= 6; ++slot) {
+            const int e = players.toInt(r, Rows::enteredEventField(slot));
+            if (e >= 1 && e <= Rows::MaxEvents)
+                entered[static_cast<size_t>(e)] = true;
+        }
     for (int e = 1; e <= last; ++e) {
         const int row = Rows::eventRow(e);
         EventInfo info;
@@ -31,13 +40,19 @@ std::vector<EventInfo> readEvents(const Table& entryFees, int eventCount,
         info.knockout = !Cell::same(entryFees.value(row, EF::EventKoRr), 0);
         info.ticked = Cell::same(entryFees.value(row, EF::EventIndSelected), -1);
         info.matchesToPlay = matchesToPlay[static_cast<size_t>(e - 1)];
+        info.awaitingDraw =
+            entered[static_cast<size_t>(e)] && !DrawMaking::hasDraw(entryFees, events, e);
         out.push_back(info);
     }
     return out;
 }
 
+bool hasWork(const EventInfo& event, bool showWithoutMatches) {
+    return showWithoutMatches || event.matchesToPlay != 0 || event.awaitingDraw;
+}
+
 bool isOffered(const EventInfo& event, const Categories& categories, bool showWithoutMatches) {
-    if (!showWithoutMatches && event.matchesToPlay == 0)
+    if (!hasWork(event, showWithoutMatches))
         return false;
     return event.ticked || categoryTicked(event, categories);
 }
@@ -79,7 +94,7 @@ GridRow fitGridRow(const EventInfo& event, const Categories& categories, bool sh
         row.hidden = true;
         row.clearTick = true;
     }
-    if (!showWithoutMatches && event.matchesToPlay == 0)
+    if (!hasWork(event, showWithoutMatches))
         row.hidden = true;
     return row;
 }

@@ -10,7 +10,8 @@ class Table;
 // Which events the draws window offers in its event list: by category (the
 // five category boxes, one per event type) and one by one (the ticks of the
 // available-events grid), leaving out events without matches to play unless
-// the set-up option allows them.
+// the set-up option allows them. An event whose entries wait for their draw
+// has none to play yet, and is offered all the same.
 namespace EventFilters {
 
 // Ticked category boxes, indexed by event type 0 to 4.
@@ -24,16 +25,22 @@ struct EventInfo {
     bool knockout = true; // anything but a stored 0 is a knock-out draw
     bool ticked = false;  // ticked in the available-events grid
     int matchesToPlay = 0;
+    // Players have entered it and its draw is not made yet.
+    bool awaitingDraw = false;
 };
 
 // Events 1 to `eventCount` read from EntryFees, with their matches to play
-// (element e - 1 for event e).
-std::vector<EventInfo> readEvents(const Table& entryFees, int eventCount,
-                                  const std::array<int, 61>& matchesToPlay);
+// (element e - 1 for event e), and whether their entries wait for a draw
+// (from the players' entry slots and the draw table).
+std::vector<EventInfo> readEvents(const Table& entryFees, const Table& events, const Table& players,
+                                  int eventCount, const std::array<int, 61>& matchesToPlay);
 
-// Whether the event is in the list: it has matches to play (or events
-// without any are allowed), and it is ticked one by one or its category box
-// is ticked.
+// Whether the event has something to show or do: matches to play, or
+// entries waiting for their draw; or events without either are allowed.
+bool hasWork(const EventInfo& event, bool showWithoutMatches);
+
+// Whether the event is in the list: it has something to show or do, and it
+// is ticked one by one or its category box is ticked.
 bool isOffered(const EventInfo& event, const Categories& categories, bool showWithoutMatches);
 
 // The offered events in event order.
@@ -57,8 +64,8 @@ bool tickNeedsTidying(const QVariant& stored);
 
 // How the grid shows an event: its row is hidden when its category box
 // offers it already (and a tick of its own is then cleared: it comes back
-// unticked when the category is unticked), or when it has no matches to
-// play and such events are not allowed.
+// unticked when the category is unticked), or when it has nothing to show
+// or do (hasWork).
 struct GridRow {
     bool hidden = false;
     bool clearTick = false;

@@ -3,6 +3,7 @@
 #include "platform/Cell.h"
 #include "platform/DbError.h"
 #include "platform/Table.h"
+#include "tournament/players/Namesakes.h"
 #include "tournament/players/PlayerRecords.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -113,6 +114,7 @@ std::vector<Item> candidates(const Table& players, const Table& entryFees, int r
     if (field < 0)
         return out;
     const int own = numberAt(players, row);
+    std::vector<Namesakes::Person> listed;
     for (int r = 0; r < players.rowCount(); ++r) {
         if (r == row || players.toInt(r, field) != 0)
             continue;
@@ -120,8 +122,13 @@ std::vector<Item> candidates(const Table& players, const Table& entryFees, int r
         if (number <= 0 || number == own)
             continue;
         if (isEntered(players, r, event) && suits(players, row, r, category))
-            out.push_back({number, itemText(players, r)});
+            listed.push_back(Namesakes::personOf(players, r));
     }
+    // Namesakes in the list show their club (or number) beside the name.
+    const std::vector<QString> marks = Namesakes::marks(listed);
+    for (size_t i = 0; i < listed.size(); ++i)
+        out.push_back({listed[i].number, listed[i].surname + QLatin1Char('\t') +
+                                             Namesakes::withMark(listed[i].given, marks[i])});
     return out;
 }
 

@@ -66,8 +66,9 @@ bool suits(const Table& players, int row, int other, int category);
 // The players who may partner the player at `row` in the event, in the
 // players' order (surname, then given name), each once: entered in the same
 // event, suiting it, without a partner of the event's kind, and not the
-// player (by number; a namesake is listed). Empty for an event without
-// partners.
+// player (by number; a namesake is listed). Candidates who share a name
+// show their club, or their number, beside the given name (Namesakes).
+// Empty for an event without partners.
 std::vector<Item> candidates(const Table& players, const Table& entryFees, int row, int event);
 
 // The partner box of an entry slot.

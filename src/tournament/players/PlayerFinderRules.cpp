@@ -4,6 +4,7 @@
 #include "platform/Dates.h"
 #include "platform/Table.h"
 #include "tournament/matches/MatchHistory.h"
+#include "tournament/players/Namesakes.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/StoredCodes.h"
@@ -81,6 +82,10 @@ QString timeText(const std::optional<int>& minutesSince) {
         .arg(*minutesSince % 60, 2, 10, QLatin1Char('0'));
 }
 
+QString timeText(const Row& row) {
+    return row.unreadableTime.isEmpty() ? timeText(row.minutesSince) : QString();
+}
+
 bool isListed(Table& players, int row, const Table& entryFees, const Categories& categories) {
     const bool available = players.holds(row, PD::CheckedIn, 1) &&
                            players.holds(row, PD::PlayerStatus, StoredCodes::FreePlayerStatus);
@@ -117,16 +122,22 @@ std::vector<Row> listedPlayers(Table& players, const Table& entryFees, const Cat
         if (row.given.isEmpty())
             row.given = players.text(r, PD::PlayersInitial);
         row.number = players.toInt(r, PD::PlayerNumber);
-        if (const auto last = lastMatchTime(players, r, now, &row.unreadableTime))
+        row.club = players.text(r, PD::ClubBelongsTo);
+        const auto last = lastMatchTime(players, r, now, &row.unreadableTime);
+        // A time that cannot be read may be the latest: the rest is not known.
+        if (last && row.unreadableTime.isEmpty())
             row.minutesSince = minutesBetween(*last, now);
         rows.push_back(row);
     }
+    Namesakes::markRows(rows, &Row::given);
     // The players are read in name order; a stable sort keeps it among equals.
-    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
-        const int wa = a.minutesSince ? *a.minutesSince : 24 * 60;
-        const int wb = b.minutesSince ? *b.minutesSince : 24 * 60;
-        return wa > wb;
-    });
+    auto weight = [](const Row& r) {
+        if (!r.unreadableTime.isEmpty())
+            return -1;
+        return r.minutesSince ? *r.minutesSince : 24 * 60;
+    };
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&](const Row& a, const Row& b) { return weight(a) > weight(b); });
     return rows;
 }
 

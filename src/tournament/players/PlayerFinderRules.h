@@ -26,10 +26,16 @@ struct Row {
     QString surname;
     QString given; // the given name, or the initial when there is none
     int number = 0;
-    // Minutes since the last match; nothing when the player has not played.
+    // Minutes since the last match; nothing when the player has not played,
+    // or when it is not known.
     std::optional<int> minutesSince;
-    // A recorded match time that is no time of day.
+    // A recorded match time that is no time of day: the time since the last
+    // match is then not known.
     QString unreadableTime;
+    QString club;
+    // Beside the given name when another listed player has the same name:
+    // the club, or the number (Namesakes); "" otherwise.
+    QString mark;
 };
 
 // The time of the player's most recent match, seen at `now`: of the times
@@ -48,6 +54,8 @@ int minutesBetween(const QTime& last, const QTime& now);
 
 // "hh--mm", or "Not Played" without a match.
 QString timeText(const std::optional<int>& minutesSince);
+// The row's time: as above, or blank when a recorded time cannot be read.
+QString timeText(const Row& row);
 
 // Whether the player in this row is listed: checked in, free, and holding an
 // unfinished entry in an event ticked in the grid, or in an event whose
@@ -56,7 +64,9 @@ QString timeText(const std::optional<int>& minutesSince);
 bool isListed(Table& players, int row, const Table& entryFees, const Categories& categories);
 
 // The listed players, longest since their last match first; players who
-// have not played yet come first of all; equal times in name order.
+// have not played yet come first of all, players whose time is not known
+// (a recorded time cannot be read) last; equal times in name order.
+// Namesakes are marked.
 std::vector<Row> listedPlayers(Table& players, const Table& entryFees, const Categories& categories,
                                const QTime& now);
 

@@ -2,6 +2,7 @@
 
 #include "platform/Cell.h"
 #include "platform/Table.h"
+#include "tournament/players/Namesakes.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/StoredCodes.h"
@@ -123,9 +124,15 @@ std::vector<ListedPlayer> listRows(const Table& players, Filter filter) {
         if (filter == Filter::Women && !Cell::same(sex, 1))
             continue;
         rows.push_back({players.text(r, PD::PlayersSurnameName), secondColumn(players, r),
-                        players.toInt(r, PD::PlayerNumber), r});
+                        players.toInt(r, PD::PlayerNumber), r, players.text(r, PD::ClubBelongsTo),
+                        QString()});
     }
+    markNamesakes(rows);
     return rows;
+}
+
+void markNamesakes(std::vector<ListedPlayer>& rows) {
+    Namesakes::markRows(rows, &ListedPlayer::second);
 }
 
 Totals totals(const Table& players) {

@@ -59,13 +59,20 @@ struct ListedPlayer {
     QString second;
     int number = 0;
     int row = 0; // row in the name-ordered players
+    QString club;
+    // Beside the name when another listed player has the same name: the
+    // club, or the number (Namesakes); "" otherwise.
+    QString mark;
 };
 
 enum class Filter { All, Men, Women };
 
-// The players that pass the filter, in name order. A sex other than 0 or 1
-// passes only "All".
+// The players that pass the filter, in name order, namesakes marked. A sex
+// other than 0 or 1 passes only "All".
 std::vector<ListedPlayer> listRows(const Table& players, Filter filter);
+
+// Marks the namesakes of the list again (after a name or a club changed).
+void markNamesakes(std::vector<ListedPlayer>& rows);
 
 struct Totals {
     int men = 0;

@@ -3,6 +3,7 @@
 #include "platform/Database.h"
 #include "platform/Dates.h"
 #include "platform/DbError.h"
+#include "tournament/schedule/ClockText.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/KoLineTables.h"
 #include "tournament/store/Rows.h"
@@ -343,6 +344,24 @@ void createSchedule(Database& db) {
     setRows(db, t, key, cols, 0, 4, {{SC::TypeSelected, 0}});
     setRows(db, t, key, cols, 0, 3, {{SC::SchOption, 0}});
     setRows(db, t, key, cols, 29, 29, {{SC::SeparateMulti, 0}});
+    // Empty grids of no courts and no time slots, ten manual slots, no
+    // priority given.
+    setRows(db, t, key, cols, 0, 0, {{SC::GridCourts, 0}});
+    setRows(db, t, key, cols, 1, 1, {{SC::GridRows, 0}});
+    setRows(db, t, key, cols, 2, 2, {{SC::ManualRows, 10}});
+    setRows(db, t, key, cols, 0, Rows::MaxEvents + 1,
+            {{SC::PriMarked, 0},
+             {SC::PriNumber, QStringLiteral(" ")},
+             {SC::PriEventNo, 0},
+             {SC::PriOrder, 0}});
+    // The heading rows of the automatic and the manual grid.
+    for (int record : {Rows::schAutoRow(0), Rows::schManualRow(0)}) {
+        Values heading;
+        for (int f = 0; f < ClockText::HeadingFields; ++f)
+            heading.push_back({f, ClockText::headingText(f)});
+        heading.push_back({SC::RowMark, 0});
+        setRows(db, t, key, cols, record, record, heading);
+    }
 }
 
 } // namespace

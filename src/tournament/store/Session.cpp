@@ -236,6 +236,18 @@ void Session::reopenPlayers() {
     players_->load();
 }
 
+void Session::showSchedule(const QString& table) {
+    const QString before = schedule_->name();
+    schedule_->setName(table);
+    try {
+        schedule_->load();
+    } catch (...) {
+        schedule_->setName(before);
+        throw;
+    }
+    scheduleTable = table;
+}
+
 std::vector<int> Session::courtsQuery() const {
     std::vector<int> rows(static_cast<size_t>(entryFees_->rowCount()));
     for (size_t i = 0; i < rows.size(); ++i)

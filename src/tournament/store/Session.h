@@ -95,6 +95,12 @@ public:
     // their places).
     void reopenPlayers();
 
+    // Shows another table of the schedule's layout (sch or a saved
+    // schedule) in the schedule's place: it is read before the switch, so
+    // that a table that cannot be read leaves the one shown until then;
+    // throws DbError then.
+    void showSchedule(const QString& table);
+
     // The rows of EntryFees in the order of "tempscanchannumber", which is the
     // court number: the order in which free courts are offered.
     std::vector<int> courtsQuery() const;

@@ -21,6 +21,7 @@
 #include "windows/courts/PaneMenu.h"
 #include "windows/courts/TabNamesPanel.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
@@ -504,6 +505,13 @@ LayoutEditDialog* CourtsWindow::openDialog() {
     d->fillPanel->courtShownElsewhere = [this](int court) { return courtShownByAnotherBox(court); };
     // What every opening starts from; the window waits until it closes.
     app_.guard(QStringLiteral("split Form Load Routine."), [&] {
+        // Disabling the control that holds the keyboard would hand it on to
+        // the next control of the frame, in another window: it is let go
+        // first, to come back when the dialog closes.
+        if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus)) {
+            focusBefore_ = focus;
+            focus->clearFocus();
+        }
         setEnabled(false);
         d->fillPanel->start();
         d->coloursPanel->start(labelColours_);
@@ -512,10 +520,30 @@ LayoutEditDialog* CourtsWindow::openDialog() {
 }
 
 void CourtsWindow::closeDialog() {
+    const bool wasOpen = dialog;
+    // The frame the dialog stands over takes the keyboard back from it.
+    QWidget* frame = dialog && dialog->isActiveWindow() ? dialog->parentWidget() : nullptr;
     if (dialog)
         dialog->finish();
     dialog = nullptr;
     setEnabled(true);
+    if (wasOpen)
+        returnFocus(frame);
+}
+
+void CourtsWindow::returnFocus(QWidget* frame) {
+    const QPointer<QWidget> back = focusBefore_;
+    focusBefore_ = nullptr;
+    if (frame)
+        frame->activateWindow();
+    // A window unloaded meanwhile (the editing ended) takes nothing back: the
+    // window built again in its place has it.
+    if (!isVisible())
+        return;
+    if (back && back->isVisible() && back->isEnabled())
+        back->setFocus(Qt::OtherFocusReason);
+    else
+        layoutButton->setFocus(Qt::OtherFocusReason);
 }
 
 bool CourtsWindow::courtShownByAnotherBox(int court) const {

@@ -106,8 +106,12 @@ private:
     void showEditingControls(bool editing);
     // Unloads the window and shows it again, built from the files and rows.
     void rebuildWindow();
+    // The dialog opened, this window disabled while it is; the keyboard is
+    // let go first and given back to the control the user left when it
+    // closes, so no other window of the frame ever takes it.
     LayoutEditDialog* openDialog();
     void closeDialog();
+    void returnFocus(QWidget* frame);
     void onColoursOk();
     void onTabNamesOk();
     void onDialogCancel(const QString& routine);
@@ -115,6 +119,8 @@ private:
     bool courtShownByAnotherBox(int court) const;
 
     App& app_;
+    // The control that held the keyboard when the dialog opened.
+    QPointer<QWidget> focusBefore_;
     bool editing_ = false;
     bool loading_ = false;
     CourtsSettings::AllLabelColours labelColours_ = CourtsSettings::DesignLabelColours;

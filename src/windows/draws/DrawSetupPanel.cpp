@@ -7,6 +7,7 @@
 #include "ui/FormLayout.h"
 #include "ui/WidgetColours.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -138,8 +139,16 @@ void DrawSetupPanel::open(int event, const QString& name) {
         knockout = proceed && EventCategories::isKnockout(s.entryFees(), event);
         hasDraw = proceed && DrawMaking::hasDraw(s.entryFees(), s.events(), event);
     });
-    if (!proceed)
+    if (!proceed) {
+        if (event < 1 && s.isOpen() && s.players().rowCount() > 0)
+            app_.dialogs().message(
+                QStringLiteral("No Event"),
+                QStringLiteral("There is no event shown to set up.\r\nChoose the event in "
+                               "\"Select Event\" first; tick its category when it is not "
+                               "listed."),
+                Dialogs::Buttons::Ok, Dialogs::Icon::Information);
         return;
+    }
     if (scoreEntryPending && scoreEntryPending()) {
         app_.dialogs().message(
             QStringLiteral("No Score"),
@@ -158,6 +167,10 @@ void DrawSetupPanel::open(int event, const QString& name) {
                                    Dialogs::Buttons::OkCancel) != Dialogs::Answer::Ok)
             return;
     }
+    // Where the user was, so that closing the panel goes back there.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && parentWidget() && parentWidget()->isAncestorOf(focus) && !isAncestorOf(focus))
+        focusBefore_ = focus;
     app_.guard(routine, [&] {
         event_ = event;
         kind_ = DrawMaking::entryKindOf(s.entryFees(), event);
@@ -234,7 +247,25 @@ void DrawSetupPanel::onCancelClicked() {
     finish(false);
 }
 
+void DrawSetupPanel::closeUnchanged() {
+    if (isOpen())
+        finish(false);
+}
+
+void DrawSetupPanel::returnFocus() {
+    // Hiding the control that holds the focus would hand it on to the next
+    // control of the frame, in this window or another one.
+    if (!isAncestorOf(QApplication::focusWidget()))
+        return;
+    QWidget* back = focusBefore_;
+    if (back && back->isVisible() && back->isEnabled())
+        back->setFocus(Qt::OtherFocusReason);
+    else if (parentWidget())
+        parentWidget()->setFocus(Qt::OtherFocusReason);
+}
+
 void DrawSetupPanel::finish(bool drawChanged) {
+    returnFocus();
     hide();
     if (drawChanged)
         app_.windows().unload(WinId::Courts);

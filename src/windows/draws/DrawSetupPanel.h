@@ -5,6 +5,7 @@
 #include "tournament/draws/RrPlacement.h"
 
 #include <QFrame>
+#include <QPointer>
 #include <array>
 #include <functional>
 
@@ -41,15 +42,20 @@ public:
     void showEntries(int entries);
 
     // Handlers.
-    // Opens the panel for the event (nothing for event 0, without players,
-    // or while a score is half entered); an event with a draw is asked
-    // about first.
+    // Opens the panel for the event (nothing without players or while a
+    // score is half entered; event 0 is told that no event is shown); an
+    // event with a draw is asked about first.
     void open(int event, const QString& name);
     // A sheet's number of entries was chosen (index 0 to 7).
     void onSheetEntriesChosen(int index);
     void onMakeDrawClicked();
     void onClearDrawClicked();
     void onCancelClicked();
+
+    bool isOpen() const { return !isHidden(); }
+    // Closes the panel as Cancel does, the stored draw left as it was (the
+    // event list is being built again under it).
+    void closeUnchanged();
 
     // The entries of each sheet as chosen, and the order as chosen.
     RrPlacement::SheetSizes chosenSheets() const;
@@ -89,9 +95,13 @@ private:
     void showToInsert(int places);
     // Hides the panel; after a draw was made or cleared the courts layout is
     // built anew and the matches to play of all events are gathered again.
+    // The keyboard focus goes back to the control the user left when the
+    // panel opened, never on along the window's chain of controls.
     void finish(bool drawChanged);
+    void returnFocus();
 
     App& app_;
+    QPointer<QWidget> focusBefore_;
     int event_ = 0;
     DrawRecords::EntryKind kind_ = DrawRecords::Singles;
     int entries_ = 0;

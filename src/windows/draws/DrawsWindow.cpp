@@ -131,7 +131,8 @@ void DrawsWindow::arrived(WinId from) {
 }
 
 std::vector<EventFilters::EventInfo> DrawsWindow::readEvents() const {
-    return EventFilters::readEvents(app_.session.entryFees(), app_.g.eventCount,
+    const Session& s = app_.session;
+    return EventFilters::readEvents(s.entryFees(), s.events(), s.players(), app_.g.eventCount,
                                     app_.g.matchesToPlay);
 }
 
@@ -248,6 +249,9 @@ void DrawsWindow::recolourDraw() {
 }
 
 void DrawsWindow::refreshEventList() {
+    // The panel was opened for an event of the list that is built again: it
+    // closes with the list, its draw left as it was.
+    setupPanel->closeUnchanged();
     fitGrid();
     app_.guard(QStringLiteral("Draws Vsfg Click Routine."), [&] {
         unloadAllEventsBoard();
@@ -260,6 +264,7 @@ void DrawsWindow::refreshEventList() {
 // Handlers
 
 void DrawsWindow::onCategoryClicked() {
+    setupPanel->closeUnchanged();
     app_.guard(QStringLiteral("Draws Check2 Click Routine."), [&] {
         unloadAllEventsBoard();
         if (chooserPanel->gridButtonOpen())
@@ -299,6 +304,7 @@ void DrawsWindow::toggleIndividualEvents() {
 }
 
 void DrawsWindow::onGridTickChanged(int event) {
+    setupPanel->closeUnchanged();
     app_.guard(QStringLiteral("Draws Vsfg Click Routine."), [&] {
         unloadAllEventsBoard();
         grid->storeTick(event);

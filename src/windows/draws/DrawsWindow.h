@@ -49,9 +49,10 @@ public:
     void onPreviewPressed();
     void onBarPressed(int index);
     // The draw set-up panel: opened for the shown event by "Setup Draw";
-    // while it is open the event list is disabled and no draw shown; when it
-    // closes the event is shown again, laid out anew after a draw was made
-    // or cleared.
+    // while it is open the event list is disabled and no draw shown, and a
+    // rebuild of the list closes it first, as Cancel does; when it closes
+    // the event is shown again, laid out anew after a draw was made or
+    // cleared.
     void openDrawSetup();
     void onDrawSetupOpened();
     void onDrawSetupClosed(bool drawChanged);

@@ -21,6 +21,7 @@
 #include "windows/draws/PlayerFinderPanel.h"
 #include "windows/draws/ResultPanel.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -58,6 +59,8 @@ KnockoutMatchBoxes::KnockoutMatchBoxes(App& app, DrawsWindow& window)
     connect(callPanel, &CallPanel::cancelPressed, this, &KnockoutMatchBoxes::onCallCancelled);
     connect(resultPanel, &ResultPanel::updatePressed, this, &KnockoutMatchBoxes::onResultUpdate);
     connect(resultPanel, &ResultPanel::cancelPressed, this, &KnockoutMatchBoxes::onResultCancelled);
+    pressTimer.setSingleShot(true);
+    connect(&pressTimer, &QTimer::timeout, this, &KnockoutMatchBoxes::onPressTimeout);
 }
 
 // ---------------------------------------------------------------------------
@@ -101,6 +104,9 @@ bool KnockoutMatchBoxes::resultPanelOpen() const {
 // A press on a box
 
 void KnockoutMatchBoxes::onBoxPressed(int index, Qt::MouseButton button, QPoint globalPos) {
+    // A press elsewhere gives up a press still waiting for a double-click.
+    pressTimer.stop();
+    pendingPress_.reset();
     // Nothing while the window is filled or a match is being called.
     if (app_.g.loading || callPanelOpen() || shownEvent() == 0)
         return;
@@ -123,6 +129,13 @@ void KnockoutMatchBoxes::onBoxPressed(int index, Qt::MouseButton button, QPoint 
     case KoBoxRules::Press::Nothing:
         break;
     case KoBoxRules::Press::Result:
+        // The first press of a double-click that takes this result back must
+        // not ask about the result first.
+        if (KoResultDeletion::deletable(app_.session.events(), shownEvent(), index)) {
+            pendingPress_ = PendingPress{shownEvent(), index};
+            pressTimer.start(QApplication::doubleClickInterval());
+            break;
+        }
         openResult(index);
         break;
     case KoBoxRules::Press::Deletion:
@@ -135,6 +148,16 @@ void KnockoutMatchBoxes::onBoxPressed(int index, Qt::MouseButton button, QPoint 
         offerRoundRobinMenu(index, globalPos);
         break;
     }
+}
+
+void KnockoutMatchBoxes::onPressTimeout() {
+    const std::optional<PendingPress> press = pendingPress_;
+    pendingPress_.reset();
+    // Still the same event, and nothing opened meanwhile.
+    if (!press || app_.g.loading || callPanelOpen() || resultPanelOpen() ||
+        shownEvent() != press->event || !knockoutShown())
+        return;
+    openResult(press->index);
 }
 
 // ---------------------------------------------------------------------------
@@ -363,6 +386,9 @@ void KnockoutMatchBoxes::enableAround(bool on) {
 // Taking back a result, moving entries
 
 void KnockoutMatchBoxes::onBoxDoubleClicked(int index) {
+    // The press that began the double-click does nothing of its own.
+    pressTimer.stop();
+    pendingPress_.reset();
     // Not while a match is being called or the draw changed by a panel.
     if (app_.g.loading || callPanelOpen() || window_.lateChangePanelOpen() || !knockoutShown())
         return;

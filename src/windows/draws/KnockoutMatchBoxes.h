@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QTimer>
 #include <optional>
 
 class App;
@@ -20,6 +21,10 @@ class ResultPanel;
 // dragging a box onto another changes the places of two entries. It owns the
 // call menu, the call panel in the sheet and the result panel on the window.
 //
+// A double-click begins with a press: on a box whose result a double-click
+// would take back, the left press waits the double-click time before it
+// opens the result, and a double-click in that time takes its place.
+//
 // The match being called or scored is held here (its boxes and players, by
 // number), never read back from the screen; the boxes of a match being
 // called show the selection colour until the call is made or given up.
@@ -31,12 +36,16 @@ public:
     CallMenu* callMenu = nullptr;
     CallPanel* callPanel = nullptr;
     ResultPanel* resultPanel = nullptr;
+    // Runs a waiting left press once no double-click has come.
+    QTimer pressTimer;
 
     // Handlers.
     // A mouse button went down on a box.
     void onBoxPressed(int index, Qt::MouseButton button, QPoint globalPos);
     // A box was double-clicked: its result is taken back.
     void onBoxDoubleClicked(int index);
+    // The double-click time has passed after a waiting left press.
+    void onPressTimeout();
     // A box was dragged onto another: their entries change places.
     void onBoxDropped(int from, int to);
     // The call panel's buttons.
@@ -89,4 +98,10 @@ private:
     DrawsWindow& window_;
     std::optional<CourtCalls::KoCall> pendingCall_;
     std::optional<PendingResult> pendingResult_;
+    // A left press waiting to see whether it begins a double-click.
+    struct PendingPress {
+        int event = 0;
+        int index = 0;
+    };
+    std::optional<PendingPress> pendingPress_;
 };

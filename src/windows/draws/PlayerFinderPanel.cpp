@@ -1,9 +1,11 @@
 #include "windows/draws/PlayerFinderPanel.h"
 
 #include "shell/App.h"
+#include "tournament/players/Namesakes.h"
 #include "tournament/players/PlayerFinderRules.h"
 #include "tournament/store/Fields.h"
 #include "ui/DropCombo.h"
+#include "ui/ErrorGuard.h"
 #include "ui/FormLayout.h"
 #include "ui/WidgetColours.h"
 
@@ -12,7 +14,6 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <stdexcept>
 
 using namespace FormLayout;
 
@@ -82,28 +83,34 @@ int PlayerFinderPanel::chosenRow() const {
 }
 
 void PlayerFinderPanel::refill() {
+    QStringList unreadable;
     app_.guard(QStringLiteral("Draws Load Plist Routine."), [&] {
         Table& players = app_.session.players();
         // Without players the list keeps what it holds.
         if (players.rowCount() == 0)
             return;
-        const std::vector<PlayerFinderRules::Row> listed = PlayerFinderRules::listedPlayers(
-            players, app_.session.entryFees(), categories(), app_.clock.time());
-        QString unreadable;
+        listed_ = PlayerFinderRules::listedPlayers(players, app_.session.entryFees(), categories(),
+                                                   app_.clock.time());
         {
             const QSignalBlocker quiet(finder);
             rows_->removeRows(0, rows_->rowCount());
-            for (const PlayerFinderRules::Row& r : listed) {
+            for (const PlayerFinderRules::Row& r : listed_) {
                 auto* number = new QStandardItem(QString::number(r.number));
                 number->setData(r.number, Qt::UserRole);
-                rows_->appendRow({new QStandardItem(r.surname), new QStandardItem(r.given),
-                                  new QStandardItem(PlayerFinderRules::timeText(r.minutesSince)),
-                                  number});
-                if (!r.unreadableTime.isEmpty() && unreadable.isEmpty())
-                    unreadable = QStringLiteral("The match time \"%1\" of player %2 is not a "
-                                                "time of day.")
-                                     .arg(r.unreadableTime)
-                                     .arg(r.number);
+                rows_->appendRow({new QStandardItem(r.surname),
+                                  new QStandardItem(Namesakes::withMark(r.given, r.mark)),
+                                  new QStandardItem(PlayerFinderRules::timeText(r)), number});
+                if (r.unreadableTime.isEmpty())
+                    continue;
+                const QString told =
+                    QString::number(r.number) + QLatin1Char(':') + r.unreadableTime;
+                if (toldTimes_.contains(told))
+                    continue;
+                toldTimes_.insert(told);
+                unreadable << QStringLiteral("The match time \"%1\" of player %2 is not a time of "
+                                             "day.")
+                                  .arg(r.unreadableTime)
+                                  .arg(r.number);
             }
             finder->setMaxVisibleItems(EventFilters::dropDownRows(count(), 24));
         }
@@ -111,20 +118,24 @@ void PlayerFinderPanel::refill() {
             const QSignalBlocker quiet(finder);
             finder->setCurrentIndex(-1);
             finder->setBoxText(QString());
-        } else {
-            // The player chosen before, found by number; else the same place.
-            int row = -1;
-            for (int i = 0; i < count() && row < 0; ++i)
-                if (rows_->item(i, Number)->data(Qt::UserRole).toInt() == chosenNumber_)
-                    row = i;
-            if (row < 0)
-                row = std::min(chosenRow_, count() - 1);
-            choose(row);
-            showChosenPlayer();
+            return;
         }
-        if (!unreadable.isEmpty())
-            throw std::runtime_error(unreadable.toStdString());
+        // The player chosen before, found by number; else the same place.
+        int row = -1;
+        for (int i = 0; i < count() && row < 0; ++i)
+            if (rows_->item(i, Number)->data(Qt::UserRole).toInt() == chosenNumber_)
+                row = i;
+        if (row < 0)
+            row = std::min(chosenRow_, count() - 1);
+        choose(row);
+        showChosenPlayer();
     });
+    // Told once, after the refill's action has ended with its writes kept.
+    if (!unreadable.isEmpty())
+        app_.dialogs().message(QStringLiteral("Application Error"),
+                               ErrorGuard::text(unreadable.join(QLatin1Char('\n')),
+                                                QStringLiteral("Draws Load Plist Routine.")),
+                               Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
 }
 
 void PlayerFinderPanel::choose(int row) {
@@ -139,6 +150,9 @@ void PlayerFinderPanel::onPlayerChosen(int row) {
         return;
     choose(row);
     showChosenPlayer();
+    // The user works in this window: the finder takes the keyboard.
+    if (!app_.g.loading)
+        setFocus();
 }
 
 void PlayerFinderPanel::showChosenPlayer() {
@@ -157,9 +171,7 @@ void PlayerFinderPanel::showChosenPlayer() {
             players, playerRow, app_.session.entryFees(), app_.session.events(), categories());
         eventsCaption->setText(PlayerFinderRules::eventsCaption(places));
         sheetsCaption->setText(PlayerFinderRules::sheetsCaption(places));
-        const QStringList columns = this->row(row);
-        finder->setBoxText(columns[Given] + QStringLiteral("  ") + columns[Surname]);
-        if (!app_.g.loading)
-            setFocus();
+        const PlayerFinderRules::Row& r = listed_.at(static_cast<size_t>(row));
+        finder->setBoxText(Namesakes::withMark(r.given + QStringLiteral("  ") + r.surname, r.mark));
     });
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "tournament/draws/EventFilters.h"
+#include "tournament/players/PlayerFinderRules.h"
 
 #include <QFrame>
+#include <QSet>
 #include <QStringList>
 #include <functional>
 #include <vector>
@@ -28,7 +30,10 @@ public:
 
     // Builds the list again from the database and chooses the player chosen
     // before when still listed (else the row where that player stood, or the
-    // last row), then shows that player's events.
+    // last row), then shows that player's events. The keyboard focus stays
+    // where it is: a refill runs for actions of other windows too. A match
+    // time that is no time of day leaves that player's time blank, and is
+    // told once, not at every refill; the refill's other work stands.
     void refill();
     // Shows the events and sheets of the player chosen in the list.
     void showChosenPlayer();
@@ -50,11 +55,17 @@ signals:
     void previewPressed();
 
 private:
+    // The user chose a row: its player is shown and the finder takes the
+    // keyboard.
     void onPlayerChosen(int row);
     void choose(int row);
 
     App& app_;
     QStandardItemModel* rows_ = nullptr;
+    // The rows as the rules gave them, in list order.
+    std::vector<PlayerFinderRules::Row> listed_;
     int chosenNumber_ = 0;
     int chosenRow_ = 0;
+    // The unreadable match times told already ("number:text").
+    QSet<QString> toldTimes_;
 };

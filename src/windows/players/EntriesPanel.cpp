@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTableView>
 
 using namespace FormLayout;
@@ -33,6 +34,27 @@ void giveTwoColumns(DropCombo* combo, QStandardItemModel* model, int firstWidthT
         view->horizontalHeader()->setStretchLastSection(true);
         return view;
     });
+}
+
+// The open list wide enough for the longest text of its second column,
+// however narrow the box ("Men's Singles" and "Men's Doubles" both read
+// whole).
+void fitListWidth(DropCombo* combo, const QStandardItemModel* model) {
+    auto* view = qobject_cast<QTableView*>(combo->view());
+    if (!view)
+        return;
+    const QFontMetrics metrics(view->font());
+    int widest = 0;
+    for (int r = 0; r < model->rowCount(); ++r)
+        if (const QStandardItem* item = model->item(r, 1))
+            widest = std::max(widest, metrics.horizontalAdvance(item->text()));
+    // The cell's own margins, the frame, and a scroll bar when the list scrolls.
+    const int margins = 4 * view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+    const int scrollBar = model->rowCount() > combo->maxVisibleItems()
+                              ? view->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+                              : 0;
+    view->setMinimumWidth(view->columnWidth(0) + widest + margins + 2 * view->frameWidth() +
+                          scrollBar);
 }
 
 QList<QStandardItem*> row(const QString& first, const QString& second, int number) {
@@ -128,6 +150,7 @@ void EntriesPanel::showSlot(int slot, const EventEntries::SlotView& view,
     }
     eventCombos[s]->setCurrentIndex(current);
     eventCombos[s]->setMaxVisibleItems(std::min(events->rowCount(), 20));
+    fitListWidth(eventCombos[s], events);
 
     QLineEdit* name = eventNameEdits[s];
     name->setText(view.name);
@@ -147,6 +170,7 @@ void EntriesPanel::showSlot(int slot, const EventEntries::SlotView& view,
     partner->setCurrentIndex(partners->rowCount() > 0 ? 0 : -1);
     partner->setBoxText(box.text);
     partner->setMaxVisibleItems(box.dropDownRows);
+    fitListWidth(partner, partners);
     partner->setVisible(box.visible);
     withdrawButtons[s]->setVisible(view.canWithdraw);
 }

@@ -16,8 +16,8 @@ public:
     // The fees total is placed on the panel's parent, below the panel.
     FeesPanel(App& app, PlayerWindow& window, QWidget* parent);
 
-    // Shows the fees of the player at this row; owing is worked out from
-    // the amounts shown.
+    // Shows the fees of the player at this row as stored, writing nothing;
+    // owing is worked out from the amounts shown.
     void showPlayer(int row);
     // The amounts of a new player: 0.00, no date paid.
     void showNewPlayer();

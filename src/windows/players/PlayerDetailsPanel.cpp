@@ -422,6 +422,8 @@ void PlayerDetailsPanel::changeSexOrGrade(QComboBox* combo, int field, const QVa
     EventEntries::withdrawFromEventsNoLongerAllowed(players, app_.session.entryFees(),
                                                     app_.g.eventCount, row);
     window_.refreshEnteredEvents();
+    // The withdrawals changed the stored fees, and a new sex the counts.
+    window_.showStoredFeesAndCounts();
     window_.markNeedsSort();
 }
 
@@ -518,7 +520,11 @@ void PlayerDetailsPanel::onClubChosen() {
     app_.guard(QStringLiteral("Player Club SelChange Routine."), [&] {
         if (app_.g.loading || !window_.hasPlayers())
             return;
-        app_.session.players().set(window_.shownRow(), PD::ClubBelongsTo, clubCombo->currentText());
+        Table& players = app_.session.players();
+        const int row = window_.shownRow();
+        players.set(row, PD::ClubBelongsTo, clubCombo->currentText());
+        // A namesake is told apart by the club in the lists.
+        window_.showRenamed(players.toInt(row, PD::PlayerNumber));
     });
 }
 

@@ -1,19 +1,30 @@
 #include "windows/players/PlayerListModel.h"
 
+#include "tournament/players/Namesakes.h"
+
 void PlayerListModel::setRows(std::vector<PlayerRecords::ListedPlayer> rows) {
     beginResetModel();
     rows_ = std::move(rows);
     endResetModel();
 }
 
-void PlayerListModel::rename(int number, const QString& surname, const QString& second) {
+void PlayerListModel::rename(int number, const QString& surname, const QString& second,
+                             const QString& club) {
     const int row = rowOfNumber(number);
     if (row < 0)
         return;
     PlayerRecords::ListedPlayer& p = rows_[static_cast<size_t>(row)];
     p.surname = surname;
     p.second = second;
-    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    p.club = club;
+    // A new name may make or end a pair of namesakes anywhere in the list.
+    PlayerRecords::markNamesakes(rows_);
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+QString PlayerListModel::shownSecond(int row) const {
+    const auto& r = rows_.at(static_cast<size_t>(row));
+    return Namesakes::withMark(r.second, r.mark);
 }
 
 int PlayerListModel::rowOfNumber(int number) const {
@@ -45,7 +56,7 @@ QVariant PlayerListModel::data(const QModelIndex& index, int role) const {
         return QVariant();
     const auto& r = rows_[static_cast<size_t>(index.row())];
     if (role == Qt::DisplayRole)
-        return index.column() == 0 ? r.surname : r.second;
+        return index.column() == 0 ? r.surname : shownSecond(index.row());
     if (role == Qt::UserRole)
         return r.number;
     return QVariant();

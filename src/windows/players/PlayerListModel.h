@@ -6,8 +6,8 @@
 #include <vector>
 
 // The rows of the player search lists: surname and given name (or initial),
-// each row carrying the player's number. The three list styles show the same
-// model.
+// with the club or number of a namesake beside it, each row carrying the
+// player's number. The three list styles show the same model.
 class PlayerListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -20,8 +20,11 @@ public:
         return rows_.at(static_cast<size_t>(row));
     }
 
-    // The names of the listed player with this number, changed in place.
-    void rename(int number, const QString& surname, const QString& second);
+    // The names and club of the listed player with this number, changed in
+    // place; the namesakes are marked again.
+    void rename(int number, const QString& surname, const QString& second, const QString& club);
+    // The second column as shown: the given name (or initial) and its mark.
+    QString shownSecond(int row) const;
     // The list row of the player with this number, -1 when not listed.
     int rowOfNumber(int number) const;
     // The first row whose surname begins with the text (any case), -1 when none.

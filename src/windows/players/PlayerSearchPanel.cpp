@@ -3,6 +3,7 @@
 #include "platform/Units.h"
 #include "shell/App.h"
 #include "shell/Windows.h"
+#include "tournament/players/Namesakes.h"
 #include "tournament/store/Fields.h"
 #include "ui/DropCombo.h"
 #include "ui/FormLayout.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTableView>
 
 using namespace FormLayout;
@@ -94,11 +96,20 @@ void PlayerSearchPanel::connectHandlers() {
         connect(filterButton(f), &QPushButton::clicked, this, [this, f] { onFilterClicked(f); });
     connect(dropDownList, &QComboBox::activated, this, &PlayerSearchPanel::onDropDownChosen);
     connect(typeAheadEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
-        // The first surname that begins with the letters typed.
+        // The first surname that begins with the letters typed; its record
+        // follows the highlight.
         const int row = listModel->rowWithPrefix(text);
         if (row >= 0)
             typeAheadView->selectRow(row);
     });
+    // The user moves a table's highlight (typing, arrow keys, a press on a
+    // row): the record follows at once.
+    for (QTableView* v : {typeAheadView, tableList})
+        connect(v->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, v] {
+            const QModelIndexList rows = v->selectionModel()->selectedRows();
+            if (!rows.isEmpty())
+                onHighlightMoved(rows.first().row());
+        });
     connect(&refillTimer, &QTimer::timeout, this, &PlayerSearchPanel::onRefillTimeout);
 }
 
@@ -131,6 +142,7 @@ void highlight(const std::array<QPushButton*, 3>& buttons, QPushButton* chosen, 
 } // namespace
 
 void PlayerSearchPanel::resetFilterAndLists() {
+    userPicked_ = false;
     place(typeAheadList, 240, 500, 4095, 6200);
     place(tableList, 240, 500, 4095, 6200);
     highlight(filterButtons, filterButton(Filter::All), app_.g);
@@ -179,9 +191,29 @@ void PlayerSearchPanel::clear() {
 void PlayerSearchPanel::selectInLists(int listRow) {
     if (listRow < 0 || listRow >= listModel->rowCount())
         return;
+    const QScopedValueRollback<bool> byCode(selectingByCode_, true);
     typeAheadView->selectRow(listRow);
     tableList->setCurrentIndex(listModel->index(listRow, 0));
     dropDownList->setCurrentIndex(listRow);
+    dropDownList->setBoxText(dropDownText(listRow));
+}
+
+void PlayerSearchPanel::highlightShownPlayer() {
+    const int listRow = listModel->rowOfNumber(app_.g.shownPlayerNumber);
+    if (listRow >= 0) {
+        selectInLists(listRow);
+        return;
+    }
+    const QScopedValueRollback<bool> byCode(selectingByCode_, true);
+    typeAheadView->clearSelection();
+    tableList->setCurrentIndex(QModelIndex());
+    dropDownList->setCurrentIndex(-1);
+    dropDownList->setBoxText(QString());
+}
+
+QString PlayerSearchPanel::dropDownText(int listRow) const {
+    const auto& r = listModel->at(listRow);
+    return Namesakes::withMark(r.second + QStringLiteral("  ") + r.surname, r.mark);
 }
 
 int PlayerSearchPanel::listRowOfPlayer(int playerRow) const {
@@ -206,29 +238,25 @@ void PlayerSearchPanel::followShownPlayer() {
     g.pickedGivenName = PlayerRecords::secondColumn(players, row);
     window_.setListedNumber(g.pickedPlayerNumber);
     typeAheadEdit->setText(g.pickedSurname);
-    const int listRow = listModel->rowOfNumber(g.pickedPlayerNumber);
-    if (listRow >= 0) {
-        selectInLists(listRow);
-        return;
-    }
-    typeAheadView->clearSelection();
-    tableList->setCurrentIndex(QModelIndex());
-    dropDownList->setCurrentIndex(-1);
+    highlightShownPlayer();
 }
 
 void PlayerSearchPanel::showRenamed(int number) {
     const int row = PlayerRecords::rowOfNumber(app_.session.players(), number);
     if (row >= 0)
         listModel->rename(number, app_.session.players().text(row, PD::PlayersSurnameName),
-                          PlayerRecords::secondColumn(app_.session.players(), row));
+                          PlayerRecords::secondColumn(app_.session.players(), row),
+                          app_.session.players().text(row, PD::ClubBelongsTo));
 }
 
 void PlayerSearchPanel::reselectInTableList(int playerRow) {
     if (!window_.hasPlayers())
         return;
     const int row = listRowOfPlayer(playerRow);
-    if (row >= 0)
-        tableList->setCurrentIndex(listModel->index(row, 0));
+    if (row < 0)
+        return;
+    const QScopedValueRollback<bool> byCode(selectingByCode_, true);
+    tableList->setCurrentIndex(listModel->index(row, 0));
 }
 
 void PlayerSearchPanel::fillSearchLists() {
@@ -254,9 +282,17 @@ void PlayerSearchPanel::fillSearchLists() {
         refillTimer.start();
         return;
     }
-    listModel->setRows(std::move(rows));
+    {
+        const QScopedValueRollback<bool> byCode(selectingByCode_, true);
+        listModel->setRows(std::move(rows));
+    }
     tableList->setColumnWidth(0, tableList->width() / 2);
-    selectInLists(0);
+    // The fill shows nobody new: the player shown stays highlighted; before
+    // any is shown, the first listed.
+    if (g.shownPlayerNumber > 0 && PlayerRecords::rowOfNumber(players, g.shownPlayerNumber) >= 0)
+        highlightShownPlayer();
+    else
+        selectInLists(0);
 
     if (window_.addingNew()) {
         // The player just saved: found by number, so a namesake is never taken for it.
@@ -288,7 +324,7 @@ void PlayerSearchPanel::onFilterClicked(Filter filter) {
             return;
         fillSearchLists();
         if (listModel->rowCount() > 0)
-            typeAheadView->selectRow(0);
+            selectInLists(0);
         window_.setListedRow(0);
         g.loading = true;
         if (listModel->rowCount() > 0)
@@ -304,6 +340,7 @@ void PlayerSearchPanel::readShiftKey() {
 }
 
 void PlayerSearchPanel::pickListRow(int listRow) {
+    userPicked_ = true;
     const auto& r = listModel->at(listRow);
     app_.g.pickedSurname = r.surname;
     app_.g.pickedGivenName = r.second;
@@ -311,7 +348,10 @@ void PlayerSearchPanel::pickListRow(int listRow) {
 }
 
 void PlayerSearchPanel::showDropDownPick() {
-    dropDownList->setBoxText(app_.g.pickedGivenName + QStringLiteral("  ") + app_.g.pickedSurname);
+    const int row = listModel->rowOfNumber(app_.g.pickedPlayerNumber);
+    dropDownList->setBoxText(row >= 0 ? dropDownText(row)
+                                      : app_.g.pickedGivenName + QStringLiteral("  ") +
+                                            app_.g.pickedSurname);
 }
 
 void PlayerSearchPanel::showPickedTogglingOnShift() {
@@ -320,6 +360,10 @@ void PlayerSearchPanel::showPickedTogglingOnShift() {
     readShiftKey();
     if (app_.g.shiftDown)
         window_.toggleCheckIn();
+}
+
+bool PlayerSearchPanel::userHasPicked() const {
+    return userPicked_;
 }
 
 bool PlayerSearchPanel::pickFirstListed() {
@@ -343,7 +387,7 @@ void PlayerSearchPanel::onTypeAheadClicked(int listRow, bool shift) {
             return;
         pickListRow(listRow);
         typeAheadEdit->setText(app_.g.pickedSurname);
-        typeAheadView->selectRow(listRow);
+        selectInLists(listRow);
         window_.showPickedPlayer();
         if (shift)
             window_.toggleCheckIn();
@@ -361,7 +405,7 @@ void PlayerSearchPanel::onTypeAheadKeyPressed(int keyCode) {
         app_.g.loading = true;
         pickListRow(row);
         typeAheadEdit->setText(app_.g.pickedSurname);
-        typeAheadView->selectRow(row);
+        selectInLists(row);
         showPickedTogglingOnShift();
     });
 }
@@ -421,6 +465,19 @@ void PlayerSearchPanel::onDropDownKeyPressed(int keyCode) {
         dropDownList->hidePopup();
         showPickedTogglingOnShift();
     });
+}
+
+void PlayerSearchPanel::onHighlightMoved(int listRow) {
+    if (selectingByCode_ || !window_.hasPlayers() || window_.addingNew() || listRow < 0 ||
+        listRow >= listModel->rowCount())
+        return;
+    if (listModel->at(listRow).number == app_.g.shownPlayerNumber)
+        return;
+    // A pick without the check-in gestures: the typing box keeps what is
+    // being typed.
+    pickListRow(listRow);
+    window_.showPickedPlayer();
+    selectInLists(listRow);
 }
 
 void PlayerSearchPanel::onRefillTimeout() {

@@ -19,13 +19,21 @@ class QTableView;
 // of the players in name order, in one of three styles (a drop-down list, a
 // table, or a table with a box that finds a surname as it is typed), the
 // All / Men / Women filter, and every gesture that picks a player from them.
+//
+// The player highlighted in a list is always the player whose record the
+// window shows: moving the highlight (typing a surname, the arrow keys, a
+// press on a row) shows that player at once, before any box of the record
+// can take typing; Enter and a click pick as well (with the Shift and right
+// button check-in). What the program selects itself follows the player
+// shown.
 class PlayerSearchPanel : public QFrame {
     Q_OBJECT
 public:
     PlayerSearchPanel(App& app, PlayerWindow& window, QWidget* parent);
 
     // Fills the search lists with the players the filter lets through and
-    // the player counts; while a new player is being saved, selects it.
+    // the player counts, and highlights the player shown (the first listed
+    // before any is shown); while a new player is being saved, selects it.
     void fillSearchLists();
     // Empties the lists.
     void clear();
@@ -48,12 +56,15 @@ public:
     // (none when the filter leaves it out), its surname in the typing box
     // and its names and number as the player picked.
     void followShownPlayer();
-    // A player's names changed: the lists show them at once (the order
-    // follows at the next sort).
+    // A player's names or club changed: the lists show them at once, with
+    // the namesakes marked again (the order follows at the next sort).
     void showRenamed(int number);
     // The start-up pick: the first listed player is selected and picked.
     // False when nobody is listed.
     bool pickFirstListed();
+    // Whether the user has picked a player since the lists were filled at
+    // start-up.
+    bool userHasPicked() const;
 
     // Handlers of the lists and the filter.
     void onFilterClicked(PlayerRecords::Filter filter);
@@ -64,6 +75,8 @@ public:
     void onDropDownChosen();
     void onDropDownKeyPressed(int keyCode);
     void onRefillTimeout();
+    // The highlight of a table list moved to this list row by the user.
+    void onHighlightMoved(int listRow);
 
     // The Windows version class of a version number (5.1 gives 1, 6.0 2,
     // 6.1 and later 0).
@@ -99,6 +112,12 @@ private:
     void detectOsClass();
     void readShiftKey();
     void selectInLists(int listRow);
+    // The shown player's row in the lists highlighted, or none when the
+    // filter leaves the player out.
+    void highlightShownPlayer();
+    // The drop-down's box: given name (or initial), two blanks, surname,
+    // and a namesake's mark.
+    QString dropDownText(int listRow) const;
     int listRowOfPlayer(int playerRow) const;
     void pickListRow(int listRow);
     // Picks the player of the table list's current row; -1 when it has none.
@@ -108,4 +127,7 @@ private:
 
     App& app_;
     PlayerWindow& window_;
+    // True while the program itself moves the lists' highlight.
+    bool selectingByCode_ = false;
+    bool userPicked_ = false;
 };

@@ -398,6 +398,14 @@ void PlayerWindow::showPlayerCounts(const PlayerRecords::Totals& totals) {
     checkIn->showCounts(totals.men, totals.women);
 }
 
+void PlayerWindow::showStoredFeesAndCounts() {
+    const int row = shownRow();
+    if (row < 0)
+        return;
+    fees->showPlayer(row);
+    showPlayerCounts(PlayerRecords::totals(app_.session.players()));
+}
+
 void PlayerWindow::toggleCheckIn() {
     checkIn->toggle();
 }
@@ -722,7 +730,8 @@ bool PlayerWindow::eventFilter(QObject* watched, QEvent* event) {
 void PlayerWindow::onStartupPickTimeout() {
     startupPickTimer.stop();
     app_.guard(QStringLiteral("Player Timer6 Routine."), [&] {
-        if (!hasPlayers())
+        // A player the user has picked already stays shown and highlighted.
+        if (!hasPlayers() || search->userHasPicked())
             return;
         app_.g.shownPlayerRow = 0;
         if (!search->pickFirstListed())

@@ -99,13 +99,17 @@ public:
     QString shownNumberText() const;
     // The event number of each slot of the shown player, as stored.
     QList<int> enteredEvents() const;
-    // A player's names changed: the search lists show them at once.
+    // A player's names or club changed: the search lists show them at once.
     void showRenamed(int number) { search->showRenamed(number); }
     // The save button coloured as a reminder that the players need sorting.
     void markNeedsSort();
     // While adding, the save button is enabled exactly when a surname is typed.
     void updateSaveButton();
     void showPlayerCounts(const PlayerRecords::Totals& totals);
+    // The shown player's fees as stored, and the counts of men and women,
+    // shown again after a change of sex or grade withdrew the player from
+    // events.
+    void showStoredFeesAndCounts();
     void toggleCheckIn();
     // Checks the shown player in; never out.
     void checkInShownPlayer();
@@ -119,7 +123,8 @@ public:
     // The pointer over the window or a panel puts the table list back on
     // the listed player.
     void onPointerOverPanels();
-    // The start-up pick of the first listed player.
+    // The start-up pick of the first listed player, unless the user has
+    // picked one already.
     void onStartupPickTimeout();
 
     NavBar* navBar = nullptr;

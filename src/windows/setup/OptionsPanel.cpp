@@ -124,10 +124,16 @@ void OptionsPanel::onOptionToggled(int option) {
         if (option == HelpInBrowserOption)
             g.helpInBrowser = optionBoxes[HelpInBrowserOption]->isChecked() ? 1 : 0;
         // Events without entries or matches shown or not: the draws window's
-        // list is built again (the window is made when not yet loaded).
-        if (option == EmptyEventsOption && app_.session.players().rowCount() > 0)
+        // list is built again (the window is made when not yet loaded), and
+        // the schedule window's lists with its start-up when it is loaded
+        // (one not loaded builds them when first shown). This window stays
+        // in front.
+        if (option == EmptyEventsOption && app_.session.players().rowCount() > 0) {
             if (DrawsWindowInterface* draws = app_.windows().draws())
                 draws->refreshEventList();
+            if (ScheduleWindowInterface* schedule = app_.windows().scheduleIfLoaded())
+                schedule->restart();
+        }
     });
 }
 

@@ -27,7 +27,8 @@ private slots:
 namespace {
 // An event set written as one text: one token per event, numbered from 1.
 // The digit is the event type (9 for a type outside 0 to 4), "T" a tick in
-// the grid, "-" no matches left to play.
+// the grid, "-" no matches left to play, "W" entries waiting for their draw
+// (and so no matches to play).
 std::vector<EventInfo> eventsOf(const QString& set) {
     std::vector<EventInfo> out;
     int n = 0;
@@ -38,7 +39,8 @@ std::vector<EventInfo> eventsOf(const QString& set) {
         const int type = token.left(1).toInt();
         e.type = type <= 4 ? type : -1;
         e.ticked = token.contains(QLatin1Char('T'));
-        e.matchesToPlay = token.contains(QLatin1Char('-')) ? 0 : 3;
+        e.awaitingDraw = token.contains(QLatin1Char('W'));
+        e.matchesToPlay = token.contains(QLatin1Char('-')) || e.awaitingDraw ? 0 : 3;
         out.push_back(e);
     }
     return out;
@@ -99,6 +101,15 @@ void TestEventFilters::eventSets_data() {
                                     << "11111" << false << "1,2,3,4,5"
                                     << "1,2,3,4,5"
                                     << "";
+    // A new tournament: entries, no draw yet, so no match to play.
+    QTest::newRow("entries waiting for their draw") << "0W 1- 1W 3"
+                                                    << "11000" << false << "1,3"
+                                                    << "1,2,3"
+                                                    << "";
+    QTest::newRow("waiting and ticked one by one") << "0 1W 2WT"
+                                                   << "10000" << false << "1,3"
+                                                   << "1"
+                                                   << "";
     QTest::newRow("mixed doubles alone") << "4 4- 3 4T"
                                          << "00001" << false << "1,4"
                                          << "1,2,4"
@@ -199,9 +210,24 @@ void TestEventFilters::readEventsFromTheTable() {
     Table& ef = fx.session.entryFees();
     ef.set(Rows::eventRow(2), EF::EventIndSelected, -1);
     ef.set(Rows::eventRow(4), EF::EventName, QStringLiteral("Above the count"));
+    // Entries in events 1 and 3 (in a later slot); only event 1 has its draw.
+    addPlayers(fx.session, {{QStringLiteral("Able"),
+                             QStringLiteral("Ann"),
+                             QString(),
+                             0,
+                             0,
+                             {{PD::EnteredEvent1, 1}, {PD::EnteredEvent4, 3}}},
+                            {QStringLiteral("Bond"),
+                             QStringLiteral("Bob"),
+                             QString(),
+                             0,
+                             0,
+                             {{PD::EnteredEvent1, 1}}}});
+    fx.session.events().set(Rows::koBlockRow(1), EV::KoEntries, 2);
     std::array<int, 61> toPlay{};
     toPlay[0] = 5;
-    const std::vector<EventInfo> events = EventFilters::readEvents(ef, 3, toPlay);
+    const std::vector<EventInfo> events =
+        EventFilters::readEvents(ef, fx.session.events(), fx.session.players(), 3, toPlay);
     QCOMPARE(events.size(), size_t(3));
     QCOMPARE(events[0].name, QStringLiteral("Men"));
     QCOMPARE(events[0].type, 0);
@@ -213,6 +239,12 @@ void TestEventFilters::readEventsFromTheTable() {
     QVERIFY(events[1].ticked);
     QCOMPARE(events[2].type, -1);
     QVERIFY(events[2].knockout); // a draw type of 2 counts as knock-out
+    // Entries and no draw: waiting for the draw; a draw made, or no entries: not.
+    QVERIFY(!events[0].awaitingDraw);
+    QVERIFY(!events[1].awaitingDraw);
+    QVERIFY(events[2].awaitingDraw);
+    QVERIFY(EventFilters::hasWork(events[2], false));
+    QVERIFY(!EventFilters::hasWork(events[1], false));
 }
 
 QTEST_GUILESS_MAIN(TestEventFilters)

@@ -153,14 +153,29 @@ void TestPartners::candidates() {
 }
 
 // A candidate is listed as surname, TAB, given name, or the initial when the
-// given name is empty; namesakes are told apart by their numbers.
+// given name is empty; namesakes are told apart by their numbers, and show
+// them beside the name since neither has a club.
 void TestPartners::candidateTexts() {
     Session& session = shared_->session;
     const std::vector<Item> items = Partners::candidates(session.players(), session.entryFees(),
                                                          rowOfPlayer(session, 16), MensDoubles);
     const std::vector<Item> expected = {
-        {1, "Adams\tAl"}, {2, "Adams\tAl"}, {3, "Baker\tBo"}, {4, "Carr\tC"}};
+        {1, "Adams\tAl (No. 1)"}, {2, "Adams\tAl (No. 2)"}, {3, "Baker\tBo"}, {4, "Carr\tC"}};
     QCOMPARE(items, expected);
+    // Of different clubs, the club tells them apart.
+    Table& t = session.players();
+    t.set(rowOfPlayer(session, 1), PD::ClubBelongsTo, QStringLiteral("Riverside"));
+    t.set(rowOfPlayer(session, 2), PD::ClubBelongsTo, QStringLiteral("Hilltop"));
+    const std::vector<Item> clubs = Partners::candidates(session.players(), session.entryFees(),
+                                                         rowOfPlayer(session, 16), MensDoubles);
+    t.set(rowOfPlayer(session, 1), PD::ClubBelongsTo, QStringLiteral("--------"));
+    t.set(rowOfPlayer(session, 2), PD::ClubBelongsTo, QStringLiteral("--------"));
+    QCOMPARE(clubs[0], (Item{1, "Adams\tAl (Riverside)"}));
+    QCOMPARE(clubs[1], (Item{2, "Adams\tAl (Hilltop)"}));
+    // A namesake who is not a candidate leaves the other's name bare.
+    const std::vector<Item> alone = Partners::candidates(session.players(), session.entryFees(),
+                                                         rowOfPlayer(session, 2), MensDoubles);
+    QCOMPARE(alone[0], (Item{1, "Adams\tAl"}));
 }
 
 // ---------------------------------------------------------------------------

@@ -23,6 +23,8 @@ private slots:
     void emptyFinishedFlagIsStoredAsZero();
     void orderFromAMatchHistory_data();
     void orderFromAMatchHistory();
+    void unreadableTimeIsShownBlankAndLast();
+    void namesakesAreMarked();
     void eventsAndSheetsOfAPlayer();
     void partnersAreFoundOnlyInPairs();
 };
@@ -43,6 +45,15 @@ std::vector<std::pair<int, QVariant>> freeAndCheckedIn(int event) {
             {PD::PlayerStatus, 400000},
             {PD::EnteredEvent1, event},
             {Rows::eventFinishedField(1), 0}};
+}
+
+// A player free and checked in for event 1, with more fields (a history).
+PlayerSpec listedIn1(const char* surname, std::vector<std::pair<int, QVariant>> more,
+                     const char* given = "Given") {
+    PlayerSpec p{surname, given};
+    p.more = freeAndCheckedIn(1);
+    p.more.insert(p.more.end(), more.begin(), more.end());
+    return p;
 }
 } // namespace
 
@@ -220,18 +231,13 @@ void TestPlayerFinder::orderFromAMatchHistory() {
     QFETCH(QStringList, expected);
     TournamentFixture fx;
     defineEvents(fx.session, {{1, QStringLiteral("Mixed"), 4}});
-    auto player = [](const char* surname, std::vector<std::pair<int, QVariant>> history) {
-        PlayerSpec p{surname, "Given"};
-        p.more = freeAndCheckedIn(1);
-        p.more.insert(p.more.end(), history.begin(), history.end());
-        return p;
-    };
     addPlayers(fx.session,
-               {player("Able", {matchAt(1, "9:00:00 AM"), matchAt(3, "11:30:00 AM")}),
-                player("Bond", {matchAt(1, "9:00:00 AM")}),
-                player("Cole", {matchAt(15, "9:00:00 AM")}), player("Dent", {}),
-                player("Egan", {matchAt(2, "10:45:00 AM")}),
-                player("Fry", {matchAt(1, "12:00:00 PM")}), player("Gray", {{PD::CheckedIn, 0}})});
+               {listedIn1("Able", {matchAt(1, "9:00:00 AM"), matchAt(3, "11:30:00 AM")}),
+                listedIn1("Bond", {matchAt(1, "9:00:00 AM")}),
+                listedIn1("Cole", {matchAt(15, "9:00:00 AM")}), listedIn1("Dent", {}),
+                listedIn1("Egan", {matchAt(2, "10:45:00 AM")}),
+                listedIn1("Fry", {matchAt(1, "12:00:00 PM")}),
+                listedIn1("Gray", {{PD::CheckedIn, 0}})});
     const auto rows = PlayerFinderRules::listedPlayers(fx.session.players(), fx.session.entryFees(),
                                                        kAll, at(now.toLatin1().constData()));
     QStringList got;
@@ -243,6 +249,46 @@ void TestPlayerFinder::orderFromAMatchHistory() {
         QCOMPARE(
             fx.session.players().text(rowOfPlayer(fx.session, r.number), PD::PlayersSurnameName),
             r.surname);
+}
+
+// A recorded time that is no time of day may be the latest: the time since
+// the last match is not known, shown blank, and the player comes last.
+void TestPlayerFinder::unreadableTimeIsShownBlankAndLast() {
+    TournamentFixture fx;
+    defineEvents(fx.session, {{1, QStringLiteral("Mixed"), 4}});
+    addPlayers(fx.session, {listedIn1("Able", {matchAt(1, "9:00:00 AM"), matchAt(2, "half past")}),
+                            listedIn1("Bond", {matchAt(1, "11:00:00 AM")}),
+                            listedIn1("Cole", {matchAt(3, "??")}), listedIn1("Dent", {})});
+    const auto rows = PlayerFinderRules::listedPlayers(fx.session.players(), fx.session.entryFees(),
+                                                       kAll, at("12:00 PM"));
+    QStringList got;
+    for (const PlayerFinderRules::Row& r : rows)
+        got << r.surname + QLatin1Char('=') + PlayerFinderRules::timeText(r) + QLatin1Char('=') +
+                   r.unreadableTime;
+    QCOMPARE(got, (QStringList{"Dent=Not Played=", "Bond=01--00=", "Able==half past", "Cole==??"}));
+    QVERIFY(!rows[2].minutesSince);
+}
+
+void TestPlayerFinder::namesakesAreMarked() {
+    TournamentFixture fx;
+    defineEvents(fx.session, {{1, QStringLiteral("Mixed"), 4}});
+    auto player = [](const char* surname, const char* given, const char* club) {
+        return listedIn1(surname, {{PD::ClubBelongsTo, QString::fromLatin1(club)}}, given);
+    };
+    const std::vector<int> n = addPlayers(
+        fx.session, {player("Bond", "Bob", "Riverside"), player("Bond", "Bob", "Hilltop"),
+                     player("Cole", "Cat", "Riverside"), player("Cole", "Cat", "Riverside"),
+                     player("Dent", "Dan", "Riverside")});
+    const auto rows = PlayerFinderRules::listedPlayers(fx.session.players(), fx.session.entryFees(),
+                                                       kAll, at("12:00 PM"));
+    QMap<int, QString> marks;
+    for (const PlayerFinderRules::Row& r : rows)
+        marks[r.number] = r.mark;
+    QCOMPARE(marks[n[0]], QStringLiteral("(Riverside)"));
+    QCOMPARE(marks[n[1]], QStringLiteral("(Hilltop)"));
+    QCOMPARE(marks[n[2]], QStringLiteral("(No. %1)").arg(n[2]));
+    QCOMPARE(marks[n[3]], QStringLiteral("(No. %1)").arg(n[3]));
+    QCOMPARE(marks[n[4]], QString());
 }
 
 void TestPlayerFinder::eventsAndSheetsOfAPlayer() {

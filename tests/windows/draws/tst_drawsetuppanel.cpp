@@ -4,6 +4,7 @@
 #include "tournament/store/KoLineTables.h"
 #include "tournament/store/Rows.h"
 #include "ui/DropCombo.h"
+#include "windows/draws/AvailabilityGrid.h"
 #include "windows/draws/DrawArea.h"
 #include "windows/draws/DrawSetupPanel.h"
 #include "windows/draws/DrawsWindow.h"
@@ -37,6 +38,8 @@ private slots:
     void mixedDoublesDraw();
     void roundRobinOverThreeSheets();
     void refusedMakeDrawLeavesTheStoredDraw();
+    void rebuildingTheEventListClosesThePanel_data();
+    void rebuildingTheEventListClosesThePanel();
     void clearAndMakeAgain();
     void failureHalfWayThroughMakeDraw();
 
@@ -385,6 +388,57 @@ void TestDrawSetupPanel::roundRobinOverThreeSheets() {
     QCOMPARE(int(seen.size()), 11);
     QVERIFY(!seen.count(0));
     QCOMPARE(fx.app->g.matchesToPlay[RoundRobin - 1], 15);
+}
+
+void TestDrawSetupPanel::rebuildingTheEventListClosesThePanel_data() {
+    QTest::addColumn<int>("how");
+    QTest::newRow("the set-up option refreshes the list") << 0;
+    QTest::newRow("a tick in the grid") << 1;
+}
+
+// The event list built again while the panel is open: the panel closes as
+// Cancel does, its draw left as it was, rather than staying with its sheet
+// choices set back behind its labels.
+void TestDrawSetupPanel::rebuildingTheEventListClosesThePanel() {
+    QFETCH(int, how);
+    Fixture fx;
+    events(fx);
+    singles(fx, RoundRobin, 6, 1);
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    if (how == 1) {
+        // Men's singles offered one by one, in the grid left open.
+        tick(w->chooserPanel->categoryBoxes[0]);
+        QTest::mouseClick(w->chooserPanel->individualEventsButton, Qt::LeftButton);
+        QVERIFY(!w->grid->isHidden());
+    }
+    showEvent(w, RoundRobin);
+    click(w->summaryPanel->setupDrawButton);
+    DrawSetupPanel* p = w->setupPanel;
+    QVERIFY(!p->isHidden());
+    choose(p->sheetEntries[0], 1); // 3
+    choose(p->sheetEntries[1], 1); // 3
+    QCOMPARE(p->toInsertLabel->text(), QStringLiteral("Entries to Insert = 0"));
+    if (how == 0) {
+        fx.app->windows().drawsIfLoaded()->refreshEventList();
+    } else {
+        w->grid->setCurrentCell(Singles - 1, 2);
+        QTest::keyClick(w->grid->viewport(), Qt::Key_Space);
+        QVERIFY(w->grid->isTicked(Singles));
+    }
+    QVERIFY(p->isHidden());
+    QVERIFY(w->chooserPanel->isEnabled());
+    QVERIFY(fx.app->session.events().isEmpty(Rows::rrSheetRow(RoundRobin, 1), EV::RrSheetUsed));
+    QVERIFY(fx.dialogs.messages().empty());
+    // Opened again, the panel starts afresh, and its choices make the draw.
+    showEvent(w, RoundRobin);
+    click(w->summaryPanel->setupDrawButton);
+    QCOMPARE(p->toInsertLabel->text(), QStringLiteral("Entries to Insert = 6"));
+    choose(p->sheetEntries[0], 1);
+    choose(p->sheetEntries[1], 1);
+    click(p->makeDrawButton);
+    QVERIFY(fx.dialogs.messages().empty());
+    QCOMPARE(w->drawArea->shownSheets(), (std::vector<int>{1, 2}));
 }
 
 void TestDrawSetupPanel::refusedMakeDrawLeavesTheStoredDraw() {

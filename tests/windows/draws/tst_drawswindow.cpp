@@ -51,6 +51,9 @@ private slots:
     void chooserShownEventAndDrawAgreeAfterRebuilds();
     void finderListsByTimeSinceLastMatch();
     void finderKeepsTheChosenPlayerByNumber();
+    void unreadableMatchTimeIsToldOnce();
+    void newTournamentOffersItsEventsForTheirFirstDraw();
+    void setupDrawWithNoEventShownSaysSo();
     void gameSetBoxStoresWhatIsTyped_data();
     void gameSetBoxStoresWhatIsTyped();
     void gameSetBoxLeftEmptyShowsTheDefault();
@@ -444,8 +447,11 @@ void TestDrawsWindow::finderListsByTimeSinceLastMatch() {
     QVERIFY(w);
     PlayerFinderPanel* f = w->finderPanel;
     QCOMPARE(f->count(), 4); // Dent is playing
-    const QStringList expected[] = {{"Bond", "Bob", "Not Played", QString::number(n[2])},
-                                    {"Bond", "Bob", "03--20", QString::number(n[1])},
+    // The namesakes, of no club, show their numbers beside the name.
+    const QString bond1 = QStringLiteral("Bob (No. %1)").arg(n[2]);
+    const QString bond2 = QStringLiteral("Bob (No. %1)").arg(n[1]);
+    const QStringList expected[] = {{"Bond", bond1, "Not Played", QString::number(n[2])},
+                                    {"Bond", bond2, "03--20", QString::number(n[1])},
                                     {"Able", "Ann", "01--00", QString::number(n[0])},
                                     {"Cole", "Cat", "00--15", QString::number(n[3])}};
     for (int i = 0; i < 4; ++i)
@@ -455,14 +461,24 @@ void TestDrawsWindow::finderListsByTimeSinceLastMatch() {
     QCOMPARE(f->chosenNumber(), n[2]);
     QCOMPARE(f->eventsCaption->text(), QStringLiteral("Events----1"));
     QCOMPARE(f->sheetsCaption->text(), QStringLiteral("Sheet ----N"));
-    QCOMPARE(f->finder->boxText(), QStringLiteral("Bob  Bond"));
+    QCOMPARE(f->finder->boxText(), QStringLiteral("Bob  Bond (No. %1)").arg(n[2]));
 
-    // The other Bob Bond, chosen by the user: his own events.
+    // The other Bob Bond, chosen by the user: his own events, and the
+    // finder takes the keyboard.
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->chooserPanel->chooser->setFocus();
     choose(f->finder, 1);
     QCOMPARE(f->chosenNumber(), n[1]);
     QCOMPARE(f->eventsCaption->text(), QStringLiteral("Events----6"));
     QCOMPARE(f->sheetsCaption->text(), QStringLiteral("Sheet ----1"));
-    QVERIFY(f->hasFocus() || !f->isActiveWindow());
+    QVERIFY(f->hasFocus());
+    // A refill, which other windows' actions run too, leaves the keyboard
+    // where it is.
+    w->chooserPanel->chooser->setFocus();
+    w->recolourDraw();
+    QVERIFY(w->chooserPanel->chooser->hasFocus());
+    QCOMPARE(f->chosenNumber(), n[1]);
     QVERIFY(titles(fx.dialogs, "Application Error").isEmpty());
 }
 
@@ -498,6 +514,101 @@ void TestDrawsWindow::finderKeepsTheChosenPlayerByNumber() {
     QCOMPARE(f->count(), 0);
     QCOMPARE(f->finder->boxText(), QString());
     QCOMPARE(f->finder->maxVisibleItems(), 0);
+}
+
+// One match time that is no time of day: the player is listed with a blank
+// time, the refill's repairs of finished flags stand, and the bad time is
+// told once however often the finder is refilled.
+void TestDrawsWindow::unreadableMatchTimeIsToldOnce() {
+    Fixture fx;
+    twelveEvents(fx, false);
+    const std::vector<int> n =
+        addPlayers(*fx.app, {idle("Able", "Ann", 1, 2, {matchAt(1, "10:00:00 AM")}),
+                             idle("Bond", "Bob", 0, 1, {matchAt(2, "half past ten")}),
+                             idle("Cole", "Cat", 1, 2, {})});
+    // Empty finished flags, which every refill stores as 0.
+    Table& players = fx.app->session.players();
+    for (int p : n)
+        players.set(rowOfPlayer(*fx.app, p), Rows::eventFinishedField(1), QString());
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    PlayerFinderPanel* f = w->finderPanel;
+    QCOMPARE(f->count(), 3);
+    QCOMPARE(f->row(2), (QStringList{"Bond", "Bob", "", QString::number(n[1])}));
+    QCOMPARE(f->row(0)[2], QStringLiteral("Not Played"));
+    for (int p : n) {
+        const QVariant stored = fileCell(fx.dbPath(), "PlayerData", "PlayerNumber", p,
+                                         QStringLiteral("EventFinished1"));
+        QVERIFY(!stored.toString().isEmpty());
+        QCOMPARE(stored.toInt(), 0);
+    }
+    // Every event shown, every draw recoloured: still the one message.
+    for (int e : w->chooserPanel->listedEvents()) {
+        choose(w->chooserPanel->chooser, itemOf(w, e));
+        w->recolourDraw();
+    }
+    const QStringList errors = titles(fx.dialogs, "Application Error");
+    QCOMPARE(errors.size(), 1);
+    QVERIFY(errors[0].contains(QStringLiteral("\"half past ten\"")));
+    QVERIFY(errors[0].endsWith(QStringLiteral("Draws Load Plist Routine.")));
+    QCOMPARE(f->count(), 3);
+}
+
+// A new tournament: events with entries and no draw yet, so no match to
+// play, and the option for events without matches not ticked.
+void TestDrawsWindow::newTournamentOffersItsEventsForTheirFirstDraw() {
+    Fixture fx;
+    defineEvents(
+        *fx.app,
+        {{1, "Mens Singles", 0, 1}, {2, "Womens Singles RR", 1, 0}, {3, "Mixed Doubles", 4, 1}});
+    std::vector<PlayerSpec> people;
+    for (int i = 1; i <= 4; ++i)
+        people.push_back(entrant(i, QStringLiteral("Man%1").arg(i), "Al", "", 0, "Multiple", {1}));
+    people.push_back(entrant(5, "Woman5", "Bea", "", 1, "Multiple", {2}));
+    addPlayers(*fx.app, people);
+    QVERIFY(!fx.app->g.allowances[3]);
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    // The events awaiting their draw are offered; one nobody entered is not.
+    QCOMPARE(listed(w), (QStringList{"1", "2"}));
+    QCOMPARE(w->shownEvent(), 1);
+    // Their categories unticked, the grid offers them one by one; the event
+    // nobody entered not.
+    tick(w->chooserPanel->categoryBoxes[0]);
+    tick(w->chooserPanel->categoryBoxes[4]);
+    QCOMPARE(listed(w), QStringList{"2"});
+    QVERIFY(!w->grid->isRowHidden(0));
+    QVERIFY(w->grid->isRowHidden(2));
+    tick(w->chooserPanel->categoryBoxes[0]);
+    tick(w->chooserPanel->categoryBoxes[4]);
+    choose(w->chooserPanel->chooser, itemOf(w, 1));
+    // Its first draw, without touching an option.
+    QTest::mouseClick(w->summaryPanel->setupDrawButton, Qt::LeftButton);
+    QVERIFY(!w->setupPanel->isHidden());
+    QTest::mouseClick(w->setupPanel->makeDrawButton, Qt::LeftButton);
+    QVERIFY(fx.dialogs.messages().empty());
+    QVERIFY(w->setupPanel->isHidden());
+    QVERIFY(w->drawArea->knockoutViewShown());
+    QCOMPARE(w->shownEvent(), 1);
+    QCOMPARE(fx.app->session.events().toInt(Rows::koBlockRow(1), EV::KoEntries), 4);
+    // With its draw made it stays offered by its matches to play.
+    QVERIFY(listed(w).contains("1"));
+}
+
+void TestDrawsWindow::setupDrawWithNoEventShownSaysSo() {
+    Fixture fx;
+    twelveEvents(fx, false);
+    addPlayers(*fx.app, {{"Able", "Ann"}});
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    for (QCheckBox* box : w->chooserPanel->categoryBoxes)
+        tick(box);
+    QCOMPARE(w->chooserPanel->itemCount(), 0);
+    QCOMPARE(w->shownEvent(), 0);
+    QTest::mouseClick(w->summaryPanel->setupDrawButton, Qt::LeftButton);
+    QVERIFY(w->setupPanel->isHidden());
+    QCOMPARE(fx.dialogs.titles(), QStringList{"No Event"});
+    QVERIFY(fx.dialogs.messages()[0].text.contains(QStringLiteral("no event shown")));
 }
 
 // ---------------------------------------------------------------------------
@@ -597,9 +708,12 @@ void TestDrawsWindow::previewOpensAndCloses() {
     addPlayers(*fx.app, {idle("Able", "Ann", 1, 2, {}), idle("Bond", "Bob", 0, 1, {})});
     DrawsWindow* w = open(fx);
     QVERIFY(w);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
     QPushButton* b = w->finderPanel->previewButton;
+    QVERIFY(!w->previewFrame->isVisible());
     QTest::mouseClick(b, Qt::LeftButton);
-    QVERIFY(w->previewFrame->isVisible() || !w->isVisible());
+    QVERIFY(w->previewFrame->isVisible());
     QVERIFY(!w->previewFrame->isHidden());
     QCOMPARE(b->text(), QStringLiteral("Close"));
     const PageDocument& doc = w->previewFrame->document();
@@ -700,6 +814,9 @@ void TestDrawsWindow::interfaceLoadsTheWindowBehind() {
     Fixture fx;
     twelveEvents(fx, false);
     QMdiArea mdi;
+    mdi.resize(1400, 800);
+    mdi.show();
+    QVERIFY(QTest::qWaitForWindowActive(&mdi));
     fx.app->windows().setMdiArea(&mdi);
     PlayerWindow* p = loadWindows(fx);
     QVERIFY(p);
@@ -711,7 +828,10 @@ void TestDrawsWindow::interfaceLoadsTheWindowBehind() {
     QCOMPARE(draws->shownEvent(), 1);
     QVERIFY(mdi.activeSubWindow());
     QCOMPARE(mdi.activeSubWindow()->widget(), static_cast<QWidget*>(p));
-    QVERIFY(drawsWindow(*fx.app)->parentWidget()->isVisible() || !mdi.isVisible());
+    // Made visible behind the player window, which keeps the keyboard.
+    QVERIFY(drawsWindow(*fx.app)->parentWidget()->isVisible());
+    QVERIFY(QApplication::focusWidget());
+    QVERIFY(p->isAncestorOf(QApplication::focusWidget()));
     // Asked again, the same window: it is loaded once.
     QCOMPARE(fx.app->windows().draws(), draws);
     fx.app->windows().setMdiArea(nullptr);
@@ -731,9 +851,17 @@ void TestDrawsWindow::setupOptionRefreshesTheList() {
     fx.app->windows().drawsIfLoaded()->refreshEventList();
     QCOMPARE(w->chooserPanel->itemCount(), 12);
     QCOMPARE(w->shownEvent(), 1);
-    QVERIFY(!w->grid->isRowHidden(2) || w->chooserPanel->categoryBoxes[2]->isChecked());
+    // Event 3 (men's doubles, no match to play) is now offered: by its
+    // category box, and one by one in the grid once that box is unticked.
+    QVERIFY(w->chooserPanel->categoryBoxes[2]->isChecked());
+    QVERIFY(w->grid->isRowHidden(2));
+    tick(w->chooserPanel->categoryBoxes[2]);
+    QVERIFY(!listed(w).contains("3"));
+    QVERIFY(!w->grid->isRowHidden(2));
     fx.app->g.allowances[3] = false;
     fx.app->windows().drawsIfLoaded()->refreshEventList();
+    QVERIFY(w->grid->isRowHidden(2));
+    tick(w->chooserPanel->categoryBoxes[2]);
     QVERIFY(!listed(w).contains("3"));
 }
 

@@ -20,6 +20,7 @@
 #include "windows/draws/PlayerFinderPanel.h"
 #include "windows/draws/ResultPanel.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,6 +56,7 @@ private slots:
     void resultPanelRefusals();
     void resultPanelWinnerBoxes();
     void deletingAResult();
+    void doubleClickOnTheChampionDeletesTheFinal();
     void draggingEntries();
     void refusedDrags_data();
     void refusedDrags();
@@ -158,7 +160,13 @@ void TestMatchBoxes::click(int index, Qt::MouseButton button) {
 
 void TestMatchBoxes::doubleClick(int index) {
     QVERIFY(sheet()->box(index));
-    QTest::mouseDClick(sheet(), Qt::LeftButton, {}, sheet()->box(index)->rect.center());
+    // As a person double-clicks: press, release, the double-click in place of
+    // the second press, release.
+    const QPoint at = sheet()->box(index)->rect.center();
+    QTest::mousePress(sheet(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(sheet(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(sheet(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(sheet(), Qt::LeftButton, {}, at);
 }
 
 void TestMatchBoxes::drag(int from, int to) {
@@ -579,10 +587,69 @@ void TestMatchBoxes::deletingAResult() {
     QCOMPARE(storedPlayerCell(*fx_, 4, Rows::eventFinishedField(1)).toInt(), 0);
     for (int n : {3, 4})
         QCOMPARE(storedPlayerCell(*fx_, n, PD::MatchPlayed1).toString(), QString());
-    // A box of the first round, or an empty one, takes no double-click.
+    // A box of the first round, or an empty one, takes no double-click: on
+    // the empty one only its press asks about the match's result, as a
+    // single press does.
     doubleClick(108);
-    doubleClick(808);
     QCOMPARE(titles(fx_->dialogs), (QStringList{"Warning", "Warning"}));
+    fx_->dialogs.answers = {Dialogs::Answer::Cancel};
+    doubleClick(808);
+    QCOMPARE(titles(fx_->dialogs), (QStringList{"Warning", "Warning", "Not Playing"}));
+    QVERIFY(!boxes()->resultPanelOpen());
+}
+
+// The final of event 2 played: the champion's box holds the winner and
+// shows the event played. Its first press would ask about entering the
+// result again; the double-click takes the final's result back instead.
+void TestMatchBoxes::doubleClickOnTheChampionDeletesTheFinal() {
+    const QString key = QStringLiteral("2,1015,0,2020,0");
+    auto playTheFinal = [&] {
+        TransactionGuard tx(app().session.db);
+        putKoBox(events(), 2, 0, 0, entry(1015, "6-3 6-4"));
+        Table& players = app().session.players();
+        for (int n : {1015, 2020}) {
+            const int row = rowOfPlayer(app(), n);
+            players.set(row, PD::EnteredEvent1, 2);
+            players.set(row, Rows::eventFinishedField(1), n == 2020 ? 1 : 0);
+            players.set(row, Rows::matchTimeField(1), QStringLiteral("9:30:00 AM"));
+            players.set(row, Rows::matchPlayedField(1), key);
+        }
+        tx.commit();
+    };
+    playTheFinal();
+    show(2);
+    QCOMPARE(boxText(0), QStringLiteral("Al  Man1015"));
+    QCOMPARE(sheet()->box(0)->status, DrawStatus::Played);
+    fx_->dialogs.answers = {Dialogs::Answer::Ok};
+    doubleClick(0);
+    QCOMPARE(titles(fx_->dialogs), QStringList{"Warning"});
+    QVERIFY(!boxes()->resultPanelOpen());
+    QCOMPARE(boxText(0), QString());
+    const int top = Rows::koBlockRow(2);
+    QVERIFY(events().isEmpty(top, EV::KoChampionName));
+    QVERIFY(events().isEmpty(top, EV::KoFinalScore));
+    QCOMPARE(events().toInt(top, EV::KoEntries), 2);
+    for (int n : {1015, 2020}) {
+        QCOMPARE(storedPlayerCell(*fx_, n, Rows::matchPlayedField(1)).toString(), QString());
+        QCOMPARE(storedPlayerCell(*fx_, n, Rows::eventFinishedField(1)).toInt(), 0);
+    }
+    // Nothing waits to open after the double-click.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    QCOMPARE(titles(fx_->dialogs), QStringList{"Warning"});
+    QVERIFY(!boxes()->resultPanelOpen());
+
+    // A single click on the champion's box still asks about entering the
+    // final's result again, once the double-click time has passed.
+    playTheFinal();
+    show(1);
+    show(2);
+    fx_->dialogs.clear();
+    fx_->dialogs.answers = {Dialogs::Answer::Cancel};
+    click(0);
+    QVERIFY(titles(fx_->dialogs).isEmpty());
+    QTRY_COMPARE(titles(fx_->dialogs), QStringList{"Not Playing"});
+    QVERIFY(!boxes()->resultPanelOpen());
+    QCOMPARE(boxText(0), QStringLiteral("Al  Man1015"));
 }
 
 void TestMatchBoxes::draggingEntries() {

@@ -1,4 +1,5 @@
 #include "platform/Cell.h"
+#include "platform/Dates.h"
 #include "shell/NavBar.h"
 #include "support/TestSupport.h"
 #include "tournament/store/Fields.h"
@@ -352,8 +353,11 @@ void TestPlayerIntegrity::datesMustBeReal_data() {
     QTest::addColumn<bool>("refused");
     QTest::newRow("birth, 31 February") << "birth"
                                         << "31/02/2020" << true;
+    QTest::newRow("birth, 31 February, digits only") << "birth"
+                                                     << "31022020" << true;
+    // Digits typed alone fill the mask "__/__/____".
     QTest::newRow("birth, digits only") << "birth"
-                                        << "15031990" << true;
+                                        << "15031990" << false;
     QTest::newRow("birth, a real date") << "birth"
                                         << "29/02/2004" << false;
     QTest::newRow("birth, emptied") << "birth"
@@ -395,7 +399,7 @@ void TestPlayerIntegrity::datesMustBeReal() {
         QCOMPARE(edit->text(), before);
     } else {
         QVERIFY(fx.dialogs.shown.empty());
-        QCOMPARE(stored(fx, n[0], column), typed);
+        QCOMPARE(stored(fx, n[0], column), Dates::fillDateMask(typed));
     }
 }
 

@@ -2,10 +2,14 @@
 #include "support/TestSupport.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "ui/DropCombo.h"
 #include "ui/WidgetColours.h"
+#include "windows/players/PlayerDetailsPanel.h"
 #include "windows/players/PlayerListModel.h"
+#include "windows/players/PlayerSearchPanel.h"
 #include "windows/players/PlayerWindow.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,6 +38,10 @@ private slots:
     void enterPicks();
     void enterWithoutSelectionDoesNothing();
     void typingSearchesBySurname();
+    void everyWayOfPickingShowsThePlayer_data();
+    void everyWayOfPickingShowsThePlayer();
+    void startupPickGivesWayToThePlayerPicked();
+    void namesakesShowTheirClubOrNumber();
     void pointerOverAPanelRestoresTheListSelection();
     void osClass_data();
     void osClass();
@@ -46,6 +54,7 @@ private:
 
 void TestPlayerSearch::init() {
     fx_ = std::make_unique<Fixture>();
+    fx_->app->session.entryFees().set(1, EF::ClubListName, QStringLiteral("Riverside"));
     addPlayers(*fx_->app, {{"Smith", "Ann", "", 1},
                            {"Jones", "Bob", "", 0},
                            {"Smith", "Ann", "", 1},
@@ -263,10 +272,13 @@ void TestPlayerSearch::enterWithoutSelectionDoesNothing() {
     p_->search->dropDownList->setCurrentIndex(-1);
     p_->search->onDropDownKeyPressed(13);
     QCOMPARE(p_->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Odd"));
-    // Other keys pick nothing.
+    // Other keys pick nothing more than the highlight shows.
     p_->search->typeAheadView->selectRow(4);
+    QCOMPARE(p_->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Young"));
+    shiftHeld_ = true;
     p_->search->onTypeAheadKeyPressed(40);
-    QCOMPARE(p_->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Odd"));
+    QCOMPARE(p_->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Young"));
+    QVERIFY(!p_->checkIn->checkInBox->isChecked());
 }
 
 void TestPlayerSearch::typingSearchesBySurname() {
@@ -274,15 +286,155 @@ void TestPlayerSearch::typingSearchesBySurname() {
     p_->search->typeAheadEdit->setFocus();
     QTest::keyClicks(p_->search->typeAheadEdit, QStringLiteral("yo"));
     QCOMPARE(p_->search->typeAheadView->selectionModel()->selectedRows().first().row(), 4);
-    // Typing alone shows nobody; Enter picks.
-    QCOMPARE(p_->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Jones"));
+    // The record follows the highlight as the letters are typed; the box
+    // keeps what was typed; Enter picks as well.
+    QCOMPARE(p_->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Young"));
+    QCOMPARE(p_->search->typeAheadEdit->text(), QStringLiteral("yo"));
     QTest::keyClick(p_->search->typeAheadEdit, Qt::Key_Return);
     QCOMPARE(p_->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Young"));
+    QCOMPARE(p_->search->typeAheadEdit->text(), QStringLiteral("Young"));
+    // Letters that begin no surname leave the highlight and the record.
+    QTest::keyClicks(p_->search->typeAheadEdit, QStringLiteral("q"));
+    QCOMPARE(p_->search->typeAheadView->selectionModel()->selectedRows().first().row(), 4);
+    QCOMPARE(p_->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Young"));
+}
+
+void TestPlayerSearch::everyWayOfPickingShowsThePlayer_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("surname");
+    QTest::newRow("typing a surname") << "type" << 3 << "Young";
+    QTest::newRow("typing and Enter") << "type and enter" << 3 << "Odd";
+    QTest::newRow("arrows in the list") << "arrows" << 3 << "Odd";
+    QTest::newRow("arrows and Enter") << "arrows and enter" << 3 << "Smith";
+    QTest::newRow("a click on a row") << "click" << 3 << "Young";
+    QTest::newRow("the table, a click") << "click" << 2 << "Young";
+    QTest::newRow("the table, arrows") << "arrows" << 2 << "Odd";
+    QTest::newRow("the table, a letter") << "letter" << 2 << "Young";
+    QTest::newRow("the drop-down, arrows") << "arrows" << 1 << "Odd";
+    QTest::newRow("the drop-down, a letter") << "letter" << 1 << "Young";
+    QTest::newRow("the drop-down's list, Enter") << "open and enter" << 1 << "Odd";
+}
+
+// Whatever way a player is picked, the record shown is the player the list
+// highlights before any box of the record takes typing: what is typed into
+// the surname box then goes to that player, never to the one shown before.
+void TestPlayerSearch::everyWayOfPickingShowsThePlayer() {
+    QFETCH(QString, way);
+    QFETCH(int, style);
+    QFETCH(QString, surname);
+    QVERIFY(QTest::qWaitForWindowActive(p_.get()));
+    p_->applyListStyle(style);
+    PlayerSearchPanel* s = p_->search;
+    QLineEdit* surnameBox = p_->details->detailEdits[Detail::Surname];
+    QCOMPARE(surnameBox->text(), QStringLiteral("Jones"));
+    const int jones = fx_->app->g.shownPlayerNumber;
+
+    QWidget* list = style == 3   ? static_cast<QWidget*>(s->typeAheadView)
+                    : style == 2 ? static_cast<QWidget*>(s->tableList)
+                                 : static_cast<QWidget*>(s->dropDownList);
+    if (way.startsWith(QLatin1String("type"))) {
+        QTest::mouseClick(s->typeAheadEdit, Qt::LeftButton);
+        QTest::keyClicks(s->typeAheadEdit, surname.left(2));
+        if (way.endsWith(QLatin1String("enter")))
+            QTest::keyClick(s->typeAheadEdit, Qt::Key_Return);
+    } else if (way.startsWith(QLatin1String("arrows"))) {
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        if (surname == QLatin1String("Smith"))
+            QTest::keyClick(list, Qt::Key_Down);
+        if (way.endsWith(QLatin1String("enter")))
+            QTest::keyClick(list, Qt::Key_Return);
+    } else if (way == QLatin1String("letter")) {
+        list->setFocus();
+        QTest::keyClicks(list, surname.left(1));
+    } else if (way == QLatin1String("open and enter")) {
+        s->dropDownList->setFocus();
+        s->dropDownList->showPopup();
+        QAbstractItemView* popup = s->dropDownList->view();
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Return);
+    } else {
+        QTableView* table = style == 3 ? s->typeAheadView : s->tableList;
+        const QRect cell = table->visualRect(s->listModel->index(4, 0));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    }
+
+    // The highlight of the list shown and the record agree.
+    int highlighted = -1;
+    if (style == 3)
+        highlighted = s->typeAheadView->selectionModel()->selectedRows().value(0).row();
+    else if (style == 2)
+        highlighted = s->tableList->currentIndex().row();
+    else
+        highlighted = s->dropDownList->currentIndex();
+    QVERIFY(highlighted >= 0);
+    const int number = s->listModel->at(highlighted).number;
+    QCOMPARE(s->listModel->at(highlighted).surname, surname);
+    QCOMPARE(surnameBox->text(), surname);
+    QCOMPARE(p_->details->detailEdits[Detail::PlayerNumber]->text().toInt(), number);
+    QCOMPARE(fx_->app->g.shownPlayerNumber, number);
+
+    // The user goes on to the surname box and types.
+    QTest::mouseClick(surnameBox, Qt::LeftButton);
+    QVERIFY(surnameBox->hasFocus());
+    QTest::keyClick(surnameBox, Qt::Key_End);
+    QTest::keyClicks(surnameBox, QStringLiteral("x"));
+    const Table& players = fx_->app->session.players();
+    QCOMPARE(players.text(rowOfPlayer(*fx_->app, number), PD::PlayersSurnameName), surname + "x");
+    QCOMPARE(players.text(rowOfPlayer(*fx_->app, jones), PD::PlayersSurnameName),
+             QStringLiteral("Jones"));
+    surnameBox->clearFocus();
+}
+
+// The start-up pick, a second after the window loads, leaves a player the
+// user has picked already shown and highlighted.
+void TestPlayerSearch::startupPickGivesWayToThePlayerPicked() {
+    const QRect cell = p_->search->typeAheadView->visualRect(p_->search->listModel->index(4, 0));
+    QTest::mouseClick(p_->search->typeAheadView->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      cell.center());
+    QCOMPARE(p_->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Young"));
+    p_->onStartupPickTimeout();
+    QCOMPARE(p_->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Young"));
+    QCOMPARE(p_->search->typeAheadView->selectionModel()->selectedRows().value(0).row(), 4);
+    QCOMPARE(p_->search->tableList->currentIndex().row(), 4);
+    QCOMPARE(p_->search->dropDownList->currentIndex(), 4);
+    // A refill that shows nobody new keeps the player shown highlighted.
+    p_->search->onRefillTimeout();
+    QCOMPARE(p_->search->typeAheadView->selectionModel()->selectedRows().value(0).row(), 4);
+    QCOMPARE(p_->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Young"));
+}
+
+// The two Ann Smiths: their numbers beside the name while neither has a
+// club, the club once one has another.
+void TestPlayerSearch::namesakesShowTheirClubOrNumber() {
+    PlayerListModel* m = p_->search->listModel;
+    const int first = m->at(2).number, second = m->at(3).number;
+    QCOMPARE(m->data(m->index(2, 1)).toString(), QStringLiteral("Ann (No. %1)").arg(first));
+    QCOMPARE(m->data(m->index(3, 1)).toString(), QStringLiteral("Ann (No. %1)").arg(second));
+    QCOMPARE(m->data(m->index(0, 1)).toString(), QStringLiteral("Bob"));
+    // The first one's club chosen in her record.
+    p_->search->onTypeAheadClicked(2, false);
+    DropCombo* clubs = p_->details->clubCombo;
+    const int riverside = clubs->findText(QStringLiteral("Riverside"));
+    QVERIFY(riverside > 0);
+    choose(clubs, riverside);
+    QCOMPARE(m->data(m->index(2, 1)).toString(), QStringLiteral("Ann (Riverside)"));
+    QCOMPARE(m->data(m->index(3, 1)).toString(), QStringLiteral("Ann (No. %1)").arg(second));
+    // The drop-down names the one picked with her club.
+    p_->applyListStyle(1);
+    p_->search->dropDownList->setCurrentIndex(2);
+    p_->search->onDropDownKeyPressed(13);
+    QCOMPARE(p_->search->dropDownList->boxText(), QStringLiteral("Ann  Smith (Riverside)"));
 }
 
 void TestPlayerSearch::pointerOverAPanelRestoresTheListSelection() {
     p_->search->onTypeAheadClicked(3, false);
-    p_->search->tableList->setCurrentIndex(p_->search->listModel->index(0, 0));
+    {
+        // The table's cursor moved without a pick.
+        const QSignalBlocker quiet(p_->search->tableList->selectionModel());
+        p_->search->tableList->setCurrentIndex(p_->search->listModel->index(0, 0));
+    }
     QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QCoreApplication::sendEvent(p_->checkIn, &move);

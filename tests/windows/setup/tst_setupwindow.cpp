@@ -1,4 +1,5 @@
 #include "platform/Cell.h"
+#include "platform/Dates.h"
 #include "shell/NavBar.h"
 #include "shell/StartupSteps.h"
 #include "support/TestSupport.h"
@@ -791,8 +792,8 @@ void TestSetupWindow::impossibleDatesAreRefused_data() {
     QTest::addColumn<bool>("refused");
     QTest::newRow("first day, 31 February") << "start"
                                             << "31/02/2020" << true;
-    QTest::newRow("first day, no separators") << "start"
-                                              << "15031990" << true;
+    QTest::newRow("first day, 31 February, digits alone") << "start"
+                                                          << "31022020" << true;
     QTest::newRow("first day, two-digit year") << "start"
                                                << "15/03/90" << true;
     QTest::newRow("first day, a real date") << "start"
@@ -807,6 +808,9 @@ void TestSetupWindow::impossibleDatesAreRefused_data() {
                                               << "15/03/2010" << false;
     QTest::newRow("age cut-off, words") << "age"
                                         << "next year" << true;
+    // Digits typed alone fill the box's mask "__/__/____".
+    QTest::newRow("first day, digits alone") << "start"
+                                             << "15031990" << false;
 }
 
 // A date box stores only a real day/month/year date; Enter on anything else
@@ -832,17 +836,21 @@ void TestSetupWindow::impossibleDatesAreRefused() {
     const QString inFile =
         fileCell(fx.dbPath(), "EntryFees", "RowPos", row, QStringLiteral("Field%1").arg(field))
             .toString();
+    // What the box shows of what was typed: digits alone in the mask.
+    const QString shown = Dates::fillDateMask(typed);
     if (refused) {
         QCOMPARE(fx.dialogs.titles(), QStringList{"Not a Date"});
-        QVERIFY(fx.dialogs.messages()[0].text.contains(typed));
+        QVERIFY(fx.dialogs.messages()[0].text.contains(shown));
         QCOMPARE(stored, before);
         QCOMPARE(inFile, before);
         QCOMPARE(edit->text(), before);
     } else {
         QVERIFY(fx.dialogs.shown.empty());
-        QCOMPARE(stored, typed);
-        QCOMPARE(inFile, typed);
+        QCOMPARE(stored, shown);
+        QCOMPARE(inFile, shown);
     }
+    if (typed == QLatin1String("15031990"))
+        QCOMPARE(stored, QStringLiteral("15/03/1990"));
 }
 
 void TestSetupWindow::numberOfDays_data() {

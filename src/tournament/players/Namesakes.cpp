@@ -1,0 +1,59 @@
+#include "tournament/players/Namesakes.h"
+
+#include "platform/Table.h"
+#include "tournament/players/PlayerRecords.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/StoredCodes.h"
+
+#include <QHash>
+
+namespace Namesakes {
+
+namespace {
+
+QString nameKey(const Person& p) {
+    return p.surname.trimmed().toCaseFolded() + QLatin1Char('\t') +
+           p.given.trimmed().toCaseFolded();
+}
+
+QString clubOf(const Person& p) {
+    const QString club = p.club.trimmed();
+    return club == StoredCodes::NoListEntry ? QString() : club;
+}
+
+} // namespace
+
+std::vector<QString> marks(const std::vector<Person>& list) {
+    std::vector<QString> out(list.size());
+    // How many listed people have each name, and each name with each club.
+    QHash<QString, int> byName;
+    QHash<QString, int> byNameAndClub;
+    for (const Person& p : list) {
+        const QString key = nameKey(p);
+        ++byName[key];
+        ++byNameAndClub[key + QLatin1Char('\t') + clubOf(p).toCaseFolded()];
+    }
+    for (size_t i = 0; i < list.size(); ++i) {
+        const Person& p = list[i];
+        const QString key = nameKey(p);
+        if (byName.value(key) < 2)
+            continue;
+        const QString club = clubOf(p);
+        const bool clubTells = !club.isEmpty() && byNameAndClub.value(key + QLatin1Char('\t') +
+                                                                      club.toCaseFolded()) == 1;
+        out[i] =
+            clubTells ? QStringLiteral("(%1)").arg(club) : QStringLiteral("(No. %1)").arg(p.number);
+    }
+    return out;
+}
+
+Person personOf(const Table& players, int row) {
+    return {players.text(row, PD::PlayersSurnameName), PlayerRecords::secondColumn(players, row),
+            players.text(row, PD::ClubBelongsTo), players.toInt(row, PD::PlayerNumber)};
+}
+
+QString withMark(const QString& text, const QString& mark) {
+    return mark.isEmpty() ? text : text + QLatin1Char(' ') + mark;
+}
+
+} // namespace Namesakes

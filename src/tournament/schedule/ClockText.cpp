@@ -1,0 +1,76 @@
+#include "tournament/schedule/ClockText.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace ClockText {
+
+namespace {
+QString twoDigits(int n) {
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+} // namespace
+
+QString hhmm(int minutes) {
+    const int hour = static_cast<int>(std::floor(minutes / 60.0));
+    const int minute = minutes - 60 * hour;
+    const bool pm = hour > 11;
+    const int shown = hour > 12 ? hour - 12 : hour;
+    return twoDigits(shown) + QLatin1Char(':') + twoDigits(minute) +
+           (pm ? QStringLiteral(" PM") : QStringLiteral(" AM"));
+}
+
+std::optional<int> parse(const QString& text) {
+    const QString t = text.trimmed();
+    static const QRegularExpression clock(QStringLiteral("^(\\d{1,2}):(\\d{2})\\s*([AaPp])[Mm]$"));
+    static const QRegularExpression plain(QStringLiteral("^\\d{1,4}$"));
+    int minutes = -1;
+    if (const auto m = clock.match(t); m.hasMatch()) {
+        int hour = m.captured(1).toInt();
+        const int minute = m.captured(2).toInt();
+        const bool pm = m.captured(3).compare(QLatin1String("p"), Qt::CaseInsensitive) == 0;
+        if (hour > 12 || minute > 59)
+            return std::nullopt;
+        // "12:30 PM" is half past noon, "12:30 AM" half past midnight.
+        if (hour == 12)
+            hour = 0;
+        minutes = (hour + (pm ? 12 : 0)) * 60 + minute;
+    } else if (plain.match(t).hasMatch()) {
+        minutes = t.toInt();
+    }
+    if (minutes < 0 || minutes > 1439)
+        return std::nullopt;
+    return minutes;
+}
+
+QString slotLabel(int day, int minutes) {
+    return QStringLiteral("Day ") + twoDigits(day) + QStringLiteral(" --  ") + hhmm(minutes);
+}
+
+std::vector<QString> slotLabels(int count, int dayStart, int dayFinish, int averageMinutes) {
+    std::vector<QString> labels;
+    if (count <= 0)
+        return labels;
+    labels.reserve(static_cast<size_t>(count));
+    int day = 1;
+    int t = dayStart;
+    labels.push_back(slotLabel(day, t));
+    for (int i = 1; i < count; ++i) {
+        t += averageMinutes;
+        // The slot stays on its day only when its match ends before the finish.
+        if (!(dayFinish - averageMinutes > t)) {
+            ++day;
+            t = dayStart;
+        }
+        labels.push_back(slotLabel(day, t));
+    }
+    return labels;
+}
+
+QString headingText(int field) {
+    if (field == 0)
+        return QStringLiteral("Day & Time");
+    return QStringLiteral("Event/Match ") + QString::number(field);
+}
+
+} // namespace ClockText

@@ -1,0 +1,117 @@
+#include "tournament/schedule/Estimate.h"
+
+#include "platform/Cell.h"
+#include "tournament/schedule/ClockText.h"
+#include "tournament/schedule/ScheduleSettings.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "tournament/store/Session.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Estimate {
+
+namespace {
+
+// Computed minutes round to the nearest whole minute, a half to the even
+// neighbour.
+int evenRound(double v) {
+    return static_cast<int>(std::nearbyint(v));
+}
+
+// The matches still to play of a chosen event, as the draws keep them.
+int toPlay(const Table& events, int e, bool knockout) {
+    if (knockout) {
+        const int row = Rows::koBlockRow(e);
+        return Cell::same(events.value(row, EV::KoDrawMade), 1) ? events.toInt(row, EV::KoToPlay)
+                                                                : 0;
+    }
+    for (int s = 1; s <= 8; ++s) {
+        const int row = Rows::rrSheetRow(e, s);
+        if (Cell::same(events.value(row, EV::RrSheetUsed), 1))
+            return events.toInt(row, EV::RrEventToPlay);
+    }
+    return 0;
+}
+
+} // namespace
+
+Result compute(const Session& session, const Inputs& in) {
+    Result r;
+    const Table& fees = session.entryFees();
+    const Table& events = session.events();
+    const Table& sch = session.schedule();
+    const int last = std::clamp(in.eventCount, 0, Rows::MaxEvents);
+    for (int e = 1; e <= last; ++e) {
+        const auto i = static_cast<size_t>(e - 1);
+        if (!in.selected[i])
+            continue;
+        const int category = fees.toInt(Rows::eventRow(e), EF::EventType);
+        const double perMatch = fees.toNumber(Rows::eventRow(e), EF::EventMatchMinutes);
+        const int n = toPlay(events, e, in.knockout[i]);
+        if (category >= 0 && category < Categories)
+            r.categoryMatches[static_cast<size_t>(category)] += n;
+        r.matchMinutes[i] = evenRound(r.matchMinutes[i] + n * perMatch);
+        (in.knockout[i] ? r.knockout : r.roundRobin) += n;
+    }
+    for (int n : r.categoryMatches)
+        r.total += n;
+    for (int e = 0; e < last; ++e)
+        r.totalMinutes += r.matchMinutes[static_cast<size_t>(e)];
+    if (r.total != 0 && r.totalMinutes != 0)
+        r.averageMinutes = static_cast<int>(std::round(double(r.totalMinutes) / r.total));
+
+    r.hasCourts = in.courts > 0;
+    if (r.hasCourts) {
+        r.timePerCourt = evenRound(double(r.totalMinutes) / in.courts);
+        int days = 1;
+        int end = in.dayStart + r.timePerCourt;
+        for (int pass = 0; pass < 50 && end > in.dayFinish; ++pass) {
+            ++days;
+            end -= in.dayFinish - in.dayStart;
+        }
+        r.days = QString::number(days);
+        r.finish = ClockText::hhmm(end + r.averageMinutes);
+    }
+    r.extraSlots = Cell::same(sch.value(ScheduleSettings::ExtraSlotsRecord, SC::ExtraSlots), 1);
+    if (r.extraSlots) {
+        r.days = sch.text(ScheduleSettings::ScheduleDaysRecord, SC::ScheduleDays);
+        r.finish = sch.text(ScheduleSettings::ScheduleFinishRecord, SC::ScheduleFinish);
+    }
+    return r;
+}
+
+void storeDaysAndFinish(Table& sch, const Result& r) {
+    if (r.extraSlots || !r.hasCourts)
+        return;
+    sch.set(ScheduleSettings::ScheduleDaysRecord, SC::ScheduleDays, r.days);
+    sch.set(ScheduleSettings::ScheduleFinishRecord, SC::ScheduleFinish, r.finish);
+}
+
+QString matchesText(int matches) {
+    return QString::number(matches) + QStringLiteral("   Matches");
+}
+
+QString hoursAndMinutes(int minutes) {
+    return QString::number(minutes / 60) + QLatin1Char(':') +
+           QStringLiteral("%1").arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString categoryName(int category) {
+    static const char* const names[Categories] = {"Mens Singles", "Womens Singles", "Mens Doubles",
+                                                  "Womens Doubles", "Mixed Doubles"};
+    if (category < 0 || category >= Categories)
+        return QString();
+    return QString::fromLatin1(names[category]);
+}
+
+QString categoryCaption(int category, bool ticked, int matches) {
+    if (ticked)
+        return categoryName(category) + QStringLiteral(" (ALL)");
+    if (matches != 0)
+        return categoryName(category) + QStringLiteral(" (NOT ALL)");
+    return categoryName(category);
+}
+
+} // namespace Estimate

@@ -1,0 +1,142 @@
+#include "tournament/schedule/HighlightLists.h"
+
+#include "platform/Cell.h"
+#include "platform/Table.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+
+#include <algorithm>
+
+namespace HighlightLists {
+
+namespace {
+
+constexpr int Slots = 6;
+
+Item fixed(Item::Kind kind, const char* text) {
+    Item i;
+    i.kind = kind;
+    i.first = QString::fromLatin1(text);
+    return i;
+}
+
+Item playerItem(const Table& players, int row) {
+    Item i;
+    i.kind = Item::Player;
+    i.first = players.text(row, PD::PlayersSurnameName);
+    i.second = players.text(row, PD::PlayersChristianName);
+    if (i.second.isEmpty())
+        i.second = players.text(row, PD::PlayersInitial);
+    i.player = players.toInt(row, PD::PlayerNumber);
+    return i;
+}
+
+bool isChosen(const std::array<bool, 61>& selected, int event) {
+    return event >= 1 && event <= static_cast<int>(selected.size()) &&
+           selected[static_cast<size_t>(event - 1)];
+}
+
+} // namespace
+
+QString eventText(int event) {
+    return QStringLiteral("Event No.  ") + QStringLiteral("%1").arg(event, 2, 10, QLatin1Char('0'));
+}
+
+Lists build(const Table& players, int eventCount, const std::array<bool, 61>& selected,
+            const SchedulingList::EventTable& events) {
+    using namespace SchedulingList;
+    Lists out;
+    const int last = std::clamp(eventCount, 0, Rows::MaxEvents);
+    // The chosen events named by the table, in event order.
+    std::vector<int> chosen;
+    for (int i = 0; i < last; ++i) {
+        const int e = events[static_cast<size_t>(i)][EventColumn];
+        if (selected[static_cast<size_t>(i)] && e != 0) {
+            chosen.push_back(e);
+            Item item;
+            item.kind = Item::Event;
+            item.first = eventText(e);
+            item.event = e;
+            out.items.push_back(item);
+        }
+    }
+    for (int i = 0; i < last; ++i) {
+        const auto& row = events[static_cast<size_t>(i)];
+        if (!selected[static_cast<size_t>(i)] || row[EventColumn] == 0 || row[DrawTypeColumn] != 0)
+            continue;
+        for (int k = 1; k <= 8; ++k) {
+            if (!codeHasSheet(row[SheetsColumn], k))
+                continue;
+            Item item;
+            item.kind = Item::Sheet;
+            item.first = eventText(row[EventColumn]);
+            item.second = QStringLiteral("Sheet ") + QString::number(k);
+            item.event = row[EventColumn];
+            item.sheet = k;
+            out.items.push_back(item);
+        }
+    }
+    // The players, in name order: an open entry in a chosen event lists a
+    // player once; a second such entry lists him among the multi-event
+    // players too.
+    std::array<bool, Rows::MaxEvents + 1> isChosenNumber{};
+    for (int e : chosen)
+        if (e >= 1 && e <= Rows::MaxEvents)
+            isChosenNumber[static_cast<size_t>(e)] = true;
+    for (int r = 0; r < players.rowCount(); ++r) {
+        int open = 0;
+        for (int slot = 1; slot <= Slots; ++slot) {
+            const int e = players.toInt(r, Rows::enteredEventField(slot));
+            if (e >= 1 && e <= Rows::MaxEvents && isChosenNumber[static_cast<size_t>(e)] &&
+                players.toInt(r, Rows::eventFinishedField(slot)) == 0)
+                ++open;
+        }
+        if (open >= 1)
+            out.items.push_back(playerItem(players, r));
+        if (open >= 2)
+            out.multiEventPlayers.push_back(playerItem(players, r));
+    }
+    return out;
+}
+
+std::vector<Item> highlightList(const Lists& lists) {
+    std::vector<Item> out = {fixed(Item::NoHighlight, "No Highlight"),
+                             fixed(Item::AllEvents, "All Events")};
+    out.insert(out.end(), lists.items.begin(), lists.items.end());
+    return out;
+}
+
+std::vector<Item> printList(const Lists& lists) {
+    std::vector<Item> out = {fixed(Item::AllMatches, "All Matches"),
+                             fixed(Item::AllPlayers, "All Players")};
+    out.insert(out.end(), lists.items.begin(), lists.items.end());
+    return out;
+}
+
+std::vector<Item> multiEventList(const Lists& lists) {
+    std::vector<Item> out = {fixed(Item::NoHighlight, "No Highlight")};
+    out.insert(out.end(), lists.multiEventPlayers.begin(), lists.multiEventPlayers.end());
+    return out;
+}
+
+PlayerCounts countPlayers(const Table& players, const std::array<bool, 61>& selected) {
+    PlayerCounts c;
+    for (int r = 0; r < players.rowCount(); ++r) {
+        if (players.isEmpty(r, PD::PlayersSurnameName))
+            continue;
+        for (int slot = 1; slot <= Slots; ++slot) {
+            const QVariant& entered = players.value(r, Rows::enteredEventField(slot));
+            if (Cell::isEmpty(entered) || Cell::toInt(entered) == 0)
+                continue;
+            if (!isChosen(selected, Cell::toInt(entered)) ||
+                players.toInt(r, Rows::eventFinishedField(slot)) != 0)
+                continue;
+            (players.toInt(r, PD::PlayersSex) == 0 ? c.men : c.women) += 1;
+            break;
+        }
+    }
+    c.all = c.men + c.women;
+    return c;
+}
+
+} // namespace HighlightLists

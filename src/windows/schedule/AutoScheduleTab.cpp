@@ -1,0 +1,39 @@
+#include "windows/schedule/AutoScheduleTab.h"
+
+#include "ui/FormLayout.h"
+#include "ui/WidgetColours.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace FormLayout;
+
+AutoScheduleTab::AutoScheduleTab(QWidget* parent) : ScheduleGridTab(parent) {
+    compileButton = button(this, QStringLiteral("COMPILE"), 120, 60, 1500, 375);
+    rrGapBox = new QCheckBox(QStringLiteral("1 Match Gap R-R"), this);
+    place(rrGapBox, 1800, 90, 2160, 315);
+    koGapBox = new QCheckBox(QStringLiteral("1 Match Gap K-O"), this);
+    place(koGapBox, 4020, 90, 2160, 315);
+    separateBox = new QCheckBox(QStringLiteral("Separate Players in more than 1 event"), this);
+    separateBox->setToolTip(QStringLiteral("Separate players that are in more than 1 event."));
+    place(separateBox, 6240, 90, 3900, 315);
+    multiEventBox = new QCheckBox(QStringLiteral("List Players in Multi Events Only"), this);
+    multiEventBox->setToolTip(
+        QStringLiteral("For selecting to show players in multible events only."));
+    place(multiEventBox, 10200, 90, 3540, 315);
+    // Beside the saved-schedules panel, which opens below the bar at the
+    // right.
+    selectScheduleButton =
+        button(this, QStringLiteral("Select Schedule"), 18120, 60, 1680, 375,
+               QStringLiteral("Open the box to open, save and delete schedules."));
+    scheduleName = new QLabel(this);
+    scheduleName->setAutoFillBackground(true);
+    scheduleName->setAlignment(Qt::AlignCenter);
+    place(scheduleName, 13860, 510, 5940, 315);
+}
+
+void AutoScheduleTab::showScheduleName(const QString& text, qint64 back, qint64 fore) {
+    scheduleName->setText(text);
+    WidgetColours::setColours(scheduleName, back, fore);
+}

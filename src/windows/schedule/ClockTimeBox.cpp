@@ -1,0 +1,33 @@
+#include "windows/schedule/ClockTimeBox.h"
+
+#include "tournament/schedule/ClockText.h"
+
+#include <QRegularExpression>
+
+ClockTimeBox::ClockTimeBox(QWidget* parent) : QSpinBox(parent) {
+    setRange(0, 1439);
+    setSingleStep(15);
+    setKeyboardTracking(false);
+    setAlignment(Qt::AlignCenter);
+}
+
+void ClockTimeBox::showMinutes(int minutes) {
+    const QSignalBlocker quiet(this);
+    setValue(minutes);
+}
+
+QString ClockTimeBox::textFromValue(int value) const {
+    return ClockText::hhmm(value);
+}
+
+int ClockTimeBox::valueFromText(const QString& text) const {
+    return ClockText::parse(text).value_or(value());
+}
+
+QValidator::State ClockTimeBox::validate(QString& text, int& /*pos*/) const {
+    // Digits, a colon, blanks and the letters of AM and PM may be typed.
+    static const QRegularExpression typable(QStringLiteral("^[0-9: aApPmM]*$"));
+    if (!typable.match(text).hasMatch())
+        return QValidator::Invalid;
+    return ClockText::parse(text) ? QValidator::Acceptable : QValidator::Intermediate;
+}

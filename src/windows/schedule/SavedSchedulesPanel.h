@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QFrame>
+
+class App;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class ScheduleWindow;
+
+// The panel for saved schedules: save the current schedule under a name,
+// open a saved one (for time changes and printing only), go back to the
+// current one, delete a saved one. Its list offers only the saved
+// schedules of the file and cannot be typed into.
+class SavedSchedulesPanel : public QFrame {
+    Q_OBJECT
+public:
+    SavedSchedulesPanel(App& app, ScheduleWindow& window, QWidget* parent = nullptr);
+
+    // Lists the saved schedules of the file, none chosen.
+    void fill();
+    // The listed name chosen; empty when none.
+    QString chosenName() const;
+
+    // Handlers.
+    void onSaveClicked();
+    void onOpenClicked();
+    void onCurrentClicked();
+    void onDeleteClicked();
+    void onCancelClicked();
+
+    QLabel* instructions = nullptr;
+    QComboBox* scheduleList = nullptr;
+    QPushButton* currentButton = nullptr;
+    QPushButton* openButton = nullptr;
+    QLineEdit* nameEdit = nullptr;
+    QPushButton* saveButton = nullptr;
+    QPushButton* deleteButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showNoneChosen(const QString& action);
+
+    App& app_;
+    ScheduleWindow& window_;
+};

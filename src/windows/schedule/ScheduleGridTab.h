@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QWidget>
+
+class DropCombo;
+class QLabel;
+class ScheduleGrid;
+
+// What the automatic and the manual schedule tabs have alike: their grid,
+// taking the room the tab has below its controls, and the highlight lists
+// of all events, sheets and players or of the players in several events,
+// one of the two in front, each with its information label.
+class ScheduleGridTab : public QWidget {
+    Q_OBJECT
+public:
+    explicit ScheduleGridTab(QWidget* parent = nullptr);
+
+    // The list of the players in several events in front, or the other.
+    void showMultiEventList(bool multi);
+
+    DropCombo* highlightList = nullptr;
+    DropCombo* multiHighlightList = nullptr;
+    QLabel* highlightInfo = nullptr;
+    QLabel* multiHighlightInfo = nullptr;
+    ScheduleGrid* grid = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+};

@@ -1,0 +1,628 @@
+// The pre-scheduling window: its layout, its start-up, the options, the
+// highlight lists, the grids, the tabs, the saved schedules and the bar.
+
+#include "windows/schedule/ScheduleWindow.h"
+
+#include "platform/Cell.h"
+#include "platform/DbError.h"
+#include "shell/App.h"
+#include "shell/NavBar.h"
+#include "tournament/schedule/HighlightLists.h"
+#include "tournament/schedule/SavedSchedules.h"
+#include "tournament/schedule/ScheduleColours.h"
+#include "tournament/schedule/ScheduleSettings.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "ui/DropCombo.h"
+#include "ui/FormLayout.h"
+#include "ui/WidgetColours.h"
+#include "windows/schedule/AutoScheduleTab.h"
+#include "windows/schedule/ColourTab.h"
+#include "windows/schedule/HighlightListModel.h"
+#include "windows/schedule/ManualScheduleTab.h"
+#include "windows/schedule/SavedSchedulesPanel.h"
+#include "windows/schedule/ScheduleGrid.h"
+#include "windows/schedule/ScheduleGridModel.h"
+#include "windows/schedule/SetupTab.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+
+using namespace FormLayout;
+using ScheduleSettings::Option;
+
+namespace {
+constexpr int kOwnButton = static_cast<int>(WinId::PreShed);
+constexpr int kFinishMs = 100;
+const QString kSelectSchedule = QStringLiteral("Select Schedule");
+const QString kCloseSelect = QStringLiteral("Close Select");
+const QString kTwoMatchTip =
+    QStringLiteral("Left mouse click for a 2 match rest period between matches.");
+const QString kOneMatchTip =
+    QStringLiteral("Left mouse click for a 1 match rest period between matches.");
+
+// Unticks a box set by code and runs what its click would run; a box not
+// ticked is left alone, as a box set to the value it holds tells nobody.
+void untick(QCheckBox* box, const std::function<void()>& handling) {
+    if (!box->isChecked())
+        return;
+    {
+        const QSignalBlocker quiet(box);
+        box->setChecked(false);
+    }
+    handling();
+}
+
+void setQuietly(QCheckBox* box, bool ticked) {
+    const QSignalBlocker quiet(box);
+    box->setChecked(ticked);
+}
+} // namespace
+
+ScheduleWindow::ScheduleWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(app) {
+    setWindowTitle(QStringLiteral("Pre Scheduling"));
+    finishTimer.setSingleShot(true);
+    returnTimer.setSingleShot(true);
+    build();
+    wireHandlers();
+}
+
+ScheduleWindow::~ScheduleWindow() = default;
+
+// ---------------------------------------------------------------------------
+// Layout
+
+void ScheduleWindow::build() {
+    WidgetColours::setBackColour(this, 0x00FFFFFF);
+    setMinimumSize(tw(20145), tw(9960));
+    navBar = new NavBar(app_.windows(), this);
+    tabs = new QTabWidget(this);
+    place(tabs, 60, 480, 20025, 9420);
+    setup = new SetupTab(app_, *this);
+    autoTab = new AutoScheduleTab;
+    manualTab = new ManualScheduleTab;
+    colourTab = new ColourTab;
+    const struct {
+        QWidget* page;
+        const char* caption;
+        const char* tip;
+    } pages[] = {
+        {setup, "Select Events to Schedule.", "Select all events for this schedule of matches"},
+        {autoTab, "Auto Schedule for Selected Events.",
+         "Compile and set match times for the events selected."},
+        {manualTab, "Manually Schedule for Selected Events.",
+         "Manually schedule matches and times."},
+        {colourTab, "Colour Information.", "Show information on the colour coding."},
+    };
+    for (const auto& p : pages) {
+        const int i = tabs->addTab(p.page, QString::fromLatin1(p.caption));
+        tabs->setTabToolTip(i, QString::fromLatin1(p.tip));
+    }
+    savedSchedules = new SavedSchedulesPanel(app_, *this, this);
+    place(savedSchedules, 13860, 960, 4155, 5235);
+
+    highlightItems = new HighlightListModel(this);
+    multiEventItems = new HighlightListModel(this);
+    printChoices = new HighlightListModel(this);
+    autoTab->highlightList->setModel(highlightItems);
+    manualTab->highlightList->setModel(highlightItems);
+    autoTab->multiHighlightList->setModel(multiEventItems);
+    manualTab->multiHighlightList->setModel(multiEventItems);
+}
+
+void ScheduleWindow::wireHandlers() {
+    connect(navBar, &NavBar::pressed, this, &ScheduleWindow::onNavBarPressed);
+    connect(tabs, &QTabWidget::currentChanged, this, &ScheduleWindow::onTabChanged);
+    for (int option = Option::RrGapOption; option <= Option::MultiManualOption; ++option)
+        connect(optionBox(option), &QCheckBox::clicked, this,
+                [this, option] { onOptionToggled(option); });
+    connect(autoTab->separateBox, &QCheckBox::clicked, this, &ScheduleWindow::onSeparateToggled);
+    connect(autoTab->selectScheduleButton, &QPushButton::clicked, this,
+            &ScheduleWindow::onSelectScheduleClicked);
+    connect(&finishTimer, &QTimer::timeout, this, &ScheduleWindow::finishStartUp);
+    connect(&returnTimer, &QTimer::timeout, this, &ScheduleWindow::finishReturn);
+}
+
+void ScheduleWindow::resizeEvent(QResizeEvent* event) {
+    ChildWindow::resizeEvent(event);
+    // The tabs take all the room the window has; the panel of saved
+    // schedules stays in front of them.
+    tabs->setGeometry(tw(60), tw(480), std::max(width() - tw(60) - 4, tw(2000)),
+                      std::max(height() - tw(480) - 4, tw(2000)));
+    savedSchedules->raise();
+}
+
+QCheckBox* ScheduleWindow::optionBox(int option) const {
+    switch (option) {
+    case Option::RrGapOption:
+        return autoTab->rrGapBox;
+    case Option::KoGapOption:
+        return autoTab->koGapBox;
+    case Option::RrOneCourtOption:
+        return setup->oneCourtBox;
+    case Option::OneSheetPerCourtOption:
+        return setup->oneSheetPerCourtBox;
+    case Option::MultiAutoOption:
+        return autoTab->multiEventBox;
+    case Option::MultiManualOption:
+        return manualTab->multiEventBox;
+    default:
+        return nullptr;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Start-up
+
+bool ScheduleWindow::load() {
+    startUp();
+    return true;
+}
+
+void ScheduleWindow::restart() {
+    startUp();
+}
+
+void ScheduleWindow::step(const QString& routine, const std::function<void()>& body) {
+    app_.guard(routine, body);
+}
+
+bool ScheduleWindow::act(const QString& routine, const std::function<void()>& body) {
+    if (app_.guard(routine, body))
+        return true;
+    startUp();
+    return false;
+}
+
+void ScheduleWindow::startUp() {
+    noStaleMark_ = true;
+    autoStale_ = false;
+    manualStale_ = false;
+    closeSavedSchedules();
+    optionsByCode_ = false;
+    doingMulti_ = false;
+    for (QLabel* info : {autoTab->highlightInfo, autoTab->multiHighlightInfo,
+                         manualTab->highlightInfo, manualTab->multiHighlightInfo})
+        info->clear();
+    ignoreEvents_ = true;
+    step(QStringLiteral("PreShed LoadDS Routine."), [&] { restoreSettings(); });
+    navBar->showLine(kOwnButton);
+    step(QStringLiteral("PreShed Form Load Routine."), [&] {
+        // The set-up option that checks the times of matches moved by hand.
+        autoCheck_ = app_.session.entryFees().toInt(Rows::optionRow(4), EF::OptionFlag) == 1;
+        setup->closePanels();
+        navBar->colour(kOwnButton, ScheduleColours::Info, ScheduleColours::NavButton);
+    });
+    step(QStringLiteral("PreShed SetNumCourts Routine."), [&] { setup->fillCourts(); });
+    step(QStringLiteral("PreShed Fill_Rr_Ko Routine."), [&] { setup->readDrawTypes(); });
+    step(QStringLiteral("PreShed Fill_Vsfg Routine."), [&] { setup->fillIndividualEvents(); });
+    ignoreEvents_ = false;
+    step(QStringLiteral("PreShed Fill_Vsfgp Routine."), [&] { setup->fillPriorityGrid(); });
+    step(QStringLiteral("PreShed Fill_Players Routine."), [&] { setup->fillPlayerCounts(); });
+    step(QStringLiteral("PreShed Fill_AllSel Routine."), [&] { setup->fillSelectedEvents(); });
+    step(QStringLiteral("PreShed Fill_PriSel Routine."), [&] { setup->fillSchedulingList(); });
+    step(QStringLiteral("PreShed Grid_ds  Routine."), [&] { showGrids(); });
+    checkPlayers();
+    step(QStringLiteral("PreShed SetUpReport Routine."), [&] { setUpReport(); });
+    autoTab->showScheduleName(QStringLiteral("Schedule Name : ") + app_.session.scheduleTable,
+                              ScheduleColours::CellBack, ScheduleColours::CellText);
+    updatePlayedMarks();
+    step(QStringLiteral("PreShed R1_Set Routine."), [&] { refillHighlightLists(); });
+    finishTimer.start(kFinishMs);
+}
+
+void ScheduleWindow::finishStartUp() {
+    finishTimer.stop();
+    noStaleMark_ = false;
+    if (tabs->currentIndex() != ManualPage)
+        showManualSelection(false);
+    ignoreEvents_ = false;
+    reapplyHighlight();
+}
+
+void ScheduleWindow::finishReturn() {
+    returnTimer.stop();
+    showManualSelection(false);
+    reapplyHighlight();
+}
+
+void ScheduleWindow::restoreSettings() {
+    Table& sch = app_.session.schedule();
+    const ScheduleSettings::Restored r =
+        ScheduleSettings::restore(sch, app_.g.eventCount, setup->priorities().order);
+    setup->showDayTimes(r.dayStart, r.dayFinish);
+    setup->showCategories(r.categories);
+    for (int option = 0; option < ScheduleSettings::RestoredOptions; ++option)
+        setQuietly(optionBox(option), r.options[static_cast<size_t>(option)]);
+    setQuietly(autoTab->separateBox, r.separateMulti);
+    // In the one-court mode a round-robin player rests one match, and the
+    // order is the mode's own.
+    const bool oneCourt = setup->oneCourtBox->isChecked();
+    if (oneCourt)
+        setQuietly(autoTab->rrGapBox, false);
+    showRestGap(Option::RrGapOption);
+    showRestGap(Option::KoGapOption);
+    setup->oneSheetPerCourtBox->setEnabled(oneCourt);
+    rrOneCourt_ = oneCourt;
+    setup->showPriorityButtons(!oneCourt);
+    autoTab->rrGapBox->setEnabled(!oneCourt && tabs->isTabEnabled(SetupPage));
+    manualTab->showManualRows(r.manualRows);
+    curManualRows_ = r.manualRows;
+}
+
+void ScheduleWindow::showRestGap(int option) {
+    QCheckBox* box = optionBox(option);
+    const bool two = box->isChecked();
+    const QString kind =
+        option == Option::RrGapOption ? QStringLiteral("R-R") : QStringLiteral("K-O");
+    box->setText(QStringLiteral("%1 Match Gap ").arg(two ? 2 : 1) + kind);
+    box->setToolTip(two ? kOneMatchTip : kTwoMatchTip);
+    (option == Option::RrGapOption ? gapRr_ : gapKo_) = two ? 2 : 1;
+}
+
+void ScheduleWindow::setUpReport() {
+    restorePrintOptions();
+    Table& sch = app_.session.schedule();
+    const int record = ScheduleSettings::MultiModeRecord;
+    if (sch.isEmpty(record, SC::MultiMode))
+        sch.set(record, SC::MultiMode, 0);
+    const bool multi = Cell::same(sch.value(record, SC::MultiMode), 1);
+    setQuietly(autoTab->multiEventBox, multi);
+    setQuietly(manualTab->multiEventBox, multi);
+    doingMulti_ = multi;
+    showMultiEventLists(multi);
+    setup->priorities().next = ScheduleSettings::nextPriority(sch);
+    if (setup->priorities().next < 1)
+        setup->clearAllPriorities();
+}
+
+// ---------------------------------------------------------------------------
+// Stale schedules
+
+void ScheduleWindow::markStale() {
+    if (noStaleMark_)
+        return;
+    autoStale_ = true;
+    manualStale_ = true;
+}
+
+void ScheduleWindow::clearStale() {
+    autoStale_ = false;
+    manualStale_ = false;
+}
+
+void ScheduleWindow::warnStale(bool automatic) {
+    const QString which = automatic ? QStringLiteral("auto") : QStringLiteral("manual");
+    const QString what =
+        automatic ? QStringLiteral("re compile the auto") : QStringLiteral("re do the manual");
+    app_.dialogs().message(QStringLiteral("No Player Found"),
+                           QStringLiteral("Changes were made in events to be scheduled,\nYou must "
+                                          "%1 schedule for the changes\nto be incorporated in the "
+                                          "%2 schedule tab")
+                               .arg(what, which),
+                           Dialogs::Buttons::Ok);
+}
+
+// ---------------------------------------------------------------------------
+// Options
+
+void ScheduleWindow::onOptionToggled(int option) {
+    if (ignoreEvents_)
+        return;
+    act(QStringLiteral("PreShed Ck1 Click  Routine."), [&] { optionStep(option); });
+}
+
+void ScheduleWindow::onSeparateToggled() {
+    act(QStringLiteral("PreShed Ck2 Click  Routine."), [&] { separateStep(); });
+}
+
+void ScheduleWindow::optionStep(int option) {
+    closeSavedSchedules();
+    app_.session.schedule().set(option, SC::SchOption, optionBox(option)->isChecked() ? 1 : 0);
+    switch (option) {
+    case Option::RrGapOption:
+    case Option::KoGapOption:
+        showRestGap(option);
+        break;
+    case Option::RrOneCourtOption:
+        oneCourtStep();
+        break;
+    case Option::MultiAutoOption:
+    case Option::MultiManualOption:
+        multiEventStep(option);
+        break;
+    default:
+        break;
+    }
+    markStale();
+}
+
+void ScheduleWindow::separateStep() {
+    app_.session.schedule().set(ScheduleSettings::SeparateMultiRecord, SC::SeparateMulti,
+                                autoTab->separateBox->isChecked() ? 1 : 0);
+    if (autoTab->separateBox->isChecked() && setup->oneCourtBox->isChecked()) {
+        app_.dialogs().message(QStringLiteral("Not Allowed"),
+                               QStringLiteral("You cannot have \"RR sheets on one court only.\" "
+                                              "set to checked\nIt has now been set to not checked"),
+                               Dialogs::Buttons::Ok);
+        optionsByCode_ = true;
+        untick(setup->oneCourtBox, [&] { optionStep(Option::RrOneCourtOption); });
+    }
+}
+
+void ScheduleWindow::refreshOneCourtMode() {
+    optionsByCode_ = true;
+    optionStep(Option::RrOneCourtOption);
+    optionsByCode_ = false;
+}
+
+void ScheduleWindow::oneCourtStep() {
+    if (optionsByCode_) {
+        optionsByCode_ = false;
+    } else if (autoTab->separateBox->isChecked() && setup->oneCourtBox->isChecked()) {
+        app_.dialogs().message(
+            QStringLiteral("Not Allowed"),
+            QStringLiteral("You cannot have \"Separate Players in more than 1 event\" set to "
+                           "checked\nIt has now been set to not checked"),
+            Dialogs::Buttons::Ok);
+        untick(autoTab->separateBox, [&] { separateStep(); });
+    }
+    setup->clearPriorityGrid();
+    setup->clearSchedulingOrder();
+    if (setup->oneCourtBox->isChecked()) {
+        setup->oneSheetPerCourtBox->setEnabled(true);
+        setup->forgetPriorityOrder();
+        fillOneCourtOrder();
+        setup->fillSchedulingList();
+        setup->showPriorityButtons(false);
+        rrOneCourt_ = true;
+        untick(autoTab->rrGapBox, [&] { optionStep(Option::RrGapOption); });
+        autoTab->rrGapBox->setToolTip(kTwoMatchTip);
+        autoTab->rrGapBox->setEnabled(false);
+    } else {
+        untick(setup->oneSheetPerCourtBox, [&] { optionStep(Option::OneSheetPerCourtOption); });
+        setup->oneSheetPerCourtBox->setEnabled(false);
+        setup->fillSchedulingList();
+        setup->showPriorityButtons(true);
+        rrOneCourt_ = false;
+        autoTab->rrGapBox->setEnabled(tabs->isTabEnabled(SetupPage));
+    }
+}
+
+void ScheduleWindow::multiEventStep(int option) {
+    // The two boxes always agree, and so do their records.
+    const bool multi = optionBox(option)->isChecked();
+    const int partner =
+        option == Option::MultiAutoOption ? Option::MultiManualOption : Option::MultiAutoOption;
+    setQuietly(optionBox(partner), multi);
+    Table& sch = app_.session.schedule();
+    sch.set(partner, SC::SchOption, multi ? 1 : 0);
+    doingMulti_ = multi;
+    showMultiEventLists(multi);
+    sch.set(ScheduleSettings::MultiModeRecord, SC::MultiMode, multi ? 1 : 0);
+    noStaleMark_ = true;
+    refillHighlightLists();
+    for (DropCombo* list : {autoTab->multiHighlightList, manualTab->multiHighlightList}) {
+        if (list->count() > 0)
+            list->setCurrentIndex(0);
+        list->setBoxText(QString());
+    }
+    reapplyHighlight();
+    if (tabs->currentIndex() == ManualPage && manualTab->eventChoice->count() > 0)
+        manualTab->eventChoice->setCurrentIndex(0);
+}
+
+void ScheduleWindow::showMultiEventLists(bool multi) {
+    autoTab->showMultiEventList(multi);
+    manualTab->showMultiEventList(multi);
+}
+
+// ---------------------------------------------------------------------------
+// Highlight lists and grids
+
+void ScheduleWindow::refillHighlightLists() {
+    const Table& players = app_.session.players();
+    if (players.rowCount() == 0)
+        return;
+    Table& sch = app_.session.schedule();
+    const ScheduleSettings::GridSizes sizes = ScheduleSettings::gridSizes(sch);
+    curGridCourts_ = sizes.courts;
+    curGridRows_ = sizes.autoRows;
+    curManualRows_ = sizes.manualRows;
+    autoTab->grid->cells()->clearMarks(curGridRows_, curGridCourts_);
+    manualTab->grid->cells()->clearMarks(curManualRows_, curGridCourts_);
+
+    const HighlightLists::Lists lists = HighlightLists::build(
+        players, app_.g.eventCount, setup->selection().selected, setup->eventTable());
+    highlightItems->setItems(HighlightLists::highlightList(lists));
+    printChoices->setItems(HighlightLists::printList(lists));
+    multiEventItems->setItems(HighlightLists::multiEventList(lists));
+
+    if (doingMulti_ && lists.multiEventPlayers.empty()) {
+        app_.dialogs().message(
+            QStringLiteral("No Players"),
+            QStringLiteral("Their are no players that are in more than one of the selected "
+                           "events.\nIt will revert to normal highlight selection."),
+            Dialogs::Buttons::Ok);
+        setQuietly(autoTab->multiEventBox, false);
+        setQuietly(manualTab->multiEventBox, false);
+        doingMulti_ = false;
+        showMultiEventLists(false);
+        sch.set(ScheduleSettings::MultiModeRecord, SC::MultiMode, 0);
+        noStaleMark_ = true;
+    }
+    for (DropCombo* list : {autoTab->highlightList, manualTab->highlightList,
+                            autoTab->multiHighlightList, manualTab->multiHighlightList}) {
+        if (list->count() > 0)
+            list->setCurrentIndex(0);
+    }
+    fillEventChoice();
+    for (DropCombo* list :
+         {autoTab->highlightList, manualTab->highlightList, manualTab->eventChoice,
+          autoTab->multiHighlightList, manualTab->multiHighlightList})
+        list->setMaxVisibleItems(std::clamp(list->count(), 1, 10));
+}
+
+void ScheduleWindow::showGrids() {
+    const Table& sch = app_.session.schedule();
+    const ScheduleSettings::GridSizes sizes = ScheduleSettings::gridSizes(sch);
+    curGridCourts_ = sizes.courts;
+    curGridRows_ = sizes.autoRows;
+    curManualRows_ = sizes.manualRows;
+    autoTab->grid->showRecords(sch, Rows::schAutoRow(0), sizes.autoRows + 1, sizes.courts + 1);
+    manualTab->grid->showRecords(sch, Rows::schManualRow(0), sizes.manualRows + 1,
+                                 sizes.courts + 1);
+    // The last time slot with a match on the first court; kept when none has.
+    const ScheduleGridModel* cells = autoTab->grid->cells();
+    for (int r = 1; r < cells->gridRows(); ++r)
+        if (!cells->text(r, 1).isEmpty())
+            lastFilledRow_ = r;
+}
+
+// ---------------------------------------------------------------------------
+// Saved schedules
+
+bool ScheduleWindow::savedSchedulesOpen() const {
+    return savedSchedules->isVisible();
+}
+
+void ScheduleWindow::onSelectScheduleClicked() {
+    if (autoTab->selectScheduleButton->text() != kSelectSchedule) {
+        closeSavedSchedules();
+        return;
+    }
+    autoTab->selectScheduleButton->setText(kCloseSelect);
+    place(savedSchedules, 13860, 960, 4155, 5235);
+    savedSchedules->show();
+    savedSchedules->raise();
+    savedSchedules->fill();
+}
+
+void ScheduleWindow::closeSavedSchedules() {
+    autoTab->selectScheduleButton->setText(kSelectSchedule);
+    savedSchedules->hide();
+}
+
+void ScheduleWindow::openSchedule(const QString& name) {
+    if (!name.isEmpty()) {
+        Session& s = app_.session;
+        // Only a listed saved schedule opens, read before the window
+        // switches to it.
+        const bool opened = app_.guard(QStringLiteral("PreShed OpenSch Click Routine."), [&] {
+            const QString listed = SavedSchedules::listedName(SavedSchedules::list(s.db), name);
+            if (listed.isEmpty())
+                throw DbError(QStringLiteral("There is no saved schedule named \"%1\".").arg(name));
+            s.showSchedule(listed);
+        });
+        if (opened)
+            showScheduleTable(true);
+    }
+    clearStale();
+    closeSavedSchedules();
+    reapplyHighlight();
+}
+
+void ScheduleWindow::returnToCurrent() {
+    if (app_.guard(QStringLiteral("PreShed CurrentSch Click Routine."),
+                   [&] { app_.session.showSchedule(QStringLiteral("sch")); }))
+        showScheduleTable(false);
+}
+
+void ScheduleWindow::enableForSchedule(bool current) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             autoTab->compileButton, manualTab->clearButton, manualTab->manualRowsBox,
+             autoTab->rrGapBox, autoTab->koGapBox, savedSchedules->saveButton})
+        w->setEnabled(current);
+    tabs->setTabEnabled(SetupPage, current);
+    savedSchedules->deleteButton->setEnabled(true);
+}
+
+void ScheduleWindow::showScheduleTable(bool saved) {
+    autoStale_ = false;
+    showingSaved_ = saved;
+    const QString table = app_.session.scheduleTable;
+    if (saved) {
+        autoTab->showScheduleName(QStringLiteral("Saved Schedule : ") + table,
+                                  ScheduleColours::SavedBack, ScheduleColours::CellBack);
+    } else {
+        autoTab->showScheduleName(QStringLiteral("Current Schedule : sch"),
+                                  ScheduleColours::CellBack, ScheduleColours::CellText);
+        savedSchedules->hide();
+    }
+    enableForSchedule(!saved);
+    ignoreEvents_ = true;
+    fillEventChoice();
+    step(QStringLiteral("PreShed LoadDS Routine."), [&] { restoreSettings(); });
+    ignoreEvents_ = false;
+    const QString routine = QStringLiteral("PreShed CurrentSch Click Routine.");
+    step(routine, [&] {
+        setup->fillIndividualEvents();
+        setup->fillPriorityGrid();
+        setup->fillPlayerCounts();
+        setup->fillSelectedEvents();
+        setup->fillSchedulingList();
+    });
+    step(QStringLiteral("PreShed Grid_ds  Routine."), [&] { showGrids(); });
+    checkPlayers();
+    // The highlight lists follow the events the table shown has chosen.
+    step(QStringLiteral("PreShed R1_Set Routine."), [&] { refillHighlightLists(); });
+    if (autoTab->highlightList->count() > 0)
+        autoTab->highlightList->setCurrentIndex(0);
+    reapplyHighlight();
+    autoTab->selectScheduleButton->setText(kSelectSchedule);
+    step(QStringLiteral("PreShed SetUpReport Routine."), [&] { setUpReport(); });
+    clearStale();
+    returnTimer.start(kFinishMs);
+}
+
+// ---------------------------------------------------------------------------
+// Tabs and the bar
+
+void ScheduleWindow::onTabChanged(int page) {
+    act(QStringLiteral("PreShed TabControl1 SelectedChangerd Routine."), [&] {
+        // The compile waiting on the grid of players in several events keeps
+        // its tab (the compiler's work).
+        if (multiEventGridShown())
+            return;
+        if (page == AutoPage || page == ManualPage) {
+            bool& stale = page == AutoPage ? autoStale_ : manualStale_;
+            if (noStaleMark_) {
+                noStaleMark_ = false;
+            } else if (stale) {
+                stale = false;
+                warnStale(page == AutoPage);
+            }
+        }
+        if (page == ManualPage) {
+            fillSelectionList();
+            showManualSelection(true);
+        } else {
+            showManualSelection(false);
+        }
+        closeSavedSchedules();
+        updatePlayedMarks();
+        doingMulti_ = autoTab->multiEventBox->isChecked();
+        showMultiEventLists(doingMulti_);
+    });
+}
+
+void ScheduleWindow::arrived(WinId /*from*/) {
+    // The manual placement's list follows the draws; the played marks too.
+    if (tabs->currentIndex() != ManualPage)
+        showManualSelection(false);
+    updatePlayedMarks();
+}
+
+void ScheduleWindow::onNavBarPressed(int index) {
+    app_.quietly([&] {
+        // This window's own button does nothing.
+        if (WidgetColours::backColour(navBar->buttons[static_cast<size_t>(index)]) ==
+            ScheduleColours::Info)
+            return;
+        showManualSelection(false);
+        Navigation::act(app_, WinId::PreShed, index);
+    });
+}

@@ -1,0 +1,183 @@
+#pragma once
+
+#include "shell/ChildWindow.h"
+#include "shell/WindowInterfaces.h"
+
+#include <QTimer>
+#include <functional>
+
+class App;
+class AutoScheduleTab;
+class ColourTab;
+class HighlightListModel;
+class ManualScheduleTab;
+class NavBar;
+class QCheckBox;
+class QTabWidget;
+class SavedSchedulesPanel;
+class SetupTab;
+
+// The pre-scheduling window ("Pre Scheduling"): four tabs, the set-up of
+// the events, times and courts to schedule, the automatic schedule, the
+// manual schedule and the colour information, and the panel of saved
+// schedules. Everything it shows lives in the schedule table shown (sch, or
+// a saved schedule opened in its place), so the window comes back as it was
+// left. The window composes the tabs and holds what they share: the flags
+// of its loading and of schedules out of date, the options, the highlight
+// lists and the schedule shown.
+class ScheduleWindow : public ChildWindow, public ScheduleWindowInterface {
+    Q_OBJECT
+public:
+    enum Page { SetupPage = 0, AutoPage = 1, ManualPage = 2, ColourPage = 3 };
+
+    explicit ScheduleWindow(App& app, QWidget* parent = nullptr);
+    ~ScheduleWindow() override;
+
+    bool load() override;
+    void arrived(WinId from) override;
+    void restart() override;
+
+    // The start-up: the window's state set afresh, every control restored
+    // from the schedule table shown, the event lists, the estimate, the
+    // scheduling list, both grids and the highlight lists built; a moment
+    // later the finishing timer ends it.
+    void startUp();
+    void finishStartUp();
+    // The end of a change of the schedule shown.
+    void finishReturn();
+
+    // Runs a handler's body as one action. After a failure (told once and
+    // undone) the window is read again from the tables, so that it never
+    // shows what the file does not hold.
+    bool act(const QString& routine, const std::function<void()>& body);
+
+    // While set, the set-up handlers return at once.
+    bool ignoringEvents() const { return ignoreEvents_; }
+    void setIgnoringEvents(bool on) { ignoreEvents_ = on; }
+    // Both schedules out of date with the set-up (unless changes are not
+    // being marked); the next visit to their tabs warns once.
+    void markStale();
+    void clearStale();
+    bool autoStale() const { return autoStale_; }
+    bool manualStale() const { return manualStale_; }
+    bool noStaleMark() const { return noStaleMark_; }
+
+    // The options: the two rest gaps, the one-court mode and its refinement,
+    // the two boxes of the multi-event highlight and the separation of
+    // players in several events, each stored the moment it changes.
+    void onOptionToggled(int option);
+    void onSeparateToggled();
+    // The option's handling as its box's click runs it (for code that has
+    // set the box).
+    void optionStep(int option);
+    void separateStep();
+    // The one-court option laid out again after the events changed.
+    void refreshOneCourtMode();
+    QCheckBox* optionBox(int option) const;
+    // What the compiler reads of them.
+    int restGapRoundRobin() const { return gapRr_; }
+    int restGapKnockout() const { return gapKo_; }
+    bool roundRobinOnOneCourt() const { return rrOneCourt_; }
+    bool doingMulti() const { return doingMulti_; }
+    bool autoCheck() const { return autoCheck_; }
+
+    // The highlight lists (and the print choice) built again from the
+    // chosen events; the grids' highlight colours cleared.
+    void refillHighlightLists();
+    // Both grids shown from the schedule table.
+    void showGrids();
+    int lastFilledRow() const { return lastFilledRow_; }
+    int gridCourts() const { return curGridCourts_; }
+    int gridRows() const { return curGridRows_; }
+    int manualRows() const { return curManualRows_; }
+
+    // The saved schedules.
+    void onSelectScheduleClicked();
+    void closeSavedSchedules();
+    bool savedSchedulesOpen() const;
+    // Opens a listed saved schedule in place of the one shown (nothing
+    // when the name is empty); a table that cannot be read leaves the
+    // schedule shown as it was.
+    void openSchedule(const QString& name);
+    // Shows sch again.
+    void returnToCurrent();
+    // The window read again from the schedule table the session now shows:
+    // a saved one (the set-up and the compile not available) or sch.
+    void showScheduleTable(bool saved);
+    bool showingSaved() const { return showingSaved_; }
+
+    void onTabChanged(int page);
+    void onNavBarPressed(int index);
+
+    NavBar* navBar = nullptr;
+    QTabWidget* tabs = nullptr;
+    SetupTab* setup = nullptr;
+    AutoScheduleTab* autoTab = nullptr;
+    ManualScheduleTab* manualTab = nullptr;
+    ColourTab* colourTab = nullptr;
+    SavedSchedulesPanel* savedSchedules = nullptr;
+    // The items of the highlight lists of both grids, of the lists of
+    // players in several events, and of the print choice.
+    HighlightListModel* highlightItems = nullptr;
+    HighlightListModel* multiEventItems = nullptr;
+    HighlightListModel* printChoices = nullptr;
+
+    QTimer finishTimer{this};
+    QTimer returnTimer{this};
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void build();
+    void wireHandlers();
+    // A step of a load: one that fails is told and the next one runs.
+    void step(const QString& routine, const std::function<void()>& body);
+    void restoreSettings();
+    void showRestGap(int option);
+    void oneCourtStep();
+    void multiEventStep(int option);
+    void showMultiEventLists(bool multi);
+    void setUpReport();
+    void enableForSchedule(bool current);
+    void warnStale(bool automatic);
+
+    // Seams: the work of the highlighting and manual placement, of the grid
+    // checks, of the compiler and of the printing, which plugs in here.
+    // The highlight of the automatic grid applied again.
+    void reapplyHighlight() {}
+    // The cells whose players clash and the matches that wait, marked.
+    void checkPlayers() {}
+    // The event choice of the manual placement built again.
+    void fillEventChoice() {}
+    // The list of matches to place by hand built again for the chosen event.
+    void fillSelectionList() {}
+    // The manual-placement window shown (on the manual tab, when it may be)
+    // or hidden.
+    void showManualSelection(bool /*shown*/) {}
+    // The played marks of both schedules brought up to date.
+    void updatePlayedMarks() {}
+    // The print options restored from the schedule table.
+    void restorePrintOptions() {}
+    // The one-court mode's order of the round-robin events.
+    void fillOneCourtOrder() {}
+    // The compile waits on the grid of players in several events.
+    bool multiEventGridShown() const { return false; }
+
+    App& app_;
+    bool ignoreEvents_ = false;
+    bool noStaleMark_ = true;
+    bool autoStale_ = false;
+    bool manualStale_ = false;
+    bool optionsByCode_ = false;
+    bool doingMulti_ = false;
+    bool rrOneCourt_ = false;
+    bool autoCheck_ = false;
+    bool showingSaved_ = false;
+    int gapRr_ = 1;
+    int gapKo_ = 1;
+    int curGridCourts_ = 0;
+    int curGridRows_ = 0;
+    int curManualRows_ = 10;
+    int lastFilledRow_ = 0;
+};

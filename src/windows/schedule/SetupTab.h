@@ -1,0 +1,133 @@
+#pragma once
+
+#include "tournament/schedule/Estimate.h"
+#include "tournament/schedule/EventSelection.h"
+#include "tournament/schedule/Priorities.h"
+#include "tournament/schedule/SchedulingList.h"
+
+#include <QWidget>
+#include <array>
+#include <optional>
+
+class App;
+class ClockTimeBox;
+class DropCombo;
+class IndividualEventsPanel;
+class PriorityPanel;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class ScheduleWindow;
+class SchedulingListPanel;
+
+// The set-up tab of the pre-scheduling window: the events to schedule (by
+// category or one by one), their priorities, the day's start and finish,
+// the courts to use, the estimate of matches and times, the players taking
+// part, the one-court options and the scheduling list. It keeps what the
+// compiler reads: the chosen events, the scheduling list, the event table,
+// each event's minutes and the minutes per court.
+class SetupTab : public QWidget {
+    Q_OBJECT
+public:
+    SetupTab(App& app, ScheduleWindow& window, QWidget* parent = nullptr);
+
+    // What the tab keeps.
+    const EventSelection::Selection& selection() const { return selection_; }
+    const Priorities::State& priorities() const { return priorities_; }
+    Priorities::State& priorities() { return priorities_; }
+    const SchedulingList::List& schedulingList() const { return list_; }
+    const SchedulingList::EventTable& eventTable() const { return eventTable_; }
+    const Estimate::Result& estimate() const { return estimate_; }
+    const std::array<bool, 61>& knockout() const { return knockout_; }
+    // The number of courts to use, 0 when none is chosen.
+    int courtsToUse() const;
+
+    // Shows what a load restores.
+    void showDayTimes(int start, int finish);
+    void showCategories(const std::array<std::optional<int>, 5>& states);
+    // The priority buttons shown, or hidden in the one-court mode.
+    void showPriorityButtons(bool shown);
+    void closePanels();
+
+    // The steps of the load and of the changes (each named for what it
+    // does; none guards itself).
+    void fillCourts();
+    void readDrawTypes();
+    void fillIndividualEvents();
+    void runEstimate();
+    void fillPriorityGrid();
+    void fillPlayerCounts();
+    void fillSelectedEvents();
+    void fillSchedulingList();
+    // Every priority cleared and the priority grid filled again.
+    void clearPriorityGrid();
+    // Every priority cleared, the scheduling list emptied and built again.
+    void clearSchedulingOrder();
+    // The priority order in memory emptied (the one-court mode builds its
+    // own).
+    void forgetPriorityOrder();
+    // What the button clearing the priorities does: the individual-events
+    // panel closed and applied first when open, then every priority gone.
+    void clearAllPriorities();
+
+    // Handlers.
+    void onCategoryClicked(int category);
+    void onEventTickClicked(int event);
+    void onIndividualEventsButton(bool open);
+    void onPriorityButton(bool open);
+    void onPriorityTickClicked(int event);
+    void onClearPrioritiesClicked();
+    void onDayTimeChanged(bool finish);
+    void onCourtsChosen();
+
+    std::array<QCheckBox*, 5> categoryBoxes{};
+    std::array<QLabel*, 5> categoryMatches{};
+    QPushButton* individualEventsButton = nullptr;
+    QPushButton* priorityButton = nullptr;
+    QPushButton* clearPrioritiesButton = nullptr;
+    ClockTimeBox* dayStartBox = nullptr;
+    ClockTimeBox* dayFinishBox = nullptr;
+    DropCombo* courtsList = nullptr;
+    QLineEdit* menBox = nullptr;
+    QLineEdit* womenBox = nullptr;
+    QLineEdit* allPlayersBox = nullptr;
+    QLineEdit* roundRobinBox = nullptr;
+    QLineEdit* knockoutBox = nullptr;
+    QLineEdit* totalBox = nullptr;
+    QLineEdit* averageBox = nullptr;
+    QLineEdit* totalTimeBox = nullptr;
+    QLineEdit* perCourtBox = nullptr;
+    QLineEdit* daysBox = nullptr;
+    QLineEdit* finishBox = nullptr;
+    QLabel* extraSlotsLabel = nullptr;
+    QCheckBox* oneCourtBox = nullptr;
+    QCheckBox* oneSheetPerCourtBox = nullptr;
+    SchedulingListPanel* schedulingLists = nullptr;
+    IndividualEventsPanel* individualEvents = nullptr;
+    PriorityPanel* priorityPanel = nullptr;
+
+private:
+    void build();
+    void wireHandlers();
+    std::array<bool, 5> categoriesTicked() const;
+    SchedulingList::Inputs listInputs() const;
+    // The scheduling list shown; both schedules marked out of date when
+    // what it shows changed.
+    void showOrder(const std::vector<int>& events);
+    void emptyOrder();
+    // Closes the individual-events panel and applies its ticks: the
+    // estimate, the priorities cleared, the lists built again.
+    void closeIndividualEvents();
+    // Writes a day time typed into a box; false when refused.
+    bool storeDayTime(bool finish);
+
+    App& app_;
+    ScheduleWindow& window_;
+    EventSelection::Selection selection_;
+    Priorities::State priorities_;
+    SchedulingList::List list_{};
+    SchedulingList::EventTable eventTable_{};
+    Estimate::Result estimate_;
+    std::array<bool, 61> knockout_{};
+};

@@ -1,0 +1,360 @@
+#include "app/MainWindow.h"
+#include "shell/NavBar.h"
+#include "support/TestSupport.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "windows/courts/ColourSwatches.h"
+#include "windows/courts/CourtTab.h"
+#include "windows/courts/CourtsWindow.h"
+#include "windows/courts/FillBoxPanel.h"
+#include "windows/courts/LayoutEditDialog.h"
+#include "windows/courts/PaneMenu.h"
+#include "windows/courts/PaneSlot.h"
+#include "windows/courts/TabNamesPanel.h"
+#include "windows/draws/DrawArea.h"
+#include "windows/draws/DrawSetupPanel.h"
+#include "windows/draws/DrawsWindow.h"
+#include "windows/draws/EventChooserPanel.h"
+#include "windows/draws/EventSummaryPanel.h"
+#include "windows/draws/GameSetBoxes.h"
+#include "windows/draws/RoundRobinSheetPanel.h"
+#include "windows/players/CheckInPanel.h"
+#include "windows/players/PlayerListModel.h"
+#include "windows/players/PlayerSearchPanel.h"
+#include "windows/players/PlayerWindow.h"
+#include "windows/setup/SetupWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QtTest>
+
+using namespace TestSupport;
+
+// The keyboard focus and the window in front, with the frame shown as a
+// director sees it: no action in one window hands the keyboard to another
+// window or brings it to the front; a panel or dialog that closes gives the
+// keyboard back to the control the user left.
+class TestWindowFocus : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void startsOnThePlayerWindowWithPlayersCheckedIn();
+    void checkingPlayersInStaysInThePlayerWindow();
+    void fillingACourtBoxStaysInTheCourtsWindow();
+    void tabNamesEndTheEditingInTheCourtsWindow();
+    void leavingTheCourtsWindowByItsBarGoesStraightThere();
+    void refusedMakeDrawGivesTheKeyboardBack();
+
+private:
+    // Starts the frame on the tournament and waits until it is active and
+    // its start-up work (the first record's follow-up, which makes the
+    // draws window) has run.
+    void start();
+    // The window whose frame is in front of the frame's area.
+    QWidget* inFront() const;
+    // Whether the widget holding the keyboard lies in the window.
+    static bool focusIn(const QWidget* window);
+    // Clicks a row of the player window's type-ahead list.
+    void pickListRow(int listRow);
+
+    std::unique_ptr<Fixture> fx_;
+    std::unique_ptr<MainWindow> frame_;
+    PlayerWindow* player_ = nullptr;
+    // What the start-up did to the keyboard and the front.
+    QPointer<QWidget> startStray_;
+    QList<QWidget*> startFronts_;
+};
+
+namespace {
+constexpr int MensSingles = 1, WomensRoundRobin = 2;
+
+// While it lives: every widget that takes the keyboard and every window the
+// frame brings to the front, however briefly.
+class FocusWatch {
+public:
+    explicit FocusWatch(QMdiArea* mdi) {
+        focus_ =
+            QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget* now) {
+                if (now)
+                    took_.emplace_back(now);
+            });
+        front_ = QObject::connect(mdi, &QMdiArea::subWindowActivated, [this](QMdiSubWindow* sub) {
+            if (sub)
+                fronts_.emplace_back(sub->widget());
+        });
+    }
+    ~FocusWatch() {
+        QObject::disconnect(focus_);
+        QObject::disconnect(front_);
+    }
+    FocusWatch(const FocusWatch&) = delete;
+    FocusWatch& operator=(const FocusWatch&) = delete;
+
+    // The first widget that took the keyboard outside these windows (and
+    // dialogs); null when none did. Widgets gone since are passed over.
+    QWidget* strayFocus(std::initializer_list<const QWidget*> windows) const {
+        for (const QPointer<QWidget>& w : took_) {
+            if (!w)
+                continue;
+            bool inside = false;
+            // A window, its own frame in the frame's area, and what it holds.
+            for (const QWidget* window : windows)
+                inside = inside || (window && (w == window || window->isAncestorOf(w) ||
+                                               w == window->parentWidget()));
+            if (!inside)
+                return w;
+        }
+        return nullptr;
+    }
+    // The windows brought to the front, in order.
+    QList<QWidget*> fronts() const {
+        QList<QWidget*> out;
+        for (const QPointer<QWidget>& w : fronts_)
+            out << w.data();
+        return out;
+    }
+
+private:
+    QMetaObject::Connection focus_, front_;
+    std::vector<QPointer<QWidget>> took_;
+    std::vector<QPointer<QWidget>> fronts_;
+};
+} // namespace
+
+// Four men entered in a knock-out men's singles with its draw made, the
+// first of them checked in; three women on two sheets of a round robin;
+// two courts and an empty pane on the courts' first tab.
+void TestWindowFocus::init() {
+    fx_ = std::make_unique<Fixture>();
+    App& app = *fx_->app;
+    defineEvents(app, {{MensSingles, "Mens Singles", 0, 1}, {WomensRoundRobin, "Womens RR", 1, 0}});
+    std::vector<PlayerSpec> people;
+    for (int n = 1; n <= 4; ++n)
+        people.push_back(
+            entrant(n, QStringLiteral("Man%1").arg(n), "Al", "", 0, "Multiple", {MensSingles}));
+    for (int n = 5; n <= 7; ++n)
+        people.push_back(entrant(n, QStringLiteral("Woman%1").arg(n), "Bea", "", 1, "Multiple",
+                                 {WomensRoundRobin}));
+    people[0].more.push_back({PD::CheckedIn, 1});
+    addPlayers(app, people);
+    makeKnockoutDraw(app, MensSingles, 8, 3);
+    makeRoundRobinSheets(app, WomensRoundRobin, {{{5}, {6}}, {{7}}}, 1);
+    layOutCourts(app, {{{1}, {2}, {0, "", 0, false}}});
+}
+
+void TestWindowFocus::cleanup() {
+    frame_.reset();
+    player_ = nullptr;
+    fx_.reset();
+}
+
+void TestWindowFocus::start() {
+    fx_->app->session.close();
+    frame_ = std::make_unique<MainWindow>(*fx_->app);
+    QVERIFY(frame_->start());
+    frame_->show();
+    QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
+    player_ = frame_->player();
+    QVERIFY(player_);
+    // The first record's follow-up makes the draws window, behind.
+    FocusWatch watch(frame_->mdiArea());
+    QTRY_VERIFY(fx_->app->windows().isLoaded(WinId::Draws));
+    player_->startupPickTimer.stop();
+    finishSetupLoad(setupWindow(*fx_->app));
+    QCoreApplication::processEvents();
+    startStray_ = watch.strayFocus({player_});
+    startFronts_ = watch.fronts();
+}
+
+QWidget* TestWindowFocus::inFront() const {
+    QMdiSubWindow* sub = frame_->mdiArea()->currentSubWindow();
+    return sub ? sub->widget() : nullptr;
+}
+
+bool TestWindowFocus::focusIn(const QWidget* window) {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == window || window->isAncestorOf(focus));
+}
+
+void TestWindowFocus::pickListRow(int listRow) {
+    QTableView* list = player_->search->typeAheadView;
+    const QRect cell = list->visualRect(player_->search->listModel->index(listRow, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+}
+
+void TestWindowFocus::startsOnThePlayerWindowWithPlayersCheckedIn() {
+    start();
+    QCOMPARE(startStray_.data(), nullptr);
+    for (QWidget* w : startFronts_)
+        QCOMPARE(w, static_cast<QWidget*>(player_));
+    // The finder of the draws window lists the man checked in; the player
+    // window stays in front with the keyboard.
+    QCOMPARE(inFront(), static_cast<QWidget*>(player_));
+    QCOMPARE(frame_->mdiArea()->activeSubWindow(), frame_->playerSubWindow());
+    QVERIFY(focusIn(player_));
+    QVERIFY(!focusIn(drawsWindow(*fx_->app)));
+}
+
+void TestWindowFocus::checkingPlayersInStaysInThePlayerWindow() {
+    start();
+    QCheckBox* box = player_->checkIn->checkInBox;
+    // Men 2 to 4, one after the other, each picked and checked in.
+    for (int listRow = 1; listRow <= 3; ++listRow) {
+        pickListRow(listRow);
+        QVERIFY(!box->isChecked());
+        FocusWatch watch(frame_->mdiArea());
+        tick(box);
+        QVERIFY(box->isChecked());
+        QCOMPARE(watch.strayFocus({player_}), nullptr);
+        QVERIFY(watch.fronts().isEmpty());
+        QCOMPARE(inFront(), static_cast<QWidget*>(player_));
+        QCOMPARE(frame_->mdiArea()->activeSubWindow(), frame_->playerSubWindow());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+    }
+    const Table& players = fx_->app->session.players();
+    for (int n = 1; n <= 4; ++n)
+        QCOMPARE(players.toInt(rowOfPlayer(*fx_->app, n), PD::CheckedIn), 1);
+}
+
+void TestWindowFocus::fillingACourtBoxStaysInTheCourtsWindow() {
+    start();
+    SetupWindow* setup = setupWindow(*fx_->app);
+    QVERIFY(setup && setup->parentWidget()->isVisible());
+    QTest::mouseClick(player_->navBar->button(WinId::Courts), Qt::LeftButton);
+    CourtsWindow* courts = courtsWindow(*fx_->app);
+    QVERIFY(courts);
+    QCOMPARE(inFront(), static_cast<QWidget*>(courts));
+    QTest::mouseClick(courts->layoutButton, Qt::LeftButton);
+    QVERIFY(courts->isEditing());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(courts->layoutButton));
+
+    // "Fill Box with Court Number or Other" on the empty pane.
+    FocusWatch watch(frame_->mdiArea());
+    courts->paneMenu->popup = [](PaneMenu& menu, QPoint) { return menu.fillBoxAction; };
+    QTest::mouseClick(courts->courtTabs[0]->pane(QStringLiteral("3")), Qt::RightButton, {},
+                      QPoint(5, 5));
+    QPointer<LayoutEditDialog> dialog = courts->dialog;
+    QVERIFY(dialog && dialog->isVisible());
+    QVERIFY(!courts->isEnabled());
+    QCoreApplication::processEvents();
+    // The keyboard went to no other window of the frame, nor did its front.
+    QCOMPARE(inFront(), static_cast<QWidget*>(courts));
+    QCOMPARE(watch.strayFocus({courts, dialog}), nullptr);
+    QVERIFY(watch.fronts().isEmpty());
+
+    FillBoxPanel* fill = dialog->fillPanel;
+    QTest::mouseClick(fill->swatches->swatches[3], Qt::LeftButton);
+    QTest::mouseClick(fill->courtChoice, Qt::LeftButton);
+    fill->courtNumberEdit->clear();
+    QTest::keyClicks(fill->courtNumberEdit, "9");
+    QTest::mouseClick(fill->okButton, Qt::LeftButton);
+    QVERIFY(!courts->dialog);
+    QVERIFY(fx_->dialogs.messages().empty());
+    QCoreApplication::processEvents();
+
+    // Still editing the layout, in front, the keyboard back on the button
+    // the user left.
+    QCOMPARE(courtsWindow(*fx_->app), courts);
+    QVERIFY(courts->isEditing());
+    QVERIFY(courts->isEnabled());
+    QCOMPARE(inFront(), static_cast<QWidget*>(courts));
+    QTRY_VERIFY(frame_->isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(courts->layoutButton));
+    QCOMPARE(watch.strayFocus({courts, dialog}), nullptr);
+    QVERIFY(watch.fronts().isEmpty());
+    const Table& rows = fx_->app->session.entryFees();
+    bool stored = false;
+    for (int r = 0; r < rows.rowCount() && !stored; ++r)
+        stored = rows.text(r, EF::CourtNumber) == QLatin1String("009");
+    QVERIFY(stored);
+}
+
+// OK in the tab-names dialog ends the editing and builds the courts window
+// again: the new one is in front with the keyboard, the frame active.
+void TestWindowFocus::tabNamesEndTheEditingInTheCourtsWindow() {
+    start();
+    QTest::mouseClick(player_->navBar->button(WinId::Courts), Qt::LeftButton);
+    CourtsWindow* courts = courtsWindow(*fx_->app);
+    QVERIFY(courts);
+    QTest::mouseClick(courts->layoutButton, Qt::LeftButton);
+    FocusWatch watch(frame_->mdiArea());
+    QTest::mouseClick(courts->tabNamesButton, Qt::LeftButton);
+    QPointer<LayoutEditDialog> dialog = courts->dialog;
+    QVERIFY(dialog && dialog->isVisible());
+    QTest::mouseClick(dialog->tabNamesPanel->okButton, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    CourtsWindow* rebuilt = courtsWindow(*fx_->app);
+    QVERIFY(rebuilt && rebuilt != courts);
+    QVERIFY(!rebuilt->isEditing());
+    QCOMPARE(inFront(), static_cast<QWidget*>(rebuilt));
+    QTRY_VERIFY(frame_->isActiveWindow());
+    QVERIFY(focusIn(rebuilt));
+    QCOMPARE(watch.strayFocus({courts, dialog, rebuilt}), nullptr);
+    for (QWidget* w : watch.fronts())
+        QCOMPARE(w, static_cast<QWidget*>(rebuilt));
+}
+
+// The courts window is unloaded at every press of a bar button: the window
+// pressed comes to the front, and no other takes the keyboard meanwhile.
+void TestWindowFocus::leavingTheCourtsWindowByItsBarGoesStraightThere() {
+    start();
+    QTest::mouseClick(player_->navBar->button(WinId::Courts), Qt::LeftButton);
+    CourtsWindow* courts = courtsWindow(*fx_->app);
+    QVERIFY(courts);
+    QTest::mouseClick(courts->navBar->button(WinId::Draws), Qt::LeftButton);
+    DrawsWindow* draws = drawsWindow(*fx_->app);
+    FocusWatch watch(frame_->mdiArea());
+    QTest::mouseClick(draws->bar->button(WinId::Courts), Qt::LeftButton);
+    courts = courtsWindow(*fx_->app);
+    QVERIFY(courts);
+    QTest::mouseClick(courts->navBar->button(WinId::Player), Qt::LeftButton);
+    QCOMPARE(inFront(), static_cast<QWidget*>(player_));
+    QVERIFY(focusIn(player_));
+    QCOMPARE(watch.fronts(), (QList<QWidget*>{courts, player_}));
+    QCOMPARE(watch.strayFocus({draws, courts, player_}), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestWindowFocus::refusedMakeDrawGivesTheKeyboardBack() {
+    start();
+    QTest::mouseClick(player_->navBar->button(WinId::Draws), Qt::LeftButton);
+    DrawsWindow* draws = drawsWindow(*fx_->app);
+    QCOMPARE(inFront(), static_cast<QWidget*>(draws));
+    const std::vector<int> listed = draws->chooserPanel->listedEvents();
+    const auto item = std::find(listed.begin(), listed.end(), WomensRoundRobin);
+    QVERIFY(item != listed.end());
+    choose(draws->chooserPanel->chooser, static_cast<int>(item - listed.begin()));
+    QCOMPARE(draws->drawArea->shownSheets(), (std::vector<int>{1, 2}));
+
+    // The draw is to be made again; Make Draw with no entries on the sheets
+    // is refused and the panel closes.
+    fx_->dialogs.answers = {Dialogs::Answer::Ok};
+    FocusWatch watch(frame_->mdiArea());
+    QPushButton* setupDraw = draws->summaryPanel->setupDrawButton;
+    QTest::mouseClick(setupDraw, Qt::LeftButton);
+    QVERIFY(!draws->setupPanel->isHidden());
+    QTest::mouseClick(draws->setupPanel->makeDrawButton, Qt::LeftButton);
+    QCOMPARE(fx_->dialogs.titles(), (QStringList{"Warning", "Entries"}));
+    QVERIFY(draws->setupPanel->isHidden());
+    QCoreApplication::processEvents();
+
+    QCOMPARE(inFront(), static_cast<QWidget*>(draws));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(setupDraw));
+    QCOMPARE(watch.strayFocus({draws->chooserPanel, draws->summaryPanel, draws->setupPanel}),
+             nullptr);
+    QVERIFY(watch.fronts().isEmpty());
+    // No game-set box takes the digits typed next.
+    const QString games = draws->drawArea->sheet(1)->gameSet->gameSetBox->text();
+    QTest::keyClicks(QApplication::focusWidget(), "4");
+    QCOMPARE(draws->drawArea->sheet(1)->gameSet->gameSetBox->text(), games);
+}
+
+QTEST_MAIN(TestWindowFocus)
+#include "tst_windowfocus.moc"

@@ -1,0 +1,113 @@
+#include "tournament/schedule/ClockText.h"
+
+#include <QtTest>
+
+// The clock texts of the schedule: minutes as 12-hour clock text, the
+// labels of time slots and the heading row of the grids.
+class TestClockText : public QObject {
+    Q_OBJECT
+private slots:
+    void hhmm_data();
+    void hhmm();
+    void parse_data();
+    void parse();
+    void slotLabel_data();
+    void slotLabel();
+    void labelsMoveToTheNextDayBeforeTheFinish();
+    void averageAsLongAsTheDayPutsEverySlotOnANewDay();
+    void headingRow();
+};
+
+void TestClockText::hhmm_data() {
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("nine") << 540 << "09:00 AM";
+    QTest::newRow("midnight") << 0 << "00:00 AM";
+    QTest::newRow("before one") << 59 << "00:59 AM";
+    QTest::newRow("noon") << 720 << "12:00 PM";
+    QTest::newRow("after noon") << 765 << "12:45 PM";
+    QTest::newRow("one") << 780 << "01:00 PM";
+    QTest::newRow("six") << 1080 << "06:00 PM";
+    QTest::newRow("last minute") << 1439 << "11:59 PM";
+    QTest::newRow("a day on") << 1440 << "12:00 PM";
+}
+
+void TestClockText::hhmm() {
+    QFETCH(int, minutes);
+    QFETCH(QString, text);
+    QCOMPARE(ClockText::hhmm(minutes), text);
+}
+
+void TestClockText::parse_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("minutes"); // -1: not a time
+    QTest::newRow("clock") << "09:00 AM" << 540;
+    QTest::newRow("midnight as written") << "00:00 AM" << 0;
+    QTest::newRow("twelve am") << "12:30 AM" << 30;
+    QTest::newRow("noon") << "12:00 PM" << 720;
+    QTest::newRow("evening") << "06:00 PM" << 1080;
+    QTest::newRow("short and lower case") << "9:15 pm" << 1275;
+    QTest::newRow("minutes") << "540" << 540;
+    QTest::newRow("last minute") << "1439" << 1439;
+    QTest::newRow("past the day") << "1440" << -1;
+    QTest::newRow("thirteen pm") << "13:00 PM" << -1;
+    QTest::newRow("sixty minutes") << "09:60 AM" << -1;
+    QTest::newRow("empty") << "" << -1;
+    QTest::newRow("words") << "nine" << -1;
+}
+
+void TestClockText::parse() {
+    QFETCH(QString, text);
+    QFETCH(int, minutes);
+    const auto parsed = ClockText::parse(text);
+    QCOMPARE(parsed.value_or(-1), minutes);
+    if (parsed && text.contains(QLatin1Char(':')) && !text.startsWith(QLatin1String("12:30 AM")))
+        QCOMPARE(ClockText::parse(ClockText::hhmm(*parsed)), parsed);
+}
+
+void TestClockText::slotLabel_data() {
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("first") << 1 << 540 << "Day 01 --  09:00 AM";
+    QTest::newRow("afternoon") << 12 << 1020 << "Day 12 --  05:00 PM";
+    QTest::newRow("hundredth day") << 100 << 540 << "Day 100 --  09:00 AM";
+}
+
+void TestClockText::slotLabel() {
+    QFETCH(int, day);
+    QFETCH(int, minutes);
+    QFETCH(QString, label);
+    QCOMPARE(ClockText::slotLabel(day, minutes), label);
+}
+
+void TestClockText::labelsMoveToTheNextDayBeforeTheFinish() {
+    const auto labels = ClockText::slotLabels(20, 540, 1080, 30);
+    QCOMPARE(labels.size(), size_t(20));
+    QCOMPARE(labels[0], QStringLiteral("Day 01 --  09:00 AM"));
+    QCOMPARE(labels[1], QStringLiteral("Day 01 --  09:30 AM"));
+    // Day 1 has 17 slots: the last starts at 5 PM, its match ends at 5:30,
+    // before the finish; one at 5:30 would end on it.
+    QCOMPARE(labels[16], QStringLiteral("Day 01 --  05:00 PM"));
+    QCOMPARE(labels[17], QStringLiteral("Day 02 --  09:00 AM"));
+    QCOMPARE(labels[19], QStringLiteral("Day 02 --  10:00 AM"));
+    QVERIFY(ClockText::slotLabels(0, 540, 1080, 30).empty());
+}
+
+void TestClockText::averageAsLongAsTheDayPutsEverySlotOnANewDay() {
+    const auto labels = ClockText::slotLabels(3, 540, 600, 60);
+    QCOMPARE(labels, (std::vector<QString>{QStringLiteral("Day 01 --  09:00 AM"),
+                                           QStringLiteral("Day 02 --  09:00 AM"),
+                                           QStringLiteral("Day 03 --  09:00 AM")}));
+}
+
+void TestClockText::headingRow() {
+    QCOMPARE(ClockText::headingText(0), QStringLiteral("Day & Time"));
+    QCOMPARE(ClockText::headingText(1), QStringLiteral("Event/Match 1"));
+    QCOMPARE(ClockText::headingText(7), QStringLiteral("Event/Match 7"));
+    QCOMPARE(ClockText::headingText(100), QStringLiteral("Event/Match 100"));
+    QCOMPARE(ClockText::HeadingFields, 101);
+}
+
+QTEST_APPLESS_MAIN(TestClockText)
+#include "tst_clocktext.moc"

@@ -1,0 +1,892 @@
+#include "platform/Cell.h"
+#include "shell/DatabaseSwitch.h"
+#include "shell/NavBar.h"
+#include "support/TestSupport.h"
+#include "tournament/schedule/ScheduleColours.h"
+#include "tournament/schedule/ScheduleSettings.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "tournament/store/Schema.h"
+#include "ui/DropCombo.h"
+#include "ui/WidgetColours.h"
+#include "windows/draws/DrawsWindow.h"
+#include "windows/players/PlayerWindow.h"
+#include "windows/schedule/AutoScheduleTab.h"
+#include "windows/schedule/ClockTimeBox.h"
+#include "windows/schedule/HighlightListModel.h"
+#include "windows/schedule/IndividualEventsPanel.h"
+#include "windows/schedule/ManualScheduleTab.h"
+#include "windows/schedule/PriorityPanel.h"
+#include "windows/schedule/SavedSchedulesPanel.h"
+#include "windows/schedule/ScheduleGrid.h"
+#include "windows/schedule/ScheduleGridModel.h"
+#include "windows/schedule/ScheduleWindow.h"
+#include "windows/schedule/SchedulingListPanel.h"
+#include "windows/schedule/SetupTab.h"
+#include "windows/schedule/TickGrid.h"
+#include "windows/setup/OptionsPanel.h"
+#include "windows/setup/SetupWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace TestSupport;
+using ScheduleSettings::Option;
+
+namespace {
+
+// The texts of the scheduling list's grids, entry by entry: "number name
+// matches".
+QStringList schedulingOrder(ScheduleWindow* w) {
+    QStringList out;
+    for (int n = 1; n <= 40; ++n) {
+        const QStringList e = w->setup->schedulingLists->orderEntry(n);
+        if (e.value(0).isEmpty())
+            break;
+        out << e.join(QLatin1Char(' '));
+    }
+    return out;
+}
+
+QStringList listItems(const HighlightListModel* model) {
+    QStringList out;
+    for (const auto& item : model->items())
+        out << HighlightListModel::textOf(item);
+    return out;
+}
+
+void clickTick(TickGrid* grid, int event) {
+    QTableWidgetItem* cell = grid->item(event - 1, grid->tickColumn());
+    QVERIFY(cell);
+    QVERIFY(!grid->isRowHidden(event - 1));
+    grid->scrollToItem(cell);
+    const QPoint at = grid->visualItemRect(cell).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+}
+
+// Types a time into a box and ends the typing with Enter.
+void typeTime(ClockTimeBox* box, const QString& text) {
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+} // namespace
+
+// The pre-scheduling window driven as a director drives it: the events,
+// priorities, times and courts of the set-up tab with the estimate and the
+// scheduling list, the options, the tabs and their warnings, and the saved
+// schedules.
+class TestScheduleWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void firstShowingOfANewFile();
+    void aCategoryTicked();
+    void singleEventsChosenOnTheirPanel();
+    void prioritiesGivenAndTakenBack();
+    void dayTimesTypedAndRefused();
+    void courtsChosen();
+    void aStoredCourtsPositionBeyondTheList();
+    void theOptionsExcludeEachOther();
+    void restGapsAndTheOneCourtMode();
+    void multiEventListsWithoutSuchPlayers();
+    void multiEventListsAndNamesakes();
+    void staleScheduleWarnedOncePerChange();
+    void savedScheduleNamesRefusedInThePanel_data();
+    void savedScheduleNamesRefusedInThePanel();
+    void saveOpenReturnAndDelete();
+    void deletingTheShownScheduleInAnotherCase();
+    void aScheduleThatCannotBeOpenedLeavesTheShownOne();
+    void enterInTheListOpens();
+    void databaseSwitchWithASavedScheduleOpen();
+    void setUpOptionRestartsTheWindow();
+    void aFailedActionReadsTheWindowAgain();
+    void theBarLeavesAndReturns();
+    void directorsSaturday();
+    void fortyEventsFillTheListsFourGrids();
+
+private:
+    ScheduleWindow* show();
+    ScheduleWindow* current() { return scheduleWindow(*fx_->app); }
+    Table& sch() { return fx_->app->session.schedule(); }
+    void tickCategory(ScheduleWindow* w, int category);
+    void chooseSingleEvents(ScheduleWindow* w, const std::vector<int>& events);
+    void givePriorities(ScheduleWindow* w, const std::vector<int>& events);
+    void saveAs(ScheduleWindow* w, const QString& name);
+    void chooseSaved(ScheduleWindow* w, const QString& name);
+
+    std::unique_ptr<Fixture> fx_;
+};
+
+void TestScheduleWindow::init() {
+    fx_ = std::make_unique<Fixture>();
+    App& app = *fx_->app;
+    defineEvents(app, {{1, "Mens Open", 0, 1},
+                       {2, "Mens Plate", 0, 0},
+                       {3, "Womens Open", 1, 1},
+                       {4, "Mens Doubles", 2, 1},
+                       {5, "Womens Doubles", 3, 0},
+                       {6, "Mixed", 4, 1}});
+    addPlayers(app, {entrant(1, "Smith", "John", "", 0, "Open", {1, 2}),
+                     entrant(2, "Smith", "John", "", 0, "Open", {1}),
+                     entrant(3, "Ames", "Ann", "", 1, "Open", {3, 5}),
+                     entrant(4, "Bell", "Bob", "", 0, "Open", {4})});
+    QVERIFY(loadWindows(*fx_));
+    // The draws, made once the draws window (which recounts the event it
+    // shows) is loaded.
+    makeKnockoutDraw(app, 1, 3, 15);
+    makeRoundRobinSheets(app, 2, {{{1}, {2}, {11}}}, 3);
+    makeKnockoutDraw(app, 3, 1, 7);
+    makeKnockoutDraw(app, 4, 8, 3);
+    makeRoundRobinSheets(app, 5, {{{3, 12}, {13, 14}, {15, 16}}}, 3);
+    makeKnockoutDraw(app, 6, 4, 0);
+    for (int e : {2, 5})
+        app.session.events().set(Rows::rrSheetRow(e, 1), EV::RrSheetToPlay, 3);
+    fx_->dialogs.clear();
+}
+
+void TestScheduleWindow::cleanup() {
+    fx_.reset();
+}
+
+ScheduleWindow* TestScheduleWindow::show() {
+    ScheduleWindow* w = showScheduleWindow(*fx_->app);
+    if (w)
+        w->resize(1600, 900);
+    return w;
+}
+
+void TestScheduleWindow::tickCategory(ScheduleWindow* w, int category) {
+    tick(w->setup->categoryBoxes[size_t(category)]);
+}
+
+void TestScheduleWindow::chooseSingleEvents(ScheduleWindow* w, const std::vector<int>& events) {
+    QTest::mouseClick(w->setup->individualEventsButton, Qt::LeftButton);
+    QVERIFY(w->setup->individualEvents->isVisible());
+    for (int e : events)
+        clickTick(w->setup->individualEvents->grid, e);
+    QTest::mouseClick(w->setup->individualEvents->closeButton, Qt::LeftButton);
+    QVERIFY(!w->setup->individualEvents->isVisible());
+}
+
+void TestScheduleWindow::givePriorities(ScheduleWindow* w, const std::vector<int>& events) {
+    QTest::mouseClick(w->setup->priorityButton, Qt::LeftButton);
+    QVERIFY(w->setup->priorityPanel->isVisible());
+    for (int e : events)
+        clickTick(w->setup->priorityPanel->grid, e);
+    QTest::mouseClick(w->setup->priorityPanel->closeButton, Qt::LeftButton);
+    QVERIFY(!w->setup->priorityPanel->isVisible());
+}
+
+void TestScheduleWindow::saveAs(ScheduleWindow* w, const QString& name) {
+    if (!w->savedSchedulesOpen())
+        QTest::mouseClick(w->autoTab->selectScheduleButton, Qt::LeftButton);
+    retype(w->savedSchedules->nameEdit, name);
+    QTest::mouseClick(w->savedSchedules->saveButton, Qt::LeftButton);
+}
+
+void TestScheduleWindow::chooseSaved(ScheduleWindow* w, const QString& name) {
+    if (!w->savedSchedulesOpen())
+        QTest::mouseClick(w->autoTab->selectScheduleButton, Qt::LeftButton);
+    QComboBox* list = w->savedSchedules->scheduleList;
+    const int i = list->findText(name);
+    QVERIFY(i >= 0);
+    choose(list, i);
+}
+
+// ---------------------------------------------------------------------------
+
+void TestScheduleWindow::firstShowingOfANewFile() {
+    ScheduleWindow* w = show();
+    QVERIFY(w);
+    QVERIFY(w->isVisible());
+    QVERIFY(fx_->dialogs.messages().empty());
+    QCOMPARE(w->windowTitle(), QStringLiteral("Pre Scheduling"));
+    QCOMPARE(w->tabs->tabText(0), QStringLiteral("Select Events to Schedule."));
+    QCOMPARE(w->tabs->tabText(3), QStringLiteral("Colour Information."));
+    SetupTab* s = w->setup;
+    QCOMPARE(s->dayStartBox->text(), QStringLiteral("09:00 AM"));
+    QCOMPARE(s->dayFinishBox->text(), QStringLiteral("06:00 PM"));
+    QCOMPARE(items(s->courtsList).size(), 10);
+    QCOMPARE(s->courtsList->currentText(), QStringLiteral("2"));
+    for (QCheckBox* box : s->categoryBoxes)
+        QVERIFY(!box->isChecked());
+    QCOMPARE(s->categoryBoxes[0]->text(), QStringLiteral("Mens Singles"));
+    QCOMPARE(s->categoryMatches[0]->text(), QStringLiteral("0   Matches"));
+    QCOMPARE(s->totalBox->text(), QStringLiteral("0"));
+    QCOMPARE(s->daysBox->text(), QStringLiteral("1"));
+    QCOMPARE(s->finishBox->text(), QStringLiteral("09:00 AM"));
+    QVERIFY(schedulingOrder(w).isEmpty());
+    // Both grids: no courts and no slots yet, ten manual slots.
+    QCOMPARE(w->autoTab->grid->cells()->gridRows(), 1);
+    QCOMPARE(w->autoTab->grid->cells()->gridColumns(), 1);
+    QCOMPARE(w->autoTab->grid->model()->headerData(0, Qt::Horizontal).toString(),
+             QStringLiteral("Day & Time"));
+    QCOMPARE(w->manualTab->grid->cells()->gridRows(), 11);
+    QCOMPARE(w->manualTab->manualRowsBox->value(), 10);
+    QCOMPARE(w->autoTab->scheduleName->text(), QStringLiteral("Schedule Name : sch"));
+    QCOMPARE(listItems(w->highlightItems), (QStringList{"No Highlight", "All Events"}));
+    QVERIFY(!w->autoTab->selectScheduleButton->text().isEmpty());
+    // Its own button on the bar in the info colour, the others in their own.
+    QCOMPARE(WidgetColours::backColour(w->navBar->buttons[6]), ScheduleColours::Info);
+    QCOMPARE(WidgetColours::backColour(w->navBar->buttons[2]), ScheduleColours::NavButton);
+    QVERIFY(w->navBar->lines[6]->isVisible());
+    QVERIFY(!w->noStaleMark());
+    // The first showing wrote nothing but the courts default: 1 stored.
+    QCOMPARE(fx_->app->session.entryFees().text(Rows::Settings, EF::ScheduleCourts),
+             QStringLiteral("1"));
+}
+
+void TestScheduleWindow::aCategoryTicked() {
+    ScheduleWindow* w = show();
+    SetupTab* s = w->setup;
+    tickCategory(w, 0);
+    QVERIFY(fx_->dialogs.messages().empty());
+    QCOMPARE(s->categoryBoxes[0]->text(), QStringLiteral("Mens Singles (ALL)"));
+    QCOMPARE(s->categoryMatches[0]->text(), QStringLiteral("18   Matches"));
+    QCOMPARE(s->knockoutBox->text(), QStringLiteral("15"));
+    QCOMPARE(s->roundRobinBox->text(), QStringLiteral("3"));
+    QCOMPARE(s->totalBox->text(), QStringLiteral("18"));
+    QCOMPARE(s->totalTimeBox->text(), QStringLiteral("9:00"));
+    QCOMPARE(s->perCourtBox->text(), QStringLiteral("4:30"));
+    QCOMPARE(s->finishBox->text(), QStringLiteral("02:00 PM"));
+    QCOMPARE(s->menBox->text(), QStringLiteral("2"));
+    QCOMPARE(s->allPlayersBox->text(), QStringLiteral("2"));
+    QCOMPARE(schedulingOrder(w), (QStringList{"1 Mens Open 15", "2 Mens Plate 3"}));
+    QCOMPARE(sch().text(0, SC::TypeSelected), QStringLiteral("1"));
+    // Its events' rows are not offered on the panel of single events.
+    QVERIFY(s->individualEvents->grid->isRowHidden(0));
+    QVERIFY(!s->individualEvents->grid->isRowHidden(2));
+    QCOMPARE(listItems(w->highlightItems),
+             (QStringList{"No Highlight", "All Events", "Event No.  01", "Event No.  02",
+                          "Event No.  02    Sheet 1", "Smith    John", "Smith    John"}));
+    // Unticked again: nothing chosen.
+    tickCategory(w, 0);
+    QCOMPARE(s->categoryBoxes[0]->text(), QStringLiteral("Mens Singles"));
+    QCOMPARE(s->totalBox->text(), QStringLiteral("0"));
+    QVERIFY(schedulingOrder(w).isEmpty());
+}
+
+void TestScheduleWindow::singleEventsChosenOnTheirPanel() {
+    ScheduleWindow* w = show();
+    SetupTab* s = w->setup;
+    QTest::mouseClick(s->individualEventsButton, Qt::LeftButton);
+    clickTick(s->individualEvents->grid, 3);
+    // The tick is stored at once; the estimate waits for the panel to close.
+    QCOMPARE(sch().text(3, SC::EventSelected), QStringLiteral("-1"));
+    QCOMPARE(s->totalBox->text(), QStringLiteral("0"));
+    // A click beside the tick column changes nothing.
+    QTableWidgetItem* name = s->individualEvents->grid->item(4, IndividualEventsPanel::NameColumn);
+    QTest::mouseClick(s->individualEvents->grid->viewport(), Qt::LeftButton, {},
+                      s->individualEvents->grid->visualItemRect(name).center());
+    QVERIFY(sch().isEmpty(5, SC::EventSelected));
+    clickTick(s->individualEvents->grid, 5);
+    QTest::mouseClick(s->individualEvents->closeButton, Qt::LeftButton);
+    QCOMPARE(s->totalBox->text(), QStringLiteral("10"));
+    QCOMPARE(s->categoryBoxes[1]->text(), QStringLiteral("Womens Singles (NOT ALL)"));
+    QCOMPARE(s->categoryBoxes[3]->text(), QStringLiteral("Womens Doubles (NOT ALL)"));
+    QCOMPARE(s->categoryBoxes[2]->text(), QStringLiteral("Mens Doubles"));
+    QCOMPARE(s->womenBox->text(), QStringLiteral("1"));
+    QCOMPARE(schedulingOrder(w), (QStringList{"3 Womens Open 7", "5 Womens Doubles 3"}));
+    // The priority panel offers exactly the chosen events.
+    QTest::mouseClick(s->priorityButton, Qt::LeftButton);
+    std::vector<int> offered;
+    for (int e = 1; e <= 6; ++e)
+        if (!s->priorityPanel->grid->isRowHidden(e - 1))
+            offered.push_back(e);
+    QCOMPARE(offered, (std::vector<int>{3, 5}));
+}
+
+void TestScheduleWindow::prioritiesGivenAndTakenBack() {
+    ScheduleWindow* w = show();
+    SetupTab* s = w->setup;
+    tickCategory(w, 0);
+    chooseSingleEvents(w, {3, 5});
+    QCOMPARE(schedulingOrder(w), (QStringList{"1 Mens Open 15", "3 Womens Open 7",
+                                              "5 Womens Doubles 3", "2 Mens Plate 3"}));
+    // C, A, B, then A taken back and given again.
+    const int a = 2, b = 5, c = 3;
+    QTest::mouseClick(s->priorityButton, Qt::LeftButton);
+    TickGrid* grid = s->priorityPanel->grid;
+    for (int e : {c, a, b})
+        clickTick(grid, e);
+    QCOMPARE(grid->cellText(c, PriorityPanel::PriorityColumn), QStringLiteral("1"));
+    QCOMPARE(grid->cellText(a, PriorityPanel::PriorityColumn), QStringLiteral("2"));
+    QCOMPARE(grid->cellText(b, PriorityPanel::PriorityColumn), QStringLiteral("3"));
+    clickTick(grid, a);
+    QCOMPARE(grid->cellText(a, PriorityPanel::PriorityColumn), QStringLiteral(" "));
+    QVERIFY(!grid->isTicked(a));
+    QCOMPARE(grid->cellText(b, PriorityPanel::PriorityColumn), QStringLiteral("2"));
+    clickTick(grid, a);
+    QCOMPARE(grid->cellText(a, PriorityPanel::PriorityColumn), QStringLiteral("3"));
+    for (int p = 1; p <= 3; ++p)
+        QCOMPARE(sch().toInt(p - 1, SC::PriOrder), (std::array<int, 3>{c, b, a})[size_t(p - 1)]);
+    QCOMPARE(sch().toInt(3, SC::PriOrder), 0);
+    QCOMPARE(sch().toInt(0, SC::NextPriority), 4);
+    QCOMPARE(s->priorities().next, 4);
+    QCOMPARE(s->priorities().order[0], c);
+    QTest::mouseClick(s->priorityPanel->closeButton, Qt::LeftButton);
+    QCOMPARE(schedulingOrder(w), (QStringList{"3 Womens Open 7", "5 Womens Doubles 3",
+                                              "2 Mens Plate 3", "1 Mens Open 15"}));
+    // The clearing button takes them all back.
+    QTest::mouseClick(s->clearPrioritiesButton, Qt::LeftButton);
+    QCOMPARE(sch().toInt(0, SC::NextPriority), 1);
+    QCOMPARE(sch().text(2, SC::PriNumber), QStringLiteral(" "));
+    QCOMPARE(schedulingOrder(w).first(), QStringLiteral("1 Mens Open 15"));
+    // A category change clears them too.
+    givePriorities(w, {2});
+    QCOMPARE(schedulingOrder(w).first(), QStringLiteral("2 Mens Plate 3"));
+    tickCategory(w, 4);
+    QCOMPARE(sch().toInt(0, SC::PriOrder), 0);
+    QCOMPARE(schedulingOrder(w).first(), QStringLiteral("1 Mens Open 15"));
+    QVERIFY(fx_->dialogs.messages().empty());
+}
+
+void TestScheduleWindow::dayTimesTypedAndRefused() {
+    ScheduleWindow* w = show();
+    SetupTab* s = w->setup;
+    tickCategory(w, 0);
+    sch().set(ScheduleSettings::ExtraSlotsRecord, SC::ExtraSlots, 1);
+    typeTime(s->dayStartBox, QStringLiteral("08:30 AM"));
+    QCOMPARE(s->dayStartBox->value(), 510);
+    QCOMPARE(sch().toInt(0, SC::DayStart), 510);
+    QCOMPARE(sch().toInt(ScheduleSettings::ExtraSlotsRecord, SC::ExtraSlots), 0);
+    QCOMPARE(s->finishBox->text(), QStringLiteral("01:30 PM"));
+    // Minutes typed as a number are a time too.
+    typeTime(s->dayFinishBox, QStringLiteral("1020"));
+    QCOMPARE(s->dayFinishBox->text(), QStringLiteral("05:00 PM"));
+    QCOMPARE(sch().toInt(0, SC::DayFinish), 1020);
+    // A finish not after the start is refused; the stored time comes back.
+    fx_->dialogs.clear();
+    typeTime(s->dayFinishBox, QStringLiteral("08:30 AM"));
+    QCOMPARE(fx_->dialogs.titles(), QStringList{"Not Allowed"});
+    QCOMPARE(s->dayFinishBox->value(), 1020);
+    QCOMPARE(sch().toInt(0, SC::DayFinish), 1020);
+    typeTime(s->dayStartBox, QStringLiteral("06:00 PM"));
+    QCOMPARE(fx_->dialogs.titles(), (QStringList{"Not Allowed", "Not Allowed"}));
+    QCOMPARE(s->dayStartBox->value(), 510);
+    QCOMPARE(sch().toInt(0, SC::DayStart), 510);
+}
+
+void TestScheduleWindow::courtsChosen() {
+    ScheduleWindow* w = show();
+    SetupTab* s = w->setup;
+    tickCategory(w, 0);
+    QCOMPARE(s->perCourtBox->text(), QStringLiteral("4:30"));
+    sch().set(ScheduleSettings::ExtraSlotsRecord, SC::ExtraSlots, 1);
+    choose(s->courtsList, 5);
+    QCOMPARE(fx_->app->session.entryFees().toInt(Rows::Settings, EF::ScheduleCourts), 5);
+    QCOMPARE(sch().toInt(ScheduleSettings::ExtraSlotsRecord, SC::ExtraSlots), 0);
+    QCOMPARE(s->perCourtBox->text(), QStringLiteral("1:30"));
+    QCOMPARE(s->finishBox->text(), QStringLiteral("11:00 AM"));
+    // The estimate's days and finish are kept for the compiler.
+    QCOMPARE(sch().text(ScheduleSettings::ScheduleFinishRecord, SC::ScheduleFinish),
+             QStringLiteral("11:00 AM"));
+}
+
+void TestScheduleWindow::aStoredCourtsPositionBeyondTheList() {
+    fx_->app->session.entryFees().set(Rows::Settings, EF::ScheduleCourts, 12);
+    ScheduleWindow* w = show();
+    QCOMPARE(w->setup->courtsList->currentText(), QStringLiteral("10"));
+    QCOMPARE(w->setup->courtsToUse(), 10);
+    QVERIFY(fx_->dialogs.messages().empty());
+}
+
+void TestScheduleWindow::theOptionsExcludeEachOther() {
+    ScheduleWindow* w = show();
+    QCheckBox* separate = w->autoTab->separateBox;
+    QCheckBox* oneCourt = w->setup->oneCourtBox;
+    // The separation ticked, then the one-court mode: the separation goes.
+    w->tabs->setCurrentIndex(ScheduleWindow::AutoPage);
+    tick(separate);
+    QCOMPARE(sch().toInt(ScheduleSettings::SeparateMultiRecord, SC::SeparateMulti), 1);
+    w->tabs->setCurrentIndex(ScheduleWindow::SetupPage);
+    fx_->dialogs.clear();
+    tick(oneCourt);
+    QCOMPARE(fx_->dialogs.titles(), QStringList{"Not Allowed"});
+    QVERIFY(fx_->dialogs.messages()[0].text.startsWith(
+        QStringLiteral("You cannot have \"Separate Players in more than 1 event\"")));
+    QVERIFY(!separate->isChecked());
+    QCOMPARE(sch().toInt(ScheduleSettings::SeparateMultiRecord, SC::SeparateMulti), 0);
+    QVERIFY(oneCourt->isChecked());
+    QCOMPARE(sch().toInt(Option::RrOneCourtOption, SC::SchOption), 1);
+    QVERIFY(w->setup->oneSheetPerCourtBox->isEnabled());
+    QVERIFY(!w->setup->priorityButton->isVisibleTo(w->setup));
+    QVERIFY(w->roundRobinOnOneCourt());
+    // And the other way: the one-court mode goes, with its refinement.
+    tick(w->setup->oneSheetPerCourtBox);
+    QCOMPARE(sch().toInt(Option::OneSheetPerCourtOption, SC::SchOption), 1);
+    w->tabs->setCurrentIndex(ScheduleWindow::AutoPage);
+    fx_->dialogs.clear();
+    tick(separate);
+    QCOMPARE(fx_->dialogs.titles(), QStringList{"Not Allowed"});
+    QVERIFY(fx_->dialogs.messages()[0].text.startsWith(
+        QStringLiteral("You cannot have \"RR sheets on one court only.\"")));
+    QVERIFY(separate->isChecked());
+    QCOMPARE(sch().toInt(ScheduleSettings::SeparateMultiRecord, SC::SeparateMulti), 1);
+    QVERIFY(!oneCourt->isChecked());
+    QCOMPARE(sch().toInt(Option::RrOneCourtOption, SC::SchOption), 0);
+    QVERIFY(!w->setup->oneSheetPerCourtBox->isChecked());
+    QVERIFY(!w->setup->oneSheetPerCourtBox->isEnabled());
+    QCOMPARE(sch().toInt(Option::OneSheetPerCourtOption, SC::SchOption), 0);
+    QVERIFY(w->setup->priorityButton->isVisibleTo(w->setup));
+    QVERIFY(!w->roundRobinOnOneCourt());
+}
+
+void TestScheduleWindow::restGapsAndTheOneCourtMode() {
+    ScheduleWindow* w = show();
+    w->tabs->setCurrentIndex(ScheduleWindow::AutoPage);
+    QCheckBox* rr = w->autoTab->rrGapBox;
+    QCOMPARE(rr->text(), QStringLiteral("1 Match Gap R-R"));
+    tick(rr);
+    QCOMPARE(rr->text(), QStringLiteral("2 Match Gap R-R"));
+    QCOMPARE(rr->toolTip(),
+             QStringLiteral("Left mouse click for a 1 match rest period between matches."));
+    QCOMPARE(w->restGapRoundRobin(), 2);
+    QCOMPARE(sch().toInt(Option::RrGapOption, SC::SchOption), 1);
+    tick(w->autoTab->koGapBox);
+    QCOMPARE(w->autoTab->koGapBox->text(), QStringLiteral("2 Match Gap K-O"));
+    QCOMPARE(w->restGapKnockout(), 2);
+    // The one-court mode keeps the round-robin gap at one match.
+    w->tabs->setCurrentIndex(ScheduleWindow::SetupPage);
+    tick(w->setup->oneCourtBox);
+    QVERIFY(!rr->isChecked());
+    QVERIFY(!rr->isEnabled());
+    QCOMPARE(rr->text(), QStringLiteral("1 Match Gap R-R"));
+    QCOMPARE(w->restGapRoundRobin(), 1);
+    QCOMPARE(sch().toInt(Option::RrGapOption, SC::SchOption), 0);
+    QCOMPARE(w->restGapKnockout(), 2);
+    // Shown again from the table as it was left.
+    fx_->app->windows().unload(WinId::PreShed);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w = show();
+    QVERIFY(w->setup->oneCourtBox->isChecked());
+    QVERIFY(!w->autoTab->rrGapBox->isEnabled());
+    QVERIFY(w->autoTab->koGapBox->isChecked());
+    QCOMPARE(w->restGapKnockout(), 2);
+    QVERIFY(w->setup->oneSheetPerCourtBox->isEnabled());
+    QVERIFY(!w->setup->clearPrioritiesButton->isVisibleTo(w->setup));
+}
+
+void TestScheduleWindow::multiEventListsWithoutSuchPlayers() {
+    ScheduleWindow* w = show();
+    tickCategory(w, 1);
+    w->tabs->setCurrentIndex(ScheduleWindow::AutoPage);
+    fx_->dialogs.clear();
+    tick(w->autoTab->multiEventBox);
+    QCOMPARE(fx_->dialogs.titles(), QStringList{"No Players"});
+    QVERIFY(!w->autoTab->multiEventBox->isChecked());
+    QVERIFY(!w->manualTab->multiEventBox->isChecked());
+    QVERIFY(!w->doingMulti());
+    QCOMPARE(sch().toInt(ScheduleSettings::MultiModeRecord, SC::MultiMode), 0);
+    QVERIFY(w->autoTab->highlightList->isVisibleTo(w->autoTab));
+    QVERIFY(!w->autoTab->multiHighlightList->isVisibleTo(w->autoTab));
+}
+
+void TestScheduleWindow::multiEventListsAndNamesakes() {
+    ScheduleWindow* w = show();
+    tickCategory(w, 0);
+    w->tabs->setCurrentIndex(ScheduleWindow::AutoPage);
+    fx_->dialogs.clear();
+    tick(w->autoTab->multiEventBox);
+    QVERIFY(fx_->dialogs.messages().empty());
+    QVERIFY(w->manualTab->multiEventBox->isChecked());
+    QVERIFY(w->doingMulti());
+    QCOMPARE(sch().toInt(ScheduleSettings::MultiModeRecord, SC::MultiMode), 1);
+    QCOMPARE(sch().toInt(Option::MultiAutoOption, SC::SchOption), 1);
+    QCOMPARE(sch().toInt(Option::MultiManualOption, SC::SchOption), 1);
+    QVERIFY(w->autoTab->multiHighlightList->isVisibleTo(w->autoTab));
+    QVERIFY(!w->autoTab->highlightList->isVisibleTo(w->autoTab));
+    // The two John Smiths stay apart by their numbers; only the first is in
+    // two chosen events.
+    QComboBox* multi = w->autoTab->multiHighlightList;
+    QCOMPARE(multi->count(), 2);
+    QCOMPARE(multi->itemData(1, HighlightListModel::PlayerRole).toInt(), 1);
+    QCOMPARE(multi->currentIndex(), 0);
+    QComboBox* all = w->autoTab->highlightList;
+    QCOMPARE(all->itemData(all->count() - 2, HighlightListModel::PlayerRole).toInt(), 1);
+    QCOMPARE(all->itemData(all->count() - 1, HighlightListModel::PlayerRole).toInt(), 2);
+    QCOMPARE(all->itemData(2, HighlightListModel::EventRole).toInt(), 1);
+    QCOMPARE(all->itemData(4, HighlightListModel::SheetRole).toInt(), 1);
+    // The manual tab's box follows, and no schedule is marked out of date.
+    QVERIFY(!w->autoStale());
+    tick(w->manualTab->multiEventBox);
+    QVERIFY(!w->autoTab->multiEventBox->isChecked());
+    QCOMPARE(sch().toInt(ScheduleSettings::MultiModeRecord, SC::MultiMode), 0);
+    QCOMPARE(sch().toInt(Option::MultiAutoOption, SC::SchOption), 0);
+    QCOMPARE(sch().toInt(Option::MultiManualOption, SC::SchOption), 0);
+    QVERIFY(w->autoTab->highlightList->isVisibleTo(w->autoTab));
+}
+
+void TestScheduleWindow::staleScheduleWarnedOncePerChange() {
+    ScheduleWindow* w = show();
+    tickCategory(w, 0);
+    tickCategory(w, 2);
+    w->tabs->setCurrentIndex(ScheduleWindow::AutoPage);
+    QCOMPARE(fx_->dialogs.titles(), QStringList{"No Player Found"});
+    QVERIFY(fx_->dialogs.messages()[0].text.contains(QLatin1String("re compile the auto")));
+    w->tabs->setCurrentIndex(ScheduleWindow::SetupPage);
+    w->tabs->setCurrentIndex(ScheduleWindow::AutoPage);
+    QCOMPARE(fx_->dialogs.titles().size(), 1);
+    // The manual tab still warns, once.
+    w->tabs->setCurrentIndex(ScheduleWindow::ManualPage);
+    QCOMPARE(fx_->dialogs.titles(), (QStringList{"No Player Found", "No Player Found"}));
+    QVERIFY(fx_->dialogs.messages()[1].text.contains(QLatin1String("re do the manual")));
+    w->tabs->setCurrentIndex(ScheduleWindow::ColourPage);
+    w->tabs->setCurrentIndex(ScheduleWindow::ManualPage);
+    QCOMPARE(fx_->dialogs.titles().size(), 2);
+}
+
+void TestScheduleWindow::savedScheduleNamesRefusedInThePanel_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("empty") << ""
+                           << "No Name";
+    QTest::newRow("players") << "PlayerData"
+                             << "Not Allowed";
+    QTest::newRow("schedule in capitals") << "SCH"
+                                          << "Not Allowed";
+    QTest::newRow("saved in other case") << "FRIDAY"
+                                         << "Not Allowed";
+    QTest::newRow("engine") << "sqlite_master"
+                            << "Not Allowed";
+    QTest::newRow("too long") << QString(70, QLatin1Char('z')) << "Not Allowed";
+}
+
+void TestScheduleWindow::savedScheduleNamesRefusedInThePanel() {
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    ScheduleWindow* w = show();
+    w->tabs->setCurrentIndex(ScheduleWindow::AutoPage);
+    saveAs(w, QStringLiteral("Friday"));
+    fx_->dialogs.clear();
+    saveAs(w, name);
+    QCOMPARE(fx_->dialogs.titles(), QStringList{title});
+    QCOMPARE(fx_->dialogs.messages()[0].icon, Dialogs::Icon::Exclamation);
+    QCOMPARE(items(w->savedSchedules->scheduleList), QStringList{"Friday"});
+    QVERIFY(w->savedSchedulesOpen());
+}
+
+void TestScheduleWindow::saveOpenReturnAndDelete() {
+    ScheduleWindow* w = show();
+    tickCategory(w, 0);
+    w->tabs->setCurrentIndex(ScheduleWindow::AutoPage);
+    fx_->dialogs.clear();
+    QTest::mouseClick(w->autoTab->selectScheduleButton, Qt::LeftButton);
+    QVERIFY(w->savedSchedulesOpen());
+    QCOMPARE(w->autoTab->selectScheduleButton->text(), QStringLiteral("Close Select"));
+    // A name with quotes and a statement in it is a name like any other.
+    const QString name = QStringLiteral("Sat\"; DROP TABLE PlayerData; --");
+    saveAs(w, name);
+    QVERIFY(fx_->dialogs.messages().empty());
+    QCOMPARE(items(w->savedSchedules->scheduleList), QStringList{name});
+    QCOMPARE(w->savedSchedules->scheduleList->currentIndex(), -1);
+    QCOMPARE(w->savedSchedules->nameEdit->text(), name);
+    QCOMPARE(fx_->app->session.players().rowCount(), 4);
+    // Every value of sch, to show that opening and returning leave it so.
+    std::vector<QString> before;
+    for (int r = 0; r < sch().rowCount(); ++r)
+        for (int f = 0; f < sch().columnCount(); ++f)
+            before.push_back(sch().text(r, f));
+    // Open it: set-up and compile not available, the name on grey.
+    chooseSaved(w, name);
+    QTest::mouseClick(w->savedSchedules->openButton, Qt::LeftButton);
+    QVERIFY(fx_->dialogs.messages().empty());
+    QCOMPARE(fx_->app->session.scheduleTable, name);
+    QVERIFY(w->showingSaved());
+    QVERIFY(!w->savedSchedulesOpen());
+    QCOMPARE(w->autoTab->selectScheduleButton->text(), QStringLiteral("Select Schedule"));
+    QCOMPARE(w->autoTab->scheduleName->text(), QStringLiteral("Saved Schedule : ") + name);
+    QCOMPARE(WidgetColours::backColour(w->autoTab->scheduleName), ScheduleColours::SavedBack);
+    QVERIFY(!w->tabs->isTabEnabled(ScheduleWindow::SetupPage));
+    QVERIFY(!w->autoTab->compileButton->isEnabled());
+    QVERIFY(!w->autoTab->rrGapBox->isEnabled());
+    QVERIFY(!w->autoTab->koGapBox->isEnabled());
+    QVERIFY(!w->manualTab->clearButton->isEnabled());
+    QVERIFY(!w->manualTab->manualRowsBox->isEnabled());
+    QVERIFY(!w->savedSchedules->saveButton->isEnabled());
+    QVERIFY(w->savedSchedules->deleteButton->isEnabled());
+    QVERIFY(w->savedSchedules->currentButton->isEnabled());
+    QVERIFY(w->autoTab->separateBox->isEnabled());
+    QVERIFY(w->setup->categoryBoxes[0]->isChecked());
+    // A change while it is shown goes into the copy, not into sch.
+    QTest::mouseClick(w->autoTab->selectScheduleButton, Qt::LeftButton);
+    QTest::mouseClick(w->savedSchedules->currentButton, Qt::LeftButton);
+    QCOMPARE(fx_->app->session.scheduleTable, QStringLiteral("sch"));
+    QVERIFY(!w->showingSaved());
+    std::vector<QString> after;
+    for (int r = 0; r < sch().rowCount(); ++r)
+        for (int f = 0; f < sch().columnCount(); ++f)
+            after.push_back(sch().text(r, f));
+    QVERIFY(after == before);
+    QCOMPARE(w->autoTab->scheduleName->text(), QStringLiteral("Current Schedule : sch"));
+    QVERIFY(w->tabs->isTabEnabled(ScheduleWindow::SetupPage));
+    QVERIFY(w->autoTab->compileButton->isEnabled());
+    QVERIFY(w->savedSchedules->saveButton->isEnabled());
+    QVERIFY(!w->savedSchedulesOpen());
+    // Delete it: asked first; Cancel keeps it.
+    QTest::mouseClick(w->autoTab->selectScheduleButton, Qt::LeftButton);
+    chooseSaved(w, name);
+    fx_->dialogs.answers.push_back(Dialogs::Answer::Cancel);
+    QTest::mouseClick(w->savedSchedules->deleteButton, Qt::LeftButton);
+    QCOMPARE(fx_->dialogs.titles(), QStringList{"Delete"});
+    QCOMPARE(fx_->dialogs.messages()[0].text,
+             QStringLiteral("Are you sure you want to delete this saved schedule.\n") + name);
+    QCOMPARE(items(w->savedSchedules->scheduleList), QStringList{name});
+    QTest::mouseClick(w->savedSchedules->deleteButton, Qt::LeftButton);
+    QVERIFY(items(w->savedSchedules->scheduleList).isEmpty());
+    QVERIFY(w->savedSchedulesOpen());
+    QCOMPARE(fx_->app->session.players().rowCount(), 4);
+    // With nothing chosen: told, nothing done.
+    fx_->dialogs.clear();
+    QTest::mouseClick(w->savedSchedules->deleteButton, Qt::LeftButton);
+    QCOMPARE(fx_->dialogs.titles(), QStringList{"None Selected"});
+    QTest::mouseClick(w->savedSchedules->openButton, Qt::LeftButton);
+    QCOMPARE(fx_->dialogs.titles(), (QStringList{"None Selected", "None Selected"}));
+    QVERIFY(!w->savedSchedulesOpen());
+    QCOMPARE(fx_->app->session.scheduleTable, QStringLiteral("sch"));
+}
+
+void TestScheduleWindow::deletingTheShownScheduleInAnotherCase() {
+    ScheduleWindow* w = show();
+    w->tabs->setCurrentIndex(ScheduleWindow::AutoPage);
+    saveAs(w, QStringLiteral("Sunday"));
+    chooseSaved(w, QStringLiteral("Sunday"));
+    QTest::mouseClick(w->savedSchedules->openButton, Qt::LeftButton);
+    QVERIFY(w->showingSaved());
+    // The session names it as it was typed; the user deletes it by its
+    // listed name while it is shown: the window goes back to sch first.
+    fx_->app->session.scheduleTable = QStringLiteral("SUNDAY");
+    QTest::mouseClick(w->autoTab->selectScheduleButton, Qt::LeftButton);
+    chooseSaved(w, QStringLiteral("Sunday"));
+    fx_->dialogs.clear();
+    QTest::mouseClick(w->savedSchedules->deleteButton, Qt::LeftButton);
+    QCOMPARE(fx_->dialogs.titles(), QStringList{"Delete"});
+    QCOMPARE(fx_->app->session.scheduleTable, QStringLiteral("sch"));
+    QCOMPARE(fx_->app->session.schedule().name(), QStringLiteral("sch"));
+    QVERIFY(!w->showingSaved());
+    QVERIFY(w->tabs->isTabEnabled(ScheduleWindow::SetupPage));
+    QVERIFY(!w->savedSchedulesOpen());
+    QVERIFY(!fx_->app->session.db.connection().tables().contains(QStringLiteral("Sunday")));
+}
+
+void TestScheduleWindow::aScheduleThatCannotBeOpenedLeavesTheShownOne() {
+    ScheduleWindow* w = show();
+    tickCategory(w, 0);
+    w->tabs->setCurrentIndex(ScheduleWindow::AutoPage);
+    saveAs(w, QStringLiteral("Monday"));
+    chooseSaved(w, QStringLiteral("Monday"));
+    // The table goes behind the window's back before it is opened.
+    fx_->app->session.db.exec(QStringLiteral("DROP TABLE \"Monday\""));
+    fx_->dialogs.clear();
+    QTest::mouseClick(w->savedSchedules->openButton, Qt::LeftButton);
+    QCOMPARE(fx_->dialogs.titles(), QStringList{"Application Error"});
+    QVERIFY(
+        fx_->dialogs.messages()[0].text.endsWith(QLatin1String("PreShed OpenSch Click Routine.")));
+    QCOMPARE(fx_->app->session.scheduleTable, QStringLiteral("sch"));
+    QVERIFY(!w->showingSaved());
+    QVERIFY(w->tabs->isTabEnabled(ScheduleWindow::SetupPage));
+    QVERIFY(w->setup->categoryBoxes[0]->isChecked());
+    QCOMPARE(w->autoTab->scheduleName->text(), QStringLiteral("Schedule Name : sch"));
+}
+
+void TestScheduleWindow::enterInTheListOpens() {
+    ScheduleWindow* w = show();
+    w->tabs->setCurrentIndex(ScheduleWindow::AutoPage);
+    saveAs(w, QStringLiteral("Tuesday"));
+    chooseSaved(w, QStringLiteral("Tuesday"));
+    w->savedSchedules->scheduleList->setFocus();
+    QTest::keyClick(w->savedSchedules->scheduleList, Qt::Key_Return);
+    QCOMPARE(fx_->app->session.scheduleTable, QStringLiteral("Tuesday"));
+    QVERIFY(w->showingSaved());
+    QVERIFY(!w->savedSchedulesOpen());
+}
+
+void TestScheduleWindow::databaseSwitchWithASavedScheduleOpen() {
+    ScheduleWindow* w = show();
+    tickCategory(w, 0);
+    w->tabs->setCurrentIndex(ScheduleWindow::AutoPage);
+    saveAs(w, QStringLiteral("Saturday"));
+    chooseSaved(w, QStringLiteral("Saturday"));
+    QTest::mouseClick(w->savedSchedules->openButton, Qt::LeftButton);
+    QCOMPARE(fx_->app->session.scheduleTable, QStringLiteral("Saturday"));
+    // Another file, without saved schedules and with nothing chosen.
+    const QString other = QDir(fx_->folder()).filePath(QStringLiteral("Other.mdb"));
+    Schema::create(other, QDate(2026, 12, 1));
+    fx_->dialogs.clear();
+    fx_->dialogs.files.push_back(other);
+    openOtherDatabase(*fx_->app);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!current());
+    QCOMPARE(fx_->app->session.scheduleTable, QStringLiteral("sch"));
+    fx_->dialogs.clear();
+    w = show();
+    QVERIFY(w);
+    QVERIFY(fx_->dialogs.messages().empty());
+    QVERIFY(!w->showingSaved());
+    QVERIFY(!w->setup->categoryBoxes[0]->isChecked());
+    QVERIFY(w->tabs->isTabEnabled(ScheduleWindow::SetupPage));
+    QCOMPARE(w->autoTab->scheduleName->text(), QStringLiteral("Schedule Name : sch"));
+    // Back to the default file: its sch as it was left, rebuilt.
+    returnToDefaultDatabase(*fx_->app);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!current());
+    w = show();
+    QVERIFY(w->setup->categoryBoxes[0]->isChecked());
+    QCOMPARE(fx_->app->session.scheduleTable, QStringLiteral("sch"));
+    QVERIFY(!w->showingSaved());
+}
+
+void TestScheduleWindow::setUpOptionRestartsTheWindow() {
+    ScheduleWindow* w = show();
+    tickCategory(w, 4);
+    // Event 6 has no matches left: not listed until the set-up option says so.
+    QVERIFY(schedulingOrder(w).isEmpty());
+    SetupWindow* setup = setupWindow(*fx_->app);
+    QVERIFY(setup);
+    fx_->app->windows().enter(WinId::Setup, WinId::PreShed);
+    setup->tabs->setCurrentIndex(1);
+    tick(setup->optionsPanel->optionBoxes[OptionsPanel::EmptyEventsOption]);
+    QVERIFY(fx_->app->g.allowances[3]);
+    QCOMPARE(current(), w);
+    QCOMPARE(schedulingOrder(w), QStringList{"6 Mixed 0"});
+    QVERIFY(w->setup->categoryBoxes[4]->isChecked());
+}
+
+void TestScheduleWindow::aFailedActionReadsTheWindowAgain() {
+    ScheduleWindow* w = show();
+    // The file refuses every change of the category boxes' store.
+    fx_->app->session.db.exec(QStringLiteral(
+        "CREATE TRIGGER refuse_types BEFORE UPDATE OF \"Field224\" ON sch BEGIN SELECT "
+        "RAISE(ABORT, 'sch is locked'); END"));
+    tickCategory(w, 0);
+    QCOMPARE(fx_->dialogs.titles(), QStringList{"Application Error"});
+    QVERIFY(
+        fx_->dialogs.messages()[0].text.endsWith(QLatin1String("PreShed Check2 Click  Routine.")));
+    // The window shows what the file holds: the box unticked, nothing chosen.
+    QVERIFY(!w->setup->categoryBoxes[0]->isChecked());
+    QCOMPARE(w->setup->totalBox->text(), QStringLiteral("0"));
+    QCOMPARE(sch().text(0, SC::TypeSelected), QStringLiteral("0"));
+}
+
+void TestScheduleWindow::theBarLeavesAndReturns() {
+    ScheduleWindow* w = show();
+    tickCategory(w, 0);
+    // Its own button does nothing.
+    QTest::mouseClick(w->navBar->buttons[6], Qt::LeftButton);
+    QVERIFY(w->setup->categoryBoxes[0]->isChecked());
+    QCOMPARE(current(), w);
+    QTest::mouseClick(w->navBar->button(WinId::Draws), Qt::LeftButton);
+    DrawsWindow* draws = drawsWindow(*fx_->app);
+    QVERIFY(draws);
+    // Back by the draws window's bar: the window is kept as it was left.
+    QTest::mouseClick(draws->bar->button(WinId::PreShed), Qt::LeftButton);
+    QCOMPARE(current(), w);
+    QVERIFY(w->isVisible());
+    QVERIFY(w->setup->categoryBoxes[0]->isChecked());
+    QCOMPARE(w->setup->totalBox->text(), QStringLiteral("18"));
+}
+
+// Twelve drawn events: "Mens Singles" and two single events chosen, two
+// priorities, 09:00 AM to 06:00 PM on six courts; saved as "Saturday",
+// opened, back to "Current", deleted; after a restart the set-up is as left.
+void TestScheduleWindow::directorsSaturday() {
+    App& app = *fx_->app;
+    std::vector<EventSpec> more;
+    for (int e = 7; e <= 12; ++e)
+        more.push_back({e, QStringLiteral("Event %1").arg(e), (e - 1) % 5, 1});
+    defineEvents(app, more);
+    for (int e = 7; e <= 12; ++e)
+        makeKnockoutDraw(app, e, 8, 7);
+    fx_->app->g.eventCount = 12;
+    ScheduleWindow* w = show();
+    SetupTab* s = w->setup;
+    tickCategory(w, 0);
+    chooseSingleEvents(w, {3, 9});
+    givePriorities(w, {9, 3});
+    typeTime(s->dayStartBox, QStringLiteral("09:00 AM"));
+    typeTime(s->dayFinishBox, QStringLiteral("06:00 PM"));
+    choose(s->courtsList, 5);
+    QVERIFY(fx_->dialogs.messages().empty());
+    // Events 1, 2 and 11 (men's singles), 3 and 9: 15 + 3 + 7 + 7 + 7.
+    QCOMPARE(s->totalBox->text(), QStringLiteral("39"));
+    QCOMPARE(s->knockoutBox->text(), QStringLiteral("36"));
+    QCOMPARE(s->roundRobinBox->text(), QStringLiteral("3"));
+    QCOMPARE(s->totalTimeBox->text(), QStringLiteral("19:30"));
+    QCOMPARE(s->perCourtBox->text(), QStringLiteral("3:15"));
+    QCOMPARE(s->daysBox->text(), QStringLiteral("1"));
+    QCOMPARE(s->finishBox->text(), QStringLiteral("12:45 PM"));
+    QCOMPARE(schedulingOrder(w), (QStringList{"9 Event 9 7", "3 Womens Open 7", "1 Mens Open 15",
+                                              "11 Event 11 7", "2 Mens Plate 3"}));
+
+    w->tabs->setCurrentIndex(ScheduleWindow::AutoPage);
+    fx_->dialogs.clear();
+    saveAs(w, QStringLiteral("Saturday"));
+    chooseSaved(w, QStringLiteral("Saturday"));
+    QTest::mouseClick(w->savedSchedules->openButton, Qt::LeftButton);
+    QVERIFY(!w->tabs->isTabEnabled(ScheduleWindow::SetupPage));
+    QCOMPARE(WidgetColours::backColour(w->autoTab->scheduleName), ScheduleColours::SavedBack);
+    QTest::mouseClick(w->autoTab->selectScheduleButton, Qt::LeftButton);
+    QTest::mouseClick(w->savedSchedules->currentButton, Qt::LeftButton);
+    QVERIFY(w->tabs->isTabEnabled(ScheduleWindow::SetupPage));
+    QTest::mouseClick(w->autoTab->selectScheduleButton, Qt::LeftButton);
+    chooseSaved(w, QStringLiteral("Saturday"));
+    QTest::mouseClick(w->savedSchedules->deleteButton, Qt::LeftButton);
+    QVERIFY(items(w->savedSchedules->scheduleList).isEmpty());
+    QCOMPARE(fx_->dialogs.titles(), QStringList{"Delete"});
+
+    // A restart: the program and its windows made afresh on the file.
+    for (WinId id : {WinId::PreShed, WinId::Draws, WinId::Setup, WinId::Player})
+        fx_->app->windows().unload(id);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(loadWindows(*fx_));
+    fx_->dialogs.clear();
+    w = show();
+    s = w->setup;
+    QVERIFY(fx_->dialogs.messages().empty());
+    QVERIFY(s->categoryBoxes[0]->isChecked());
+    QCOMPARE(s->dayStartBox->text(), QStringLiteral("09:00 AM"));
+    QCOMPARE(s->dayFinishBox->text(), QStringLiteral("06:00 PM"));
+    QCOMPARE(s->courtsList->currentText(), QStringLiteral("6"));
+    // (The draws window, loaded again, counted the event it shows afresh.)
+    QCOMPARE(s->categoryBoxes[0]->text(), QStringLiteral("Mens Singles (ALL)"));
+    QCOMPARE(schedulingOrder(w).mid(0, 2), (QStringList{"9 Event 9 7", "3 Womens Open 7"}));
+    QVERIFY(s->individualEvents->grid->isTicked(3));
+    QVERIFY(s->individualEvents->grid->isTicked(9));
+    QCOMPARE(s->priorityPanel->grid->cellText(9, PriorityPanel::PriorityColumn),
+             QStringLiteral("1"));
+}
+
+void TestScheduleWindow::fortyEventsFillTheListsFourGrids() {
+    SchedulingListPanel panel;
+    std::vector<SchedulingListPanel::Entry> entries;
+    for (int n = 1; n <= 40; ++n)
+        entries.push_back({QString::number(n), QStringLiteral("Event %1").arg(n), "1"});
+    QVERIFY(panel.showOrder(entries));
+    QVERIFY(!panel.showOrder(entries));
+    QCOMPARE(panel.orderGrids[0]->item(9, 0)->text(), QStringLiteral("10"));
+    QCOMPARE(panel.orderGrids[1]->item(0, 0)->text(), QStringLiteral("11"));
+    QCOMPARE(panel.orderGrids[3]->item(9, 1)->text(), QStringLiteral("Event 40"));
+    // A shorter list empties the rows after it.
+    entries.resize(12);
+    QVERIFY(panel.showOrder(entries));
+    QCOMPARE(panel.orderGrids[1]->item(1, 0)->text(), QStringLiteral("12"));
+    QVERIFY(panel.orderGrids[1]->item(2, 0)->text().isEmpty());
+    QVERIFY(panel.orderGrids[3]->item(9, 1)->text().isEmpty());
+}
+
+QTEST_MAIN(TestScheduleWindow)
+#include "tst_schedulewindow.moc"
