@@ -125,8 +125,8 @@ double residentMb() {
     return 0;
 }
 
-// Prints "frame <resident MB>" once the first frame of `window` has been
-// painted, then ends the run.
+// Prints "frame <resident MB> <processor ms>" once the first frame of
+// `window` has been painted, then ends the run.
 void reportFirstFrame(QWidget* window) {
     struct FirstPaint : QObject {
         QWidget* window;
@@ -138,7 +138,10 @@ void reportFirstFrame(QWidget* window) {
                 seen = true;
                 // After the whole frame has been painted and flushed.
                 QTimer::singleShot(0, [] {
-                    std::printf("frame %.1f\n", residentMb());
+                    timespec cpu{};
+                    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+                    std::printf("frame %.1f %.2f\n", residentMb(),
+                                cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6);
                     std::fflush(stdout);
                     QCoreApplication::exit(0);
                 });
@@ -181,7 +184,9 @@ int startMinimal(const QString& file) {
 }
 
 // Launches this program in one of the start-up modes and returns the time
-// from the launch to the first frame, with the resident memory then.
+// from the launch to the first frame, with the resident memory then. With
+// CORVANE_BENCH_CPU set, the time is the processor time the started program
+// spent up to its first frame.
 std::optional<std::pair<double, double>> launch(const QStringList& args,
                                                 const QProcessEnvironment& env) {
     QProcess child;
@@ -197,7 +202,10 @@ std::optional<std::pair<double, double>> launch(const QStringList& args,
         child.kill();
     if (!out.startsWith("frame "))
         return std::nullopt;
-    return std::make_pair(ms, out.mid(6).trimmed().toDouble());
+    const QList<QByteArray> figures = out.mid(6).trimmed().split(' ');
+    const double cpuMs = figures.value(1).toDouble();
+    return std::make_pair(qEnvironmentVariableIsSet("CORVANE_BENCH_CPU") ? cpuMs : ms,
+                          figures.value(0).toDouble());
 }
 
 // 1,000 cells written in one transaction through raw SQLite, with the
