@@ -77,18 +77,6 @@ void MainWindow::onCourtClockTick() {
     app_.quietly([&] { courtClockTick(app_.session.entryFees()); });
 }
 
-bool MainWindow::event(QEvent* event) {
-    if (event->type() == QEvent::Paint && !firstFrameShown_) {
-        firstFrameShown_ = true;
-        // Once the frame now painted is on the screen.
-        QTimer::singleShot(0, this, [this] {
-            if (PlayerWindow* p = player())
-                p->loadWindowsBehind();
-        });
-    }
-    return QMainWindow::event(event);
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
     // A new player still without a surname is not left behind as a blank row.
     if (PlayerWindow* p = player())

@@ -34,11 +34,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // The first paint: the windows nobody sees yet are built after it.
-    bool event(QEvent* event) override;
 
 private:
     App& app_;
     QMdiArea* mdi_;
-    bool firstFrameShown_ = false;
 };

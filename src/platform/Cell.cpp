@@ -86,6 +86,24 @@ bool parse(const QString& s, bool exponent, double* out) {
         ++i;
     if (i != n)
         return false;
+    // Whole numbers of up to 15 digits, most of what is stored, are exact
+    // as read digit by digit.
+    if (end - begin <= 16) {
+        qsizetype k = begin;
+        const bool negative = s.at(k) == QLatin1Char('-');
+        if (negative || s.at(k) == QLatin1Char('+'))
+            ++k;
+        if (end - k <= 15) {
+            double whole = 0;
+            for (; k < end && s.at(k) >= QLatin1Char('0') && s.at(k) <= QLatin1Char('9'); ++k)
+                whole = whole * 10 + (s.at(k).unicode() - '0');
+            if (k == end) {
+                if (out)
+                    *out = negative ? -whole : whole;
+                return true;
+            }
+        }
+    }
     bool ok = false;
     const double d = QStringView(s).mid(begin, end - begin).toDouble(&ok);
     if (!ok || !std::isfinite(d))

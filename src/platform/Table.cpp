@@ -118,6 +118,12 @@ void Table::load() {
     cells_ = std::move(cells);
     wholes_ = std::move(wholes);
     loaded_ = true;
+    waiting_ = false;
+}
+
+void Table::loadOnFirstUse() {
+    clear();
+    waiting_ = true;
 }
 
 void Table::clear() {
@@ -125,6 +131,7 @@ void Table::clear() {
     cells_.clear();
     wholes_.clear();
     loaded_ = false;
+    waiting_ = false;
     for (auto& u : updates_)
         u.reset();
 }
@@ -135,6 +142,7 @@ void Table::setOrder(const QString& orderBy) {
 }
 
 void Table::check(int row, int field) const {
+    readIfWaiting();
     if (row < 0 || row >= rowCount())
         throw DbError(QStringLiteral("Row %1 of the table %2 does not exist.").arg(row).arg(name_));
     if (field < 0 || field >= columnCount())
@@ -177,6 +185,10 @@ bool Table::holds(int row, int field, int number) const {
 }
 
 int Table::wholeOf(const QVariant& v) {
+    if (v.typeId() == QMetaType::LongLong) {
+        const qlonglong n = *static_cast<const qlonglong*>(v.constData());
+        return n > NoWhole && n <= INT_MAX ? static_cast<int>(n) : NoWhole;
+    }
     double d = 0;
     if (!Cell::isNumber(v))
         return NoWhole;
@@ -273,7 +285,41 @@ void Table::set(int row, int field, const QVariant& v) {
         *whole = wholeOf(cell);
 }
 
+int Table::replaceText(int field, const QString& from, const QVariant& to) {
+    readIfWaiting();
+    if (field < 0 || field >= columnCount())
+        throw DbError(
+            QStringLiteral("Field %1 of the table %2 does not exist.").arg(field).arg(name_));
+    const Column& column = columns_[static_cast<size_t>(field)];
+    if (column.affinity != Affinity::Text)
+        throw DbError(
+            QStringLiteral("The field %1 of the table %2 is no text field.").arg(field).arg(name_));
+    if (from.isEmpty())
+        return 0;
+    std::vector<int> rows;
+    for (int r = 0; r < rowCount(); ++r)
+        if (!isEmpty(r, field) && text(r, field) == from)
+            rows.push_back(r);
+    if (rows.empty())
+        return 0;
+    const QVariant stored = normalise(column.affinity, to);
+    QSqlQuery q = db_.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?")
+                                  .arg(Database::quoted(name_), Database::quoted(column.name)));
+    db_.run(q, {stored.isNull() ? QVariant(QMetaType::fromType<QString>()) : stored, from});
+    if (q.numRowsAffected() != static_cast<int>(rows.size()))
+        throw DbError(QStringLiteral("The table %1 in the database file no longer holds what the "
+                                     "program read.")
+                          .arg(name_));
+    for (int r : rows) {
+        cells_[static_cast<size_t>(r) * columns_.size() + static_cast<size_t>(field)] = stored;
+        if (int* whole = wholeCell(r, field))
+            *whole = wholeOf(stored);
+    }
+    return static_cast<int>(rows.size());
+}
+
 int Table::appendRow() {
+    readIfWaiting();
     QSqlQuery q =
         db_.prepare(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(Database::quoted(name_)));
     db_.run(q, {});

@@ -44,6 +44,9 @@ public:
 
     // Reads the whole table from the file, in its order.
     void load();
+    // Forgets the rows read before and reads the table when it is first
+    // used: by the first call that reads, writes or counts its rows.
+    void loadOnFirstUse();
     // Forgets the rows and the prepared statements (the file is being closed).
     void clear();
     // Whether the rows have been read since the table was made or cleared.
@@ -56,7 +59,10 @@ public:
     void setOrderWithoutLoading(const QString& orderBy) { orderBy_ = orderBy; }
     const QString& order() const { return orderBy_; }
 
-    int rowCount() const { return static_cast<int>(keys_.size()); }
+    int rowCount() const {
+        readIfWaiting();
+        return static_cast<int>(keys_.size());
+    }
     int columnCount() const { return static_cast<int>(columns_.size()); }
 
     // Throw DbError when the row or field does not exist.
@@ -73,6 +79,12 @@ public:
     // Writes one cell through to the file. Writing the value the cell already
     // holds changes nothing and costs nothing.
     void set(int row, int field, const QVariant& v);
+
+    // Writes `to` into every cell of a text column holding exactly the text
+    // `from`, with one statement, and returns how many cells changed. Throws
+    // DbError when the column is not a text one, or when the file did not
+    // hold the text in the same rows (the action is then undone).
+    int replaceText(int field, const QString& from, const QVariant& to);
 
     // Adds an empty row at the end (written at once) and returns its index.
     int appendRow();
@@ -91,6 +103,11 @@ public:
     static int wholeOf(const QVariant& v);
 
 private:
+    // Reads the rows now when they wait for their first use.
+    void readIfWaiting() const {
+        if (waiting_)
+            const_cast<Table*>(this)->load();
+    }
     void check(int row, int field) const;
     QSqlQuery& updateQuery(int field);
     QString selectSql() const;
@@ -113,4 +130,6 @@ private:
     QString updatesName_;
     int hookId_ = 0;
     bool loaded_ = false;
+    // Rows to be read at their first use.
+    bool waiting_ = false;
 };

@@ -103,7 +103,7 @@ std::unique_ptr<PlayerWindow> loadPlayerWindow(Fixture& fx) {
     fx.app->windows().attach(WinId::Player, p.get());
     if (!p->load())
         return nullptr;
-    // As the frame does after its first frame.
+    // As the window does once its first frame is painted.
     p->loadWindowsBehind();
     if (p->recordFollowUpTimer.isActive())
         p->followUpRecord();

@@ -206,14 +206,19 @@ void Session::open() {
         checkTournamentFile(dbFile);
         db.open(dbFile);
         checkWritable();
-        // Durable commits: a result once entered survives a power cut.
-        db.exec(QStringLiteral("PRAGMA synchronous = FULL"));
+        // The rollback journal, synced once before the file is written and
+        // the file synced before the journal goes: at every commit the file
+        // alone holds every change (it may be copied whenever no action
+        // runs), in three syncs rather than the four of FULL, whose extra
+        // sync of the journal's header adds nothing on a journaling disk.
+        db.exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
+        db.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
         players_->setOrderWithoutLoading(Schema::playerNameOrder());
         schedule_->setName(scheduleTable);
-        events_->load();
         players_->load();
         entryFees_->load();
-        schedule_->load();
+        events_->loadOnFirstUse();
+        schedule_->loadOnFirstUse();
     } catch (...) {
         close();
         throw;

@@ -56,8 +56,8 @@ public:
     QString scheduleTable = QStringLiteral("sch");
     QString layoutDir;
 
-    // Opens dbFile and reads the four shared tables (the table objects stay
-    // the same for the whole run; only their rows change). The file is locked
+    // Opens dbFile and reads the shared tables (the table objects stay the
+    // same for the whole run; only their rows change). The file is locked
     // for as long as it stays open: a lock file beside it names this copy of
     // the program, and is taken over when the copy that made it is gone.
     // Throws FileNotFoundError when the file is missing, FileInUseError when
@@ -82,6 +82,8 @@ public:
     static QString lockFileOf(const QString& path);
 
     Database db;
+    // The settings and the players are read at opening; the draws and the
+    // schedule at their first use, since the first window needs neither.
     Table& entryFees() { return *entryFees_; }
     Table& events() { return *events_; }
     Table& players() { return *players_; }

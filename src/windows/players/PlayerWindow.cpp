@@ -159,11 +159,15 @@ void PlayerWindow::loadWorkingState(bool startUp) {
     StartupSteps::loadSettingsCopies(app_);
     StartupSteps::loadOptions(app_);
     StartupSteps::loadListStyle(app_);
-    // The set-up window, when loaded, ticks the list style; it is built
-    // behind once the first frame shows (loadWindowsBehind).
-    if (SetupWindowInterface* setup = app_.windows().setupIfLoaded())
+    // Ticking the set-up window's list style loads that window (its load
+    // writes the defaults of empty settings, which this window then reads)
+    // the first time it is touched. The draws' matches to play are gathered
+    // once this window's first frame is painted (loadWindowsBehind): the
+    // frame does without them and the draws they are read from.
+    if (SetupWindowInterface* setup = app_.windows().setup())
         setup->showListStyle(g.listStyle);
-    else if (!startUp)
+    behindPending_ = true;
+    if (!startUp)
         QTimer::singleShot(0, this, &PlayerWindow::loadWindowsBehind);
     search->applyListStyle(g.listStyle);
 
@@ -217,7 +221,6 @@ void PlayerWindow::loadWorkingState(bool startUp) {
     }
 
     update();
-    StartupSteps::gatherMatchesToPlay(app_);
     details->setDropDownHeights();
     showPickedPlayer();
     if (!hasPlayers()) {
@@ -239,12 +242,18 @@ void PlayerWindow::rebuildFromDatabase() {
 }
 
 void PlayerWindow::loadWindowsBehind() {
-    if (!app_.session.isOpen() || app_.windows().setupIfLoaded())
+    if (!behindPending_ || !app_.session.isOpen())
         return;
-    // The set-up window's load writes the defaults of empty settings and
-    // ticks the list style.
-    if (SetupWindowInterface* setup = app_.windows().setup())
-        setup->showListStyle(app_.g.listStyle);
+    behindPending_ = false;
+    StartupSteps::gatherMatchesToPlay(app_);
+    if (drawsBehindWanted_)
+        app_.guard(QStringLiteral("Player Timer1 Routine."), [&] { makeDrawsBehind(); });
+}
+
+void PlayerWindow::makeDrawsBehind() {
+    drawsBehindWanted_ = false;
+    if (DrawsWindowInterface* draws = app_.windows().draws())
+        draws->recolourDraw();
 }
 
 void PlayerWindow::enableSearchList(bool on) {
@@ -481,9 +490,11 @@ void PlayerWindow::followUpRecord() {
             if (!hasPlayers())
                 return;
             search->selectPlayerInLists(listedRow());
-            // The draws window is made now, behind this one, and coloured.
-            if (DrawsWindowInterface* draws = app_.windows().draws())
-                draws->recolourDraw();
+            // The draws window is made now, behind this one, and coloured;
+            // at start-up not before the first frame has shown.
+            drawsBehindWanted_ = true;
+            if (!behindPending_)
+                makeDrawsBehind();
             startup->hideLoadingLabelSoon();
         }
     });
@@ -720,6 +731,9 @@ void PlayerWindow::onPointerOverPanels() {
 }
 
 bool PlayerWindow::eventFilter(QObject* watched, QEvent* event) {
+    // What this window's first frame does without follows that frame.
+    if (watched == this && event->type() == QEvent::Paint && behindPending_)
+        QTimer::singleShot(0, this, &PlayerWindow::loadWindowsBehind);
     if (event->type() == QEvent::MouseMove &&
         (watched == this || watched == details || watched == fees || watched == entries ||
          watched == checkIn || watched == search))

@@ -117,6 +117,7 @@ private slots:
     void eachTableEqualsTheFile_data();
     void eachTableEqualsTheFile();
     void fileAloneIsCompleteAfterAnAction();
+    void drawsAndScheduleAreReadOnFirstUse();
     void wholeNumbersFollowEveryWrite_data();
     void wholeNumbersFollowEveryWrite();
     void wholeNumbersFollowRollbackReloadAndRemoval();
@@ -187,13 +188,22 @@ void TestTableReading::fileAloneIsCompleteAfterAnAction() {
     s.layoutDir = dir_.path();
     s.open();
     QVERIFY(action(s, [&] {
-        s.players().set(3, PD::PlayersSurnameName, QStringLiteral("Copied"));
+        s.players().set(3, PD::PlayersAddress1, QStringLiteral("Copied"));
         s.players().set(3, PD::PlayerStatus, QStringLiteral("005003"));
         s.events().set(Rows::koLineRow(1, 0), EV::KoEntryName, QStringLiteral("Line one"));
         s.entryFees().set(Rows::Settings, EF::NumberOfCourts, 17);
         s.schedule().set(5, SC::SchOption, 3);
     }));
     const int number = s.players().toInt(3, PD::PlayerNumber);
+    // A rollback journal, gone once the action is over (a write-ahead log
+    // would keep the changes beside the file).
+    {
+        QSqlQuery mode(s.db.connection());
+        QVERIFY(mode.exec(QStringLiteral("PRAGMA journal_mode")) && mode.next());
+        QCOMPARE(mode.value(0).toString(), QStringLiteral("delete"));
+    }
+    QVERIFY(!QFile::exists(path + QStringLiteral("-journal")));
+    QVERIFY(!QFile::exists(path + QStringLiteral("-wal")));
 
     // A copy made with the file manager while the program holds the file.
     const QString copy = dir_.filePath(QStringLiteral("Copy of Held.mdb"));
@@ -210,12 +220,46 @@ void TestTableReading::fileAloneIsCompleteAfterAnAction() {
     opened.open();
     const int row = rowOfPlayer(opened, number);
     QVERIFY(row >= 0);
-    QCOMPARE(opened.players().text(row, PD::PlayersSurnameName), QStringLiteral("Copied"));
+    QCOMPARE(opened.players().text(row, PD::PlayersAddress1), QStringLiteral("Copied"));
     QCOMPARE(opened.players().text(row, PD::PlayerStatus), QStringLiteral("005003"));
     QCOMPARE(opened.events().text(Rows::koLineRow(1, 0), EV::KoEntryName),
              QStringLiteral("Line one"));
     QCOMPARE(opened.entryFees().toInt(Rows::Settings, EF::NumberOfCourts), 17);
     QCOMPARE(opened.schedule().toInt(5, SC::SchOption), 3);
+}
+
+void TestTableReading::drawsAndScheduleAreReadOnFirstUse() {
+    const QString path = dir_.filePath(QStringLiteral("Lazy.mdb"));
+    QVERIFY(QFile::copy(generated_, path));
+    Session s;
+    s.dbFile = path;
+    s.layoutDir = dir_.path();
+    s.open();
+    // Changed in the file after the opening, before anything asked for them:
+    // the first use reads them as they are now.
+    {
+        Database other;
+        other.open(path);
+        other.exec(QStringLiteral("UPDATE \"Events\" SET \"Field%1\" = 'Later' WHERE "
+                                  "\"RowPos\" = ?")
+                       .arg(EV::KoEntryName),
+                   {Rows::koLineRow(2, 3)});
+        other.exec(QStringLiteral("UPDATE \"sch\" SET \"Field3\" = 'Later' WHERE \"242\" = 7"));
+    }
+    QCOMPARE(s.events().text(Rows::koLineRow(2, 3), EV::KoEntryName), QStringLiteral("Later"));
+    QCOMPARE(s.schedule().text(7, 3), QStringLiteral("Later"));
+    QCOMPARE(differenceFromFile(path, s.events(), keyOf(QStringLiteral("Events"))), QString());
+    // Once read, an action undone reads them again from the file.
+    QVERIFY(!action(s, [&] {
+        s.events().set(Rows::koLineRow(2, 3), EV::KoEntryName, QStringLiteral("Undone"));
+        throw std::runtime_error("undone");
+    }));
+    QCOMPARE(s.events().text(Rows::koLineRow(2, 3), EV::KoEntryName), QStringLiteral("Later"));
+    // Closed, they are empty; opened again, read again.
+    s.close();
+    QCOMPARE(s.events().rowCount(), 0);
+    s.open();
+    QCOMPARE(s.events().text(Rows::koLineRow(2, 3), EV::KoEntryName), QStringLiteral("Later"));
 }
 
 void TestTableReading::wholeNumbersFollowEveryWrite_data() {
