@@ -12,15 +12,19 @@
 #include "tournament/courts/LayoutFile.h"
 #include "tournament/courts/LayoutRows.h"
 #include "tournament/draws/DrawMaking.h"
+#include "tournament/draws/GameSet.h"
 #include "tournament/draws/KoSheetFill.h"
 #include "tournament/draws/KoSheetGeometry.h"
 #include "tournament/draws/KoSheetStatus.h"
+#include "tournament/draws/RrMatchOrder.h"
+#include "tournament/draws/RrScores.h"
 #include "tournament/draws/RrSheetFill.h"
 #include "tournament/draws/RrSheetStatus.h"
 #include "tournament/draws/ToPlayCounts.h"
 #include "tournament/entries/EventEntries.h"
 #include "tournament/matches/CourtCalls.h"
 #include "tournament/matches/KoMatch.h"
+#include "tournament/matches/MatchHistory.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/schedule/ScheduleSettings.h"
 #include "tournament/schedule/SchedulingList.h"
@@ -31,10 +35,12 @@
 #include "windows/draws/DrawArea.h"
 #include "windows/draws/DrawsWindow.h"
 #include "windows/draws/EventChooserPanel.h"
+#include "windows/draws/GameSetBoxes.h"
 #include "windows/draws/KnockoutSheetView.h"
 #include "windows/draws/OrderOfPlayBoxes.h"
 #include "windows/draws/PlayerFinderPanel.h"
 #include "windows/draws/RoundRobinGrid.h"
+#include "windows/draws/RoundRobinScoreEntry.h"
 #include "windows/draws/RoundRobinSheetPanel.h"
 #include "windows/players/PlayerWindow.h"
 #include "windows/schedule/AutoScheduleTab.h"
@@ -638,6 +644,65 @@ int runScale(int players) {
         if (draws->shownEvent() != draws->chooserPanel->eventOfItem(item)) {
             std::printf("error: the chosen event was not shown\n");
             return 1;
+        }
+
+        // Typing the second score of a round-robin match in the draws window,
+        // on an event of eight sheets of eight: the check, the sheet and its
+        // totals stored, the result recorded (finished flags, histories),
+        // each committed to the file, and the sheets shown, coloured and
+        // painted again. The first score of each match is typed untimed.
+        {
+            const int event = 2;
+            for (int i = 0; i < draws->chooserPanel->itemCount(); ++i)
+                if (draws->chooserPanel->eventOfItem(i) == event)
+                    draws->chooserPanel->chooser->setCurrentIndex(i);
+            draws->showChosenEvent();
+            Session& s = windowApp.session;
+            const QVariant format =
+                s.entryFees().value(Rows::eventRow(event), EF::EventRoundFormat);
+            const int code = GameSet::formatCode(format);
+            RoundRobinScoreEntry* entry = draws->scoreEntry;
+            std::vector<double> times;
+            for (int run = 0; run < 15; ++run) {
+                const int sheet = 1 + run % 8;
+                const RrMatchOrder::Match m = RrMatchOrder::match(8, 1 + run / 8);
+                RoundRobinGrid* grid = draws->drawArea->sheet(sheet)->grid;
+                // A score each way that the sheet's format and games allow.
+                const int games =
+                    RrScores::gamesFor(
+                        draws->drawArea->sheet(sheet)->gameSet->gameSetBox->text(),
+                        s.events().value(Rows::rrSheetRow(event, sheet), EV::RrSheetGameSet),
+                        format)
+                        .value_or(6);
+                const QString first = QStringLiteral("0");
+                const QString second = (code >= 0 && code <= 2) || (code >= 5 && code <= 9)
+                                           ? QString::number(games)
+                                           : QStringLiteral("2");
+                grid->scoreCell(m.first, m.second + 1)->setText(first);
+                entry->onScoreTyped(sheet, m.first, m.second + 1, true);
+                QCoreApplication::processEvents();
+                QElapsedTimer t;
+                t.start();
+                grid->scoreCell(m.second, m.first + 1)->setText(second);
+                entry->onScoreTyped(sheet, m.second, m.first + 1, true);
+                QCoreApplication::processEvents();
+                times.push_back(t.nsecsElapsed() / 1e6);
+                const int player =
+                    s.events().toInt(Rows::rrEntryRow(event, sheet, m.first), EV::RrPlayerNumber);
+                const QString key =
+                    MatchHistory::rrMatchKey(s.events(), event, sheet, m.first, m.second);
+                const int row = PlayerIndex(s.players()).rowOf(player);
+                bool kept = false;
+                for (int slot = 1; slot <= MatchHistory::Slots && row >= 0; ++slot)
+                    kept = kept || s.players().text(row, Rows::matchPlayedField(slot)) == key;
+                if (!kept || !RrScores::played(s.events(), event, sheet, m.first, m.second) ||
+                    grid->scoreCell(m.second, 10)->text().isEmpty() || entry->pending()) {
+                    std::printf("error: the round-robin result was not recorded\n");
+                    return 1;
+                }
+            }
+            std::sort(times.begin(), times.end());
+            report("record_rr_result", times[times.size() / 2]);
         }
         windowApp.windows().unload(WinId::Draws);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -98,6 +98,8 @@ std::optional<QColor> QtDialogs::colour(const QColor& initial) {
 Dialogs::Answer ScriptedDialogs::message(const QString& title, const QString& text, Buttons buttons,
                                          Icon icon) {
     shown.push_back({QStringLiteral("message"), title, text, buttons, icon});
+    if (whileMessageShown)
+        whileMessageShown();
     if (answers.empty())
         return firstAnswer(buttons);
     Answer a = answers.front();

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -73,6 +74,10 @@ public:
     std::optional<QString> input(const QString& title, const QString& prompt,
                                  const QString& initial) override;
     std::optional<QColor> colour(const QColor& initial) override;
+
+    // Runs while each message is up, as the events a modal box lets through
+    // would run (a test moves the focus away and back in it).
+    std::function<void()> whileMessageShown;
 
     std::deque<Answer> answers;
     std::deque<QString> files;

@@ -9,8 +9,11 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/Schema.h"
+#include "ui/DropCombo.h"
 #include "windows/courts/CourtsWindow.h"
+#include "windows/draws/CallMenu.h"
 #include "windows/draws/DrawsWindow.h"
+#include "windows/draws/EventChooserPanel.h"
 #include "windows/players/PlayerWindow.h"
 #include "windows/schedule/ScheduleWindow.h"
 #include "windows/setup/SetupWindow.h"
@@ -170,6 +173,22 @@ void finishSetupLoad(SetupWindow* setup) {
         setup->onFirstEventTimeout();
     if (setup->endLoadingTimer.isActive())
         setup->endLoading();
+}
+
+void showEvent(DrawsWindow& window, int event) {
+    const std::vector<int> listed = window.chooserPanel->listedEvents();
+    const auto it = std::find(listed.begin(), listed.end(), event);
+    QVERIFY(it != listed.end());
+    choose(window.chooserPanel->chooser, static_cast<int>(it - listed.begin()));
+    QCOMPARE(window.shownEvent(), event);
+}
+
+void answerMenu(CallMenu& menu, MenuAnswers& answers, QAction* CallMenu::*item) {
+    menu.popup = [&answers, item](CallMenu& m, QPoint) -> QAction* {
+        answers.offered = m.offered();
+        ++answers.raised;
+        return item ? m.*item : nullptr;
+    };
 }
 
 void choose(QComboBox* list, int index) {

@@ -2,9 +2,12 @@
 
 #include "shell/App.h"
 #include "support/TournamentSupport.h"
+#include "tournament/matches/CallChoices.h"
 #include "ui/Dialogs.h"
 
+class CallMenu;
 class CourtsWindow;
+class QAction;
 class DrawsWindow;
 class PlayerWindow;
 class QAbstractButton;
@@ -81,6 +84,18 @@ DrawsWindow* drawsWindow(App& app);
 CourtsWindow* showCourtsWindow(App& app);
 // The loaded courts window of the run; null when not loaded.
 CourtsWindow* courtsWindow(App& app);
+
+// Shows an event of the draws window by choosing it in the event list, as a
+// person does; the event must be listed.
+void showEvent(DrawsWindow& window, int event);
+
+// A call menu answered by script: each raise keeps what the menu offered,
+// counts the raise and chooses the item (null: closed without a choice).
+struct MenuAnswers {
+    CallOffer offered;
+    int raised = 0;
+};
+void answerMenu(CallMenu& menu, MenuAnswers& answers, QAction* CallMenu::*item);
 
 // The schedule window loaded through the registry and shown, as the bar's
 // button shows it, with the timer that ends its start-up run at once; null

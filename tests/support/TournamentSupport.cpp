@@ -122,6 +122,14 @@ int rowOfPlayer(const Session& session, int number) {
     return -1;
 }
 
+QString playerStatus(const Session& session, int number) {
+    return session.players().text(rowOfPlayer(session, number), PD::PlayerStatus);
+}
+
+void setPlayerStatus(Session& session, int number, const QString& code) {
+    session.players().set(rowOfPlayer(session, number), PD::PlayerStatus, code);
+}
+
 PlayerSpec entrant(int number, const QString& surname, const QString& given, const QString& initial,
                    int sex, const QString& grade, const QList<int>& events, int doubles,
                    int mixed) {

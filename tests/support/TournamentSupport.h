@@ -71,6 +71,10 @@ std::vector<int> addPlayers(Session& session, const std::vector<PlayerSpec>& pla
 
 // Row of the player with this number in the name-ordered players, -1 if none.
 int rowOfPlayer(const Session& session, int number);
+// The status code of the player with this number, as the tables hold it;
+// and a new one written for the player.
+QString playerStatus(const Session& session, int number);
+void setPlayerStatus(Session& session, int number, const QString& code);
 
 // A player of the given number, sex and grade, entered in the events (slots
 // from the first), with the doubles and mixed partner numbers given.

@@ -25,10 +25,11 @@ bool nobody(int number) {
     return number == 0 || number == -1;
 }
 
-struct Member {
-    int number;
-    QString name;
-};
+QString courtText(int court) {
+    return QStringLiteral("Court No ") + QString::number(court);
+}
+
+} // namespace
 
 std::vector<Member> membersOf(const Side& a, const Side& b) {
     std::vector<Member> out;
@@ -39,11 +40,86 @@ std::vector<Member> membersOf(const Side& a, const Side& b) {
     return out;
 }
 
-QString courtText(int court) {
-    return QStringLiteral("Court No ") + QString::number(court);
+std::optional<Refusal> courtRefusal(const Table& entryFees, int court, Slot slot) {
+    if (court <= 0)
+        return Refusal{NotPossible, QStringLiteral("Select the court to put this match on.")};
+    const int courtRow = Rows::courtRow(entryFees, court);
+    if (courtRow < 0)
+        return Refusal{
+            NotPossible,
+            QStringLiteral("There is no %1 on the courts layout.").arg(courtText(court))};
+    const bool next = slot == Slot::Next;
+    if (!entryFees.isEmpty(courtRow, next ? EF::NextCourtLine1 : EF::OnCourtLine1))
+        return Refusal{NotPossible,
+                       QStringLiteral("%1 already has a match %2.\r\nChoose another court or "
+                                      "press Cancel.")
+                           .arg(courtText(court), next ? QStringLiteral("called next")
+                                                       : QStringLiteral("playing on it"))};
+    return std::nullopt;
 }
 
-} // namespace
+std::optional<Refusal> busyRefusal(const Table& players, const std::vector<Member>& members) {
+    const PlayerIndex index(players);
+    for (const Member& member : members) {
+        const int row = index.rowOf(member.number);
+        if (row < 0)
+            continue;
+        const QVariant& status = players.value(row, PD::PlayerStatus);
+        if (StoredCodes::isFree(status))
+            continue;
+        const StoredCodes::PlayerStatus s = StoredCodes::playerStatusOf(status);
+        QString where;
+        if (s.kind == StoredCodes::PlayerStatus::Next)
+            where = QStringLiteral("is already called next to %1").arg(courtText(s.court));
+        else if (s.kind == StoredCodes::PlayerStatus::Playing)
+            where = QStringLiteral("is already playing on %1").arg(courtText(s.court));
+        else
+            where = QStringLiteral("is not free to play");
+        return Refusal{NotPossible, QStringLiteral("%1 %2.").arg(member.name, where)};
+    }
+    return std::nullopt;
+}
+
+void writeCall(Table& players, Table& entryFees, int event, Slot slot, int court, const Side& first,
+               const Side& second, const QTime& now) {
+    const bool playing = slot == Slot::Now;
+    const QString code = StoredCodes::playerStatusCode(playing, event, court);
+    const PlayerIndex index(players);
+    for (const Member& member : membersOf(first, second)) {
+        const int row = index.rowOf(member.number);
+        if (row >= 0)
+            players.set(row, PD::PlayerStatus, code);
+    }
+
+    const int row = Rows::courtRow(entryFees, court);
+    if (row < 0)
+        throw std::runtime_error(QStringLiteral("No row holds court %1.").arg(court).toStdString());
+    entryFees.set(row, playing ? EF::OnCourtEvent : EF::NextCourtEvent, QString::number(event));
+    const int firstField = playing ? EF::OnCourtLine1 : EF::NextCourtLine1;
+    const QString sides[] = {first.name, first.partnerName, second.name, second.partnerName};
+    for (int k = 0; k < 4; ++k)
+        entryFees.set(row, firstField + k, sides[k]);
+    if (playing) {
+        entryFees.set(row, EF::OnCourtStartTime, Dates::formatTime(now));
+        entryFees.set(row, EF::OnCourtMinutes, 0);
+    }
+}
+
+void freeCalled(Table& players, const std::vector<Member>& members, int event,
+                const CalledTo& call) {
+    const auto kind = call.slot == Slot::Now ? StoredCodes::PlayerStatus::Playing
+                                             : StoredCodes::PlayerStatus::Next;
+    const PlayerIndex index(players);
+    for (const Member& member : members) {
+        const int row = index.rowOf(member.number);
+        if (row < 0)
+            continue;
+        const StoredCodes::PlayerStatus s =
+            StoredCodes::playerStatusOf(players.value(row, PD::PlayerStatus));
+        if (s.kind == kind && s.event == event && (call.court == 0 || s.court == call.court))
+            players.set(row, PD::PlayerStatus, StoredCodes::FreePlayerStatus);
+    }
+}
 
 std::vector<int> freeCourts(const Table& entryFees, const std::vector<int>& queryRows, Slot slot) {
     const int lineField = slot == Slot::Next ? EF::NextCourtLine1 : EF::OnCourtLine1;
@@ -79,21 +155,8 @@ Side sideOf(const Table& events, int event, int roundCode, int line) {
 
 std::optional<Refusal> refusal(const Session& session, const KoCall& call) {
     const Table& events = session.events();
-    const Table& entryFees = session.entryFees();
-    if (call.court <= 0)
-        return Refusal{NotPossible, QStringLiteral("Select the court to put this match on.")};
-    const int courtRow = Rows::courtRow(entryFees, call.court);
-    if (courtRow < 0)
-        return Refusal{
-            NotPossible,
-            QStringLiteral("There is no %1 on the courts layout.").arg(courtText(call.court))};
-    const bool next = call.slot == Slot::Next;
-    if (!entryFees.isEmpty(courtRow, next ? EF::NextCourtLine1 : EF::OnCourtLine1))
-        return Refusal{NotPossible,
-                       QStringLiteral("%1 already has a match %2.\r\nChoose another court or "
-                                      "press Cancel.")
-                           .arg(courtText(call.court), next ? QStringLiteral("called next")
-                                                            : QStringLiteral("playing on it"))};
+    if (auto court = courtRefusal(session.entryFees(), call.court, call.slot))
+        return court;
     const KoMatch& m = call.match;
     if (!events.isEmpty(Rows::koLineRow(call.event, m.line), m.winnerBase() + EV::KoEntryName))
         return Refusal{NotPossible,
@@ -102,61 +165,18 @@ std::optional<Refusal> refusal(const Session& session, const KoCall& call) {
     const Side b = sideOf(events, call.event, m.entryCode, m.secondLine());
     if (a.name.isEmpty() || b.name.isEmpty() || a.player == 0 || b.player == 0)
         return Refusal{NotPossible, QStringLiteral("This match does not have both entries yet.")};
-    const PlayerIndex index(session.players());
-    for (const Member& member : membersOf(a, b)) {
-        const int row = index.rowOf(member.number);
-        if (row < 0)
-            continue;
-        const QVariant& status = session.players().value(row, PD::PlayerStatus);
-        if (StoredCodes::isFree(status))
-            continue;
-        const StoredCodes::PlayerStatus s = StoredCodes::playerStatusOf(status);
-        QString where;
-        if (s.kind == StoredCodes::PlayerStatus::Next)
-            where = QStringLiteral("is already called next to %1").arg(courtText(s.court));
-        else if (s.kind == StoredCodes::PlayerStatus::Playing)
-            where = QStringLiteral("is already playing on %1").arg(courtText(s.court));
-        else
-            where = QStringLiteral("is not free to play");
-        return Refusal{NotPossible, QStringLiteral("%1 %2.").arg(member.name, where)};
-    }
-    return std::nullopt;
+    return busyRefusal(session.players(), membersOf(a, b));
 }
 
 void commit(Session& session, const KoCall& call, const QTime& now) {
     Table& events = session.events();
-    Table& players = session.players();
-    Table& entryFees = session.entryFees();
     const KoMatch& m = call.match;
     const Side a = sideOf(events, call.event, m.entryCode, m.line);
     const Side b = sideOf(events, call.event, m.entryCode, m.secondLine());
-    const bool playing = call.slot == Slot::Now;
-
-    const QString code = StoredCodes::playerStatusCode(playing, call.event, call.court);
-    const PlayerIndex index(players);
-    for (const Member& member : membersOf(a, b)) {
-        const int row = index.rowOf(member.number);
-        if (row >= 0)
-            players.set(row, PD::PlayerStatus, code);
-    }
-
-    const int row = Rows::courtRow(entryFees, call.court);
-    if (row < 0)
-        throw std::runtime_error(
-            QStringLiteral("No row holds court %1.").arg(call.court).toStdString());
-    entryFees.set(row, playing ? EF::OnCourtEvent : EF::NextCourtEvent,
-                  QString::number(call.event));
-    const int first = playing ? EF::OnCourtLine1 : EF::NextCourtLine1;
-    const QString sides[] = {a.name, a.partnerName, b.name, b.partnerName};
-    for (int k = 0; k < 4; ++k)
-        entryFees.set(row, first + k, sides[k]);
-    if (playing) {
-        entryFees.set(row, EF::OnCourtStartTime, Dates::formatTime(now));
-        entryFees.set(row, EF::OnCourtMinutes, 0);
-    }
-
+    writeCall(session.players(), session.entryFees(), call.event, call.slot, call.court, a, b, now);
     events.set(Rows::koLineRow(call.event, m.line), m.winnerBase() + EV::KoEntryName,
-               playing ? CourtMoves::nowMark(call.court) : CourtMoves::nextMark(call.court));
+               call.slot == Slot::Now ? CourtMoves::nowMark(call.court)
+                                      : CourtMoves::nextMark(call.court));
 }
 
 std::optional<CalledTo> calledTo(const QString& winnerText) {
@@ -186,18 +206,7 @@ bool takeBack(Session& session, int event, const KoMatch& match, const QTime& no
     // member on another court or in another event is left alone.
     const Side a = sideOf(events, event, match.entryCode, match.line);
     const Side b = sideOf(events, event, match.entryCode, match.secondLine());
-    const auto kind =
-        playing ? StoredCodes::PlayerStatus::Playing : StoredCodes::PlayerStatus::Next;
-    const PlayerIndex index(players);
-    for (const Member& member : membersOf(a, b)) {
-        const int row = index.rowOf(member.number);
-        if (row < 0)
-            continue;
-        const StoredCodes::PlayerStatus s =
-            StoredCodes::playerStatusOf(players.value(row, PD::PlayerStatus));
-        if (s.kind == kind && s.event == event && (call->court == 0 || s.court == call->court))
-            players.set(row, PD::PlayerStatus, StoredCodes::FreePlayerStatus);
-    }
+    freeCalled(players, membersOf(a, b), event, *call);
 
     if (call->court > 0) {
         if (playing)

@@ -23,6 +23,12 @@ namespace CourtCalls {
 
 enum class Slot { Next, Now };
 
+// Where a match is called: to play next or now, on a court.
+struct CalledTo {
+    Slot slot = Slot::Next;
+    int court = 0;
+};
+
 // The courts free for a call: every court whose row holds no match called
 // next (for a call next) or on court (for a call now), in the order of
 // `queryRows` (the session's courts query, by court number). A row whose
@@ -54,6 +60,35 @@ struct Refusal {
     QString text;
 };
 
+// One player of a match called to a court, with the name the refusals use.
+struct Member {
+    int number = 0;
+    QString name;
+};
+// The players of a match's two sides; no partner (0) and a missing member
+// (-1) are left out.
+std::vector<Member> membersOf(const Side& first, const Side& second);
+
+// Why a court cannot take a call for the slot: no court chosen, a court that
+// no row holds, or one whose slot holds a match already.
+std::optional<Refusal> courtRefusal(const Table& entryFees, int court, Slot slot);
+// Why players cannot be called: the first of them who is on or called to a
+// court, or whose status is not free.
+std::optional<Refusal> busyRefusal(const Table& players, const std::vector<Member>& members);
+
+// Writes a call of any draw's match: each player's status (called next or
+// playing, the event, the court), and the court's next or on-court fields
+// with the two sides (a call now starting at `now` with 0 minutes). Throws
+// when no row holds the court.
+void writeCall(Table& players, Table& entryFees, int event, Slot slot, int court, const Side& first,
+               const Side& second, const QTime& now);
+
+// Frees the players whose status names the call (its slot, the event and the
+// court; any court when the call names none); a player on another court or
+// in another event is left alone.
+void freeCalled(Table& players, const std::vector<Member>& members, int event,
+                const CalledTo& call);
+
 // Why the call cannot be made now, read from the tables: no court chosen, a
 // court that no row holds or that is taken for the call's slot, a match that
 // has a winner or a call already or lacks an entry, or a player who is on or
@@ -68,10 +103,6 @@ void commit(Session& session, const KoCall& call, const QTime& now);
 
 // The court and slot of the call whose mark a winner's box holds; nothing
 // when the box holds no court mark.
-struct CalledTo {
-    Slot slot = Slot::Next;
-    int court = 0;
-};
 std::optional<CalledTo> calledTo(const QString& winnerText);
 
 // Takes back the call of the match that feeds a winner's box, as its court

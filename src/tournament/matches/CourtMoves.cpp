@@ -28,26 +28,21 @@ void clear(Table& entryFees, int court, const int (&fields)[5]) {
         entryFees.set(row, f, QStringLiteral(""));
 }
 
-// A player called next becomes playing: the state digit becomes 1, the event
-// and court stay.
-void markPlaying(Table& players, int row) {
-    const StoredCodes::PlayerStatus s =
-        StoredCodes::playerStatusOf(players.value(row, PD::PlayerStatus));
-    players.set(row, PD::PlayerStatus, StoredCodes::playerStatusCode(true, s.event, s.court));
+// A player called next becomes playing in the match's event, on its court.
+void markPlaying(Table& players, int row, int event, int court) {
+    players.set(row, PD::PlayerStatus, StoredCodes::playerStatusCode(true, event, court));
 }
 
-void markPlayingByNumber(Table& players, const PlayerIndex& index, int number) {
-    if (number == 0 || number == -1)
-        return;
-    const int row = index.rowOf(number);
-    if (row >= 0)
-        markPlaying(players, row);
+bool missing(int number) {
+    return number == 0 || number == -1;
 }
 
-// One entry line of a round-robin sheet moved from called next to playing.
+// One entry line of a round-robin sheet moved from called next to playing; a
+// partner of a singles line, or one missing from a pair, stays unavailable.
 void entryPlaying(Table& events, int row, int sheetKind) {
+    const bool noPartner = sheetKind == 0 || missing(events.toInt(row, EV::RrPartnerNumber));
     events.set(row, EV::RrPartnerState,
-               sheetKind == 0 ? StoredCodes::Unavailable : StoredCodes::Playing);
+               noPartner ? StoredCodes::Unavailable : StoredCodes::Playing);
     events.set(row, EV::RrCourtNow, events.value(row, EV::RrCourtNext));
     events.set(row, EV::RrCourtNext, 0);
     events.set(row, EV::RrOpponentNow, events.value(row, EV::RrOpponentNext));
@@ -63,20 +58,26 @@ bool moveRoundRobinUp(Table& events, Table& players, const PlayerIndex& index, i
             const int a = first + line;
             if (!Cell::same(events.value(a, EV::RrCourtNext), court))
                 continue;
+            // The sheet's event (72 rows to an event): the players become
+            // playing in it, on the court.
+            const int event = first / 72 + 1;
             const int kind = events.toInt(first, EV::RrSheetKind);
             const int opponent = events.toInt(a, EV::RrOpponentNext);
-            const int numbers[] = {events.toInt(a, EV::RrPlayerNumber),
-                                   events.toInt(a, EV::RrPartnerNumber)};
+            std::vector<int> numbers = {events.toInt(a, EV::RrPlayerNumber),
+                                        events.toInt(a, EV::RrPartnerNumber)};
             entryPlaying(events, a, kind);
-            std::vector<int> all(std::begin(numbers), std::end(numbers));
+            // An opponent outside the sheet's eight lines is not followed.
             if (opponent >= 1 && opponent <= 8) {
                 const int b = first + opponent - 1;
-                all.push_back(events.toInt(b, EV::RrPlayerNumber));
-                all.push_back(events.toInt(b, EV::RrPartnerNumber));
+                numbers.push_back(events.toInt(b, EV::RrPlayerNumber));
+                numbers.push_back(events.toInt(b, EV::RrPartnerNumber));
                 entryPlaying(events, b, kind);
             }
-            for (int n : all)
-                markPlayingByNumber(players, index, n);
+            for (int n : numbers) {
+                const int row = missing(n) ? -1 : index.rowOf(n);
+                if (row >= 0)
+                    markPlaying(players, row, event, court);
+            }
             return true;
         }
     }
@@ -92,7 +93,7 @@ bool moveKnockoutUp(Table& events, Table& players, int court) {
         if (s.kind != StoredCodes::PlayerStatus::Next || s.court != court)
             continue;
         numbers.push_back(players.toInt(r, PD::PlayerNumber));
-        markPlaying(players, r);
+        markPlaying(players, r, s.event, court);
         event = s.event;
     }
     if (numbers.empty())

@@ -23,8 +23,9 @@ enum class MovedUp { Nothing, RoundRobin, Knockout };
 
 // Moves the match called next on the court up to playing now:
 // - a round-robin match first: the first sheet, in row order, with an entry
-//   called next on the court; both of its entries become playing on it and
-//   their players' status codes playing;
+//   called next on the court; both of its entries become playing on it (a
+//   partner missing from a pair stays unavailable) and their players' status
+//   codes playing in the sheet's event on the court;
 // - otherwise the knock-out players called next on the court become
 //   playing, and the winner box of their match in their event's block
 //   changes its mark from ">> Next" to ">> Now on Court No. n";

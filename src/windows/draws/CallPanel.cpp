@@ -1,6 +1,6 @@
 #include "windows/draws/CallPanel.h"
 
-#include "tournament/matches/CourtCalls.h"
+#include "shell/App.h"
 #include "ui/FormLayout.h"
 #include "ui/WidgetColours.h"
 
@@ -103,4 +103,33 @@ bool CallPanel::opensLeft(int sheetCode, int winnerCode) {
     default:
         return false;
     }
+}
+
+bool CallPanel::goOnWithoutCourts(Dialogs& dialogs) {
+    const QString lineBreak = QStringLiteral("\r\n");
+    return dialogs.message(
+               QStringLiteral("No Courts"),
+               QStringLiteral("Their are no courts available,") + lineBreak +
+                   QStringLiteral("Press OK to continue to shedule the match or") + lineBreak +
+                   QStringLiteral("Press Cancel to exit without sheduleing the match."),
+               Dialogs::Buttons::OkCancel, Dialogs::Icon::None) != Dialogs::Answer::Cancel;
+}
+
+CallPanel::Outcome
+CallPanel::makeCall(App& app, const std::function<std::optional<CourtCalls::Refusal>()>& refusal,
+                    const std::function<void()>& commit) {
+    std::optional<CourtCalls::Refusal> refused;
+    const bool done = app.guard(QStringLiteral("Draws Shed Click Routine."), [&] {
+        refused = refusal();
+        if (!refused)
+            commit();
+    });
+    if (refused) {
+        // Nothing was written; another court may be chosen, or the call
+        // cancelled.
+        app.dialogs().message(refused->title, refused->text, Dialogs::Buttons::Ok,
+                              Dialogs::Icon::None);
+        return Outcome::Refused;
+    }
+    return done ? Outcome::Made : Outcome::Failed;
 }

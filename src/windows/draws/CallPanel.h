@@ -1,8 +1,14 @@
 #pragma once
 
+#include "tournament/matches/CourtCalls.h"
+
 #include <QFrame>
+#include <functional>
+#include <optional>
 #include <vector>
 
+class App;
+class Dialogs;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -50,6 +56,17 @@ public:
 
     // The court chosen in the list changed.
     void onCourtChosen();
+
+    // Asked when no court is free for the call: true to go on with the panel
+    // open (and an empty list), false to give the call up.
+    static bool goOnWithoutCourts(Dialogs& dialogs);
+    // Makes the call the panel shows as one guarded action: why it cannot be
+    // made now is told, with nothing written and the panel left open for
+    // another court; otherwise it is written.
+    enum class Outcome { Refused, Failed, Made };
+    static Outcome makeCall(App& app,
+                            const std::function<std::optional<CourtCalls::Refusal>()>& refusal,
+                            const std::function<void()>& commit);
 
     QLabel* heading = nullptr;
     QLabel* eventTitle = nullptr;

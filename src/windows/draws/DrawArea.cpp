@@ -11,11 +11,14 @@
 #include "ui/FormLayout.h"
 #include "windows/draws/KnockoutGameSetPanel.h"
 #include "windows/draws/KnockoutSheetView.h"
+#include "windows/draws/RoundRobinGrid.h"
 #include "windows/draws/RoundRobinSheetPanel.h"
+#include "windows/draws/SheetButtons.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 
@@ -134,6 +137,14 @@ void DrawArea::showRoundRobinDraw(int event, const QString& eventName, const QVa
     showSheets(used);
 }
 
+void DrawArea::showRoundRobinContent(const RrEventContent& content) {
+    for (int s = 1; s <= RrSheet::Sheets; ++s) {
+        const RrSheetContent& c = content.sheets[static_cast<size_t>(s - 1)];
+        if (RoundRobinSheetPanel* panel = sheetIfMade(s); panel && c.settings.inUse)
+            panel->showContent(c);
+    }
+}
+
 void DrawArea::showRoundRobinStatus(const RrEventStatus& status) {
     for (int s = 1; s <= RrSheet::Sheets; ++s) {
         const RrSheetStatus& looks = status.sheets[static_cast<size_t>(s - 1)];
@@ -166,8 +177,12 @@ bool DrawArea::knockoutViewShown() const {
 
 RoundRobinSheetPanel* DrawArea::sheet(int s) {
     RoundRobinSheetPanel*& panel = sheets_[static_cast<size_t>(s - 1)];
-    if (!panel)
+    if (!panel) {
         panel = new RoundRobinSheetPanel(app_, s, shownEvent_, this);
+        connect(panel->buttons->showButton, &QPushButton::clicked, this,
+                [this, s] { showSheetOrAll(s); });
+        emit sheetMade(panel);
+    }
     return panel;
 }
 
@@ -201,6 +216,44 @@ std::vector<int> DrawArea::shownSheets() const {
         if (sheets_[static_cast<size_t>(s - 1)] && !sheets_[static_cast<size_t>(s - 1)]->isHidden())
             out.push_back(s);
     return out;
+}
+
+void DrawArea::showSheetOrAll(int s) {
+    if (scoreEntryPending()) {
+        app_.dialogs().message(
+            QStringLiteral("No Score"),
+            QStringLiteral("You have not put the complete score in for the match."),
+            Dialogs::Buttons::Ok, Dialogs::Icon::Information);
+        return;
+    }
+    RoundRobinSheetPanel* shown = sheetIfMade(s);
+    if (!shown)
+        return;
+    QPushButton* button = shown->buttons->showButton;
+    if (button->text() == QStringLiteral("Show All")) {
+        button->setText(RrSheet::showButtonCaption());
+        showSheets(shownSheets());
+        return;
+    }
+    button->setText(QStringLiteral("Show All"));
+    for (RoundRobinSheetPanel* p : sheets_)
+        if (p)
+            place(p, RrSheet::Left - AreaLeft, RrSheet::Top - AreaTop,
+                  RoundRobinSheetPanel::WidthTwips, RoundRobinSheetPanel::HeightTwips);
+    shown->raise();
+}
+
+std::optional<RrEntryMoves::Place> DrawArea::nameAt(QPoint globalPos) const {
+    const QWidget* under = childAt(mapFromGlobal(globalPos));
+    for (int s = 1; s <= RrSheet::Sheets && under; ++s) {
+        const RoundRobinSheetPanel* panel = sheetIfMade(s);
+        if (!panel || panel->isHidden())
+            continue;
+        for (int p = 1; p <= RrSheet::Positions; ++p)
+            if (panel->grid->nameCell(p) == under)
+                return RrEntryMoves::Place{s, p};
+    }
+    return std::nullopt;
 }
 
 void DrawArea::clear() {

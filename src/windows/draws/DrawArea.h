@@ -1,8 +1,11 @@
 #pragma once
 
+#include "tournament/matches/RrEntryMoves.h"
+
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class App;
@@ -52,6 +55,9 @@ public:
     // emptied and hidden.
     void showRoundRobinDraw(int event, const QString& eventName, const QVariant& format,
                             const RrEventContent& content);
+    // The names, scores and totals of the sheets in use, written again where
+    // they stand.
+    void showRoundRobinContent(const RrEventContent& content);
     // The colours and matches to play of the sheets in use, and their locks.
     void showRoundRobinStatus(const RrEventStatus& status);
     // Locks the names of the sheets under way and frees the others in use.
@@ -67,6 +73,17 @@ public:
     void showSheets(const std::vector<int>& sheetsInUse);
     // The sheets shown, in order.
     std::vector<int> shownSheets() const;
+    // What a sheet's "Show Sheet" button does, and what the all-events board
+    // calls to open a sheet: the sheet alone, whole and in front of the
+    // others (its button then offers "Show All"), or, from "Show All", the
+    // sheets side by side again. Refused with "No Score" while a score entry
+    // is unfinished.
+    void showSheetOrAll(int sheet);
+    // The sheet and position of the round-robin name under a point of the
+    // screen; nothing when no name of a shown sheet is there.
+    std::optional<RrEntryMoves::Place> nameAt(QPoint globalPos) const;
+    // Whether a round-robin score entry is unfinished (set by the window).
+    std::function<bool()> scoreEntryPending = [] { return false; };
 
     // Shows nothing of any draw.
     void clear();
@@ -81,6 +98,10 @@ public:
     QFrame* knockoutInformation = nullptr;
     QPushButton* printSheetButton = nullptr;
     QPushButton* showInformationButton = nullptr;
+
+signals:
+    // A round-robin sheet's panel was made (on its first use).
+    void sheetMade(RoundRobinSheetPanel* sheet);
 
 private:
     // Puts the game-set panel and the partner buttons beside the sheet.

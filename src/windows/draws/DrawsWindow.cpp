@@ -31,6 +31,8 @@
 #include "windows/draws/KnockoutSheetView.h"
 #include "windows/draws/PlayerFinderPanel.h"
 #include "windows/draws/PreviewFrame.h"
+#include "windows/draws/RoundRobinMatchBoxes.h"
+#include "windows/draws/RoundRobinScoreEntry.h"
 
 #include <QProgressBar>
 #include <QPushButton>
@@ -60,6 +62,9 @@ DrawsWindow::DrawsWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(
     grid = new AvailabilityGrid(app_, this);
     previewFrame = new PreviewFrame(app_, this);
     matchBoxes = new KnockoutMatchBoxes(app_, *this);
+    roundRobinBoxes = new RoundRobinMatchBoxes(app_, *this);
+    scoreEntry = new RoundRobinScoreEntry(app_, *this);
+    drawArea->scoreEntryPending = [this] { return scoreEntryPending(); };
 
     connect(bar, &NavBar::pressed, this, &DrawsWindow::onBarPressed);
     connect(chooserPanel, &EventChooserPanel::eventChosen, this, &DrawsWindow::showChosenEvent);
@@ -172,6 +177,12 @@ bool DrawsWindow::isKnockout(int event) const {
            app_.g.eventIsKnockout[static_cast<size_t>(event - 1)];
 }
 
+int DrawsWindow::shownRoundRobinEvent() const {
+    return shownEvent_ >= 1 && shownEvent_ <= Rows::MaxEvents && !isKnockout(shownEvent_)
+               ? shownEvent_
+               : 0;
+}
+
 int DrawsWindow::countEntries(int event) const {
     const Table& players = app_.session.players();
     int entries = 0;
@@ -194,6 +205,9 @@ void DrawsWindow::showChosenEvent() {
     app_.quietly([&] {
         closeCourtChoice();
         const int e = chooserPanel->chosenEvent();
+        // A score entry belongs to the sheets of its event.
+        if (e != shownEvent_)
+            scoreEntry->forget();
         shownEvent_ = e;
         summaryPanel->showEvent(e, chooserPanel->chosenName());
         if (e == 0) {
@@ -243,6 +257,16 @@ void DrawsWindow::showRoundRobinSheets() {
                                      fees.value(Rows::eventRow(shownEvent_), EF::EventRoundFormat),
                                      fillRrSheets(app_.session.events(), fees, shownEvent_));
     });
+}
+
+void DrawsWindow::refreshRoundRobinDraw() {
+    if (shownEvent_ == 0 || isKnockout(shownEvent_))
+        return;
+    app_.guard(QStringLiteral("Draws LoadSheets Routine."), [&] {
+        const Session& s = app_.session;
+        drawArea->showRoundRobinContent(fillRrSheets(s.events(), s.entryFees(), shownEvent_));
+    });
+    recolourDraw();
 }
 
 void DrawsWindow::recolourDraw() {
@@ -416,6 +440,11 @@ void DrawsWindow::lockStartedSheets() {
 
 void DrawsWindow::closeCourtChoice() {
     matchBoxes->closeCallPanel();
+    roundRobinBoxes->closeCallPanel();
+}
+
+bool DrawsWindow::scoreEntryPending() const {
+    return scoreEntry->pending();
 }
 
 // ---------------------------------------------------------------------------
@@ -424,9 +453,5 @@ void DrawsWindow::closeCourtChoice() {
 void DrawsWindow::unloadAllEventsBoard() {}
 
 bool DrawsWindow::lateChangePanelOpen() const {
-    return false;
-}
-
-bool DrawsWindow::scoreEntryPending() const {
     return false;
 }

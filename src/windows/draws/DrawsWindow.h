@@ -17,6 +17,8 @@ class KnockoutMatchBoxes;
 class NavBar;
 class PlayerFinderPanel;
 class PreviewFrame;
+class RoundRobinMatchBoxes;
+class RoundRobinScoreEntry;
 
 // The draws window ("855"): one event's draw at a time. Along the top the
 // event chooser with its filters, the summary of the shown event, the player
@@ -36,10 +38,15 @@ public:
     void recolourDraw() override;
     void refreshEventList() override;
     int shownEvent() const override { return shownEvent_; }
+    // The shown event when its draw is a round robin; 0 otherwise.
+    int shownRoundRobinEvent() const;
 
     // Shows the draw of the event chosen in the chooser (none when the list
     // is empty) and makes it the shown event.
     void showChosenEvent();
+    // Shows again what the round-robin sheets of the shown event hold, where
+    // they stand, and colours the draw: after a change made on a sheet.
+    void refreshRoundRobinDraw();
 
     // Handlers.
     void onCategoryClicked();
@@ -77,6 +84,10 @@ public:
     // The mouse work on the knock-out sheet's boxes, with the call menu, the
     // call panel and the result panel.
     KnockoutMatchBoxes* matchBoxes = nullptr;
+    // The mouse work on the round-robin sheets' order of play and names,
+    // with their call menu and call panel; and the typing of their scores.
+    RoundRobinMatchBoxes* roundRobinBoxes = nullptr;
+    RoundRobinScoreEntry* scoreEntry = nullptr;
 
 private:
     std::vector<EventFilters::EventInfo> readEvents() const;
@@ -120,7 +131,6 @@ private:
     // given up.
     void closeCourtChoice();
 
-    // Seams: work that comes with the later parts of the draws.
     // Whether a round-robin score entry is unfinished (its flashing runs).
     bool scoreEntryPending() const;
 

@@ -238,13 +238,7 @@ void KnockoutMatchBoxes::openCallPanel(int winnerIndex, bool next) {
     callPanel->move(left, view->verticalScrollBar()->value() + tw(50));
     view->ensureWidgetVisible(callPanel, 0, 0);
 
-    if (c.courts.empty() &&
-        app_.dialogs().message(
-            QStringLiteral("No Courts"),
-            QStringLiteral("Their are no courts available,") + LineBreak +
-                QStringLiteral("Press OK to continue to shedule the match or") + LineBreak +
-                QStringLiteral("Press Cancel to exit without sheduleing the match."),
-            Dialogs::Buttons::OkCancel, Dialogs::Icon::None) == Dialogs::Answer::Cancel)
+    if (c.courts.empty() && !CallPanel::goOnWithoutCourts(app_.dialogs()))
         onCallCancelled();
 }
 
@@ -256,19 +250,12 @@ void KnockoutMatchBoxes::onCallPressed(bool printCard) {
     CourtCalls::KoCall call = *pendingCall_;
     call.court = callPanel->chosenCourt();
     const QString courtItem = callPanel->chosenCourtItem();
-    std::optional<CourtCalls::Refusal> refused;
-    const bool done = app_.guard(QStringLiteral("Draws Shed Click Routine."), [&] {
-        refused = CourtCalls::refusal(app_.session, call);
-        if (!refused)
-            CourtCalls::commit(app_.session, call, app_.clock.time());
-    });
-    if (refused) {
-        // Nothing was written; another court may be chosen, or the call
-        // cancelled.
-        app_.dialogs().message(refused->title, refused->text, Dialogs::Buttons::Ok,
-                               Dialogs::Icon::None);
+    const CallPanel::Outcome outcome = CallPanel::makeCall(
+        app_, [&] { return CourtCalls::refusal(app_.session, call); },
+        [&] { CourtCalls::commit(app_.session, call, app_.clock.time()); });
+    if (outcome == CallPanel::Outcome::Refused)
         return;
-    }
+    const bool done = outcome == CallPanel::Outcome::Made;
     finishCall();
     if (done && printCard)
         printMatchCard(call, courtItem);

@@ -7,6 +7,7 @@
 #include "ui/WidgetColours.h"
 
 #include <QLineEdit>
+#include <QMouseEvent>
 
 OrderOfPlayBoxes::OrderOfPlayBoxes(QWidget* sheetPanel) : QObject(sheetPanel) {
     for (int k = 1; k <= Count; ++k) {
@@ -15,14 +16,39 @@ OrderOfPlayBoxes::OrderOfPlayBoxes(QWidget* sheetPanel) : QObject(sheetPanel) {
         b->setAlignment(Qt::AlignCenter);
         const TwipRect r = RrSheet::orderBox(k);
         FormLayout::place(b, r.left, r.top, r.width, r.height);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setContextMenuPolicy(Qt::NoContextMenu);
+        b->installEventFilter(this);
         b->hide();
         boxes_[static_cast<size_t>(k - 1)] = b;
     }
 }
 
 void OrderOfPlayBoxes::clear() {
-    for (QLineEdit* b : boxes_)
+    for (QLineEdit* b : boxes_) {
         b->hide();
+        const qint64 back = WidgetColours::backColour(b);
+        WidgetColours::setColours(b, back < 0 ? StatusColours::NormalBack : back,
+                                  StatusColours::NormalFore);
+    }
+}
+
+bool OrderOfPlayBoxes::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+        type != QEvent::MouseButtonRelease && type != QEvent::MouseMove)
+        return false;
+    for (size_t k = 0; k < boxes_.size(); ++k) {
+        if (boxes_[k] != watched)
+            continue;
+        if (type == QEvent::MouseButtonPress) {
+            auto* e = static_cast<QMouseEvent*>(event);
+            emit boxPressed(static_cast<int>(k) + 1, e->button(), e->globalPosition().toPoint());
+        }
+        // The box takes no selection of its text.
+        return true;
+    }
+    return false;
 }
 
 void OrderOfPlayBoxes::showOrder(int entries) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <array>
 #include <vector>
 
@@ -10,7 +11,8 @@ struct CellLook;
 
 // The order-of-play boxes of one round-robin sheet: box k (1 to 28) shows
 // match k of the sheet's order of play ("1 v 2") in the colour of its state.
-// Only the boxes of the sheet's matches are shown.
+// Only the boxes of the sheet's matches are shown. A mouse button pressed on
+// a box is reported; the box itself takes neither the press nor the focus.
 class OrderOfPlayBoxes : public QObject {
     Q_OBJECT
 public:
@@ -21,13 +23,20 @@ public:
     // Box k, 1 to 28.
     QLineEdit* box(int k) const { return boxes_[static_cast<size_t>(k - 1)]; }
 
-    // Hides every box.
+    // Hides every box and gives them the normal text colour.
     void clear();
     // Shows the matches of a sheet of `entries` (3 to 8; none for any other
     // number); their colours and tooltips come with the colouring.
     void showOrder(int entries);
     // Colours match k by looks[k - 1].
     void showLooks(const std::vector<CellLook>& looks);
+
+signals:
+    // A mouse button went down on box k (the point on the screen).
+    void boxPressed(int k, Qt::MouseButton button, QPoint globalPos);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::array<QLineEdit*, Count> boxes_{};

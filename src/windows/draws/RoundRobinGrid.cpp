@@ -5,8 +5,12 @@
 #include "ui/FormLayout.h"
 #include "ui/WidgetColours.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QRegularExpressionValidator>
 
 namespace {
 void put(QWidget* w, const TwipRect& r) {
@@ -24,13 +28,18 @@ QLineEdit* cell(QWidget* parent, const TwipRect& r) {
 void colour(QWidget* w, DrawStatus s) {
     WidgetColours::setColours(w, StatusColours::backColour(s), StatusColours::foreColour(s));
 }
+
+bool takesScores(int position, int column) {
+    return column >= 2 && column <= RrSheet::Positions + 1 &&
+           !RrSheet::isDiagonal(position, column);
+}
 } // namespace
 
 RoundRobinGrid::RoundRobinGrid(int sheet, QWidget* sheetPanel)
     : QObject(sheetPanel), sheet_(sheet) {
-    // The header, the count-back captions, the positions' numbers and the
-    // cells of a position against itself are the same on every layout of the
-    // sheet: they are written once.
+    // The header, the count-back captions and the cells of a position
+    // against itself are the same on every layout of the sheet: they are
+    // written once.
     for (int k = 1; k <= RrSheet::Columns; ++k) {
         header_[static_cast<size_t>(k - 1)] = cell(sheetPanel, RrSheet::headerCell(k));
         headerCell(k)->setText(RrSheet::headerText(sheet_, k));
@@ -39,6 +48,9 @@ RoundRobinGrid::RoundRobinGrid(int sheet, QWidget* sheetPanel)
     }
     QFont positionFont = sheetPanel->font();
     positionFont.setPointSize(RrSheet::PositionFontSize);
+    // A score is one or two digits.
+    auto* digits =
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), this);
     for (int p = 1; p <= RrSheet::Positions; ++p) {
         auto* name = new QLabel(sheetPanel);
         name->setFrameShape(QFrame::Box);
@@ -46,17 +58,26 @@ RoundRobinGrid::RoundRobinGrid(int sheet, QWidget* sheetPanel)
         name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         colour(name, DrawStatus::Normal);
         put(name, RrSheet::nameCell(p));
+        name->installEventFilter(this);
         names_[static_cast<size_t>(p - 1)] = name;
         for (int c = 1; c <= RrSheet::Columns; ++c) {
             QLineEdit* score = cell(sheetPanel, RrSheet::scoreCell(p, c));
             scores_[static_cast<size_t>(p - 1)][static_cast<size_t>(c - 1)] = score;
+            score->installEventFilter(this);
             if (c == 1) {
                 score->setFont(positionFont);
-                score->setText(QString::number(p));
                 colour(score, DrawStatus::Normal);
             } else if (RrSheet::isDiagonal(p, c)) {
                 WidgetColours::setColours(score, RrSheet::DiagonalColour,
                                           StatusColours::NormalFore);
+            } else if (takesScores(p, c)) {
+                WidgetColours::setColours(score, StatusColours::NormalBack,
+                                          StatusColours::NormalFore);
+                score->setValidator(digits);
+                connect(score, &QLineEdit::textEdited, this,
+                        [this, p, c] { emit scoreTyped(p, c, false); });
+                connect(score, &QLineEdit::editingFinished, this,
+                        [this, p, c] { emit scoreTyped(p, c, true); });
             }
         }
     }
@@ -65,20 +86,33 @@ RoundRobinGrid::RoundRobinGrid(int sheet, QWidget* sheetPanel)
 void RoundRobinGrid::clear() {
     for (int p = 1; p <= RrSheet::Positions; ++p) {
         nameCell(p)->clear();
-        for (int c = 2; c <= RrSheet::Columns; ++c)
+        for (int c = 1; c <= RrSheet::Columns; ++c) {
             scoreCell(p, c)->clear();
+            scoreCell(p, c)->setReadOnly(true);
+        }
     }
     for (int k = 2; k <= RrSheet::Positions + 1; ++k)
         countBackCell(k)->clear();
     showPositions({}, 0);
+    highlightNames(0, 0);
+}
+
+void RoundRobinGrid::showPositionNumbers() {
+    for (int p = 1; p <= RrSheet::Positions; ++p)
+        scoreCell(p, 1)->setText(QString::number(p));
 }
 
 void RoundRobinGrid::showContent(const RrSheetContent& content) {
     for (int p = 1; p <= RrSheet::Positions; ++p) {
         const size_t i = static_cast<size_t>(p - 1);
         nameCell(p)->setText(content.names[i]);
-        for (int c = 2; c <= RrSheet::Columns; ++c)
-            scoreCell(p, c)->setText(content.scores[i][static_cast<size_t>(c - 2)]);
+        for (int c = 2; c <= RrSheet::Columns; ++c) {
+            QLineEdit* score = scoreCell(p, c);
+            score->setText(content.scores[i][static_cast<size_t>(c - 2)]);
+            // A score is typed only between two positions that hold entries.
+            score->setReadOnly(!takesScores(p, c) || content.names[i].isEmpty() ||
+                               content.names[static_cast<size_t>(c - 2)].isEmpty());
+        }
     }
     for (int k = 2; k <= RrSheet::Positions + 1; ++k)
         countBackCell(k)->setText(content.countBack[static_cast<size_t>(k - 2)]);
@@ -97,4 +131,74 @@ void RoundRobinGrid::showPositions(const std::array<CellLook, RrSheet::Positions
 
 void RoundRobinGrid::lockNames(bool locked) {
     namesLocked_ = locked;
+}
+
+void RoundRobinGrid::highlightNames(int first, int second) {
+    for (int p = 1; p <= RrSheet::Positions; ++p)
+        colour(nameCell(p), p == first || p == second ? DrawStatus::Available : DrawStatus::Normal);
+}
+
+int RoundRobinGrid::positionOfName(const QObject* o) const {
+    for (int p = 1; p <= RrSheet::Positions; ++p)
+        if (names_[static_cast<size_t>(p - 1)] == o)
+            return p;
+    return 0;
+}
+
+bool RoundRobinGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (const int p = positionOfName(watched))
+        return nameEvent(p, event);
+    if (event->type() != QEvent::FocusIn || !focusTaken)
+        return false;
+    // The focus coming back with its window is no choice of a cell.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return false;
+    for (int p = 1; p <= RrSheet::Positions; ++p)
+        for (int c = 1; c <= RrSheet::Columns; ++c)
+            if (scoreCell(p, c) == watched)
+                return !focusTaken(p, c);
+    return false;
+}
+
+bool RoundRobinGrid::nameEvent(int position, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        dragFrom_ = 0;
+        dragging_ = false;
+        // A locked name, or a position without an entry, is not dragged.
+        if (e->button() == Qt::LeftButton && !namesLocked_ &&
+            !nameCell(position)->text().isEmpty()) {
+            dragFrom_ = position;
+            pressedAt_ = e->position().toPoint();
+        }
+        return false;
+    }
+    case QEvent::MouseMove: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (dragFrom_ == 0 || !(e->buttons() & Qt::LeftButton))
+            return false;
+        if (!dragging_ && (e->position().toPoint() - pressedAt_).manhattanLength() >=
+                              QApplication::startDragDistance()) {
+            dragging_ = true;
+            nameCell(dragFrom_)->setCursor(Qt::DragMoveCursor);
+        }
+        return false;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        const int from = dragFrom_;
+        const bool dropped = dragging_ && e->button() == Qt::LeftButton;
+        if (from != 0)
+            nameCell(from)->unsetCursor();
+        dragFrom_ = 0;
+        dragging_ = false;
+        if (dropped)
+            emit nameDropped(from, e->globalPosition().toPoint());
+        return false;
+    }
+    default:
+        return false;
+    }
 }

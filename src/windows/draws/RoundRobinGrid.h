@@ -3,7 +3,9 @@
 #include "tournament/draws/RrSheetGeometry.h"
 
 #include <QObject>
+#include <QPoint>
 #include <array>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -15,17 +17,25 @@ struct RrSheetContent;
 // entry in each position, the score cells (column 1 the position's number,
 // coloured by its entry's state; columns 2 to 9 the games won against each
 // other position; column 10 the total) and the count-back row under it.
-// Scores are not typed here: the cells take no typing. The header, the
-// count-back captions and the positions' numbers never change.
+// The score cells of two positions that both hold an entry take one or two
+// digits; every other cell takes no typing. The names can be dragged onto
+// another position's name while they are not locked. The header and the
+// count-back captions never change.
 class RoundRobinGrid : public QObject {
     Q_OBJECT
 public:
     RoundRobinGrid(int sheet, QWidget* sheetPanel);
 
-    // Empties the names, scores and count-back totals and gives the position
-    // cells their normal colours.
+    int sheet() const { return sheet_; }
+
+    // Empties the names, every cell of the grid (the positions' numbers too)
+    // and the count-back totals, and gives the position cells their normal
+    // colours.
     void clear();
-    // Names, scores and count-back totals.
+    // Writes each position's number into its cell.
+    void showPositionNumbers();
+    // Names, scores and count-back totals; the score cells of the positions
+    // that hold an entry take typing.
     void showContent(const RrSheetContent& content);
     // The position cells' colours and tooltips, for positions 1 to
     // `entries`; the others show no status.
@@ -33,6 +43,9 @@ public:
     // Locked names can be neither typed over nor dragged to another place.
     void lockNames(bool locked);
     bool namesLocked() const { return namesLocked_; }
+    // The names of the two positions of a match stand out; the others show
+    // their normal colour. Position 0 marks none.
+    void highlightNames(int first, int second);
 
     QLineEdit* headerCell(int k) const { return header_[static_cast<size_t>(k - 1)]; }
     QLabel* nameCell(int position) const { return names_[static_cast<size_t>(position - 1)]; }
@@ -42,11 +55,35 @@ public:
     }
     QLineEdit* countBackCell(int k) const { return countBack_[static_cast<size_t>(k - 1)]; }
 
+    // Asked when a cell of the grid (columns 1 to 10) takes the keyboard
+    // focus from the user (not when its window is activated again): false
+    // refuses it, and the cell does not take it.
+    std::function<bool(int position, int column)> focusTaken;
+
+signals:
+    // A score cell's text was typed (`finished` when the typing ended: Enter,
+    // or the cell left).
+    void scoreTyped(int position, int column, bool finished);
+    // A position's name was dragged and let go at a point of the screen.
+    void nameDropped(int position, QPoint globalPos);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The position of a name cell, 0 when the object is none.
+    int positionOfName(const QObject* o) const;
+    bool nameEvent(int position, QEvent* event);
+
     int sheet_;
     bool namesLocked_ = false;
     std::array<QLineEdit*, RrSheet::Columns> header_{};
     std::array<QLabel*, RrSheet::Positions> names_{};
     std::array<std::array<QLineEdit*, RrSheet::Columns>, RrSheet::Positions> scores_{};
     std::array<QLineEdit*, RrSheet::Columns> countBack_{};
+    // The name a left press went down on (0 none), where, and whether the
+    // pointer has since moved far enough to drag it.
+    int dragFrom_ = 0;
+    QPoint pressedAt_;
+    bool dragging_ = false;
 };

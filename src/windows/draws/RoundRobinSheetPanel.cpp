@@ -13,6 +13,7 @@
 #include "windows/draws/SheetButtons.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 namespace {
 // A caption that sizes itself to its text, put where `placeOf` says for
@@ -63,6 +64,8 @@ void RoundRobinSheetPanel::clear() {
 
 void RoundRobinSheetPanel::layOut(int event, const QString& eventName, const QVariant& format,
                                   int entries) {
+    grid->showPositionNumbers();
+    buttons->showButton->setText(RrSheet::showButtonCaption());
     orderOfPlay->showOrder(entries);
     showToPlay(RrMatchOrder::matchCount(entries));
     titleLabel->setText(RrSheet::titleText(event, sheet_));

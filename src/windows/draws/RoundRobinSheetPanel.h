@@ -27,12 +27,13 @@ public:
 
     int sheet() const { return sheet_; }
 
-    // Empties the sheet: no match boxes, no names, no scores.
+    // Empties the sheet: no match boxes, no names, no scores, no position
+    // numbers.
     void clear();
     // Lays the sheet out for an event whose round format is `format`, with
-    // `entries` entries (3 to 8; no match boxes for any other number). The
-    // names and scores that follow are written whole; the colours come with
-    // the colouring.
+    // `entries` entries (3 to 8; no match boxes for any other number), its
+    // button offering "Show Sheet". The names and scores that follow are
+    // written whole; the colours come with the colouring.
     void layOut(int event, const QString& eventName, const QVariant& format, int entries);
     // The names, scores and count-back totals of the sheet, and its games in
     // a set.

@@ -7,9 +7,9 @@ class QWidget;
 
 // The buttons of one round-robin sheet: the switch between this sheet alone
 // and all sheets, and the sheet's four buttons that cancel a result entry,
-// add an entry, print the sheet and delete an entry. Their work comes with
-// the score entry, the sheet buttons and the late changes to a draw; until
-// a button's work is there it stays disabled.
+// add an entry, print the sheet and delete an entry. Adding, printing and
+// deleting come with the sheets' printing and the late changes to a draw;
+// until then those buttons stay disabled.
 class SheetButtons : public QObject {
     Q_OBJECT
 public:

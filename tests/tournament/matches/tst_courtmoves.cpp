@@ -27,6 +27,7 @@ private slots:
     void roundRobinNextMovesUp();
     void knockoutNextMovesUp();
     void roundRobinGoesBeforeKnockout();
+    void promotionNamesTheMatchsEventAndCourt();
     void nothingCalledNextChangesNothing();
     void playersAbove999();
 
@@ -173,6 +174,30 @@ void TestCourtMoves::roundRobinGoesBeforeKnockout() {
              CourtMoves::MovedUp::RoundRobin);
     QCOMPARE(status(13), QStringLiteral("109005"));
     QCOMPARE(status(11), QStringLiteral("007005"));
+}
+
+// A pair whose partner is missing, players whose codes say nothing of the
+// match: the missing partner stays unavailable, and every player plays in
+// the match's event on its court.
+void TestCourtMoves::promotionNamesTheMatchsEventAndCourt() {
+    courtFive();
+    makeRrSheet(events(), 4, 3, 4, 1);
+    putRrEntry(events(), 4, 3, 1, {"Able", 11, 0, "", 0, 2});
+    putRrEntry(events(), 4, 3, 4, {"Cole", 13, 0, "Drew", 14, 0});
+    const int a = Rows::rrEntryRow(4, 3, 1), b = Rows::rrEntryRow(4, 3, 4);
+    events().set(a, EV::RrCourtNext, 5);
+    events().set(a, EV::RrOpponentNext, 4);
+    events().set(b, EV::RrCourtNext, 5);
+    events().set(b, EV::RrOpponentNext, 1);
+    setStatus(13, QStringLiteral("009002"));
+    QCOMPARE(CourtMoves::moveNextUp(events(), players(), courts(), 5, now_),
+             CourtMoves::MovedUp::RoundRobin);
+    QCOMPARE(events().toInt(a, EV::RrPartnerState), int(StoredCodes::Unavailable));
+    QCOMPARE(events().toInt(b, EV::RrPartnerState), int(StoredCodes::Playing));
+    QCOMPARE(events().toInt(a, EV::RrPlayerState), int(StoredCodes::Playing));
+    for (int n : {11, 13, 14})
+        QCOMPARE(status(n), QStringLiteral("104005"));
+    QCOMPARE(status(12), QStringLiteral("400000"));
 }
 
 void TestCourtMoves::nothingCalledNextChangesNothing() {

@@ -86,8 +86,9 @@ private:
 
     std::unique_ptr<Fixture> fx_;
     DrawsWindow* w_ = nullptr;
-    CallOffer offered_;
-    int raised_ = 0;
+    MenuAnswers menu_;
+    CallOffer& offered_ = menu_.offered;
+    int& raised_ = menu_.raised;
 };
 
 namespace {
@@ -131,11 +132,7 @@ void TestMatchBoxes::init() {
     QVERIFY(w_);
     w_->resize(1360, 760);
     show(1);
-    boxes()->callMenu->popup = [this](CallMenu& m, QPoint) -> QAction* {
-        offered_ = m.offered();
-        ++raised_;
-        return m.cancelAction;
-    };
+    answerMenu(*boxes()->callMenu, menu_, &CallMenu::cancelAction);
 }
 
 void TestMatchBoxes::cleanup() {
@@ -146,11 +143,7 @@ void TestMatchBoxes::cleanup() {
 }
 
 void TestMatchBoxes::show(int event) {
-    const std::vector<int> listed = w_->chooserPanel->listedEvents();
-    const auto it = std::find(listed.begin(), listed.end(), event);
-    QVERIFY(it != listed.end());
-    choose(w_->chooserPanel->chooser, static_cast<int>(it - listed.begin()));
-    QCOMPARE(w_->shownEvent(), event);
+    showEvent(*w_, event);
 }
 
 void TestMatchBoxes::click(int index, Qt::MouseButton button) {
@@ -179,11 +172,7 @@ void TestMatchBoxes::drag(int from, int to) {
 }
 
 void TestMatchBoxes::menuChooses(QAction* CallMenu::*item) {
-    boxes()->callMenu->popup = [this, item](CallMenu& m, QPoint) -> QAction* {
-        offered_ = m.offered();
-        ++raised_;
-        return item ? m.*item : nullptr;
-    };
+    answerMenu(*boxes()->callMenu, menu_, item);
 }
 
 QStringList TestMatchBoxes::courtItems() {

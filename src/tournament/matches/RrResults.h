@@ -1,0 +1,35 @@
+#pragma once
+
+#include "tournament/matches/RrCalls.h"
+
+#include <QTime>
+
+class Session;
+class Table;
+
+// The result of a round-robin match once both of its scores are stored, and
+// taking it back. Recording sets the finished flags of both entries' players,
+// releases the match's call (the court's next match moving up when the match
+// was playing) and adds the match to each player's history. The functions
+// write with Table::set and throw on failure; the caller runs each as one
+// guarded action.
+namespace RrResults {
+
+// Whether a result for the match is one entered for a match that was neither
+// called to a court nor played before: read before the new score is stored.
+bool unscheduled(const Table& events, const RrCalls::RrMatch& match);
+
+// Records the result whose two scores the sheet holds: each player of both
+// entries gets the event's finished flag (1 once the entry has a score in
+// every match of its sheet, else 0) in the entry slot that holds the event;
+// the match's call, if any, is released and, when it was playing, the
+// court's next match moves up (playing from `now`); the match's key is added
+// to every player's history with `now`.
+void record(Session& session, const RrCalls::RrMatch& match, const QTime& now);
+
+// Takes the match's result back: both score cells emptied with the sheet's
+// totals, the finished flags of the event back to 0 for the players of both
+// entries, and the match's key out of every player's history.
+void cancel(Session& session, const RrCalls::RrMatch& match);
+
+} // namespace RrResults

@@ -1,0 +1,325 @@
+#include "windows/draws/RoundRobinScoreEntry.h"
+
+#include "shell/App.h"
+#include "tournament/draws/GameSet.h"
+#include "tournament/draws/RrMatchOrder.h"
+#include "tournament/draws/RrSheetFill.h"
+#include "tournament/draws/StatusColours.h"
+#include "tournament/matches/RrResults.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "ui/WidgetColours.h"
+#include "windows/draws/DrawArea.h"
+#include "windows/draws/DrawsWindow.h"
+#include "windows/draws/GameSetBoxes.h"
+#include "windows/draws/RoundRobinGrid.h"
+#include "windows/draws/RoundRobinSheetPanel.h"
+#include "windows/draws/SheetButtons.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+
+namespace {
+
+using RrScores::ScoreCell;
+
+const QString LineBreak = QStringLiteral("\r\n");
+// The chosen pair's highlight.
+constexpr qint64 Highlight = 0xE0E0E0;
+
+// The first flash comes 3 seconds after the choice, the next ones every half
+// second; an entry left empty stops 5 seconds after its first flash; a sheet
+// button holds the automatic fill back for half a second.
+constexpr int FirstFlashMs = 3000;
+constexpr int FlashMs = 500;
+constexpr int StopMs = 5000;
+constexpr int HoldMs = 500;
+
+const QString ChangeRoutine = QStringLiteral("Draws Rrr Change Routine.");
+
+} // namespace
+
+RoundRobinScoreEntry::RoundRobinScoreEntry(App& app, DrawsWindow& window)
+    : QObject(&window), app_(app), window_(window) {
+    flashTimer.setSingleShot(false);
+    stopTimer.setSingleShot(true);
+    holdTimer.setSingleShot(true);
+    holdTimer.setInterval(HoldMs);
+    connect(&flashTimer, &QTimer::timeout, this, &RoundRobinScoreEntry::onFlashTick);
+    connect(&stopTimer, &QTimer::timeout, this, &RoundRobinScoreEntry::onStopTick);
+    connect(&holdTimer, &QTimer::timeout, this, &RoundRobinScoreEntry::onHoldOver);
+    connect(window_.drawArea, &DrawArea::sheetMade, this, &RoundRobinScoreEntry::attach);
+}
+
+void RoundRobinScoreEntry::attach(RoundRobinSheetPanel* sheet) {
+    const int s = sheet->sheet();
+    sheet->grid->focusTaken = [this, s](int position, int column) {
+        return onCellFocused(s, position, column);
+    };
+    connect(sheet->grid, &RoundRobinGrid::scoreTyped, this,
+            [this, s](int position, int column, bool finished) {
+                onScoreTyped(s, position, column, finished);
+            });
+    SheetButtons* b = sheet->buttons;
+    for (QPushButton* button :
+         {b->cancelResultButton, b->addEntryButton, b->printSheetButton, b->deleteEntryButton})
+        connect(button, &QPushButton::clicked, this, &RoundRobinScoreEntry::onSheetButtonPressed);
+    connect(b->cancelResultButton, &QPushButton::clicked, this,
+            [this, s] { onCancelResultPressed(s); });
+}
+
+QLineEdit* RoundRobinScoreEntry::cellOf(int sheet, ScoreCell cell) const {
+    RoundRobinSheetPanel* panel = window_.drawArea->sheetIfMade(sheet);
+    return panel ? panel->grid->scoreCell(cell.position, cell.column) : nullptr;
+}
+
+bool RoundRobinScoreEntry::bothEntered(int sheet, int a, int b) const {
+    const int event = window_.shownRoundRobinEvent();
+    const Table& events = app_.session.events();
+    return event != 0 && a >= 1 && a <= RrSheet::Positions && b >= 1 && b <= RrSheet::Positions &&
+           events.toInt(Rows::rrEntryRow(event, sheet, a), EV::RrPlayerNumber) != 0 &&
+           events.toInt(Rows::rrEntryRow(event, sheet, b), EV::RrPlayerNumber) != 0;
+}
+
+RrCalls::RrMatch RoundRobinScoreEntry::matchOf(int sheet, ScoreCell cell) const {
+    const int event = window_.shownRoundRobinEvent();
+    const int a = cell.position, b = RrScores::opponentOf(cell);
+    const int entries = readRrSheet(app_.session.events(), event, sheet).entries;
+    // The positions in the order of play's order, when the sheet plays the match.
+    const RrMatchOrder::Match m =
+        RrMatchOrder::match(entries, RrMatchOrder::matchNumber(entries, a, b));
+    if (m.first != 0)
+        return {event, sheet, m.first, m.second};
+    return {event, sheet, std::min(a, b), std::max(a, b)};
+}
+
+// ---------------------------------------------------------------------------
+// Choosing a match
+
+bool RoundRobinScoreEntry::onCellFocused(int sheet, int position, int column) {
+    if (column == RrSheet::Columns || !app_.session.isOpen())
+        return true;
+    const ScoreCell cell{position, column};
+    // One match at a time: while an entry is open only its two cells keep
+    // the focus.
+    if (pending() && chosen_ &&
+        !(sheet == chosen_->sheet &&
+          (cell == chosen_->cell || cell == RrScores::mirrorOf(chosen_->cell)))) {
+        if (QLineEdit* back = cellOf(chosen_->sheet, chosen_->cell))
+            back->setFocus(Qt::OtherFocusReason);
+        app_.dialogs().message(QStringLiteral("Not Allowed"),
+                               QStringLiteral("You must complete the selected match or press the "
+                                              "\"Cancel Result Entry\" to continue."),
+                               Dialogs::Buttons::Ok, Dialogs::Icon::Information);
+        return false;
+    }
+    // The value is taken whole: typing replaces it.
+    if (QLineEdit* edit = cellOf(sheet, cell))
+        QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
+    if (app_.g.loading || !RrScores::holdsScore(cell))
+        return true;
+    colourPair(false);
+    chosen_ = Chosen{sheet, cell};
+    // A cell of a position without an entry, or against one, opens nothing.
+    if (bothEntered(sheet, position, RrScores::opponentOf(cell)))
+        openEntry();
+    else
+        closeEntry();
+    return true;
+}
+
+void RoundRobinScoreEntry::openEntry() {
+    stopTimer.stop();
+    flashTimer.start(FirstFlashMs);
+    colourPair(true);
+}
+
+void RoundRobinScoreEntry::closeEntry() {
+    flashTimer.stop();
+    stopTimer.stop();
+    colourPair(false);
+}
+
+void RoundRobinScoreEntry::colourPair(bool highlighted) {
+    if (!chosen_)
+        return;
+    const qint64 back = highlighted ? Highlight : StatusColours::NormalBack;
+    for (ScoreCell c : {chosen_->cell, RrScores::mirrorOf(chosen_->cell)})
+        if (QLineEdit* edit = cellOf(chosen_->sheet, c))
+            WidgetColours::setColours(edit, back, StatusColours::NormalFore);
+}
+
+void RoundRobinScoreEntry::forget() {
+    closeEntry();
+    chosen_.reset();
+}
+
+// ---------------------------------------------------------------------------
+// The flashing
+
+void RoundRobinScoreEntry::onFlashTick() {
+    const int event = window_.shownRoundRobinEvent();
+    if (!chosen_ || event == 0 || !app_.session.isOpen()) {
+        closeEntry();
+        return;
+    }
+    const ScoreCell cell = chosen_->cell, mirror = RrScores::mirrorOf(cell);
+    const Table& events = app_.session.events();
+    if (RrScores::played(events, event, chosen_->sheet, cell.position, mirror.position)) {
+        closeEntry();
+        return;
+    }
+    flashTimer.setInterval(FlashMs);
+    QLineEdit* a = cellOf(chosen_->sheet, cell);
+    QLineEdit* b = cellOf(chosen_->sheet, mirror);
+    if (!a || !b)
+        return;
+    colourPair(WidgetColours::backColour(a) != Highlight);
+    // Left both empty, the entry stops a while later.
+    if (a->text().isEmpty() && b->text().isEmpty() && !stopTimer.isActive())
+        stopTimer.start(StopMs);
+}
+
+void RoundRobinScoreEntry::onStopTick() {
+    closeEntry();
+}
+
+// ---------------------------------------------------------------------------
+// Typing a score
+
+void RoundRobinScoreEntry::onScoreTyped(int sheet, int position, int column, bool finished) {
+    const int event = window_.shownRoundRobinEvent();
+    const ScoreCell cell{position, column};
+    QLineEdit* edit = cellOf(sheet, cell);
+    // Nothing is typed into a cell that takes no score, nor while the
+    // window closes with its file.
+    if (app_.g.loading || event == 0 || !edit || edit->isReadOnly() ||
+        !RrScores::holdsScore(cell) || !app_.session.isOpen())
+        return;
+    if (taking_)
+        return;
+    const QString typed = edit->text();
+    if (!finished) {
+        const QVariant& format =
+            app_.session.entryFees().value(Rows::eventRow(event), EF::EventRoundFormat);
+        const std::optional<int> games = RrScores::gamesFor(
+            window_.drawArea->sheet(sheet)->gameSet->gameSetBox->text(),
+            app_.session.events().value(Rows::rrSheetRow(event, sheet), EV::RrSheetGameSet),
+            format);
+        // A number that another digit may still make up waits for the
+        // typing to end.
+        if (!RrScores::typedWhole(typed, GameSet::formatCode(format), games))
+            return;
+    }
+    take(sheet, cell, typed);
+}
+
+void RoundRobinScoreEntry::take(int sheet, ScoreCell cell, const QString& typed) {
+    const QScopedValueRollback<bool> busy(taking_, true);
+    const int event = window_.shownRoundRobinEvent();
+    Table& events = app_.session.events();
+    const QString value = typed.isEmpty() ? QString() : QString::number(typed.toInt());
+    if (value == RrScores::scoreOf(events, event, sheet, cell))
+        return;
+    if (!bothEntered(sheet, cell.position, RrScores::opponentOf(cell))) {
+        showChange();
+        return;
+    }
+    if (!chosen_ || chosen_->sheet != sheet ||
+        (chosen_->cell != cell && chosen_->cell != RrScores::mirrorOf(cell)))
+        chosen_ = Chosen{sheet, cell};
+
+    const ScoreCell mirror = RrScores::mirrorOf(cell);
+    const QString other = RrScores::scoreOf(events, event, sheet, mirror);
+    const QVariant& format =
+        app_.session.entryFees().value(Rows::eventRow(event), EF::EventRoundFormat);
+    const std::optional<int> games = RrScores::gamesFor(
+        window_.drawArea->sheet(sheet)->gameSet->gameSetBox->text(),
+        events.value(Rows::rrSheetRow(event, sheet), EV::RrSheetGameSet), format);
+    const RrScores::Verdict verdict = RrScores::check(GameSet::formatCode(format), games, value,
+                                                      other, app_.g.allowances[5] && !holding_);
+    QString typedScore = verdict.clearTyped ? QString() : value;
+    QString otherScore = verdict.kind == RrScores::Verdict::Kind::Fill
+                             ? verdict.fill
+                             : (verdict.clearOther ? QString() : other);
+    if (verdict.kind == RrScores::Verdict::Kind::Refuse)
+        app_.dialogs().message(RrScores::refusalTitle(), verdict.message, Dialogs::Buttons::Ok,
+                               Dialogs::Icon::Information);
+
+    // A complete pair is a result: asked first, where that is wanted, for a
+    // match neither called to a court nor played; Cancel empties both cells.
+    const RrCalls::RrMatch match = matchOf(sheet, cell);
+    bool complete = !typedScore.isEmpty() && !otherScore.isEmpty();
+    if (complete && app_.g.allowances[6] && RrResults::unscheduled(events, match) &&
+        !confirmedUnscheduled()) {
+        typedScore.clear();
+        otherScore.clear();
+        complete = false;
+        closeEntry();
+    }
+
+    // The sheet stored and the result recorded are actions of their own (a
+    // failed recording leaves the score stored), written to the file in one
+    // go with the colours and counts that follow from them.
+    const bool written = app_.guard(ChangeRoutine, [&] {
+        const bool stored = app_.guard(ChangeRoutine, [&] {
+            RrScores::storeScore(app_.session.events(), event, sheet, cell, typedScore);
+            RrScores::storeScore(app_.session.events(), event, sheet, mirror, otherScore);
+        });
+        if (stored && complete) {
+            closeEntry();
+            app_.guard(ChangeRoutine,
+                       [&] { RrResults::record(app_.session, match, app_.clock.time()); });
+        } else if (stored && typedScore.isEmpty() != otherScore.isEmpty() && !pending()) {
+            // Half a score keeps its match's entry open.
+            openEntry();
+        }
+        showChange();
+    });
+    app_.windows().unload(WinId::Courts);
+    // Nothing of it reached the file: the sheets show what the file holds.
+    if (!written)
+        showChange();
+}
+
+bool RoundRobinScoreEntry::confirmedUnscheduled() {
+    return app_.dialogs().message(
+               QStringLiteral("Warning"),
+               QStringLiteral("Are you sure,") + LineBreak +
+                   QStringLiteral("This match was not sheduled or playing.") + LineBreak +
+                   QStringLiteral("Press \"OK\" to save the score or \"Cancel\" to exit and clear "
+                                  "score without saving."),
+               Dialogs::Buttons::OkCancel, Dialogs::Icon::None) == Dialogs::Answer::Ok;
+}
+
+void RoundRobinScoreEntry::showChange() {
+    window_.refreshRoundRobinDraw();
+    // The chosen pair keeps its highlight while its entry is open.
+    if (pending())
+        colourPair(true);
+}
+
+// ---------------------------------------------------------------------------
+// The sheet buttons
+
+void RoundRobinScoreEntry::onSheetButtonPressed() {
+    holding_ = true;
+    holdTimer.start();
+}
+
+void RoundRobinScoreEntry::onHoldOver() {
+    holding_ = false;
+}
+
+void RoundRobinScoreEntry::onCancelResultPressed(int sheet) {
+    // Only the match chosen on this sheet.
+    if (!chosen_ || chosen_->sheet != sheet || window_.shownRoundRobinEvent() == 0)
+        return;
+    closeEntry();
+    const RrCalls::RrMatch match = matchOf(sheet, chosen_->cell);
+    app_.guard(QStringLiteral("Draws Cmd Click Routine."),
+               [&] { RrResults::cancel(app_.session, match); });
+    app_.windows().unload(WinId::Courts);
+    showChange();
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "tournament/draws/RrScores.h"
+#include "tournament/matches/RrCalls.h"
+
+#include <QObject>
+#include <QTimer>
+#include <optional>
+
+class App;
+class DrawsWindow;
+class QLineEdit;
+class RoundRobinSheetPanel;
+
+// The typing of round-robin scores in the draws window. A score cell of two
+// positions that hold entries, taking the focus, opens the score entry of
+// its match: the match's two cells turn light grey and, 3 seconds later,
+// flash every half second until both hold a score (or, left both empty,
+// for 5 seconds more); while it is open no cell of another match keeps the
+// focus. Each score typed is checked by the event's match format and the
+// sheet's games in a set, may fill the other cell (the "Auto result"
+// option), and is stored with the sheet's totals; a complete pair records
+// the match's result, asking first, where that option is ticked, for a
+// match that was neither called to a court nor played. A sheet's "Cancel
+// Result Entry" takes its chosen match's scores and result back.
+//
+// The chosen match is held here by its sheet and cells; what the cells show
+// is always read back from the stored sheet after each change.
+class RoundRobinScoreEntry : public QObject {
+    Q_OBJECT
+public:
+    RoundRobinScoreEntry(App& app, DrawsWindow& window);
+
+    // Whether a score entry is open (its cells flash).
+    bool pending() const { return flashTimer.isActive(); }
+    // Ends the entry and forgets the chosen match (another event is shown).
+    void forget();
+
+    // Handlers.
+    // A cell of a sheet's grid takes the focus; false when it is refused.
+    bool onCellFocused(int sheet, int position, int column);
+    // A score was typed into a cell; `finished` when the typing ended.
+    void onScoreTyped(int sheet, int position, int column, bool finished);
+    // A sheet's "Cancel Result Entry".
+    void onCancelResultPressed(int sheet);
+    // Any button of a sheet: for half a second no cell is filled by itself.
+    void onSheetButtonPressed();
+    void onFlashTick();
+    void onStopTick();
+    void onHoldOver();
+
+    // The flashing of the chosen cells, the stop of an entry left empty, and
+    // the half-second hold after a sheet button.
+    QTimer flashTimer;
+    QTimer stopTimer;
+    QTimer holdTimer;
+
+    // The chosen match: the cell through which it was chosen, on its sheet.
+    struct Chosen {
+        int sheet = 0;
+        RrScores::ScoreCell cell;
+    };
+    const std::optional<Chosen>& chosen() const { return chosen_; }
+
+private:
+    void attach(RoundRobinSheetPanel* sheet);
+    QLineEdit* cellOf(int sheet, RrScores::ScoreCell cell) const;
+    // Whether positions `a` and `b` of the sheet both hold an entry.
+    bool bothEntered(int sheet, int a, int b) const;
+    RrCalls::RrMatch matchOf(int sheet, RrScores::ScoreCell cell) const;
+    // Gives the chosen pair of cells the highlight or the normal colour.
+    void colourPair(bool highlighted);
+    void openEntry();
+    void closeEntry();
+    // Takes the score typed into a cell.
+    void take(int sheet, RrScores::ScoreCell cell, const QString& typed);
+    // Asks before a result for a match neither called nor played; true to go on.
+    bool confirmedUnscheduled();
+    // Shows what the sheets hold after a change.
+    void showChange();
+
+    App& app_;
+    DrawsWindow& window_;
+    std::optional<Chosen> chosen_;
+    bool holding_ = false;
+    // Set while a typed score is taken: what its questions and messages
+    // make the cells do meanwhile (the focus leaving a cell) is no typing.
+    bool taking_ = false;
+};
