@@ -10,13 +10,14 @@
 
 #include <QDate>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <map>
 #include <vector>
 
 namespace {
-constexpr int Players = 1000;
-constexpr int Events = 40;
+int Players = 1000;
+int Events = 40;
 
 QString surnameOf(int n) {
     static const QStringList surnames = {"Smith",    "Jones",    "Brown",  "Wilson",
@@ -79,6 +80,14 @@ std::vector<Entries> enterPlayers() {
         doubles[p.events[1]].push_back(n);
         (sex == 0 ? mixedMen : mixedWomen)[p.events[2]].push_back(n);
     }
+    // A small tournament fills the full draw from the other men's singles.
+    for (int n = 2; n <= Players && fullDrawEntries < 64; n += 2) {
+        Entries& p = out[static_cast<size_t>(n)];
+        if (p.events[0] != FullDrawEvent) {
+            p.events[0] = FullDrawEvent;
+            p.club = FullDrawClubs[fullDrawEntries++ % FullDrawClubs.size()];
+        }
+    }
     for (const auto& [event, entrants] : doubles)
         for (size_t i = 0; i + 1 < entrants.size(); i += 2)
             if ((i / 2) % 4 != 3) {
@@ -114,7 +123,13 @@ void setCell(Database& db, const QString& table, int row, int field, const QVari
 }
 } // namespace
 
-void makeLargeTournament(const QString& path) {
+int eventsFor(int players) {
+    return std::clamp(players * 40 / 1000, FullDrawEvent, 40);
+}
+
+void makeLargeTournament(const QString& path, int players) {
+    Players = players;
+    Events = eventsFor(players);
     Schema::create(path, QDate::currentDate());
     Database db;
     db.open(path);

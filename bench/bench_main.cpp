@@ -2,6 +2,7 @@
 // "name: value ms", the median of several runs.
 #include "LargeTournament.h"
 
+#include "app/MainWindow.h"
 #include "app/WindowFactories.h"
 #include "platform/Cell.h"
 #include "shell/App.h"
@@ -70,25 +71,41 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <optional>
+#include <sqlite3.h>
 #include <stdexcept>
 #include <vector>
 
 namespace {
 
+// With CORVANE_BENCH_CPU set, the figures are the processor time of the run
+// (steadier on a busy machine, but blind to waits for the disk).
+double nowMs() {
+    static const bool cpu = qEnvironmentVariableIsSet("CORVANE_BENCH_CPU");
+    timespec ts{};
+    clock_gettime(cpu ? CLOCK_PROCESS_CPUTIME_ID : CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
 double medianMs(int runs, const std::function<void()>& body) {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
+        const double start = nowMs();
         body();
-        times.push_back(t.nsecsElapsed() / 1e6);
+        times.push_back(nowMs() - start);
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
@@ -96,15 +113,217 @@ double medianMs(int runs, const std::function<void()>& body) {
 
 void report(const char* name, double ms) {
     std::printf("%s: %.2f ms\n", name, ms);
+    std::fflush(stdout);
 }
+
+void reportRatio(const char* name, double ratio) {
+    std::printf("%s: %.2f x\n", name, ratio);
+    std::fflush(stdout);
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Resident memory of this process, in megabytes.
+double residentMb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
+// Prints "frame <resident MB> <processor ms>" once the first frame of
+// `window` has been painted, then ends the run.
+void reportFirstFrame(QWidget* window) {
+    struct FirstPaint : QObject {
+        QWidget* window;
+        bool seen = false;
+        explicit FirstPaint(QWidget* w) : window(w) {}
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            auto* w = qobject_cast<QWidget*>(watched);
+            if (!seen && event->type() == QEvent::Paint && w && w->window() == window) {
+                seen = true;
+                // After the whole frame has been painted and flushed.
+                QTimer::singleShot(0, [] {
+                    timespec cpu{};
+                    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+                    std::printf("frame %.1f %.2f\n", residentMb(),
+                                cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6);
+                    std::fflush(stdout);
+                    QCoreApplication::exit(0);
+                });
+            }
+            return false;
+        }
+    };
+    qApp->installEventFilter(new FirstPaint(window));
+}
+
+// The program's own start-up, as its main() runs it, up to the first frame.
+int startProgram() {
+    QApplication::setApplicationName(QStringLiteral("corvane"));
+    QApplication::setOrganizationName(QString());
+    App app(App::defaultProgramFolder());
+    MainWindow frame(app);
+    if (!frame.start())
+        return 1;
+    reportFirstFrame(&frame);
+    frame.show();
+    return QApplication::exec();
+}
+
+// The floor: a minimal Qt program that opens the same file with QtSql and
+// shows a main window holding a child-window area.
+int startMinimal(const QString& file) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+        db.setDatabaseName(file);
+        QSqlQuery q(db);
+        if (!db.open() || !q.exec(QStringLiteral("SELECT COUNT(*) FROM PlayerData")) || !q.next())
+            return 1;
+    }
+    QMainWindow frame;
+    frame.setCentralWidget(new QMdiArea(&frame));
+    frame.resize(1366, 730);
+    reportFirstFrame(&frame);
+    frame.show();
+    return QApplication::exec();
+}
+
+// Launches this program in one of the start-up modes and returns the time
+// from the launch to the first frame, with the resident memory then. With
+// CORVANE_BENCH_CPU set, the time is the processor time the started program
+// spent up to its first frame.
+std::optional<std::pair<double, double>> launch(const QStringList& args,
+                                                const QProcessEnvironment& env) {
+    QProcess child;
+    child.setProcessEnvironment(env);
+    QElapsedTimer launched;
+    launched.start();
+    child.start(QCoreApplication::applicationFilePath(), args);
+    QByteArray out;
+    while (!out.contains('\n') && child.waitForReadyRead(30000))
+        out += child.readAllStandardOutput();
+    const double ms = launched.nsecsElapsed() / 1e6;
+    if (!child.waitForFinished(30000))
+        child.kill();
+    if (!out.startsWith("frame "))
+        return std::nullopt;
+    const QList<QByteArray> figures = out.mid(6).trimmed().split(' ');
+    const double cpuMs = figures.value(1).toDouble();
+    return std::make_pair(qEnvironmentVariableIsSet("CORVANE_BENCH_CPU") ? cpuMs : ms,
+                          figures.value(0).toDouble());
+}
+
+// 1,000 cells written in one transaction through raw SQLite, with the
+// session's settings, into a copy of the file.
+double rawWrites(const QString& file, const QString& journalMode, int round) {
+    sqlite3* h = nullptr;
+    if (sqlite3_open_v2(file.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        throw std::runtime_error("the copy could not be opened");
+    const QByteArray settings =
+        QStringLiteral("PRAGMA journal_mode = %1; PRAGMA synchronous = FULL")
+            .arg(journalMode)
+            .toUtf8();
+    sqlite3_exec(h, settings.constData(), nullptr, nullptr, nullptr);
+    const QByteArray sql =
+        QStringLiteral("UPDATE \"Events\" SET \"Field%1\" = ? WHERE \"RowPos\" = ?")
+            .arg(EV::RrSheetGameSet)
+            .toUtf8();
+    sqlite3_stmt* update = nullptr;
+    sqlite3_prepare_v2(h, sql.constData(), -1, &update, nullptr);
+    double t = nowMs();
+    sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+    for (int i = 0; i < 1000; ++i) {
+        sqlite3_bind_int(update, 1, (i + round) % 20);
+        sqlite3_bind_int(update, 2, i * 2);
+        sqlite3_step(update);
+        sqlite3_reset(update);
+    }
+    sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+    const double ms = nowMs() - t;
+    sqlite3_finalize(update);
+    sqlite3_close(h);
+    return ms;
+}
+
+int runScale(int players);
 
 } // namespace
 
+// With no argument, every figure at each of the three sizes, each size in
+// a run of its own; "--players N" runs one size; "--make FILE N" writes the
+// tournament of N players into FILE.
 int main(int argc, char* argv[]) {
     QApplication qapp(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() == 2 && args[1] == QLatin1String("--startup-program"))
+        return startProgram();
+    if (args.size() == 3 && args[1] == QLatin1String("--startup-minimal"))
+        return startMinimal(args[2]);
+    if (args.size() == 3 && args[1] == QLatin1String("--players"))
+        return runScale(args[2].toInt());
+    // Writes the generated tournament of a size into a file, for profiling.
+    if (args.size() == 4 && args[1] == QLatin1String("--make")) {
+        makeLargeTournament(args[2], args[3].toInt());
+        return 0;
+    }
+    int failed = 0;
+    for (int players : {250, 1000, 4000}) {
+        std::printf("scale: %d players, %d events\n", players, eventsFor(players));
+        std::fflush(stdout);
+        QProcess run;
+        run.setProcessChannelMode(QProcess::ForwardedChannels);
+        run.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--players"), QString::number(players)});
+        run.waitForFinished(-1);
+        failed += run.exitCode() != 0 || run.exitStatus() != QProcess::NormalExit;
+    }
+    return failed ? 1 : 0;
+}
+
+namespace {
+
+int runScale(int players) {
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("Corv.mdb"));
-    makeLargeTournament(path);
+    makeLargeTournament(path, players);
+
+    // Launch to the first frame, against the floor, interleaved.
+    {
+        QTemporaryDir data;
+        QDir(data.path()).mkpath(QStringLiteral("corvane"));
+        const QString programFile = QDir(data.path()).filePath(QStringLiteral("corvane/Corv.mdb"));
+        QFile::copy(path, programFile);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                   env.value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")));
+        std::vector<double> program, floor, programMb, floorMb;
+        for (int run = 0; run < 7; ++run) {
+            const auto p = launch({QStringLiteral("--startup-program")}, env);
+            const auto m = launch({QStringLiteral("--startup-minimal"), programFile}, env);
+            if (!p || !m) {
+                std::printf("error: a start-up run did not show its first frame\n");
+                return 1;
+            }
+            program.push_back(p->first);
+            programMb.push_back(p->second);
+            floor.push_back(m->first);
+            floorMb.push_back(m->second);
+        }
+        report("startup", median(program));
+        report("startup_minimal_window", median(floor));
+        reportRatio("startup_ratio", median(program) / median(floor));
+        std::printf("resident_first_frame: %.1f MB\n", median(programMb));
+        std::printf("resident_minimal_window: %.1f MB\n", median(floorMb));
+        reportRatio("resident_ratio", median(programMb) / median(floorMb));
+    }
 
     App app(dir.path());
     app.session.dbFile = path;
@@ -166,15 +385,31 @@ int main(int argc, char* argv[]) {
         }
     }
 
-    int round = 0;
-    report("writes_1000", medianMs(7, [&] {
-               ++round;
-               Table& ev = app.session.events();
-               TransactionGuard tx(app.session.db);
-               for (int i = 0; i < 1000; ++i)
-                   ev.set(i * 2, EV::RrSheetGameSet, (i + round) % 20);
-               tx.commit();
-           }));
+    // The write path against raw SQLite with the same settings, on a copy
+    // of the file, interleaved.
+    {
+        const QString rawCopy = QDir(dir.path()).filePath(QStringLiteral("Raw.mdb"));
+        QFile::copy(path, rawCopy);
+        QSqlQuery mode(app.session.db.connection());
+        mode.exec(QStringLiteral("PRAGMA journal_mode"));
+        const QString journalMode =
+            mode.next() ? mode.value(0).toString() : QStringLiteral("delete");
+        mode.finish();
+        std::vector<double> table, raw;
+        for (int round = 1; round <= 7; ++round) {
+            double t = nowMs();
+            Table& ev = app.session.events();
+            TransactionGuard tx(app.session.db);
+            for (int i = 0; i < 1000; ++i)
+                ev.set(i * 2, EV::RrSheetGameSet, (i + round) % 20);
+            tx.commit();
+            table.push_back(nowMs() - t);
+            raw.push_back(rawWrites(rawCopy, journalMode, round));
+        }
+        report("writes_1000", median(table));
+        report("writes_1000_raw_sqlite", median(raw));
+        reportRatio("writes_ratio", median(table) / median(raw));
+    }
     (void)sink;
 
     // Filling and colouring the 64-line sheet of a draw under way, as the
@@ -319,7 +554,7 @@ int main(int argc, char* argv[]) {
     report("fill_player_list", medianMs(9, [&] { player->search->fillSearchLists(); }));
     int pick = 0;
     report("pick_player", medianMs(9, [&] {
-               player->search->onTypeAheadClicked((pick += 37) % 1000, false);
+               player->search->onTypeAheadClicked((pick += 37) % players, false);
                player->followUpRecord();
            }));
     int typed = 0;
@@ -330,7 +565,7 @@ int main(int argc, char* argv[]) {
     // A figure is only worth its name if the action did its work.
     if (player->details->detailEdits[Detail::Surname]->text() !=
             QStringLiteral("Renamed%1").arg(typed) ||
-        player->search->listModel == nullptr || windowApp.session.players().rowCount() != 1000) {
+        player->search->listModel == nullptr || windowApp.session.players().rowCount() != players) {
         std::printf("error: the player window did not do its work\n");
         return 1;
     }
@@ -380,10 +615,9 @@ int main(int argc, char* argv[]) {
         setup->clubPanel->openNameEntry(ClubPanel::NameListChange::DeleteState);
         setup->clubPanel->nameToDeleteList->setCurrentIndex(
             setup->clubPanel->nameToDeleteList->findText(QStringLiteral("Province")));
-        QElapsedTimer t;
-        t.start();
+        double t = nowMs();
         setup->clubPanel->onNameEntryOk();
-        deletes.push_back(t.nsecsElapsed() / 1e6);
+        deletes.push_back(nowMs() - t);
     }
     std::sort(deletes.begin(), deletes.end());
     report("delete_state_held_by_all", deletes[deletes.size() / 2]);
@@ -402,7 +636,8 @@ int main(int argc, char* argv[]) {
                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                    draws = static_cast<DrawsWindow*>(windowApp.windows().get(WinId::Draws));
                }));
-        if (!draws || draws->chooserPanel->itemCount() != 40 || draws->shownEvent() != 1) {
+        if (!draws || draws->chooserPanel->itemCount() != eventsFor(players) ||
+            draws->shownEvent() != 1) {
             std::printf("error: the draws window did not load its events\n");
             return 1;
         }
@@ -736,15 +971,14 @@ int main(int argc, char* argv[]) {
             c.slot = run % 2 ? CourtCalls::Slot::Now : CourtCalls::Slot::Next;
             c.court = CourtCalls::freeCourts(s.entryFees(), s.courtsQuery(), c.slot).front();
             windowApp.windows().get(WinId::Courts);
-            QElapsedTimer t;
-            t.start();
+            double t = nowMs();
             made = windowApp.guard(QStringLiteral("Draws Shed Click Routine."), [&] {
                 if (CourtCalls::refusal(s, c))
                     throw std::runtime_error("refused");
                 CourtCalls::commit(s, c, QTime(10, 0));
             }) && made;
             windowApp.windows().unload(WinId::Courts);
-            times.push_back(t.nsecsElapsed() / 1e6);
+            times.push_back(nowMs() - t);
             const int row = Rows::koLineRow(event, c.match.line);
             if (!made || !s.events()
                               .text(row, c.match.winnerBase() + EV::KoEntryName)
@@ -852,17 +1086,16 @@ int main(int argc, char* argv[]) {
     std::vector<double> changes, returns;
     for (int run = 0; run < 5; ++run) {
         dialogs->files.push_back(copy);
-        QElapsedTimer t;
-        t.start();
+        double t = nowMs();
         openOtherDatabase(windowApp);
-        changes.push_back(t.nsecsElapsed() / 1e6);
+        changes.push_back(nowMs() - t);
         if (windowApp.session.dbFile != QFileInfo(copy).absoluteFilePath()) {
             std::printf("error: the copy was not opened\n");
             return 1;
         }
-        t.restart();
+        t = nowMs();
         returnToDefaultDatabase(windowApp);
-        returns.push_back(t.nsecsElapsed() / 1e6);
+        returns.push_back(nowMs() - t);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     std::sort(changes.begin(), changes.end());
@@ -875,3 +1108,5 @@ int main(int argc, char* argv[]) {
     }
     return 0;
 }
+
+} // namespace

@@ -1,6 +1,5 @@
 #include "platform/Cell.h"
 
-#include <QRegularExpression>
 #include <cmath>
 
 namespace Cell {
@@ -36,7 +35,7 @@ bool isEmpty(const QVariant& v) {
     if (!v.isValid() || v.isNull())
         return true;
     if (v.typeId() == QMetaType::QString)
-        return v.toString().isEmpty();
+        return static_cast<const QString*>(v.constData())->isEmpty();
     return false;
 }
 
@@ -50,13 +49,63 @@ QString text(const QVariant& v) {
     return v.toString();
 }
 
-bool parseNumber(const QString& s, double* out) {
-    static const QRegularExpression re(
-        QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?\\s*$"));
-    if (!re.match(s).hasMatch())
+namespace {
+// Reads the number at s with an optional sign, digits with at most one
+// decimal point, an optional exponent when `exponent`, and blanks around;
+// no regular expression, since every comparison of cells comes here.
+bool parse(const QString& s, bool exponent, double* out) {
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    while (i < n && s.at(i).isSpace())
+        ++i;
+    const qsizetype begin = i;
+    auto digits = [&] {
+        const qsizetype from = i;
+        while (i < n && s.at(i) >= QLatin1Char('0') && s.at(i) <= QLatin1Char('9'))
+            ++i;
+        return i - from;
+    };
+    if (i < n && (s.at(i) == QLatin1Char('+') || s.at(i) == QLatin1Char('-')))
+        ++i;
+    qsizetype mantissa = digits();
+    if (i < n && s.at(i) == QLatin1Char('.')) {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0)
         return false;
+    if (exponent && i < n && (s.at(i) == QLatin1Char('e') || s.at(i) == QLatin1Char('E'))) {
+        ++i;
+        if (i < n && (s.at(i) == QLatin1Char('+') || s.at(i) == QLatin1Char('-')))
+            ++i;
+        if (digits() == 0)
+            return false;
+    }
+    const qsizetype end = i;
+    while (i < n && s.at(i).isSpace())
+        ++i;
+    if (i != n)
+        return false;
+    // Whole numbers of up to 15 digits, most of what is stored, are exact
+    // as read digit by digit.
+    if (end - begin <= 16) {
+        qsizetype k = begin;
+        const bool negative = s.at(k) == QLatin1Char('-');
+        if (negative || s.at(k) == QLatin1Char('+'))
+            ++k;
+        if (end - k <= 15) {
+            double whole = 0;
+            for (; k < end && s.at(k) >= QLatin1Char('0') && s.at(k) <= QLatin1Char('9'); ++k)
+                whole = whole * 10 + (s.at(k).unicode() - '0');
+            if (k == end) {
+                if (out)
+                    *out = negative ? -whole : whole;
+                return true;
+            }
+        }
+    }
     bool ok = false;
-    double d = s.trimmed().toDouble(&ok);
+    const double d = QStringView(s).mid(begin, end - begin).toDouble(&ok);
     if (!ok || !std::isfinite(d))
         return false;
     if (out)
@@ -64,34 +113,42 @@ bool parseNumber(const QString& s, double* out) {
     return true;
 }
 
-bool parsePlainNumber(const QString& s, double* out) {
-    static const QRegularExpression re(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)\\s*$"));
-    if (!re.match(s).hasMatch())
+// The cell as a number, when it reads as one.
+bool numberOf(const QVariant& v, double* out) {
+    if (isEmpty(v))
         return false;
-    return parseNumber(s, out);
+    if (isNumericType(v)) {
+        *out = v.toDouble();
+        return true;
+    }
+    if (v.typeId() == QMetaType::QString)
+        return parse(*static_cast<const QString*>(v.constData()), true, out);
+    return parse(v.toString(), true, out);
+}
+} // namespace
+
+bool parseNumber(const QString& s, double* out) {
+    return parse(s, true, out);
+}
+
+bool parsePlainNumber(const QString& s, double* out) {
+    return parse(s, false, out);
 }
 
 bool isNumber(const QVariant& v) {
-    if (isEmpty(v))
-        return false;
-    if (isNumericType(v))
-        return true;
-    return parseNumber(v.toString(), nullptr);
+    double d = 0;
+    return numberOf(v, &d);
 }
 
 double toNumber(const QVariant& v, double fallback) {
-    if (isEmpty(v))
-        return fallback;
-    if (isNumericType(v))
-        return v.toDouble();
     double d = 0;
-    return parseNumber(v.toString(), &d) ? d : fallback;
+    return numberOf(v, &d) ? d : fallback;
 }
 
 int toInt(const QVariant& v, int fallback) {
-    if (!isNumber(v))
+    double d = 0;
+    if (!numberOf(v, &d))
         return fallback;
-    double d = toNumber(v);
     if (d > 2147483647.0 || d < -2147483648.0)
         return fallback;
     return static_cast<int>(std::nearbyint(d)); // halves go to the even neighbour
@@ -101,8 +158,9 @@ bool same(const QVariant& a, const QVariant& b) {
     bool ea = isEmpty(a), eb = isEmpty(b);
     if (ea || eb)
         return ea && eb;
-    if (isNumber(a) && isNumber(b))
-        return toNumber(a) == toNumber(b);
+    double da = 0, db = 0;
+    if (numberOf(a, &da) && numberOf(b, &db))
+        return da == db;
     return text(a) == text(b);
 }
 

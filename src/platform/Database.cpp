@@ -2,10 +2,12 @@
 
 #include "platform/DbError.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
 #include <algorithm>
+#include <sqlite3.h>
 
 Database::Database()
     : connectionName_(QStringLiteral("corvane-") +
@@ -31,9 +33,19 @@ void Database::open(const QString& path, bool readOnly) {
     }
     path_ = path;
     depth_ = 0;
+    ++openCount_;
+}
+
+void Database::forgetStatements() {
+    for (sqlite3_stmt* st : std::as_const(statements_))
+        sqlite3_finalize(st);
+    statements_.clear();
+    queries_.clear();
 }
 
 void Database::close() {
+    // Statements still prepared would keep the file open.
+    forgetStatements();
     if (db_.isValid()) {
         if (db_.isOpen())
             db_.close();
@@ -56,8 +68,42 @@ bool Database::isOpen() const {
 }
 
 void Database::exec(const QString& sql, const QVariantList& params) {
-    QSqlQuery q = prepare(sql);
-    run(q, params);
+    auto found = queries_.find(sql);
+    if (found == queries_.end())
+        found = queries_.insert(sql, prepare(sql));
+    run(*found, params);
+    found->finish();
+}
+
+sqlite3* Database::handle() const {
+    if (!isOpen())
+        throw DbError(QStringLiteral("No database is open."));
+    const QVariant v = db_.driver()->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+        throw DbError(QStringLiteral("The database connection is not an SQLite one."));
+    sqlite3* h = *static_cast<sqlite3* const*>(v.constData());
+    if (!h)
+        throw DbError(QStringLiteral("No database is open."));
+    return h;
+}
+
+sqlite3_stmt* Database::statement(const QString& sql) {
+    if (sqlite3_stmt* st = statements_.value(sql)) {
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        return st;
+    }
+    sqlite3* h = handle();
+    sqlite3_stmt* st = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v3(h, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &st,
+                           nullptr) != SQLITE_OK) {
+        const QString why = QString::fromUtf8(sqlite3_errmsg(h));
+        sqlite3_finalize(st);
+        throw DbError(QStringLiteral("The database refused a statement: %1").arg(why));
+    }
+    statements_.insert(sql, st);
+    return st;
 }
 
 QSqlQuery Database::prepare(const QString& sql) {

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
 #include <functional>
 #include <vector>
 
-class QSqlQuery;
+struct sqlite3;
+struct sqlite3_stmt;
 
 // One SQLite connection. Holds the depth of the current action's transaction:
 // the outermost guard opens a transaction, nested guards a savepoint inside it.
@@ -24,8 +27,12 @@ public:
     void close();
     bool isOpen() const;
     QString path() const { return path_; }
+    // Counts the openings: a statement prepared on an earlier connection is
+    // no longer valid.
+    int openCount() const { return openCount_; }
 
     // Runs one statement with bound parameters; throws DbError on failure.
+    // The statement is prepared once and kept for the next run.
     void exec(const QString& sql, const QVariantList& params = {});
     // Prepares a query for repeated use; throws DbError on failure.
     QSqlQuery prepare(const QString& sql);
@@ -33,6 +40,12 @@ public:
     void run(QSqlQuery& q, const QVariantList& params);
 
     QSqlDatabase& connection() { return db_; }
+    // The connection's own SQLite handle, for reading rows through SQLite's
+    // interface; throws DbError when no database is open.
+    sqlite3* handle() const;
+    // A statement prepared once on this connection and kept until it closes,
+    // reset and ready to be bound and stepped; throws DbError on failure.
+    sqlite3_stmt* statement(const QString& sql);
 
     // An identifier as a statement names it: in double quotes, a quote in it
     // doubled. Only for names already checked against their rule.
@@ -61,13 +74,17 @@ private:
 
     // Steps waiting for the commit, with the depth they were given at.
     std::vector<std::pair<int, std::function<void()>>> committedSteps_;
+    void forgetStatements();
 
     QString connectionName_;
     QSqlDatabase db_;
     QString path_;
     int depth_ = 0;
+    int openCount_ = 0;
     int nextHookId_ = 1;
     std::vector<std::pair<int, ReloadHook>> hooks_;
+    QHash<QString, sqlite3_stmt*> statements_;
+    QHash<QString, QSqlQuery> queries_;
 };
 
 // Opens the transaction of an action, or a savepoint inside the current one.

@@ -5,6 +5,7 @@
 
 #include <QSqlError>
 #include <cmath>
+#include <sqlite3.h>
 
 namespace {
 bool sameStored(const QVariant& a, const QVariant& b) {
@@ -20,53 +21,117 @@ Table::Table(Database& db, QString name, QString key, std::vector<Column> column
     : db_(db), name_(std::move(name)), key_(std::move(key)), columns_(std::move(columns)),
       orderBy_(std::move(orderBy)) {
     updates_.resize(columns_.size());
-    hookId_ = db_.addReloadHook([this] { load(); });
+    for (const Column& c : columns_)
+        wholeSlot_.push_back(c.whole ? wholeCount_++ : -1);
+    hookId_ = db_.addReloadHook([this] {
+        if (loaded_)
+            load();
+    });
 }
 
 Table::~Table() {
     db_.removeReloadHook(hookId_);
 }
 
-void Table::load() {
+QString Table::selectSql() const {
     QString sql = QStringLiteral("SELECT ") + key_;
     for (const Column& c : columns_)
         sql += QStringLiteral(", ") + Database::quoted(c.name);
     sql += QStringLiteral(" FROM ") + Database::quoted(name_);
     if (!orderBy_.isEmpty())
         sql += QStringLiteral(" ORDER BY ") + orderBy_;
+    return sql;
+}
 
-    QSqlQuery q(db_.connection());
-    q.setForwardOnly(true);
+namespace {
+// The last text read in a column: a text repeated down a column (a default,
+// a code, a name list's filler) is held once and shared.
+struct LastText {
+    QByteArray utf8;
+    QVariant value;
+};
+
+// A cell as QtSql gives it: no value for NULL, integers as qlonglong, reals
+// as double, text as a QString, blobs as a QByteArray.
+QVariant cellOf(sqlite3_stmt* st, int column, LastText& last) {
+    switch (sqlite3_column_type(st, column)) {
+    case SQLITE_NULL:
+        return QVariant();
+    case SQLITE_INTEGER:
+        return QVariant(static_cast<qlonglong>(sqlite3_column_int64(st, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(st, column));
+    case SQLITE_BLOB: {
+        const auto* p = static_cast<const char*>(sqlite3_column_blob(st, column));
+        return QVariant(QByteArray(p, sqlite3_column_bytes(st, column)));
+    }
+    default: {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
+        const int n = sqlite3_column_bytes(st, column);
+        if (n == 0)
+            return QVariant(QStringLiteral(""));
+        const QByteArrayView bytes(p, n);
+        if (last.value.isValid() && bytes == last.utf8)
+            return last.value;
+        last.utf8 = bytes.toByteArray();
+        last.value = QVariant(QString::fromUtf8(bytes));
+        return last.value;
+    }
+    }
+}
+} // namespace
+
+void Table::load() {
+    // The rows are counted first, so that the copy is made in place once
+    // rather than moved as it grows.
     size_t expected = 0;
-    if (q.exec(QStringLiteral("SELECT COUNT(*) FROM ") + Database::quoted(name_)) && q.next())
-        expected = static_cast<size_t>(q.value(0).toLongLong());
-    q.finish();
-    if (!q.exec(sql))
-        throw DbError(
-            QStringLiteral("The table %1 could not be read: %2").arg(name_, q.lastError().text()));
+    {
+        sqlite3_stmt* count =
+            db_.statement(QStringLiteral("SELECT COUNT(*) FROM ") + Database::quoted(name_));
+        if (sqlite3_step(count) == SQLITE_ROW)
+            expected = static_cast<size_t>(sqlite3_column_int64(count, 0));
+        sqlite3_reset(count);
+    }
+    sqlite3_stmt* st = db_.statement(selectSql());
+    const int n = columnCount();
     std::vector<qint64> keys;
     std::vector<QVariant> cells;
-    const int n = columnCount();
+    std::vector<int> wholes;
     keys.reserve(expected);
     cells.reserve(expected * static_cast<size_t>(n));
-    while (q.next()) {
-        keys.push_back(q.value(0).toLongLong());
+    wholes.reserve(expected * static_cast<size_t>(wholeCount_));
+    std::vector<LastText> last(static_cast<size_t>(n));
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        keys.push_back(sqlite3_column_int64(st, 0));
         for (int i = 0; i < n; ++i) {
-            QVariant v = q.value(i + 1);
-            cells.push_back(v.isNull() ? QVariant() : std::move(v));
+            cells.push_back(cellOf(st, i + 1, last[static_cast<size_t>(i)]));
+            if (wholeSlot_[static_cast<size_t>(i)] >= 0)
+                wholes.push_back(wholeOf(cells.back()));
         }
     }
+    sqlite3_reset(st);
+    if (rc != SQLITE_DONE)
+        throw DbError(QStringLiteral("The table %1 could not be read: %2")
+                          .arg(name_, QString::fromUtf8(sqlite3_errstr(rc))));
     keys_ = std::move(keys);
     cells_ = std::move(cells);
-    // Statements prepared on an earlier connection or table name are dropped.
-    for (auto& u : updates_)
-        u.reset();
-    rowUpdate_.reset();
+    wholes_ = std::move(wholes);
+    loaded_ = true;
+    waiting_ = false;
+}
+
+void Table::loadOnFirstUse() {
+    clear();
+    waiting_ = true;
 }
 
 void Table::clear() {
     keys_.clear();
     cells_.clear();
+    wholes_.clear();
+    loaded_ = false;
+    waiting_ = false;
     for (auto& u : updates_)
         u.reset();
     rowUpdate_.reset();
@@ -78,6 +143,7 @@ void Table::setOrder(const QString& orderBy) {
 }
 
 void Table::check(int row, int field) const {
+    readIfWaiting();
     if (row < 0 || row >= rowCount())
         throw DbError(QStringLiteral("Row %1 of the table %2 does not exist.").arg(row).arg(name_));
     if (field < 0 || field >= columnCount())
@@ -99,7 +165,46 @@ bool Table::isEmpty(int row, int field) const {
 }
 
 int Table::toInt(int row, int field, int fallback) const {
+    check(row, field);
+    const int slot = wholeSlot_[static_cast<size_t>(field)];
+    if (slot >= 0) {
+        const int whole = wholes_[static_cast<size_t>(row) * static_cast<size_t>(wholeCount_) +
+                                  static_cast<size_t>(slot)];
+        if (whole != NoWhole)
+            return whole;
+    }
     return Cell::toInt(value(row, field), fallback);
+}
+
+bool Table::holds(int row, int field, int number) const {
+    check(row, field);
+    const int slot = wholeSlot_[static_cast<size_t>(field)];
+    if (slot >= 0 && number != NoWhole)
+        return wholes_[static_cast<size_t>(row) * static_cast<size_t>(wholeCount_) +
+                       static_cast<size_t>(slot)] == number;
+    return Cell::same(value(row, field), number);
+}
+
+int Table::wholeOf(const QVariant& v) {
+    if (v.typeId() == QMetaType::LongLong) {
+        const qlonglong n = *static_cast<const qlonglong*>(v.constData());
+        return n > NoWhole && n <= INT_MAX ? static_cast<int>(n) : NoWhole;
+    }
+    double d = 0;
+    if (!Cell::isNumber(v))
+        return NoWhole;
+    d = Cell::toNumber(v);
+    if (d != std::floor(d) || d <= static_cast<double>(NoWhole) || d > 2147483647.0)
+        return NoWhole;
+    return static_cast<int>(d);
+}
+
+int* Table::wholeCell(int row, int field) {
+    const int slot = wholeSlot_[static_cast<size_t>(field)];
+    if (slot < 0)
+        return nullptr;
+    return &wholes_[static_cast<size_t>(row) * static_cast<size_t>(wholeCount_) +
+                    static_cast<size_t>(slot)];
 }
 
 double Table::toNumber(int row, int field, double fallback) const {
@@ -144,7 +249,19 @@ QVariant Table::normalise(Affinity affinity, const QVariant& v) {
     }
 }
 
+void Table::dropStaleStatements() {
+    // Statements prepared on an earlier connection or table name are dropped.
+    if (updatesOpenCount_ != db_.openCount() || updatesName_ != name_) {
+        for (auto& u : updates_)
+            u.reset();
+        rowUpdate_.reset();
+        updatesOpenCount_ = db_.openCount();
+        updatesName_ = name_;
+    }
+}
+
 QSqlQuery& Table::updateQuery(int field) {
+    dropStaleStatements();
     auto& slot = updates_[static_cast<size_t>(field)];
     if (!slot) {
         slot = db_.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
@@ -170,6 +287,41 @@ void Table::set(int row, int field, const QVariant& v) {
                           .arg(row)
                           .arg(name_));
     cell = std::move(stored);
+    if (int* whole = wholeCell(row, field))
+        *whole = wholeOf(cell);
+}
+
+int Table::replaceText(int field, const QString& from, const QVariant& to) {
+    readIfWaiting();
+    if (field < 0 || field >= columnCount())
+        throw DbError(
+            QStringLiteral("Field %1 of the table %2 does not exist.").arg(field).arg(name_));
+    const Column& column = columns_[static_cast<size_t>(field)];
+    if (column.affinity != Affinity::Text)
+        throw DbError(
+            QStringLiteral("The field %1 of the table %2 is no text field.").arg(field).arg(name_));
+    if (from.isEmpty())
+        return 0;
+    std::vector<int> rows;
+    for (int r = 0; r < rowCount(); ++r)
+        if (!isEmpty(r, field) && text(r, field) == from)
+            rows.push_back(r);
+    if (rows.empty())
+        return 0;
+    const QVariant stored = normalise(column.affinity, to);
+    QSqlQuery q = db_.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?")
+                                  .arg(Database::quoted(name_), Database::quoted(column.name)));
+    db_.run(q, {stored.isNull() ? QVariant(QMetaType::fromType<QString>()) : stored, from});
+    if (q.numRowsAffected() != static_cast<int>(rows.size()))
+        throw DbError(QStringLiteral("The table %1 in the database file no longer holds what the "
+                                     "program read.")
+                          .arg(name_));
+    for (int r : rows) {
+        cells_[static_cast<size_t>(r) * columns_.size() + static_cast<size_t>(field)] = stored;
+        if (int* whole = wholeCell(r, field))
+            *whole = wholeOf(stored);
+    }
+    return static_cast<int>(rows.size());
 }
 
 std::vector<QVariant> Table::rowValues(int row) const {
@@ -180,6 +332,7 @@ std::vector<QVariant> Table::rowValues(int row) const {
 }
 
 QSqlQuery& Table::rowUpdateQuery() {
+    dropStaleStatements();
     if (!rowUpdate_) {
         QString sql = QStringLiteral("UPDATE ") + Database::quoted(name_) + QStringLiteral(" SET ");
         for (size_t i = 0; i < columns_.size(); ++i) {
@@ -221,11 +374,15 @@ void Table::setRow(int row, const std::vector<QVariant>& values) {
         throw DbError(QStringLiteral("Row %1 of the table %2 is no longer in the database file.")
                           .arg(row)
                           .arg(name_));
-    for (size_t i = 0; i < stored.size(); ++i)
+    for (size_t i = 0; i < stored.size(); ++i) {
         cells_[base + i] = std::move(stored[i]);
+        if (int* whole = wholeCell(row, static_cast<int>(i)))
+            *whole = wholeOf(cells_[base + i]);
+    }
 }
 
 int Table::appendRow() {
+    readIfWaiting();
     QSqlQuery q =
         db_.prepare(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(Database::quoted(name_)));
     db_.run(q, {});
@@ -234,6 +391,7 @@ int Table::appendRow() {
         throw DbError(QStringLiteral("A new row of the table %1 could not be added.").arg(name_));
     keys_.push_back(id.toLongLong());
     cells_.resize(cells_.size() + columns_.size());
+    wholes_.resize(wholes_.size() + static_cast<size_t>(wholeCount_), NoWhole);
     return rowCount() - 1;
 }
 
@@ -247,6 +405,8 @@ void Table::removeRow(int row) {
     auto first =
         cells_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(row) * columns_.size());
     cells_.erase(first, first + static_cast<std::ptrdiff_t>(columns_.size()));
+    auto firstWhole = wholes_.begin() + static_cast<std::ptrdiff_t>(row) * wholeCount_;
+    wholes_.erase(firstWhole, firstWhole + wholeCount_);
 }
 
 qint64 Table::rowKey(int row) const {

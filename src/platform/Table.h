@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
+#include <climits>
 #include <optional>
 #include <vector>
 
@@ -16,13 +17,19 @@ enum class Affinity { Any, Text, Integer, Real };
 struct Column {
     QString name;
     Affinity affinity = Affinity::Any;
+    // Also kept as a whole number beside the cell, for the rules that walk
+    // every row (statuses, flags, event numbers).
+    bool whole = false;
 };
 
 // One table (or ordered query) of the tournament database held in memory in
 // its order. Rows are addressed by index, fields by ordinal. Reads never touch
 // the file; every set() is written through at once with a prepared UPDATE, so
 // the file and the copy stay equal. Rows appended stay at the end until the
-// table is reloaded in its order.
+// table is reloaded in its order. The rows are read through SQLite's own
+// interface, into the same values QtSql gives. The columns marked `whole`
+// also keep each cell as a whole number, set with the cell at every load,
+// write, append and removal.
 class Table {
 public:
     // `key` is the SQL name of the column that identifies a row in the file
@@ -37,8 +44,14 @@ public:
 
     // Reads the whole table from the file, in its order.
     void load();
+    // Forgets the rows read before and reads the table when it is first
+    // used: by the first call that reads, writes or counts its rows.
+    void loadOnFirstUse();
     // Forgets the rows and the prepared statements (the file is being closed).
     void clear();
+    // Whether the rows have been read since the table was made or cleared.
+    // Only a table read is read again after a rollback.
+    bool isLoaded() const { return loaded_; }
     // Reads another table of the same layout from now on (a saved schedule).
     void setName(const QString& name) { name_ = name; }
     // Reads it again in another order (the draws read players by seed, say).
@@ -46,7 +59,10 @@ public:
     void setOrderWithoutLoading(const QString& orderBy) { orderBy_ = orderBy; }
     const QString& order() const { return orderBy_; }
 
-    int rowCount() const { return static_cast<int>(keys_.size()); }
+    int rowCount() const {
+        readIfWaiting();
+        return static_cast<int>(keys_.size());
+    }
     int columnCount() const { return static_cast<int>(columns_.size()); }
 
     // Throw DbError when the row or field does not exist.
@@ -54,6 +70,10 @@ public:
     QString text(int row, int field) const;
     bool isEmpty(int row, int field) const;
     int toInt(int row, int field, int fallback = 0) const;
+    // Whether the cell holds this whole number, as a number or as text that
+    // reads as one: Cell::same(value(row, field), number), answered from the
+    // whole numbers kept for a `whole` column.
+    bool holds(int row, int field, int number) const;
     double toNumber(int row, int field, double fallback = 0.0) const;
 
     // Writes one cell through to the file. Writing the value the cell already
@@ -66,6 +86,11 @@ public:
     // UPDATE: the way to change many fields of one record at once. Nothing
     // is written when the row already holds these values.
     void setRow(int row, const std::vector<QVariant>& values);
+    // Writes `to` into every cell of a text column holding exactly the text
+    // `from`, with one statement, and returns how many cells changed. Throws
+    // DbError when the column is not a text one, or when the file did not
+    // hold the text in the same rows (the action is then undone).
+    int replaceText(int field, const QString& from, const QVariant& to);
 
     // Adds an empty row at the end (written at once) and returns its index.
     int appendRow();
@@ -79,10 +104,22 @@ public:
     // The value as the column stores it (see Affinity).
     static QVariant normalise(Affinity affinity, const QVariant& v);
 
+    // What a `whole` column keeps for a cell that is no whole number.
+    static constexpr int NoWhole = INT_MIN;
+    static int wholeOf(const QVariant& v);
+
 private:
+    // Reads the rows now when they wait for their first use.
+    void readIfWaiting() const {
+        if (waiting_)
+            const_cast<Table*>(this)->load();
+    }
     void check(int row, int field) const;
     QSqlQuery& updateQuery(int field);
     QSqlQuery& rowUpdateQuery();
+    void dropStaleStatements();
+    QString selectSql() const;
+    int* wholeCell(int row, int field);
 
     Database& db_;
     QString name_;
@@ -91,7 +128,17 @@ private:
     QString orderBy_;
     std::vector<qint64> keys_;
     std::vector<QVariant> cells_;
+    // The place of each column among the whole ones, -1 when not one.
+    std::vector<int> wholeSlot_;
+    int wholeCount_ = 0;
+    std::vector<int> wholes_;
     std::vector<std::optional<QSqlQuery>> updates_;
     std::optional<QSqlQuery> rowUpdate_;
+    // The connection and table name the updates were prepared for.
+    int updatesOpenCount_ = -1;
+    QString updatesName_;
     int hookId_ = 0;
+    bool loaded_ = false;
+    // Rows to be read at their first use.
+    bool waiting_ = false;
 };

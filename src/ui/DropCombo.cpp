@@ -3,7 +3,16 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
+void DropCombo::setViewOnFirstDrop(std::function<QAbstractItemView*()> make) {
+    makeView_ = std::move(make);
+}
+
 void DropCombo::showPopup() {
+    if (makeView_) {
+        const auto make = std::move(makeView_);
+        makeView_ = nullptr;
+        setView(make());
+    }
     emit droppedDown();
     QComboBox::showPopup();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QComboBox>
+#include <functional>
+
+class QAbstractItemView;
 
 // A drop-down list that tells when its list is dropped down, and whose box
 // can show a text of its own (the picked player's full name).
@@ -9,6 +12,9 @@ class DropCombo : public QComboBox {
 public:
     using QComboBox::QComboBox;
     void showPopup() override;
+    // The list's own view, made when the list first drops down rather than
+    // with the window.
+    void setViewOnFirstDrop(std::function<QAbstractItemView*()> make);
     void setBoxText(const QString& text);
     QString boxText() const { return boxText_; }
 
@@ -20,4 +26,5 @@ protected:
 
 private:
     QString boxText_;
+    std::function<QAbstractItemView*()> makeView_;
 };

@@ -11,6 +11,8 @@ private slots:
     void same();
     void toInt_data();
     void toInt();
+    void parseNumber_data();
+    void parseNumber();
 };
 
 void TestCell::isEmpty_data() {
@@ -71,6 +73,53 @@ void TestCell::toInt() {
     QFETCH(QVariant, value);
     QFETCH(int, expected);
     QCOMPARE(Cell::toInt(value, -9), expected);
+}
+
+void TestCell::parseNumber_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("number");
+    QTest::addColumn<bool>("plain");
+    QTest::addColumn<double>("value");
+    QTest::newRow("digits") << "400000" << true << true << 400000.0;
+    QTest::newRow("leading zeros") << "005003" << true << true << 5003.0;
+    QTest::newRow("blanks around") << " \t17 \n" << true << true << 17.0;
+    QTest::newRow("sign") << "-3" << true << true << -3.0;
+    QTest::newRow("plus sign") << "+3" << true << true << 3.0;
+    QTest::newRow("decimal") << "2.50" << true << true << 2.5;
+    QTest::newRow("point first") << ".5" << true << true << 0.5;
+    QTest::newRow("point last") << "5." << true << true << 5.0;
+    QTest::newRow("exponent") << "1.5e3" << true << false << 1500.0;
+    QTest::newRow("signed exponent") << "25E-1" << true << false << 2.5;
+    QTest::newRow("empty") << "" << false << false << 0.0;
+    QTest::newRow("blank") << "  " << false << false << 0.0;
+    QTest::newRow("point alone") << "." << false << false << 0.0;
+    QTest::newRow("sign alone") << "-" << false << false << 0.0;
+    QTest::newRow("two points") << "1.2.3" << false << false << 0.0;
+    QTest::newRow("inner blank") << "1 2" << false << false << 0.0;
+    QTest::newRow("exponent without digits") << "1e" << false << false << 0.0;
+    QTest::newRow("exponent alone") << "e5" << false << false << 0.0;
+    QTest::newRow("two signs") << "+-1" << false << false << 0.0;
+    QTest::newRow("hexadecimal") << "0x10" << false << false << 0.0;
+    QTest::newRow("infinity") << "inf" << false << false << 0.0;
+    QTest::newRow("too large") << "1e999" << false << false << 0.0;
+    QTest::newRow("time of day") << "11:00:00 AM" << false << false << 0.0;
+    QTest::newRow("other digits") << QString::fromUtf8("\u0661\u0662") << false << false << 0.0;
+}
+
+void TestCell::parseNumber() {
+    QFETCH(QString, text);
+    QFETCH(bool, number);
+    QFETCH(bool, plain);
+    QFETCH(double, value);
+    double d = -1;
+    QCOMPARE(Cell::parseNumber(text, &d), number);
+    if (number)
+        QCOMPARE(d, value);
+    d = -1;
+    QCOMPARE(Cell::parsePlainNumber(text, &d), plain);
+    if (plain)
+        QCOMPARE(d, value);
+    QCOMPARE(Cell::isNumber(QVariant(text)), number);
 }
 
 QTEST_APPLESS_MAIN(TestCell)

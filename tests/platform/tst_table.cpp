@@ -24,6 +24,8 @@ private slots:
     void outOfRangeIsAnError();
     void courtRowFindsFirstRowOfTheCourt();
     void aWholeRowWrittenAtOnce();
+    void replaceTextWritesEveryHolderOnce();
+    void replaceTextRefusesWhatItCannotDo();
 };
 
 void TestTable::addressing_data() {
@@ -200,6 +202,19 @@ void TestTable::aWholeRowWrittenAtOnce() {
     // After a reload the row reads as written.
     fx.reopen();
     QCOMPARE(fx.session.schedule().text(5, 127), QStringLiteral("005 000 v 009 000"));
+    // A row of a table with whole-number copies keeps them in step.
+    Table& players = fx.session.players();
+    const int p = players.appendRow();
+    std::vector<QVariant> person = players.rowValues(p);
+    person[PD::PlayerStatus] = 4;
+    person[PD::CheckedIn] = QStringLiteral("1");
+    players.setRow(p, person);
+    QVERIFY(players.holds(p, PD::PlayerStatus, 4));
+    QVERIFY(players.holds(p, PD::CheckedIn, 1));
+    person[PD::PlayerStatus] = 2;
+    players.setRow(p, person);
+    QVERIFY(players.holds(p, PD::PlayerStatus, 2));
+    QVERIFY(!players.holds(p, PD::PlayerStatus, 4));
 }
 
 void TestTable::courtRowFindsFirstRowOfTheCourt() {
@@ -226,6 +241,70 @@ void TestTable::courtRowFindsFirstRowOfTheCourt() {
     while (q.next())
         fileOrder.push_back(q.value(0).toInt());
     QCOMPARE(fileOrder, (std::vector<int>{5, 9, 2}));
+}
+
+void TestTable::replaceTextWritesEveryHolderOnce() {
+    TournamentFixture fx;
+    // No players yet: nothing to change.
+    QCOMPARE(fx.session.players().replaceText(PD::PlayersState, QStringLiteral("North"),
+                                              QStringLiteral("--------")),
+             0);
+    const std::vector<int> numbers =
+        addPlayers(fx.session, {{"Ames", "Ann", QString(), 0, 0, {{PD::PlayersState, "North"}}},
+                                {"Bell", "Bob", QString(), 0, 0, {{PD::PlayersState, "South"}}},
+                                {"Cole", "Cat", QString(), 0, 0, {{PD::PlayersState, "North"}}},
+                                {"Dunn", "Dan", QString(), 0, 0, {{PD::PlayersState, "north"}}}});
+    Table& players = fx.session.players();
+    int changed = -1;
+    QVERIFY(action(fx.session, [&] {
+        changed = players.replaceText(PD::PlayersState, QStringLiteral("North"),
+                                      QStringLiteral("--------"));
+    }));
+    QCOMPARE(changed, 2);
+    // Only the exact text changed, in memory and in the file alike.
+    const QStringList expected = {"--------", "South", "--------", "north"};
+    for (int i = 0; i < 4; ++i) {
+        const int row = rowOfPlayer(fx.session, numbers[static_cast<size_t>(i)]);
+        QCOMPARE(players.text(row, PD::PlayersState), expected[i]);
+        QCOMPARE(storedPlayerCell(fx.dbPath(), numbers[static_cast<size_t>(i)], PD::PlayersState)
+                     .toString(),
+                 expected[i]);
+    }
+    // Nothing left to change: nothing written.
+    QVERIFY(action(fx.session, [&] {
+        changed = players.replaceText(PD::PlayersState, QStringLiteral("North"),
+                                      QStringLiteral("--------"));
+    }));
+    QCOMPARE(changed, 0);
+}
+
+void TestTable::replaceTextRefusesWhatItCannotDo() {
+    TournamentFixture fx;
+    const std::vector<int> numbers =
+        addPlayers(fx.session, {{"Ames", "Ann", QString(), 0, 0, {{PD::PlayersState, "North"}}},
+                                {"Bell", "Bob", QString(), 0, 0, {{PD::PlayersState, "North"}}}});
+    Table& players = fx.session.players();
+    // A column that keeps numbers is no text column.
+    QVERIFY(!actionError(fx.session, [&] {
+                 players.replaceText(PD::CheckedIn, QStringLiteral("1"), 0);
+             }).isEmpty());
+    // The file holds the text in another row than the copy: the action is
+    // undone, and the copy is read again as the file holds it.
+    {
+        Database other;
+        other.open(fx.dbPath());
+        other.exec(QStringLiteral("UPDATE PlayerData SET PlayersState = 'West' WHERE "
+                                  "PlayerNumber = ?"),
+                   {numbers[1]});
+    }
+    QVERIFY(!actionError(fx.session, [&] {
+                 players.replaceText(PD::PlayersState, QStringLiteral("North"),
+                                     QStringLiteral("--------"));
+             }).isEmpty());
+    QCOMPARE(storedPlayerCell(fx.dbPath(), numbers[0], PD::PlayersState).toString(),
+             QStringLiteral("North"));
+    QCOMPARE(players.text(rowOfPlayer(fx.session, numbers[1]), PD::PlayersState),
+             QStringLiteral("West"));
 }
 
 QTEST_GUILESS_MAIN(TestTable)

@@ -107,6 +107,8 @@ std::unique_ptr<PlayerWindow> loadPlayerWindow(Fixture& fx) {
     fx.app->windows().attach(WinId::Player, p.get());
     if (!p->load())
         return nullptr;
+    // As the window does once its first frame is painted.
+    p->loadWindowsBehind();
     if (p->recordFollowUpTimer.isActive())
         p->followUpRecord();
     return p;
@@ -117,6 +119,7 @@ PlayerWindow* loadWindows(Fixture& fx) {
     if (!fx.app->windows().show(WinId::Player, true))
         return nullptr;
     PlayerWindow* p = playerWindow(*fx.app);
+    p->loadWindowsBehind();
     if (p->recordFollowUpTimer.isActive())
         p->followUpRecord();
     p->startupPickTimer.stop();

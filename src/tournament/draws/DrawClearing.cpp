@@ -22,6 +22,9 @@ void emptyHalf(Table& entryFees, int row, int eventField, int firstSide) {
 
 void freePlayers(Table& players, int event) {
     for (int r = 0; r < players.rowCount(); ++r) {
+        // Most players are free: told from the status kept as a number.
+        if (players.holds(r, PD::PlayerStatus, StoredCodes::FreePlayerStatus))
+            continue;
         const QVariant& status = players.value(r, PD::PlayerStatus);
         if (StoredCodes::isFree(status))
             continue;

@@ -38,8 +38,8 @@ Member memberOf(const Table& players, int row) {
         entryName(players.text(row, PD::PlayersChristianName),
                   players.text(row, PD::PlayersInitial), players.text(row, PD::PlayersSurnameName));
     m.number = players.toInt(row, PD::PlayerNumber);
-    m.state = Cell::same(players.value(row, PD::CheckedIn), 1) ? StoredCodes::Available
-                                                               : StoredCodes::Unavailable;
+    m.state =
+        players.holds(row, PD::CheckedIn, 1) ? StoredCodes::Available : StoredCodes::Unavailable;
     return m;
 }
 

@@ -75,7 +75,7 @@ Partnership partnershipOf(const Table& players, int row, Kind kind) {
     const int partnerRow = PlayerRecords::rowOfNumber(players, number);
     if (partnerRow < 0)
         return {Link::Missing, number, -1};
-    const bool namesBack = Cell::same(players.value(partnerRow, field), numberAt(players, row));
+    const bool namesBack = players.holds(partnerRow, field, numberAt(players, row));
     return {namesBack ? Link::Mutual : Link::OneSided, number, partnerRow};
 }
 
@@ -93,14 +93,14 @@ bool isEntered(const Table& players, int row, int event) {
     if (event == 0)
         return false;
     for (int slot = 0; slot < SlotCount; ++slot)
-        if (Cell::same(players.value(row, Rows::enteredEventField(slot + 1)), event))
+        if (players.holds(row, Rows::enteredEventField(slot + 1), event))
             return true;
     return false;
 }
 
 bool suits(const Table& players, int row, int other, int category) {
     const int sex = EventCategories::partnerSex(category, players.value(row, PD::PlayersSex));
-    if (sex < 0 || !Cell::same(players.value(other, PD::PlayersSex), sex))
+    if (sex < 0 || !players.holds(other, PD::PlayersSex, sex))
         return false;
     const QString grade = players.text(row, PD::PlayersGrade);
     const QString otherGrade = players.text(other, PD::PlayersGrade);
@@ -211,7 +211,7 @@ void forget(Table& players, int number) {
         return;
     for (int r = 0; r < players.rowCount(); ++r)
         for (Kind kind : {Kind::Doubles, Kind::Mixed})
-            if (Cell::same(players.value(r, EventCategories::partnerField(kind)), number))
+            if (players.holds(r, EventCategories::partnerField(kind), number))
                 clearPartner(players, r, kind);
 }
 

@@ -87,9 +87,8 @@ QString timeText(const Row& row) {
 }
 
 bool isListed(Table& players, int row, const Table& entryFees, const Categories& categories) {
-    const bool available =
-        Cell::same(players.value(row, PD::CheckedIn), 1) &&
-        Cell::same(players.value(row, PD::PlayerStatus), StoredCodes::FreePlayerStatus);
+    const bool available = players.holds(row, PD::CheckedIn, 1) &&
+                           players.holds(row, PD::PlayerStatus, StoredCodes::FreePlayerStatus);
     const int sex = players.toInt(row, PD::PlayersSex);
     for (int slot = 1; slot <= 6; ++slot) {
         const int event = players.toInt(row, Rows::enteredEventField(slot));
@@ -98,7 +97,7 @@ bool isListed(Table& players, int row, const Table& entryFees, const Categories&
         const int finished = Rows::eventFinishedField(slot);
         if (players.isEmpty(row, finished))
             players.set(row, finished, 0);
-        if (!Cell::same(players.value(row, finished), 0))
+        if (!players.holds(row, finished, 0))
             continue;
         if (!available || !isEventNumber(event))
             continue;

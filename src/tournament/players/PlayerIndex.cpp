@@ -4,12 +4,21 @@
 #include "platform/Table.h"
 #include "tournament/store/Fields.h"
 
+#include <climits>
+
 PlayerIndex::PlayerIndex(const Table& players) : players_(players) {
     rows_.reserve(static_cast<size_t>(players.rowCount()));
+    constexpr int none = INT_MIN;
     for (int r = 0; r < players.rowCount(); ++r) {
-        const QVariant& n = players.value(r, PD::PlayerNumber);
-        if (Cell::isNumber(n))
-            rows_.emplace(Cell::toInt(n), r); // keeps the first row of a number
+        // The number kept as a whole number, else read from the cell.
+        int n = players.toInt(r, PD::PlayerNumber, none);
+        if (n == none) {
+            const QVariant& v = players.value(r, PD::PlayerNumber);
+            if (!Cell::isNumber(v))
+                continue;
+            n = Cell::toInt(v);
+        }
+        rows_.emplace(n, r); // keeps the first row of a number
     }
 }
 

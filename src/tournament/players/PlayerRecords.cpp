@@ -51,7 +51,7 @@ int rowOfNumber(const Table& players, int number) {
     if (number <= 0)
         return -1;
     for (int r = 0; r < players.rowCount(); ++r)
-        if (Cell::same(players.value(r, PD::PlayerNumber), number))
+        if (players.holds(r, PD::PlayerNumber, number))
             return r;
     return -1;
 }
@@ -138,7 +138,7 @@ void markNamesakes(std::vector<ListedPlayer>& rows) {
 Totals totals(const Table& players) {
     Totals t;
     for (int r = 0; r < players.rowCount(); ++r) {
-        if (Cell::same(players.value(r, PD::PlayersSex), 0))
+        if (players.holds(r, PD::PlayersSex, 0))
             ++t.men;
         else
             ++t.women;

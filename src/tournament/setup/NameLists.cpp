@@ -57,14 +57,9 @@ int remove(Table& entryFees, int field, const QString& name) {
 }
 
 int resetHolders(Table& players, int playerField, const QString& name) {
-    int changed = 0;
-    for (int r = 0; r < players.rowCount(); ++r) {
-        if (!players.isEmpty(r, playerField) && players.text(r, playerField) == name) {
-            players.set(r, playerField, StoredCodes::NoListEntry);
-            ++changed;
-        }
-    }
-    return changed;
+    // One statement for all the holders: a name every player holds is
+    // taken from all of them at once.
+    return players.replaceText(playerField, name, StoredCodes::NoListEntry);
 }
 
 } // namespace NameLists

@@ -127,6 +127,25 @@ Affinity playerAffinity(int f) {
     return Affinity::Text;
 }
 
+// The fields the rules that walk every player read as whole numbers: the
+// number, status, sex, check-in, partners, and each slot's event and
+// finished flag.
+bool isWhole(int f) {
+    switch (f) {
+    case PD::PlayerNumber:
+    case PD::PlayerStatus:
+    case PD::PlayersSex:
+    case PD::CheckedIn:
+    case PD::DoublesPartner:
+    case PD::MixedPartner:
+        return true;
+    default:
+        break;
+    }
+    return (f >= PD::EnteredEvent1 && f <= PD::EnteredEvent6) ||
+           (f >= PD::EventFinished1 && f < PD::EventFinished1 + 6);
+}
+
 QString affinitySql(Affinity a) {
     switch (a) {
     case Affinity::Text:
@@ -358,7 +377,7 @@ std::vector<Column> eventsColumns() {
 std::vector<Column> playerDataColumns() {
     std::vector<Column> cols;
     for (int f = 0; f < PD::FieldCount; ++f)
-        cols.push_back({QString::fromLatin1(kPlayerColumns[f]), playerAffinity(f)});
+        cols.push_back({QString::fromLatin1(kPlayerColumns[f]), playerAffinity(f), isWhole(f)});
     return cols;
 }
 

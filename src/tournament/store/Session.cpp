@@ -261,14 +261,17 @@ void Session::open() {
         checkContents(dbFile);
         db.open(dbFile);
         checkWritable();
-        // Durable commits: a result once entered survives a power cut.
+        // The rollback journal, gone once a commit returns, so the file
+        // alone holds every change (it may be copied whenever no action
+        // runs); durable commits: a result once entered survives a power cut.
+        db.exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
         db.exec(QStringLiteral("PRAGMA synchronous = FULL"));
         players_->setOrderWithoutLoading(Schema::playerNameOrder());
         schedule_->setName(scheduleTable);
-        events_->load();
         players_->load();
         entryFees_->load();
-        schedule_->load();
+        events_->loadOnFirstUse();
+        schedule_->loadOnFirstUse();
     } catch (...) {
         close();
         throw;

@@ -63,11 +63,12 @@ public:
     // true takes the file over. Without it such a file is refused.
     std::function<bool(const QString& file, const QString& computer)> takeOverFrom;
 
-    // Opens dbFile and reads the four shared tables (the table objects stay
-    // the same for the whole run; only their rows change). The file is locked
-    // for as long as it stays open (FileLock). An action cut short by a copy
-    // that was killed is rolled back first, under the lock, so that the file
-    // opens as it was before that action.
+    // Opens dbFile and reads the shared tables (the table objects stay the
+    // same for the whole run; only their rows change; the draws and the
+    // schedule are read at their first use). The file is locked for as long
+    // as it stays open (FileLock). An action cut short by a copy that was
+    // killed is rolled back first, under the lock, so that the file opens as
+    // it was before that action.
     // Throws FileNotFoundError when the file is missing, FileInUseError when
     // another copy holds it, NotATournamentFile when it is not a tournament
     // database and DamagedFileError when it is damaged (the file is then left
@@ -95,6 +96,8 @@ public:
     static QString lockFileOf(const QString& path);
 
     Database db;
+    // The settings and the players are read at opening; the draws and the
+    // schedule at their first use, since the first window needs neither.
     Table& entryFees() { return *entryFees_; }
     Table& events() { return *events_; }
     Table& players() { return *players_; }

@@ -7,6 +7,7 @@
 #include "platform/Units.h"
 #include "shell/App.h"
 #include "shell/NavBar.h"
+#include "shell/StartupSteps.h"
 #include "tournament/draws/KoSheetFill.h"
 #include "tournament/draws/KoSheetGeometry.h"
 #include "tournament/draws/KoSheetStatus.h"
@@ -110,6 +111,9 @@ bool DrawsWindow::load() {
     });
     step([&] { grid->close(); });
     step([&] { chooserPanel->loadCategories(); });
+    // The matches to play as the draws store them: the player window gathers
+    // them only after its first frame, which this window may come before.
+    StartupSteps::gatherMatchesToPlay(app_);
     step([&] { rebuildEventList(); });
     step([&] {
         const int last = std::min(50, ef.rowCount() - 1);

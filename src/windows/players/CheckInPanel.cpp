@@ -37,7 +37,7 @@ CheckInPanel::CheckInPanel(App& app, PlayerWindow& window, QWidget* parent)
 
 void CheckInPanel::showPlayer(int row) {
     const Table& players = app_.session.players();
-    checkInBox->setChecked(Cell::same(players.value(row, PD::CheckedIn), 1));
+    checkInBox->setChecked(players.holds(row, PD::CheckedIn, 1));
     timeAvailableEdit->setText(players.isEmpty(row, PD::TimeAvailable)
                                    ? PlayerRecords::DefaultTimeAvailable
                                    : players.text(row, PD::TimeAvailable));

@@ -19,26 +19,10 @@ using namespace FormLayout;
 
 namespace {
 
-// A drop-down whose list shows two columns (the first also in the box).
-void giveTwoColumns(DropCombo* combo, QStandardItemModel* model, int firstWidthTwips) {
-    auto* view = new QTableView(combo);
-    view->verticalHeader()->hide();
-    view->horizontalHeader()->hide();
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setShowGrid(false);
-    combo->setView(view);
-    combo->setModel(model);
-    view->setColumnWidth(0, tw(firstWidthTwips));
-    view->horizontalHeader()->setStretchLastSection(true);
-}
-
 // The open list wide enough for the longest text of its second column,
 // however narrow the box ("Men's Singles" and "Men's Doubles" both read
 // whole).
-void fitListWidth(DropCombo* combo, const QStandardItemModel* model) {
-    auto* view = qobject_cast<QTableView*>(combo->view());
-    if (!view)
-        return;
+void fitViewWidth(QTableView* view, const QComboBox* combo, const QStandardItemModel* model) {
     const QFontMetrics metrics(view->font());
     int widest = 0;
     for (int r = 0; r < model->rowCount(); ++r)
@@ -51,6 +35,30 @@ void fitListWidth(DropCombo* combo, const QStandardItemModel* model) {
                               : 0;
     view->setMinimumWidth(view->columnWidth(0) + widest + margins + 2 * view->frameWidth() +
                           scrollBar);
+}
+
+// The list's width follows its texts once the list has been made.
+void fitListWidth(DropCombo* combo, const QStandardItemModel* model) {
+    if (auto* view = qobject_cast<QTableView*>(combo->view()))
+        fitViewWidth(view, combo, model);
+}
+
+// A drop-down whose list shows two columns (the first also in the box),
+// made when the list first drops down.
+void giveTwoColumns(DropCombo* combo, QStandardItemModel* model, int firstWidthTwips) {
+    combo->setModel(model);
+    combo->setViewOnFirstDrop([combo, model, firstWidthTwips] {
+        auto* view = new QTableView(combo);
+        view->verticalHeader()->hide();
+        view->horizontalHeader()->hide();
+        view->setSelectionBehavior(QAbstractItemView::SelectRows);
+        view->setShowGrid(false);
+        view->setModel(model);
+        view->setColumnWidth(0, tw(firstWidthTwips));
+        view->horizontalHeader()->setStretchLastSection(true);
+        fitViewWidth(view, combo, model);
+        return view;
+    });
 }
 
 QList<QStandardItem*> row(const QString& first, const QString& second, int number) {

@@ -175,9 +175,15 @@ void PlayerWindow::loadWorkingState(bool startUp) {
     StartupSteps::loadOptions(app_);
     StartupSteps::loadListStyle(app_);
     // Ticking the set-up window's list style loads that window (its load
-    // writes the defaults of empty settings) the first time it is touched.
+    // writes the defaults of empty settings, which this window then reads)
+    // the first time it is touched. The draws' matches to play are gathered
+    // once this window's first frame is painted (loadWindowsBehind): the
+    // frame does without them and the draws they are read from.
     if (SetupWindowInterface* setup = app_.windows().setup())
         setup->showListStyle(g.listStyle);
+    behindPending_ = true;
+    if (!startUp)
+        QTimer::singleShot(0, this, &PlayerWindow::loadWindowsBehind);
     search->applyListStyle(g.listStyle);
 
     // The fixed lists.
@@ -230,7 +236,6 @@ void PlayerWindow::loadWorkingState(bool startUp) {
     }
 
     update();
-    StartupSteps::gatherMatchesToPlay(app_);
     details->setDropDownHeights();
     showPickedPlayer();
     if (!hasPlayers()) {
@@ -249,6 +254,21 @@ void PlayerWindow::rebuildFromDatabase() {
     TransactionGuard tx(app_.session.db);
     loadWorkingState(false);
     tx.commit();
+}
+
+void PlayerWindow::loadWindowsBehind() {
+    if (!behindPending_ || !app_.session.isOpen())
+        return;
+    behindPending_ = false;
+    StartupSteps::gatherMatchesToPlay(app_);
+    if (drawsBehindWanted_)
+        app_.guard(QStringLiteral("Player Timer1 Routine."), [&] { makeDrawsBehind(); });
+}
+
+void PlayerWindow::makeDrawsBehind() {
+    drawsBehindWanted_ = false;
+    if (DrawsWindowInterface* draws = app_.windows().draws())
+        draws->recolourDraw();
 }
 
 void PlayerWindow::enableSearchList(bool on) {
@@ -485,9 +505,11 @@ void PlayerWindow::followUpRecord() {
             if (!hasPlayers())
                 return;
             search->selectPlayerInLists(listedRow());
-            // The draws window is made now, behind this one, and coloured.
-            if (DrawsWindowInterface* draws = app_.windows().draws())
-                draws->recolourDraw();
+            // The draws window is made now, behind this one, and coloured;
+            // at start-up not before the first frame has shown.
+            drawsBehindWanted_ = true;
+            if (!behindPending_)
+                makeDrawsBehind();
             startup->hideLoadingLabelSoon();
         }
     });
@@ -724,6 +746,9 @@ void PlayerWindow::onPointerOverPanels() {
 }
 
 bool PlayerWindow::eventFilter(QObject* watched, QEvent* event) {
+    // What this window's first frame does without follows that frame.
+    if (watched == this && event->type() == QEvent::Paint && behindPending_)
+        QTimer::singleShot(0, this, &PlayerWindow::loadWindowsBehind);
     if (event->type() == QEvent::MouseMove &&
         (watched == this || watched == details || watched == fees || watched == entries ||
          watched == checkIn || watched == search))

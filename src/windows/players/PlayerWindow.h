@@ -49,6 +49,12 @@ public:
     // surname is removed again, so no blank row stays behind.
     void leaveWindow() override;
     void rebuildFromDatabase() override;
+    // What the first frame does without: gathers the draws' matches to play
+    // and, once the first player has been followed up, makes the draws
+    // window behind this one. Run once this window's first frame is painted,
+    // and after a database switch; does nothing when done since the last
+    // load.
+    void loadWindowsBehind();
     void hideSplash() override;
     void enableSearchList(bool on) override;
 
@@ -167,6 +173,8 @@ private:
     // After the tables are read again (an action failed and was undone):
     // the shown and listed players are found again by number.
     void onTablesReloaded();
+    // The draws window, made behind this one and coloured.
+    void makeDrawsBehind();
 
     void colourSaveButton(qint64 bgr);
 
@@ -175,6 +183,8 @@ private:
     int listedNumber_ = 0;
     int reloadHook_ = 0;
     bool firstRecordHandled_ = false;
+    bool behindPending_ = false;
+    bool drawsBehindWanted_ = false;
     QWidget* body_ = nullptr;
     FunctionKeys* keyWatcher_ = nullptr;
 };

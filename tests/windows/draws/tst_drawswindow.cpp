@@ -4,6 +4,7 @@
 #include "support/TestSupport.h"
 #include "tournament/reports/FinderPreview.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/MatchesToPlay.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/Schema.h"
 #include "ui/DropCombo.h"
@@ -41,6 +42,7 @@ class TestDrawsWindow : public QObject {
 private slots:
     void loadsWithNoEventsPlayersOrDraws();
     void loadRepairsStoredFilters();
+    void loadGathersTheMatchesToPlay();
     void aFailingStepOfTheLoadIsToldAndTheLoadGoesOn();
     void categoryBoxesFilterTheList_data();
     void categoryBoxesFilterTheList();
@@ -156,6 +158,30 @@ void TestDrawsWindow::loadsWithNoEventsPlayersOrDraws() {
     // The window marks its own button on its bar.
     QVERIFY(!w->bar->lines[2]->isHidden());
     QVERIFY(w->bar->lines[0]->isHidden());
+}
+
+// The player window gathers the matches to play only after its first
+// frame: the draws window, made before that, gathers them itself.
+void TestDrawsWindow::loadGathersTheMatchesToPlay() {
+    Fixture fx;
+    twelveEvents(fx, false);
+    QVERIFY(loadWindows(fx));
+    MatchesToPlay stored{};
+    gatherMatchesToPlay(fx.app->session, 12, stored);
+    QCOMPARE(stored[0], 10);
+    QCOMPARE(stored[11], 15);
+    fx.app->windows().unload(WinId::Draws);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    fx.app->g.matchesToPlay.fill(0);
+    auto* w = static_cast<DrawsWindow*>(fx.app->windows().get(WinId::Draws));
+    QVERIFY(w);
+    // The shown draw's count is worked out again from its sheet; the others
+    // are as stored.
+    for (int e = 1; e <= 12; ++e)
+        if (e != w->shownEvent())
+            QCOMPARE(fx.app->g.matchesToPlay[static_cast<size_t>(e - 1)],
+                     stored[static_cast<size_t>(e - 1)]);
+    QCOMPARE(listed(w), (QStringList{"1", "2", "5", "6", "7", "9", "10", "11", "12"}));
 }
 
 void TestDrawsWindow::loadRepairsStoredFilters() {

@@ -140,9 +140,11 @@ void TestRecordBoxes::eventListsAreWideEnoughForTheirNames() {
     start(fx, {entrant(1, "Able", "Al", "", 0, "Multiple", {MensSingles})});
     show(1);
     DropCombo* slot = p_->entries->eventCombos[1];
+    // The two-column list is made when it first drops down.
+    QVERIFY(!qobject_cast<QTableView*>(slot->view()));
+    slot->showPopup();
     auto* list = qobject_cast<QTableView*>(slot->view());
     QVERIFY(list);
-    slot->showPopup();
     QVERIFY(QTest::qWaitForWindowExposed(list->window()));
     const QFontMetrics metrics(list->font());
     for (const char* name : {"Men's Singles", "Men's Doubles", "Mixed Doubles"})

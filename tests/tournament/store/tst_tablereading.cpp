@@ -1,0 +1,370 @@
+#include "LargeTournament.h"
+#include "platform/Cell.h"
+#include "platform/Database.h"
+#include "support/TournamentSupport.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "tournament/store/Schema.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QUuid>
+#include <QtTest>
+#include <stdexcept>
+
+using namespace TestSupport;
+
+namespace {
+
+// Every row of a table as QtSql reads it from the file, on a connection of
+// its own: the key, then the cells in the table's column order.
+struct FileRows {
+    std::vector<qint64> keys;
+    std::vector<QVariantList> cells;
+};
+
+FileRows readWithQtSql(const QString& path, const Table& table, const QString& key) {
+    FileRows out;
+    const QString name = QStringLiteral("reading-") + QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!db.open())
+            throw std::runtime_error("the file cannot be opened for reading");
+        QString sql = QStringLiteral("SELECT ") + key;
+        for (const Column& c : table.columns())
+            sql += QStringLiteral(", \"") + c.name + QLatin1Char('"');
+        sql += QStringLiteral(" FROM \"") + table.name() + QStringLiteral("\" ORDER BY ") +
+               table.order();
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.exec(sql))
+            throw std::runtime_error("the table cannot be read");
+        while (q.next()) {
+            out.keys.push_back(q.value(0).toLongLong());
+            QVariantList row;
+            for (int i = 0; i < table.columnCount(); ++i) {
+                const QVariant v = q.value(i + 1);
+                row << (v.isNull() ? QVariant() : v);
+            }
+            out.cells.push_back(row);
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return out;
+}
+
+// The in-memory table equals the file, cell by cell: the same rows in the
+// same order, each cell of the same type and value. Empty when equal, else
+// the first difference.
+QString differenceFromFile(const QString& path, const Table& table, const QString& key) {
+    const FileRows file = readWithQtSql(path, table, key);
+    if (static_cast<int>(file.keys.size()) != table.rowCount())
+        return QStringLiteral("%1 holds %2 rows, the file %3")
+            .arg(table.name())
+            .arg(table.rowCount())
+            .arg(file.keys.size());
+    for (int r = 0; r < table.rowCount(); ++r) {
+        if (table.rowKey(r) != file.keys[static_cast<size_t>(r)])
+            return QStringLiteral("%1 row %2 has another key").arg(table.name()).arg(r);
+        for (int f = 0; f < table.columnCount(); ++f) {
+            const QVariant& mine = table.value(r, f);
+            const QVariant& theirs = file.cells[static_cast<size_t>(r)][f];
+            if (mine.typeId() != theirs.typeId() || mine != theirs ||
+                mine.isNull() != theirs.isNull())
+                return QStringLiteral("%1 row %2 field %3: %4 (%5) in memory, %6 (%7) in the file")
+                    .arg(table.name())
+                    .arg(r)
+                    .arg(f)
+                    .arg(mine.toString(), QString::fromLatin1(mine.typeName()), theirs.toString(),
+                         QString::fromLatin1(theirs.typeName()));
+        }
+    }
+    return QString();
+}
+
+QString keyOf(const QString& table) {
+    if (table == QLatin1String("EntryFees"))
+        return Schema::entryFeesKey();
+    if (table == QLatin1String("Events"))
+        return Schema::eventsKey();
+    if (table == QLatin1String("PlayerData"))
+        return Schema::playerDataKey();
+    return Schema::scheduleKey();
+}
+
+Table& tableOf(Session& s, const QString& table) {
+    if (table == QLatin1String("EntryFees"))
+        return s.entryFees();
+    if (table == QLatin1String("Events"))
+        return s.events();
+    if (table == QLatin1String("PlayerData"))
+        return s.players();
+    return s.schedule();
+}
+
+} // namespace
+
+// The tables read at opening hold what the file holds, cell by cell; the
+// file alone is complete once an action is over; the whole numbers kept
+// beside the cells follow every write, reload, rollback and switch.
+class TestTableReading : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void eachTableEqualsTheFile_data();
+    void eachTableEqualsTheFile();
+    void fileAloneIsCompleteAfterAnAction();
+    void drawsAndScheduleAreReadOnFirstUse();
+    void wholeNumbersFollowEveryWrite_data();
+    void wholeNumbersFollowEveryWrite();
+    void wholeNumbersFollowRollbackReloadAndRemoval();
+    void wholeNumbersFollowADatabaseSwitch();
+
+private:
+    QTemporaryDir dir_;
+    QString generated_;
+};
+
+void TestTableReading::initTestCase() {
+    QVERIFY(dir_.isValid());
+    generated_ = dir_.filePath(QStringLiteral("Generated.mdb"));
+    makeLargeTournament(generated_, 250);
+    // Cells of every kind SQLite keeps, where a column takes any: integer,
+    // real, numeric and other text, an empty text, no value, bytes, and text
+    // beyond ASCII repeated down a column.
+    Database db;
+    db.open(generated_);
+    const QString set =
+        QStringLiteral("UPDATE \"Events\" SET \"Field%1\" = ? WHERE \"RowPos\" = ?");
+    const QVariantList values = {QVariant(7LL),
+                                 QVariant(2.5),
+                                 QVariant(QStringLiteral("007")),
+                                 QVariant(QStringLiteral("")),
+                                 QVariant(QMetaType::fromType<QString>()),
+                                 QVariant(QByteArray("\x00\xff", 2)),
+                                 QVariant(QStringLiteral("Zoë Ñandú 網球")),
+                                 QVariant(QStringLiteral("Zoë Ñandú 網球"))};
+    for (int i = 0; i < values.size(); ++i)
+        db.exec(set.arg(EV::FieldCount - 1), {values[i], 2000 + i});
+    db.exec(QStringLiteral("UPDATE \"sch\" SET \"Field3\" = 'Court ' || \"242\""));
+    db.close();
+}
+
+void TestTableReading::eachTableEqualsTheFile_data() {
+    QTest::addColumn<QString>("table");
+    for (const char* t : {"EntryFees", "Events", "PlayerData", "sch"})
+        QTest::newRow(t) << QString::fromLatin1(t);
+}
+
+void TestTableReading::eachTableEqualsTheFile() {
+    QFETCH(QString, table);
+    Session s;
+    s.dbFile = generated_;
+    s.layoutDir = dir_.path();
+    s.open();
+    Table& t = tableOf(s, table);
+    QVERIFY(t.rowCount() > 0);
+    QCOMPARE(differenceFromFile(generated_, t, keyOf(table)), QString());
+    // The bytes, the real and the repeated text came through as they are.
+    if (table == QLatin1String("Events")) {
+        QCOMPARE(t.value(2005, EV::FieldCount - 1).toByteArray(), QByteArray("\x00\xff", 2));
+        QCOMPARE(t.toNumber(2001, EV::FieldCount - 1), 2.5);
+        QCOMPARE(t.text(2007, EV::FieldCount - 1), QStringLiteral("Zoë Ñandú 網球"));
+        QVERIFY(t.isEmpty(2004, EV::FieldCount - 1));
+    }
+    // Read again, still equal.
+    t.load();
+    QCOMPARE(differenceFromFile(generated_, t, keyOf(table)), QString());
+}
+
+void TestTableReading::fileAloneIsCompleteAfterAnAction() {
+    const QString path = dir_.filePath(QStringLiteral("Held.mdb"));
+    QVERIFY(QFile::copy(generated_, path));
+    Session s;
+    s.dbFile = path;
+    s.layoutDir = dir_.path();
+    s.open();
+    QVERIFY(action(s, [&] {
+        s.players().set(3, PD::PlayersAddress1, QStringLiteral("Copied"));
+        s.players().set(3, PD::PlayerStatus, QStringLiteral("005003"));
+        s.events().set(Rows::koLineRow(1, 0), EV::KoEntryName, QStringLiteral("Line one"));
+        s.entryFees().set(Rows::Settings, EF::NumberOfCourts, 17);
+        s.schedule().set(5, SC::SchOption, 3);
+    }));
+    const int number = s.players().toInt(3, PD::PlayerNumber);
+    // A rollback journal, gone once the action is over (a write-ahead log
+    // would keep the changes beside the file).
+    {
+        QSqlQuery mode(s.db.connection());
+        QVERIFY(mode.exec(QStringLiteral("PRAGMA journal_mode")) && mode.next());
+        QCOMPARE(mode.value(0).toString(), QStringLiteral("delete"));
+    }
+    QVERIFY(!QFile::exists(path + QStringLiteral("-journal")));
+    QVERIFY(!QFile::exists(path + QStringLiteral("-wal")));
+
+    // A copy made with the file manager while the program holds the file.
+    const QString copy = dir_.filePath(QStringLiteral("Copy of Held.mdb"));
+    QVERIFY(QFile::copy(path, copy));
+    QVERIFY(!QFile::exists(copy + QStringLiteral("-journal")));
+    QVERIFY(!QFile::exists(copy + QStringLiteral("-wal")));
+    for (const char* table : {"EntryFees", "Events", "PlayerData", "sch"}) {
+        const QString name = QString::fromLatin1(table);
+        QCOMPARE(differenceFromFile(copy, tableOf(s, name), keyOf(name)), QString());
+    }
+    Session opened;
+    opened.dbFile = copy;
+    opened.layoutDir = dir_.path();
+    opened.open();
+    const int row = rowOfPlayer(opened, number);
+    QVERIFY(row >= 0);
+    QCOMPARE(opened.players().text(row, PD::PlayersAddress1), QStringLiteral("Copied"));
+    QCOMPARE(opened.players().text(row, PD::PlayerStatus), QStringLiteral("005003"));
+    QCOMPARE(opened.events().text(Rows::koLineRow(1, 0), EV::KoEntryName),
+             QStringLiteral("Line one"));
+    QCOMPARE(opened.entryFees().toInt(Rows::Settings, EF::NumberOfCourts), 17);
+    QCOMPARE(opened.schedule().toInt(5, SC::SchOption), 3);
+}
+
+void TestTableReading::drawsAndScheduleAreReadOnFirstUse() {
+    const QString path = dir_.filePath(QStringLiteral("Lazy.mdb"));
+    QVERIFY(QFile::copy(generated_, path));
+    Session s;
+    s.dbFile = path;
+    s.layoutDir = dir_.path();
+    s.open();
+    // Changed in the file after the opening, before anything asked for them:
+    // the first use reads them as they are now.
+    {
+        Database other;
+        other.open(path);
+        other.exec(QStringLiteral("UPDATE \"Events\" SET \"Field%1\" = 'Later' WHERE "
+                                  "\"RowPos\" = ?")
+                       .arg(EV::KoEntryName),
+                   {Rows::koLineRow(2, 3)});
+        other.exec(QStringLiteral("UPDATE \"sch\" SET \"Field3\" = 'Later' WHERE \"242\" = 7"));
+    }
+    QCOMPARE(s.events().text(Rows::koLineRow(2, 3), EV::KoEntryName), QStringLiteral("Later"));
+    QCOMPARE(s.schedule().text(7, 3), QStringLiteral("Later"));
+    QCOMPARE(differenceFromFile(path, s.events(), keyOf(QStringLiteral("Events"))), QString());
+    // Once read, an action undone reads them again from the file.
+    QVERIFY(!action(s, [&] {
+        s.events().set(Rows::koLineRow(2, 3), EV::KoEntryName, QStringLiteral("Undone"));
+        throw std::runtime_error("undone");
+    }));
+    QCOMPARE(s.events().text(Rows::koLineRow(2, 3), EV::KoEntryName), QStringLiteral("Later"));
+    // Closed, they are empty; opened again, read again.
+    s.close();
+    QCOMPARE(s.events().rowCount(), 0);
+    s.open();
+    QCOMPARE(s.events().text(Rows::koLineRow(2, 3), EV::KoEntryName), QStringLiteral("Later"));
+}
+
+void TestTableReading::wholeNumbersFollowEveryWrite_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("status called next") << int(PD::PlayerStatus) << QVariant("005003");
+    QTest::newRow("status free") << int(PD::PlayerStatus) << QVariant("400000");
+    QTest::newRow("status empty") << int(PD::PlayerStatus) << QVariant("");
+    QTest::newRow("status short") << int(PD::PlayerStatus) << QVariant("12a");
+    QTest::newRow("checked in") << int(PD::CheckedIn) << QVariant(1);
+    QTest::newRow("checked in as text") << int(PD::CheckedIn) << QVariant(" 1 ");
+    QTest::newRow("checked in as true") << int(PD::CheckedIn) << QVariant(true);
+    QTest::newRow("sex female") << int(PD::PlayersSex) << QVariant(1);
+    QTest::newRow("event as text") << int(PD::EnteredEvent1) << QVariant("7");
+    QTest::newRow("event as real") << int(PD::EnteredEvent3) << QVariant(7.0);
+    QTest::newRow("event half") << int(PD::EnteredEvent2) << QVariant(2.5);
+    QTest::newRow("event letters") << int(PD::EnteredEvent6) << QVariant("abc");
+    QTest::newRow("finished flag") << int(PD::EventFinished1 + 2) << QVariant(-1);
+    QTest::newRow("finished empty") << int(PD::EventFinished1) << QVariant();
+    QTest::newRow("number too large") << int(PD::DoublesPartner) << QVariant(1e12);
+}
+
+void TestTableReading::wholeNumbersFollowEveryWrite() {
+    QFETCH(int, field);
+    QFETCH(QVariant, value);
+    TournamentFixture fx;
+    addPlayers(fx.session, {{"Ames", "Ann"}, {"Bell", "Bob"}});
+    Table& players = fx.session.players();
+    // Each cell first holds something else, so that the write changes it.
+    QVERIFY(action(fx.session, [&] { players.set(1, field, 4); }));
+    QVERIFY(players.holds(1, field, 4));
+    QVERIFY(action(fx.session, [&] { players.set(1, field, value); }));
+    // The kept number answers as the cell does, before and after reading
+    // the file again.
+    for (int pass = 0; pass < 2; ++pass) {
+        const QVariant& cell = players.value(1, field);
+        for (int k : {-1, 0, 1, 2, 3, 4, 7, 5003, 400000})
+            QVERIFY2(players.holds(1, field, k) == Cell::same(cell, k),
+                     qPrintable(QStringLiteral("pass %1, number %2").arg(pass).arg(k)));
+        QCOMPARE(players.toInt(1, field, -9), Cell::toInt(cell, -9));
+        fx.session.reopenPlayers();
+    }
+}
+
+void TestTableReading::wholeNumbersFollowRollbackReloadAndRemoval() {
+    TournamentFixture fx;
+    const std::vector<int> numbers =
+        addPlayers(fx.session, {{"Ames", "Ann"}, {"Bell", "Bob"}, {"Cole", "Cat"}});
+    Table& players = fx.session.players();
+
+    // An action undone: the kept numbers are those of the file again.
+    QVERIFY(!action(fx.session, [&] {
+        players.set(0, PD::CheckedIn, 1);
+        players.set(0, PD::PlayerStatus, QStringLiteral("101002"));
+        QVERIFY(players.holds(0, PD::CheckedIn, 1));
+        throw std::runtime_error("undone");
+    }));
+    QVERIFY(players.holds(0, PD::CheckedIn, 0));
+    QVERIFY(players.holds(0, PD::PlayerStatus, 400000));
+    QCOMPARE(players.toInt(0, PD::PlayerStatus), 400000);
+
+    // A change made in the file by another connection, then the players
+    // read again.
+    {
+        Database other;
+        other.open(fx.dbPath());
+        other.exec(QStringLiteral("UPDATE PlayerData SET CheckedIn = 1, PlayerStatus = '012034' "
+                                  "WHERE PlayerNumber = ?"),
+                   {numbers[1]});
+    }
+    QVERIFY(players.holds(1, PD::CheckedIn, 0));
+    fx.session.reopenPlayers();
+    QVERIFY(players.holds(1, PD::CheckedIn, 1));
+    QCOMPARE(players.toInt(1, PD::PlayerStatus), 12034);
+
+    // A row removed and one added: each row keeps its own numbers.
+    players.removeRow(0);
+    QCOMPARE(players.toInt(0, PD::PlayerNumber), numbers[1]);
+    QVERIFY(players.holds(0, PD::CheckedIn, 1));
+    QVERIFY(players.holds(1, PD::PlayerNumber, numbers[2]));
+    const int added = players.appendRow();
+    QCOMPARE(players.toInt(added, PD::PlayerNumber, -9), -9);
+    QVERIFY(!players.holds(added, PD::CheckedIn, 0));
+    players.set(added, PD::CheckedIn, 0);
+    QVERIFY(players.holds(added, PD::CheckedIn, 0));
+}
+
+void TestTableReading::wholeNumbersFollowADatabaseSwitch() {
+    TournamentFixture fx;
+    addPlayers(fx.session, {{"Ames", "Ann", QString(), 1, 0, {{PD::CheckedIn, 1}}}});
+    Table& players = fx.session.players();
+    QVERIFY(players.holds(0, PD::PlayersSex, 1));
+    QVERIFY(players.holds(0, PD::CheckedIn, 1));
+
+    // Another file, whose first player is a man not checked in.
+    TournamentFixture second;
+    addPlayers(second.session, {{"Zeta", "Zed"}});
+    second.session.close();
+    fx.session.close();
+    fx.session.dbFile = second.dbPath();
+    fx.session.open();
+    QCOMPARE(players.rowCount(), 1);
+    QVERIFY(players.holds(0, PD::PlayersSex, 0));
+    QVERIFY(players.holds(0, PD::CheckedIn, 0));
+}
+
+QTEST_GUILESS_MAIN(TestTableReading)
+#include "tst_tablereading.moc"
