@@ -716,7 +716,8 @@ int runScale(int players) {
 
     // The courts window with 100 courts over its five tabs, half of them
     // with a match on court and one called next: its load (made afresh each
-    // run, as every press of the bar makes it) and one refresh.
+    // run, as the first press of the bar makes it), one refresh, and its
+    // coming back at a later press.
     {
         Session& s = windowApp.session;
         std::array<PaneTree, LayoutRows::Tabs> trees;
@@ -773,6 +774,18 @@ int runScale(int players) {
         report("courts_refresh", medianMs(15, [&] { courts->onRefreshTimeout(); }));
         if (courts->box(1)->onCourtLabel->text() != QStringLiteral("Event 1 ON 1 Min")) {
             std::printf("error: the refresh did not show the minutes\n");
+            return 1;
+        }
+        // Left by the bar and shown again by it: the window is kept while its
+        // layout stands, its boxes brought up to date.
+        report("courts_window_return", medianMs(7, [&] {
+                   windowApp.windows().park(WinId::Courts);
+                   windowApp.windows().enter(WinId::Courts, WinId::Player);
+                   QCoreApplication::processEvents();
+               }));
+        if (windowApp.windows().loaded(WinId::Courts) != courts || !courts->isVisible() ||
+            courts->box(1)->onCourtLabel->text() != QStringLiteral("Event 1 ON 1 Min")) {
+            std::printf("error: the courts window was not kept\n");
             return 1;
         }
         windowApp.windows().unload(WinId::Courts);

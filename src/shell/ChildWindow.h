@@ -16,6 +16,11 @@ public:
     // cannot go on without this window (the user has been told why).
     virtual bool load() { return true; }
 
+    // Asked when a window the bar put away (Windows::park) is wanted again:
+    // true when it can be loaded again as it stands, keeping its widgets;
+    // false has it closed and built anew.
+    virtual bool reusable() { return false; }
+
     // The bar is about to bring this window up from window `from`; false
     // keeps it as it is (not shown again).
     virtual bool arriving(WinId /*from*/) { return true; }

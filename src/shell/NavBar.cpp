@@ -67,7 +67,9 @@ namespace Navigation {
 
 void act(App& app, WinId from, int index) {
     Windows& windows = app.windows();
-    windows.unload(WinId::Courts);
+    // The courts window goes out of sight at every press; it is kept, and
+    // shown again with its boxes brought up to date while its layout stands.
+    windows.park(WinId::Courts);
     if (index == NavBar::HelpButton)
         openHelp(app);
     else

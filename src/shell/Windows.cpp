@@ -39,8 +39,19 @@ ChildWindow* Windows::loaded(WinId id) const {
 }
 
 ChildWindow* Windows::get(WinId id) {
-    if (ChildWindow* w = loaded(id))
-        return w;
+    if (ChildWindow* w = loaded(id)) {
+        if (!parked(id))
+            return w;
+        parked_[static_cast<size_t>(id)] = false;
+        if (w->reusable()) {
+            if (!w->load()) {
+                unload(id);
+                return nullptr;
+            }
+            return w;
+        }
+        unload(id);
+    }
     const Factory& make = factories_[static_cast<size_t>(id)];
     if (!make)
         return nullptr;
@@ -76,6 +87,33 @@ DrawsWindowInterface* Windows::draws() {
 
 ScheduleWindowInterface* Windows::scheduleIfLoaded() const {
     return dynamic_cast<ScheduleWindowInterface*>(loaded(WinId::PreShed));
+}
+
+void Windows::park(WinId id) {
+    ChildWindow* w = loaded(id);
+    if (!w || parked(id))
+        return;
+    parked_[static_cast<size_t>(id)] = true;
+    putAway(w);
+}
+
+void Windows::putAway(QWidget* w) {
+    // Nothing of a window out of sight runs any more.
+    for (QTimer* t : w->findChildren<QTimer*>())
+        t->stop();
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    if (sub && mdi_) {
+        // Hiding the window that holds the keyboard, or the one in front,
+        // would hand them on to another window of the frame until the next
+        // one shows: the window that shows next takes them.
+        if (QWidget* focus = QApplication::focusWidget(); focus && sub->isAncestorOf(focus))
+            focus->clearFocus();
+        if (mdi_->activeSubWindow() == sub)
+            mdi_->setActiveSubWindow(nullptr);
+        sub->hide();
+        return;
+    }
+    w->hide();
 }
 
 void Windows::adopt(QWidget* window) {
@@ -151,24 +189,14 @@ void Windows::unload(WinId id) {
     if (!w)
         return;
     windows_[static_cast<size_t>(id)] = nullptr;
-    // Nothing of a closed window runs any more.
-    for (QTimer* t : w->findChildren<QTimer*>())
-        t->stop();
+    parked_[static_cast<size_t>(id)] = false;
+    putAway(w);
     auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
     if (sub && mdi_) {
-        // Hiding the window that holds the keyboard, or the one in front,
-        // would hand them on to another window of the frame until the next
-        // one shows: the window that shows next takes them.
-        if (QWidget* focus = QApplication::focusWidget(); focus && sub->isAncestorOf(focus))
-            focus->clearFocus();
-        if (mdi_->activeSubWindow() == sub)
-            mdi_->setActiveSubWindow(nullptr);
         mdi_->removeSubWindow(sub);
-        sub->hide();
         sub->deleteLater();
         return;
     }
-    w->hide();
     const bool ours = std::any_of(owned_.begin(), owned_.end(),
                                   [w](const QPointer<QWidget>& o) { return o == w; });
     if (ours)

@@ -71,6 +71,11 @@ public:
     // Closes the window; it is built anew when next shown. Safe from one of
     // the window's own handlers: the widget goes when the handler has ended.
     void unload(WinId id);
+    // Hides the window as unload does, but keeps it: when next wanted it is
+    // loaded again as it stands if it says it can be (ChildWindow::reusable),
+    // and built anew otherwise.
+    void park(WinId id);
+    bool parked(WinId id) const { return parked_[static_cast<size_t>(id)]; }
 
     // What a press of a bar button does to the window it names, coming from
     // window `from`: loads it when needed and shows it maximised, with the
@@ -82,12 +87,16 @@ public:
 
 private:
     void adopt(QWidget* window);
+    // Stops the window's timers and takes its frame out of sight, handing
+    // the keyboard and the front to no other window.
+    void putAway(QWidget* window);
     // The window's frame in the child-window area, made on first showing.
     QMdiSubWindow* frameOf(QWidget* window);
 
     App& app_;
     QMdiArea* mdi_ = nullptr;
     std::array<Factory, WinCount> factories_{};
+    std::array<bool, WinCount> parked_{};
     std::array<QPointer<ChildWindow>, WinCount> windows_{};
     std::vector<QPointer<QWidget>> owned_;
 };

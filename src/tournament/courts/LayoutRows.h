@@ -77,6 +77,7 @@ struct PaneRow {
     QString text; // as stored, before an empty text box text becomes "Blank"
     bool isTextBox() const { return court == QLatin1String("000"); }
     QString tag() const;
+    bool operator==(const PaneRow&) const = default;
 };
 // Reads a row, without writing.
 PaneRow read(const Table& entryFees, int row);

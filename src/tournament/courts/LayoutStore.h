@@ -33,6 +33,7 @@ struct Tab {
     // the next save). A file that could not be read is never written over.
     QString refusal;
     bool refused() const { return !refusal.isEmpty(); }
+    bool operator==(const Tab&) const = default;
 };
 
 // A row that holds a box, and the tab and pane the box goes into (tab -1
@@ -41,12 +42,14 @@ struct Placement {
     int row = 0;
     int tab = -1;
     QString pane;
+    bool operator==(const Placement&) const = default;
 };
 
 struct Layout {
     std::array<Tab, Tabs> tabs;
     // In row order.
     std::vector<Placement> boxes;
+    bool operator==(const Layout&) const = default;
 };
 
 // Reads the layout of the open tournament. Each box goes into the pane its

@@ -186,6 +186,11 @@ void Session::rollBackCutShortAction(const QString& path) {
 void Session::checkContents(const QString& path) {
     Database db;
     db.open(path, true);
+    checkContents(db, path);
+    db.close();
+}
+
+void Session::checkContents(Database& db, const QString& path) {
     // A damaged file is told as damaged, before any table is looked for.
     checkIntegrity(db, path);
     const QStringList tables = db.connection().tables();
@@ -204,7 +209,6 @@ void Session::checkContents(const QString& path) {
     requireRows(db, path, QStringLiteral("EntryFees"), Rows::EntryFeesRows);
     requireRows(db, path, QStringLiteral("Events"), Rows::EventsRows);
     requireRows(db, path, QStringLiteral("sch"), Rows::ScheduleRows);
-    db.close();
 }
 
 QString Session::lockFileOf(const QString& path) {
@@ -258,8 +262,9 @@ void Session::open() {
     try {
         checkHeader(dbFile);
         rollBackCutShortAction(dbFile);
-        checkContents(dbFile);
+        // The file is checked on the connection that then reads it.
         db.open(dbFile);
+        checkContents(db, dbFile);
         checkWritable();
         // The rollback journal, gone once a commit returns, so the file
         // alone holds every change (it may be copied whenever no action

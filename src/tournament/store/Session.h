@@ -131,6 +131,7 @@ private:
     static void rollBackCutShortAction(const QString& path);
     // The checks of checkTournamentFile, once no action is left cut short.
     static void checkContents(const QString& path);
+    static void checkContents(Database& db, const QString& path);
 
     std::unique_ptr<FileLock> lock_;
     std::unique_ptr<Table> entryFees_;

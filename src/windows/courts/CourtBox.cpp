@@ -13,16 +13,20 @@ namespace {
 // A box's colour before it is given one.
 constexpr qint64 kUncolouredBox = 0x8000000F;
 
-QLabel* part(QWidget* box, const CourtsSettings::LabelColours* colours) {
-    auto* l = new QLabel(box);
-    l->setAlignment(Qt::AlignCenter);
-    l->setAutoFillBackground(true);
+void paint(QLabel* l, const CourtsSettings::LabelColours* colours) {
     QPalette pal = l->palette();
     const CourtsSettings::LabelColours plain{0x00000000, 0x00FFFFFF};
     const CourtsSettings::LabelColours& c = colours ? *colours : plain;
     pal.setColor(QPalette::Window, Units::colourFromBgr(c.back));
     pal.setColor(QPalette::WindowText, Units::colourFromBgr(c.fore));
     l->setPalette(pal);
+}
+
+QLabel* part(QWidget* box, const CourtsSettings::LabelColours* colours) {
+    auto* l = new QLabel(box);
+    l->setAlignment(Qt::AlignCenter);
+    l->setAutoFillBackground(true);
+    paint(l, colours);
     return l;
 }
 
@@ -70,29 +74,21 @@ QString CourtBox::caption() const {
 }
 
 void CourtBox::showStatus(const CourtStatus& s, const CourtsSettings::AllLabelColours& colours) {
-    if (hasStatus())
+    if (hasStatus()) {
+        setStatusTexts(s, colours);
         return;
+    }
     setCaption(QString());
     setToolTip(QString());
     captionLabel->hide();
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
     courtLabel = part(this, &colours[CourtsSettings::CourtLabel]);
-    courtLabel->setText(s.court);
     courtLabel->setToolTip(QStringLiteral("The court number."));
     onCourtLabel = part(this, &colours[CourtsSettings::OnCourtLabel]);
-    onCourtLabel->setText(s.onCourt);
-    onCourtLabel->setToolTip(s.onCourtTip);
     onPlayersText = part(this, nullptr);
-    onPlayersText->setText(s.onPlayers);
-    onPlayersText->setToolTip(s.onPlayersTip);
-    onPlayersText->setVisible(!s.onPlayers.isEmpty());
     nextLabel = part(this, &colours[CourtsSettings::NextLabel]);
-    nextLabel->setText(s.next);
-    nextLabel->setToolTip(s.nextTip);
     nextPlayersText = part(this, nullptr);
-    nextPlayersText->setText(s.nextPlayers);
-    nextPlayersText->setToolTip(s.nextPlayersTip);
-    nextPlayersText->setVisible(!s.nextPlayers.isEmpty());
+    setStatusTexts(s, colours);
     // Each match's players keep their room when hidden, so that the next
     // match stands at the same height in every box.
     auto room = [this](QLabel* players) {
@@ -108,6 +104,24 @@ void CourtBox::showStatus(const CourtStatus& s, const CourtsSettings::AllLabelCo
     layout->addWidget(nextLabel);
     layout->addWidget(room(nextPlayersText), 1);
     fitLettering();
+}
+
+void CourtBox::setStatusTexts(const CourtStatus& s,
+                              const CourtsSettings::AllLabelColours& colours) {
+    paint(courtLabel, &colours[CourtsSettings::CourtLabel]);
+    paint(onCourtLabel, &colours[CourtsSettings::OnCourtLabel]);
+    paint(nextLabel, &colours[CourtsSettings::NextLabel]);
+    courtLabel->setText(s.court);
+    onCourtLabel->setText(s.onCourt);
+    onCourtLabel->setToolTip(s.onCourtTip);
+    onPlayersText->setText(s.onPlayers);
+    onPlayersText->setToolTip(s.onPlayersTip);
+    onPlayersText->setVisible(!s.onPlayers.isEmpty());
+    nextLabel->setText(s.next);
+    nextLabel->setToolTip(s.nextTip);
+    nextPlayersText->setText(s.nextPlayers);
+    nextPlayersText->setToolTip(s.nextPlayersTip);
+    nextPlayersText->setVisible(!s.nextPlayers.isEmpty());
 }
 
 void CourtBox::setOnCourtLine(const QString& line) {

@@ -28,8 +28,8 @@ public:
     void setCaption(const QString& text);
     QString caption() const;
 
-    // Makes the court's parts and shows its status in them, the labels in
-    // the colours of their kinds. Once per box.
+    // Makes the court's parts on first showing and shows its status in
+    // them, the labels in the colours of their kinds.
     void showStatus(const CourtStatus& status, const CourtsSettings::AllLabelColours& colours);
     bool hasStatus() const { return courtLabel != nullptr; }
     // Writes the line of the match on court again.
@@ -53,6 +53,7 @@ protected:
 
 private:
     void fitLettering();
+    void setStatusTexts(const CourtStatus& status, const CourtsSettings::AllLabelColours& colours);
 
     int index_;
 };

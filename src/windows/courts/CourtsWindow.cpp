@@ -155,7 +155,11 @@ bool CourtsWindow::load() {
     });
     step([&] { showTabNames(); });
     applyLabelColours();
-    loadLayout();
+    if (refreshOnly_)
+        refreshBoxes();
+    else
+        loadLayout();
+    refreshOnly_ = false;
     step([&] { navBar->colour(kOwnButton, app_.g.currentWindowColour, app_.g.panelColour); });
     refreshTimer.start(kRefreshMs);
     loading_ = false;
@@ -200,6 +204,45 @@ void CourtsWindow::loadLayout() {
     for (const LayoutStore::Placement& p : layout.boxes)
         if (p.tab >= 0)
             buildBox(courtTabs[static_cast<size_t>(p.tab)], p.pane, p.row);
+    builtLayout_.reset();
+    if (read) {
+        builtRows_ = rowsOf(layout);
+        builtLayout_ = std::move(layout);
+    }
+}
+
+std::vector<LayoutRows::PaneRow> CourtsWindow::rowsOf(const LayoutStore::Layout& layout) const {
+    std::vector<LayoutRows::PaneRow> rows;
+    rows.reserve(layout.boxes.size());
+    for (const LayoutStore::Placement& p : layout.boxes)
+        rows.push_back(LayoutRows::read(app_.session.entryFees(), p.row));
+    return rows;
+}
+
+bool CourtsWindow::reusable() {
+    refreshOnly_ = false;
+    if (editing_ || dialog || !builtLayout_)
+        return false;
+    try {
+        const LayoutStore::Layout now = LayoutStore::read(app_.session);
+        refreshOnly_ = now == *builtLayout_ && rowsOf(now) == builtRows_;
+    } catch (const std::exception&) {
+        // Built anew, the window tells what cannot be read.
+    }
+    return refreshOnly_;
+}
+
+void CourtsWindow::refreshBoxes() {
+    Table& ef = app_.session.entryFees();
+    app_.guard(QStringLiteral("Courts temp_panel_do Routine."),
+               [&] { LayoutRows::markUnusedRows(ef); });
+    for (const LayoutRows::PaneRow& p : builtRows_) {
+        if (!p.used || p.isTextBox())
+            continue;
+        if (CourtBox* b = box(p.box); b && b->row >= 0)
+            app_.guard(QStringLiteral("Courts put_status Routine."),
+                       [&] { b->showStatus(CourtStatus::ofRow(ef, b->row), labelColours_); });
+    }
 }
 
 void CourtsWindow::showTabNames() {

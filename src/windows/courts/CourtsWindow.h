@@ -2,11 +2,13 @@
 
 #include "shell/ChildWindow.h"
 #include "tournament/courts/CourtsSettings.h"
+#include "tournament/courts/LayoutStore.h"
 #include "tournament/courts/PaneTree.h"
 
 #include <QPointer>
 #include <QTimer>
 #include <array>
+#include <optional>
 #include <vector>
 
 class App;
@@ -42,6 +44,10 @@ public:
     ~CourtsWindow() override;
 
     bool load() override;
+    // Put away by the bar, the window is kept while its layout (files and
+    // rows) is as it was built and no editing is under way; loaded again, it
+    // only brings its court boxes up to date.
+    bool reusable() override;
     void arrived(WinId from) override;
 
     // The box of this index on any tab; null when none.
@@ -135,4 +141,13 @@ private:
     bool editing_ = false;
     bool loading_ = false;
     CourtsSettings::AllLabelColours labelColours_ = CourtsSettings::DesignLabelColours;
+    // The layout the boxes were built from, with the rows of its boxes as
+    // they stood once built; unset until a build read it whole.
+    std::optional<LayoutStore::Layout> builtLayout_;
+    std::vector<LayoutRows::PaneRow> builtRows_;
+    // Set by reusable(): the boxes stand as built, only their statuses are
+    // brought up to date by the next load.
+    bool refreshOnly_ = false;
+    std::vector<LayoutRows::PaneRow> rowsOf(const LayoutStore::Layout& layout) const;
+    void refreshBoxes();
 };

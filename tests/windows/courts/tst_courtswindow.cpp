@@ -78,6 +78,7 @@ private slots:
     void minutesFollowTheFramesClock();
     void refreshTellsARowWithoutABox();
     void barButtonWritesTheOnCourtLines();
+    void comingBackKeepsTheBoardWhileTheLayoutStands();
     void editingModeAndBack();
     void menuOffersByWhatWasClicked_data();
     void menuOffersByWhatWasClicked();
@@ -506,12 +507,78 @@ void TestCourtsWindow::barButtonWritesTheOnCourtLines() {
     const auto shown = fx_->dialogs.messages();
     QCOMPARE(shown.size(), size_t(1));
     QVERIFY(shown[0].text.endsWith(QStringLiteral("\nPlayer Command1 Click Routine.")));
-    // The courts window's own button builds it again, without telling.
+    // The courts window's own button shows it again, without telling.
     fx_->dialogs.clear();
     QTest::mouseClick(w->navBar->button(WinId::Courts), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(current() && current() != w);
+    QCOMPARE(current(), w);
+    QVERIFY(w->isVisible());
     QVERIFY(fx_->dialogs.messages().empty());
+}
+
+// Left by the bar and shown again, the window keeps its boxes while the
+// layout stands, and shows what changed on the courts meanwhile; a layout
+// changed meanwhile builds it anew.
+void TestCourtsWindow::comingBackKeepsTheBoardWhileTheLayoutStands() {
+    addPlayers(*fx_->app, {{"Ames", "Al"}, {"Bell", "Bo"}});
+    PlayerWindow* p = loadWindows(*fx_);
+    QVERIFY(p);
+    QTest::mouseClick(p->navBar->button(WinId::Courts), Qt::LeftButton);
+    QPointer<CourtsWindow> w = current();
+    QVERIFY(w && w->isVisible());
+    QPointer<CourtBox> seven = boxOfCourt(w, 7);
+    QVERIFY(seven);
+    QCOMPARE(seven->onCourtLabel->text(), QStringLiteral("No Event (ON)"));
+
+    // To the player window: out of sight, its clock stopped.
+    QTest::mouseClick(w->navBar->button(WinId::Player), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(w && !w->isVisible());
+    QVERIFY(!w->refreshTimer.isActive());
+
+    // A match goes on court 7 and one is called next to court 9.
+    putOnCourt(*fx_->app, 7, {.event = 3, .side1 = "Ames", .minutes = 7});
+    callNext(*fx_->app, 9, {.event = 4, .side1 = "Bell"});
+    QTest::mouseClick(p->navBar->button(WinId::Courts), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(current(), w.data());
+    QVERIFY(w->isVisible() && w->refreshTimer.isActive());
+    QCOMPARE(boxOfCourt(w, 7), seven.data());
+    QCOMPARE(seven->onCourtLabel->text(), QStringLiteral("Event 3 ON 7 Min"));
+    QVERIFY(seven->onPlayersText->text().contains(QStringLiteral("Ames")));
+    QCOMPARE(boxOfCourt(w, 9)->nextLabel->text(), QStringLiteral("Event No 4 (NEXT)"));
+    QVERIFY(boxOfCourt(w, 9)->nextPlayersText->text().contains(QStringLiteral("Bell")));
+    QVERIFY(fx_->dialogs.messages().empty());
+
+    // The match taken off again: the box says so.
+    QTest::mouseClick(w->navBar->button(WinId::Player), Qt::LeftButton);
+    {
+        TransactionGuard tx(fx_->app->session.db);
+        const int seventh = Rows::courtRow(ef(), 7);
+        ef().set(seventh, EF::OnCourtEvent, QVariant());
+        for (int i = 0; i < 4; ++i)
+            ef().set(seventh, EF::OnCourtLine1 + i, QVariant());
+        tx.commit();
+    }
+    QTest::mouseClick(p->navBar->button(WinId::Courts), Qt::LeftButton);
+    QCOMPARE(current(), w.data());
+    QCOMPARE(seven->onCourtLabel->text(), QStringLiteral("No Event (ON)"));
+    QVERIFY(!seven->onPlayersText->isVisibleTo(seven));
+
+    // The layout changed meanwhile (court 7's box shows court 17 now): a
+    // new window, built from the rows.
+    QTest::mouseClick(w->navBar->button(WinId::Player), Qt::LeftButton);
+    {
+        TransactionGuard tx(fx_->app->session.db);
+        ef().set(Rows::courtRow(ef(), 7), EF::CourtNumber, QStringLiteral("017"));
+        tx.commit();
+    }
+    QTest::mouseClick(p->navBar->button(WinId::Courts), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!w);
+    QVERIFY(current() && current()->isVisible());
+    QVERIFY(!boxOfCourt(current(), 7));
+    QVERIFY(boxOfCourt(current(), 17));
 }
 
 void TestCourtsWindow::editingModeAndBack() {
