@@ -50,9 +50,23 @@ void paintPage(const PageDocument& document, int page, QPainter& painter, qreal 
     painter.restore();
 }
 
+QPrinter::DuplexMode duplexOf(PageDocument::Duplex duplex) {
+    switch (duplex) {
+    case PageDocument::Duplex::LongSide:
+        return QPrinter::DuplexLongSide;
+    case PageDocument::Duplex::ShortSide:
+        return QPrinter::DuplexShortSide;
+    case PageDocument::Duplex::OneSided:
+        break;
+    }
+    return QPrinter::DuplexNone;
+}
+
 bool print(const PageDocument& document, QPagedPaintDevice& device) {
-    if (auto* printer = dynamic_cast<QPrinter*>(&device))
+    if (auto* printer = dynamic_cast<QPrinter*>(&device)) {
         printer->setFullPage(true);
+        printer->setDuplex(duplexOf(document.duplex));
+    }
     // The paper is named upright and turned for a landscape document.
     const bool landscape = document.landscape();
     const QSizeF upright = landscape ? document.paperCm.transposed() : document.paperCm;
