@@ -62,6 +62,11 @@ public:
     void setLandscape(bool landscape);
     bool landscape() const { return paperCm.width() > paperCm.height(); }
 
+    // Two-sided printing, numbered as the printer's duplex modes: one-sided,
+    // flipped on the long side ("vertical") or on the short side.
+    enum class Duplex { OneSided = 1, LongSide = 2, ShortSide = 3 };
+    Duplex duplex = Duplex::OneSided;
+
     Page& addPage();
     int pageCount() const { return static_cast<int>(pages_.size()); }
     const Page& page(int index) const { return pages_.at(static_cast<size_t>(index)); }

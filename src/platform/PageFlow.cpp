@@ -16,6 +16,10 @@ qreal PageFlow::lineHeight(const PageFont& font) {
     return font.points * 1.2 / 72.0 * 2.54;
 }
 
+qreal PageFlow::textHeight(const QString& text, const PageFont& font) {
+    return (text.count(QLatin1Char('\n')) + 1) * lineHeight(font);
+}
+
 bool PageFlow::room(qreal height) {
     if (page_ >= 0 && y_ + height <= doc_.paperCm.height() - margins_.bottom)
         return false;

@@ -31,6 +31,8 @@ public:
     // Where the next line goes, from the top of the paper.
     qreal y() const { return y_; }
     const Margins& margins() const { return margins_; }
+    // The document the flow fills.
+    const PageDocument& document() const { return doc_; }
     // The page being filled (the first is started when needed).
     Page& page();
     int pageIndex() const { return page_; }
@@ -39,6 +41,9 @@ public:
 
     // The height of one line of text in a font, in centimetres.
     static qreal lineHeight(const PageFont& font);
+    // The height of a text of one or more lines ("\n" between them) in a
+    // font: a row holding it grows to this and a little room.
+    static qreal textHeight(const QString& text, const PageFont& font);
 
     // A paragraph of one line across the usable width; an empty text gives
     // a blank line of the font's height.

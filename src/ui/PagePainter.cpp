@@ -1,6 +1,7 @@
 #include "ui/PagePainter.h"
 
 #include "platform/PageDocument.h"
+#include "platform/PageFlow.h"
 #include "platform/Units.h"
 
 #include <QImage>
@@ -45,14 +46,45 @@ void paintPage(const PageDocument& document, int page, QPainter& painter, qreal 
         font.setUnderline(t.font.underline);
         font.setStrikeOut(t.font.strikeOut);
         painter.setFont(font);
-        painter.drawText(rect(t.cm), static_cast<int>(t.align), t.text);
+        if (!t.text.contains(QLatin1Char('\n'))) {
+            painter.drawText(rect(t.cm), static_cast<int>(t.align), t.text);
+            continue;
+        }
+        // A text of several lines keeps the line height the page was laid
+        // out with, whatever the font's own spacing.
+        const QStringList lines = t.text.split(QLatin1Char('\n'));
+        const qreal line = PageFlow::lineHeight(t.font);
+        const qreal block = line * lines.size();
+        qreal top = t.cm.top();
+        if (t.align & Qt::AlignBottom)
+            top = t.cm.bottom() - block;
+        else if (!(t.align & Qt::AlignTop))
+            top = t.cm.top() + (t.cm.height() - block) / 2;
+        const int across = static_cast<int>(t.align & Qt::AlignHorizontal_Mask);
+        for (int i = 0; i < lines.size(); ++i)
+            painter.drawText(rect(QRectF(t.cm.left(), top + i * line, t.cm.width(), line)),
+                             across | Qt::AlignVCenter, lines[i]);
     }
     painter.restore();
 }
 
+QPrinter::DuplexMode duplexOf(PageDocument::Duplex duplex) {
+    switch (duplex) {
+    case PageDocument::Duplex::LongSide:
+        return QPrinter::DuplexLongSide;
+    case PageDocument::Duplex::ShortSide:
+        return QPrinter::DuplexShortSide;
+    case PageDocument::Duplex::OneSided:
+        break;
+    }
+    return QPrinter::DuplexNone;
+}
+
 bool print(const PageDocument& document, QPagedPaintDevice& device) {
-    if (auto* printer = dynamic_cast<QPrinter*>(&device))
+    if (auto* printer = dynamic_cast<QPrinter*>(&device)) {
         printer->setFullPage(true);
+        printer->setDuplex(duplexOf(document.duplex));
+    }
     // The paper is named upright and turned for a landscape document.
     const bool landscape = document.landscape();
     const QSizeF upright = landscape ? document.paperCm.transposed() : document.paperCm;

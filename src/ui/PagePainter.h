@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/PageDocument.h"
+
+#include <QPrinter>
 #include <QtGlobal>
 
-class PageDocument;
 class QPagedPaintDevice;
 class QPainter;
 
@@ -15,6 +17,10 @@ namespace PagePainter {
 // size and orientation without margins of the device's own. False when the
 // device could not be painted on.
 bool print(const PageDocument& document, QPagedPaintDevice& device);
+
+// The printer's two-sided mode of a document: vertical is the long side,
+// horizontal the short side.
+QPrinter::DuplexMode duplexOf(PageDocument::Duplex duplex);
 
 // Paints one page with a painter whose device has the given resolution.
 void paintPage(const PageDocument& document, int page, QPainter& painter, qreal dpi);

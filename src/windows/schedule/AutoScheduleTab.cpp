@@ -29,6 +29,7 @@ AutoScheduleTab::AutoScheduleTab(QWidget* parent) : ScheduleGridTab(parent) {
     place(multiEventBox, 10200, 90, 3540, 315);
     // Beside the saved-schedules panel, which opens below the bar at the
     // right.
+    printButton = button(this, QStringLiteral("PRINT"), 12990, 480, 810, 375);
     selectScheduleButton =
         button(this, QStringLiteral("Select Schedule"), 18120, 60, 1680, 375,
                QStringLiteral("Open the box to open, save and delete schedules."));

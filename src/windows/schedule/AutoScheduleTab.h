@@ -26,6 +26,8 @@ public:
     QCheckBox* separateBox = nullptr;
     QCheckBox* multiEventBox = nullptr;
     QPushButton* selectScheduleButton = nullptr;
+    // "PRINT": the automatic schedule printed.
+    QPushButton* printButton = nullptr;
     QLabel* scheduleName = nullptr;
     QProgressBar* progress = nullptr;
     MultiEventPanel* multiEventPanel = nullptr;

@@ -19,6 +19,8 @@ public:
 
     QSpinBox* manualRowsBox = nullptr;
     QPushButton* clearButton = nullptr;
+    // "PRINT": the manual schedule printed.
+    QPushButton* printButton = nullptr;
     DropCombo* eventChoice = nullptr;
     QCheckBox* multiEventBox = nullptr;
 };

@@ -25,6 +25,7 @@
 #include "windows/schedule/HighlightListModel.h"
 #include "windows/schedule/ManualScheduleTab.h"
 #include "windows/schedule/MultiEventPanel.h"
+#include "windows/schedule/PrintPanel.h"
 #include "windows/schedule/SavedSchedulesPanel.h"
 #include "windows/schedule/ScheduleGrid.h"
 #include "windows/schedule/ScheduleGridModel.h"
@@ -118,6 +119,9 @@ void ScheduleWindow::build() {
     manualTab->highlightList->setModel(highlightItems);
     autoTab->multiHighlightList->setModel(multiEventItems);
     manualTab->multiHighlightList->setModel(multiEventItems);
+
+    printPanel = new PrintPanel(app_, *this, this);
+    place(printPanel, 120, 600, 19935, 9375);
 }
 
 void ScheduleWindow::wireHandlers() {
@@ -136,6 +140,12 @@ void ScheduleWindow::wireHandlers() {
             &ScheduleWindow::onCancelCompileClicked);
     connect(manualTab->manualRowsBox, &QSpinBox::valueChanged, this,
             &ScheduleWindow::onManualRowsChanged);
+    connect(autoTab->printButton, &QPushButton::clicked, printPanel,
+            [this] { printPanel->onPrintScheduleClicked(false); });
+    connect(manualTab->printButton, &QPushButton::clicked, printPanel,
+            [this] { printPanel->onPrintScheduleClicked(true); });
+    connect(setup->statisticsButton, &QPushButton::clicked, printPanel,
+            &PrintPanel::onStatisticsClicked);
     connect(&finishTimer, &QTimer::timeout, this, &ScheduleWindow::finishStartUp);
     connect(&returnTimer, &QTimer::timeout, this, &ScheduleWindow::finishReturn);
 }
@@ -147,6 +157,8 @@ void ScheduleWindow::resizeEvent(QResizeEvent* event) {
     tabs->setGeometry(tw(60), tw(480), std::max(width() - tw(60) - 4, tw(2000)),
                       std::max(height() - tw(480) - 4, tw(2000)));
     savedSchedules->raise();
+    if (printPanel->isVisible())
+        printPanel->raise();
 }
 
 QCheckBox* ScheduleWindow::optionBox(int option) const {
@@ -278,6 +290,10 @@ void ScheduleWindow::showRestGap(int option) {
     box->setText(QStringLiteral("%1 Match Gap ").arg(two ? 2 : 1) + kind);
     box->setToolTip(two ? kOneMatchTip : kTwoMatchTip);
     (option == Option::RrGapOption ? gapRr_ : gapKo_) = two ? 2 : 1;
+}
+
+void ScheduleWindow::restorePrintOptions() {
+    printPanel->restore();
 }
 
 void ScheduleWindow::setUpReport() {

@@ -14,6 +14,7 @@ class ColourTab;
 class HighlightListModel;
 class ManualScheduleTab;
 class NavBar;
+class PrintPanel;
 class QCheckBox;
 class QTabWidget;
 class SavedSchedulesPanel;
@@ -130,6 +131,8 @@ public:
     ManualScheduleTab* manualTab = nullptr;
     ColourTab* colourTab = nullptr;
     SavedSchedulesPanel* savedSchedules = nullptr;
+    // The print panel over the tabs.
+    PrintPanel* printPanel = nullptr;
     // The items of the highlight lists of both grids, of the lists of
     // players in several events, and of the print choice.
     HighlightListModel* highlightItems = nullptr;
@@ -172,7 +175,7 @@ private:
     // The played marks of both schedules brought up to date.
     void updatePlayedMarks() {}
     // The print options restored from the schedule table.
-    void restorePrintOptions() {}
+    void restorePrintOptions();
     // The one-court mode's order: the round-robin events first.
     void fillOneCourtOrder();
     // The compile waits on the grid of players in several events.

@@ -85,6 +85,8 @@ void SetupTab::build() {
     individualEventsButton = button(this, QStringLiteral("Select Individual Events"), 240, 2880,
                                     5340, 420, kIndividualTip);
 
+    statisticsButton = button(this, QStringLiteral("Print Event Statistics"), 240, 3480, 5340, 420);
+
     QFrame* times =
         panel(this, QStringLiteral("Players and Times"), 6000, 120, 6000, 4380, app_.g.panelColour);
     label(times, QStringLiteral("Set The Start Time"), 240, 600, 2700);

@@ -86,6 +86,8 @@ public:
     QPushButton* individualEventsButton = nullptr;
     QPushButton* priorityButton = nullptr;
     QPushButton* clearPrioritiesButton = nullptr;
+    // "Print Event Statistics".
+    QPushButton* statisticsButton = nullptr;
     ClockTimeBox* dayStartBox = nullptr;
     ClockTimeBox* dayFinishBox = nullptr;
     DropCombo* courtsList = nullptr;
