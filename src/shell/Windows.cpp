@@ -147,10 +147,11 @@ void Windows::showBehind(QWidget* window) {
 }
 
 void Windows::unload(WinId id) {
-    QWidget* w = loaded(id);
+    ChildWindow* w = loaded(id);
     if (!w)
         return;
     windows_[static_cast<size_t>(id)] = nullptr;
+    w->unloading();
     // Nothing of a closed window runs any more.
     for (QTimer* t : w->findChildren<QTimer*>())
         t->stop();
