@@ -15,6 +15,8 @@ constexpr qint64 SheetBack = 0xFDFEF1;
 constexpr qint64 LabelFore = 0xFF0000; // blue
 const QColor BoxFrame(0x7a, 0x7a, 0x7a);
 const QColor SheetFrame(0xa0, 0xa0, 0xa0);
+// Boxes lower than this, in pixels, get a line under them in place of a frame.
+constexpr int MinFramedHeight = 6;
 
 QRect offset(const TwipRect& r, int left, int top) {
     return pixelRect({r.left + left, r.top + top, r.width, r.height});
@@ -204,7 +206,12 @@ void BoardView::paintEvent(QPaintEvent* event) {
             if (!r.intersects(exposed))
                 continue;
             p.fillRect(r, Units::colourFromBgr(StatusColours::backColour(panel.koBoxes[b].status)));
-            p.drawRect(r.adjusted(0, 0, -1, -1));
+            // The first round's boxes touch and are a few pixels high: a line
+            // under each keeps them apart and leaves their colour readable.
+            if (r.height() < MinFramedHeight)
+                p.drawLine(r.bottomLeft(), r.bottomRight());
+            else
+                p.drawRect(r.adjusted(0, 0, -1, -1));
         }
     }
 }
