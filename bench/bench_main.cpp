@@ -1,5 +1,6 @@
 // Figures of the program's hot paths on a large tournament. Each is printed as
 // "name: value ms", the median of several runs.
+#include "BoardBench.h"
 #include "LargeTournament.h"
 #include "SchedulePrintBench.h"
 
@@ -652,6 +653,10 @@ int runScale(int players) {
             std::printf("error: the chosen event was not shown\n");
             return 1;
         }
+
+        // The all-events board of every listed event.
+        if (benchAllEventsBoard(windowApp) != 0)
+            return 1;
 
         // Typing the second score of a round-robin match in the draws window,
         // on an event of eight sheets of eight: the check, the sheet and its

@@ -1,6 +1,7 @@
 #include "app/WindowFactories.h"
 
 #include "shell/Windows.h"
+#include "windows/board/AllEventsBoard.h"
 #include "windows/courts/CourtsWindow.h"
 #include "windows/draws/DrawsWindow.h"
 #include "windows/players/PlayerWindow.h"
@@ -13,4 +14,5 @@ void registerWindows(Windows& windows) {
     windows.registerWindow(WinId::Draws, [](App& app) { return new DrawsWindow(app); });
     windows.registerWindow(WinId::Courts, [](App& app) { return new CourtsWindow(app); });
     windows.registerWindow(WinId::PreShed, [](App& app) { return new ScheduleWindow(app); });
+    windows.registerWindow(WinId::Board, [](App& app) { return new AllEventsBoard(app); });
 }

@@ -26,4 +26,7 @@ public:
     virtual bool arriving(WinId /*from*/) { return true; }
     // The bar has shown this window, coming from window `from`.
     virtual void arrived(WinId /*from*/) {}
+    // The registry is unloading the window: it is forgotten at once and
+    // deleted once the running handler has ended.
+    virtual void unloading() {}
 };

@@ -57,8 +57,8 @@ void openOtherDatabase(App& app) {
     Windows& windows = app.windows();
     // The schedule window goes too, so that nothing chosen in one file is
     // compiled into another.
-    for (WinId id :
-         {WinId::Courts, WinId::Report, WinId::Setup, WinId::Times, WinId::Draws, WinId::PreShed})
+    for (WinId id : {WinId::Board, WinId::Courts, WinId::Report, WinId::Setup, WinId::Times,
+                     WinId::Draws, WinId::PreShed})
         windows.unload(id);
 
     const QString chosen =
@@ -115,8 +115,8 @@ void returnToDefaultDatabase(App& app) {
     Windows& windows = app.windows();
     if (PlayerWindowInterface* player = windows.player())
         player->leaveWindow();
-    for (WinId id : {WinId::Courts, WinId::Draws, WinId::Report, WinId::Times, WinId::Setup,
-                     WinId::PreShed, WinId::Player})
+    for (WinId id : {WinId::Board, WinId::Courts, WinId::Draws, WinId::Report, WinId::Times,
+                     WinId::Setup, WinId::PreShed, WinId::Player})
         windows.unload(id);
     Session& s = app.session;
     s.close();

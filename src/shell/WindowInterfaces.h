@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <vector>
 
 // What one window asks of another. Each window that others reach implements
 // its interface; the registry hands out the interface, so no window depends
@@ -65,6 +66,19 @@ public:
     virtual void refreshEventList() = 0;
     // The event whose draw is shown, 0 when none.
     virtual int shownEvent() const = 0;
+
+    // What the all-events board asks. The events of the event list, in
+    // list order.
+    virtual std::vector<int> listedEvents() const = 0;
+    // Chooses the event in the list and shows its draw, as a choice in the
+    // list does; false, with nothing changed, when the list does not hold it.
+    virtual bool showListedEvent(int event) = 0;
+    // Shows a round-robin sheet of the shown event alone, as its "Show
+    // Sheet" button does (refused while a score entry is unfinished).
+    virtual void showSheetAlone(int sheet) = 0;
+    // The progress of the board's build on the draws window's bar.
+    virtual void showBoardProgress(int value, int maximum) = 0;
+    virtual void hideBoardProgress() = 0;
 };
 
 // The pre-scheduling window.

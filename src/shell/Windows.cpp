@@ -185,11 +185,12 @@ void Windows::showBehind(QWidget* window) {
 }
 
 void Windows::unload(WinId id) {
-    QWidget* w = loaded(id);
+    ChildWindow* w = loaded(id);
     if (!w)
         return;
     windows_[static_cast<size_t>(id)] = nullptr;
     parked_[static_cast<size_t>(id)] = false;
+    w->unloading();
     putAway(w);
     auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
     if (sub && mdi_) {

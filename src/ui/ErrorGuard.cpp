@@ -14,9 +14,13 @@ bool run(Database* db, Dialogs& dialogs, const QString& routine,
     std::optional<QString> error = ActionTransaction::run(db, body);
     if (!error)
         return true;
-    dialogs.message(QStringLiteral("Application Error"), text(*error, routine),
-                    Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
+    tell(dialogs, *error, routine);
     return false;
+}
+
+void tell(Dialogs& dialogs, const QString& description, const QString& routine) {
+    dialogs.message(QStringLiteral("Application Error"), text(description, routine),
+                    Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
 }
 
 bool quiet(Database* db, const std::function<void()>& body) {

@@ -15,6 +15,9 @@ namespace ErrorGuard {
 
 bool run(Database* db, Dialogs& dialogs, const QString& routine, const std::function<void()>& body);
 
+// Shows the "Application Error" box of a failure caught elsewhere.
+void tell(Dialogs& dialogs, const QString& description, const QString& routine);
+
 // For the procedures that ignore their errors: the action is still undone as
 // a whole, but nothing is shown.
 bool quiet(Database* db, const std::function<void()>& body);

@@ -33,6 +33,8 @@
 #include "windows/draws/PreviewFrame.h"
 #include "windows/draws/RoundRobinMatchBoxes.h"
 #include "windows/draws/RoundRobinScoreEntry.h"
+#include "windows/draws/RoundRobinSheetPanel.h"
+#include "windows/draws/SheetButtons.h"
 #include "windows/draws/SheetPrinting.h"
 
 #include <QProgressBar>
@@ -84,6 +86,8 @@ DrawsWindow::DrawsWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(
     setupPanel->scoreEntryPending = [this] { return scoreEntryPending(); };
     connect(summaryPanel->setupDrawButton, &QPushButton::clicked, this,
             &DrawsWindow::openDrawSetup);
+    connect(summaryPanel->allEventsButton, &QPushButton::clicked, this,
+            &DrawsWindow::onAllEventsClicked);
     connect(setupPanel, &DrawSetupPanel::opened, this, &DrawsWindow::onDrawSetupOpened);
     connect(setupPanel, &DrawSetupPanel::closed, this, &DrawsWindow::onDrawSetupClosed);
 }
@@ -264,6 +268,8 @@ void DrawsWindow::showRoundRobinSheets() {
 void DrawsWindow::refreshRoundRobinDraw() {
     if (shownEvent_ == 0 || isKnockout(shownEvent_))
         return;
+    // The sheets changed: a call, a result, a swap.
+    unloadAllEventsBoard();
     app_.guard(QStringLiteral("Draws LoadSheets Routine."), [&] {
         const Session& s = app_.session;
         drawArea->showRoundRobinContent(fillRrSheets(s.events(), s.entryFees(), shownEvent_));
@@ -450,9 +456,66 @@ bool DrawsWindow::scoreEntryPending() const {
 }
 
 // ---------------------------------------------------------------------------
+// The all-events board
+
+void DrawsWindow::onAllEventsClicked() {
+    bool open = false;
+    app_.guard(QStringLiteral("Draws AllEvents Click Routine."), [&] {
+        if (app_.session.players().rowCount() == 0)
+            return;
+        open = true;
+        QProgressBar* progress = summaryPanel->boardProgress;
+        if (app_.g.allEventsBoardOff) {
+            progress->setValue(0);
+            progress->show();
+        } else {
+            progress->hide();
+        }
+    });
+    if (open)
+        app_.windows().show(WinId::Board, true);
+}
+
+std::vector<int> DrawsWindow::listedEvents() const {
+    return chooserPanel->listedEvents();
+}
+
+bool DrawsWindow::showListedEvent(int event) {
+    // Not while the draw set-up panel holds the list.
+    if (!chooserPanel->isEnabled() || !chooserPanel->chooseEvent(event))
+        return false;
+    showChosenEvent();
+    return true;
+}
+
+void DrawsWindow::showSheetAlone(int sheet) {
+    if (sheet < 1 || sheet > RrSheet::Sheets || shownRoundRobinEvent() == 0)
+        return;
+    const RoundRobinSheetPanel* panel = drawArea->sheetIfMade(sheet);
+    if (!panel || panel->isHidden())
+        return;
+    // A sheet already shown alone stays so.
+    if (panel->buttons->showButton->text() == QStringLiteral("Show All") && !scoreEntryPending())
+        return;
+    drawArea->showSheetOrAll(sheet);
+}
+
+void DrawsWindow::showBoardProgress(int value, int maximum) {
+    QProgressBar* progress = summaryPanel->boardProgress;
+    progress->setMaximum(maximum);
+    progress->setValue(value);
+}
+
+void DrawsWindow::hideBoardProgress() {
+    summaryPanel->boardProgress->hide();
+}
+
+// ---------------------------------------------------------------------------
 // Seams
 
-void DrawsWindow::unloadAllEventsBoard() {}
+void DrawsWindow::unloadAllEventsBoard() {
+    app_.windows().unload(WinId::Board);
+}
 
 bool DrawsWindow::lateChangePanelOpen() const {
     return false;

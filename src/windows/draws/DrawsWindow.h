@@ -39,6 +39,11 @@ public:
     void recolourDraw() override;
     void refreshEventList() override;
     int shownEvent() const override { return shownEvent_; }
+    std::vector<int> listedEvents() const override;
+    bool showListedEvent(int event) override;
+    void showSheetAlone(int sheet) override;
+    void showBoardProgress(int value, int maximum) override;
+    void hideBoardProgress() override;
     // The shown event when its draw is a round robin; 0 otherwise.
     int shownRoundRobinEvent() const;
 
@@ -56,6 +61,8 @@ public:
     void onGridTickChanged(int event);
     void onPreviewPressed();
     void onBarPressed(int index);
+    // "All Events": shows the all-events board, built when it is not loaded.
+    void onAllEventsClicked();
     // The draw set-up panel: opened for the shown event by "Setup Draw";
     // while it is open the event list is disabled and no draw shown, and a
     // rebuild of the list closes it first, as Cancel does; when it closes
@@ -66,7 +73,7 @@ public:
     void onDrawSetupClosed(bool drawChanged);
 
     // Closes the all-events board so that it is built again from the draws
-    // when next shown (a seam until the board exists).
+    // when next shown.
     void unloadAllEventsBoard();
     // Whether the panel that adds an entry or a partner to the draw, or the
     // one that deletes one, is open (a seam until the late changes to a draw

@@ -21,10 +21,7 @@ EventSummaryPanel::EventSummaryPanel(App& app, QWidget* parent) : QFrame(parent)
     eventCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(eventCaption, 120, 30, 2835, 480);
 
-    // Opening the all-events board comes with the board; until then its
-    // button rests.
     allEventsButton = button(this, QStringLiteral("All Events"), 120, 540, 1335, 330);
-    allEventsButton->setEnabled(false);
     setupDrawButton = button(this, QStringLiteral("Setup Draw"), 1560, 540, 1395, 330,
                              QStringLiteral("Press to setup the currently displayed draw."));
 

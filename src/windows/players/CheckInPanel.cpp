@@ -115,6 +115,7 @@ void CheckInPanel::onCheckInToggled() {
         players.set(row, PD::CheckedIn, in ? 1 : 0);
         players.set(row, PD::CheckInTime,
                     in ? Dates::formatTime(app_.clock.time()) : QStringLiteral(""));
+        app_.windows().unload(WinId::Board);
     });
     // The draws window is made when it is not yet, behind this window, which
     // stays in front.

@@ -1,0 +1,177 @@
+#include "windows/board/AllEventsBoard.h"
+
+#include "shell/App.h"
+#include "shell/WindowInterfaces.h"
+#include "tournament/board/BoardContent.h"
+#include "ui/ErrorGuard.h"
+#include "ui/FormLayout.h"
+#include "ui/WidgetColours.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+
+using namespace FormLayout;
+
+namespace {
+constexpr qint64 WindowBack = 0xFDFEF1;
+constexpr int SheetDelayMs = 200;
+
+struct LegendItem {
+    DrawStatus status;
+    int labelLeft;
+    int swatchLeft;
+};
+// Left to right: each text followed by its swatch.
+constexpr std::array<LegendItem, 5> Legend = {{
+    {DrawStatus::Next, 360, 1740},
+    {DrawStatus::Playing, 2760, 3480},
+    {DrawStatus::Unavailable, 4500, 5580},
+    {DrawStatus::Played, 6600, 7260},
+    {DrawStatus::Available, 8280, 9120},
+}};
+
+QFont legendFont() {
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(9.75);
+    return f;
+}
+
+QLabel* blueText(QWidget* parent, const QString& text, int left, int top) {
+    auto* l = new QLabel(text, parent);
+    l->setFont(legendFont());
+    l->setAlignment(Qt::AlignCenter);
+    l->setStyleSheet(QStringLiteral("color: #0000ff;"));
+    l->adjustSize();
+    l->move(tw(left), tw(top));
+    return l;
+}
+} // namespace
+
+AllEventsBoard::AllEventsBoard(App& app, QWidget* parent) : ChildWindow(parent), app_(app) {
+    setWindowTitle(QStringLiteral("All Events"));
+    WidgetColours::setBackColour(this, WindowBack);
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSize(9);
+    setFont(f);
+    setMinimumSize(tw(120 + 19935), tw(540 + 9375));
+
+    for (size_t i = 0; i < Legend.size(); ++i) {
+        const LegendItem& item = Legend[i];
+        legendLabels[i] = blueText(this, StatusColours::name(item.status), item.labelLeft, 150);
+        auto* swatch = new QLineEdit(this);
+        swatch->setReadOnly(true);
+        swatch->setFocusPolicy(Qt::NoFocus);
+        swatch->setFrame(false);
+        place(swatch, item.swatchLeft, 150, 735, 255);
+        WidgetColours::setBackColour(swatch, StatusColours::backColour(item.status));
+        swatches[i] = swatch;
+    }
+    backButton = button(this, QStringLiteral("Back to Draws"), 10020, 120, 1515, 315,
+                        QStringLiteral("Show Draws window without closing this one."));
+    closeButton = button(this, QStringLiteral("Close"), 11640, 120, 1515, 315,
+                         QStringLiteral("Show Draws window and close this one."));
+    hintLabel = blueText(this, QStringLiteral("Double Click on event or sheet to goto that draw."),
+                         13320, 135);
+
+    boardArea = new QScrollArea(this);
+    place(boardArea, 120, 540, 19935, 9375);
+    view = new BoardView;
+    view->eventToolTip = [this](int event) {
+        return BoardBuild::eventToolTip(app_.session.entryFees(), event);
+    };
+    boardArea->setWidget(view);
+
+    sheetTimer.setSingleShot(true);
+    sheetTimer.setInterval(SheetDelayMs);
+
+    connect(backButton, &QPushButton::clicked, this, &AllEventsBoard::onBackClicked);
+    connect(closeButton, &QPushButton::clicked, this, &AllEventsBoard::onCloseClicked);
+    connect(view, &BoardView::doubleClicked, this, &AllEventsBoard::onElementDoubleClicked);
+    connect(&sheetTimer, &QTimer::timeout, this, &AllEventsBoard::onSheetTimeout);
+}
+
+bool AllEventsBoard::load() {
+    app_.g.allEventsBoardOff = false;
+    build();
+    return true;
+}
+
+void AllEventsBoard::unloading() {
+    app_.g.allEventsBoardOff = true;
+}
+
+void AllEventsBoard::build() {
+    DrawsWindowInterface* draws = app_.windows().drawsIfLoaded();
+    const std::vector<int> listed = draws ? draws->listedEvents() : std::vector<int>{};
+    const int steps = 2 * static_cast<int>(listed.size());
+    int done = 0;
+    if (draws)
+        draws->showBoardProgress(0, steps);
+    const Session& s = app_.session;
+    BoardContent content = BoardBuild::build(s.entryFees(), s.events(), s.players(), listed, [&] {
+        if (draws)
+            draws->showBoardProgress(++done, steps);
+    });
+    if (draws)
+        draws->hideBoardProgress();
+    const std::optional<QString> failure = content.failure;
+    view->showContent(std::move(content));
+    if (failure)
+        ErrorGuard::tell(app_.dialogs(), *failure, QStringLiteral("AEvent popevents Routine."));
+}
+
+void AllEventsBoard::closeEvent(QCloseEvent* event) {
+    app_.windows().unload(WinId::Board);
+    ChildWindow::closeEvent(event);
+}
+
+void AllEventsBoard::bringDrawsToFront() {
+    app_.windows().show(WinId::Draws, true);
+}
+
+void AllEventsBoard::onBackClicked() {
+    bringDrawsToFront();
+}
+
+void AllEventsBoard::onCloseClicked() {
+    app_.guard(QStringLiteral("AEvent  Routine."), [&] {
+        app_.windows().unload(WinId::Board);
+        bringDrawsToFront();
+    });
+}
+
+void AllEventsBoard::onElementDoubleClicked(const BoardView::Hit& element) {
+    const bool match = element.kind == BoardView::Kind::Match;
+    const QString routine = match ? QStringLiteral("AEvent RrOrder DblClick Routine.")
+                            : element.kind == BoardView::Kind::KoBox
+                                ? QStringLiteral("AEvent KoT DblClick Routine.")
+                                : QStringLiteral("AEvent PicEv DblClick Routine.");
+    app_.guard(routine, [&] {
+        // An event the draws window no longer lists opens nothing there.
+        DrawsWindowInterface* draws = app_.windows().drawsIfLoaded();
+        if (!draws || !draws->showListedEvent(element.event))
+            return;
+        if (!match) {
+            bringDrawsToFront();
+            return;
+        }
+        pendingEvent_ = element.event;
+        pendingSheet_ = element.sheet;
+        sheetTimer.start();
+    });
+}
+
+void AllEventsBoard::onSheetTimeout() {
+    sheetTimer.stop();
+    app_.guard(QStringLiteral("AEvent Timer1 Routine."), [&] {
+        DrawsWindowInterface* draws = app_.windows().drawsIfLoaded();
+        // Only the sheet of the event opened, and only while it is shown.
+        if (!draws || pendingSheet_ == 0 || draws->shownEvent() != pendingEvent_)
+            return;
+        draws->showSheetAlone(pendingSheet_);
+        bringDrawsToFront();
+    });
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "shell/ChildWindow.h"
+#include "windows/board/BoardView.h"
+
+#include <QTimer>
+#include <array>
+
+class App;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+
+// The all-events board ("All Events"): the draw of every event the draws
+// window lists, in its order, as miniatures coloured by state, under a
+// legend of the five state colours. It is built once when it loads and
+// never refreshed: whatever changes a draw, a call, a result or a check-in
+// unloads it, so that the next opening builds it afresh. A double-click
+// opens the event in the draws window, and a round-robin match's sheet
+// alone a moment later. The board writes nothing.
+class AllEventsBoard : public ChildWindow {
+    Q_OBJECT
+public:
+    explicit AllEventsBoard(App& app, QWidget* parent = nullptr);
+
+    bool load() override;
+    void unloading() override;
+
+    // Handlers.
+    void onBackClicked();
+    void onCloseClicked();
+    void onElementDoubleClicked(const BoardView::Hit& element);
+    void onSheetTimeout();
+
+    // The legend: the texts and the swatches of the state colours.
+    std::array<QLabel*, 5> legendLabels{};
+    std::array<QLineEdit*, 5> swatches{};
+    QPushButton* backButton = nullptr;
+    QPushButton* closeButton = nullptr;
+    QLabel* hintLabel = nullptr;
+    // The scrolling area that holds the board.
+    QScrollArea* boardArea = nullptr;
+    BoardView* view = nullptr;
+    // Shows the sheet of a double-clicked round-robin match, once.
+    QTimer sheetTimer{this};
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Builds the board of the events the draws window lists, counting them
+    // on its progress bar; a failure is told once, the rest still built.
+    void build();
+    void bringDrawsToFront();
+
+    App& app_;
+    // The event and sheet of the last round-robin match double-clicked.
+    int pendingEvent_ = 0;
+    int pendingSheet_ = 0;
+};
