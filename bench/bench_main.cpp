@@ -1,6 +1,7 @@
 // Figures of the program's hot paths on a large tournament. Each is printed as
 // "name: value ms", the median of several runs.
 #include "LargeTournament.h"
+#include "ListsBench.h"
 
 #include "app/MainWindow.h"
 #include "app/WindowFactories.h"
@@ -338,6 +339,7 @@ int runScale(int players) {
         report("load_entryfees", medianMs(7, [&] { app.session.entryFees().load(); }));
     }
     report("open_session", medianMs(7, [&] { app.session.open(); }));
+    benchLists(app, medianMs, report);
     {
         Database check;
         check.open(path, true);

@@ -4,6 +4,7 @@
 #include "platform/DbError.h"
 #include "platform/Table.h"
 #include "tournament/players/Namesakes.h"
+#include "tournament/players/PlayerIndex.h"
 #include "tournament/players/PlayerRecords.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -65,6 +66,29 @@ void namePartner(Table& players, int row, int other, Kind kind) {
 
 } // namespace
 
+namespace {
+
+// The partnership of `row` once its partner's row has been looked up.
+Partnership partnershipWith(const Table& players, int row, int field, int number, int partnerRow) {
+    if (partnerRow < 0)
+        return {Link::Missing, number, -1};
+    const bool namesBack = players.holds(partnerRow, field, numberAt(players, row));
+    return {namesBack ? Link::Mutual : Link::OneSided, number, partnerRow};
+}
+
+} // namespace
+
+Partnership partnershipOf(const PlayerIndex& index, int row, Kind kind) {
+    const Table& players = index.players();
+    const int field = EventCategories::partnerField(kind);
+    if (field < 0)
+        return {};
+    const int number = players.toInt(row, field);
+    if (number == 0)
+        return {};
+    return partnershipWith(players, row, field, number, index.rowOf(number));
+}
+
 Partnership partnershipOf(const Table& players, int row, Kind kind) {
     const int field = EventCategories::partnerField(kind);
     if (field < 0)
@@ -72,11 +96,8 @@ Partnership partnershipOf(const Table& players, int row, Kind kind) {
     const int number = players.toInt(row, field);
     if (number == 0)
         return {};
-    const int partnerRow = PlayerRecords::rowOfNumber(players, number);
-    if (partnerRow < 0)
-        return {Link::Missing, number, -1};
-    const bool namesBack = players.holds(partnerRow, field, numberAt(players, row));
-    return {namesBack ? Link::Mutual : Link::OneSided, number, partnerRow};
+    return partnershipWith(players, row, field, number,
+                           PlayerRecords::rowOfNumber(players, number));
 }
 
 QString itemText(const Table& players, int row) {
