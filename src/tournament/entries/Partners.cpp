@@ -64,12 +64,16 @@ void namePartner(Table& players, int row, int other, Kind kind) {
     players.set(row, PD::PartnersInitial, players.text(other, PD::PlayersInitial));
 }
 
-} // namespace
-
-namespace {
-
-// The partnership of `row` once its partner's row has been looked up.
-Partnership partnershipWith(const Table& players, int row, int field, int number, int partnerRow) {
+// The partnership of `row`, its partner's row found by `rowOf`.
+template <typename RowOf>
+Partnership partnershipBy(const Table& players, int row, Kind kind, RowOf rowOf) {
+    const int field = EventCategories::partnerField(kind);
+    if (field < 0)
+        return {};
+    const int number = players.toInt(row, field);
+    if (number == 0)
+        return {};
+    const int partnerRow = rowOf(number);
     if (partnerRow < 0)
         return {Link::Missing, number, -1};
     const bool namesBack = players.holds(partnerRow, field, numberAt(players, row));
@@ -78,26 +82,14 @@ Partnership partnershipWith(const Table& players, int row, int field, int number
 
 } // namespace
 
-Partnership partnershipOf(const PlayerIndex& index, int row, Kind kind) {
-    const Table& players = index.players();
-    const int field = EventCategories::partnerField(kind);
-    if (field < 0)
-        return {};
-    const int number = players.toInt(row, field);
-    if (number == 0)
-        return {};
-    return partnershipWith(players, row, field, number, index.rowOf(number));
+Partnership partnershipOf(const Table& players, int row, Kind kind) {
+    return partnershipBy(players, row, kind,
+                         [&](int number) { return PlayerRecords::rowOfNumber(players, number); });
 }
 
-Partnership partnershipOf(const Table& players, int row, Kind kind) {
-    const int field = EventCategories::partnerField(kind);
-    if (field < 0)
-        return {};
-    const int number = players.toInt(row, field);
-    if (number == 0)
-        return {};
-    return partnershipWith(players, row, field, number,
-                           PlayerRecords::rowOfNumber(players, number));
+Partnership partnershipOf(const PlayerIndex& index, int row, Kind kind) {
+    return partnershipBy(index.players(), row, kind,
+                         [&](int number) { return index.rowOf(number); });
 }
 
 QString itemText(const Table& players, int row) {

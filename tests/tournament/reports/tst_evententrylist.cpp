@@ -61,6 +61,21 @@ QStringList surnames(const ListContent& list) {
 
 const QString H = QStringLiteral("--------------------");
 
+// The rows of the test's data row, and their count after the table.
+void checkPairRows(int event) {
+    QFETCH(std::vector<Member>, members);
+    QFETCH(int, order);
+    QFETCH(QStringList, rows);
+    TournamentFixture fx;
+    makePlayers(fx, members, event);
+    const ListContent list = EventEntryList::build(fx.session.players(), fx.session.entryFees(),
+                                                   event, static_cast<SortOn>(order));
+    QCOMPARE(surnames(list), rows);
+    QCOMPARE(list.tableRows(), rows.size() + 2);
+    QCOMPARE(list.closingLines,
+             (QStringList{QString(), QStringLiteral("Number of Entries = %1").arg(rows.size())}));
+}
+
 } // namespace
 
 void TestEventEntryList::pairsOfADoublesEvent_data() {
@@ -91,17 +106,7 @@ void TestEventEntryList::pairsOfADoublesEvent_data() {
 }
 
 void TestEventEntryList::pairsOfADoublesEvent() {
-    QFETCH(std::vector<Member>, members);
-    QFETCH(int, order);
-    QFETCH(QStringList, rows);
-    TournamentFixture fx;
-    makePlayers(fx, members, Doubles);
-    const ListContent list = EventEntryList::build(fx.session.players(), fx.session.entryFees(),
-                                                   Doubles, static_cast<SortOn>(order));
-    QCOMPARE(surnames(list), rows);
-    QCOMPARE(list.tableRows(), rows.size() + 2);
-    QCOMPARE(list.closingLines,
-             (QStringList{QString(), QStringLiteral("Number of Entries = %1").arg(rows.size())}));
+    checkPairRows(Doubles);
 }
 
 void TestEventEntryList::pairsOfAMixedEvent_data() {
@@ -128,15 +133,7 @@ void TestEventEntryList::pairsOfAMixedEvent_data() {
 }
 
 void TestEventEntryList::pairsOfAMixedEvent() {
-    QFETCH(std::vector<Member>, members);
-    QFETCH(int, order);
-    QFETCH(QStringList, rows);
-    TournamentFixture fx;
-    makePlayers(fx, members, Mixed);
-    const ListContent list = EventEntryList::build(fx.session.players(), fx.session.entryFees(),
-                                                   Mixed, static_cast<SortOn>(order));
-    QCOMPARE(surnames(list), rows);
-    QCOMPARE(list.closingLines.value(1), QStringLiteral("Number of Entries = %1").arg(rows.size()));
+    checkPairRows(Mixed);
 }
 
 void TestEventEntryList::pairCellsHoldTwoLines() {

@@ -27,6 +27,14 @@ void makeTournament(TournamentFixture& fx) {
                             entrant(5, "Eddy", "Ed", "E", 0, "Open", {9})});
 }
 
+// Each row as "surname slot,events total".
+QStringList rowTexts(const ListContent& list) {
+    QStringList shown;
+    for (const QStringList& row : list.rows)
+        shown << row.value(0) + " " + row.mid(3, 6).join(',') + " " + row.value(9);
+    return shown;
+}
+
 } // namespace
 
 void TestPlayerEntryLists::playersEntriesCountHalvesForPairs_data() {
@@ -57,10 +65,7 @@ void TestPlayerEntryLists::playersEntriesCountHalvesForPairs() {
     makeTournament(fx);
     const ListContent list = PlayerEntryLists::playersEntries(
         fx.session.players(), fx.session.entryFees(), fx.eventCount, static_cast<SexChoice>(sex));
-    QStringList shown;
-    for (const QStringList& row : list.rows)
-        shown << row.value(0) + " " + row.mid(3, 6).join(',') + " " + row.value(9);
-    QCOMPARE(shown, rows);
+    QCOMPARE(rowTexts(list), rows);
     QCOMPARE(list.closingLines, (QStringList{QString(), "Total Number of Players = " + players,
                                              QString(), "Total Number of Entries = " + entries}));
     QCOMPARE(list.rows.front().mid(1, 2).join(','), list.rows.front().value(0) == "Adams"
@@ -89,10 +94,7 @@ void TestPlayerEntryLists::singlesPlayersByCategory() {
     makeTournament(fx);
     const ListContent list = PlayerEntryLists::singlesPlayers(
         fx.session.players(), fx.session.entryFees(), fx.eventCount, static_cast<SexChoice>(sex));
-    QStringList shown;
-    for (const QStringList& row : list.rows)
-        shown << row.value(0) + " " + row.mid(3, 6).join(',') + " " + row.value(9);
-    QCOMPARE(shown, rows);
+    QCOMPARE(rowTexts(list), rows);
     QCOMPARE(list.rows.front().mid(1, 2).join(','), list.rows.front().value(0) == "Adams"
                                                         ? QStringLiteral("Al,A")
                                                         : QStringLiteral("Bo,B"));
