@@ -2,6 +2,7 @@
 // "name: value ms", the median of several runs.
 #include "BoardBench.h"
 #include "LargeTournament.h"
+#include "ListsBench.h"
 #include "SchedulePrintBench.h"
 
 #include "app/MainWindow.h"
@@ -340,6 +341,7 @@ int runScale(int players) {
         report("load_entryfees", medianMs(7, [&] { app.session.entryFees().load(); }));
     }
     report("open_session", medianMs(7, [&] { app.session.open(); }));
+    benchLists(app, medianMs, report);
     {
         Database check;
         check.open(path, true);

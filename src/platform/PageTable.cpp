@@ -123,6 +123,24 @@ qreal PageTable::rowHeight(int row) const {
     return h > 0 ? h : PageFlow::lineHeight(font_) + 0.1;
 }
 
+void PageTable::fitRowHeights() {
+    for (int r = 1; r <= rowCount(); ++r) {
+        Row& row = rows_[static_cast<size_t>(r - 1)];
+        if (row.heightCm > 0)
+            continue;
+        qreal height = 0;
+        for (int c = 1; c <= columnCount(); ++c) {
+            const Cell* each = cell(r, c);
+            if (!each || each->text.isEmpty())
+                continue;
+            const auto lines = each->text.count(QLatin1Char('\n')) + 1;
+            height = std::max(height, lines * PageFlow::lineHeight(fontOf(r, c)));
+        }
+        if (height > PageFlow::lineHeight(font_))
+            row.heightCm = height + 0.1;
+    }
+}
+
 void PageTable::shadeAlternateRows(qint64 colour) {
     for (int r = 1; r <= rowCount(); r += 2)
         setFill(r, 1, r, columnCount(), colour);

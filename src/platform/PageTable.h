@@ -58,6 +58,10 @@ public:
     // table's font and a little room.
     void setRowHeight(int row, qreal heightCm);
     qreal rowHeight(int row) const;
+    // Gives every row whose cells hold texts of several lines (broken by a
+    // line feed) the height of its tallest cell; rows of one line, and rows
+    // given a height, keep theirs.
+    void fitRowHeights();
 
     Border border = Border::None;
     // Every second row shaded from row 1, in the report page's shading.

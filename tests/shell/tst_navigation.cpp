@@ -75,7 +75,7 @@ void TestNavigation::barButtons() {
             QPushButton* b = bar->buttons[static_cast<size_t>(i)];
             QCOMPARE(b->text(), captions[i]);
             // Only the windows the program has, and the help, can be opened.
-            QCOMPARE(b->isEnabled(), i == 0 || i == 2 || i == 4 || i == 5 || i == 6 || i == 7);
+            QCOMPARE(b->isEnabled(), i != 3);
         }
         // Left to right: player, draws, schedule, lists, times, courts, setup, help.
         const int order[] = {0, 2, 6, 1, 3, 4, 5, 7};

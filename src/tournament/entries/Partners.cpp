@@ -4,6 +4,7 @@
 #include "platform/DbError.h"
 #include "platform/Table.h"
 #include "tournament/players/Namesakes.h"
+#include "tournament/players/PlayerIndex.h"
 #include "tournament/players/PlayerRecords.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -63,20 +64,32 @@ void namePartner(Table& players, int row, int other, Kind kind) {
     players.set(row, PD::PartnersInitial, players.text(other, PD::PlayersInitial));
 }
 
-} // namespace
-
-Partnership partnershipOf(const Table& players, int row, Kind kind) {
+// The partnership of `row`, its partner's row found by `rowOf`.
+template <typename RowOf>
+Partnership partnershipBy(const Table& players, int row, Kind kind, RowOf rowOf) {
     const int field = EventCategories::partnerField(kind);
     if (field < 0)
         return {};
     const int number = players.toInt(row, field);
     if (number == 0)
         return {};
-    const int partnerRow = PlayerRecords::rowOfNumber(players, number);
+    const int partnerRow = rowOf(number);
     if (partnerRow < 0)
         return {Link::Missing, number, -1};
     const bool namesBack = players.holds(partnerRow, field, numberAt(players, row));
     return {namesBack ? Link::Mutual : Link::OneSided, number, partnerRow};
+}
+
+} // namespace
+
+Partnership partnershipOf(const Table& players, int row, Kind kind) {
+    return partnershipBy(players, row, kind,
+                         [&](int number) { return PlayerRecords::rowOfNumber(players, number); });
+}
+
+Partnership partnershipOf(const PlayerIndex& index, int row, Kind kind) {
+    return partnershipBy(index.players(), row, kind,
+                         [&](int number) { return index.rowOf(number); });
 }
 
 QString itemText(const Table& players, int row) {

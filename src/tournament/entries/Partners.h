@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+class PlayerIndex;
 class Table;
 
 // Doubles and mixed partners. A player has one doubles partner, used by every
@@ -40,6 +41,9 @@ struct Partnership {
 
 // The partnership of the kind (Doubles or Mixed) of the player at `row`.
 Partnership partnershipOf(const Table& players, int row, Kind kind);
+// The same, the partner found through an index of the players' numbers (a
+// pass over many players).
+Partnership partnershipOf(const PlayerIndex& index, int row, Kind kind);
 
 // One row of a partner list: the player it stands for (0 for "To Be
 // Entered") and its text.

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "tournament/reports/ListContent.h"
+
+class Table;
+
+// The players of the doubles or the mixed events with their partners: one
+// row per player who carries a row in some listed event (PairRows, event by
+// event), the partner on the second line of the name cells, a column per
+// entry slot showing the listed events the row carries, and their total.
+// The closing line gives the entries, each pair's counted once.
+namespace PartnerLists {
+
+// The men's doubles, the women's doubles or both.
+ListContent doublesPartners(const Table& players, const Table& entryFees, int eventCount,
+                            SexChoice sex, SortOn order);
+// The mixed doubles events; the member of the leading sex goes first.
+ListContent mixedPartners(const Table& players, const Table& entryFees, int eventCount,
+                          SortOn order);
+
+} // namespace PartnerLists

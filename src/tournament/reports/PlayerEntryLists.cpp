@@ -1,0 +1,107 @@
+#include "tournament/reports/PlayerEntryLists.h"
+
+#include "platform/Table.h"
+#include "tournament/entries/EventCategories.h"
+#include "tournament/store/Fields.h"
+
+#include <set>
+
+namespace PlayerEntryLists {
+
+using namespace EventCategories;
+
+namespace {
+
+constexpr int Slots = 6;
+
+int slotEvent(const Table& players, int row, int slot) {
+    return players.toInt(row, PD::EnteredEvent1 + slot);
+}
+
+QStringList names(const Table& players, int row) {
+    return {players.text(row, PD::PlayersSurnameName), players.text(row, PD::PlayersChristianName),
+            players.text(row, PD::PlayersInitial)};
+}
+
+} // namespace
+
+QString format() {
+    return QStringLiteral("+<3.3cm|+<3.3cm|+<1.3cm|+^1.5cm|+^1.5cm|+^1.5cm|+^1.5cm|+^1.5cm|"
+                          "+^1.5cm|+^1.5cm");
+}
+
+QStringList headings() {
+    QStringList h{QStringLiteral("Surname"), QStringLiteral("Given Name"),
+                  QStringLiteral("Initial")};
+    for (int s = 1; s <= Slots; ++s)
+        h << QStringLiteral("Entry %1").arg(s);
+    h << QStringLiteral("Total");
+    return h;
+}
+
+ListContent playersEntries(const Table& players, const Table& entryFees, int eventCount,
+                           SexChoice sex) {
+    ListContent list{format(), headings(), {}, {}};
+    std::set<int> shared; // the doubles and mixed events
+    for (int e = 1; e <= eventCount; ++e) {
+        const int category = categoryOf(entryFees, e);
+        if (category == MensDoubles || category == WomensDoubles || category == MixedDoubles)
+            shared.insert(e);
+    }
+    double entries = 0;
+    for (int r = 0; r < players.rowCount(); ++r) {
+        if ((sex == SexChoice::Men && !players.holds(r, PD::PlayersSex, 0)) ||
+            (sex == SexChoice::Women && !players.holds(r, PD::PlayersSex, 1)))
+            continue;
+        QStringList row = names(players, r);
+        int count = 0;
+        for (int s = 0; s < Slots; ++s) {
+            const int event = slotEvent(players, r, s);
+            if (event == 0) {
+                row << QString();
+                continue;
+            }
+            row << QString::number(event);
+            ++count;
+            entries += shared.count(event) ? 0.5 : 1.0;
+        }
+        row << QString::number(count);
+        list.rows.push_back(row);
+    }
+    list.closingLines = {
+        QString(), QStringLiteral("Total Number of Players = %1").arg(list.rows.size()), QString(),
+        QStringLiteral("Total Number of Entries = ") + QString::number(entries)};
+    return list;
+}
+
+ListContent singlesPlayers(const Table& players, const Table& entryFees, int eventCount,
+                           SexChoice sex) {
+    ListContent list{format(), headings(), {}, {}};
+    std::set<int> chosen;
+    for (int e = 1; e <= eventCount; ++e) {
+        const int category = categoryOf(entryFees, e);
+        if ((category == MensSingles && sex != SexChoice::Women) ||
+            (category == WomensSingles && sex != SexChoice::Men))
+            chosen.insert(e);
+    }
+    int entries = 0;
+    for (int r = 0; r < players.rowCount(); ++r) {
+        QStringList row = names(players, r);
+        int count = 0;
+        for (int s = 0; s < Slots; ++s) {
+            const int event = slotEvent(players, r, s);
+            const bool shown = event != 0 && chosen.count(event);
+            row << (shown ? QString::number(event) : QString());
+            count += shown;
+        }
+        if (count == 0)
+            continue;
+        row << QString::number(count);
+        list.rows.push_back(row);
+        entries += count;
+    }
+    list.closingLines = {QString(), QStringLiteral("Number of Entries = %1").arg(entries)};
+    return list;
+}
+
+} // namespace PlayerEntryLists

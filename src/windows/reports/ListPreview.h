@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/PageDocument.h"
+
+#include <QObject>
+#include <QString>
+
+class App;
+class QPrintPreviewWidget;
+class QPrinter;
+class QPushButton;
+class QWidget;
+
+// The preview of a report window's printout with its buttons: "Zoom Whole
+// Page", "Zoom Page Width" and the print button, which sends the document
+// shown to the printer. The widgets lie on the window's panel, each placed
+// by the window.
+class ListPreview : public QObject {
+    Q_OBJECT
+public:
+    // `printRoutine` names the print button's handler in the error box.
+    ListPreview(App& app, QWidget* parent, const QString& printRoutine);
+
+    void placePreview(int left, int top, int width, int height);
+    // The two zoom buttons side by side, the print button under them.
+    void placeButtons(int left, int top, int width);
+
+    // Shows a new document in place of the one shown.
+    void showDocument(PageDocument document);
+    // Empties the preview.
+    void clear();
+    const PageDocument& document() const { return document_; }
+
+    enum class Zoom { WholePage, PageWidth };
+    Zoom zoom() const { return zoom_; }
+    void setZoom(Zoom zoom);
+
+    void onPrintClicked();
+
+    QPrintPreviewWidget* preview = nullptr;
+    QPushButton* wholePageButton = nullptr;
+    QPushButton* pageWidthButton = nullptr;
+    QPushButton* printButton = nullptr;
+
+private:
+    void paintPages(QPrinter* printer);
+
+    App& app_;
+    QString printRoutine_;
+    PageDocument document_;
+    Zoom zoom_ = Zoom::PageWidth;
+};

@@ -1,0 +1,100 @@
+#include "windows/reports/PrintOptionsPanel.h"
+
+#include "shell/App.h"
+#include "ui/DropCombo.h"
+#include "ui/FormLayout.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+using namespace FormLayout;
+
+namespace {
+// The buttons' places in the group, by their position in the list.
+constexpr std::array<std::pair<int, int>, ListPrintOptions::BorderButtons> kBorderPlaces{
+    {{300, 420}, {2520, 840}, {300, 840}, {2520, 420}, {2520, 1260}, {300, 1260}}};
+} // namespace
+
+PrintOptionsPanel::PrintOptionsPanel(App& app, const ListPrintOptions::Fields& fields,
+                                     const Routines& routines, QWidget* parent)
+    : QWidget(parent), app_(app), fields_(fields), routines_(routines) {
+    shadingBox = new QCheckBox(QStringLiteral("Shading"), this);
+    shadingBox->setToolTip(QStringLiteral("Show each second line in a shaded form."));
+    place(shadingBox, 3240, 180, 1695, 255);
+    fontSizeList = combo(this, 3240, 660, 855);
+    fontSizeList->addItems(ListPrintOptions::fontSizes());
+    fontSizeList->setMaxVisibleItems(fontSizeList->count());
+    label(this, QStringLiteral("Font Size"), 4260, 720, 900);
+    bordersGroup = new QGroupBox(QStringLiteral("Borders"), this);
+    place(bordersGroup, 0, 1200, 5235, 1695);
+    borderGroup_ = new QButtonGroup(this);
+    for (int i = 0; i < ListPrintOptions::BorderButtons; ++i) {
+        auto* b = new QRadioButton(
+            QString::fromLatin1(ListPrintOptions::borderButtons()[static_cast<size_t>(i)].caption),
+            bordersGroup);
+        place(b, kBorderPlaces[static_cast<size_t>(i)].first,
+              kBorderPlaces[static_cast<size_t>(i)].second, 1935, 255);
+        borderGroup_->addButton(b, i);
+        borderButtons[static_cast<size_t>(i)] = b;
+    }
+    connect(shadingBox, &QCheckBox::toggled, this, &PrintOptionsPanel::onShadingToggled);
+    connect(fontSizeList, &QComboBox::activated, this, &PrintOptionsPanel::onFontSizeChosen);
+    connect(borderGroup_, &QButtonGroup::idClicked, this, &PrintOptionsPanel::onBorderClicked);
+}
+
+void PrintOptionsPanel::showStored() {
+    const ListPrintOptions::Choice c = ListPrintOptions::ensure(app_.session.entryFees(), fields_);
+    const QSignalBlocker quietShading(shadingBox);
+    const QSignalBlocker quietSizes(fontSizeList);
+    const QSignalBlocker quietBorders(borderGroup_);
+    shadingBox->setChecked(c.shading);
+    fontSizeList->setCurrentIndex(c.fontSize);
+    borderButtons[static_cast<size_t>(c.border)]->setChecked(true);
+}
+
+ListPrintOptions::Choice PrintOptionsPanel::choice() const {
+    ListPrintOptions::Choice c;
+    c.shading = shadingBox->isChecked();
+    c.fontSize = fontSizeList->currentIndex();
+    c.border = borderGroup_->checkedId();
+    return c;
+}
+
+bool PrintOptionsPanel::acting() const {
+    return !app_.g.loading && (!mayStore || mayStore());
+}
+
+void PrintOptionsPanel::onShadingToggled() {
+    if (!acting())
+        return;
+    const bool stored = app_.guard(routines_.shading, [&] {
+        app_.session.entryFees().set(fields_.shading.row, fields_.shading.field,
+                                     shadingBox->isChecked() ? 1 : 0);
+    });
+    if (stored)
+        emit changed();
+}
+
+void PrintOptionsPanel::onFontSizeChosen() {
+    if (app_.g.loading)
+        return;
+    app_.quietly([&] {
+        app_.session.entryFees().set(fields_.fontSize.row, fields_.fontSize.field,
+                                     fontSizeList->currentIndex());
+    });
+    emit fontSizeChanged();
+}
+
+void PrintOptionsPanel::onBorderClicked(int button) {
+    if (!acting())
+        return;
+    const bool stored = app_.guard(routines_.border, [&] {
+        app_.session.entryFees().set(fields_.borders.row, fields_.borders.field, button);
+    });
+    if (stored)
+        emit changed();
+}

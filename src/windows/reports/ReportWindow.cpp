@@ -1,0 +1,313 @@
+#include "windows/reports/ReportWindow.h"
+
+#include "platform/ReportPage.h"
+#include "platform/Table.h"
+#include "shell/App.h"
+#include "shell/NavBar.h"
+#include "tournament/reports/EventEntryList.h"
+#include "tournament/reports/FeesList.h"
+#include "tournament/reports/ListPrintOptions.h"
+#include "tournament/reports/ListTitles.h"
+#include "tournament/reports/PartnerLists.h"
+#include "tournament/reports/PlayerEntryLists.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "ui/DropCombo.h"
+#include "ui/FormLayout.h"
+#include "ui/WidgetColours.h"
+#include "windows/reports/ListPreview.h"
+#include "windows/reports/PrintOptionsPanel.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+using namespace FormLayout;
+
+namespace {
+
+constexpr int kOwnButton = static_cast<int>(WinId::Report);
+const QString kLoadRoutine = QStringLiteral("Report Form Load Routine.");
+
+QGroupBox* group(QWidget* parent, const QString& title, int left, int top, int width, int height) {
+    auto* g = new QGroupBox(title, parent);
+    place(g, left, top, width, height);
+    return g;
+}
+
+} // namespace
+
+ReportWindow::ReportWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(app) {
+    setWindowTitle(QStringLiteral("Player & Event Lists"));
+    buildWindow();
+}
+
+void ReportWindow::buildWindow() {
+    WidgetColours::setBackColour(this, 0x00F8DFC0);
+    setMinimumSize(tw(20145), tw(9960));
+    navBar = new NavBar(app_.windows(), this);
+    connect(navBar, &NavBar::pressed, this, &ReportWindow::onNavBarPressed);
+
+    auto* panel = new QFrame(this);
+    WidgetColours::setBackColour(panel, 0x00FDFEF1);
+    place(panel, 120, 540, 19935, 9375);
+
+    auto* shown = new QLabel(QStringLiteral("Report Displayed"), panel);
+    shown->setStyleSheet(QStringLiteral("color: blue; font: 9.75pt \"Arial\";"));
+    shown->setAlignment(Qt::AlignCenter);
+    place(shown, 1440, 120, 2535, 255);
+    listLabel = new QLabel(QStringLiteral("None"), panel);
+    listLabel->setStyleSheet(QStringLiteral("color: red; font: 9.75pt \"Arial\";"));
+    listLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    place(listLabel, 180, 420, 5235, 500);
+
+    QGroupBox* events = group(panel, QStringLiteral("Event Number"), 180, 960, 5235, 915);
+    eventList = combo(events, 360, 420, 1575);
+    label(events, QStringLiteral("Select Event Number"), 2040, 420, 2400);
+    connect(eventList, &QComboBox::activated, this, &ReportWindow::onEventChosen);
+
+    QGroupBox* players = group(panel, QStringLiteral("Players in Events"), 180, 2100, 5235, 1575);
+    playersList = combo(players, 300, 480, 4575);
+    connect(playersList, &QComboBox::activated, this, &ReportWindow::onPlayersListChosen);
+    const std::array<QString, 3> captions{QStringLiteral("All"), QStringLiteral("Men"),
+                                          QStringLiteral("Women")};
+    const std::array<QString, 3> tips{
+        QStringLiteral("Left Click to display all entries in the list."),
+        QStringLiteral("Left Click to display only male entries in the list."),
+        QStringLiteral("Left Click to display only female entries in the list.")};
+    const std::array<std::pair<int, int>, 3> places{{{300, 1215}, {1620, 1575}, {3300, 1575}}};
+    for (size_t i = 0; i < sexButtons.size(); ++i) {
+        sexButtons[i] =
+            button(players, captions[i], places[i].first, 960, places[i].second, 375, tips[i]);
+        const auto sex = static_cast<SexChoice>(i);
+        connect(sexButtons[i], &QPushButton::clicked, this, [this, sex] { onSexClicked(sex); });
+    }
+
+    QGroupBox* fees = group(panel, QStringLiteral("Players Fees"), 180, 3900, 5235, 1035);
+    feesList = combo(fees, 300, 480, 1695);
+    connect(feesList, &QComboBox::activated, this, &ReportWindow::onFeesListChosen);
+    zeroBalancesBox = new QCheckBox(QStringLiteral("Show 0 Balances"), fees);
+    zeroBalancesBox->setToolTip(QStringLiteral(
+        "If ticked, 0:0 owed balances will be shown, if not ticked, only  monies still owed "
+        "will be displayed."));
+    place(zeroBalancesBox, 2280, 420, 2835, 435);
+    connect(zeroBalancesBox, &QCheckBox::toggled, this, &ReportWindow::onZeroBalancesToggled);
+
+    // The options lie under the sort group's right.
+    optionsPanel = new PrintOptionsPanel(app_, ListPrintOptions::reportFields(),
+                                         {QStringLiteral("Report ReportClick Routine."),
+                                          QStringLiteral("Report ReportRadio Click Routine.")},
+                                         panel);
+    place(optionsPanel, 180, 5100, 5235, 2895);
+    optionsPanel->mayStore = [this] { return playersExist(); };
+    connect(optionsPanel, &PrintOptionsPanel::changed, this, &ReportWindow::buildList);
+    connect(optionsPanel, &PrintOptionsPanel::fontSizeChanged, this,
+            &ReportWindow::onFontSizeChanged);
+
+    QGroupBox* sort = group(panel, QStringLiteral("Sort On"), 180, 5100, 2775, 975);
+    playerSortButton = new QRadioButton(QStringLiteral("Player"), sort);
+    place(playerSortButton, 360, 480, 1215, 255);
+    partnerSortButton = new QRadioButton(QStringLiteral("Partner"), sort);
+    place(partnerSortButton, 1740, 480, 975, 255);
+    playerSortButton->setChecked(true);
+    for (QRadioButton* b : {playerSortButton, partnerSortButton})
+        connect(b, &QRadioButton::clicked, this, &ReportWindow::onSortClicked);
+
+    preview = new ListPreview(app_, panel, QStringLiteral("Report ReportPC Click Routine."));
+    preview->placeButtons(180, 8220, 5175);
+    preview->placePreview(5640, 60, 14055, 9135);
+}
+
+// ---------------------------------------------------------------------------
+// Loading
+
+bool ReportWindow::load() {
+    Globals& g = app_.g;
+    // Each step that fails is told and the load goes on with the next.
+    auto step = [&](const std::function<void()>& body) { app_.guard(kLoadRoutine, body); };
+    const bool wasLoading = g.loading;
+    g.loading = true;
+    step([&] { navBar->showLine(kOwnButton); });
+    step([&] {
+        sex_ = SexChoice::All;
+        showSexChoice();
+    });
+    step([&] {
+        playersList->clear();
+        playersList->addItems(ListTitles::playersListItems());
+        playersList->setMaxVisibleItems(playersList->count());
+        playersList->setCurrentIndex(0);
+        feesList->clear();
+        feesList->addItem(QStringLiteral("Players Fees"));
+        feesList->setCurrentIndex(0);
+    });
+    step([&] { fillEventList(); });
+    step([&] { optionsPanel->showStored(); });
+    step([&] {
+        const QSignalBlocker quiet(playerSortButton);
+        playerSortButton->setChecked(true);
+        preview->setZoom(ListPreview::Zoom::PageWidth);
+    });
+    step([&] { navBar->colour(kOwnButton, g.currentWindowColour, g.panelColour); });
+    g.loading = wasLoading;
+    return true;
+}
+
+void ReportWindow::fillEventList() {
+    const Table& ef = app_.session.entryFees();
+    eventList->clear();
+    for (int e = 1; e <= app_.g.eventCount; ++e)
+        eventList->addItem(
+            ef.text(e, EF::EventNumber) + QStringLiteral("   ") + ef.text(e, EF::EventName), e);
+    eventList->setMaxVisibleItems(eventList->count() > 9 ? 10 : std::max(1, eventList->count()));
+    if (eventList->count() > 0)
+        eventList->setCurrentIndex(0);
+}
+
+void ReportWindow::arrived(WinId from) {
+    // From any window but the player window the preview starts empty; the
+    // choices and the label stay as they were.
+    if (from != WinId::Player)
+        preview->clear();
+}
+
+void ReportWindow::showSexChoice() {
+    for (size_t i = 0; i < sexButtons.size(); ++i)
+        WidgetColours::setBackColour(sexButtons[i], static_cast<size_t>(sex_) == i
+                                                        ? app_.g.buttonOnColour
+                                                        : app_.g.buttonOffColour);
+}
+
+bool ReportWindow::playersExist() const {
+    return app_.session.players().rowCount() > 0;
+}
+
+SortOn ReportWindow::sortOn() const {
+    return playerSortButton->isChecked() ? SortOn::Player : SortOn::Partner;
+}
+
+// ---------------------------------------------------------------------------
+// Choosing a list
+
+void ReportWindow::onEventChosen() {
+    if (app_.g.loading)
+        return;
+    const int event = eventList->currentData().toInt();
+    if (event < 1 || event > Rows::MaxEvents)
+        return;
+    const ListTitles::Heading h = ListTitles::event(app_.session.entryFees(), event);
+    event_ = event;
+    title_ = h.title;
+    listLabel->setText(h.label);
+    kind_ = ListKind::EventEntries;
+    buildList();
+}
+
+void ReportWindow::onPlayersListChosen() {
+    if (app_.g.loading)
+        return;
+    const ListTitles::Heading h = ListTitles::players(playersList->currentIndex(), sex_);
+    title_ = h.title.isEmpty() ? playersList->currentText() : h.title;
+    listLabel->setText(h.label);
+    kind_ = ListKind::Players;
+    buildList();
+}
+
+void ReportWindow::onFeesListChosen() {
+    if (app_.g.loading)
+        return;
+    const ListTitles::Heading h = ListTitles::fees(zeroBalancesBox->isChecked());
+    title_ = h.title;
+    listLabel->setText(h.label);
+    kind_ = ListKind::Fees;
+    buildList();
+}
+
+void ReportWindow::onSexClicked(SexChoice sex) {
+    sex_ = sex;
+    showSexChoice();
+    onPlayersListChosen();
+}
+
+void ReportWindow::onZeroBalancesToggled() {
+    if (app_.g.loading || !playersExist())
+        return;
+    if (kind_ == ListKind::Fees)
+        onFeesListChosen();
+}
+
+void ReportWindow::onSortClicked() {
+    if (app_.g.loading || !playersExist())
+        return;
+    buildList();
+}
+
+void ReportWindow::onFontSizeChanged() {
+    listLabel->setText(QStringLiteral("None"));
+    buildList();
+}
+
+// ---------------------------------------------------------------------------
+// Building
+
+ListContent ReportWindow::listContent() const {
+    const Table& players = app_.session.players();
+    const Table& ef = app_.session.entryFees();
+    const int events = app_.g.eventCount;
+    switch (*kind_) {
+    case ListKind::EventEntries:
+        return EventEntryList::build(players, ef, event_, sortOn());
+    case ListKind::Fees:
+        return FeesList::build(players, zeroBalancesBox->isChecked());
+    case ListKind::Players:
+        break;
+    }
+    switch (playersList->currentIndex()) {
+    case ListTitles::EventsEntered:
+        return PlayerEntryLists::playersEntries(players, ef, events, sex_);
+    case ListTitles::Singles:
+        return PlayerEntryLists::singlesPlayers(players, ef, events, sex_);
+    case ListTitles::Doubles:
+        return PartnerLists::doublesPartners(players, ef, events, sex_, sortOn());
+    case ListTitles::Mixed:
+        return PartnerLists::mixedPartners(players, ef, events, sortOn());
+    default:
+        return {};
+    }
+}
+
+void ReportWindow::buildList() {
+    if (!kind_)
+        return;
+    // Building reads the tables and writes nothing: a failure leaves the
+    // preview empty.
+    try {
+        const ListContent content = listContent();
+        const Table& ef = app_.session.entryFees();
+        ReportPrint::Options options;
+        options.clubName = ef.text(Rows::Settings, EF::ClubName);
+        options.title = title_;
+        options.logoPath =
+            ReportPage::logoPath(app_.programFolder(), ef.text(Rows::Settings, EF::LogoFileName));
+        ListPrintOptions::apply(optionsPanel->choice(), options);
+        preview->showDocument(frame_.print(options, content.steps()));
+    } catch (const std::exception&) {
+        preview->clear();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Navigation bar
+
+void ReportWindow::onNavBarPressed(int index) {
+    app_.quietly([&] {
+        // This window's own button does nothing.
+        if (index == kOwnButton)
+            return;
+        Navigation::act(app_, WinId::Report, index);
+    });
+}

@@ -1,0 +1,259 @@
+#include "platform/PageFlow.h"
+#include "platform/ReportPage.h"
+#include "shell/App.h"
+#include "shell/NavBar.h"
+#include "shell/Windows.h"
+#include "support/TestSupport.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "ui/DropCombo.h"
+#include "ui/WidgetColours.h"
+#include "windows/players/PlayerWindow.h"
+#include "windows/reports/ListPreview.h"
+#include "windows/reports/PrintOptionsPanel.h"
+#include "windows/reports/ReportWindow.h"
+#include "windows/setup/SetupWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace TestSupport;
+
+// The lists window as a director uses it: opened from the bar, a list
+// chosen, the options changed and kept, the list printed.
+class TestReportWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void opensFromTheBarWithAnEmptyPreview();
+    void doublesEventShowsEachPairOnce();
+    void optionsAreKeptOverARestart();
+    void faultyStoredOptionsTakeDefaultsQuietly();
+    void optionBeforeAnyListBuildsNothing();
+    void sexButtonShowsThePlayersList();
+    void feesListOfPlayersOwingPrints();
+    void arrivalFromAnotherWindowEmptiesThePreview();
+
+private:
+    ReportWindow* openLists();
+    std::unique_ptr<Fixture> fx_;
+    PlayerWindow* player_ = nullptr;
+};
+
+namespace {
+
+int shadedCells(const PageDocument& doc) {
+    int n = 0;
+    for (int p = 0; p < doc.pageCount(); ++p)
+        for (const PageBox& b : doc.page(p).boxes)
+            n += b.fill == ReportPage::Shading;
+    return n;
+}
+
+void setOptions(App& app, const QVariant& shading, const QVariant& size, const QVariant& border) {
+    Table& ef = app.session.entryFees();
+    QVERIFY(action(app.session, [&] {
+        ef.set(Rows::Settings, EF::ReportShading, shading);
+        ef.set(Rows::Settings, EF::ReportFontSize, size);
+        ef.set(Rows::Settings, EF::ReportBorders, border);
+    }));
+}
+
+} // namespace
+
+void TestReportWindow::init() {
+    fx_ = std::make_unique<Fixture>();
+    App& app = *fx_->app;
+    defineEvents(app, {{1, "Mens Singles", 0}, {2, "Mens Doubles", 2}, {3, "Mixed", 4}});
+    auto owing = [](PlayerSpec p, double fees, double owes) {
+        p.more.push_back({PD::FeesEntries, fees});
+        p.more.push_back({PD::FeesOwing, owes});
+        return p;
+    };
+    // Adams and Brown name each other; Clark names Adams, who does not name
+    // him back.
+    addPlayers(app, {owing(entrant(1, "Adams", "Al", "A", 0, "Open", {1, 2}, 2), 20, 20),
+                     owing(entrant(2, "Brown", "Bo", "B", 0, "Open", {2}, 1), 10, 0),
+                     owing(entrant(3, "Clark", "Cy", "C", 0, "Open", {2}, 1), 10, -5),
+                     owing(entrant(4, "Dunn", "Di", "D", 1, "Open", {3}), 10, 0)});
+    player_ = loadWindows(*fx_);
+    QVERIFY(player_);
+}
+
+void TestReportWindow::cleanup() {
+    fx_.reset();
+}
+
+ReportWindow* TestReportWindow::openLists() {
+    QPushButton* bar = player_->navBar->button(WinId::Report);
+    if (!bar->isEnabled())
+        return nullptr;
+    QTest::mouseClick(bar, Qt::LeftButton);
+    return qobject_cast<ReportWindow*>(fx_->app->windows().loaded(WinId::Report));
+}
+
+void TestReportWindow::opensFromTheBarWithAnEmptyPreview() {
+    setOptions(*fx_->app, 1, 3, 5);
+    ReportWindow* w = openLists();
+    QVERIFY(w);
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->listLabel->text(), QStringLiteral("None"));
+    QVERIFY(w->preview->document().isEmpty());
+    QVERIFY(!w->listKind());
+    QCOMPARE(WidgetColours::backColour(w->sexButtons[0]), fx_->app->g.buttonOnColour);
+    QCOMPARE(WidgetColours::backColour(w->sexButtons[1]), fx_->app->g.buttonOffColour);
+    QVERIFY(w->playerSortButton->isChecked());
+    QCOMPARE(items(w->eventList).size(), 3);
+    QCOMPARE(items(w->playersList).value(3), QStringLiteral("Players & Partners in Mixed"));
+    QVERIFY(w->optionsPanel->shadingBox->isChecked());
+    QCOMPARE(w->optionsPanel->fontSizeList->currentText(), QStringLiteral("9"));
+    QVERIFY(w->optionsPanel->borderButtons[5]->isChecked());
+    QCOMPARE(WidgetColours::backColour(w->navBar->button(WinId::Report)),
+             fx_->app->g.currentWindowColour);
+}
+
+void TestReportWindow::doublesEventShowsEachPairOnce() {
+    ReportWindow* w = openLists();
+    QVERIFY(w);
+    choose(w->eventList, 1);
+    QCOMPARE(w->listLabel->text(), QStringLiteral("2  Mens Doubles"));
+    const PageDocument& doc = w->preview->document();
+    QVERIFY(doc.find(QStringLiteral("Event Number 2 - Mens Doubles (The \"------\" Means \"To Be "
+                                    "Entered\")")));
+    // The pair once, the one-sided partner on a row of its own.
+    QVERIFY(doc.find(QStringLiteral("Adams\r\n  Brown")));
+    QVERIFY(doc.find(QStringLiteral("Clark\r\n  Adams")));
+    QVERIFY(!doc.find(QStringLiteral("Brown\r\n  Adams")));
+    QVERIFY(doc.find(QStringLiteral("Number of Entries = 2")));
+
+    tick(w->partnerSortButton);
+    const PageDocument& partner = w->preview->document();
+    QVERIFY(partner.find(QStringLiteral("Brown\r\n  Adams")));
+    QVERIFY(partner.find(QStringLiteral("Clark\r\n  Adams")));
+    QVERIFY(!partner.find(QStringLiteral("Adams\r\n  Brown")));
+    QVERIFY(partner.find(QStringLiteral("Number of Entries = 2")));
+    // A pair row is two lines high.
+    const PageText* pair = partner.find(QStringLiteral("Brown\r\n  Adams"));
+    const PageText* heading = partner.find(QStringLiteral("Surname"));
+    QVERIFY(pair->cm.height() >= heading->cm.height() + PageFlow::lineHeight(pair->font) - 1e-6);
+}
+
+void TestReportWindow::optionsAreKeptOverARestart() {
+    ReportWindow* w = openLists();
+    QVERIFY(w);
+    choose(w->eventList, 1);
+    QCOMPARE(shadedCells(w->preview->document()), 0);
+    tick(w->optionsPanel->shadingBox);
+    // The header row and the first pair row, five columns each.
+    QCOMPARE(shadedCells(w->preview->document()), 10);
+    tick(w->optionsPanel->borderButtons[5]);
+    choose(w->optionsPanel->fontSizeList, 5);
+    const PageText* cell = w->preview->document().find(QStringLiteral("Clark\r\n  Adams"));
+    QVERIFY(cell);
+    QCOMPARE(cell->font.points, 12.0);
+    QVERIFY(!w->preview->document().page(0).lines.empty());
+    QVERIFY(fx_->dialogs.messages().empty());
+
+    // The program run again on the file.
+    fx_->app->windows().unload(WinId::Report);
+    fx_->reopen();
+    ReportWindow* again = openLists();
+    QVERIFY(again);
+    QVERIFY(again->optionsPanel->shadingBox->isChecked());
+    QCOMPARE(again->optionsPanel->fontSizeList->currentText(), QStringLiteral("12"));
+    QVERIFY(again->optionsPanel->borderButtons[5]->isChecked());
+}
+
+void TestReportWindow::faultyStoredOptionsTakeDefaultsQuietly() {
+    setOptions(*fx_->app, QVariant(), 9, 7);
+    ReportWindow* w = openLists();
+    QVERIFY(w);
+    QVERIFY(fx_->dialogs.messages().empty());
+    QVERIFY(!w->optionsPanel->shadingBox->isChecked());
+    QCOMPARE(w->optionsPanel->fontSizeList->currentText(), QStringLiteral("6"));
+    QVERIFY(w->optionsPanel->borderButtons[0]->isChecked());
+    const Table& ef = fx_->app->session.entryFees();
+    QCOMPARE(ef.value(Rows::Settings, EF::ReportShading).toInt(), 0);
+    QVERIFY(!ef.isEmpty(Rows::Settings, EF::ReportShading));
+    QCOMPARE(ef.toInt(Rows::Settings, EF::ReportBorders), 0);
+    QCOMPARE(ef.toInt(Rows::Settings, EF::ReportFontSize), 0);
+}
+
+void TestReportWindow::optionBeforeAnyListBuildsNothing() {
+    ReportWindow* w = openLists();
+    QVERIFY(w);
+    tick(w->optionsPanel->shadingBox);
+    tick(w->partnerSortButton);
+    choose(w->optionsPanel->fontSizeList, 2);
+    QVERIFY(w->preview->document().isEmpty());
+    const Table& ef = fx_->app->session.entryFees();
+    QCOMPARE(ef.toInt(Rows::Settings, EF::ReportShading), 1);
+    QCOMPARE(ef.toInt(Rows::Settings, EF::ReportFontSize), 2);
+}
+
+void TestReportWindow::sexButtonShowsThePlayersList() {
+    ReportWindow* w = openLists();
+    QVERIFY(w);
+    choose(w->eventList, 0);
+    QTest::mouseClick(w->sexButtons[2], Qt::LeftButton);
+    QCOMPARE(w->listKind(), ReportWindow::ListKind::Players);
+    QCOMPARE(w->listLabel->text(), QStringLiteral("Players in Events Entered\nWomen Only"));
+    QCOMPARE(WidgetColours::backColour(w->sexButtons[2]), fx_->app->g.buttonOnColour);
+    QCOMPARE(WidgetColours::backColour(w->sexButtons[0]), fx_->app->g.buttonOffColour);
+    const PageDocument& doc = w->preview->document();
+    QVERIFY(doc.find(QStringLiteral("Dunn")));
+    QVERIFY(!doc.find(QStringLiteral("Adams")));
+    QVERIFY(doc.find(QStringLiteral("Total Number of Players = 1")));
+    QVERIFY(doc.find(QStringLiteral("Total Number of Entries = 0.5")));
+}
+
+void TestReportWindow::feesListOfPlayersOwingPrints() {
+    ReportWindow* w = openLists();
+    QVERIFY(w);
+    choose(w->feesList, 0);
+    QCOMPARE(w->listKind(), ReportWindow::ListKind::Fees);
+    const PageDocument& doc = w->preview->document();
+    QVERIFY(doc.find(QStringLiteral("Players Fees  (Monies Still Owed)")));
+    QVERIFY(doc.find(QStringLiteral("Adams")));
+    QVERIFY(doc.find(QStringLiteral("$ -5.00")));
+    QVERIFY(!doc.find(QStringLiteral("Brown")));
+    QVERIFY(doc.find(QStringLiteral("$ 15.00"))); // owing over every player
+
+    tick(w->zeroBalancesBox);
+    QVERIFY(w->preview->document().find(QStringLiteral("Players Fees  (All Balances)")));
+    QVERIFY(w->preview->document().find(QStringLiteral("Brown")));
+    QCOMPARE(w->listLabel->text(), QStringLiteral("Players Fees\nAll Balances"));
+
+    QTest::mouseClick(w->preview->printButton, Qt::LeftButton);
+    QCOMPARE(fx_->printed.size(), size_t(1));
+    QVERIFY(fx_->printed[0].find(QStringLiteral("Brown")));
+    QVERIFY(fx_->dialogs.messages().empty());
+}
+
+void TestReportWindow::arrivalFromAnotherWindowEmptiesThePreview() {
+    ReportWindow* w = openLists();
+    QVERIFY(w);
+    choose(w->feesList, 0);
+    QVERIFY(!w->preview->document().isEmpty());
+    // To the player window and back: the list stays.
+    QTest::mouseClick(w->navBar->button(WinId::Player), Qt::LeftButton);
+    QTest::mouseClick(player_->navBar->button(WinId::Report), Qt::LeftButton);
+    QVERIFY(!w->preview->document().isEmpty());
+    // To the set-up window and back: the preview is empty, the label stays.
+    QTest::mouseClick(w->navBar->button(WinId::Setup), Qt::LeftButton);
+    SetupWindow* setup = setupWindow(*fx_->app);
+    QVERIFY(setup);
+    finishSetupLoad(setup);
+    QTest::mouseClick(setup->navBar->button(WinId::Report), Qt::LeftButton);
+    QVERIFY(w->isVisible());
+    QVERIFY(w->preview->document().isEmpty());
+    QCOMPARE(w->listLabel->text(), QStringLiteral("Players Fees\nMonies Still Owed"));
+}
+
+QTEST_MAIN(TestReportWindow)
+#include "tst_reportwindow.moc"
