@@ -1,13 +1,11 @@
 #pragma once
 
-#include "platform/PageDocument.h"
+#include "ui/PagePreview.h"
 
 #include <QObject>
 #include <QString>
 
 class App;
-class QPrintPreviewWidget;
-class QPrinter;
 class QPushButton;
 class QWidget;
 
@@ -29,24 +27,20 @@ public:
     void showDocument(PageDocument document);
     // Empties the preview.
     void clear();
-    const PageDocument& document() const { return document_; }
+    const PageDocument& document() const { return page->document(); }
 
-    enum class Zoom { WholePage, PageWidth };
-    Zoom zoom() const { return zoom_; }
+    using Zoom = PagePreview::Zoom;
+    Zoom zoom() const { return page->zoom(); }
     void setZoom(Zoom zoom);
 
     void onPrintClicked();
 
-    QPrintPreviewWidget* preview = nullptr;
+    PagePreview* page = nullptr;
     QPushButton* wholePageButton = nullptr;
     QPushButton* pageWidthButton = nullptr;
     QPushButton* printButton = nullptr;
 
 private:
-    void paintPages(QPrinter* printer);
-
     App& app_;
     QString printRoutine_;
-    PageDocument document_;
-    Zoom zoom_ = Zoom::PageWidth;
 };
