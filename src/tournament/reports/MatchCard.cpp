@@ -135,37 +135,34 @@ struct Heading {
     QString courtLine;
 };
 
-void knockoutHeading(PageFlow& flow, const Heading& h) {
-    const PageFont blank3 = ReportPage::font(3, true);
-    flow.paragraph(QString(), blank3);
-    flow.paragraph(QString(), blank3);
-    const PageFont line = ReportPage::font(9, true);
-    PageFont matchFont = line;
-    matchFont.underline = true;
-    flow.paragraph(h.eventLine, line, Qt::AlignHCenter);
-    flow.paragraph(QString(), ReportPage::font(4, true));
-    flow.paragraph(h.gameSetLine, line, Qt::AlignHCenter);
-    flow.paragraph(QString(), blank3);
-    flow.paragraph(h.matchLine, matchFont, Qt::AlignHCenter);
-    flow.paragraph(QString(), blank3);
-    flow.paragraph(h.courtLine, line, Qt::AlignHCenter);
-    flow.paragraph(QString(), ReportPage::font(2));
-}
+// The sizes of the heading's lines and of the blank lines between them.
+struct HeadingSizes {
+    std::vector<qreal> lead; // blank lines under the club's name
+    qreal line = 0;
+    qreal afterEvent = 0;
+    qreal between = 0;
+    qreal end = 0;
+};
+const HeadingSizes KnockoutSizes{{3, 3}, 9, 4, 3, 2};
+const HeadingSizes RoundRobinSizes{{6}, 10, 6, 6, 6};
 
-void roundRobinHeading(PageFlow& flow, const Heading& h) {
-    const PageFont blank = ReportPage::font(6, true);
-    const PageFont line = ReportPage::font(10, true);
+// The event, game-set, match and court lines, centred and bold; the match
+// line in the heading style as well.
+void printHeading(PageFlow& flow, const Heading& h, const HeadingSizes& sizes) {
+    for (qreal points : sizes.lead)
+        flow.paragraph(QString(), ReportPage::font(points, true));
+    const PageFont line = ReportPage::font(sizes.line, true);
     PageFont matchFont = line;
     matchFont.underline = true;
-    flow.paragraph(QString(), blank);
+    const PageFont between = ReportPage::font(sizes.between, true);
     flow.paragraph(h.eventLine, line, Qt::AlignHCenter);
-    flow.paragraph(QString(), blank);
+    flow.paragraph(QString(), ReportPage::font(sizes.afterEvent, true));
     flow.paragraph(h.gameSetLine, line, Qt::AlignHCenter);
-    flow.paragraph(QString(), blank);
+    flow.paragraph(QString(), between);
     flow.paragraph(h.matchLine, matchFont, Qt::AlignHCenter);
-    flow.paragraph(QString(), blank);
+    flow.paragraph(QString(), between);
     flow.paragraph(h.courtLine, line, Qt::AlignHCenter);
-    flow.paragraph(QString(), ReportPage::font(6));
+    flow.paragraph(QString(), ReportPage::font(sizes.end));
 }
 
 } // namespace
@@ -279,7 +276,7 @@ PageDocument knockout(const Table& events, const Table& entryFees, const CourtCa
     PageDocument doc;
     PageFlow flow(doc, margins());
     ReportPage::begin(flow, printing.logoPath, logoLeftsOf(doc, kind), h.clubName, 12);
-    knockoutHeading(flow, h);
+    printHeading(flow, h, KnockoutSizes);
     for (const Box& box : koBracket(events, call))
         flow.textBox(box.cm, box.text, ReportPage::font(box.points),
                      Qt::AlignLeft | Qt::AlignVCenter,
@@ -311,7 +308,7 @@ PageDocument roundRobin(const Table& events, const Table& entryFees, const Table
     PageDocument doc;
     PageFlow flow(doc, margins());
     ReportPage::begin(flow, printing.logoPath, logoLeftsOf(doc, kind), h.clubName, 12);
-    roundRobinHeading(flow, h);
+    printHeading(flow, h, RoundRobinSizes);
 
     const RrSheetPrint::Sizes sizes = RrSheetPrint::matchCardSizes();
     RrSheetPrint::table(flow, m.sheet, sheet.content, sizes);

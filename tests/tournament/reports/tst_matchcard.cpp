@@ -28,12 +28,10 @@ private slots:
     void knockoutCardOf16();
     void knockoutCardOf64_data();
     void knockoutCardOf64();
-    void knockoutGameSetLine_data();
-    void knockoutGameSetLine();
+    void gameSetLine_data();
+    void gameSetLine();
     void roundRobinCard();
     void roundRobinPairs();
-    void roundRobinGameSetLine_data();
-    void roundRobinGameSetLine();
     void aSheetCodeOfNoSizePrintsTheHeadingAlone();
 
 private:
@@ -308,37 +306,60 @@ void TestMatchCard::knockoutCardOf64() {
     QCOMPARE(texts, shadedTexts);
 }
 
-void TestMatchCard::knockoutGameSetLine_data() {
+void TestMatchCard::gameSetLine_data() {
+    QTest::addColumn<bool>("knockout");
     QTest::addColumn<int>("format");
     QTest::addColumn<QString>("line");
-    QTest::newRow("6 game set") << 0 << "6  Game Set   Tie Break @   5  ALL";
-    QTest::newRow("8 game set") << 1 << "8  Game Set   Tie Break @   7  ALL";
-    QTest::newRow("10 game set") << 2 << "10  Game Set   Tie Break @   9  ALL";
-    QTest::newRow("best of 3") << 3 << "6  Game Sets,  Best of 3 Sets   Tie Break @   5  ALL";
-    QTest::newRow("best of 5") << 4 << "6  Game Sets,  Best of 5 Sets   Tie Break @   5  ALL";
-    QTest::newRow("6 best of games") << 5 << "6  Best of Games Set";
-    QTest::newRow("7 best of games") << 6 << "7  Best of Games Set";
-    QTest::newRow("8 best of games") << 7 << "8  Best of Games Set";
-    QTest::newRow("9 best of games") << 8 << "9  Best of Games Set";
-    QTest::newRow("10 best of games") << 9 << "10  Best of Games Set";
+    QTest::newRow("ko 6 game set") << true << 0 << "6  Game Set   Tie Break @   5  ALL";
+    QTest::newRow("ko 8 game set") << true << 1 << "8  Game Set   Tie Break @   7  ALL";
+    QTest::newRow("ko 10 game set") << true << 2 << "10  Game Set   Tie Break @   9  ALL";
+    QTest::newRow("ko best of 3") << true << 3
+                                  << "6  Game Sets,  Best of 3 Sets   Tie Break @   5  ALL";
+    QTest::newRow("ko best of 5") << true << 4
+                                  << "6  Game Sets,  Best of 5 Sets   Tie Break @   5  ALL";
+    QTest::newRow("ko 6 best of games") << true << 5 << "6  Best of Games Set";
+    QTest::newRow("ko 7 best of games") << true << 6 << "7  Best of Games Set";
+    QTest::newRow("ko 8 best of games") << true << 7 << "8  Best of Games Set";
+    QTest::newRow("ko 9 best of games") << true << 8 << "9  Best of Games Set";
+    QTest::newRow("ko 10 best of games") << true << 9 << "10  Best of Games Set";
+    QTest::newRow("rr 6 game set") << false << 0 << "6  Game Set   Tie Break @  5  ALL";
+    QTest::newRow("rr 8 game set") << false << 1 << "8  Game Set   Tie Break @  7  ALL";
+    QTest::newRow("rr 10 game set") << false << 2 << "10  Game Set   Tie Break @  9  ALL";
+    QTest::newRow("rr best of 3") << false << 3
+                                  << "6  Game Sets, Best of 3 Sets   Tie Break @  5  ALL";
+    QTest::newRow("rr best of 5") << false << 4
+                                  << "6  Game Sets, Best of 5 Sets   Tie Break @  5  ALL";
+    QTest::newRow("rr 6 best of games") << false << 5 << "6  Best of Games Set   No Tie Break";
+    QTest::newRow("rr 10 best of games") << false << 9 << "10  Best of Games Set   No Tie Break";
 }
 
-void TestMatchCard::knockoutGameSetLine() {
+// The heading's game-set line by the event's round format; then with the
+// draw's or sheet's own games of a set.
+void TestMatchCard::gameSetLine() {
+    QFETCH(bool, knockout);
     QFETCH(int, format);
     QFETCH(QString, line);
+    const int event = knockout ? 2 : 3;
     QVERIFY(action(session(), [&] {
-        session().entryFees().set(Rows::eventRow(2), EF::EventRoundFormat, format);
+        session().entryFees().set(Rows::eventRow(event), EF::EventRoundFormat, format);
     }));
-    const PageDocument doc =
-        koCard(koCall(2, 800, CourtCalls::Slot::Now, 1), CourtCalls::courtItem(1));
-    QCOMPARE(heading(doc, 3).value(2), line);
-    // The draw's own games of a set, when it has them, and its tie-break.
-    QVERIFY(action(session(), [&] { events().set(Rows::koBlockRow(2), EV::KoGameSet, 4); }));
-    const QString own = koCard(koCall(2, 800, CourtCalls::Slot::Now, 1), CourtCalls::courtItem(1))
-                            .textsInReadingOrder(0)[2]
-                            ->text;
+    auto card = [&] {
+        return knockout
+                   ? koCard(koCall(2, 800, CourtCalls::Slot::Now, 1), CourtCalls::courtItem(1))
+                   : rrCard({{3, 2, 1, 2}, CourtCalls::Slot::Next, 3}, CourtCalls::courtItem(3));
+    };
+    QCOMPARE(heading(card(), 3).value(2), line);
+    QVERIFY(action(session(), [&] {
+        if (knockout)
+            events().set(Rows::koBlockRow(2), EV::KoGameSet, 4);
+        else
+            events().set(Rows::rrSheetRow(3, 2), EV::RrSheetGameSet, 4);
+    }));
+    const QString own = heading(card(), 3).value(2);
     QVERIFY(own.startsWith(QStringLiteral("4  ")));
-    QCOMPARE(own.contains(QStringLiteral("@   3  ALL")), format <= 4);
+    QCOMPARE(own.contains(QStringLiteral("@   3  ALL")) ||
+                 own.contains(QStringLiteral("@  3  ALL")),
+             format <= 4);
 }
 
 // A match of a sheet with a match played: the heading, the sheet's table at
@@ -406,28 +427,6 @@ void TestMatchCard::roundRobinPairs() {
     QVERIFY(doc.find(QStringLiteral("Sue  Front2\nKim  Back2")));
     QVERIFY(doc.find(QStringLiteral("This Match")));
     QVERIFY(!doc.find(QStringLiteral("Played")));
-}
-
-void TestMatchCard::roundRobinGameSetLine_data() {
-    QTest::addColumn<int>("format");
-    QTest::addColumn<QString>("line");
-    QTest::newRow("6 game set") << 0 << "6  Game Set   Tie Break @  5  ALL";
-    QTest::newRow("8 game set") << 1 << "8  Game Set   Tie Break @  7  ALL";
-    QTest::newRow("10 game set") << 2 << "10  Game Set   Tie Break @  9  ALL";
-    QTest::newRow("best of 3") << 3 << "6  Game Sets, Best of 3 Sets   Tie Break @  5  ALL";
-    QTest::newRow("best of 5") << 4 << "6  Game Sets, Best of 5 Sets   Tie Break @  5  ALL";
-    QTest::newRow("6 best of games") << 5 << "6  Best of Games Set   No Tie Break";
-    QTest::newRow("10 best of games") << 9 << "10  Best of Games Set   No Tie Break";
-}
-
-void TestMatchCard::roundRobinGameSetLine() {
-    QFETCH(int, format);
-    QFETCH(QString, line);
-    QVERIFY(action(session(), [&] {
-        session().entryFees().set(Rows::eventRow(3), EF::EventRoundFormat, format);
-    }));
-    const RrCalls::RrCall call{{3, 2, 1, 2}, CourtCalls::Slot::Next, 3};
-    QCOMPARE(heading(rrCard(call, CourtCalls::courtItem(3)), 3).value(2), line);
 }
 
 void TestMatchCard::aSheetCodeOfNoSizePrintsTheHeadingAlone() {
