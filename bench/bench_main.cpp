@@ -1,6 +1,7 @@
 // Figures of the program's hot paths on a large tournament. Each is printed as
 // "name: value ms", the median of several runs.
 #include "LargeTournament.h"
+#include "MatchCardBench.h"
 
 #include "app/MainWindow.h"
 #include "app/WindowFactories.h"
@@ -1079,6 +1080,9 @@ int runScale(int players) {
             return 1;
         }
     }
+
+    if (benchMatchCards(windowApp.session, FullDrawEvent, medianMs, report) != 0)
+        return 1;
 
     // Opening a copy of the tournament and returning to the default file.
     const QString copy = QDir(folder.path()).filePath(QStringLiteral("Copy.mdb"));
