@@ -3,6 +3,7 @@
 #include "BoardBench.h"
 #include "LargeTournament.h"
 #include "ListsBench.h"
+#include "MatchCardBench.h"
 #include "SchedulePrintBench.h"
 
 #include "app/MainWindow.h"
@@ -1102,6 +1103,9 @@ int runScale(int players) {
             return 1;
         }
     }
+
+    if (benchMatchCards(windowApp.session, FullDrawEvent, medianMs, report) != 0)
+        return 1;
 
     // Opening a copy of the tournament and returning to the default file.
     const QString copy = QDir(folder.path()).filePath(QStringLiteral("Copy.mdb"));

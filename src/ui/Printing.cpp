@@ -22,3 +22,8 @@ bool Printing::print(const PageDocument& document, Dialogs& dialogs, const QStri
     // No transaction: printing writes nothing.
     return ErrorGuard::run(nullptr, dialogs, routine, [&] { sendPages(document); });
 }
+
+bool Printing::print(const std::function<PageDocument()>& build, Dialogs& dialogs,
+                     const QString& routine) const {
+    return ErrorGuard::run(nullptr, dialogs, routine, [&] { sendPages(build()); });
+}

@@ -21,4 +21,8 @@ public:
     // in the "Application Error" box with the error's description and the
     // routine's text; true only when the pages went to the printer.
     bool print(const PageDocument& document, Dialogs& dialogs, const QString& routine) const;
+    // Builds the document and prints it: a failure of either is told once,
+    // as above.
+    bool print(const std::function<PageDocument()>& build, Dialogs& dialogs,
+               const QString& routine) const;
 };

@@ -4,6 +4,7 @@
 #include "windows/draws/DrawsWindow.h"
 
 #include "platform/Cell.h"
+#include "platform/ReportPage.h"
 #include "platform/Units.h"
 #include "shell/App.h"
 #include "shell/NavBar.h"
@@ -358,10 +359,15 @@ void DrawsWindow::onPreviewPressed() {
             return;
         }
         b->setText(QStringLiteral("Close"));
-        std::vector<QStringList> rows;
+        const Session& s = app_.session;
+        FinderPreview::Listing listing;
+        listing.clubName = s.entryFees().text(Rows::Settings, EF::ClubName);
+        listing.logoPath = ReportPage::logoPath(app_.programFolder(), app_.g.logoFile);
+        listing.categories = chooserPanel->categories();
         for (int i = 0; i < finderPanel->count(); ++i)
-            rows.push_back(finderPanel->row(i));
-        previewFrame->showDocument(FinderPreview::compose(rows));
+            listing.rows.push_back(finderPanel->row(i));
+        previewFrame->showDocument(
+            FinderPreview::compose(listing, s.players(), s.entryFees(), s.events()));
     });
 }
 

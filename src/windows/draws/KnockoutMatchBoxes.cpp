@@ -1,12 +1,15 @@
 #include "windows/draws/KnockoutMatchBoxes.h"
 
+#include "platform/ReportPage.h"
 #include "platform/Units.h"
 #include "shell/App.h"
 #include "tournament/draws/GameSet.h"
+#include "tournament/draws/StatusColours.h"
 #include "tournament/matches/CourtMark.h"
 #include "tournament/matches/KoEntryMoves.h"
 #include "tournament/matches/KoResultCommit.h"
 #include "tournament/matches/KoResultDeletion.h"
+#include "tournament/reports/MatchCard.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/FormLayout.h"
@@ -424,6 +427,16 @@ bool KnockoutMatchBoxes::commitResult(const PendingResult& result) {
 }
 
 // ---------------------------------------------------------------------------
-// Seams
+// The match card
 
-void KnockoutMatchBoxes::printMatchCard(const CourtCalls::KoCall&, const QString&) {}
+void KnockoutMatchBoxes::printMatchCard(const CourtCalls::KoCall& call, const QString& courtItem) {
+    MatchCard::Printing printing;
+    printing.logoPath = ReportPage::logoPath(app_.programFolder(), app_.g.logoFile);
+    printing.courtItem = courtItem;
+    // The bracket's other boxes in the colour they have on the screen.
+    printing.boxShading = Units::bgrFromColour(Units::colourFromBgr(StatusColours::NormalBack));
+    const Session& s = app_.session;
+    app_.printing.print(
+        [&] { return MatchCard::knockout(s.events(), s.entryFees(), call, printing); },
+        app_.dialogs(), QStringLiteral("Draws Shed Click Routine."));
+}

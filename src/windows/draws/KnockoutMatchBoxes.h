@@ -92,9 +92,9 @@ private:
     // were).
     bool commitResult(const PendingResult& result);
 
-    // Seams: work that comes with later parts of the draws.
     // Prints the match card of a call just made, naming the court by the
-    // court list's item.
+    // court list's item; a card that cannot be printed is told once and
+    // leaves the call made.
     void printMatchCard(const CourtCalls::KoCall& call, const QString& courtItem);
 
     App& app_;

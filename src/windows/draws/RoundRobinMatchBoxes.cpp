@@ -1,11 +1,13 @@
 #include "windows/draws/RoundRobinMatchBoxes.h"
 
+#include "platform/ReportPage.h"
 #include "shell/App.h"
 #include "tournament/draws/GameSet.h"
 #include "tournament/draws/RrMatchOrder.h"
 #include "tournament/draws/RrSheetFill.h"
 #include "tournament/draws/RrSheetStatus.h"
 #include "tournament/players/PlayerIndex.h"
+#include "tournament/reports/MatchCard.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/FormLayout.h"
@@ -235,6 +237,16 @@ void RoundRobinMatchBoxes::onNameDropped(int sheet, int position, QPoint globalP
 }
 
 // ---------------------------------------------------------------------------
-// Seams
+// The match card
 
-void RoundRobinMatchBoxes::printMatchCard(const RrCalls::RrCall&, const QString&) {}
+void RoundRobinMatchBoxes::printMatchCard(const RrCalls::RrCall& call, const QString& courtItem) {
+    MatchCard::Printing printing;
+    printing.logoPath = ReportPage::logoPath(app_.programFolder(), app_.g.logoFile);
+    printing.courtItem = courtItem;
+    const Session& s = app_.session;
+    app_.printing.print(
+        [&] {
+            return MatchCard::roundRobin(s.events(), s.entryFees(), s.players(), call, printing);
+        },
+        app_.dialogs(), QStringLiteral("Draws Shed Click Routine."));
+}

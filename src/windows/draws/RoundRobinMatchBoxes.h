@@ -59,8 +59,9 @@ private:
     // all-events board unloaded, and the sheets shown again.
     void finishCall();
 
-    // Seam: prints the match card of a call just made, naming the court by
-    // the court list's item (with the sheets' printing).
+    // Prints the match card of a call just made, naming the court by the
+    // court list's item; a card that cannot be printed is told once and
+    // leaves the call made.
     void printMatchCard(const RrCalls::RrCall& call, const QString& courtItem);
 
     App& app_;

@@ -61,6 +61,7 @@ private slots:
     void gameSetBoxLeftEmptyShowsTheDefault();
     void previewOpensAndCloses();
     void printingClosesThePreview();
+    void previewShowsTheEntriesOfTheTickedCategories();
     void barButtonOpensAndRecolours();
     void interfaceLoadsTheWindowBehind();
     void firstRecordMakesTheWindowBehind();
@@ -781,6 +782,52 @@ void TestDrawsWindow::printingClosesThePreview() {
     const QStringList errors = titles(fx.dialogs, "Application Error");
     QCOMPARE(errors.size(), 1);
     QVERIFY(errors[0].endsWith(QStringLiteral("Draws PushButton3 Click Routine.")));
+    QVERIFY(w->previewFrame->isHidden());
+}
+
+// Two categories ticked: each listed player's entries in them, with the
+// round-robin sheet holding the player (a mixed pair found by its partner
+// too); the list as previewed is what the print button prints.
+void TestDrawsWindow::previewShowsTheEntriesOfTheTickedCategories() {
+    Fixture fx;
+    twelveEvents(fx, false);
+    fx.app->session.entryFees().set(Rows::Settings, EF::ClubName,
+                                    QStringLiteral("Riverside Tennis Club"));
+    PlayerSpec able = idle("Able", "Ann", 1, 2, {});
+    able.number = 5;
+    PlayerSpec dunn = idle("Dunn", "Dan", 0, 10, {});
+    dunn.number = 11;
+    addPlayers(*fx.app, {able, dunn});
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    // Women's singles and mixed doubles ticked, the others not.
+    for (int k = 0; k < 5; ++k) {
+        QAbstractButton* box = w->chooserPanel->categoryBoxes[static_cast<size_t>(k)];
+        if (box->isChecked() != (k == 1 || k == 4))
+            tick(box);
+    }
+    QCOMPARE(w->finderPanel->count(), 2);
+    QTest::mouseClick(w->finderPanel->previewButton, Qt::LeftButton);
+    QVERIFY(w->previewFrame->isVisible());
+    const PageDocument doc = w->previewFrame->document();
+    QVERIFY(doc.find(QStringLiteral("Riverside Tennis Club")));
+    QVERIFY(doc.find(FinderPreview::Explanation));
+    QVERIFY(doc.find(QStringLiteral("Ev-Sh")));
+    const PageText* ann = doc.find(QStringLiteral("Able"));
+    const PageText* annEntry = doc.find(QStringLiteral("2 -- 2"));
+    QVERIFY(ann && annEntry);
+    QCOMPARE(annEntry->cm.top(), ann->cm.top());
+    const PageText* dan = doc.find(QStringLiteral("Dunn"));
+    const PageText* danEntry = doc.find(QStringLiteral("10 -- 1"));
+    QVERIFY(dan && danEntry);
+    QCOMPARE(danEntry->cm.top(), dan->cm.top());
+    // Its first entry slot's column, right of the time.
+    QVERIFY(danEntry->cm.left() > 9.75 && danEntry->cm.right() < 11.25);
+    QTest::mouseClick(w->previewFrame->printButton, Qt::LeftButton);
+    QCOMPARE(fx.printed.size(), size_t(1));
+    QVERIFY(fx.printed[0].find(QStringLiteral("10 -- 1")));
     QVERIFY(w->previewFrame->isHidden());
 }
 

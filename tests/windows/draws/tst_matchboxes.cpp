@@ -22,6 +22,7 @@
 #include "windows/draws/KnockoutMatchBoxes.h"
 #include "windows/draws/KnockoutSheetView.h"
 #include "windows/draws/PlayerFinderPanel.h"
+#include "windows/draws/PreviewFrame.h"
 #include "windows/draws/ResultPanel.h"
 
 #include <QApplication>
@@ -74,6 +75,8 @@ private slots:
     void aFailedCommitLeavesEverythingAsItWas();
     void informationPanelShowsAndHides();
     void printingTheKnockoutSheet();
+    void printingTheMatchCard();
+    void aCardThatCannotBePrintedLeavesTheCall();
 
 private:
     App& app() { return *fx_->app; }
@@ -257,6 +260,12 @@ void TestMatchBoxes::callingNowAndNextOntoFreeCourts() {
     QVERIFY(panel->isHidden());
     QVERIFY(sheet()->selection().empty());
     QVERIFY(!courtsWindow(app()));
+    // "Shedule Match Only" prints nothing; the card names the court chosen.
+    QCOMPARE(fx_->printed.size(), size_t(printCard ? 1 : 0));
+    if (printCard)
+        QVERIFY(fx_->printed[0].find(
+            (next ? QStringLiteral("NEXT ON   ") : QStringLiteral("NOW ON   ")) +
+            QStringLiteral("Court No  3")));
     const QString code = next ? QStringLiteral("001003") : QStringLiteral("101003");
     QCOMPARE(storedPlayerCell(*fx_, 3, PD::PlayerStatus).toString(), code);
     QCOMPARE(storedPlayerCell(*fx_, 4, PD::PlayerStatus).toString(), code);
@@ -974,6 +983,65 @@ void TestMatchBoxes::printingTheKnockoutSheet() {
     QCOMPARE(titles(fx_->dialogs), QStringList{"Application Error"});
     QCOMPARE(fx_->dialogs.messages()[0].text,
              QStringLiteral("No printer is installed.\nDraws KoPrint Click Routine."));
+}
+
+// "Shedule Match, Print Match Card and Exit" with the idle players' preview
+// open: the call is made, then its card printed on its own, with the match
+// marked and the court named; the preview keeps its list.
+void TestMatchBoxes::printingTheMatchCard() {
+    courts().set(Rows::Settings, EF::ClubName, QStringLiteral("Riverside Tennis Club"));
+    w_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w_));
+    QTest::mouseClick(w_->finderPanel->previewButton, Qt::LeftButton);
+    QVERIFY(w_->previewFrame->isVisible());
+    const int listPages = w_->previewFrame->document().pageCount();
+    QVERIFY(w_->previewFrame->document().find(QStringLiteral("Surname")));
+
+    menuChooses(&CallMenu::nowAction);
+    click(816, Qt::RightButton);
+    CallPanel* panel = boxes()->callPanel;
+    QVERIFY(!panel->isHidden());
+    choose(panel->courtList, panel->courtList->findText(QStringLiteral("Court No  6")));
+    QTest::mouseClick(panel->printAndCallButton, Qt::LeftButton);
+
+    QVERIFY(titles(fx_->dialogs).isEmpty());
+    QCOMPARE(status(5), QStringLiteral("101006"));
+    QCOMPARE(fx_->printed.size(), size_t(1));
+    const PageDocument& card = fx_->printed[0];
+    QCOMPARE(card.pageCount(), 1);
+    QVERIFY(card.find(QStringLiteral("Riverside Tennis Club")));
+    QVERIFY(card.find(QStringLiteral("Event No. 1,  Complete Draw,  Mens Open")));
+    QVERIFY(card.find(QStringLiteral("Match >>  Al  Man5     V     Al  Man6")));
+    QVERIFY(card.find(QStringLiteral("NOW ON   Court No  6")));
+    QVERIFY(card.find(QStringLiteral(">> Now on Court No. 6")));
+    int shaded = 0;
+    for (const PageBox& b : card.page(0).boxes)
+        shaded += b.fill == 0xD2D2D2;
+    QCOMPARE(shaded, 3);
+    // The preview still shows the list.
+    QVERIFY(w_->previewFrame->isVisible());
+    QCOMPARE(w_->previewFrame->document().pageCount(), listPages);
+    QVERIFY(w_->previewFrame->document().find(QStringLiteral("Surname")));
+    QVERIFY(!w_->previewFrame->document().find(QStringLiteral("NOW ON   Court No  6")));
+}
+
+// No printer: the call stands and the failure is told once.
+void TestMatchBoxes::aCardThatCannotBePrintedLeavesTheCall() {
+    app().printing.sendPages = [](const PageDocument&) {
+        throw std::runtime_error("No printer is installed.");
+    };
+    menuChooses(&CallMenu::nextAction);
+    click(808, Qt::RightButton);
+    CallPanel* panel = boxes()->callPanel;
+    choose(panel->courtList, panel->courtList->findText(QStringLiteral("Court No  2")));
+    QTest::mouseClick(panel->printAndCallButton, Qt::LeftButton);
+    QCOMPARE(titles(fx_->dialogs), QStringList{"Application Error"});
+    QCOMPARE(fx_->dialogs.messages()[0].text,
+             QStringLiteral("No printer is installed.\nDraws Shed Click Routine."));
+    QVERIFY(panel->isHidden());
+    QCOMPARE(storedPlayerCell(*fx_, 3, PD::PlayerStatus).toString(), QStringLiteral("001002"));
+    QCOMPARE(events().text(Rows::koLineRow(1, 8), 47), QStringLiteral(">> Next on Court No. 2"));
+    QCOMPARE(boxText(808), QStringLiteral(">> Next on Court No. 2"));
 }
 
 QTEST_MAIN(TestMatchBoxes)

@@ -53,6 +53,7 @@ private slots:
     void theCallPanelsGameSetLine();
     void cancelResultEntry();
     void printingANamesSheet();
+    void printingAMatchCard();
     void draggingNames();
     void aSheetAlone();
     void playersAbove999();
@@ -557,6 +558,49 @@ void TestRrSheets::printingANamesSheet() {
     // The sheet's adding and deleting still wait for the late changes.
     QVERIFY(!sheet(2)->buttons->addEntryButton->isEnabled());
     QVERIFY(titles().isEmpty());
+}
+
+// "Shedule Match, Print Match Card and Exit" on a sheet with a match played:
+// the call is made, then its card printed with the sheet, the match marked
+// "This Match"; "Shedule Match Only" prints nothing.
+void TestRrSheets::printingAMatchCard() {
+    courts().set(Rows::Settings, EF::ClubName, QStringLiteral("Riverside Tennis Club"));
+    type(1, 1, 3, QStringLiteral("6"));
+    type(1, 2, 2, QStringLiteral("3"));
+    callMatch(2, 1, true, 1);
+    QVERIFY(fx_->printed.empty());
+    QCOMPARE(status(6), QStringLiteral("001001"));
+
+    const QString called = sheet(1)->orderOfPlay->box(2)->text();
+    QCOMPARE(called, QStringLiteral("3 v 4"));
+    menuChooses(&CallMenu::nowAction);
+    pressBox(1, 2, Qt::RightButton);
+    CallPanel* panel = boxes()->callPanel;
+    choose(panel->courtList, panel->courtList->findData(4));
+    QTest::mouseClick(panel->printAndCallButton, Qt::LeftButton);
+    QVERIFY(titles().isEmpty());
+    QCOMPARE(status(3), QStringLiteral("101004"));
+    QCOMPARE(fx_->printed.size(), size_t(1));
+    const PageDocument& card = fx_->printed[0];
+    QVERIFY(!card.landscape());
+    QVERIFY(card.find(QStringLiteral("Riverside Tennis Club")));
+    QVERIFY(card.find(sheet(1)->titleLabel->text() + QStringLiteral("   ") +
+                      sheet(1)->eventNameLabel->text()));
+    QVERIFY(card.find(QStringLiteral("6  Game Set   Tie Break @  5  ALL")));
+    QVERIFY(card.find(QStringLiteral("Match >>  ") + name(3) + QStringLiteral("     V     ") +
+                      name(4)));
+    QVERIFY(card.find(QStringLiteral("NOW ON   Court No  4")));
+    QVERIFY(card.find(QStringLiteral("Names Sheet 1")));
+    QVERIFY(card.find(name(5)));
+    QVERIFY(!card.find(name(6)));
+    // The order of play: the called match marked, the played one struck.
+    const PageText* thisMatch = card.find(QStringLiteral("This Match"));
+    const PageText* calledLine = card.find(called);
+    QVERIFY(thisMatch && calledLine);
+    QCOMPARE(thisMatch->cm.top(), calledLine->cm.top());
+    const PageText* played = card.find(sheet(1)->orderOfPlay->box(1)->text());
+    QVERIFY(played && played->font.strikeOut);
+    QCOMPARE(card.find(QStringLiteral("Played"))->cm.top(), played->cm.top());
 }
 
 void TestRrSheets::cancelResultEntry() {
