@@ -1,6 +1,7 @@
 // Figures of the program's hot paths on a large tournament. Each is printed as
 // "name: value ms", the median of several runs.
 #include "LargeTournament.h"
+#include "LateChangeBench.h"
 
 #include "app/MainWindow.h"
 #include "app/WindowFactories.h"
@@ -451,6 +452,11 @@ int runScale(int players) {
             return 1;
         }
     }
+
+    // Joining a partner to a knock-out entry and removing a round-robin
+    // entry, each a written action.
+    if (!benchLateChanges(app))
+        return 1;
 
     // Making a seeded draw of 64 entries, written to the file, as the set-up
     // panel's Make Draw does: the checks, then clearing the draw made before
