@@ -59,6 +59,8 @@ bool benchJoin(App& app) {
         events.set(top, EV::KoFirstRoundStep, 2);
         events.set(top, EV::KoKind, DrawRecords::Doubles);
         events.set(top, EV::KoEntries, Runs);
+        // The event keeps matches to play, so that the draws window lists it.
+        events.set(top, EV::KoToPlay, Runs);
         for (int k = 0; k < Runs; ++k) {
             for (int r : {rows[static_cast<size_t>(2 * k)], rows[static_cast<size_t>(2 * k + 1)]})
                 players.set(r, PD::DoublesPartner, 0);
@@ -146,7 +148,22 @@ bool benchRemoval(App& app) {
 
 } // namespace
 
+// The same written action with one cell: what committing to the file costs
+// any action on this machine.
+void benchOneCellAction(App& app) {
+    Session& s = app.session;
+    std::vector<double> times;
+    for (int run = 0; run < Runs; ++run) {
+        QElapsedTimer t;
+        t.start();
+        ActionTransaction::run(&s.db, [&] { s.players().set(0, PD::PairListed, run % 2); });
+        times.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::printf("one_cell_action: %.2f ms\n", medianOf(times));
+}
+
 bool benchLateChanges(App& app) {
+    benchOneCellAction(app);
     const bool joined = benchJoin(app);
     std::fflush(stdout);
     const bool removed = benchRemoval(app);

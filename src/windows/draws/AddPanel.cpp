@@ -62,7 +62,7 @@ AddPanel::AddPanel(App& app, DrawsWindow& window) : LateChangePanel(app, window)
     partnerModeButton =
         button(this, QStringLiteral("Add Partner to a Player"), 2160, 2880, 2700, 375,
                QStringLiteral("Press to add a partner to a player in this sheet."));
-    entryModeButton = button(this, QStringLiteral("Add an Entry"), 4980, 2280, 2760, 375,
+    entryModeButton = button(this, QStringLiteral("Add an Entry"), 4980, 2880, 2760, 375,
                              QStringLiteral("Press to add an entry to the sheet."));
     refreshTimer.setSingleShot(true);
     refreshTimer.setInterval(RefreshMs);

@@ -62,7 +62,7 @@ DeletePanel::DeletePanel(App& app, DrawsWindow& window) : LateChangePanel(app, w
     partnerModeButton =
         button(this, QStringLiteral("Delete Partner from Player"), 2160, 2880, 2700, 375,
                QStringLiteral("Press to delete a partner from a player in this sheet."));
-    entryModeButton = button(this, QStringLiteral("Delete an Entry"), 4980, 2280, 2760, 375,
+    entryModeButton = button(this, QStringLiteral("Delete an Entry"), 4980, 2880, 2760, 375,
                              QStringLiteral("Press to delete an entry from the sheet."));
 
     connect(cancelButton, &QPushButton::clicked, this, &DeletePanel::onCancelClicked);

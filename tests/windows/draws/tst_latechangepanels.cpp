@@ -38,6 +38,9 @@ private slots:
     void forfeitingAPlayedEntry_data();
     void forfeitingAPlayedEntry();
     void aFullSheetSaysNoSpace();
+    void aMixedEntryIsOfferedTheSexItLacks();
+    void thePairsSheetModes();
+    void takingAMemberOutOfASheetsPair();
 
 private:
     App& app() { return *fx_->app; }
@@ -77,11 +80,28 @@ void TestLateChangePanels::init() {
     }
     for (int n = 41; n <= 53; ++n)
         people.push_back(entrant(n, QStringLiteral("Man%1").arg(n), "Al", "A", 0, "Open", {2}));
+    // Event 3: women 71, 73, 75; 72 and 73 mixed partners.
+    for (int n = 71; n <= 75; ++n)
+        people.push_back(entrant(n, QStringLiteral("Man%1").arg(n), "Al", "A", n % 2, "Open", {3},
+                                 0,
+                                 n == 72   ? 73
+                                 : n == 73 ? 72
+                                           : 0));
+    // Event 4: pairs 81 & 82, 84 & 85, 87 & 88; 83 and 86 without partner.
+    for (int n = 81; n <= 88; ++n) {
+        const int partner = n == 81 || n == 84 || n == 87   ? n + 1
+                            : n == 82 || n == 85 || n == 88 ? n - 1
+                                                            : 0;
+        people.push_back(
+            entrant(n, QStringLiteral("Man%1").arg(n), "Al", "A", 0, "Open", {4}, partner));
+    }
     for (PlayerSpec& p : people)
         p.more.push_back({PD::CheckedIn, 1});
     addPlayers(app(), people);
     defineEvents(app(), {{.number = 1, .name = "Mens Pairs", .type = 2},
-                         {.number = 2, .name = "Mens Robin", .koRr = 0, .roundFormat = 0}});
+                         {.number = 2, .name = "Mens Robin", .koRr = 0, .roundFormat = 0},
+                         {.number = 3, .name = "Mixed Pairs", .type = 4},
+                         {.number = 4, .name = "Pairs Robin", .type = 2, .koRr = 0}});
     // Events are listed whether or not matches are counted to play.
     app().session.entryFees().set(Rows::optionRow(3), EF::OptionFlag, 1);
     {
@@ -98,6 +118,13 @@ void TestLateChangePanels::init() {
                 putRrEntry(events(), 2, s, p, {name(36 + 4 * s + p), 36 + 4 * s + p});
         }
         putRrResult(events(), 2, 1, 1, 2, "6", "2");
+        makeKoDraw(events(), 3, 4, 2, 2);
+        putKoBox(events(), 3, 4, 0, {"----------", -1, name(71), 71});
+        putKoBox(events(), 3, 4, 16, {name(72), 72, name(73), 73});
+        makeRrSheet(events(), 4, 1, 3, 1);
+        putRrEntry(events(), 4, 1, 1, {name(81), 81, 4, name(82), 82, 4});
+        putRrEntry(events(), 4, 1, 2, {name(83), 83, 4, "----------", 0, 2});
+        putRrEntry(events(), 4, 1, 3, {name(84), 84, 4, name(85), 85, 4});
         RrScores::storeTotals(events(), 2, 1);
         tx.commit();
     }
@@ -278,6 +305,82 @@ void TestLateChangePanels::aFullSheetSaysNoSpace() {
     click(sheet(3)->buttons->addEntryButton);
     QVERIFY(!w_->addPanel->isVisible());
     QCOMPARE(titles(), QStringList{QStringLiteral("No Space")});
+}
+
+void TestLateChangePanels::aMixedEntryIsOfferedTheSexItLacks() {
+    showEvent(*w_, 3);
+    AddPanel* panel = w_->addPanel;
+    click(w_->drawArea->addPartnerButton);
+    QCOMPARE(panel->loneEntryList->combo->currentText(), "---------- & " + name(71));
+    // Men and women at first; a moment later the men alone.
+    QCOMPARE(panel->playerList->combo->count(), 2);
+    QTRY_COMPARE(panel->playerList->combo->count(), 1);
+    QCOMPARE(panel->playerList->combo->currentData().toInt(), 74);
+    click(panel->addSelectedButton);
+    QVERIFY(titles().isEmpty());
+    const int row = Rows::koLineRow(3, 0), base = Rows::koGroupBase(4);
+    QCOMPARE(events().toInt(row, base + EV::KoPlayerNumber), 74);
+    QCOMPARE(events().text(row, base + EV::KoEntryName), name(74));
+    QCOMPARE(storedPartners(*fx_, 71).mixed, 74);
+    QCOMPARE(storedPartners(*fx_, 74).mixed, 71);
+}
+
+void TestLateChangePanels::thePairsSheetModes() {
+    showEvent(*w_, 4);
+    AddPanel* panel = w_->addPanel;
+    click(sheet(1)->buttons->addEntryButton);
+    QVERIFY(
+        panel->titleLabel->text().startsWith("Add a Doubles Entry or Add a Partner to a Player\n"));
+    QVERIFY(!panel->addSelectedButton->isVisible());
+    QVERIFY(!panel->entryList->combo->isVisible());
+    QVERIFY(!panel->playerList->combo->isVisible());
+
+    // A partner for the pair without one.
+    click(panel->partnerModeButton);
+    QVERIFY(!panel->partnerModeButton->isVisible() && !panel->entryModeButton->isVisible());
+    QCOMPARE(panel->loneEntryList->combo->count(), 1);
+    QCOMPARE(panel->loneEntryList->combo->currentText(), name(83) + " & ----------");
+    QCOMPARE(panel->playerList->combo->count(), 1);
+    QCOMPARE(panel->playerList->combo->currentData().toInt(), 86);
+    click(panel->addSelectedButton);
+    QVERIFY(!panel->isVisible());
+    QVERIFY(sheet(1)->grid->nameCell(2)->text().contains(name(86)));
+    QCOMPARE(events().toInt(Rows::rrEntryRow(4, 1, 2), EV::RrPartnerNumber), 86);
+
+    // A whole pair: 87 & 88, listed once.
+    click(sheet(1)->buttons->addEntryButton);
+    click(panel->entryModeButton);
+    QCOMPARE(panel->entryList->combo->count(), 1);
+    QCOMPARE(panel->entryList->combo->currentText(), name(87) + " & " + name(88));
+    click(panel->addSelectedButton);
+    QVERIFY(titles().isEmpty());
+    fx_->reopen();
+    QCOMPARE(number(4, 1, 4), 87);
+    QCOMPARE(events().toInt(Rows::rrEntryRow(4, 1, 4), EV::RrPartnerNumber), 88);
+    QCOMPARE(events().toInt(Rows::rrSheetRow(4, 1), EV::RrSheetEntries), 4);
+    QCOMPARE(storedPartners(*fx_, 83).doubles, 86);
+}
+
+void TestLateChangePanels::takingAMemberOutOfASheetsPair() {
+    showEvent(*w_, 4);
+    DeletePanel* panel = w_->deletePanel;
+    click(sheet(1)->buttons->deleteEntryButton);
+    click(panel->partnerModeButton);
+    QCOMPARE(panel->pairList->combo->count(), 2);
+    choose(panel->pairList->combo, 1);
+    QCOMPARE(panel->memberList->combo->count(), 2);
+    QCOMPARE(panel->memberList->combo->currentData().toInt(), 84);
+    click(panel->deleteButton);
+    QVERIFY(!panel->isVisible());
+    QVERIFY(titles().isEmpty());
+    fx_->reopen();
+    // The partner moves into the first place.
+    const int row = Rows::rrEntryRow(4, 1, 3);
+    QCOMPARE(events().toInt(row, EV::RrPlayerNumber), 85);
+    QCOMPARE(events().toInt(row, EV::RrPartnerNumber), 0);
+    QCOMPARE(events().text(row, EV::RrPartnerName), QStringLiteral("----------"));
+    QCOMPARE(storedPartners(*fx_, 84).doubles, 0);
+    QCOMPARE(storedPartners(*fx_, 85).doubles, 0);
 }
 
 QTEST_MAIN(TestLateChangePanels)
