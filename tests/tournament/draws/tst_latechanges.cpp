@@ -50,6 +50,7 @@ private slots:
     void deleteRefusals_data();
     void deleteRefusals();
 
+    void aWriteRefusedHalfWayLeavesTheFileAsItWas_data();
     void aWriteRefusedHalfWayLeavesTheFileAsItWas();
 
 private:
@@ -698,17 +699,32 @@ void TestLateChanges::deleteRefusals() {
         QVERIFY(!RrEntryChanges::deleteRefusal(session(), 5, 1, 3, 12, false));
 }
 
+void TestLateChanges::aWriteRefusedHalfWayLeavesTheFileAsItWas_data() {
+    QTest::addColumn<bool>("join");
+    // The join writes Adams's record first, then Evans's, which refuses.
+    QTest::addRow("joining a partner") << true;
+    // The removal breaks Baker's link first, then Clark's, which refuses.
+    QTest::addRow("taking a member out") << false;
+}
+
 void TestLateChanges::aWriteRefusedHalfWayLeavesTheFileAsItWas() {
-    // The join writes Adams's record first; Evans's refuses.
-    refuseChanges(session(), 5, QStringLiteral("DoublesPartner"));
+    QFETCH(bool, join);
+    refuseChanges(session(), join ? 5 : 3, QStringLiteral("DoublesPartner"));
     const QByteArray before = fileBytes(fx_->dbPath());
     const PartnerJoin::Join j{1, true, 1, 5};
-    QVERIFY(!PartnerJoin::refusal(session(), j));
-    QVERIFY(!actionError(session(), [&] { PartnerJoin::join(session(), j); }).isEmpty());
+    const PartnerRemoval::Removal r{1, true, 2, 2, 3};
+    QVERIFY(join ? !PartnerJoin::refusal(session(), j) : !PartnerRemoval::refusal(session(), r));
+    QVERIFY(!actionError(session(), [&] {
+                 if (join)
+                     PartnerJoin::join(session(), j);
+                 else
+                     PartnerRemoval::remove(session(), r);
+             }).isEmpty());
     QCOMPARE(fileBytes(fx_->dbPath()), before);
     fx_->reopen();
-    QCOMPARE(player(1, PD::DoublesPartner).toInt(), 0);
+    QCOMPARE(player(join ? 1 : 2, PD::DoublesPartner).toInt(), join ? 0 : 3);
     QCOMPARE(koBox(1, 8, 16), QStringLiteral("Al  Adams 1 | ---------- 0"));
+    QCOMPARE(koBox(1, 8, 0), QStringLiteral("Bo  Baker 2 | Cy  Clark 3"));
 }
 
 QTEST_GUILESS_MAIN(TestLateChanges)
