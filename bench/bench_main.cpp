@@ -2,6 +2,7 @@
 // "name: value ms", the median of several runs.
 #include "BoardBench.h"
 #include "LargeTournament.h"
+#include "LateChangeBench.h"
 #include "ListsBench.h"
 #include "MatchCardBench.h"
 #include "SchedulePrintBench.h"
@@ -456,6 +457,11 @@ int runScale(int players) {
             return 1;
         }
     }
+
+    // Joining a partner to a knock-out entry and removing a round-robin
+    // entry, each a written action.
+    if (!benchLateChanges(app))
+        return 1;
 
     // Making a seeded draw of 64 entries, written to the file, as the set-up
     // panel's Make Draw does: the checks, then clearing the draw made before

@@ -35,6 +35,9 @@ public:
     virtual void rebuildFromDatabase() = 0;
     // Closes the start-up panel at once.
     virtual void hideSplash() = 0;
+    // Shows again the player last picked in a search list, as the file now
+    // holds him (after another window changed players' records).
+    virtual void showPickedPlayer() = 0;
     // The search list with its typing box can be used, or not while the
     // courts layout is edited.
     virtual void enableSearchList(bool on) = 0;

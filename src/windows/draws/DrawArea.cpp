@@ -51,16 +51,12 @@ DrawArea::DrawArea(App& app, std::function<int()> shownEvent, QWidget* parent)
     knockoutView->setWidget(knockoutSheet);
 
     gameSetPanel = new KnockoutGameSetPanel(app_, shownEvent_, knockoutSheet);
-    // Adding and deleting a partner come with the late changes to a draw;
-    // until then the buttons rest.
     addPartnerButton =
         button(knockoutSheet, QStringLiteral("Add Partner"), 0, 0, 2895, 375,
                QStringLiteral("Left click to add a partner to a player in this event."));
     deletePartnerButton =
         button(knockoutSheet, QStringLiteral("Delete Partner"), 0, 0, 2895, 375,
                QStringLiteral("Left click to delete a partner from a player in thei event."));
-    addPartnerButton->setEnabled(false);
-    deletePartnerButton->setEnabled(false);
     placeSidePanels(KoSheetGeometry{});
 
     // The information panel and its buttons in the top right corner of the

@@ -22,8 +22,10 @@
 #include "ui/DropCombo.h"
 #include "ui/FormLayout.h"
 #include "ui/WidgetColours.h"
+#include "windows/draws/AddPanel.h"
 #include "windows/draws/AvailabilityGrid.h"
 #include "windows/draws/ColourLegend.h"
+#include "windows/draws/DeletePanel.h"
 #include "windows/draws/DrawArea.h"
 #include "windows/draws/DrawSetupPanel.h"
 #include "windows/draws/EventChooserPanel.h"
@@ -38,6 +40,7 @@
 #include "windows/draws/SheetButtons.h"
 #include "windows/draws/SheetPrinting.h"
 
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -69,6 +72,13 @@ DrawsWindow::DrawsWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(
     roundRobinBoxes = new RoundRobinMatchBoxes(app_, *this);
     scoreEntry = new RoundRobinScoreEntry(app_, *this);
     sheetPrinting = new SheetPrinting(app_, *this);
+    addPanel = new AddPanel(app_, *this);
+    deletePanel = new DeletePanel(app_, *this);
+    connect(drawArea->addPartnerButton, &QPushButton::clicked, this,
+            [this] { addPanel->openForKnockout(shownEvent_); });
+    connect(drawArea->deletePartnerButton, &QPushButton::clicked, this,
+            [this] { deletePanel->openForKnockout(shownEvent_); });
+    connect(drawArea, &DrawArea::sheetMade, this, &DrawsWindow::connectSheetButtons);
     drawArea->scoreEntryPending = [this] { return scoreEntryPending(); };
 
     connect(bar, &NavBar::pressed, this, &DrawsWindow::onBarPressed);
@@ -212,9 +222,13 @@ void DrawsWindow::showChosenEvent() {
     app_.quietly([&] {
         closeCourtChoice();
         const int e = chooserPanel->chosenEvent();
-        // A score entry belongs to the sheets of its event.
-        if (e != shownEvent_)
+        // A score entry, and a panel changing the draw, belong to the
+        // sheets of their event.
+        if (e != shownEvent_) {
             scoreEntry->forget();
+            addPanel->close();
+            deletePanel->close();
+        }
         shownEvent_ = e;
         summaryPanel->showEvent(e, chooserPanel->chosenName());
         if (e == 0) {
@@ -523,6 +537,36 @@ void DrawsWindow::unloadAllEventsBoard() {
     app_.windows().unload(WinId::Board);
 }
 
+// ---------------------------------------------------------------------------
+// Late changes to the draw
+
 bool DrawsWindow::lateChangePanelOpen() const {
-    return false;
+    return addPanel->isOpen() || deletePanel->isOpen();
+}
+
+void DrawsWindow::connectSheetButtons(RoundRobinSheetPanel* sheet) {
+    const int s = sheet->sheet();
+    connect(sheet->buttons->addEntryButton, &QPushButton::clicked, this,
+            [this, s] { addPanel->openForSheet(shownEvent_, s); });
+    connect(sheet->buttons->deleteEntryButton, &QPushButton::clicked, this,
+            [this, s] { deletePanel->openForSheet(shownEvent_, s); });
+}
+
+void DrawsWindow::showLateChange() {
+    showChosenEvent();
+    app_.windows().unload(WinId::Courts);
+    unloadAllEventsBoard();
+    // The player window has its own guard: it reads the file as the change
+    // left it.
+    if (PlayerWindowInterface* player = app_.windows().player())
+        player->showPickedPlayer();
+}
+
+QString DrawsWindow::sheetCaptions(int sheet) {
+    RoundRobinSheetPanel* panel = drawArea->sheet(sheet);
+    return panel->titleLabel->text() + QStringLiteral("    ") + panel->eventNameLabel->text();
+}
+
+bool DrawsWindow::courtChoiceOpen() const {
+    return matchBoxes->callPanelOpen() || roundRobinBoxes->callPanelOpen();
 }

@@ -6,9 +6,11 @@
 
 #include <vector>
 
+class AddPanel;
 class App;
 class AvailabilityGrid;
 class ColourLegend;
+class DeletePanel;
 class DrawArea;
 class DrawSetupPanel;
 class EventChooserPanel;
@@ -19,6 +21,7 @@ class PlayerFinderPanel;
 class PreviewFrame;
 class RoundRobinMatchBoxes;
 class RoundRobinScoreEntry;
+class RoundRobinSheetPanel;
 class SheetPrinting;
 
 // The draws window ("855"): one event's draw at a time. Along the top the
@@ -76,9 +79,18 @@ public:
     // when next shown.
     void unloadAllEventsBoard();
     // Whether the panel that adds an entry or a partner to the draw, or the
-    // one that deletes one, is open (a seam until the late changes to a draw
-    // exist).
+    // one that deletes one, is open.
     bool lateChangePanelOpen() const;
+    // What follows a change the add or delete panel made: the draw shown
+    // again, the courts layout and the all-events board built again when
+    // next shown, and the player window's picked player shown again.
+    void showLateChange();
+    // A round-robin sheet's title and event name, four blanks apart.
+    QString sheetCaptions(int sheet);
+    // Whether a match is being given its court.
+    bool courtChoiceOpen() const;
+    // Whether a round-robin score entry is unfinished (its flashing runs).
+    bool scoreEntryPending() const;
 
     NavBar* bar = nullptr;
     EventChooserPanel* chooserPanel = nullptr;
@@ -98,6 +110,9 @@ public:
     RoundRobinScoreEntry* scoreEntry = nullptr;
     // Printing the knock-out sheet and the round-robin names sheets.
     SheetPrinting* sheetPrinting = nullptr;
+    // The panels that add to and take out of a draw already made.
+    AddPanel* addPanel = nullptr;
+    DeletePanel* deletePanel = nullptr;
 
 private:
     std::vector<EventFilters::EventInfo> readEvents() const;
@@ -141,8 +156,8 @@ private:
     // given up.
     void closeCourtChoice();
 
-    // Whether a round-robin score entry is unfinished (its flashing runs).
-    bool scoreEntryPending() const;
+    // The sheet buttons that open the add and delete panels.
+    void connectSheetButtons(RoundRobinSheetPanel* sheet);
 
     App& app_;
     int shownEvent_ = 0;

@@ -17,8 +17,4 @@ SheetButtons::SheetButtons(QWidget* sheetPanel) : QObject(sheetPanel) {
                                 375, QStringLiteral("Cancel or delete a match result"));
     printSheetButton = button(sheetPanel, QStringLiteral("Print this Sheet"), 8820, 1140, 2595, 375,
                               QStringLiteral("Print this sheet on A4 size paper"));
-    // Adding and deleting come with the late changes to a draw; until then
-    // those buttons rest.
-    for (QPushButton* b : {deleteEntryButton, addEntryButton})
-        b->setEnabled(false);
 }

@@ -7,9 +7,7 @@ class QWidget;
 
 // The buttons of one round-robin sheet: the switch between this sheet alone
 // and all sheets, and the sheet's four buttons that cancel a result entry,
-// add an entry, print the sheet and delete an entry. Adding and deleting
-// come with the late changes to a draw; until then those buttons stay
-// disabled.
+// add an entry, print the sheet and delete an entry.
 class SheetButtons : public QObject {
     Q_OBJECT
 public:

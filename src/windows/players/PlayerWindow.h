@@ -63,7 +63,7 @@ public:
     // every panel and starts the follow-up.
     void showPlayer();
     // Finds the player last picked in a search list and shows it.
-    void showPickedPlayer();
+    void showPickedPlayer() override;
     // Shows again the player with this number, or the first player when
     // it is gone; the lists follow.
     void showAgain(int number);

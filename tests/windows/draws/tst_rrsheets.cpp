@@ -555,8 +555,8 @@ void TestRrSheets::printingANamesSheet() {
     const PageText* played = doc.find(sheet(2)->orderOfPlay->box(1)->text());
     QVERIFY(played && played->font.strikeOut);
     QVERIFY(doc.find(QStringLiteral("Played")));
-    // The sheet's adding and deleting still wait for the late changes.
-    QVERIFY(!sheet(2)->buttons->addEntryButton->isEnabled());
+    // Printing opens neither the add nor the delete panel.
+    QVERIFY(!w_->lateChangePanelOpen());
     QVERIFY(titles().isEmpty());
 }
 

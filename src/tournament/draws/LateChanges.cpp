@@ -1,0 +1,330 @@
+#include "tournament/draws/LateChanges.h"
+
+#include "platform/Table.h"
+#include "tournament/draws/RrSheetStatus.h"
+#include "tournament/entries/EventCategories.h"
+#include "tournament/entries/Partners.h"
+#include "tournament/players/PlayerIndex.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "tournament/store/StoredCodes.h"
+
+#include <algorithm>
+
+namespace LateChanges {
+
+using DrawRecords::EntryKind;
+using DrawRecords::MissingMemberText;
+
+namespace {
+
+const QString ToBeEntered = QStringLiteral("To Be Entered");
+
+QString nameAt(const Table& players, int row) {
+    return DrawRecords::entryName(players.text(row, PD::PlayersChristianName),
+                                  players.text(row, PD::PlayersInitial),
+                                  players.text(row, PD::PlayersSurnameName));
+}
+
+int partnerFieldOf(EntryKind kind) {
+    return kind == DrawRecords::Mixed ? PD::MixedPartner : PD::DoublesPartner;
+}
+
+template <typename Visit> void forEachKoBox(const Table&, int event, Visit visit) {
+    for (const KoBox& box : koBoxes(event))
+        visit(box.row, box.base);
+}
+
+bool sheetInUse(const Table& events, int event, int sheet) {
+    return !events.isEmpty(Rows::rrSheetRow(event, sheet), EV::RrSheetUsed);
+}
+
+} // namespace
+
+std::vector<KoBox> koBoxes(int event) {
+    std::vector<KoBox> boxes;
+    const int top = Rows::koBlockRow(event);
+    for (int code : StoredCodes::KoRoundCodes) {
+        const int base = Rows::koGroupBase(code), step = Rows::koRowStep(code);
+        for (int line = 0; line < 64; line += step)
+            boxes.push_back({top + line, base});
+    }
+    return boxes;
+}
+
+std::vector<int> categoryDraws(const Table& players, const Table& entryFees, int shownEvent,
+                               const std::vector<int>& playerNumbers) {
+    const int category = EventCategories::categoryOf(entryFees, shownEvent);
+    std::vector<int> draws{shownEvent};
+    const PlayerIndex index(players);
+    for (int number : playerNumbers) {
+        const int row = number > 0 ? index.rowOf(number) : -1;
+        if (row < 0)
+            continue;
+        for (int slot = 1; slot <= 6; ++slot) {
+            const int e = players.toInt(row, Rows::enteredEventField(slot));
+            if (e >= 1 && e <= Rows::MaxEvents &&
+                EventCategories::categoryOf(entryFees, e) == category &&
+                std::find(draws.begin(), draws.end(), e) == draws.end())
+                draws.push_back(e);
+        }
+    }
+    return draws;
+}
+
+QString pairText(const QString& first, const QString& second) {
+    return first + QStringLiteral(" & ") + second;
+}
+
+int dropDownRows(int items) {
+    return std::clamp(items, 0, 10);
+}
+
+std::unordered_set<int> koNumbersInDraw(const Table& events, int event) {
+    std::unordered_set<int> in;
+    forEachKoBox(events, event, [&](int row, int base) {
+        for (int field : {base + EV::KoPlayerNumber, base + EV::KoPartnerNumber})
+            if (const int n = events.toInt(row, field); n > 0)
+                in.insert(n);
+    });
+    return in;
+}
+
+std::unordered_set<int> rrNumbersInDraw(const Table& events, int event) {
+    std::unordered_set<int> in;
+    for (int s = 1; s <= 8; ++s) {
+        if (!sheetInUse(events, event, s))
+            continue;
+        for (int p = 1; p <= 8; ++p) {
+            const int row = Rows::rrEntryRow(event, s, p);
+            for (int field : {EV::RrPlayerNumber, EV::RrPartnerNumber})
+                if (const int n = events.toInt(row, field); n > 0)
+                    in.insert(n);
+        }
+    }
+    return in;
+}
+
+// ---------------------------------------------------------------------------
+// Knock-out
+
+std::vector<Item> koLoneEntries(const Table& events, int event) {
+    std::vector<Item> items;
+    std::unordered_set<int> listed;
+    forEachKoBox(events, event, [&](int row, int base) {
+        const QString first = events.text(row, base + EV::KoEntryName);
+        const QString second = events.text(row, base + EV::KoPartnerName);
+        Item item{pairText(first, second), 0};
+        if (first == MissingMemberText) {
+            item.number = events.toInt(row, base + EV::KoPartnerNumber);
+            item.lacksFirst = true;
+        } else if (second == MissingMemberText) {
+            item.number = events.toInt(row, base + EV::KoPlayerNumber);
+        }
+        if (item.number > 0 && listed.insert(item.number).second)
+            items.push_back(item);
+    });
+    return items;
+}
+
+std::vector<Item> koPartnerCandidates(const Table& players, const Table& events, int event,
+                                      int category, int sex) {
+    using namespace EventCategories;
+    std::vector<int> passes;
+    if (category == MensDoubles)
+        passes = {0};
+    else if (category == WomensDoubles)
+        passes = {1};
+    else if (category == MixedDoubles)
+        passes = sex == 0 || sex == 1 ? std::vector<int>{sex} : std::vector<int>{0, 1};
+    const int field = category == MixedDoubles ? PD::MixedPartner : PD::DoublesPartner;
+    const std::unordered_set<int> inDraw = koNumbersInDraw(events, event);
+    std::vector<Item> items;
+    for (int pass : passes)
+        for (int r = 0; r < players.rowCount(); ++r) {
+            const int number = players.toInt(r, PD::PlayerNumber);
+            if (players.holds(r, PD::PlayersSex, pass) && Partners::isEntered(players, r, event) &&
+                players.toInt(r, field) == 0 && !inDraw.contains(number))
+                items.push_back({nameAt(players, r), number});
+        }
+    return items;
+}
+
+std::vector<Item> koPairedEntries(const Table& events, int event) {
+    std::vector<Item> items;
+    std::unordered_set<int> listed;
+    forEachKoBox(events, event, [&](int row, int base) {
+        const int player = events.toInt(row, base + EV::KoPlayerNumber);
+        const int partner = events.toInt(row, base + EV::KoPartnerNumber);
+        if (player <= 0 || partner <= 0 || !listed.insert(player).second)
+            return;
+        items.push_back({pairText(events.text(row, base + EV::KoEntryName),
+                                  events.text(row, base + EV::KoPartnerName)),
+                         player, 0, false, partner});
+    });
+    return items;
+}
+
+std::vector<Item> koMembers(const Table& players, int player, int partner) {
+    const PlayerIndex index(players);
+    std::vector<Item> items;
+    for (int number : {player, partner})
+        if (const int row = number > 0 ? index.rowOf(number) : -1; row >= 0)
+            items.push_back({nameAt(players, row), number});
+    return items;
+}
+
+// ---------------------------------------------------------------------------
+// Round robin
+
+std::vector<Item> rrSinglesCandidates(const Table& players, const Table& events, int event) {
+    const std::unordered_set<int> inDraw = rrNumbersInDraw(events, event);
+    std::vector<Item> items;
+    for (int r = 0; r < players.rowCount(); ++r) {
+        const int number = players.toInt(r, PD::PlayerNumber);
+        if (Partners::isEntered(players, r, event) && !inDraw.contains(number))
+            items.push_back({nameAt(players, r), number});
+    }
+    return items;
+}
+
+std::vector<Item> rrNewEntries(const Table& players, const Table& events, int event,
+                               EntryKind kind) {
+    const std::unordered_set<int> inDraw = rrNumbersInDraw(events, event);
+    const PlayerIndex index(players);
+    const int field = partnerFieldOf(kind);
+    std::vector<Item> items;
+    std::unordered_set<int> listed;
+    for (int r = 0; r < players.rowCount(); ++r) {
+        const int number = players.toInt(r, PD::PlayerNumber);
+        if (!Partners::isEntered(players, r, event) || inDraw.contains(number) ||
+            listed.contains(number))
+            continue;
+        const int partner = players.toInt(r, field);
+        const bool woman = players.holds(r, PD::PlayersSex, 1);
+        if (partner == 0) {
+            items.push_back({kind == DrawRecords::Mixed && woman
+                                 ? pairText(ToBeEntered, nameAt(players, r))
+                                 : pairText(nameAt(players, r), ToBeEntered),
+                             number});
+            continue;
+        }
+        // A mixed pair is listed from the man's side.
+        if (kind == DrawRecords::Mixed && woman)
+            continue;
+        const int partnerRow = index.rowOf(partner);
+        if (partnerRow < 0 || inDraw.contains(partner))
+            continue;
+        listed.insert(number);
+        listed.insert(partner);
+        items.push_back({pairText(nameAt(players, r), nameAt(players, partnerRow)), number});
+    }
+    return items;
+}
+
+std::vector<Item> rrLoneEntries(const Table& events, int event, int sheet) {
+    std::vector<Item> items;
+    for (int p = 1; p <= 8; ++p) {
+        const int row = Rows::rrEntryRow(event, sheet, p);
+        if (events.text(row, EV::RrPlayerName).isEmpty())
+            continue;
+        const int player = events.toInt(row, EV::RrPlayerNumber);
+        const int partner = events.toInt(row, EV::RrPartnerNumber);
+        if (player == -1 && partner > 0)
+            items.push_back({pairText(MissingMemberText, events.text(row, EV::RrPartnerName)),
+                             partner, p, true});
+        else if (partner == 0 && player > 0)
+            items.push_back(
+                {pairText(events.text(row, EV::RrPlayerName), MissingMemberText), player, p});
+    }
+    return items;
+}
+
+std::vector<Item> rrPartnerCandidates(const Table& players, const Table& events, int event,
+                                      EntryKind kind, int memberSex) {
+    const std::unordered_set<int> inDraw = rrNumbersInDraw(events, event);
+    const int field = partnerFieldOf(kind);
+    std::vector<Item> items;
+    for (int r = 0; r < players.rowCount(); ++r) {
+        const int number = players.toInt(r, PD::PlayerNumber);
+        if (!Partners::isEntered(players, r, event) || inDraw.contains(number) ||
+            players.toInt(r, field) != 0)
+            continue;
+        if (kind == DrawRecords::Mixed && players.holds(r, PD::PlayersSex, memberSex))
+            continue;
+        items.push_back({nameAt(players, r), number});
+    }
+    return items;
+}
+
+std::vector<Item> rrEntries(const Table& events, int event, int sheet, bool pairs) {
+    std::vector<Item> items;
+    for (int p = 1; p <= 8; ++p) {
+        const int row = Rows::rrEntryRow(event, sheet, p);
+        const QString name = events.text(row, EV::RrPlayerName);
+        if (name.isEmpty())
+            continue;
+        items.push_back({pairs ? pairText(name, events.text(row, EV::RrPartnerName)) : name,
+                         events.toInt(row, EV::RrPlayerNumber), p,
+                         events.toInt(row, EV::RrPlayerNumber) == -1});
+    }
+    return items;
+}
+
+std::vector<Item> rrPairedEntries(const Table& events, int event, int sheet) {
+    std::vector<Item> items;
+    for (int p = 1; p <= 8; ++p) {
+        const int row = Rows::rrEntryRow(event, sheet, p);
+        const QString name = events.text(row, EV::RrPlayerName);
+        const int player = events.toInt(row, EV::RrPlayerNumber);
+        const int partner = events.toInt(row, EV::RrPartnerNumber);
+        if (!name.isEmpty() && partner != 0 && player != -1)
+            items.push_back(
+                {pairText(name, events.text(row, EV::RrPartnerName)), player, p, false, partner});
+    }
+    return items;
+}
+
+std::vector<Item> rrMembers(const Table& events, int event, int sheet, int position) {
+    const int row = Rows::rrEntryRow(event, sheet, position);
+    return {
+        {events.text(row, EV::RrPlayerName), events.toInt(row, EV::RrPlayerNumber), position},
+        {events.text(row, EV::RrPartnerName), events.toInt(row, EV::RrPartnerNumber), position}};
+}
+
+bool hasPlayed(const Table& events, int event, int sheet, int position) {
+    for (int other = 1; other <= 8; ++other) {
+        if (other == position)
+            continue;
+        if (!events.isEmpty(Rows::rrEntryRow(event, sheet, position), Rows::rrGamesField(other)) ||
+            !events.isEmpty(Rows::rrEntryRow(event, sheet, other), Rows::rrGamesField(position)))
+            return true;
+    }
+    return false;
+}
+
+bool sheetHasCall(const Table& events, const Table& players, int event, int sheet) {
+    const RrEventStatus status = rrEventStatus(events, PlayerIndex(players), event);
+    for (const CellLook& m : status.sheets[static_cast<size_t>(sheet - 1)].matches)
+        if (m.status == DrawStatus::Next || m.status == DrawStatus::Playing)
+            return true;
+    return false;
+}
+
+int entriesOn(const Table& events, int event, int sheet) {
+    int n = 0;
+    for (int p = 1; p <= 8; ++p)
+        if (!events.text(Rows::rrEntryRow(event, sheet, p), EV::RrPlayerName).isEmpty())
+            ++n;
+    return n;
+}
+
+Refusal sheetCalledRefusal() {
+    const QString br = QStringLiteral("\r\n");
+    return {QStringLiteral("Warning"),
+            QStringLiteral("A match is sheduled next or is playing.") + br +
+                QStringLiteral("You must first unshedule all matches to delete a player.") + br +
+                QStringLiteral("Right Click on a match to unshedule a match.")};
+}
+
+} // namespace LateChanges

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "tournament/draws/LateChanges.h"
+
+#include <QObject>
+#include <optional>
+#include <vector>
+
+class DropCombo;
+class QWidget;
+
+// One list of the panels that change a draw already made: a drop-down list
+// of names, each with the player number as its item data, and the items it
+// was filled with, so that the chosen row is read back whole (a round-robin
+// entry with its position). A choice made by the user is signalled; one
+// made by code is not, and its caller runs what follows itself.
+class PanelList : public QObject {
+    Q_OBJECT
+public:
+    PanelList(QWidget* parent, int left, int top, int width, const QString& tip);
+
+    // Fills the list anew (nothing chosen) and sets its drop-down height.
+    void fill(std::vector<LateChanges::Item> items);
+    void clear() { fill({}); }
+    // Chooses the first item, when there is one.
+    void chooseFirst();
+    // The chosen item, none when nothing is chosen.
+    std::optional<LateChanges::Item> chosen() const;
+    int count() const { return static_cast<int>(items_.size()); }
+    const std::vector<LateChanges::Item>& items() const { return items_; }
+    void setVisible(bool visible);
+
+    DropCombo* combo = nullptr;
+
+signals:
+    // The user chose an item.
+    void chosenByUser();
+
+private:
+    std::vector<LateChanges::Item> items_;
+};

@@ -1,0 +1,387 @@
+#include "platform/Database.h"
+#include "support/DrawFixtures.h"
+#include "support/TestSupport.h"
+#include "tournament/draws/RrScores.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "ui/DropCombo.h"
+#include "windows/draws/AddPanel.h"
+#include "windows/draws/DeletePanel.h"
+#include "windows/draws/DrawArea.h"
+#include "windows/draws/DrawsWindow.h"
+#include "windows/draws/PanelList.h"
+#include "windows/draws/RoundRobinGrid.h"
+#include "windows/draws/RoundRobinSheetPanel.h"
+#include "windows/draws/SheetButtons.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace TestSupport;
+using namespace DrawFixtures;
+
+// The add and delete panels as the director uses them: a partner joined to
+// the pair of a knock-out draw that lacks one, a member taken out of a pair,
+// a late entry added to a round-robin sheet under way, an unplayed entry
+// removed and a played one forfeited; the panels' refusals.
+class TestLateChangePanels : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void joiningAPartnerInTheKnockout();
+    void takingAMemberOutOfAPair();
+    void addingALateEntry();
+    void removingAnUnplayedEntry();
+    void forfeitingAPlayedEntry_data();
+    void forfeitingAPlayedEntry();
+    void aFullSheetSaysNoSpace();
+    void aMixedEntryIsOfferedTheSexItLacks();
+    void thePairsSheetModes();
+    void takingAMemberOutOfASheetsPair();
+
+private:
+    App& app() { return *fx_->app; }
+    Table& events() { return app().session.events(); }
+    RoundRobinSheetPanel* sheet(int s) { return w_->drawArea->sheet(s); }
+    QStringList titles() { return fx_->dialogs.titles(); }
+    void click(QPushButton* b) {
+        QVERIFY(b->isVisible() && b->isEnabled());
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    int number(int event, int sheet, int position) {
+        return events().toInt(Rows::rrEntryRow(event, sheet, position), EV::RrPlayerNumber);
+    }
+
+    std::unique_ptr<Fixture> fx_;
+    DrawsWindow* w_ = nullptr;
+};
+
+namespace {
+QString name(int n) {
+    return QStringLiteral("Al  Man%1").arg(n);
+}
+} // namespace
+
+// Event 1, men's doubles knock-out on 16 lines: pairs 1 & 2, 3 & 4, ... on
+// lines 0, 4, ... 56; player 31 alone on line 60 and through to the round
+// of 8 (line 56); players 32 and 33 entered without a partner.
+// Event 2, men's singles round robin under way: sheets of players 41 to 44,
+// 45 to 48 and 49 to 52, 41 having beaten 42 6-2; player 53 entered late.
+void TestLateChangePanels::init() {
+    fx_ = std::make_unique<Fixture>();
+    std::vector<PlayerSpec> people;
+    for (int n = 1; n <= 33; ++n) {
+        const int partner = n <= 30 ? (n % 2 ? n + 1 : n - 1) : 0;
+        people.push_back(
+            entrant(n, QStringLiteral("Man%1").arg(n), "Al", "A", 0, "Open", {1}, partner));
+    }
+    for (int n = 41; n <= 53; ++n)
+        people.push_back(entrant(n, QStringLiteral("Man%1").arg(n), "Al", "A", 0, "Open", {2}));
+    // Event 3: women 71, 73, 75; 72 and 73 mixed partners.
+    for (int n = 71; n <= 75; ++n)
+        people.push_back(entrant(n, QStringLiteral("Man%1").arg(n), "Al", "A", n % 2, "Open", {3},
+                                 0,
+                                 n == 72   ? 73
+                                 : n == 73 ? 72
+                                           : 0));
+    // Event 4: pairs 81 & 82, 84 & 85, 87 & 88; 83 and 86 without partner.
+    for (int n = 81; n <= 88; ++n) {
+        const int partner = n == 81 || n == 84 || n == 87   ? n + 1
+                            : n == 82 || n == 85 || n == 88 ? n - 1
+                                                            : 0;
+        people.push_back(
+            entrant(n, QStringLiteral("Man%1").arg(n), "Al", "A", 0, "Open", {4}, partner));
+    }
+    for (PlayerSpec& p : people)
+        p.more.push_back({PD::CheckedIn, 1});
+    addPlayers(app(), people);
+    defineEvents(app(), {{.number = 1, .name = "Mens Pairs", .type = 2},
+                         {.number = 2, .name = "Mens Robin", .koRr = 0, .roundFormat = 0},
+                         {.number = 3, .name = "Mixed Pairs", .type = 4},
+                         {.number = 4, .name = "Pairs Robin", .type = 2, .koRr = 0}});
+    // Events are listed whether or not matches are counted to play.
+    app().session.entryFees().set(Rows::optionRow(3), EF::OptionFlag, 1);
+    {
+        TransactionGuard tx(app().session.db);
+        makeKoDraw(events(), 1, 16, 1, 16);
+        for (int k = 0; k < 15; ++k)
+            putKoBox(events(), 1, 1, 4 * k,
+                     {name(2 * k + 1), 2 * k + 1, name(2 * k + 2), 2 * k + 2});
+        putKoBox(events(), 1, 1, 60, {name(31), 31, "----------", 0});
+        putKoBox(events(), 1, 8, 56, {name(31), 31, "----------", 0, "6-1"});
+        for (int s = 1; s <= 3; ++s) {
+            makeRrSheet(events(), 2, s, 4, 0);
+            for (int p = 1; p <= 4; ++p)
+                putRrEntry(events(), 2, s, p, {name(36 + 4 * s + p), 36 + 4 * s + p});
+        }
+        putRrResult(events(), 2, 1, 1, 2, "6", "2");
+        makeKoDraw(events(), 3, 4, 2, 2);
+        putKoBox(events(), 3, 4, 0, {"----------", -1, name(71), 71});
+        putKoBox(events(), 3, 4, 16, {name(72), 72, name(73), 73});
+        makeRrSheet(events(), 4, 1, 3, 1);
+        putRrEntry(events(), 4, 1, 1, {name(81), 81, 4, name(82), 82, 4});
+        putRrEntry(events(), 4, 1, 2, {name(83), 83, 4, "----------", 0, 2});
+        putRrEntry(events(), 4, 1, 3, {name(84), 84, 4, name(85), 85, 4});
+        RrScores::storeTotals(events(), 2, 1);
+        tx.commit();
+    }
+    w_ = loadDrawsWindow(*fx_);
+    QVERIFY(w_);
+    w_->resize(1360, 760);
+    w_->show();
+    w_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w_));
+}
+
+void TestLateChangePanels::cleanup() {
+    w_ = nullptr;
+    fx_.reset();
+}
+
+void TestLateChangePanels::joiningAPartnerInTheKnockout() {
+    showEvent(*w_, 1);
+    QVERIFY(showCourtsWindow(app()));
+    w_->activateWindow();
+    AddPanel* panel = w_->addPanel;
+    click(w_->drawArea->addPartnerButton);
+    QVERIFY(panel->isVisible());
+    QVERIFY(w_->lateChangePanelOpen());
+    QVERIFY(!w_->drawArea->deletePartnerButton->isEnabled());
+    QCOMPARE(panel->loneEntryList->combo->count(), 1);
+    QCOMPARE(panel->loneEntryList->combo->currentText(), name(31) + " & ----------");
+    QCOMPARE(panel->playerList->combo->count(), 2);
+    QCOMPARE(panel->playerList->combo->currentData().toInt(), 32);
+    QVERIFY(panel->titleLabel->text().startsWith("Add a Partner to a Player\nEvent No. 1    "));
+    // The one-shot refresh runs; a doubles list stays as it is.
+    QTRY_VERIFY(!panel->refreshTimer.isActive());
+    QCOMPARE(panel->playerList->combo->count(), 2);
+    choose(panel->playerList->combo, 1);
+
+    click(panel->addSelectedButton);
+    QVERIFY(!panel->isVisible());
+    QVERIFY(!w_->lateChangePanelOpen());
+    QVERIFY(w_->drawArea->deletePartnerButton->isEnabled());
+    QVERIFY(titles().isEmpty());
+    // Rebuilt when next shown.
+    QVERIFY(!courtsWindow(app()));
+    fx_->reopen();
+    for (auto [code, line] : {std::pair{1, 60}, std::pair{8, 56}}) {
+        const int row = Rows::koLineRow(1, line), base = Rows::koGroupBase(code);
+        QCOMPARE(events().toInt(row, base + EV::KoPartnerNumber), 33);
+        QCOMPARE(events().text(row, base + EV::KoPartnerName), name(33));
+    }
+    QCOMPARE(storedPartners(*fx_, 31).doubles, 33);
+    QCOMPARE(storedPartners(*fx_, 33).surname, QStringLiteral("Man31"));
+}
+
+void TestLateChangePanels::takingAMemberOutOfAPair() {
+    showEvent(*w_, 1);
+    DeletePanel* panel = w_->deletePanel;
+    click(w_->drawArea->deletePartnerButton);
+    QVERIFY(panel->isVisible());
+    QVERIFY(!w_->drawArea->addPartnerButton->isEnabled());
+    QCOMPARE(panel->deleteButton->text(), QStringLiteral("Delete Selected"));
+    QCOMPARE(panel->pairList->combo->count(), 15);
+    QCOMPARE(panel->pairList->combo->maxVisibleItems(), 10);
+    // The second pair, its second member.
+    choose(panel->pairList->combo, 1);
+    QCOMPARE(panel->memberList->combo->count(), 2);
+    QCOMPARE(panel->memberList->combo->currentData().toInt(), 3);
+    choose(panel->memberList->combo, 1);
+    click(panel->deleteButton);
+    QVERIFY(!panel->isVisible());
+    QVERIFY(titles().isEmpty());
+    fx_->reopen();
+    const int row = Rows::koLineRow(1, 4), base = Rows::koGroupBase(1);
+    QCOMPARE(events().toInt(row, base + EV::KoPlayerNumber), 3);
+    QCOMPARE(events().toInt(row, base + EV::KoPartnerNumber), 0);
+    QCOMPARE(events().text(row, base + EV::KoPartnerName), QStringLiteral("----------"));
+    QCOMPARE(storedPartners(*fx_, 3), PartnerFields{});
+    QCOMPARE(storedPartners(*fx_, 4), PartnerFields{});
+}
+
+void TestLateChangePanels::addingALateEntry() {
+    showEvent(*w_, 2);
+    AddPanel* panel = w_->addPanel;
+    click(sheet(1)->buttons->addEntryButton);
+    QVERIFY(panel->isVisible());
+    QVERIFY(panel->titleLabel->text().startsWith("Add a Singles Entry\n"));
+    QVERIFY(!panel->partnerModeButton->isVisible());
+    QCOMPARE(panel->entryList->combo->count(), 1);
+    QCOMPARE(panel->entryList->combo->currentData().toInt(), 53);
+    click(panel->addSelectedButton);
+    QVERIFY(!panel->isVisible());
+    QVERIFY(titles().isEmpty());
+    // The sheet shows its fifth entry; its result stays.
+    QCOMPARE(sheet(1)->grid->nameCell(5)->text(), name(53));
+    QCOMPARE(events().toInt(Rows::rrSheetRow(2, 1), EV::RrSheetEntries), 5);
+    fx_->reopen();
+    QCOMPARE(number(2, 1, 5), 53);
+    QCOMPARE(events().text(Rows::rrEntryRow(2, 1, 1), Rows::rrGamesField(2)), QStringLiteral("6"));
+
+    // Nobody is left to add.
+    click(sheet(2)->buttons->addEntryButton);
+    QVERIFY(!panel->isVisible());
+    QCOMPARE(titles(), QStringList{QStringLiteral("Entries")});
+}
+
+void TestLateChangePanels::removingAnUnplayedEntry() {
+    showEvent(*w_, 2);
+    DeletePanel* panel = w_->deletePanel;
+    click(sheet(2)->buttons->deleteEntryButton);
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->entryList->combo->count(), 4);
+    QVERIFY(!panel->forfeitChosen());
+    choose(panel->entryList->combo, 1);
+    QCOMPARE(panel->entryList->combo->currentData().toInt(), 46);
+    click(panel->deleteButton);
+    QVERIFY(!panel->isVisible());
+    QVERIFY(titles().isEmpty());
+    QCOMPARE(sheet(2)->grid->nameCell(2)->text(), name(47));
+    fx_->reopen();
+    QCOMPARE(number(2, 2, 1), 45);
+    QCOMPARE(number(2, 2, 2), 47);
+    QCOMPARE(number(2, 2, 3), 48);
+    QCOMPARE(number(2, 2, 4), 0);
+    QCOMPARE(events().toInt(Rows::rrSheetRow(2, 2), EV::RrSheetEntries), 3);
+
+    // A sheet of three keeps its entries.
+    click(sheet(2)->buttons->deleteEntryButton);
+    click(panel->deleteButton);
+    QCOMPARE(titles(), QStringList{QStringLiteral("Not Possible")});
+    QCOMPARE(number(2, 2, 1), 45);
+}
+
+void TestLateChangePanels::forfeitingAPlayedEntry_data() {
+    QTest::addColumn<bool>("accepted");
+    QTest::addRow("forfeit accepted") << true;
+    QTest::addRow("offer cancelled") << false;
+}
+
+void TestLateChangePanels::forfeitingAPlayedEntry() {
+    QFETCH(bool, accepted);
+    showEvent(*w_, 2);
+    DeletePanel* panel = w_->deletePanel;
+    const QByteArray before = fileBytes(fx_->dbPath());
+    fx_->dialogs.answers.push_back(accepted ? Dialogs::Answer::Ok : Dialogs::Answer::Cancel);
+    // The first entry has played: the offer comes as the panel opens.
+    click(sheet(1)->buttons->deleteEntryButton);
+    QCOMPARE(titles(), QStringList{QStringLiteral("Warning")});
+    QVERIFY(fx_->dialogs.messages()[0].text.startsWith(
+        "This player has already played a match. You cannot delete the player.\r\n\r\n"));
+    if (!accepted) {
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(fileBytes(fx_->dbPath()), before);
+        return;
+    }
+    QVERIFY(panel->isVisible());
+    QVERIFY(panel->forfeitChosen());
+    click(panel->deleteButton);
+    QVERIFY(!panel->isVisible());
+    fx_->reopen();
+    const auto cell = [&](int r, int c) {
+        return events().text(Rows::rrEntryRow(2, 1, r), Rows::rrGamesField(c));
+    };
+    QCOMPARE(cell(1, 2), QStringLiteral("6"));
+    QCOMPARE(cell(2, 1), QStringLiteral("2"));
+    QCOMPARE(cell(1, 3), QStringLiteral("0"));
+    QCOMPARE(cell(4, 1), QStringLiteral("6"));
+    QCOMPARE(events().text(Rows::rrEntryRow(2, 1, 3), EV::RrGamesTotal), QStringLiteral("6"));
+    QCOMPARE(number(2, 1, 1), 41);
+}
+
+void TestLateChangePanels::aFullSheetSaysNoSpace() {
+    {
+        TransactionGuard tx(app().session.db);
+        for (int p = 5; p <= 8; ++p)
+            putRrEntry(events(), 2, 3, p, {name(60 + p), 60 + p});
+        makeRrSheet(events(), 2, 3, 8, 0);
+        tx.commit();
+    }
+    showEvent(*w_, 2);
+    click(sheet(3)->buttons->addEntryButton);
+    QVERIFY(!w_->addPanel->isVisible());
+    QCOMPARE(titles(), QStringList{QStringLiteral("No Space")});
+}
+
+void TestLateChangePanels::aMixedEntryIsOfferedTheSexItLacks() {
+    showEvent(*w_, 3);
+    AddPanel* panel = w_->addPanel;
+    click(w_->drawArea->addPartnerButton);
+    QCOMPARE(panel->loneEntryList->combo->currentText(), "---------- & " + name(71));
+    // Men and women at first; a moment later the men alone.
+    QCOMPARE(panel->playerList->combo->count(), 2);
+    QTRY_COMPARE(panel->playerList->combo->count(), 1);
+    QCOMPARE(panel->playerList->combo->currentData().toInt(), 74);
+    click(panel->addSelectedButton);
+    QVERIFY(titles().isEmpty());
+    const int row = Rows::koLineRow(3, 0), base = Rows::koGroupBase(4);
+    QCOMPARE(events().toInt(row, base + EV::KoPlayerNumber), 74);
+    QCOMPARE(events().text(row, base + EV::KoEntryName), name(74));
+    QCOMPARE(storedPartners(*fx_, 71).mixed, 74);
+    QCOMPARE(storedPartners(*fx_, 74).mixed, 71);
+}
+
+void TestLateChangePanels::thePairsSheetModes() {
+    showEvent(*w_, 4);
+    AddPanel* panel = w_->addPanel;
+    click(sheet(1)->buttons->addEntryButton);
+    QVERIFY(
+        panel->titleLabel->text().startsWith("Add a Doubles Entry or Add a Partner to a Player\n"));
+    QVERIFY(!panel->addSelectedButton->isVisible());
+    QVERIFY(!panel->entryList->combo->isVisible());
+    QVERIFY(!panel->playerList->combo->isVisible());
+
+    // A partner for the pair without one.
+    click(panel->partnerModeButton);
+    QVERIFY(!panel->partnerModeButton->isVisible() && !panel->entryModeButton->isVisible());
+    QCOMPARE(panel->loneEntryList->combo->count(), 1);
+    QCOMPARE(panel->loneEntryList->combo->currentText(), name(83) + " & ----------");
+    QCOMPARE(panel->playerList->combo->count(), 1);
+    QCOMPARE(panel->playerList->combo->currentData().toInt(), 86);
+    click(panel->addSelectedButton);
+    QVERIFY(!panel->isVisible());
+    QVERIFY(sheet(1)->grid->nameCell(2)->text().contains(name(86)));
+    QCOMPARE(events().toInt(Rows::rrEntryRow(4, 1, 2), EV::RrPartnerNumber), 86);
+
+    // A whole pair: 87 & 88, listed once.
+    click(sheet(1)->buttons->addEntryButton);
+    click(panel->entryModeButton);
+    QCOMPARE(panel->entryList->combo->count(), 1);
+    QCOMPARE(panel->entryList->combo->currentText(), name(87) + " & " + name(88));
+    click(panel->addSelectedButton);
+    QVERIFY(titles().isEmpty());
+    fx_->reopen();
+    QCOMPARE(number(4, 1, 4), 87);
+    QCOMPARE(events().toInt(Rows::rrEntryRow(4, 1, 4), EV::RrPartnerNumber), 88);
+    QCOMPARE(events().toInt(Rows::rrSheetRow(4, 1), EV::RrSheetEntries), 4);
+    QCOMPARE(storedPartners(*fx_, 83).doubles, 86);
+}
+
+void TestLateChangePanels::takingAMemberOutOfASheetsPair() {
+    showEvent(*w_, 4);
+    DeletePanel* panel = w_->deletePanel;
+    click(sheet(1)->buttons->deleteEntryButton);
+    click(panel->partnerModeButton);
+    QCOMPARE(panel->pairList->combo->count(), 2);
+    choose(panel->pairList->combo, 1);
+    QCOMPARE(panel->memberList->combo->count(), 2);
+    QCOMPARE(panel->memberList->combo->currentData().toInt(), 84);
+    click(panel->deleteButton);
+    QVERIFY(!panel->isVisible());
+    QVERIFY(titles().isEmpty());
+    fx_->reopen();
+    // The partner moves into the first place.
+    const int row = Rows::rrEntryRow(4, 1, 3);
+    QCOMPARE(events().toInt(row, EV::RrPlayerNumber), 85);
+    QCOMPARE(events().toInt(row, EV::RrPartnerNumber), 0);
+    QCOMPARE(events().text(row, EV::RrPartnerName), QStringLiteral("----------"));
+    QCOMPARE(storedPartners(*fx_, 84).doubles, 0);
+    QCOMPARE(storedPartners(*fx_, 85).doubles, 0);
+}
+
+QTEST_MAIN(TestLateChangePanels)
+#include "tst_latechangepanels.moc"
