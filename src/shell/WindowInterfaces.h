@@ -65,6 +65,10 @@ public:
     virtual void refreshEventList() = 0;
     // The event whose draw is shown, 0 when none.
     virtual int shownEvent() const = 0;
+    // Shows the chosen event again, its sheet laid out anew and coloured by
+    // the players' states: run after the day's check-ins, court marks or
+    // calls were changed from another window.
+    virtual void showEventAnew() = 0;
 };
 
 // The pre-scheduling window.

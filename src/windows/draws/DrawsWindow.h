@@ -39,6 +39,7 @@ public:
     void recolourDraw() override;
     void refreshEventList() override;
     int shownEvent() const override { return shownEvent_; }
+    void showEventAnew() override;
     // The shown event when its draw is a round robin; 0 otherwise.
     int shownRoundRobinEvent() const;
 
