@@ -1,5 +1,6 @@
 // Figures of the program's hot paths on a large tournament. Each is printed as
 // "name: value ms", the median of several runs.
+#include "DayBench.h"
 #include "LargeTournament.h"
 
 #include "app/MainWindow.h"
@@ -338,6 +339,15 @@ int runScale(int players) {
         report("load_entryfees", medianMs(7, [&] { app.session.entryFees().load(); }));
     }
     report("open_session", medianMs(7, [&] { app.session.open(); }));
+    {
+        const DayFigures day = measureTheDay(path);
+        if (!day.ok) {
+            std::printf("error: an action of the day failed\n");
+            return 1;
+        }
+        report("check_all_in", day.checkAllIn);
+        report("new_day_reset", day.newDayReset);
+    }
     {
         Database check;
         check.open(path, true);
