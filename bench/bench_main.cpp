@@ -1,6 +1,7 @@
 // Figures of the program's hot paths on a large tournament. Each is printed as
 // "name: value ms", the median of several runs.
 #include "BoardBench.h"
+#include "DayBench.h"
 #include "LargeTournament.h"
 #include "LateChangeBench.h"
 #include "ListsBench.h"
@@ -344,6 +345,15 @@ int runScale(int players) {
     }
     report("open_session", medianMs(7, [&] { app.session.open(); }));
     benchLists(app, medianMs, report);
+    {
+        const DayFigures day = measureTheDay(path);
+        if (!day.ok) {
+            std::printf("error: an action of the day failed\n");
+            return 1;
+        }
+        report("check_all_in", day.checkAllIn);
+        report("new_day_reset", day.newDayReset);
+    }
     {
         Database check;
         check.open(path, true);

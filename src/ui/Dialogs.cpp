@@ -54,6 +54,7 @@ Dialogs::Answer QtDialogs::message(const QString& title, const QString& text, Bu
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
+    const Opened opened(*this);
     switch (box.exec()) {
     case QMessageBox::Ok:
         return Answer::Ok;
@@ -69,18 +70,21 @@ Dialogs::Answer QtDialogs::message(const QString& title, const QString& text, Bu
 QString QtDialogs::openFile(const QString& title, const QString& folder, const QString& filter,
                             const QString& initialName) {
     QString start = initialName.isEmpty() ? folder : folder + QLatin1Char('/') + initialName;
+    const Opened opened(*this);
     return QFileDialog::getOpenFileName(parent_, shownTitle(title), start, filter);
 }
 
 QString QtDialogs::saveFile(const QString& title, const QString& folder, const QString& filter,
                             const QString& initialName) {
     QString start = initialName.isEmpty() ? folder : folder + QLatin1Char('/') + initialName;
+    const Opened opened(*this);
     return QFileDialog::getSaveFileName(parent_, shownTitle(title), start, filter);
 }
 
 std::optional<QString> QtDialogs::input(const QString& title, const QString& prompt,
                                         const QString& initial) {
     bool ok = false;
+    const Opened opened(*this);
     QString s =
         QInputDialog::getText(parent_, shownTitle(title), prompt, QLineEdit::Normal, initial, &ok);
     if (!ok)
@@ -89,6 +93,7 @@ std::optional<QString> QtDialogs::input(const QString& title, const QString& pro
 }
 
 std::optional<QColor> QtDialogs::colour(const QColor& initial) {
+    const Opened opened(*this);
     QColor c = QColorDialog::getColor(initial, parent_);
     if (!c.isValid())
         return std::nullopt;
@@ -98,8 +103,10 @@ std::optional<QColor> QtDialogs::colour(const QColor& initial) {
 Dialogs::Answer ScriptedDialogs::message(const QString& title, const QString& text, Buttons buttons,
                                          Icon icon) {
     shown.push_back({QStringLiteral("message"), title, text, buttons, icon});
-    if (whileMessageShown)
+    if (whileMessageShown) {
+        const Opened opened(*this);
         whileMessageShown();
+    }
     if (answers.empty())
         return firstAnswer(buttons);
     Answer a = answers.front();

@@ -33,6 +33,26 @@ public:
     virtual std::optional<QString> input(const QString& title, const QString& prompt,
                                          const QString& initial) = 0;
     virtual std::optional<QColor> colour(const QColor& initial) = 0;
+
+    // Whether a message box or dialog is up. A modal box lets timers run
+    // beneath it; timed work that must not start then asks here.
+    bool isOpen() const { return openCount_ > 0; }
+
+protected:
+    // Counts a dialog as open for as long as it lives.
+    class Opened {
+    public:
+        explicit Opened(Dialogs& dialogs) : dialogs_(dialogs) { ++dialogs_.openCount_; }
+        ~Opened() { --dialogs_.openCount_; }
+        Opened(const Opened&) = delete;
+        Opened& operator=(const Opened&) = delete;
+
+    private:
+        Dialogs& dialogs_;
+    };
+
+private:
+    int openCount_ = 0;
 };
 
 // The dialogs a user sees.

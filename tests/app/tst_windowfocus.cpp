@@ -19,6 +19,7 @@
 #include "windows/draws/GameSetBoxes.h"
 #include "windows/draws/RoundRobinSheetPanel.h"
 #include "windows/players/CheckInPanel.h"
+#include "windows/players/ClearingPanel.h"
 #include "windows/players/PlayerListModel.h"
 #include "windows/players/PlayerSearchPanel.h"
 #include "windows/players/PlayerWindow.h"
@@ -47,6 +48,7 @@ private slots:
     void cleanup();
     void startsOnThePlayerWindowWithPlayersCheckedIn();
     void checkingPlayersInStaysInThePlayerWindow();
+    void theDaysButtonsStayInThePlayerWindow();
     void fillingACourtBoxStaysInTheCourtsWindow();
     void tabNamesEndTheEditingInTheCourtsWindow();
     void leavingTheCourtsWindowByItsBarGoesStraightThere();
@@ -221,6 +223,33 @@ void TestWindowFocus::checkingPlayersInStaysInThePlayerWindow() {
     const Table& players = fx_->app->session.players();
     for (int n = 1; n <= 4; ++n)
         QCOMPARE(players.toInt(rowOfPlayer(*fx_->app, n), PD::CheckedIn), 1);
+}
+
+// "Check All In" and the clearing panel's buttons redraw the draws window
+// behind the player window, which keeps the front and the keyboard.
+void TestWindowFocus::theDaysButtonsStayInThePlayerWindow() {
+    start();
+    putOnCourt(*fx_->app, 1, {MensSingles, "Man1  Al", "", "Man2  Al"});
+    QAbstractButton* openPanel = player_->checkIn->resetAndClearButton;
+    const QList<QAbstractButton*> presses = {
+        player_->checkIn->checkAllInButton,
+        openPanel,
+        player_->clearing->buttons[ClearingPanel::ClearCourtButton],
+        openPanel,
+        player_->clearing->buttons[ClearingPanel::ClearCheckInsButton],
+        openPanel,
+        player_->clearing->buttons[ClearingPanel::ExitButton]};
+    for (QAbstractButton* button : presses) {
+        FocusWatch watch(frame_->mdiArea());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(watch.fronts().isEmpty());
+        QCOMPARE(watch.strayFocus({player_}), nullptr);
+        QCOMPARE(inFront(), static_cast<QWidget*>(player_));
+        QVERIFY(!focusIn(drawsWindow(*fx_->app)));
+    }
+    QVERIFY(fx_->app->session.entryFees().isEmpty(Rows::courtRow(fx_->app->session.entryFees(), 1),
+                                                  EF::OnCourtEvent));
+    QVERIFY(!player_->clearing->isVisible());
 }
 
 void TestWindowFocus::fillingACourtBoxStaysInTheCourtsWindow() {

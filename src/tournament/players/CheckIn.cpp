@@ -1,12 +1,41 @@
 #include "tournament/players/CheckIn.h"
 
 #include "platform/Cell.h"
+#include "platform/Dates.h"
 #include "platform/Table.h"
+#include "tournament/players/PlayerRecords.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/StoredCodes.h"
 
 namespace CheckIn {
+
+namespace {
+
+// Runs `mark` on every knock-out box of every draw that holds a player
+// number, with the box's row and the first field of its round's group.
+template <typename Mark> void forEachKoEntry(Table& events, Mark mark) {
+    const int rows = events.rowCount();
+    for (int code : StoredCodes::KoRoundCodes) {
+        const int base = Rows::koGroupBase(code);
+        for (int r = 0; r < rows; r += Rows::koRowStep(code))
+            if (!events.isEmpty(r, base + EV::KoPlayerNumber))
+                mark(r, base);
+    }
+}
+
+// Runs `mark` on the entry rows (rows 1 to 8) of every round-robin sheet in use.
+template <typename Mark> void forEachRrEntry(Table& events, Mark mark) {
+    const int rows = events.rowCount();
+    for (int first = 0; first < rows; first += 9) {
+        if (events.isEmpty(first, EV::RrSheetUsed))
+            continue;
+        for (int r = first; r < first + 8 && r < rows; ++r)
+            mark(r);
+    }
+}
+
+} // namespace
 
 bool isBusy(const Table& players, int number) {
     for (int r = 0; r < players.rowCount(); ++r) {
@@ -23,34 +52,92 @@ void markDraws(Table& events, int number, bool checkedIn) {
     const StoredCodes::DrawState state =
         checkedIn ? StoredCodes::Available : StoredCodes::Unavailable;
     const QString d = QString::number(state);
-    const int rows = events.rowCount();
-    for (int code : StoredCodes::KoRoundCodes) {
-        const int base = Rows::koGroupBase(code);
-        const int step = Rows::koRowStep(code);
-        for (int r = 0; r < rows; r += step) {
-            const QVariant& player = events.value(r, base + EV::KoPlayerNumber);
-            if (Cell::isEmpty(player))
-                continue;
-            if (Cell::same(player, number)) {
-                const QString old = events.text(r, base + EV::KoEntryState);
-                events.set(r, base + EV::KoEntryState, d + old.right(1));
-            }
-            if (Cell::same(events.value(r, base + EV::KoPartnerNumber), number)) {
-                const QString old = events.text(r, base + EV::KoEntryState);
-                events.set(r, base + EV::KoEntryState, old.left(1) + d);
-            }
+    forEachKoEntry(events, [&](int r, int base) {
+        if (Cell::same(events.value(r, base + EV::KoPlayerNumber), number)) {
+            const QString old = events.text(r, base + EV::KoEntryState);
+            events.set(r, base + EV::KoEntryState, d + old.right(1));
         }
+        if (Cell::same(events.value(r, base + EV::KoPartnerNumber), number)) {
+            const QString old = events.text(r, base + EV::KoEntryState);
+            events.set(r, base + EV::KoEntryState, old.left(1) + d);
+        }
+    });
+    forEachRrEntry(events, [&](int r) {
+        if (Cell::same(events.value(r, EV::RrPlayerNumber), number))
+            events.set(r, EV::RrPlayerState, state);
+        if (Cell::same(events.value(r, EV::RrPartnerNumber), number))
+            events.set(r, EV::RrPartnerState, state);
+    });
+}
+
+Outcome setCheckedIn(Table& players, Table& events, int number, bool in, const QTime& now) {
+    const int row = PlayerRecords::rowOfNumber(players, number);
+    if (row < 0)
+        return Outcome::NoPlayer;
+    if (isBusy(players, number))
+        return Outcome::Busy;
+    markDraws(events, number, in);
+    players.set(row, PD::CheckedIn, in ? 1 : 0);
+    players.set(row, PD::CheckInTime, in ? Dates::formatTime(now) : QStringLiteral(""));
+    return Outcome::Done;
+}
+
+void markAllAvailable(Table& events) {
+    const QString unavailable = QString::number(StoredCodes::Unavailable);
+    const QString available = QString::number(StoredCodes::Available);
+    forEachKoEntry(events, [&](int r, int base) {
+        const QVariant& player = events.value(r, base + EV::KoPlayerNumber);
+        const int field = base + EV::KoEntryState;
+        const QString old = events.text(r, field);
+        QString state = old;
+        if (!Cell::same(player, 0) && !Cell::same(player, -1) && state.size() == 2 &&
+            state.startsWith(unavailable))
+            state = available + state.right(1);
+        if (!Cell::same(events.value(r, base + EV::KoPartnerNumber), 0) && state.size() == 2 &&
+            state.endsWith(unavailable))
+            state = state.left(1) + available;
+        if (state != old)
+            events.set(r, field, state);
+    });
+    forEachRrEntry(events, [&](int r) {
+        const auto busy = [&](int field) {
+            return events.holds(r, field, StoredCodes::ScheduledNext) ||
+                   events.holds(r, field, StoredCodes::Playing);
+        };
+        if (busy(EV::RrPlayerState) || busy(EV::RrPartnerState))
+            return;
+        const QVariant& player = events.value(r, EV::RrPlayerNumber);
+        if (!Cell::same(player, 0) && !Cell::same(player, -1) &&
+            events.holds(r, EV::RrPlayerState, StoredCodes::Unavailable))
+            events.set(r, EV::RrPlayerState, StoredCodes::Available);
+        if (!Cell::same(events.value(r, EV::RrPartnerNumber), 0) &&
+            events.holds(r, EV::RrPartnerState, StoredCodes::Unavailable))
+            events.set(r, EV::RrPartnerState, StoredCodes::Available);
+    });
+}
+
+void checkAllIn(Table& players, Table& events, const QTime& now) {
+    const QString time = Dates::formatTime(now);
+    for (int r = 0; r < players.rowCount(); ++r) {
+        players.set(r, PD::CheckedIn, 1);
+        players.set(r, PD::CheckInTime, time);
     }
-    for (int first = 0; first < rows; first += 9) {
-        if (events.isEmpty(first, EV::RrSheetUsed))
+    markAllAvailable(events);
+}
+
+std::vector<int> dueForCheckIn(const Table& players, const QTime& now) {
+    std::vector<int> due;
+    for (int r = 0; r < players.rowCount(); ++r) {
+        if (players.isEmpty(r, PD::PlayersSurnameName) || players.isEmpty(r, PD::PlayerNumber))
             continue;
-        for (int r = first; r < first + 8 && r < rows; ++r) {
-            if (Cell::same(events.value(r, EV::RrPlayerNumber), number))
-                events.set(r, EV::RrPlayerState, state);
-            if (Cell::same(events.value(r, EV::RrPartnerNumber), number))
-                events.set(r, EV::RrPartnerState, state);
-        }
+        if (!players.isEmpty(r, PD::CheckedIn) && !players.holds(r, PD::CheckedIn, 0))
+            continue;
+        const QTime available = Dates::parseTime(players.text(r, PD::TimeAvailable));
+        if (!available.isValid() || available > now)
+            continue;
+        due.push_back(players.toInt(r, PD::PlayerNumber));
     }
+    return due;
 }
 
 } // namespace CheckIn

@@ -7,11 +7,21 @@
 #include "tournament/store/Session.h"
 #include "tournament/store/StoredCodes.h"
 
+namespace {
+
+// Empties a cell; one already empty is not written again (most history
+// slots and court lines are empty at the end of a day).
+void empty(Table& table, int row, int field) {
+    if (!table.isEmpty(row, field))
+        table.set(row, field, QStringLiteral(""));
+}
+
+} // namespace
+
 void resetForNewDay(Session& session, const QDate& today) {
     Table& ev = session.events();
     Table& ef = session.entryFees();
     Table& players = session.players();
-    const QString empty = QStringLiteral("");
     const int rows = ev.rowCount();
 
     // The knock-out rounds, each walked at its row step over all blocks.
@@ -22,7 +32,7 @@ void resetForNewDay(Session& session, const QDate& today) {
         for (int r = 0; r < rows; r += step) {
             const QString name = ev.text(r, base + EV::KoEntryName);
             if (name.contains(QLatin1String(">> Next")) || name.contains(QLatin1String(">> Now")))
-                ev.set(r, base + EV::KoEntryName, empty);
+                ev.set(r, base + EV::KoEntryName, QStringLiteral(""));
             if (pass == 0 && !ev.isEmpty(r, EV::KoReserved))
                 for (int f = EV::KoReserved; f <= EV::KoReserved + 3; ++f)
                     ev.set(r, f, 0);
@@ -37,10 +47,10 @@ void resetForNewDay(Session& session, const QDate& today) {
     for (int r = 0; r < players.rowCount(); ++r) {
         players.set(r, PD::PlayerStatus, StoredCodes::FreePlayerStatus);
         for (int f = PD::MatchTime1; f <= PD::MatchTime1 + 29; ++f)
-            players.set(r, f, empty);
+            empty(players, r, f);
         players.set(r, PD::CheckedIn, 0);
         players.set(r, PD::TimeAvailable, PlayerRecords::DefaultTimeAvailable);
-        players.set(r, PD::CheckInTime, empty);
+        empty(players, r, PD::CheckInTime);
     }
 
     for (int first = 0; first < rows; first += 9) {
@@ -56,9 +66,10 @@ void resetForNewDay(Session& session, const QDate& today) {
         }
     }
 
-    for (int r = 0; r < 100 && r < ef.rowCount(); ++r) {
-        ef.set(r, EF::OnCourtEvent, empty);
+    // Every court row, whatever its place in the layout.
+    for (int r = 0; r < ef.rowCount(); ++r) {
+        empty(ef, r, EF::OnCourtEvent);
         for (int f = EF::NextCourtEvent; f <= EF::NextCourtPartner2; ++f)
-            ef.set(r, f, empty);
+            empty(ef, r, f);
     }
 }

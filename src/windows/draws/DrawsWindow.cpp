@@ -299,6 +299,11 @@ void DrawsWindow::recolourDraw() {
     finderPanel->refill();
 }
 
+void DrawsWindow::showEventAnew() {
+    drawArea->forgetKnockoutLayout();
+    showChosenEvent();
+}
+
 void DrawsWindow::refreshEventList() {
     // The panel was opened for an event of the list that is built again: it
     // closes with the list, its draw left as it was.

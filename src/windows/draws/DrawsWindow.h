@@ -47,6 +47,7 @@ public:
     void showSheetAlone(int sheet) override;
     void showBoardProgress(int value, int maximum) override;
     void hideBoardProgress() override;
+    void showEventAnew() override;
     // The shown event when its draw is a round robin; 0 otherwise.
     int shownRoundRobinEvent() const;
 

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 using namespace FormLayout;
 
@@ -31,8 +32,15 @@ CheckInPanel::CheckInPanel(App& app, PlayerWindow& window, QWidget* parent)
         *counts[i] = edit(this, 240 + 900 * i, 2460, 820);
         (*counts[i])->setReadOnly(true);
     }
+    checkAllInButton = button(
+        this, QStringLiteral("Check All In"), 240, 2940, 2500, 375,
+        QStringLiteral("Click to check all players in, set all players to available to play."));
+    resetAndClearButton =
+        button(this, QStringLiteral("Reset && Clear"), 240, 3420, 2500, 375,
+               QStringLiteral("Click to display resetting and clearing functions."));
     connect(timeAvailableEdit, &QLineEdit::textChanged, this, &CheckInPanel::onTimeAvailableEdited);
     connect(checkInBox, &QCheckBox::toggled, this, &CheckInPanel::onCheckInToggled);
+    connect(checkAllInButton, &QPushButton::clicked, this, &CheckInPanel::onCheckAllInClicked);
 }
 
 void CheckInPanel::showPlayer(int row) {
@@ -73,55 +81,115 @@ void CheckInPanel::tick() {
         checkInBox->setChecked(true);
 }
 
+void CheckInPanel::showStoredCheckIn() {
+    const int row = window_.shownRow();
+    const bool stored = row >= 0 && app_.session.players().holds(row, PD::CheckedIn, 1);
+    if (checkInBox->isChecked() == stored)
+        return;
+    Globals& g = app_.g;
+    const bool wasLoading = g.loading;
+    g.loading = true;
+    checkInBox->setChecked(stored);
+    g.loading = wasLoading;
+}
+
+void CheckInPanel::tellBusy() {
+    app_.dialogs().message(
+        QStringLiteral("Playing/Sheduled"),
+        QStringLiteral("This player is playing a match or sheduled to play a match"),
+        Dialogs::Buttons::Ok);
+}
+
+void CheckInPanel::recolourDraws() {
+    // The all-events board shows the players' states too: built anew when
+    // next opened.
+    app_.windows().unload(WinId::Board);
+    if (DrawsWindowInterface* draws = app_.windows().draws())
+        draws->recolourDraw();
+}
+
 void CheckInPanel::onCheckInToggled() {
     // Every run that gets past the loading test ends with the draw shown in
     // the draws window coloured again, whatever the run did.
-    bool recolour = false;
-    app_.guard(QStringLiteral("Player Check in Click Routine."), [&] {
-        if (app_.g.loading)
+    if (app_.g.loading)
+        return;
+    bool busy = false;
+    const bool done = app_.guard(QStringLiteral("Player Check in Click Routine."), [&] {
+        if (!window_.hasPlayers())
             return;
-        recolour = true;
-        if (!window_.hasPlayers()) {
-            checkInBox->setChecked(false);
-            return;
-        }
-        if (restoringTick_) {
-            restoringTick_ = false;
-            checkInBox->setChecked(true);
-            return;
-        }
         bool ok = false;
         const int number = window_.shownNumberText().toInt(&ok);
         if (!ok)
             throw DbError(QStringLiteral("The shown player has no player number."));
-        Table& players = app_.session.players();
-        if (CheckIn::isBusy(players, number)) {
-            app_.dialogs().message(
-                QStringLiteral("Playing/Sheduled"),
-                QStringLiteral("This player is playing a match or sheduled to play "
-                               "a match"),
-                Dialogs::Buttons::Ok);
-            // Only a change of the box raises its event again, so the flag is
-            // set only then and never swallows a later click.
-            if (!checkInBox->isChecked()) {
-                restoringTick_ = true;
-                checkInBox->setChecked(true);
-            }
-            return;
-        }
-        const bool in = checkInBox->isChecked();
-        CheckIn::markDraws(app_.session.events(), number, in);
-        const int row = window_.shownRow();
-        players.set(row, PD::CheckedIn, in ? 1 : 0);
-        players.set(row, PD::CheckInTime,
-                    in ? Dates::formatTime(app_.clock.time()) : QStringLiteral(""));
-        app_.windows().unload(WinId::Board);
+        const CheckIn::Outcome outcome =
+            CheckIn::setCheckedIn(app_.session.players(), app_.session.events(), number,
+                                  checkInBox->isChecked(), app_.clock.time());
+        if (outcome == CheckIn::Outcome::NoPlayer)
+            throw DbError(QStringLiteral("No player has the number %1.").arg(number));
+        busy = outcome == CheckIn::Outcome::Busy;
     });
-    // The draws window is made when it is not yet, behind this window, which
-    // stays in front.
-    if (recolour)
-        if (DrawsWindowInterface* draws = app_.windows().draws())
-            draws->recolourDraw();
+    if (busy)
+        tellBusy();
+    // A refused or undone change leaves the box showing what is stored.
+    if (!window_.hasPlayers()) {
+        const bool wasLoading = app_.g.loading;
+        app_.g.loading = true;
+        checkInBox->setChecked(false);
+        app_.g.loading = wasLoading;
+    } else if (busy || !done) {
+        showStoredCheckIn();
+    }
+    recolourDraws();
+}
+
+void CheckInPanel::onCheckAllInClicked() {
+    bool done = false;
+    app_.guard(QStringLiteral("Player Check in Click Routine."), [&] {
+        if (!window_.hasPlayers())
+            return;
+        const auto answer = app_.dialogs().message(
+            QStringLiteral("Warning"),
+            QStringLiteral("This will check all players to be available to play.\nAre you sure,"),
+            Dialogs::Buttons::OkCancel);
+        if (answer != Dialogs::Answer::Ok)
+            return;
+        CheckIn::checkAllIn(app_.session.players(), app_.session.events(), app_.clock.time());
+        done = true;
+    });
+    if (!done)
+        return;
+    window_.showPlayer();
+    recolourDraws();
+}
+
+void CheckInPanel::checkInDuePlayers() {
+    int refused = 0;
+    int checkedIn = 0;
+    const bool done = app_.guard(QStringLiteral("Player Timer5 Routine."), [&] {
+        Table& players = app_.session.players();
+        const QTime now = app_.clock.time();
+        for (int number : CheckIn::dueForCheckIn(players, now)) {
+            switch (CheckIn::setCheckedIn(players, app_.session.events(), number, true, now)) {
+            case CheckIn::Outcome::Done:
+                ++checkedIn;
+                break;
+            case CheckIn::Outcome::Busy:
+                ++refused;
+                break;
+            case CheckIn::Outcome::NoPlayer:
+                break;
+            }
+        }
+    });
+    if (!done)
+        return;
+    // The messages come once the check-ins are written: one per refused player.
+    for (int k = 0; k < refused; ++k)
+        tellBusy();
+    if (checkedIn == 0)
+        return;
+    showStoredCheckIn();
+    recolourDraws();
 }
 
 void CheckInPanel::onTimeAvailableEdited() {

@@ -6,10 +6,13 @@ class App;
 class PlayerWindow;
 class QCheckBox;
 class QLineEdit;
+class QPushButton;
 
 // The "CHECK IN" panel of the player window: whether the shown player is
-// checked in, the time of day from which the player can play, and the
-// counts of men, women and all players.
+// checked in, the time of day from which the player can play, the counts of
+// men, women and all players, checking everybody in at once, the timed
+// check-in of the players whose time has come, and the button that opens
+// the resetting and clearing panel.
 class CheckInPanel : public QFrame {
     Q_OBJECT
 public:
@@ -27,21 +30,34 @@ public:
     void toggle();
     // The box ticked when it is not.
     void tick();
-    // True between a refused untick and the re-tick that undoes it.
-    bool restoringTick() const { return restoringTick_; }
+    // The box shows the shown player's stored check-in, without acting.
+    void showStoredCheckIn();
+    // The timed check-in: every player whose time available has come and
+    // who is not checked in is checked in by number, as the box does it; a
+    // player on or called to a court is refused with the box's message. The
+    // shown player stays shown, the box showing the stored check-in.
+    void checkInDuePlayers();
 
     // Handlers of the controls.
     void onCheckInToggled();
     void onTimeAvailableEdited();
+    void onCheckAllInClicked();
 
     QCheckBox* checkInBox = nullptr;
     QLineEdit* timeAvailableEdit = nullptr;
     QLineEdit* menCountEdit = nullptr;
     QLineEdit* womenCountEdit = nullptr;
     QLineEdit* totalCountEdit = nullptr;
+    QPushButton* checkAllInButton = nullptr;
+    QPushButton* resetAndClearButton = nullptr;
 
 private:
+    // The message of a refused check-in.
+    void tellBusy();
+    // The draw shown in the draws window coloured again (the window made
+    // behind this one when it is not yet).
+    void recolourDraws();
+
     App& app_;
     PlayerWindow& window_;
-    bool restoringTick_ = false;
 };

@@ -1,51 +1,292 @@
 #include "windows/players/ClearingPanel.h"
 
+#include "platform/ReportPage.h"
+#include "shell/App.h"
+#include "tournament/players/CheckInClearing.h"
+#include "tournament/players/DayReset.h"
+#include "tournament/reports/DayEndPrint.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
 #include "ui/FormLayout.h"
 #include "ui/WidgetColours.h"
+#include "windows/players/PlayerWindow.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFont>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardItemModel>
+#include <QTreeView>
+#include <algorithm>
 
 using namespace FormLayout;
 
-ClearingPanel::ClearingPanel(QWidget* parent) : QFrame(parent) {
-    setFrameShape(QFrame::Box);
-    WidgetColours::setBackColour(this, 0x00C0FFFF);
-    place(this, 1200, 1800, 11400, 4200);
-    const QString captions[] = {"Clear Checked In", "Clear All", "Clear Courts", "Exit"};
-    QPushButton** buttons[] = {&clearCheckedInButton, &clearAllButton, &clearCourtsButton,
-                               &exitButton};
-    QLabel** texts[] = {&clearCheckedInText, &clearAllText, &clearCourtsText, &exitText};
-    for (int k = 0; k < 4; ++k) {
-        *buttons[k] = button(this, captions[k], 240, 240 + 960 * k, 1800, 480);
-        QLabel* text = new QLabel(this);
-        text->setWordWrap(true);
-        place(text, 2160, 240 + 960 * k, 9000, 720);
-        *texts[k] = text;
-    }
-    clearPlayingNowBox = new QCheckBox(QStringLiteral("Clear playing now"), this);
-    place(clearPlayingNowBox, 2160, 3720, 3000, 315);
-    clearPlayingNextBox = new QCheckBox(QStringLiteral("Clear playing next"), this);
-    place(clearPlayingNextBox, 5400, 3720, 3000, 315);
+namespace {
+
+const QString Routine = QStringLiteral("Player Command3 Click Routine.");
+constexpr int CourtListRows = 10;
+
+QLabel* explanation(QWidget* parent, const QString& text, int left, int top, int width,
+                    int height) {
+    auto* l = new QLabel(text, parent);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(9.75);
+    l->setFont(font);
+    l->setWordWrap(true);
+    l->setStyleSheet(QStringLiteral("color: #0000ff;"));
+    place(l, left, top, width, height);
+    return l;
+}
+
+} // namespace
+
+ClearingPanel::ClearingPanel(App& app, PlayerWindow& window, QWidget* parent)
+    : QFrame(parent), app_(app), window_(window) {
+    build();
     hide();
+}
+
+void ClearingPanel::build() {
+    setFrameShape(QFrame::Box);
+    WidgetColours::setBackColour(this, 0x00FEFED8);
+    place(this, 180, 2040, 15135, 4395);
+
+    titleLabel = new QLabel(QStringLiteral("RESETTING & CLEARING"), this);
+    QFont titleFont(QStringLiteral("Arial"));
+    titleFont.setPointSizeF(12);
+    titleFont.setUnderline(true);
+    titleLabel->setFont(titleFont);
+    titleLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    titleLabel->setStyleSheet(QStringLiteral("color: #ff0000; text-decoration: underline;"));
+    place(titleLabel, 4920, 120, 4695, 315);
+
+    struct Place {
+        const char* caption;
+        int top;
+        const char* text;
+        int left, textTop, width, height;
+    };
+    const Place places[] = {
+        {"Exit ", 3780, "Exits without doing anything.", 2340, 3855, 3840, 210},
+        {"Clear the Court", 2820,
+         "Clears & resets a match playing and/or sheduled to play next on a court.", 2640, 2625,
+         6720, 270},
+        {"Reset All", 1800,
+         "Clears all players to not checked in & clears all players finished match times & "
+         "clears any sheduled or playing matches. Prints current sheduled matches first.",
+         3000, 1680, 7560, 510},
+        {"Clear all Checkin", 900,
+         "Clears all players to not checked in and clears match played times and leaves any "
+         "player playing or playing next as is and sets them to checked in",
+         2460, 840, 9660, 510},
+    };
+    for (int k = 0; k < 4; ++k) {
+        const Place& p = places[k];
+        buttons[k] = button(this, QString::fromLatin1(p.caption), 480, p.top, 1695, 375);
+        explanations[k] =
+            explanation(this, QString::fromLatin1(p.text), p.left, p.textTop, p.width, p.height);
+        connect(buttons[k], &QPushButton::clicked, this,
+                [this, k] { onButtonClicked(static_cast<Button>(k)); });
+    }
+    for (int y : {600, 1560, 2460, 3540}) {
+        auto* rule = new QFrame(this);
+        rule->setStyleSheet(QStringLiteral("background: #0000ff;"));
+        place(rule, 0, y, 15135, 15);
+    }
+
+    nowBox = new QCheckBox(QStringLiteral("Now"), this);
+    nowBox->setToolTip(QStringLiteral("Cilck to select or not to select to delete playing now."));
+    place(nowBox, 11220, 2640, 735, 255);
+    nextBox = new QCheckBox(QStringLiteral("Next"), this);
+    nextBox->setToolTip(QStringLiteral("Cilck to select or not to select to delete playing next."));
+    place(nextBox, 12180, 2640, 855, 255);
+    courtListLabel = label(this, QStringLiteral("Select Court"), 13365, 2640, 1080);
+
+    courtList = new QComboBox(this);
+    courtModel_ = new QStandardItemModel(0, 5, courtList);
+    courtModel_->setHorizontalHeaderLabels({QStringLiteral("Court"), QStringLiteral("Event"),
+                                            QStringLiteral("Playing Now"), QStringLiteral("Event"),
+                                            QStringLiteral("Playing Next")});
+    auto* view = new QTreeView(courtList);
+    view->setRootIsDecorated(false);
+    view->setUniformRowHeights(false);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    courtList->setModel(courtModel_);
+    courtList->setView(view);
+    const int widths[] = {40, 40, 250, 40, 250};
+    for (int c = 0; c < 5; ++c)
+        view->header()->resizeSection(c, tw(widths[c] * 15));
+    place(courtList, 2520, 3000, 12195, 315);
+    connect(courtList, &QComboBox::activated, this, &ClearingPanel::onCourtChosen);
 }
 
 void ClearingPanel::reset() {
     hide();
-    clearCheckedInText->setText(
-        QStringLiteral("Clears all players to not checked in and clears match played times "
-                       "and leaves any player\nplaying or playing next as is and sets them to "
-                       "checked in"));
-    clearAllText->setText(
-        QStringLiteral("Clears all players to not checked in && clears all players match "
-                       "times && clears any\nsheduled matches. Prints current sheduled "
-                       "matches and players checked in first."));
-    clearCourtsText->setText(
-        QStringLiteral("Clears && resets a match playing and/or sheduled to play next on a "
-                       "court."));
-    exitText->setText(QStringLiteral("Exits without doing anything."));
-    clearPlayingNowBox->setChecked(true);
-    clearPlayingNextBox->setChecked(true);
+    nowBox->setChecked(true);
+    nextBox->setChecked(true);
+    chosenCourt_ = chosenNowEvent_ = chosenNextEvent_ = 0;
+    items_.clear();
+    courtModel_->removeRows(0, courtModel_->rowCount());
     raise();
+}
+
+void ClearingPanel::open() {
+    app_.guard(QStringLiteral("Player Clear All Click Routine."), [&] { refresh(false); });
+}
+
+void ClearingPanel::refresh(bool keepChosen) {
+    show();
+    raise();
+    courtModel_->removeRows(0, courtModel_->rowCount());
+    items_ = CourtClearing::items(app_.session.entryFees());
+    for (const CourtClearing::Item& item : items_) {
+        QList<QStandardItem*> cells;
+        for (const QString& text : {QString::number(item.court), item.nowEvent, item.nowPlayers,
+                                    item.nextEvent, item.nextPlayers})
+            cells << new QStandardItem(
+                QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        courtModel_->appendRow(cells);
+    }
+    courtList->setMaxVisibleItems(std::clamp(static_cast<int>(items_.size()), 1, CourtListRows));
+    int index = items_.empty() ? -1 : 0;
+    if (keepChosen) {
+        index = -1;
+        for (size_t k = 0; k < items_.size(); ++k)
+            if (items_[k].court == chosenCourt_) {
+                index = static_cast<int>(k);
+                break;
+            }
+    }
+    courtList->setCurrentIndex(index);
+    choose(index);
+}
+
+void ClearingPanel::choose(int index) {
+    if (index < 0 || index >= static_cast<int>(items_.size())) {
+        chosenCourt_ = chosenNowEvent_ = chosenNextEvent_ = 0;
+        return;
+    }
+    const CourtClearing::Item& item = items_[static_cast<size_t>(index)];
+    chosenCourt_ = item.court;
+    chosenNowEvent_ = item.nowEventNumber();
+    chosenNextEvent_ = item.nextEventNumber();
+}
+
+void ClearingPanel::onCourtChosen(int index) {
+    app_.guard(QStringLiteral("Player TDB1 SelChange Routine."), [&] { choose(index); });
+}
+
+void ClearingPanel::onButtonClicked(Button button) {
+    bool commonEnd = false;
+    app_.guard(Routine, [&] {
+        refresh(true);
+        switch (button) {
+        case ExitButton:
+            commonEnd = true;
+            break;
+        case ClearCourtButton:
+            commonEnd = clearCourt();
+            break;
+        case ResetAllButton:
+            commonEnd = resetAll();
+            break;
+        case ClearCheckInsButton:
+            commonEnd = clearCheckIns();
+            break;
+        }
+    });
+    // The writes are committed; the windows show what they left, also after
+    // a failed action was undone.
+    hide();
+    if (button != ExitButton && window_.hasPlayers())
+        window_.showPlayer();
+    if (commonEnd)
+        showDrawsAnew();
+}
+
+bool ClearingPanel::confirmed(const QString& text) {
+    return app_.dialogs().message(QStringLiteral("Warning"), text, Dialogs::Buttons::OkCancel) ==
+           Dialogs::Answer::Ok;
+}
+
+bool ClearingPanel::clearCourt() {
+    Dialogs& dialogs = app_.dialogs();
+    if (!window_.hasPlayers())
+        return false;
+    if (chosenCourt_ == 0) {
+        dialogs.message(QStringLiteral("None Sheduled"),
+                        QStringLiteral("Their are no sheduled to play now or next."),
+                        Dialogs::Buttons::Ok);
+        return false;
+    }
+    if (!confirmed(QStringLiteral("Are you sure,\nThis will clear all players sheduled now "
+                                  "and/or next for court number %1 and leave checked in or not "
+                                  "as is")
+                       .arg(chosenCourt_)))
+        return false;
+    const bool now = nowBox->isChecked();
+    const bool next = nextBox->isChecked();
+    if (!now && !next) {
+        dialogs.message(QStringLiteral("None Ticked"),
+                        QStringLiteral("No check boxes were ticked, nothing will be cleared."),
+                        Dialogs::Buttons::Ok);
+        return false;
+    }
+    if (now && chosenNowEvent_ == 0)
+        dialogs.message(QStringLiteral("None Selected"),
+                        QStringLiteral("There is no match Now selected, nothing will be cleared."),
+                        Dialogs::Buttons::Ok);
+    if (next && chosenNextEvent_ == 0)
+        dialogs.message(QStringLiteral("None Selected"),
+                        QStringLiteral("There is no match Next selected, nothing will be cleared."),
+                        Dialogs::Buttons::Ok);
+    Session& s = app_.session;
+    if (now && chosenNowEvent_ != 0)
+        CourtClearing::clearHalf(s.events(), s.players(), s.entryFees(), chosenCourt_,
+                                 CourtClearing::Half::Now, chosenNowEvent_);
+    if (next && chosenNextEvent_ != 0)
+        CourtClearing::clearHalf(s.events(), s.players(), s.entryFees(), chosenCourt_,
+                                 CourtClearing::Half::Next, chosenNextEvent_);
+    app_.windows().unload(WinId::Courts);
+    return true;
+}
+
+bool ClearingPanel::resetAll() {
+    if (!window_.hasPlayers() || !confirmed(QStringLiteral("Are you sure,")))
+        return false;
+    // The day's record first: the day is reset only once both documents
+    // went to the printer.
+    Session& s = app_.session;
+    const QString club = s.entryFees().text(Rows::Settings, EF::ClubName);
+    const QString logo = ReportPage::logoPath(app_.programFolder(),
+                                              s.entryFees().text(Rows::Settings, EF::LogoFileName));
+    if (!app_.printing.print(DayEndPrint::checkedInList(s.players(), club, logo), app_.dialogs(),
+                             Routine))
+        return false;
+    if (!app_.printing.print(DayEndPrint::courtsTable(s.entryFees(), club, logo), app_.dialogs(),
+                             Routine))
+        return false;
+    resetForNewDay(s, app_.clock.today());
+    app_.windows().unload(WinId::Courts);
+    return true;
+}
+
+bool ClearingPanel::clearCheckIns() {
+    if (!window_.hasPlayers() ||
+        !confirmed(QStringLiteral("Are you sure,\nThis will clear all checked in players and "
+                                  "match times and reset the times to 11:00:00 AM, leaving "
+                                  "players playing and sheduled next as is.")))
+        return false;
+    Session& s = app_.session;
+    clearAllCheckIns(s.players(), s.events(), app_.clock.time());
+    return true;
+}
+
+void ClearingPanel::showDrawsAnew() {
+    // The all-events board shows the courts and states the day changed.
+    app_.windows().unload(WinId::Board);
+    if (DrawsWindowInterface* draws = app_.windows().draws())
+        draws->showEventAnew();
 }

@@ -1,30 +1,77 @@
 #pragma once
 
-#include <QFrame>
+#include "tournament/matches/CourtClearing.h"
 
+#include <QFrame>
+#include <array>
+#include <vector>
+
+class App;
+class PlayerWindow;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPushButton;
+class QStandardItemModel;
 
-// The court-clearing panel of the player window: clearing the check-ins,
-// clearing everything, or clearing the courts, each with its explanation,
-// and whether the players playing now and next are cleared too.
+// The "RESETTING && CLEARING" panel of the player window: clearing every
+// check-in, ending the day with "Reset All" (the day's record printed, then
+// the new-day reset), taking a court's match now and or next off the court,
+// or leaving. The court list holds the courts with a match now or next;
+// the "Now" and "Next" boxes say which of the chosen court's matches go.
 class ClearingPanel : public QFrame {
     Q_OBJECT
 public:
-    explicit ClearingPanel(QWidget* parent);
+    ClearingPanel(App& app, PlayerWindow& window, QWidget* parent);
 
-    // Hidden, with its explanations and both boxes ticked, in front.
+    // Hidden, with both boxes ticked and no court chosen.
     void reset();
 
-    QPushButton* clearCheckedInButton = nullptr;
-    QPushButton* clearAllButton = nullptr;
-    QPushButton* clearCourtsButton = nullptr;
-    QPushButton* exitButton = nullptr;
-    QLabel* clearCheckedInText = nullptr;
-    QLabel* clearAllText = nullptr;
-    QLabel* clearCourtsText = nullptr;
-    QLabel* exitText = nullptr;
-    QCheckBox* clearPlayingNowBox = nullptr;
-    QCheckBox* clearPlayingNextBox = nullptr;
+    // Shows the panel with the court list built afresh and its first court
+    // chosen (the opening button's work).
+    void open();
+    // The court chosen in the list, with the events of its match now and
+    // called next; 0 for none.
+    int chosenCourt() const { return chosenCourt_; }
+    int chosenNowEvent() const { return chosenNowEvent_; }
+    int chosenNextEvent() const { return chosenNextEvent_; }
+
+    // The buttons, by what they do.
+    enum Button { ExitButton, ClearCourtButton, ResetAllButton, ClearCheckInsButton };
+    void onButtonClicked(Button button);
+    // The user chose an item of the court list.
+    void onCourtChosen(int index);
+
+    QLabel* titleLabel = nullptr;
+    std::array<QPushButton*, 4> buttons{};
+    std::array<QLabel*, 4> explanations{};
+    QCheckBox* nowBox = nullptr;
+    QCheckBox* nextBox = nullptr;
+    QLabel* courtListLabel = nullptr;
+    QComboBox* courtList = nullptr;
+
+private:
+    void build();
+    // Builds the court list again; chooses the item of the court chosen
+    // before when `keepChosen`, else the first item, and reads its events.
+    void refresh(bool keepChosen);
+    void choose(int index);
+    // The work of each button, inside the one action of the handler. True
+    // when the steps every button ends with follow.
+    bool clearCourt();
+    // The "Warning" question with OK and Cancel; true on OK.
+    bool confirmed(const QString& text);
+    bool resetAll();
+    bool clearCheckIns();
+    // What every button but an early way out ends with: the draws window
+    // shows its event anew.
+    void showDrawsAnew();
+
+    App& app_;
+    PlayerWindow& window_;
+    QStandardItemModel* courtModel_ = nullptr;
+    std::vector<CourtClearing::Item> items_;
+    int chosenCourt_ = 0;
+    int chosenNowEvent_ = 0;
+    int chosenNextEvent_ = 0;
 };

@@ -93,7 +93,7 @@ void PlayerWindow::buildWindow() {
     checkIn = new CheckInPanel(app_, *this, body_);
     fees = new FeesPanel(app_, *this, body_);
     startup = new StartupPanel(app_, body_);
-    clearing = new ClearingPanel(body_);
+    clearing = new ClearingPanel(app_, *this, body_);
     for (QWidget* w :
          std::initializer_list<QWidget*>{this, details, fees, entries, checkIn, search})
         w->installEventFilter(this);
@@ -106,6 +106,8 @@ void PlayerWindow::connectHandlers() {
     connect(&recordFollowUpTimer, &QTimer::timeout, this, &PlayerWindow::followUpRecord);
     connect(&startupPickTimer, &QTimer::timeout, this, &PlayerWindow::onStartupPickTimeout);
     connect(navBar, &NavBar::pressed, this, &PlayerWindow::onNavBarPressed);
+    connect(&autoCheckInTimer, &QTimer::timeout, this, &PlayerWindow::onAutoCheckInTimeout);
+    connect(checkIn->resetAndClearButton, &QPushButton::clicked, clearing, &ClearingPanel::open);
 
     // The window sees its function keys before its controls.
     keyWatcher_ = new FunctionKeys(this);
@@ -164,11 +166,7 @@ void PlayerWindow::loadWorkingState(bool startUp) {
     navBar->showLine(0);
     g.playerNumberOnLeaving = hasPlayers() ? app_.session.players().toInt(0, PD::PlayerNumber) : 0;
     // Timed check-in runs only when its option is ticked.
-    if (Cell::same(ef.value(Rows::optionRow(2), EF::OptionFlag), 0) ||
-        ef.isEmpty(Rows::optionRow(2), EF::OptionFlag))
-        autoCheckInTimer.stop();
-    else
-        autoCheckInTimer.start();
+    setAutoCheckIn(timedCheckInAllowed());
     g.loading = true;
     g.recordLoading = true;
     StartupSteps::loadSettingsCopies(app_);
@@ -339,6 +337,29 @@ void PlayerWindow::setAutoCheckIn(bool on) {
         autoCheckInTimer.start();
     else
         autoCheckInTimer.stop();
+}
+
+bool PlayerWindow::timedCheckInAllowed() const {
+    const Table& ef = app_.session.entryFees();
+    const int row = Rows::optionRow(TimedCheckInOption);
+    return !ef.isEmpty(row, EF::OptionFlag) && !Cell::same(ef.value(row, EF::OptionFlag), 0);
+}
+
+void PlayerWindow::onAutoCheckInTimeout() {
+    // The timer stands still for the walk, so no tick starts while another
+    // one is still waiting at a message.
+    autoCheckInTimer.stop();
+    if (autoCheckInRunning_ || !app_.session.isOpen() || !timedCheckInAllowed())
+        return;
+    // A tick that comes while a message box is up, or while a new player is
+    // being added, leaves its work to the next one.
+    if (!app_.dialogs().isOpen() && !addingNew_ && hasPlayers()) {
+        autoCheckInRunning_ = true;
+        checkIn->checkInDuePlayers();
+        autoCheckInRunning_ = false;
+    }
+    if (app_.session.isOpen() && timedCheckInAllowed())
+        autoCheckInTimer.start();
 }
 
 void PlayerWindow::applyListStyle(int style) {

@@ -114,6 +114,12 @@ public:
     // events.
     void showStoredFeesAndCounts();
     void toggleCheckIn();
+    // The tick of the timed check-in: stops the timer when the option is
+    // off, else checks in the players whose time has come.
+    void onAutoCheckInTimeout();
+    // Whether the set-up option "Allow Timed Automatic Check In" is ticked.
+    bool timedCheckInAllowed() const;
+    static constexpr int TimedCheckInOption = 2;
     // Checks the shown player in; never out.
     void checkInShownPlayer();
 
@@ -185,6 +191,7 @@ private:
     bool firstRecordHandled_ = false;
     bool behindPending_ = false;
     bool drawsBehindWanted_ = false;
+    bool autoCheckInRunning_ = false;
     QWidget* body_ = nullptr;
     FunctionKeys* keyWatcher_ = nullptr;
 };

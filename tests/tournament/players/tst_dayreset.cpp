@@ -105,9 +105,10 @@ std::vector<CellCase> courtRowCases() {
         {"court number kept", 5, EF::CourtNumber, "005", "005"},
         {"row 99 on court", 99, EF::OnCourtEvent, 2, e},
         {"row 99 next partner 2", 99, EF::NextCourtPartner2, "Z", e},
-        {"row 100 kept", 100, EF::OnCourtEvent, 2, 2},
-        {"row 150 next kept", 150, EF::NextCourtEvent, 1, 1},
-        {"row 199 kept", 199, EF::NextCourtPartner2, "Q", "Q"},
+        {"row 100 on court", 100, EF::OnCourtEvent, 2, e},
+        {"row 150 next event", 150, EF::NextCourtEvent, 1, e},
+        {"row 199 next partner 2", 199, EF::NextCourtPartner2, "Q", e},
+        {"row 199 start time kept", 199, EF::OnCourtStartTime, "2:05:00 PM", "2:05:00 PM"},
     };
 }
 
@@ -169,6 +170,7 @@ private slots:
     void players_data();
     void players();
     void namesAndNumbersKept();
+    void everyCourtOfALargeLayout();
 
 private:
     void check(const Table& t);
@@ -240,6 +242,37 @@ void TestDayReset::namesAndNumbersKept() {
     QCOMPARE(pd.text(rowOfPlayer(session, 3), PD::PlayersSurnameName), QStringLiteral("Smith"));
     QCOMPARE(pd.text(rowOfPlayer(session, 8), PD::PlayersSurnameName), QStringLiteral("Lee"));
     QCOMPARE(pd.toInt(rowOfPlayer(session, 3), PD::PlayersSex), 1);
+}
+
+// 150 courts laid out on the five tabs: the courts whose rows lie past row
+// 99 are freed like the first ones, their layout kept.
+void TestDayReset::everyCourtOfALargeLayout() {
+    TournamentFixture fx;
+    std::vector<std::vector<CourtPane>> tabs(5);
+    int court = 0;
+    for (auto& tab : tabs)
+        for (int p = 0; p < 30; ++p)
+            tab.push_back({++court});
+    layOutCourts(fx.session, tabs);
+    addPlayers(fx.session, {{"Ames", "A", "", 0, 1, {{PD::PlayerStatus, "101150"}}}});
+    for (int c : {1, 100, 101, 150}) {
+        putOnCourt(fx.session, c, {c % 40 + 1, "Ames", "", "Bell"});
+        callNext(fx.session, c, {2, "Cole", "Cox", "Dunn", "Day"});
+    }
+    QVERIFY(action(fx.session, [&] { resetForNewDay(fx.session, fx.clock.today()); }));
+    fx.reopen();
+    const Table& ef = fx.session.entryFees();
+    for (int c : {1, 100, 101, 150}) {
+        const int row = Rows::courtRow(ef, c);
+        QVERIFY(row >= 0);
+        QCOMPARE(ef.toInt(row, EF::CourtNumber), c);
+        for (int f : {int(EF::OnCourtEvent), int(EF::NextCourtEvent), int(EF::OnCourtLine1),
+                      int(EF::NextCourtPartner2)})
+            QVERIFY2(ef.isEmpty(row, f),
+                     qPrintable(QStringLiteral("court %1 field %2").arg(c).arg(f)));
+        QCOMPARE(ef.text(row, EF::OnCourtStartTime), QStringLiteral("10:30:00 AM"));
+    }
+    QCOMPARE(playerStatus(fx.session, 1), QStringLiteral("400000"));
 }
 
 QTEST_GUILESS_MAIN(TestDayReset)

@@ -88,9 +88,9 @@ void TestPlayerLoad::populatedDatabase() {
     QCOMPARE(p->checkIn->totalCountEdit->text(), QStringLiteral("3"));
     QCOMPARE(p->search->chosenFilter(), PlayerRecords::Filter::All);
     QCOMPARE(p->details->sexCombo->count(), 2);
-    QCOMPARE(p->clearing->exitText->text(), QStringLiteral("Exits without doing anything."));
-    QVERIFY(p->clearing->clearPlayingNowBox->isChecked() &&
-            p->clearing->clearPlayingNextBox->isChecked());
+    QCOMPARE(p->clearing->explanations[ClearingPanel::ExitButton]->text(),
+             QStringLiteral("Exits without doing anything."));
+    QVERIFY(p->clearing->nowBox->isChecked() && p->clearing->nextBox->isChecked());
     QVERIFY(!p->saveButton->isEnabled());
     QVERIFY(p->clearing->isHidden());
     QVERIFY(p->startupPickTimer.isActive());

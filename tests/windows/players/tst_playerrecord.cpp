@@ -793,7 +793,6 @@ void TestPlayerRecord::checkInRefusedForBusyPlayer() {
     QCOMPARE(fx.dialogs.messages()[0].text,
              QStringLiteral("This player is playing a match or sheduled to play a match"));
     QVERIFY(p_->checkIn->checkInBox->isChecked());
-    QVERIFY(!p_->checkIn->restoringTick());
     QCOMPARE(fx.app->session.players().toInt(0, PD::CheckedIn), 1);
     QCOMPARE(fx.app->session.events().text(Rows::koLineRow(1, 0), 29 + EV::KoEntryState),
              QStringLiteral("42"));

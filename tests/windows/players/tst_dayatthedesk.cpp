@@ -1,0 +1,662 @@
+#include "platform/Cell.h"
+#include "support/DrawFixtures.h"
+#include "support/TestSupport.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "windows/draws/DrawArea.h"
+#include "windows/draws/DrawsWindow.h"
+#include "windows/draws/KnockoutSheetView.h"
+#include "windows/players/CheckInPanel.h"
+#include "windows/players/ClearingPanel.h"
+#include "windows/players/PlayerSearchPanel.h"
+#include "windows/players/PlayerWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <stdexcept>
+
+using namespace TestSupport;
+using namespace DrawFixtures;
+
+// The day at the desk in the player window: checking players in by the box,
+// all at once and by the clock; the resetting and clearing panel with its
+// court list, clearing a court, clearing the check-ins, and ending the day
+// with "Reset All".
+class TestDayAtTheDesk : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void checkInBox_data();
+    void checkInBox();
+
+    void checkAllInCancelled();
+    void checkAllIn();
+    void checkAllInWithoutPlayers();
+
+    void timedCheckIn();
+    void timedCheckInRunsOnTheTimer();
+    void timedCheckInWaitsForAnOpenBox();
+    void timedCheckInStopsWhenTheOptionIsOff();
+
+    void panelLooks();
+    void courtListKeepsTheChosenCourt();
+    void clearTheCourt_data();
+    void clearTheCourt();
+    void clearTheCourtRefusals_data();
+    void clearTheCourtRefusals();
+    void exitChangesNothing();
+    void clearAllCheckIn();
+    void clearAllCheckInCancelled();
+    void resetAllPrintRefused();
+    void resetAllCancelled();
+    void resetAll();
+
+    void aDayAtTheDesk();
+
+private:
+    // Players 1 to 4 in a knock-out draw of event 1 on a sheet of 4; courts
+    // 1 to 12 laid out; the windows loaded and shown, the draws window with
+    // event 1.
+    void startDay(bool timed = false);
+    PlayerWindow* p() { return playerWindow(*fx_->app); }
+    Table& players() { return fx_->app->session.players(); }
+    Table& events() { return fx_->app->session.events(); }
+    Table& entryFees() { return fx_->app->session.entryFees(); }
+    int checkedIn(int number) {
+        return players().toInt(rowOfPlayer(*fx_->app, number), PD::CheckedIn);
+    }
+    void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    std::unique_ptr<Fixture> fx_;
+};
+
+namespace {
+const int FirstRound = Rows::koGroupBase(4);
+const int Final = Rows::koGroupBase(2);
+} // namespace
+
+void TestDayAtTheDesk::init() {
+    fx_ = std::make_unique<Fixture>();
+}
+
+void TestDayAtTheDesk::cleanup() {
+    fx_.reset();
+}
+
+void TestDayAtTheDesk::startDay(bool timed) {
+    App& app = *fx_->app;
+    defineEvents(app, {{1, "Open Singles", 0, 1}});
+    const char* names[] = {"Ames", "Bell", "Cole", "Dunn"};
+    const char* given[] = {"Al", "Bo", "Cy", "Di"};
+    std::vector<PlayerSpec> people;
+    for (int n = 1; n <= 4; ++n) {
+        people.push_back(entrant(n, names[n - 1], given[n - 1], "", 0, "Multiple", {1}));
+        people.back().more.push_back({PD::TimeAvailable, "11:00:00 AM"});
+    }
+    addPlayers(app, people);
+    {
+        TransactionGuard tx(app.session.db);
+        makeKoDraw(events(), 1, 4, 0, 4);
+        putKoBox(events(), 1, 4, 0, {"Ames  Al", 1});
+        putKoBox(events(), 1, 4, 16, {"Bell  Bo", 2});
+        putKoBox(events(), 1, 4, 32, {"Cole  Cy", 3});
+        putKoBox(events(), 1, 4, 48, {"Dunn  Di", 4});
+        entryFees().set(Rows::optionRow(PlayerWindow::TimedCheckInOption), EF::OptionFlag,
+                        timed ? 1 : 0);
+        // Events without matches to play are listed too.
+        entryFees().set(Rows::optionRow(3), EF::OptionFlag, 1);
+        tx.commit();
+    }
+    std::vector<CourtPane> panes;
+    for (int c = 1; c <= 12; ++c)
+        panes.push_back({c});
+    layOutCourts(app, {panes});
+    DrawsWindow* draws = loadDrawsWindow(*fx_);
+    QVERIFY(draws);
+    showEvent(*draws, 1);
+    p()->show();
+    p()->showAgain(1);
+    fx_->dialogs.clear();
+}
+
+void TestDayAtTheDesk::checkInBox_data() {
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<QStringList>("titles");
+    const QStringList none;
+    const QStringList busy = {QStringLiteral("Playing/Sheduled")};
+    QTest::newRow("free player in") << "400000" << 0 << 1 << "44" << none;
+    QTest::newRow("free player out") << "400000" << 1 << 0 << "24" << none;
+    QTest::newRow("empty status in") << "" << 0 << 1 << "44" << none;
+    QTest::newRow("playing, not checked out") << "101001" << 1 << 1 << "44" << busy;
+    QTest::newRow("called next, not checked in") << "001001" << 0 << 0 << "24" << busy;
+}
+
+// The box checks the shown player in or out; a refusal leaves the box
+// showing the stored check-in.
+void TestDayAtTheDesk::checkInBox() {
+    QFETCH(QString, status);
+    QFETCH(int, before);
+    QFETCH(int, after);
+    QFETCH(QString, mark);
+    QFETCH(QStringList, titles);
+    startDay();
+    const int row = rowOfPlayer(*fx_->app, 1);
+    players().set(row, PD::PlayerStatus, status);
+    players().set(row, PD::CheckedIn, before);
+    events().set(0, FirstRound + EV::KoPartnerNumber, 9);
+    events().set(0, FirstRound + EV::KoEntryState, before ? "44" : "24");
+    p()->showAgain(1);
+    QCOMPARE(p()->checkIn->checkInBox->isChecked(), before == 1);
+
+    tick(p()->checkIn->checkInBox);
+    QCOMPARE(fx_->dialogs.titles(), titles);
+    QCOMPARE(checkedIn(1), after);
+    QCOMPARE(p()->checkIn->checkInBox->isChecked(), after == 1);
+    QCOMPARE(events().text(0, FirstRound + EV::KoEntryState), mark);
+    QCOMPARE(Cell::toInt(storedPlayerCell(*fx_, 1, PD::CheckedIn)), after);
+    // A later click of the user acts.
+    players().set(row, PD::PlayerStatus, "400000");
+    tick(p()->checkIn->checkInBox);
+    QCOMPARE(checkedIn(1), 1 - after);
+}
+
+void TestDayAtTheDesk::checkAllInCancelled() {
+    startDay();
+    fx_->dialogs.answers = {Dialogs::Answer::Cancel};
+    click(p()->checkIn->checkAllInButton);
+    QCOMPARE(fx_->dialogs.titles(), QStringList{QStringLiteral("Warning")});
+    QCOMPARE(fx_->dialogs.messages()[0].text,
+             QStringLiteral("This will check all players to be available to play.\nAre you sure,"));
+    QCOMPARE(fx_->dialogs.messages()[0].buttons, Dialogs::Buttons::OkCancel);
+    for (int n = 1; n <= 4; ++n)
+        QCOMPARE(checkedIn(n), 0);
+    QCOMPARE(events().text(0, FirstRound + EV::KoEntryState), QStringLiteral("22"));
+}
+
+void TestDayAtTheDesk::checkAllIn() {
+    startDay();
+    players().set(rowOfPlayer(*fx_->app, 2), PD::PlayerStatus, "101003");
+    players().set(rowOfPlayer(*fx_->app, 3), PD::CheckedIn, 1);
+    players().set(rowOfPlayer(*fx_->app, 3), PD::CheckInTime, "9:00:00 AM");
+    fx_->app->clock.set(QDateTime(fx_->app->clock.today(), QTime(10, 20, 0)));
+    QVERIFY(!p()->checkIn->checkInBox->isChecked());
+    click(p()->checkIn->checkAllInButton);
+    for (int n = 1; n <= 4; ++n) {
+        QCOMPARE(Cell::toInt(storedPlayerCell(*fx_, n, PD::CheckedIn)), 1);
+        QCOMPARE(storedPlayerCell(*fx_, n, PD::CheckInTime).toString(),
+                 QStringLiteral("10:20:00 AM"));
+    }
+    // The shown player's box agrees, and the draw shows everybody available.
+    QVERIFY(p()->checkIn->checkInBox->isChecked());
+    QCOMPARE(p()->details->playerNumberText().toInt(), 1);
+    for (int line : {0, 16, 32, 48})
+        QCOMPARE(events().text(line, FirstRound + EV::KoEntryState), QStringLiteral("42"));
+    KnockoutSheetView* view = drawsWindow(*fx_->app)->drawArea->knockoutSheet;
+    QCOMPARE(view->box(400)->status, DrawStatus::Available);
+}
+
+void TestDayAtTheDesk::checkAllInWithoutPlayers() {
+    PlayerWindow* window = loadWindows(*fx_);
+    QVERIFY(window);
+    fx_->dialogs.clear();
+    click(window->checkIn->checkAllInButton);
+    QVERIFY(fx_->dialogs.messages().empty());
+}
+
+// The clock moved across the times available: nobody is due at 10:59; at
+// 11:00 every free player not checked in is checked in by number, a busy
+// one is refused, a time that is no time is passed over, and the player
+// shown stays shown with the box agreeing.
+void TestDayAtTheDesk::timedCheckIn() {
+    startDay(true);
+    App& app = *fx_->app;
+    QVERIFY(p()->autoCheckInTimer.isActive());
+    players().set(rowOfPlayer(app, 2), PD::PlayerStatus, "001004");
+    players().set(rowOfPlayer(app, 3), PD::TimeAvailable, "half past");
+    players().set(rowOfPlayer(app, 4), PD::TimeAvailable, "11:30:00 AM");
+    p()->showAgain(1);
+    app.clock.set(QDateTime(app.clock.today(), QTime(10, 59, 0)));
+    p()->onAutoCheckInTimeout();
+    for (int n = 1; n <= 4; ++n)
+        QCOMPARE(checkedIn(n), 0);
+    QVERIFY(fx_->dialogs.messages().empty());
+
+    app.clock.set(QDateTime(app.clock.today(), QTime(11, 0, 0)));
+    p()->onAutoCheckInTimeout();
+    QCOMPARE(Cell::toInt(storedPlayerCell(*fx_, 1, PD::CheckedIn)), 1);
+    QCOMPARE(storedPlayerCell(*fx_, 1, PD::CheckInTime).toString(), QStringLiteral("11:00:00 AM"));
+    QCOMPARE(checkedIn(2), 0);
+    QCOMPARE(checkedIn(3), 0);
+    QCOMPARE(checkedIn(4), 0);
+    QCOMPARE(fx_->dialogs.titles(), QStringList{QStringLiteral("Playing/Sheduled")});
+    QCOMPARE(p()->details->playerNumberText().toInt(), 1);
+    QVERIFY(p()->checkIn->checkInBox->isChecked());
+    QCOMPARE(events().text(0, FirstRound + EV::KoEntryState), QStringLiteral("42"));
+    QVERIFY(p()->autoCheckInTimer.isActive());
+
+    // Half an hour on, with player 2 shown: player 4 is checked in, player
+    // 2 refused again, and the box of player 2 stays unticked.
+    p()->showAgain(2);
+    fx_->dialogs.clear();
+    app.clock.set(QDateTime(app.clock.today(), QTime(11, 30, 0)));
+    p()->onAutoCheckInTimeout();
+    QCOMPARE(checkedIn(4), 1);
+    QCOMPARE(checkedIn(2), 0);
+    QCOMPARE(fx_->dialogs.titles(), QStringList{QStringLiteral("Playing/Sheduled")});
+    QCOMPARE(p()->details->playerNumberText().toInt(), 2);
+    QVERIFY(!p()->checkIn->checkInBox->isChecked());
+    // The Shift key held down changes nothing.
+    p()->search->keyboardState = [] { return Qt::KeyboardModifiers(Qt::ShiftModifier); };
+    fx_->dialogs.clear();
+    players().set(rowOfPlayer(app, 2), PD::PlayerStatus, "400000");
+    p()->onAutoCheckInTimeout();
+    QCOMPARE(checkedIn(2), 1);
+    QCOMPARE(checkedIn(1), 1);
+    QVERIFY(p()->checkIn->checkInBox->isChecked());
+}
+
+void TestDayAtTheDesk::timedCheckInRunsOnTheTimer() {
+    startDay(true);
+    fx_->app->clock.set(QDateTime(fx_->app->clock.today(), QTime(12, 0, 0)));
+    p()->autoCheckInTimer.setInterval(5);
+    p()->autoCheckInTimer.start();
+    QTRY_COMPARE(checkedIn(4), 1);
+    QCOMPARE(checkedIn(1), 1);
+}
+
+// A tick that comes while a message box is up writes nothing.
+void TestDayAtTheDesk::timedCheckInWaitsForAnOpenBox() {
+    startDay(true);
+    fx_->app->clock.set(QDateTime(fx_->app->clock.today(), QTime(12, 0, 0)));
+    int during = -1;
+    fx_->dialogs.whileMessageShown = [&] {
+        p()->onAutoCheckInTimeout();
+        during = checkedIn(1);
+    };
+    fx_->dialogs.message(QStringLiteral("Any"), QStringLiteral("Box"), Dialogs::Buttons::Ok,
+                         Dialogs::Icon::None);
+    fx_->dialogs.whileMessageShown = nullptr;
+    QCOMPARE(during, 0);
+    QVERIFY(p()->autoCheckInTimer.isActive());
+    p()->onAutoCheckInTimeout();
+    QCOMPARE(checkedIn(1), 1);
+}
+
+void TestDayAtTheDesk::timedCheckInStopsWhenTheOptionIsOff() {
+    startDay(true);
+    entryFees().set(Rows::optionRow(PlayerWindow::TimedCheckInOption), EF::OptionFlag, 0);
+    fx_->app->clock.set(QDateTime(fx_->app->clock.today(), QTime(12, 0, 0)));
+    p()->onAutoCheckInTimeout();
+    QVERIFY(!p()->autoCheckInTimer.isActive());
+    QCOMPARE(checkedIn(1), 0);
+}
+
+void TestDayAtTheDesk::panelLooks() {
+    startDay();
+    ClearingPanel* panel = p()->clearing;
+    QVERIFY(!panel->isVisible());
+    QCOMPARE(p()->checkIn->resetAndClearButton->text(), QStringLiteral("Reset && Clear"));
+    QCOMPARE(p()->checkIn->resetAndClearButton->toolTip(),
+             QStringLiteral("Click to display resetting and clearing functions."));
+    click(p()->checkIn->resetAndClearButton);
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->titleLabel->text(), QStringLiteral("RESETTING & CLEARING"));
+    const QStringList captions = {"Exit ", "Clear the Court", "Reset All", "Clear all Checkin"};
+    for (int k = 0; k < 4; ++k)
+        QCOMPARE(panel->buttons[k]->text(), captions[k]);
+    QCOMPARE(panel->nowBox->text(), QStringLiteral("Now"));
+    QCOMPARE(panel->nextBox->toolTip(),
+             QStringLiteral("Cilck to select or not to select to delete playing next."));
+    QCOMPARE(panel->courtListLabel->text(), QStringLiteral("Select Court"));
+    QCOMPARE(panel->courtList->count(), 0);
+    QCOMPARE(panel->chosenCourt(), 0);
+}
+
+// The list holds the courts with a match; opening chooses the first, a
+// button keeps the court chosen and reads its events afresh.
+void TestDayAtTheDesk::courtListKeepsTheChosenCourt() {
+    startDay();
+    App& app = *fx_->app;
+    putOnCourt(app, 2, {1, "Ames  Al", "", "Bell  Bo"});
+    callNext(app, 5, {1, "Cole  Cy", "", "Dunn  Di"});
+    putOnCourt(app, 9, {1, "Ames  Al", "", "Dunn  Di"});
+    ClearingPanel* panel = p()->clearing;
+    click(p()->checkIn->resetAndClearButton);
+    QCOMPARE(items(panel->courtList), (QStringList{"2", "5", "9"}));
+    QCOMPARE(panel->chosenCourt(), 2);
+    QCOMPARE(panel->chosenNowEvent(), 1);
+    QCOMPARE(panel->chosenNextEvent(), 0);
+    choose(panel->courtList, 1);
+    QCOMPARE(panel->chosenCourt(), 5);
+    QCOMPARE(panel->chosenNowEvent(), 0);
+    QCOMPARE(panel->chosenNextEvent(), 1);
+    // The next match on court 5 moved up meanwhile: Exit reads it afresh.
+    const int row = Rows::courtRow(entryFees(), 5);
+    for (int f = EF::NextCourtEvent; f <= EF::NextCourtPartner2; ++f)
+        entryFees().set(row, f, QString());
+    putOnCourt(app, 5, {1, "Cole  Cy", "", "Dunn  Di"});
+    click(panel->buttons[ClearingPanel::ExitButton]);
+    QCOMPARE(panel->chosenCourt(), 5);
+    QCOMPARE(panel->chosenNowEvent(), 1);
+    QCOMPARE(panel->chosenNextEvent(), 0);
+    QVERIFY(!panel->isVisible());
+    QVERIFY(panel->nowBox->isChecked() && panel->nextBox->isChecked());
+}
+
+void TestDayAtTheDesk::clearTheCourt_data() {
+    QTest::addColumn<bool>("now");
+    QTest::addColumn<bool>("next");
+    QTest::newRow("now") << true << false;
+    QTest::newRow("next") << false << true;
+    QTest::newRow("both") << true << true;
+}
+
+// Court 3 plays the first semi-final and has the second called next.
+void TestDayAtTheDesk::clearTheCourt() {
+    QFETCH(bool, now);
+    QFETCH(bool, next);
+    startDay();
+    App& app = *fx_->app;
+    for (int n : {1, 2})
+        players().set(rowOfPlayer(app, n), PD::PlayerStatus, "101003");
+    for (int n : {3, 4})
+        players().set(rowOfPlayer(app, n), PD::PlayerStatus, "001003");
+    players().set(rowOfPlayer(app, 1), PD::CheckedIn, 1);
+    events().set(0, Final + EV::KoEntryName, QStringLiteral(">> Now on Court No. 3"));
+    events().set(32, Final + EV::KoEntryName, QStringLiteral(">> Next on Court No. 3"));
+    putOnCourt(app, 3, {1, "Ames  Al", "", "Bell  Bo"});
+    callNext(app, 3, {1, "Cole  Cy", "", "Dunn  Di"});
+    drawsWindow(app)->showEventAnew();
+    QVERIFY(drawsWindow(app)->drawArea->knockoutSheet->box(200)->courtMark);
+    QVERIFY(showCourtsWindow(app));
+    p()->show();
+
+    ClearingPanel* panel = p()->clearing;
+    click(p()->checkIn->resetAndClearButton);
+    panel->nowBox->setChecked(now);
+    panel->nextBox->setChecked(next);
+    fx_->dialogs.clear();
+    click(panel->buttons[ClearingPanel::ClearCourtButton]);
+    QCOMPARE(fx_->dialogs.titles(), QStringList{QStringLiteral("Warning")});
+    QCOMPARE(fx_->dialogs.messages()[0].text,
+             QStringLiteral("Are you sure,\nThis will clear all players sheduled now and/or next "
+                            "for court number 3 and leave checked in or not as is"));
+    const int row = Rows::courtRow(entryFees(), 3);
+    QCOMPARE(entryFees().isEmpty(row, EF::OnCourtEvent), now);
+    QCOMPARE(entryFees().isEmpty(row, EF::NextCourtEvent), next);
+    QCOMPARE(playerStatus(app.session, 2),
+             now ? QStringLiteral("400000") : QStringLiteral("101003"));
+    QCOMPARE(playerStatus(app.session, 4),
+             next ? QStringLiteral("400000") : QStringLiteral("001003"));
+    QCOMPARE(events().isEmpty(0, Final + EV::KoEntryName), now);
+    QCOMPARE(events().isEmpty(32, Final + EV::KoEntryName), next);
+    QCOMPARE(checkedIn(1), 1);
+    QCOMPARE(checkedIn(2), 0);
+    // The windows follow: the courts window goes, the draw is shown anew,
+    // the panel closes.
+    QVERIFY(!courtsWindow(app));
+    QCOMPARE(drawsWindow(app)->drawArea->knockoutSheet->box(200)->courtMark, !now);
+    QVERIFY(!panel->isVisible());
+}
+
+void TestDayAtTheDesk::clearTheCourtRefusals_data() {
+    QTest::addColumn<bool>("onCourt");
+    QTest::addColumn<bool>("now");
+    QTest::addColumn<bool>("next");
+    QTest::addColumn<QList<int>>("answers"); // Dialogs::Answer, in order
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<bool>("cleared");
+    const QList<int> ok = {int(Dialogs::Answer::Ok)};
+    const QList<int> cancel = {int(Dialogs::Answer::Cancel)};
+    QTest::newRow("no court in the list")
+        << false << true << true << ok << QStringList{"None Sheduled"} << false;
+    QTest::newRow("cancelled") << true << true << true << cancel << QStringList{"Warning"} << false;
+    QTest::newRow("no box ticked")
+        << true << false << false << ok << QStringList{"Warning", "None Ticked"} << false;
+    QTest::newRow("next ticked, nothing next")
+        << true << false << true << ok << QStringList{"Warning", "None Selected"} << false;
+    QTest::newRow("both ticked, nothing next: the now match goes")
+        << true << true << true << ok << QStringList{"Warning", "None Selected"} << true;
+}
+
+void TestDayAtTheDesk::clearTheCourtRefusals() {
+    QFETCH(bool, onCourt);
+    QFETCH(bool, now);
+    QFETCH(bool, next);
+    QFETCH(QList<int>, answers);
+    QFETCH(QStringList, titles);
+    QFETCH(bool, cleared);
+    startDay();
+    App& app = *fx_->app;
+    if (onCourt) {
+        players().set(rowOfPlayer(app, 1), PD::PlayerStatus, "101007");
+        putOnCourt(app, 7, {1, "Ames  Al", "", "Bell  Bo"});
+    }
+    ClearingPanel* panel = p()->clearing;
+    click(p()->checkIn->resetAndClearButton);
+    panel->nowBox->setChecked(now);
+    panel->nextBox->setChecked(next);
+    fx_->dialogs.clear();
+    for (int a : answers)
+        fx_->dialogs.answers.push_back(static_cast<Dialogs::Answer>(a));
+    click(panel->buttons[ClearingPanel::ClearCourtButton]);
+    QCOMPARE(fx_->dialogs.titles(), titles);
+    if (titles.last() == QLatin1String("None Selected"))
+        QCOMPARE(fx_->dialogs.messages().back().text,
+                 QStringLiteral("There is no match Next selected, nothing will be cleared."));
+    if (onCourt) {
+        QCOMPARE(entryFees().isEmpty(Rows::courtRow(entryFees(), 7), EF::OnCourtEvent), cleared);
+        QCOMPARE(playerStatus(app.session, 1),
+                 cleared ? QStringLiteral("400000") : QStringLiteral("101007"));
+    }
+    QVERIFY(!panel->isVisible());
+    // Nothing is left half done: the box acts on the next click.
+    tick(p()->checkIn->checkInBox);
+    QCOMPARE(checkedIn(1), cleared || !onCourt ? 1 : 0);
+}
+
+void TestDayAtTheDesk::exitChangesNothing() {
+    startDay();
+    App& app = *fx_->app;
+    putOnCourt(app, 4, {1, "Ames  Al", "", "Bell  Bo"});
+    const QByteArray before = fileBytes(fx_->dbPath());
+    click(p()->checkIn->resetAndClearButton);
+    click(p()->clearing->buttons[ClearingPanel::ExitButton]);
+    QVERIFY(fx_->dialogs.messages().empty());
+    QVERIFY(!p()->clearing->isVisible());
+    QCOMPARE(entryFees().text(Rows::courtRow(entryFees(), 4), EF::OnCourtEvent),
+             QStringLiteral("1"));
+    QCOMPARE(fileBytes(fx_->dbPath()), before);
+}
+
+// Everybody checked out but the players of the match on court, who stay
+// checked in with their marks; the court keeps its match.
+void TestDayAtTheDesk::clearAllCheckIn() {
+    startDay();
+    App& app = *fx_->app;
+    for (int n = 1; n <= 4; ++n) {
+        players().set(rowOfPlayer(app, n), PD::CheckedIn, 1);
+        players().set(rowOfPlayer(app, n), PD::CheckInTime, "9:00:00 AM");
+        players().set(rowOfPlayer(app, n), PD::TimeAvailable, "1:00:00 PM");
+        players().set(rowOfPlayer(app, n), Rows::matchTimeField(1), "9:45:00 AM");
+    }
+    for (int line : {0, 16, 32, 48})
+        events().set(line, FirstRound + EV::KoEntryState, "42");
+    for (int n : {1, 2})
+        players().set(rowOfPlayer(app, n), PD::PlayerStatus, "101006");
+    putOnCourt(app, 6, {1, "Ames  Al", "", "Bell  Bo"});
+    events().set(0, Final + EV::KoEntryName, QStringLiteral(">> Now on Court No. 6"));
+    p()->showAgain(3);
+    QVERIFY(p()->checkIn->checkInBox->isChecked());
+
+    click(p()->checkIn->resetAndClearButton);
+    click(p()->clearing->buttons[ClearingPanel::ClearCheckInsButton]);
+    QCOMPARE(fx_->dialogs.titles(), QStringList{QStringLiteral("Warning")});
+    QCOMPARE(fx_->dialogs.messages()[0].text,
+             QStringLiteral("Are you sure,\nThis will clear all checked in players and match "
+                            "times and reset the times to 11:00:00 AM, leaving players playing "
+                            "and sheduled next as is."));
+    for (int n = 1; n <= 4; ++n) {
+        QCOMPARE(Cell::toInt(storedPlayerCell(*fx_, n, PD::CheckedIn)), n <= 2 ? 1 : 0);
+        QCOMPARE(storedPlayerCell(*fx_, n, PD::CheckInTime).toString(),
+                 n <= 2 ? QStringLiteral("9:00:00 AM") : QString());
+        QCOMPARE(storedPlayerCell(*fx_, n, PD::TimeAvailable).toString(),
+                 QStringLiteral("11:00:00 AM"));
+        QVERIFY(Cell::isEmpty(storedPlayerCell(*fx_, n, Rows::matchTimeField(1))));
+    }
+    QCOMPARE(events().text(0, FirstRound + EV::KoEntryState), QStringLiteral("42"));
+    QCOMPARE(events().text(32, FirstRound + EV::KoEntryState), QStringLiteral("22"));
+    QCOMPARE(events().text(0, Final + EV::KoEntryName), QStringLiteral(">> Now on Court No. 6"));
+    QCOMPARE(entryFees().text(Rows::courtRow(entryFees(), 6), EF::OnCourtEvent),
+             QStringLiteral("1"));
+    // The shown player's boxes show the new values.
+    QVERIFY(!p()->checkIn->checkInBox->isChecked());
+    QCOMPARE(p()->checkIn->timeAvailableEdit->text(), QStringLiteral("11:00:00 AM"));
+    QCOMPARE(drawsWindow(app)->drawArea->knockoutSheet->box(432)->status, DrawStatus::Unavailable);
+}
+
+void TestDayAtTheDesk::clearAllCheckInCancelled() {
+    startDay();
+    players().set(rowOfPlayer(*fx_->app, 2), PD::CheckedIn, 1);
+    const QByteArray before = fileBytes(fx_->dbPath());
+    click(p()->checkIn->resetAndClearButton);
+    fx_->dialogs.answers = {Dialogs::Answer::Cancel};
+    click(p()->clearing->buttons[ClearingPanel::ClearCheckInsButton]);
+    QCOMPARE(checkedIn(2), 1);
+    QCOMPARE(fileBytes(fx_->dbPath()), before);
+    QVERIFY(!p()->clearing->isVisible());
+}
+
+// The printer refuses the first document: the error is told, nothing more
+// is printed and the day stays as it was.
+void TestDayAtTheDesk::resetAllPrintRefused() {
+    startDay();
+    App& app = *fx_->app;
+    players().set(rowOfPlayer(app, 1), PD::CheckedIn, 1);
+    putOnCourt(app, 2, {1, "Ames  Al", "", "Bell  Bo"});
+    int attempts = 0;
+    app.printing.sendPages = [&](const PageDocument&) {
+        ++attempts;
+        throw std::runtime_error("No printer is installed.");
+    };
+    click(p()->checkIn->resetAndClearButton);
+    click(p()->clearing->buttons[ClearingPanel::ResetAllButton]);
+    QCOMPARE(attempts, 1);
+    QCOMPARE(fx_->dialogs.titles(),
+             (QStringList{QStringLiteral("Warning"), QStringLiteral("Application Error")}));
+    QVERIFY(fx_->dialogs.messages()[1].text.contains(QStringLiteral("No printer is installed.")));
+    QCOMPARE(checkedIn(1), 1);
+    QCOMPARE(entryFees().text(Rows::courtRow(entryFees(), 2), EF::OnCourtEvent),
+             QStringLiteral("1"));
+    QVERIFY(!p()->clearing->isVisible());
+}
+
+void TestDayAtTheDesk::resetAllCancelled() {
+    startDay();
+    players().set(rowOfPlayer(*fx_->app, 1), PD::CheckedIn, 1);
+    click(p()->checkIn->resetAndClearButton);
+    fx_->dialogs.answers = {Dialogs::Answer::Cancel};
+    click(p()->clearing->buttons[ClearingPanel::ResetAllButton]);
+    QCOMPARE(fx_->dialogs.messages()[0].text, QStringLiteral("Are you sure,"));
+    QVERIFY(fx_->printed.empty());
+    QCOMPARE(checkedIn(1), 1);
+}
+
+void TestDayAtTheDesk::resetAll() {
+    startDay();
+    App& app = *fx_->app;
+    entryFees().set(Rows::Settings, EF::ClubName, QStringLiteral("Riverside"));
+    entryFees().set(Rows::Settings, EF::LastUseDate, QStringLiteral("13/12/2026"));
+    players().set(rowOfPlayer(app, 2), PD::CheckedIn, 1);
+    players().set(rowOfPlayer(app, 2), PD::PlayerStatus, "101012");
+    putOnCourt(app, 12, {1, "Bell  Bo", "", "Cole  Cy"});
+    events().set(0, Final + EV::KoEntryName, QStringLiteral(">> Now on Court No. 12"));
+    click(p()->checkIn->resetAndClearButton);
+    click(p()->clearing->buttons[ClearingPanel::ResetAllButton]);
+    QCOMPARE(fx_->printed.size(), size_t(2));
+    QVERIFY(fx_->printed[0].find(QStringLiteral("Players who have checked in.")));
+    QVERIFY(fx_->printed[0].find(QStringLiteral("Bell   Bo")));
+    QVERIFY(!fx_->printed[0].find(QStringLiteral("Ames   Al")));
+    QVERIFY(fx_->printed[1].find(QStringLiteral("Players playing now and next on all courts")));
+    QVERIFY(fx_->printed[1].find(QStringLiteral("Bell  Bo v Cole  Cy")));
+    QCOMPARE(Cell::toInt(storedPlayerCell(*fx_, 2, PD::CheckedIn)), 0);
+    QCOMPARE(storedPlayerCell(*fx_, 2, PD::PlayerStatus).toString(), QStringLiteral("400000"));
+    QVERIFY(entryFees().isEmpty(Rows::courtRow(entryFees(), 12), EF::OnCourtEvent));
+    QVERIFY(events().isEmpty(0, Final + EV::KoEntryName));
+    QCOMPARE(entryFees().text(Rows::Settings, EF::LastUseDate), QStringLiteral("14/12/2026"));
+    QVERIFY(!drawsWindow(app)->drawArea->knockoutSheet->box(200)->courtMark);
+    QVERIFY(!p()->clearing->isVisible());
+}
+
+// A person with 12 courts in use checks three players in, lets the clock
+// check a fourth in at 11:00, clears a court's playing match, presses
+// "Reset All" and finds both documents printed and a new day.
+void TestDayAtTheDesk::aDayAtTheDesk() {
+    startDay(true);
+    App& app = *fx_->app;
+    players().set(rowOfPlayer(app, 4), PD::TimeAvailable, "11:00:00 AM");
+    for (int n : {1, 2, 3})
+        players().set(rowOfPlayer(app, n), PD::TimeAvailable, "2:00:00 PM");
+    for (int n : {1, 2, 3}) {
+        p()->showAgain(n);
+        tick(p()->checkIn->checkInBox);
+    }
+    app.clock.set(QDateTime(app.clock.today(), QTime(11, 0, 0)));
+    p()->onAutoCheckInTimeout();
+    for (int n = 1; n <= 4; ++n)
+        QCOMPARE(checkedIn(n), 1);
+
+    // The first semi-final on court 5, the second called next on court 9.
+    for (int n : {1, 2})
+        players().set(rowOfPlayer(app, n), PD::PlayerStatus, "101005");
+    for (int n : {3, 4})
+        players().set(rowOfPlayer(app, n), PD::PlayerStatus, "001009");
+    putOnCourt(app, 5, {1, "Ames  Al", "", "Bell  Bo"});
+    callNext(app, 9, {1, "Cole  Cy", "", "Dunn  Di"});
+    events().set(0, Final + EV::KoEntryName, QStringLiteral(">> Now on Court No. 5"));
+    events().set(32, Final + EV::KoEntryName, QStringLiteral(">> Next on Court No. 9"));
+
+    ClearingPanel* panel = p()->clearing;
+    click(p()->checkIn->resetAndClearButton);
+    QCOMPARE(items(panel->courtList), (QStringList{"5", "9"}));
+    click(panel->buttons[ClearingPanel::ClearCourtButton]);
+    QCOMPARE(playerStatus(app.session, 1), QStringLiteral("400000"));
+    QVERIFY(events().isEmpty(0, Final + EV::KoEntryName));
+
+    fx_->dialogs.clear();
+    click(p()->checkIn->resetAndClearButton);
+    click(panel->buttons[ClearingPanel::ResetAllButton]);
+    QCOMPARE(fx_->printed.size(), size_t(2));
+    const PageDocument& courts = fx_->printed[1];
+    for (int c = 1; c <= 12; ++c)
+        QVERIFY(courts.find(QString::number(c)));
+    QVERIFY(courts.find(QStringLiteral("Cole  Cy v Dunn  Di")));
+    for (int n = 1; n <= 4; ++n) {
+        QVERIFY(fx_->printed[0].find(
+            players().text(rowOfPlayer(app, n), PD::PlayersSurnameName) + QStringLiteral("   ") +
+            players().text(rowOfPlayer(app, n), PD::PlayersChristianName)));
+        QCOMPARE(Cell::toInt(storedPlayerCell(*fx_, n, PD::CheckedIn)), 0);
+        QCOMPARE(storedPlayerCell(*fx_, n, PD::PlayerStatus).toString(), QStringLiteral("400000"));
+    }
+    for (int r = 0; r < entryFees().rowCount(); ++r) {
+        QVERIFY(entryFees().isEmpty(r, EF::OnCourtEvent));
+        QVERIFY(entryFees().isEmpty(r, EF::NextCourtEvent));
+    }
+    for (int line = 0; line < 64; ++line)
+        for (int code : {4, 2, 0})
+            QVERIFY(!events()
+                         .text(line, Rows::koGroupBase(code) + EV::KoEntryName)
+                         .contains(QStringLiteral(">>")));
+    QVERIFY(!p()->checkIn->checkInBox->isChecked());
+}
+
+QTEST_MAIN(TestDayAtTheDesk)
+#include "tst_dayatthedesk.moc"
