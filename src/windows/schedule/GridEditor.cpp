@@ -255,7 +255,8 @@ void GridEditor::onDoubleClicked(bool manual, ScheduleGrid::Spot at) {
     const PlayerIndex players(s.players());
     const QString code =
         s.schedule().text(recordOf(manual, at.row), Rows::schPlayersField(at.column));
-    w_.detailsBox->setPlainText(MatchDetails::text(s.entryFees(), players, text, code));
+    w_.detailsBox->setPlainText(MatchDetails::text(s.entryFees(), players, text, code)
+                                    .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 // ---------------------------------------------------------------------------

@@ -68,20 +68,19 @@ QPoint ScheduleGrid::centreOf(int row, int column) const {
 
 void ScheduleGrid::mousePressEvent(QMouseEvent* event) {
     QTableView::mousePressEvent(event);
+    afterDoubleClick_ = false;
     pressedAt_ = spotAt(event->position().toPoint());
     emit pressed(event->button(), pressedAt_);
 }
 
 void ScheduleGrid::mouseReleaseEvent(QMouseEvent* event) {
     QTableView::mouseReleaseEvent(event);
-    // The release that ends a double-click ends no press of its own.
-    if (afterDoubleClick_) {
-        afterDoubleClick_ = false;
-        return;
-    }
     const Spot at = spotAt(event->position().toPoint());
     emit released(event->button(), at);
-    if (event->button() == Qt::LeftButton && at.row == pressedAt_.row &&
+    // The release that ends a double-click is no click of its own.
+    const bool afterDouble = afterDoubleClick_;
+    afterDoubleClick_ = false;
+    if (!afterDouble && event->button() == Qt::LeftButton && at.row == pressedAt_.row &&
         at.column == pressedAt_.column)
         emit clicked(at);
 }
