@@ -1,6 +1,7 @@
 // Figures of the program's hot paths on a large tournament. Each is printed as
 // "name: value ms", the median of several runs.
 #include "LargeTournament.h"
+#include "ScheduleGridBench.h"
 
 #include "app/MainWindow.h"
 #include "app/WindowFactories.h"
@@ -938,6 +939,8 @@ int runScale(int players) {
             std::printf("error: the compile did not place every match (%d of %d)\n", cells, due);
             return 1;
         }
+        if (benchScheduleGrids(windowApp, *schedule, *dialogs, medianMs, report) != 0)
+            return 1;
         windowApp.windows().unload(WinId::PreShed);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

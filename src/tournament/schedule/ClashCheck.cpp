@@ -1,6 +1,7 @@
 #include "tournament/schedule/ClashCheck.h"
 
 #include "platform/Table.h"
+#include "tournament/schedule/KnockoutOrder.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 
@@ -94,16 +95,11 @@ Result check(const GridCells& cells, const Table& entryFees, bool playedShown) {
                 cell.code->kind != MatchCodes::MatchCode::Knockout)
                 continue;
             const MatchCodes::MatchCode& code = *cell.code;
-            if (code.round < 6 && r < rows) {
-                const MatchCodes::MatchCode nextMatch =
-                    MatchCodes::knockout(code.event, code.round + 1, (code.match + 1) / 2);
+            const auto nextRound = KnockoutOrder::nextMatch(code);
+            if (nextRound && r < rows) {
                 for (int c2 = 1; c2 <= courts; ++c2) {
                     const auto& other = cells.at(r + 1, c2);
-                    if (!other.code)
-                        continue;
-                    MatchCodes::MatchCode bare = *other.code;
-                    bare.played = false;
-                    if (bare == nextMatch) {
+                    if (other.code && KnockoutOrder::sameMatch(*other.code, *nextRound)) {
                         mark(r, c);
                         mark(r + 1, c2);
                     }

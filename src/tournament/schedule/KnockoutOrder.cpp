@@ -1,17 +1,12 @@
 #include "tournament/schedule/KnockoutOrder.h"
 
+#include <QStringList>
+
 namespace KnockoutOrder {
 
 namespace {
 
 using MatchCodes::MatchCode;
-
-bool sameMatch(const MatchCode& a, const MatchCode& b) {
-    MatchCode x = a;
-    MatchCode y = b;
-    x.played = y.played = false;
-    return x == y;
-}
 
 bool isKnockout(const QString& text) {
     const auto code = MatchCodes::parse(text);
@@ -31,35 +26,48 @@ void checkOne(const std::function<QString(int, int)>& shown, int rows, int court
     const auto code = MatchCodes::parse(text);
     if (!code || code->kind != MatchCode::Knockout)
         return;
-    const std::vector<MatchCode> feeds = feeders(*code);
+    // The codes looked for, compared with the first ten characters of each
+    // shown text.
+    QStringList feeds;
+    for (const MatchCode& f : feeders(*code))
+        feeds << MatchCodes::text(f);
     const std::optional<MatchCode> next = nextMatch(*code);
-    auto scan = [&](const std::function<bool(const MatchCode&, int)>& conflicts) {
+    const QString nextText = next ? MatchCodes::text(*next) : QString();
+    auto scan = [&](const std::function<bool(QStringView, int)>& conflicts) {
         for (int i = 1; i <= rows; ++i)
             for (int j = 1; j <= courts; ++j) {
-                const auto other = MatchCodes::parse(shown(i, j));
-                if (!other || !conflicts(*other, i))
+                const QString other = shown(i, j);
+                if (other.size() < MatchCodes::CodeLength ||
+                    !conflicts(QStringView(other).left(MatchCodes::CodeLength), i))
                     continue;
                 out.refused = true;
                 out.moved = text;
-                out.conflicting = shown(i, j).left(MatchCodes::CodeLength);
+                out.conflicting = other.left(MatchCodes::CodeLength);
                 out.paint.push_back({row, court});
                 out.paint.push_back({i, j});
                 break;
             }
     };
-    scan([&](const MatchCode& other, int i) {
+    scan([&](QStringView other, int i) {
         if (i < row)
             return false;
-        for (const MatchCode& f : feeds)
-            if (sameMatch(other, f))
+        for (const QString& f : feeds)
+            if (other == f)
                 return true;
         return false;
     });
-    scan(
-        [&](const MatchCode& other, int i) { return next && i <= row && sameMatch(other, *next); });
+    if (next)
+        scan([&](QStringView other, int i) { return i <= row && other == nextText; });
 }
 
 } // namespace
+
+bool sameMatch(const MatchCode& a, const MatchCode& b) {
+    MatchCode x = a;
+    MatchCode y = b;
+    x.played = y.played = false;
+    return x == y;
+}
 
 bool inLowerHalf(const MatchCode& code) {
     if (code.round >= 6)

@@ -16,6 +16,9 @@ class Table;
 // grid, by the match's own feeders and next match.
 namespace KnockoutOrder {
 
+// Whether two codes name the same match, played or not.
+bool sameMatch(const MatchCodes::MatchCode& a, const MatchCodes::MatchCode& b);
+
 // Whether a knock-out match of round 1 to 5 lies in the lower half of its
 // draw; the final lies in both halves.
 bool inLowerHalf(const MatchCodes::MatchCode& code);

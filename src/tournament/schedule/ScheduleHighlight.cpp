@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace ScheduleHighlight {
 
@@ -18,30 +19,26 @@ namespace {
 
 using MatchCodes::MatchCode;
 using Item = HighlightLists::Item;
-
-bool sameMatch(const MatchCode& a, const MatchCode& b) {
-    MatchCode x = a;
-    MatchCode y = b;
-    x.played = y.played = false;
-    return x == y;
-}
+using KnockoutOrder::sameMatch;
 
 // The round or the sheet: the digit after the event.
 int roundOrSheet(const MatchCode& code) {
     return code.kind == MatchCode::Knockout ? code.round : code.sheet;
 }
 
+// The colours given to cells, by place, in grid order.
 class Painter {
 public:
+    Painter(int rows, int columns)
+        : columns_(columns), at_(static_cast<size_t>((rows + 1) * columns), -1) {}
     Paint& at(int row, int column) {
-        auto it = cells_.find({row, column});
-        if (it == cells_.end())
-            it = cells_
-                     .emplace(std::make_pair(row, column),
-                              Paint{row, column, ScheduleColours::CellBack,
-                                    ScheduleColours::CellBack, 0})
-                     .first;
-        return it->second;
+        int& slot = at_[static_cast<size_t>(row * columns_ + column)];
+        if (slot < 0) {
+            slot = static_cast<int>(cells_.size());
+            cells_.push_back(
+                {row, column, ScheduleColours::CellBack, ScheduleColours::CellBack, 0});
+        }
+        return cells_[static_cast<size_t>(slot)];
     }
     void fill(int row, int column, qint64 colour) { at(row, column).back = colour; }
     void flood(int row, int column, qint64 colour, int percent) {
@@ -52,13 +49,16 @@ public:
     std::vector<Paint> paints() const {
         std::vector<Paint> out;
         out.reserve(cells_.size());
-        for (const auto& [key, p] : cells_)
-            out.push_back(p);
+        for (int slot : at_)
+            if (slot >= 0)
+                out.push_back(cells_[static_cast<size_t>(slot)]);
         return out;
     }
 
 private:
-    std::map<std::pair<int, int>, Paint> cells_;
+    int columns_;
+    std::vector<int> at_;
+    std::vector<Paint> cells_;
 };
 
 // The later rounds a match leads to, up to the final.
@@ -147,8 +147,8 @@ Result run(const Inputs& in) {
     Result out;
     const GridCells& grid = *in.grid;
     const Table& fees = *in.entryFees;
-    Painter gridPaint;
-    Painter listPaint;
+    Painter gridPaint(grid.rows(), grid.courts() + 1);
+    Painter listPaint(SelectionList::Rows, SelectionList::Columns);
     auto shown = [&](int r, int c) { return in.gridShown ? in.gridShown(r, c) : true; };
     auto listShown = [&](int r, int c) { return in.listShown ? in.listShown(r, c) : true; };
     // Visits every grid cell holding a code, and every list place.

@@ -303,7 +303,7 @@ void GridEditor::onListDropped(int pickRow, int pickColumn, const QPoint& global
         return;
     grid->cells()->setText(at.row, at.column, match);
     w_.manualSelection()->list->cells()->setText(pickRow, pickColumn, QString());
-    w_.highlighter->checkManualPlayers();
+    // The re-highlight ends with the clash and waiting marks.
     reapply(true);
 }
 
@@ -350,8 +350,7 @@ void GridEditor::showOrHidePlayed(bool manual) {
         }
     }
     cells->stylesChanged();
-    if (manual)
-        w_.highlighter->checkManualPlayers();
+    // The re-highlight ends with the clash and waiting marks.
     reapply(manual);
 }
 

@@ -156,21 +156,23 @@ void GridHighlighter::run(Which grid, bool multi, int reselect) {
         events = ScheduleHighlight::playerEventsText(s.players(), index_.rowOf(what.player),
                                                      app_.g.eventCount, in.selected);
     tab->playerEventsLabel->setText(events);
-    checkPlayers();
+    checkPlayers(manual ? nullptr : &gridCells, manual ? &gridCells : nullptr);
 }
 
-void GridHighlighter::checkPlayers() {
+void GridHighlighter::checkPlayers(const GridCells* automatic, const GridCells* manual) {
     const ScheduleSettings::GridSizes sizes = ScheduleSettings::gridSizes(app_.session.schedule());
-    check(w_.autoTab->grid, Rows::schAutoRow(0), sizes.autoRows, w_.editor->playedShown(false));
-    checkManualPlayers();
+    check(w_.autoTab->grid, Rows::schAutoRow(0), sizes.autoRows, w_.editor->playedShown(false),
+          automatic);
+    checkManualPlayers(manual);
 }
 
-void GridHighlighter::checkManualPlayers() {
+void GridHighlighter::checkManualPlayers(const GridCells* manual) {
     check(w_.manualTab->grid, Rows::schManualRow(0), w_.manualTab->manualRowsBox->value(),
-          w_.editor->playedShown(true));
+          w_.editor->playedShown(true), manual);
 }
 
-void GridHighlighter::check(ScheduleGrid* grid, int firstRecord, int rows, bool playedShown) {
+void GridHighlighter::check(ScheduleGrid* grid, int firstRecord, int rows, bool playedShown,
+                            const GridCells* read) {
     Session& s = app_.session;
     ScheduleGridModel* cells = grid->cells();
     const int courts =
@@ -184,8 +186,11 @@ void GridHighlighter::check(ScheduleGrid* grid, int firstRecord, int rows, bool 
                 st->text = ScheduleColours::CellText;
                 st->bold = false;
             }
-    const GridCells gridCells(s.schedule(), firstRecord, rows, courts);
-    const ClashCheck::Result marks = ClashCheck::check(gridCells, s.entryFees(), playedShown);
+    // The cells read by the highlight serve when they are those checked.
+    std::optional<GridCells> own;
+    if (!read || read->rows() != rows || read->courts() != courts)
+        read = &own.emplace(s.schedule(), firstRecord, rows, courts);
+    const ClashCheck::Result marks = ClashCheck::check(*read, s.entryFees(), playedShown);
     for (const auto& p : marks.clashes)
         if (auto* st = cells->editableStyle(p.row, p.court)) {
             st->text = ScheduleColours::ClashText;

@@ -25,8 +25,9 @@ public:
     void reapply(Which grid);
     // The clash and waiting marks of the automatic grid, then of the
     // manual grid; or of the manual grid alone.
-    void checkPlayers();
-    void checkManualPlayers();
+    // A grid's cells already read from the table may be handed in.
+    void checkPlayers(const GridCells* automatic = nullptr, const GridCells* manual = nullptr);
+    void checkManualPlayers(const GridCells* manual = nullptr);
     // Forgets the remembered choices (a new start of the window).
     void reset();
 
@@ -34,7 +35,8 @@ public:
 
 private:
     void run(Which grid, bool multi, int reselect);
-    void check(ScheduleGrid* grid, int firstRecord, int rows, bool playedShown);
+    void check(ScheduleGrid* grid, int firstRecord, int rows, bool playedShown,
+               const GridCells* read);
     DropCombo* listOf(Which grid, bool multi) const;
 
     App& app_;

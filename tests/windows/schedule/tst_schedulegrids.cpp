@@ -16,9 +16,11 @@
 #include "windows/schedule/SetupTab.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QtTest>
@@ -327,6 +329,13 @@ void TestScheduleGrids::placingByHand() {
     // Another tab hides it.
     w->tabs->setCurrentIndex(ScheduleWindow::AutoPage);
     QVERIFY(!list->isVisible());
+
+    // Beside a frame at the screen's left edge it still opens whole.
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    list->placeBeside(QRect(room.topLeft(), QSize(800, 600)));
+    QVERIFY(room.contains(list->frameGeometry()));
+    list->placeBeside(QRect(room.left() + 900, room.top() + 10, 800, 600));
+    QCOMPARE(list->frameGeometry().right(), room.left() + 899);
 }
 
 void TestScheduleGrids::detailsOnADoubleClick() {
