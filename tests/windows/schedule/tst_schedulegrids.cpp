@@ -334,8 +334,11 @@ void TestScheduleGrids::placingByHand() {
     const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
     list->placeBeside(QRect(room.topLeft(), QSize(800, 600)));
     QVERIFY(room.contains(list->frameGeometry()));
-    list->placeBeside(QRect(room.left() + 900, room.top() + 10, 800, 600));
-    QCOMPARE(list->frameGeometry().right(), room.left() + 899);
+    // With room, its right edge lies against the frame's left edge.
+    const int frameLeft = room.left() + list->frameGeometry().width() + 10;
+    list->placeBeside(QRect(frameLeft, room.top() + 10, 300, 200));
+    QCOMPARE(list->frameGeometry().right(), frameLeft - 1);
+    QCOMPARE(list->frameGeometry().top(), room.top() + 10);
 }
 
 void TestScheduleGrids::detailsOnADoubleClick() {
