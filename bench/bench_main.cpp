@@ -6,6 +6,7 @@
 #include "LateChangeBench.h"
 #include "ListsBench.h"
 #include "MatchCardBench.h"
+#include "ScheduleGridBench.h"
 #include "SchedulePrintBench.h"
 
 #include "app/MainWindow.h"
@@ -976,6 +977,7 @@ int runScale(int players) {
             std::printf("error: the compile did not place every match (%d of %d)\n", cells, due);
             return 1;
         }
+        if (benchScheduleGrids(windowApp, *schedule, *dialogs, medianMs, report) != 0)
         if (benchSchedulePrintouts(s, medianMs, report) != 0)
             return 1;
         windowApp.windows().unload(WinId::PreShed);

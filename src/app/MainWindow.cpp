@@ -81,5 +81,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // A new player still without a surname is not left behind as a blank row.
     if (PlayerWindow* p = player())
         p->leaveWindow();
+    // The list of matches to place is a window of its own.
+    if (ScheduleWindowInterface* schedule = app_.windows().scheduleIfLoaded())
+        schedule->closeManualSelection();
     QMainWindow::closeEvent(event);
 }

@@ -97,4 +97,6 @@ public:
     // schedule table shown and the event lists built again (after the set-up
     // option for events without matches changed).
     virtual void restart() = 0;
+    // The list of matches to place by hand closed (the frame closes).
+    virtual void closeManualSelection() = 0;
 };

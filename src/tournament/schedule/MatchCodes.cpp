@@ -16,7 +16,7 @@ bool digitIn(QChar c, int low, int high) {
     return d >= low && d <= high;
 }
 
-std::optional<int> wholeNumber(const QString& s) {
+std::optional<int> wholeNumber(QStringView s) {
     bool ok = false;
     const int n = s.toInt(&ok);
     if (!ok || s.isEmpty() || !s.at(0).isDigit())
@@ -100,22 +100,26 @@ QString playersText(const Players& p) {
 }
 
 std::optional<Players> parsePlayers(const QString& text) {
-    const QStringList sides = text.split(QStringLiteral(" v "));
-    if (sides.size() != 2)
+    // "a b v c d": read in place, without splitting into new texts.
+    const QStringView all(text);
+    const qsizetype sep = all.indexOf(QStringLiteral(" v "));
+    if (sep < 0 || all.indexOf(QStringLiteral(" v "), sep + 1) >= 0)
         return std::nullopt;
-    Players p;
-    Side* out[2] = {&p.one, &p.two};
-    for (int i = 0; i < 2; ++i) {
-        const QStringList members = sides.at(i).split(QLatin1Char(' '));
-        if (members.size() != 2)
+    auto side = [](QStringView s) -> std::optional<Side> {
+        const qsizetype blank = s.indexOf(QLatin1Char(' '));
+        if (blank < 0 || s.indexOf(QLatin1Char(' '), blank + 1) >= 0)
             return std::nullopt;
-        const auto player = wholeNumber(members.at(0));
-        const auto partner = wholeNumber(members.at(1));
+        const auto player = wholeNumber(s.left(blank));
+        const auto partner = wholeNumber(s.mid(blank + 1));
         if (!player || !partner)
             return std::nullopt;
-        *out[i] = {*player, *partner};
-    }
-    return p;
+        return Side{*player, *partner};
+    };
+    const auto one = side(all.left(sep));
+    const auto two = side(all.mid(sep + 3));
+    if (!one || !two)
+        return std::nullopt;
+    return Players{*one, *two};
 }
 
 } // namespace MatchCodes

@@ -1,5 +1,7 @@
 #include "tournament/schedule/SchedulePrint.h"
 
+#include "tournament/schedule/PlayedMarks.h"
+
 #include "platform/PageFlow.h"
 #include "platform/ReportPage.h"
 #include "platform/Table.h"
@@ -40,7 +42,7 @@ QString totals(const Request& r) {
 QString gridCell(const QString& text, const Request& r) {
     if (text.isEmpty())
         return text;
-    if (!r.options.showPlayed && isPlayed(text))
+    if (!r.options.showPlayed && PlayedMarks::carriesMark(text))
         return QString();
     if (r.kind == OneEvent || r.kind == OneSheet) {
         const auto code = MatchCodes::parse(text);
@@ -107,11 +109,6 @@ std::vector<PageTable> gridTables(const Table& sch, const Request& r) {
         out.push_back(std::move(table));
     }
     return out;
-}
-
-bool isPlayed(const QString& cell) {
-    const auto code = MatchCodes::parse(cell);
-    return code && code->played;
 }
 
 QString slotText(const QString& label, const QString& dayText) {

@@ -57,8 +57,6 @@ PageDocument compose(const Table& sch, const Table& players, const Request& requ
 QString heading(const Request& request);
 QStringList notes(const Request& request);
 
-// True when a cell's code carries the played mark.
-bool isPlayed(const QString& cell);
 // The time column of a slot row: the slot's label, or the day text, two
 // blanks and the label's clock time when a day text is given.
 QString slotText(const QString& label, const QString& dayText);

@@ -4,6 +4,7 @@
 #include "ui/FormLayout.h"
 
 #include <QCheckBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -24,6 +25,14 @@ ManualScheduleTab::ManualScheduleTab(QWidget* parent) : ScheduleGridTab(parent) 
     multiEventBox->setToolTip(
         QStringLiteral("For selecting to show players in multible events only."));
     place(multiEventBox, 10200, 90, 3540, 315);
+    selectionButton = button(this, QStringLiteral("Hide Selection"), 6000, 60, 1680, 375,
+                             QStringLiteral("Show or hide the list of matches to place."));
+    clearProgress = new QProgressBar(this);
+    clearProgress->setTextVisible(false);
+    place(clearProgress, 13860, 120, 4140, 255);
+    clearProgress->hide();
+    clearButton->setToolTip(QStringLiteral("This will clear all matches and reset the number of "
+                                           "courts to use to the current number."));
 }
 
 void ManualScheduleTab::showManualRows(int rows) {

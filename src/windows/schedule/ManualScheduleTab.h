@@ -3,6 +3,7 @@
 #include "windows/schedule/ScheduleGridTab.h"
 
 class QCheckBox;
+class QProgressBar;
 class QPushButton;
 class QSpinBox;
 
@@ -23,4 +24,8 @@ public:
     QPushButton* printButton = nullptr;
     DropCombo* eventChoice = nullptr;
     QCheckBox* multiEventBox = nullptr;
+    // Shows or hides the list of matches to place.
+    QPushButton* selectionButton = nullptr;
+    // The progress of "CLEAR".
+    QProgressBar* clearProgress = nullptr;
 };

@@ -9,7 +9,9 @@ class Table;
 // A schedule grid: the automatic or the manual schedule as the schedule
 // table holds it, one row a time slot under the heading row, one column a
 // court beside the time-slot labels. Cells are painted with the colours
-// the highlighting gives them.
+// the highlighting gives them. The mouse is told in grid rows and columns:
+// row 0 the heading row, column 0 the time-slot labels, -1 past the last
+// row or column.
 class ScheduleGrid : public QTableView {
     Q_OBJECT
 public:
@@ -19,10 +21,40 @@ public:
     // first) and `columns` columns, each court column 1750 twips wide, the
     // label column 2000.
     void showRecords(const Table& table, int firstRecord, int rows, int columns);
+    // Sizes the columns of a grid filled otherwise: each `width` twips.
+    void sizeColumns(int labelTwips, int courtTwips);
 
     ScheduleGridModel* cells() const { return model_; }
+
+    struct Spot {
+        int row = -1;
+        int column = -1;
+    };
+    // The grid cell under a point of the viewport.
+    Spot spotAt(const QPoint& viewportPos) const;
+    // The grid cell under a point of the screen; both -1 when the point is
+    // not over the grid's cells at all (outside it, or on its heading row
+    // when `headingCounts` is false).
+    Spot spotAtGlobal(const QPoint& globalPos) const;
+    // The centre of a grid cell in the viewport (row from 1).
+    QPoint centreOf(int row, int column) const;
+
+signals:
+    void pressed(Qt::MouseButton button, ScheduleGrid::Spot at);
+    void released(Qt::MouseButton button, ScheduleGrid::Spot at);
+    void hovered(Qt::MouseButtons buttons, ScheduleGrid::Spot at);
+    void clicked(ScheduleGrid::Spot at);
+    void doubleClicked(ScheduleGrid::Spot at);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     ScheduleGridModel* model_;
     ScheduleGridDelegate* delegate_;
+    Spot pressedAt_;
+    bool afterDoubleClick_ = false;
 };

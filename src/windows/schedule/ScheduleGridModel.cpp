@@ -28,6 +28,26 @@ void ScheduleGridModel::fill(const Table& table, int firstRecord, int rows, int 
     endResetModel();
 }
 
+void ScheduleGridModel::setSize(int rows, int columns) {
+    beginResetModel();
+    rows_ = std::max(rows, 0);
+    columns_ = std::max(columns, 0);
+    texts_.assign(static_cast<size_t>(rows_) * static_cast<size_t>(columns_), QString());
+    styles_.assign(texts_.size(), normalStyle());
+    endResetModel();
+}
+
+ScheduleGridModel::CellStyle* ScheduleGridModel::editableStyle(int row, int column) {
+    if (!inGrid(row, column) || row == 0)
+        return nullptr;
+    return &styles_[at(row, column)];
+}
+
+void ScheduleGridModel::stylesChanged() {
+    if (rows_ > 1 && columns_ > 0)
+        emit dataChanged(cellIndex(1, 0), cellIndex(rows_ - 1, columns_ - 1));
+}
+
 size_t ScheduleGridModel::at(int row, int column) const {
     return static_cast<size_t>(row) * static_cast<size_t>(columns_) + static_cast<size_t>(column);
 }

@@ -32,6 +32,8 @@ public:
     // columns showing fields 0 to columns - 1 of the table's records from
     // `firstRecord`; every cell's colours back to normal.
     void fill(const Table& table, int firstRecord, int rows, int columns);
+    // An empty grid of this size (texts set afterwards), colours normal.
+    void setSize(int rows, int columns);
 
     int gridRows() const { return rows_; }
     int gridColumns() const { return columns_; }
@@ -45,6 +47,10 @@ public:
     void clearMarks(int lastRow, int lastColumn);
     // The cell's normal colours.
     static CellStyle normalStyle();
+    // Many cells changed at once: their styles changed through
+    // editableStyle(), then one stylesChanged() redraws the grid.
+    CellStyle* editableStyle(int row, int column);
+    void stylesChanged();
 
     // The view's index of a cell below the heading row (invalid for row 0),
     // and the grid row of an index.

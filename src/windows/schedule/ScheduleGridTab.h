@@ -4,6 +4,7 @@
 
 class DropCombo;
 class QLabel;
+class QPushButton;
 class ScheduleGrid;
 
 // What the automatic and the manual schedule tabs have alike: their grid,
@@ -20,8 +21,12 @@ public:
 
     DropCombo* highlightList = nullptr;
     DropCombo* multiHighlightList = nullptr;
-    QLabel* highlightInfo = nullptr;
-    QLabel* multiHighlightInfo = nullptr;
+    // The count of the last highlight and the highlighted player's events.
+    QLabel* countLabel = nullptr;
+    QLabel* playerEventsLabel = nullptr;
+    // Shows or hides the grid's played matches.
+    QPushButton* playedButton = nullptr;
+    QLabel* playedLegend = nullptr;
     ScheduleGrid* grid = nullptr;
 
 protected:

@@ -22,8 +22,11 @@
 #include "windows/schedule/AutoScheduleTab.h"
 #include "windows/schedule/ClockTimeBox.h"
 #include "windows/schedule/ColourTab.h"
+#include "windows/schedule/GridEditor.h"
+#include "windows/schedule/GridHighlighter.h"
 #include "windows/schedule/HighlightListModel.h"
 #include "windows/schedule/ManualScheduleTab.h"
+#include "windows/schedule/ManualSelectionDialog.h"
 #include "windows/schedule/MultiEventPanel.h"
 #include "windows/schedule/PrintPanel.h"
 #include "windows/schedule/SavedSchedulesPanel.h"
@@ -34,6 +37,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -76,6 +80,7 @@ ScheduleWindow::ScheduleWindow(App& app, QWidget* parent) : ChildWindow(parent),
     returnTimer.setSingleShot(true);
     build();
     wireHandlers();
+    wireGridHandlers();
 }
 
 ScheduleWindow::~ScheduleWindow() = default;
@@ -122,6 +127,15 @@ void ScheduleWindow::build() {
 
     printPanel = new PrintPanel(app_, *this, this);
     place(printPanel, 120, 600, 19935, 9375);
+    highlighter_ = std::make_unique<GridHighlighter>(app_, *this);
+    highlighter = highlighter_.get();
+    editor_ = std::make_unique<GridEditor>(app_, *this);
+    editor = editor_.get();
+    // Over the tabs, below the bar.
+    detailsBox = new QPlainTextEdit(this);
+    detailsBox->setReadOnly(true);
+    place(detailsBox, 6840, 480, 4155, 1275);
+    detailsBox->hide();
 }
 
 void ScheduleWindow::wireHandlers() {
@@ -213,9 +227,12 @@ void ScheduleWindow::startUp() {
     closeSavedSchedules();
     optionsByCode_ = false;
     doingMulti_ = false;
-    for (QLabel* info : {autoTab->highlightInfo, autoTab->multiHighlightInfo,
-                         manualTab->highlightInfo, manualTab->multiHighlightInfo})
+    for (QLabel* info : {autoTab->countLabel, autoTab->playerEventsLabel, manualTab->countLabel,
+                         manualTab->playerEventsLabel})
         info->clear();
+    highlighter->reset();
+    editor->reset();
+    detailsBox->hide();
     ignoreEvents_ = true;
     step(QStringLiteral("PreShed LoadDS Routine."), [&] { restoreSettings(); });
     navBar->showLine(kOwnButton);
@@ -238,7 +255,7 @@ void ScheduleWindow::startUp() {
     step(QStringLiteral("PreShed SetUpReport Routine."), [&] { setUpReport(); });
     autoTab->showScheduleName(QStringLiteral("Schedule Name : ") + app_.session.scheduleTable,
                               ScheduleColours::CellBack, ScheduleColours::CellText);
-    updatePlayedMarks();
+    step(QStringLiteral("PreShed UdPlayed Routine."), [&] { updatePlayedMarks(); });
     step(QStringLiteral("PreShed R1_Set Routine."), [&] { refillHighlightLists(); });
     finishTimer.start(kFinishMs);
 }
@@ -655,9 +672,13 @@ void ScheduleWindow::onTabChanged(int page) {
 
 void ScheduleWindow::arrived(WinId /*from*/) {
     // The manual placement's list follows the draws; the played marks too.
-    if (tabs->currentIndex() != ManualPage)
-        showManualSelection(false);
-    updatePlayedMarks();
+    editor->chooseEvent(tabs->currentIndex() == ManualPage);
+    app_.guard(QStringLiteral("PreShed UdPlayed Routine."), [&] { updatePlayedMarks(); });
+}
+
+void ScheduleWindow::closeManualSelection() {
+    if (manualSelection_)
+        manualSelection_->close();
 }
 
 void ScheduleWindow::onNavBarPressed(int index) {
@@ -830,6 +851,98 @@ void ScheduleWindow::finishCompile(const ScheduleCompile::Outcome& outcome) {
 
 // ---------------------------------------------------------------------------
 // The manual grid and the one-court order
+
+// ---------------------------------------------------------------------------
+// The grids' highlight, checks and editing
+
+ManualSelectionDialog* ScheduleWindow::manualSelection() {
+    if (!manualSelection_) {
+        manualSelection_ = new ManualSelectionDialog(this);
+        connect(manualSelection_, &ManualSelectionDialog::dropped, editor,
+                &GridEditor::onListDropped);
+    }
+    return manualSelection_;
+}
+
+void ScheduleWindow::wireGridHandlers() {
+    using Which = GridHighlighter::Which;
+    connect(autoTab->highlightList, &QComboBox::activated, this, [this] {
+        act(QStringLiteral("PreShed C1_Click  Routine."),
+            [&] { highlighter->onPicked(Which::Automatic, false); });
+    });
+    connect(manualTab->highlightList, &QComboBox::activated, this, [this] {
+        act(QStringLiteral("PreShed C2_Click  Routine."),
+            [&] { highlighter->onPicked(Which::Manual, false); });
+    });
+    connect(autoTab->multiHighlightList, &QComboBox::activated, this, [this] {
+        act(QStringLiteral("PreShed C5 Close  Routine."),
+            [&] { highlighter->onPicked(Which::Automatic, true); });
+    });
+    connect(manualTab->multiHighlightList, &QComboBox::activated, this, [this] {
+        act(QStringLiteral("PreShed C6 Close  Routine."),
+            [&] { highlighter->onPicked(Which::Manual, true); });
+    });
+    connect(manualTab->eventChoice, &QComboBox::activated, editor, &GridEditor::onEventChosen);
+    for (const bool manual : {false, true}) {
+        ScheduleGrid* grid = manual ? manualTab->grid : autoTab->grid;
+        connect(grid, &ScheduleGrid::pressed, editor,
+                [this, manual](Qt::MouseButton b, ScheduleGrid::Spot at) {
+                    editor->onPressed(manual, b, at);
+                });
+        connect(grid, &ScheduleGrid::released, editor,
+                [this, manual](Qt::MouseButton b, ScheduleGrid::Spot at) {
+                    editor->onReleased(manual, b, at);
+                });
+        connect(grid, &ScheduleGrid::hovered, editor,
+                [this, manual](Qt::MouseButtons buttons, ScheduleGrid::Spot at) {
+                    // The automatic grid's tooltip stays during a drag.
+                    if (!manual && buttons != Qt::NoButton)
+                        return;
+                    editor->onHovered(manual, at);
+                });
+        connect(grid, &ScheduleGrid::clicked, editor,
+                [this, manual] { editor->onClicked(manual); });
+        connect(grid, &ScheduleGrid::doubleClicked, editor,
+                [this, manual](ScheduleGrid::Spot at) { editor->onDoubleClicked(manual, at); });
+        QPushButton* played = manual ? manualTab->playedButton : autoTab->playedButton;
+        connect(played, &QPushButton::clicked, editor,
+                [this, manual] { editor->onPlayedButtonClicked(manual); });
+    }
+    connect(manualTab->selectionButton, &QPushButton::clicked, editor,
+            &GridEditor::onSelectionButtonClicked);
+    connect(manualTab->clearButton, &QPushButton::clicked, editor, &GridEditor::onClearClicked);
+    connect(&editor->detailsTimer, &QTimer::timeout, detailsBox, &QWidget::hide);
+}
+
+void ScheduleWindow::reapplyHighlight() {
+    highlighter->reapply(GridHighlighter::Which::Automatic);
+}
+
+void ScheduleWindow::checkPlayers() {
+    highlighter->checkPlayers();
+}
+
+void ScheduleWindow::fillEventChoice() {
+    step(QStringLiteral("PreShed FillC3  Routine."), [&] { editor->fillEventChoice(); });
+}
+
+void ScheduleWindow::fillSelectionList() {
+    app_.quietly([&] { editor->fillSelectionList(); });
+}
+
+void ScheduleWindow::showManualSelection(bool shown) {
+    if (shown && !selectionPlaced_) {
+        // Beside the frame the first time it shows; where the user leaves it
+        // afterwards.
+        selectionPlaced_ = true;
+        manualSelection()->placeBeside(window()->frameGeometry());
+    }
+    editor->showSelection(shown);
+}
+
+void ScheduleWindow::updatePlayedMarks() {
+    editor->updatePlayedMarks();
+}
 
 void ScheduleWindow::setUpManualGrid(int rows) {
     ManualGrid::setUp(app_.session.schedule(), rows, setup->dayStartBox->value(),

@@ -7,10 +7,15 @@
 
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 class App;
 class AutoScheduleTab;
 class ColourTab;
+class GridEditor;
+class GridHighlighter;
+class ManualSelectionDialog;
+class QPlainTextEdit;
 class HighlightListModel;
 class ManualScheduleTab;
 class NavBar;
@@ -39,6 +44,7 @@ public:
     bool load() override;
     void arrived(WinId from) override;
     void restart() override;
+    void closeManualSelection() override;
 
     // The start-up: the window's state set afresh, every control restored
     // from the schedule table shown, the event lists, the estimate, the
@@ -94,6 +100,11 @@ public:
     int gridRows() const { return curGridRows_; }
     int manualRows() const { return curManualRows_; }
 
+    // The manual grid set up afresh, empty, with this many time slots.
+    void setUpManualGrid(int rows);
+    // The list of matches to place by hand, made at its first use.
+    ManualSelectionDialog* manualSelection();
+
     // The saved schedules.
     void onSelectScheduleClicked();
     void closeSavedSchedules();
@@ -139,6 +150,12 @@ public:
     HighlightListModel* multiEventItems = nullptr;
     HighlightListModel* printChoices = nullptr;
 
+    // The highlight and the checks of the grids; the rest of their work.
+    GridHighlighter* highlighter = nullptr;
+    GridEditor* editor = nullptr;
+    // The details of a match, shown for a moment on a double-click.
+    QPlainTextEdit* detailsBox = nullptr;
+
     QTimer finishTimer{this};
     QTimer returnTimer{this};
 
@@ -159,21 +176,20 @@ private:
     void enableForSchedule(bool current);
     void warnStale(bool automatic);
 
-    // Seams: the work of the highlighting and manual placement, of the grid
-    // checks, of the compiler and of the printing, which plugs in here.
     // The highlight of the automatic grid applied again.
-    void reapplyHighlight() {}
+    void reapplyHighlight();
     // The cells whose players clash and the matches that wait, marked.
-    void checkPlayers() {}
+    void checkPlayers();
     // The event choice of the manual placement built again.
-    void fillEventChoice() {}
+    void fillEventChoice();
     // The list of matches to place by hand built again for the chosen event.
-    void fillSelectionList() {}
+    void fillSelectionList();
     // The manual-placement window shown (on the manual tab, when it may be)
     // or hidden.
-    void showManualSelection(bool /*shown*/) {}
+    void showManualSelection(bool shown);
     // The played marks of both schedules brought up to date.
-    void updatePlayedMarks() {}
+    void updatePlayedMarks();
+    void wireGridHandlers();
     // The print options restored from the schedule table.
     void restorePrintOptions();
     // The one-court mode's order: the round-robin events first.
@@ -186,9 +202,12 @@ private:
     void showMultiEventList(bool shown);
     void plainCompile();
     void finishCompile(const ScheduleCompile::Outcome& outcome);
-    void setUpManualGrid(int rows);
 
     App& app_;
+    std::unique_ptr<GridHighlighter> highlighter_;
+    std::unique_ptr<GridEditor> editor_;
+    ManualSelectionDialog* manualSelection_ = nullptr;
+    bool selectionPlaced_ = false;
     bool ignoreEvents_ = false;
     bool noStaleMark_ = true;
     bool autoStale_ = false;

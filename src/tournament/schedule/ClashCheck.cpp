@@ -1,0 +1,124 @@
+#include "tournament/schedule/ClashCheck.h"
+
+#include "platform/Table.h"
+#include "tournament/schedule/KnockoutOrder.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace ClashCheck {
+
+namespace {
+
+bool validEvent(const Table& entryFees, int event) {
+    return event >= 1 && event <= Rows::MaxEvents && event < entryFees.rowCount();
+}
+
+} // namespace
+
+bool undecided(const MatchCodes::Players& p, bool doubles) {
+    if (doubles)
+        return (p.one.player <= 0 && p.one.partner <= 0) ||
+               (p.two.player <= 0 && p.two.partner <= 0);
+    return p.one.player <= 0 || p.two.player <= 0;
+}
+
+bool isDoubles(const Table& entryFees, int event) {
+    return validEvent(entryFees, event) &&
+           entryFees.toInt(Rows::eventRow(event), EF::EventType) > 1;
+}
+
+bool isKnockout(const Table& entryFees, int event) {
+    return validEvent(entryFees, event) && entryFees.holds(Rows::eventRow(event), EF::EventKoRr, 1);
+}
+
+Result check(const GridCells& cells, const Table& entryFees, bool playedShown) {
+    const int rows = cells.rows();
+    const int courts = cells.courts();
+    std::vector<char> clash(static_cast<size_t>((rows + 2) * (courts + 1)), 0);
+    auto mark = [&](int r, int c) { clash[static_cast<size_t>(r * (courts + 1) + c)] = 1; };
+    Result out;
+
+    // Each slot's player numbers with their courts, sorted by number.
+    auto slotPlayers = [&](int r) {
+        std::vector<std::pair<int, int>> v;
+        if (r < 1 || r > rows)
+            return v;
+        for (int c = 1; c <= courts; ++c) {
+            const auto& cell = cells.at(r, c);
+            if (cell.holdsMatch && cell.players)
+                for (int n : GridCells::numbersOf(*cell.players))
+                    v.emplace_back(n, c);
+        }
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+
+    std::vector<std::pair<int, int>> here = slotPlayers(1);
+    for (int r = 1; r <= rows; ++r) {
+        std::vector<std::pair<int, int>> next = slotPlayers(r + 1);
+        // One slot: a number in two courts marks every court holding it.
+        for (size_t i = 0; i < here.size();) {
+            size_t j = i;
+            while (j < here.size() && here[j].first == here[i].first)
+                ++j;
+            if (j - i > 1)
+                for (size_t k = i; k < j; ++k)
+                    mark(r, here[k].second);
+            i = j;
+        }
+        // The next slot: a number in both marks both sides.
+        for (size_t i = 0, j = 0; i < here.size() && j < next.size();) {
+            if (here[i].first < next[j].first) {
+                ++i;
+            } else if (next[j].first < here[i].first) {
+                ++j;
+            } else {
+                const int n = here[i].first;
+                for (size_t a = i; a < here.size() && here[a].first == n; ++a)
+                    mark(r, here[a].second);
+                for (size_t b = j; b < next.size() && next[b].first == n; ++b)
+                    mark(r + 1, next[b].second);
+                while (i < here.size() && here[i].first == n)
+                    ++i;
+                while (j < next.size() && next[j].first == n)
+                    ++j;
+            }
+        }
+        // Knock-out matches: the next-round match in the next slot, and
+        // whether a side waits on an earlier result.
+        for (int c = 1; c <= courts; ++c) {
+            const auto& cell = cells.at(r, c);
+            if (!cell.holdsMatch || !cell.code ||
+                cell.code->kind != MatchCodes::MatchCode::Knockout)
+                continue;
+            const MatchCodes::MatchCode& code = *cell.code;
+            const auto nextRound = KnockoutOrder::nextMatch(code);
+            if (nextRound && r < rows) {
+                for (int c2 = 1; c2 <= courts; ++c2) {
+                    const auto& other = cells.at(r + 1, c2);
+                    if (other.code && KnockoutOrder::sameMatch(*other.code, *nextRound)) {
+                        mark(r, c);
+                        mark(r + 1, c2);
+                    }
+                }
+            }
+            if (!isKnockout(entryFees, code.event) || !cell.players)
+                continue;
+            if (code.played && !playedShown)
+                continue;
+            if (undecided(*cell.players, isDoubles(entryFees, code.event)))
+                out.waiting.push_back({r, c});
+        }
+        here = std::move(next);
+    }
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= courts; ++c)
+            if (clash[static_cast<size_t>(r * (courts + 1) + c)])
+                out.clashes.push_back({r, c});
+    return out;
+}
+
+} // namespace ClashCheck

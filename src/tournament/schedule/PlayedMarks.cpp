@@ -1,0 +1,77 @@
+#include "tournament/schedule/PlayedMarks.h"
+
+#include "platform/Table.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+
+#include <algorithm>
+
+namespace PlayedMarks {
+
+namespace {
+
+bool holdsSomeone(const Table& events, int row, int field) {
+    const int n = events.toInt(row, field);
+    return n != 0;
+}
+
+} // namespace
+
+bool isPlayed(const Table& events, const MatchCodes::MatchCode& code) {
+    if (code.event < 1 || code.event > Rows::MaxEvents)
+        return false;
+    if (code.kind == MatchCodes::MatchCode::RoundRobin) {
+        if (code.sheet < 1 || code.sheet > 8 || code.first < 1 || code.first > 8 ||
+            code.second < 1 || code.second > 8)
+            return false;
+        const int row = Rows::rrEntryRow(code.event, code.sheet, code.first);
+        return row < events.rowCount() && !events.isEmpty(row, Rows::rrGamesField(code.second));
+    }
+    if (code.round < 1 || code.round > 6 || code.match < 1 || code.match > (64 >> code.round))
+        return false;
+    const int row = Rows::koLineRow(code.event, (1 << code.round) * (code.match - 1));
+    if (row >= events.rowCount())
+        return false;
+    // The box of the next round (the champion's after the final).
+    const int base = Rows::koGroupBase(Rows::koRoundCode(code.round + 1));
+    return holdsSomeone(events, row, base + EV::KoPlayerNumber) ||
+           holdsSomeone(events, row, base + EV::KoPartnerNumber);
+}
+
+bool carriesMark(const QString& cellText) {
+    const auto code = MatchCodes::parse(cellText);
+    return code && code->played;
+}
+
+QString markedText(const Table& events, const QString& cellText) {
+    const auto code = MatchCodes::parse(cellText);
+    if (!code)
+        return cellText;
+    const bool played = isPlayed(events, *code);
+    if (played == code->played)
+        return cellText;
+    MatchCodes::MatchCode now = *code;
+    now.played = played;
+    return MatchCodes::text(now);
+}
+
+std::vector<Change> update(Table& sch, const Table& events, int firstRecord, int rows, int courts) {
+    std::vector<Change> changes;
+    const int lastRecord = std::min(firstRecord + rows, sch.rowCount() - 1);
+    courts = std::min(courts, 100);
+    for (int record = firstRecord + 1; record <= lastRecord; ++record)
+        for (int c = 1; c <= courts; ++c) {
+            const int field = Rows::schCourtField(c);
+            if (sch.isEmpty(record, field))
+                continue;
+            const QString text = sch.text(record, field);
+            const QString now = markedText(events, text);
+            if (now == text)
+                continue;
+            sch.set(record, field, now);
+            changes.push_back({record - firstRecord, c, now});
+        }
+    return changes;
+}
+
+} // namespace PlayedMarks

@@ -1,0 +1,196 @@
+#include "tournament/schedule/SelectionList.h"
+
+#include "platform/Table.h"
+#include "tournament/draws/RrMatchOrder.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+
+#include <vector>
+
+namespace SelectionList {
+
+namespace {
+
+int koPlayerField(int round) {
+    return Rows::koGroupBase(Rows::koRoundCode(round)) + EV::KoPlayerNumber;
+}
+int koPartnerField(int round) {
+    return Rows::koGroupBase(Rows::koRoundCode(round)) + EV::KoPartnerNumber;
+}
+
+using Grid = std::array<std::array<QString, 2 * Columns>, Rows + 1>;
+
+void listRoundRobin(const Table& events, int event, Grid& grid) {
+    for (int s = 1; s <= 8; ++s) {
+        const int top = Rows::rrSheetRow(event, s);
+        if (!events.holds(top, EV::RrSheetUsed, 1))
+            continue;
+        const int entries = events.toInt(top, EV::RrSheetEntries);
+        if (entries < 3 || entries > 8)
+            continue;
+        const auto& order = RrMatchOrder::matches(entries);
+        for (size_t t = 0; t < order.size() && t < static_cast<size_t>(Rows); ++t) {
+            const int a = order[t].first;
+            const int b = order[t].second;
+            const int rowA = Rows::rrEntryRow(event, s, a);
+            const int rowB = Rows::rrEntryRow(event, s, b);
+            if (!events.isEmpty(rowA, Rows::rrGamesField(b)))
+                continue;
+            const MatchCodes::Players players{
+                {events.toInt(rowA, EV::RrPlayerNumber), events.toInt(rowA, EV::RrPartnerNumber)},
+                {events.toInt(rowB, EV::RrPlayerNumber), events.toInt(rowB, EV::RrPartnerNumber)}};
+            auto& row = grid[t + 1];
+            row[static_cast<size_t>(s - 1)] =
+                MatchCodes::text(MatchCodes::roundRobin(event, s, a, b));
+            row[static_cast<size_t>(s - 1 + PlayersOffset)] = MatchCodes::playersText(players);
+        }
+    }
+}
+
+void listKnockout(const Table& events, int event, Grid& grid) {
+    const int block = Rows::koBlockRow(event);
+    if (!events.holds(block, EV::KoDrawMade, 1))
+        return;
+    bool passedFirst = false;
+    for (int round = 1; round <= 6; ++round) {
+        const int step = 1 << round;
+        const int f = koPlayerField(round);
+        const int winner = koPlayerField(round + 1);
+        bool hadPlayer = false;
+        for (int k = 1; k <= 64 / step; ++k) {
+            const int r1 = block + step * (k - 1);
+            const int r2 = r1 + step / 2;
+            const bool firstEmpty = events.toInt(r1, f) == 0;
+            const bool won = events.toInt(r1, winner) != 0;
+            bool list = false;
+            if (!passedFirst) {
+                if (!firstEmpty) {
+                    hadPlayer = true;
+                    list = !won;
+                }
+            } else {
+                list = firstEmpty || !won;
+            }
+            if (!list)
+                continue;
+            const MatchCodes::Players players{
+                {events.toInt(r1, f), events.toInt(r1, koPartnerField(round))},
+                {events.toInt(r2, f), events.toInt(r2, koPartnerField(round))}};
+            auto& row = grid[static_cast<size_t>(k)];
+            row[static_cast<size_t>(round - 1)] =
+                MatchCodes::text(MatchCodes::knockout(event, round, k));
+            row[static_cast<size_t>(round - 1 + PlayersOffset)] = MatchCodes::playersText(players);
+        }
+        if (hadPlayer)
+            passedFirst = true;
+    }
+}
+
+// Takes out the event's matches that stand in the manual schedule.
+void takeOutPlaced(const Table& sch, int event, bool knockout, Grid& grid) {
+    const int last = std::min(Rows::schManualRow(300), sch.rowCount() - 1);
+    for (int record = Rows::schManualRow(1); record <= last; ++record)
+        for (int c = 1; c <= 100; ++c) {
+            const QVariant& v = sch.value(record, Rows::schCourtField(c));
+            if (v.isNull())
+                continue;
+            const auto code = MatchCodes::parse(v.toString());
+            if (!code || code->event != event ||
+                (code->kind == MatchCodes::MatchCode::Knockout) != knockout)
+                continue;
+            const int column = (knockout ? code->round : code->sheet) - 1;
+            if (column < 0 || column >= Columns)
+                continue;
+            for (int row = 1; row <= Rows; ++row) {
+                QString& place = grid[static_cast<size_t>(row)][static_cast<size_t>(column)];
+                const auto listed = MatchCodes::parse(place);
+                if (!listed)
+                    continue;
+                const bool same =
+                    knockout ? listed->match == code->match
+                             : (listed->first == code->first && listed->second == code->second);
+                if (same) {
+                    place.clear();
+                    break;
+                }
+            }
+        }
+}
+
+} // namespace
+
+Entries read(const Table& sch) {
+    Entries out;
+    for (int row = 1; row <= Rows; ++row) {
+        if (record(row) >= sch.rowCount())
+            break;
+        for (int c = 0; c < Columns; ++c) {
+            Entry& e = out[static_cast<size_t>(row)][static_cast<size_t>(c)];
+            e.text = sch.text(record(row), c);
+            if (e.text.isEmpty() || e.text == QLatin1String("0"))
+                e.text.clear();
+            e.code = MatchCodes::parse(e.text);
+            e.players = MatchCodes::parsePlayers(sch.text(record(row), c + PlayersOffset));
+        }
+    }
+    return out;
+}
+
+Shown fill(Table& sch, const Table& entryFees, const Table& events, int choice) {
+    Shown out;
+    if (choice < 0 || choice > Rows::MaxEvents || record(choice) >= sch.rowCount())
+        return out;
+    const int chosen = record(choice);
+    out.caption = sch.text(chosen, SC::ChoiceText);
+    if (!sch.isEmpty(chosen, SC::ChoiceExtra) &&
+        sch.text(chosen, SC::ChoiceExtra) != QLatin1String("0"))
+        out.caption += QStringLiteral("  ") + sch.text(chosen, SC::ChoiceExtra);
+    const QString choiceText = sch.text(chosen, SC::ChoiceText);
+    if (!choiceText.startsWith(QStringLiteral("Event No.")))
+        return out;
+    bool ok = false;
+    const int event = choiceText.right(2).toInt(&ok);
+    if (!ok || event < 1 || event > Rows::MaxEvents || event >= entryFees.rowCount())
+        return out;
+    out.none = false;
+    const bool knockout = entryFees.holds(Rows::eventRow(event), EF::EventKoRr, 1);
+    out.caption += knockout ? QStringLiteral("  Knock Out") : QStringLiteral("  Round Robin");
+    out.caption += QStringLiteral("\r\n") + entryFees.text(Rows::eventRow(event), EF::EventName);
+
+    Grid grid{};
+    if (knockout)
+        listKnockout(events, event, grid);
+    else
+        listRoundRobin(events, event, grid);
+    takeOutPlaced(sch, event, knockout, grid);
+
+    // The titles, then every row of the list, one write per record.
+    for (int c = 0; c < Columns; ++c)
+        out.titles[static_cast<size_t>(c)] =
+            knockout ? (c < 6 ? QStringLiteral("R%1").arg(c + 1) : QString())
+                     : QStringLiteral("Sh%1").arg(c + 1);
+    std::vector<QVariant> values = sch.rowValues(TitleRecord);
+    for (int c = 0; c < Columns; ++c)
+        values[static_cast<size_t>(c)] = out.titles[static_cast<size_t>(c)];
+    sch.setRow(TitleRecord, values);
+    for (int row = 1; row <= LastRecord - TitleRecord; ++row) {
+        values = sch.rowValues(record(row));
+        for (int f = 0; f < 2 * Columns; ++f)
+            values[static_cast<size_t>(f)] =
+                row <= Rows ? grid[static_cast<size_t>(row)][static_cast<size_t>(f)] : QString();
+        sch.setRow(record(row), values);
+    }
+    out.entries = read(sch);
+    return out;
+}
+
+void take(Table& sch, int row, int column) {
+    if (row < 1 || row > Rows || column < 0 || column >= Columns)
+        return;
+    std::vector<QVariant> values = sch.rowValues(record(row));
+    values[static_cast<size_t>(column)] = QString();
+    values[static_cast<size_t>(column + PlayersOffset)] = QString();
+    sch.setRow(record(row), values);
+}
+
+} // namespace SelectionList

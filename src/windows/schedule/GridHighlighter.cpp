@@ -1,0 +1,208 @@
+#include "windows/schedule/GridHighlighter.h"
+
+#include "shell/App.h"
+#include "tournament/players/PlayerIndex.h"
+#include "tournament/schedule/ClashCheck.h"
+#include "tournament/schedule/ScheduleColours.h"
+#include "tournament/schedule/ScheduleSettings.h"
+#include "tournament/store/Rows.h"
+#include "ui/DropCombo.h"
+#include "windows/schedule/AutoScheduleTab.h"
+#include "windows/schedule/GridEditor.h"
+#include "windows/schedule/HighlightListModel.h"
+#include "windows/schedule/ManualScheduleTab.h"
+#include "windows/schedule/ManualSelectionDialog.h"
+#include "windows/schedule/ScheduleGrid.h"
+#include "windows/schedule/ScheduleGridModel.h"
+#include "windows/schedule/ScheduleWindow.h"
+#include "windows/schedule/SetupTab.h"
+
+#include <QLabel>
+#include <QSpinBox>
+
+namespace {
+
+// What the list's box shows for a chosen entry: a sheet reads event then
+// sheet, anything else its second column before its first.
+QString boxTextOf(const HighlightLists::Item& item) {
+    if (item.second.contains(QStringLiteral("Sheet")))
+        return item.first + QStringLiteral("  ") + item.second;
+    return item.second + QStringLiteral("  ") + item.first;
+}
+
+void applyPaints(ScheduleGridModel* cells, const std::vector<ScheduleHighlight::Paint>& paints) {
+    for (const auto& p : paints)
+        if (ScheduleGridModel::CellStyle* s = cells->editableStyle(p.row, p.column)) {
+            s->back = p.back;
+            s->flood = p.flood;
+            s->floodPercent = p.floodPercent;
+        }
+}
+
+} // namespace
+
+GridHighlighter::GridHighlighter(App& app, ScheduleWindow& window) : app_(app), w_(window) {}
+
+void GridHighlighter::reset() {
+    for (auto& grid : chosen_)
+        grid[0] = grid[1] = 0;
+}
+
+int GridHighlighter::remembered(Which grid, bool multi) const {
+    return chosen_[grid == Which::Manual][multi];
+}
+
+DropCombo* GridHighlighter::listOf(Which grid, bool multi) const {
+    ScheduleGridTab* tab = grid == Which::Automatic ? static_cast<ScheduleGridTab*>(w_.autoTab)
+                                                    : static_cast<ScheduleGridTab*>(w_.manualTab);
+    return multi ? tab->multiHighlightList : tab->highlightList;
+}
+
+void GridHighlighter::onPicked(Which grid, bool multi) {
+    run(grid, multi, -1);
+}
+
+void GridHighlighter::reapply(Which grid) {
+    const bool multi = w_.doingMulti();
+    run(grid, multi, chosen_[grid == Which::Manual][multi]);
+}
+
+void GridHighlighter::run(Which grid, bool multi, int reselect) {
+    Session& s = app_.session;
+    const bool manual = grid == Which::Manual;
+    // The normal lists do nothing without players.
+    if (!multi && s.players().rowCount() == 0)
+        return;
+    DropCombo* list = listOf(grid, multi);
+    if (reselect >= 0)
+        list->setCurrentIndex(reselect < list->count() ? reselect : -1);
+    const int index = std::max(list->currentIndex(), 0);
+    int& chosen = chosen_[manual][multi];
+    chosen = index;
+    const HighlightListModel* model = multi ? w_.multiEventItems : w_.highlightItems;
+    const HighlightLists::Item* item = model->item(index);
+    const HighlightLists::Item none;
+    const HighlightLists::Item& what = item ? *item : none;
+    list->setBoxText(boxTextOf(what));
+
+    const ScheduleSettings::GridSizes sizes = ScheduleSettings::gridSizes(s.schedule());
+    ScheduleGrid* view = manual ? w_.manualTab->grid : w_.autoTab->grid;
+    ScheduleGridModel* cells = view->cells();
+    const int rows = manual ? sizes.manualRows : sizes.autoRows;
+    cells->clearMarks(rows, sizes.courts);
+    ManualSelectionDialog* selection = manual ? w_.manualSelection() : nullptr;
+    if (selection)
+        selection->list->cells()->clearMarks(SelectionList::Rows, SelectionList::Columns - 1);
+    // The list's first column is column 0.
+    if (selection)
+        for (int r = 1; r <= SelectionList::Rows; ++r)
+            if (auto* st = selection->list->cells()->editableStyle(r, 0)) {
+                st->back = ScheduleColours::CellBack;
+                st->flood = ScheduleColours::CellBack;
+                st->floodPercent = 0;
+            }
+
+    const GridCells gridCells(s.schedule(), manual ? Rows::schManualRow(0) : Rows::schAutoRow(0),
+                              rows, std::min(sizes.courts, cells->gridColumns() - 1));
+    const SelectionList::Entries entries =
+        selection ? SelectionList::read(s.schedule()) : SelectionList::Entries{};
+    const PlayerIndex index_(s.players());
+    ScheduleHighlight::Inputs in;
+    in.item = what;
+    in.grid = &gridCells;
+    in.gridShown = [cells](int r, int c) { return !cells->text(r, c).isEmpty(); };
+    if (selection) {
+        const ScheduleGridModel* listCells = selection->list->cells();
+        in.list = &entries;
+        in.listShown = [listCells](int r, int c) { return !listCells->text(r, c).isEmpty(); };
+    }
+    in.everyChainInList = multi;
+    in.chain = manual ? ScheduleHighlight::Chain::FromDraws : ScheduleHighlight::Chain::FromGrid;
+    in.entryFees = &s.entryFees();
+    in.events = &s.events();
+    in.players = &index_;
+    const SchedulingList::List& order = w_.setup->schedulingList();
+    in.order = &order;
+    in.eventCount = app_.g.eventCount;
+    in.selected = w_.setup->selection().selected;
+    in.eventTable = &w_.setup->eventTable();
+    const ScheduleHighlight::Result result = ScheduleHighlight::run(in);
+
+    ScheduleGridTab* tab = manual ? static_cast<ScheduleGridTab*>(w_.manualTab)
+                                  : static_cast<ScheduleGridTab*>(w_.autoTab);
+    if (result.playerMissing) {
+        app_.dialogs().message(QStringLiteral("Not Player Found"),
+                               QStringLiteral("Cannot find the players name In the database."),
+                               Dialogs::Buttons::OkCancel);
+        if (list->count() > 0)
+            list->setCurrentIndex(0);
+        list->setBoxText(QString());
+        cells->stylesChanged();
+        if (selection)
+            selection->list->cells()->stylesChanged();
+        checkPlayers();
+        return;
+    }
+    applyPaints(cells, result.grid);
+    cells->stylesChanged();
+    if (selection) {
+        applyPaints(selection->list->cells(), result.list);
+        selection->list->cells()->stylesChanged();
+    }
+    tab->countLabel->setText(
+        index == 0 ? QString() : QString::number(result.count) + QStringLiteral(" MATCHES"));
+    QString events;
+    if (result.playerFound)
+        events = ScheduleHighlight::playerEventsText(s.players(), index_.rowOf(what.player),
+                                                     app_.g.eventCount, in.selected);
+    tab->playerEventsLabel->setText(events);
+    checkPlayers(manual ? nullptr : &gridCells, manual ? &gridCells : nullptr);
+}
+
+void GridHighlighter::checkPlayers(const GridCells* automatic, const GridCells* manual) {
+    const ScheduleSettings::GridSizes sizes = ScheduleSettings::gridSizes(app_.session.schedule());
+    check(w_.autoTab->grid, Rows::schAutoRow(0), sizes.autoRows, w_.editor->playedShown(false),
+          automatic);
+    checkManualPlayers(manual);
+}
+
+void GridHighlighter::checkManualPlayers(const GridCells* manual) {
+    check(w_.manualTab->grid, Rows::schManualRow(0), w_.manualTab->manualRowsBox->value(),
+          w_.editor->playedShown(true), manual);
+}
+
+void GridHighlighter::check(ScheduleGrid* grid, int firstRecord, int rows, bool playedShown,
+                            const GridCells* read) {
+    Session& s = app_.session;
+    ScheduleGridModel* cells = grid->cells();
+    const int courts =
+        std::min(ScheduleSettings::gridSizes(s.schedule()).courts, cells->gridColumns() - 1);
+    rows = std::min(rows, cells->gridRows() - 1);
+    if (rows < 1 || courts < 1)
+        return;
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= courts; ++c)
+            if (auto* st = cells->editableStyle(r, c)) {
+                st->text = ScheduleColours::CellText;
+                st->bold = false;
+            }
+    // The cells read by the highlight serve when they are those checked.
+    std::optional<GridCells> own;
+    if (!read || read->rows() != rows || read->courts() != courts)
+        read = &own.emplace(s.schedule(), firstRecord, rows, courts);
+    const ClashCheck::Result marks = ClashCheck::check(*read, s.entryFees(), playedShown);
+    for (const auto& p : marks.clashes)
+        if (auto* st = cells->editableStyle(p.row, p.court)) {
+            st->text = ScheduleColours::ClashText;
+            st->bold = true;
+        }
+    for (const auto& p : marks.waiting)
+        if (auto* st = cells->editableStyle(p.row, p.court)) {
+            if (st->back == ScheduleColours::Mark) {
+                st->flood = ScheduleColours::Mark;
+                st->floodPercent = 50;
+            }
+            st->back = ScheduleColours::ClashBack;
+        }
+    cells->stylesChanged();
+}

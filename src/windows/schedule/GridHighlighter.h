@@ -1,0 +1,47 @@
+#pragma once
+
+#include "tournament/schedule/ScheduleHighlight.h"
+
+class App;
+class DropCombo;
+class ScheduleGrid;
+class ScheduleWindow;
+
+// The highlight of the schedule grids: the choice of each grid's highlight
+// list (or, in the multi-event mode, of its list of players in several
+// events) applied to the grid, and for the manual grid to the list of
+// matches to place, then the clash and waiting marks of both grids laid over
+// it. Each grid remembers the entry it last highlighted, so that a change of
+// the grid re-applies the same choice.
+class GridHighlighter {
+public:
+    enum class Which { Automatic, Manual };
+
+    GridHighlighter(App& app, ScheduleWindow& window);
+
+    // The user picked an entry of a highlight list.
+    void onPicked(Which grid, bool multi);
+    // The remembered choice applied again (by the mode in force).
+    void reapply(Which grid);
+    // The clash and waiting marks of the automatic grid, then of the
+    // manual grid; or of the manual grid alone.
+    // A grid's cells already read from the table may be handed in.
+    void checkPlayers(const GridCells* automatic = nullptr, const GridCells* manual = nullptr);
+    void checkManualPlayers(const GridCells* manual = nullptr);
+    // Forgets the remembered choices (a new start of the window).
+    void reset();
+
+    int remembered(Which grid, bool multi) const;
+
+private:
+    void run(Which grid, bool multi, int reselect);
+    void check(ScheduleGrid* grid, int firstRecord, int rows, bool playedShown,
+               const GridCells* read);
+    DropCombo* listOf(Which grid, bool multi) const;
+
+    App& app_;
+    ScheduleWindow& w_;
+    // The entry each list last highlighted: automatic, manual; normal,
+    // multi-event.
+    int chosen_[2][2] = {{0, 0}, {0, 0}};
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class ScheduleGrid;
+
+// The list of the chosen event's matches still to be placed by hand: a tool
+// window of its own beside the frame, with the event's title over a list
+// of eight columns (the knock-out rounds or the round-robin sheets) and 32
+// rows. A match is dragged from the list with the left button; the release,
+// wherever the pointer then is, tells where it was dropped.
+class ManualSelectionDialog : public QWidget {
+    Q_OBJECT
+public:
+    explicit ManualSelectionDialog(QWidget* parent = nullptr);
+
+    // Places the window with its right edge against the frame's left edge
+    // and its top level with the frame's, kept whole on the screen.
+    void placeBeside(const QRect& frame);
+
+    QLabel* caption = nullptr;
+    ScheduleGrid* list = nullptr;
+
+    bool dragging() const { return dragging_; }
+    int pickRow() const { return pickRow_; }
+    int pickColumn() const { return pickColumn_; }
+
+signals:
+    // A drag ended with the release at this point of the screen.
+    void dropped(int pickRow, int pickColumn, const QPoint& globalPos);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void press(QMouseEvent* event);
+    void release(QMouseEvent* event);
+
+    bool dragging_ = false;
+    bool skipNextUp_ = false;
+    int pickRow_ = 0;
+    int pickColumn_ = 0;
+    qint64 pickBack_ = 0;
+};
