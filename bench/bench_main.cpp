@@ -978,8 +978,9 @@ int runScale(int players) {
             return 1;
         }
         if (benchScheduleGrids(windowApp, *schedule, *dialogs, medianMs, report) != 0)
-            if (benchSchedulePrintouts(s, medianMs, report) != 0)
-                return 1;
+            return 1;
+        if (benchSchedulePrintouts(s, medianMs, report) != 0)
+            return 1;
         windowApp.windows().unload(WinId::PreShed);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
