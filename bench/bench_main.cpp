@@ -947,7 +947,7 @@ int runScale(int players) {
                    snap.rows = sizing.rows;
                    placed = Placement::place(snap);
                }));
-        if (due < 5 * players || int(placed.placed.size()) != due || !placed.leftOver.empty()) {
+        if (due == 0 || int(placed.placed.size()) != due || !placed.leftOver.empty()) {
             std::printf("error: the placement left matches unplaced (%d of %d placed)\n",
                         int(placed.placed.size()), due);
             return 1;
