@@ -118,6 +118,10 @@ void TestSetupDatabase::saveAnotherCopyAndComeBack() {
     click(s->clearingButtons->clearEntriesButton);
     QCOMPARE(fx.dialogs.titles(), (QStringList{"WARNING", "No Entries"}));
     QVERIFY(Cell::same(storedPlayerCell(copy, 1, PD::EnteredEvent1), 0));
+    // With no entry left, every player is in no event: the copy stays open.
+    click(s->clearingButtons->clearNotInEventButton);
+    QCOMPARE(fx.app->session.dbFile, copy);
+    QCOMPARE(fx.app->session.players().rowCount(), 0);
     fx.dialogs.clear();
     click(s->databasePanel->compactButton);
     QCOMPARE(fx.dialogs.titles(), QStringList{"Done Compact"});
@@ -127,6 +131,7 @@ void TestSetupDatabase::saveAnotherCopyAndComeBack() {
     click(s->databasePanel->returnToDefaultButton);
     QCOMPARE(fx.app->session.dbFile, fx.dbPath());
     QCOMPARE(fileBytes(fx.dbPath()), defaultFile);
+    QCOMPARE(fx.app->session.players().rowCount(), 2);
     QCOMPARE(fx.app->session.players().toInt(0, PD::EnteredEvent1), 1);
 }
 
