@@ -6,6 +6,7 @@
 #include "ui/FormLayout.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 
 using namespace FormLayout;
@@ -124,7 +125,7 @@ void ClearingButtons::refreshWindows(Clearing clearing) {
     }
     // The focus stays where the user works: the player window is filled
     // again behind this one.
-    QWidget* focus = QApplication::focusWidget();
+    const QPointer<QWidget> focus = QApplication::focusWidget();
     if (PlayerWindowInterface* player = windows.player()) {
         const bool wasLoading = app_.g.loading;
         app_.guard(kRoutine, [&] { player->rebuildFromDatabase(); });

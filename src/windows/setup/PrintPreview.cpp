@@ -46,7 +46,8 @@ void PrintPreview::placeOverTabs() {
 }
 
 void PrintPreview::rebuild() {
-    preview->showDocument(buildDocument());
+    // A build that fails shows nothing and leaves the document shown.
+    app_.quietly([&] { preview->showDocument(buildDocument()); });
     if (zoomsToPageWidth())
         preview->setZoom(ListPreview::Zoom::PageWidth);
 }
