@@ -1,6 +1,7 @@
 // Figures of the program's hot paths on a large tournament. Each is printed as
 // "name: value ms", the median of several runs.
 #include "BoardBench.h"
+#include "DatabaseFilesBench.h"
 #include "DayBench.h"
 #include "LargeTournament.h"
 #include "LateChangeBench.h"
@@ -346,6 +347,10 @@ int runScale(int players) {
     }
     report("open_session", medianMs(7, [&] { app.session.open(); }));
     benchLists(app, medianMs, report);
+    if (!benchDatabaseFiles(path, medianMs, report)) {
+        std::printf("error: saving or clearing the database failed\n");
+        return 1;
+    }
     {
         const DayFigures day = measureTheDay(path);
         if (!day.ok) {

@@ -26,7 +26,80 @@ void writeMember(Table& events, int row, int nameField, int numberField, const M
     events.set(row, numberField, m.number);
 }
 
+void writeBlanks(Table& events, int top, const std::vector<BlankRows>& blanks) {
+    for (const BlankRows& b : blanks)
+        for (int row = b.first; row <= b.last; row += b.step)
+            for (const auto& [field, value] : b.values)
+                events.set(top + row, field, value);
+}
+
 } // namespace
+
+const std::vector<BlankRows>& knockoutBlanks() {
+    static const std::vector<BlankRows> blanks = [] {
+        const QString empty(QStringLiteral(""));
+        std::vector<BlankRows> b;
+        // Every round's group on its lines; the round of 32's lines also
+        // hold the reserved fields.
+        for (int code : StoredCodes::KoRoundCodes) {
+            const int base = Rows::koGroupBase(code);
+            BlankRows g{0, KoBlockRows - 1, Rows::koRowStep(code), {}};
+            g.values = {{base + EV::KoEntryName, empty},
+                        {base + EV::KoPlayerNumber, 0},
+                        {base + EV::KoPartnerName, empty},
+                        {base + EV::KoPartnerNumber, 0},
+                        {base + EV::KoEntryState, StoredCodes::UnavailableKoEntryState},
+                        {base + EV::KoMatchScore, empty}};
+            if (code == 3)
+                for (int f = EV::KoReserved; f < EV::KoReserved + 4; ++f)
+                    g.values.emplace_back(f, 0);
+            b.push_back(std::move(g));
+        }
+        // The champion and the block's settings on its first row; the games
+        // in a set stay.
+        BlankRows top{0, 0, 1, {}};
+        top.values = {{EV::KoChampionName, empty},
+                      {EV::KoChampionNumber, 0},
+                      {EV::KoChampionPartnerName, empty},
+                      {EV::KoChampionPartnerNumber, 0},
+                      {EV::KoFinalScore, empty},
+                      {EV::KoEntries, empty},
+                      {EV::KoDrawMade, empty},
+                      {EV::KoKind, empty}};
+        for (int f = EV::KoToPlay; f <= EV::KoByes; ++f)
+            top.values.emplace_back(f, 0);
+        b.push_back(std::move(top));
+        return b;
+    }();
+    return blanks;
+}
+
+const std::vector<BlankRows>& roundRobinSheetBlanks() {
+    static const std::vector<BlankRows> blanks = [] {
+        const QString empty(QStringLiteral(""));
+        // Every position's players, scores, states, courts and the sheet's
+        // settings; the matches to play and the games in a set stay.
+        BlankRows positions{0, RrSheetRows - 2, 1, {}};
+        positions.values = {{EV::RrPlayerName, empty},
+                            {EV::RrPlayerNumber, 0},
+                            {EV::RrPartnerName, empty},
+                            {EV::RrPartnerNumber, 0}};
+        for (int f = EV::RrGamesWon; f <= EV::RrGamesTotal; ++f)
+            positions.values.emplace_back(f, empty);
+        positions.values.emplace_back(EV::RrPlayerState, StoredCodes::Unavailable);
+        for (int f : {EV::RrSheetUsed, EV::RrSheetEntries, EV::RrSheetKind})
+            positions.values.emplace_back(f, empty);
+        for (int f : {EV::RrCourtNow, EV::RrCourtNext, EV::RrOpponentNext, EV::RrOpponentNow})
+            positions.values.emplace_back(f, 0);
+        positions.values.emplace_back(EV::RrPartnerState, StoredCodes::Unavailable);
+        // The count-back row.
+        BlankRows totals{RrSheetRows - 1, RrSheetRows - 1, 1, {}};
+        for (int j = 1; j <= 8; ++j)
+            totals.values.emplace_back(Rows::rrGamesField(j), empty);
+        return std::vector<BlankRows>{positions, totals};
+    }();
+    return blanks;
+}
 
 QString entryName(const QString& given, const QString& initial, const QString& surname) {
     return (given.isEmpty() ? initial : given) + QStringLiteral("  ") + surname;
@@ -133,32 +206,7 @@ void writeKnockoutBox(Table& events, int event, int roundCode, int line, const E
 
 void clearKnockout(Table& events, int event) {
     checkEvent(event);
-    const int top = Rows::koBlockRow(event);
-    const QString empty(QStringLiteral(""));
-    for (int code : StoredCodes::KoRoundCodes) {
-        const int base = Rows::koGroupBase(code);
-        for (int line = 0; line < 64; line += Rows::koRowStep(code)) {
-            const int row = top + line;
-            events.set(row, base + EV::KoEntryName, empty);
-            events.set(row, base + EV::KoPlayerNumber, 0);
-            events.set(row, base + EV::KoPartnerName, empty);
-            events.set(row, base + EV::KoPartnerNumber, 0);
-            events.set(row, base + EV::KoEntryState, StoredCodes::UnavailableKoEntryState);
-            events.set(row, base + EV::KoMatchScore, empty);
-            if (code == 3)
-                for (int f = EV::KoReserved; f < EV::KoReserved + 4; ++f)
-                    events.set(row, f, 0);
-        }
-    }
-    events.set(top, EV::KoChampionName, empty);
-    events.set(top, EV::KoChampionNumber, 0);
-    events.set(top, EV::KoChampionPartnerName, empty);
-    events.set(top, EV::KoChampionPartnerNumber, 0);
-    events.set(top, EV::KoFinalScore, empty);
-    for (int f : {EV::KoEntries, EV::KoDrawMade, EV::KoKind})
-        events.set(top, f, empty);
-    for (int f = EV::KoToPlay; f <= EV::KoByes; ++f)
-        events.set(top, f, 0);
+    writeBlanks(events, Rows::koBlockRow(event), knockoutBlanks());
 }
 
 // ---------------------------------------------------------------------------
@@ -194,27 +242,8 @@ void writeRoundRobinEntry(Table& events, int event, int sheet, int position, con
 
 void clearRoundRobin(Table& events, int event) {
     checkEvent(event);
-    const QString empty(QStringLiteral(""));
-    for (int s = 1; s <= 8; ++s) {
-        for (int p = 1; p <= 8; ++p) {
-            const int row = Rows::rrEntryRow(event, s, p);
-            events.set(row, EV::RrPlayerName, empty);
-            events.set(row, EV::RrPlayerNumber, 0);
-            events.set(row, EV::RrPartnerName, empty);
-            events.set(row, EV::RrPartnerNumber, 0);
-            for (int f = EV::RrGamesWon; f <= EV::RrGamesTotal; ++f)
-                events.set(row, f, empty);
-            events.set(row, EV::RrPlayerState, StoredCodes::Unavailable);
-            for (int f : {EV::RrSheetUsed, EV::RrSheetEntries, EV::RrSheetKind})
-                events.set(row, f, empty);
-            for (int f : {EV::RrCourtNow, EV::RrCourtNext, EV::RrOpponentNext, EV::RrOpponentNow})
-                events.set(row, f, 0);
-            events.set(row, EV::RrPartnerState, StoredCodes::Unavailable);
-        }
-        const int totals = Rows::rrTotalsRow(event, s);
-        for (int j = 1; j <= 8; ++j)
-            events.set(totals, Rows::rrGamesField(j), empty);
-    }
+    for (int sheet = 1; sheet <= RrSheets; ++sheet)
+        writeBlanks(events, Rows::rrSheetRow(event, sheet), roundRobinSheetBlanks());
 }
 
 } // namespace DrawRecords

@@ -3,7 +3,9 @@
 #include "tournament/store/StoredCodes.h"
 
 #include <QString>
+#include <QVariant>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class Table;
@@ -51,6 +53,23 @@ struct Entry {
     std::optional<Member> partner; // none in singles
     bool operator==(const Entry&) const = default;
 };
+
+// The blank values a cleared draw holds: each group of fields set on the
+// rows of a block (a knock-out event's 64 rows, or one round-robin sheet's 9)
+// from `first` to `last` at `step`, counted from the block's first row.
+// Clearing one event writes them cell by cell; clearing every draw at once
+// writes the same groups over all blocks.
+struct BlankRows {
+    int first = 0;
+    int last = 0;
+    int step = 1;
+    std::vector<std::pair<int, QVariant>> values; // field, blank value
+};
+constexpr int KoBlockRows = 64;
+constexpr int RrSheetRows = 9;
+constexpr int RrSheets = 8;
+const std::vector<BlankRows>& knockoutBlanks();
+const std::vector<BlankRows>& roundRobinSheetBlanks();
 
 // ---------------------------------------------------------------------------
 // Knock-out

@@ -46,12 +46,8 @@ Notice refusal(const QString& text) {
 
 // The record holds no partner of the kind.
 void clearPartner(Table& players, int row, Kind kind) {
-    players.set(row, EventCategories::partnerField(kind), 0);
-    if (kind != Kind::Doubles)
-        return;
-    players.set(row, PD::PartnersSurnameName, NoPartner);
-    players.set(row, PD::PartnersChristianName, NoPartner);
-    players.set(row, PD::PartnersInitial, QStringLiteral(""));
+    for (const auto& [field, value] : noPartnerValues(kind))
+        players.set(row, field, value);
 }
 
 // The record of `row` names the player of `other` as its partner of the kind.
@@ -217,6 +213,16 @@ void dissolve(Table& players, int row, Kind kind) {
     if (p.link == Link::Mutual && p.row != row)
         clearPartner(players, p.row, kind);
     clearPartner(players, row, kind);
+}
+
+std::vector<std::pair<int, QVariant>> noPartnerValues(Kind kind) {
+    std::vector<std::pair<int, QVariant>> values{{EventCategories::partnerField(kind), 0}};
+    if (kind == Kind::Doubles) {
+        values.emplace_back(PD::PartnersSurnameName, NoPartner);
+        values.emplace_back(PD::PartnersChristianName, NoPartner);
+        values.emplace_back(PD::PartnersInitial, QStringLiteral(""));
+    }
+    return values;
 }
 
 void forget(Table& players, int number) {

@@ -4,7 +4,9 @@
 #include "tournament/entries/Notice.h"
 
 #include <QString>
+#include <QVariant>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class PlayerIndex;
@@ -114,5 +116,10 @@ void dissolve(Table& players, int row, Kind kind);
 // Clears every partner number that names the player `number` on the other
 // records (the player is being deleted).
 void forget(Table& players, int number);
+
+// What a record holds with no partner of the kind: the partner number 0 and,
+// for doubles, the partner's names "To Be Entered" and no initial (field,
+// value).
+std::vector<std::pair<int, QVariant>> noPartnerValues(Kind kind);
 
 } // namespace Partners

@@ -27,6 +27,12 @@ Fields reportFields() {
             {Rows::Settings, EF::ReportBorders, 0, 0, BorderButtons - 1, true}};
 }
 
+Fields eventsListFields() {
+    return {{Rows::Settings, EF::EventsListShading, 0, 0, 1, true},
+            {Rows::Settings, EF::EventsListFontSize, 0, 0, 5, true},
+            {Rows::Settings, EF::EventsListBorders, 0, 0, BorderButtons - 1, true}};
+}
+
 Choice ensure(Table& entryFees, const Fields& fields) {
     Choice c;
     for (const SetupSettings::Rule* rule : {&fields.shading, &fields.fontSize, &fields.borders})

@@ -33,6 +33,8 @@ struct Fields {
 };
 // The lists window's.
 Fields reportFields();
+// The events list's, on the set-up window.
+Fields eventsListFields();
 
 struct Choice {
     bool shading = false;

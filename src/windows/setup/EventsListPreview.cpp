@@ -1,40 +1,74 @@
 #include "windows/setup/EventsListPreview.h"
 
-#include "platform/Cell.h"
+#include "platform/ReportPage.h"
 #include "shell/App.h"
+#include "tournament/reports/EventsListPrint.h"
+#include "tournament/reports/ListPrintOptions.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/FormLayout.h"
+#include "windows/reports/PrintOptionsPanel.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
 
 using namespace FormLayout;
 
+namespace {
+// The border buttons' tops in their frame, by their position in the list.
+constexpr std::array<int, ListPrintOptions::BorderButtons> kBorderTops{420, 1500, 1140,
+                                                                       780, 2220, 1860};
+} // namespace
+
 EventsListPreview::EventsListPreview(App& app, QWidget* parent)
-    : PrintPreview(app, SetupSettings::eventsListFontSize(),
-                   QStringLiteral("Setup FontEvents SelChange Routine."), parent) {
-    shadingBox = new QCheckBox(QStringLiteral("Shading"), this);
-    shadingBox->setToolTip(QStringLiteral("Tick to have shading on every second line."));
-    place(shadingBox, 240, 840, 1335, 195);
-    buildFontSizeList(240, 1260, 1200, 1320);
-    hide();
-    connect(shadingBox, &QCheckBox::toggled, this, &EventsListPreview::onShadingToggled);
+    : PrintPreview(app, QStringLiteral("Setup Command12 Click Routine."), parent) {
+    options = new PrintOptionsPanel(app, ListPrintOptions::eventsListFields(),
+                                    {QStringLiteral("Setup ChkEvents Click Routine."),
+                                     QStringLiteral("Setup Option1 Click Routine.")},
+                                    this);
+    place(options, 0, 0, 2400, 4560);
+    // The options down the pane's left, above the buttons.
+    options->shadingBox->setToolTip(QStringLiteral("Tick to have shading on every second line."));
+    place(options->shadingBox, 240, 840, 1335, 255);
+    options->fontSizeList->setToolTip(QStringLiteral("Select the font size."));
+    place(options->fontSizeList, 240, 1260, 795, 315);
+    if (auto* caption = options->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        place(caption, 1200, 1320, 1000, 255);
+    place(options->bordersGroup, 240, 1740, 1992, 2715);
+    static const char* const tips[] = {"Select to have no border lines.",
+                                       "Select to have borders on box columns.",
+                                       "Select to have borders on columns.",
+                                       "Select to have borders top and bottom.",
+                                       "Select to have borders on rows and columns.",
+                                       "Select to have borders on rows."};
+    for (size_t i = 0; i < options->borderButtons.size(); ++i) {
+        place(options->borderButtons[i], 240, kBorderTops[i], 1600, 255);
+        options->borderButtons[i]->setToolTip(QString::fromLatin1(tips[i]));
+    }
+    placeButtons(4800, 5460, 6300, 6960);
+    connect(options, &PrintOptionsPanel::changed, this, &PrintPreview::rebuild);
+    connect(options, &PrintOptionsPanel::fontSizeChanged, this, &PrintPreview::rebuild);
 }
 
-void EventsListPreview::placeOverTabs() {
-    place(this, 180, 540, 16000, 9375);
+void EventsListPreview::showStoredOptions() {
+    options->showStored();
 }
 
-void EventsListPreview::showStoredShading() {
-    shadingBox->setChecked(
-        Cell::same(app_.session.entryFees().value(Rows::Settings, EF::EventsListShading), 1));
-}
-
-void EventsListPreview::onShadingToggled() {
+void EventsListPreview::openList() {
     if (app_.g.loading)
         return;
-    app_.guard(QStringLiteral("Setup ChkEvents Click Routine."), [&] {
-        app_.session.entryFees().set(Rows::Settings, EF::EventsListShading,
-                                     shadingBox->isChecked() ? 1 : 0);
-    });
+    open();
+}
+
+PageDocument EventsListPreview::buildDocument() {
+    const Table& ef = app_.session.entryFees();
+    EventsListPrint::Options o;
+    o.clubName = ef.text(Rows::Settings, EF::ClubName);
+    o.tournamentName = ef.text(Rows::Settings, EF::CompetitionName);
+    o.logoPath = ReportPage::logoPath(app_.programFolder(), app_.g.logoFile);
+    o.choice = options->choice();
+    return EventsListPrint::print(ef, ef.toInt(Rows::Settings, EF::NumberOfEvents), o);
 }

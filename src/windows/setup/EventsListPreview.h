@@ -2,20 +2,26 @@
 
 #include "windows/setup/PrintPreview.h"
 
-class QCheckBox;
+class PrintOptionsPanel;
 
-// The pane of the events-list print: its shading and font size.
+// The pane of the events list: its print options (shading, font size and
+// borders, each stored at once and the list built again), the preview and
+// its buttons.
 class EventsListPreview : public PrintPreview {
     Q_OBJECT
 public:
     explicit EventsListPreview(App& app, QWidget* parent = nullptr);
 
-    // What the window's load does to the pane.
-    void placeOverTabs();
-    // Ticked only by a stored 1; anything else shows it unticked.
-    void showStoredShading();
+    // What the window's load does: the stored options shown, their defaults
+    // written where needed.
+    void showStoredOptions();
+    // Builds the list and shows the pane, unless the window is loading.
+    void openList();
 
-    void onShadingToggled();
+    PrintOptionsPanel* options = nullptr;
 
-    QCheckBox* shadingBox = nullptr;
+protected:
+    PageDocument buildDocument() override;
+    bool zoomsToPageWidth() const override { return true; }
+    bool discardsOnCancel() const override { return false; }
 };

@@ -16,6 +16,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <algorithm>
 #include <climits>
 
@@ -79,6 +80,8 @@ void EventsPanel::build() {
     label(p, QStringLiteral("Minutes, This Event"), 4680, y(10), 3000);
     label(p, QStringLiteral("Number of Courts"), lx, y(11), lw);
     numberOfCourtsEdit = edit(p, cx, y(11), 900);
+    eventsListButton = button(p, QStringLiteral("Display all Events && Print"), 6480, y(11) - 60,
+                              3480, 435, QStringLiteral("Print all events."));
 
     QFrame* d = panel(this, QStringLiteral("TOURNAMENT DAYS SETUP"), 10680, 120, 8400, 2400, back);
     tournamentDaysFrame = d;
@@ -93,6 +96,7 @@ void EventsPanel::build() {
 }
 
 void EventsPanel::wireHandlers() {
+    connect(eventsListButton, &QPushButton::clicked, this, &EventsPanel::eventsListWanted);
     connect(eventSelector, &QComboBox::activated, this, &EventsPanel::showEvent);
     // The numbers that gate other settings are stored when the user presses
     // Enter or leaves the box, never half-typed.

@@ -6,6 +6,7 @@ class App;
 class DropCombo;
 class QFrame;
 class QLineEdit;
+class QPushButton;
 
 // The "Events Setup" tab of the set-up window: the number of events, the
 // event shown and each of its fields, the number of courts and the
@@ -63,11 +64,16 @@ public:
     QLineEdit* eventGradeEdit = nullptr;
     QLineEdit* matchMinutesEdit = nullptr;
     QLineEdit* numberOfCourtsEdit = nullptr;
+    QPushButton* eventsListButton = nullptr;
 
     QFrame* tournamentDaysFrame = nullptr;
     QLineEdit* startDateEdit = nullptr;
     QLineEdit* entryCutOffDateEdit = nullptr;
     QLineEdit* numberOfDaysEdit = nullptr;
+
+signals:
+    // The events list's print is asked for.
+    void eventsListWanted();
 
 private:
     void build();

@@ -1,8 +1,67 @@
 #include "windows/setup/LabelsPreview.h"
 
+#include "platform/Cell.h"
+#include "platform/ReportPage.h"
+#include "shell/App.h"
+#include "tournament/reports/MailingLabels.h"
+#include "tournament/setup/EventDefinitions.h"
+#include "tournament/setup/SetupSettings.h"
+#include "ui/DropCombo.h"
+#include "ui/FormLayout.h"
+#include "windows/setup/DropDownLists.h"
+
+#include <QPlainTextEdit>
+
+using namespace FormLayout;
+
 LabelsPreview::LabelsPreview(App& app, QWidget* parent)
-    : PrintPreview(app, SetupSettings::labelsFontSize(),
-                   QStringLiteral("Setup FontLabels SelChange Routine."), parent) {
-    buildFontSizeList(240, 720, 1260, 780);
-    hide();
+    : PrintPreview(app, QStringLiteral("Setup PushButton5 Click Routine."), parent) {
+    fontSizeList = combo(this, 240, 720, 795, QStringLiteral("Select the font size."));
+    label(this, QStringLiteral("Font Size"), 1260, 780, 1000);
+    connect(fontSizeList, &QComboBox::activated, this, &LabelsPreview::onFontSizeChosen);
+    placeButtons(1800, 2460, 3480, 4200);
+    sheetNote = new QPlainTextEdit(this);
+    sheetNote->setReadOnly(true);
+    sheetNote->setPlainText(QStringLiteral(
+        "The page is setup for 3 columns x 10 rows. Unisat number 38935. The first label is "
+        "21.5mm from the top of the page and labels are 64mm x 25.4mm high."));
+    place(sheetNote, 240, 5160, 1935, 2115);
+}
+
+void LabelsPreview::fillFontSizes() {
+    DropDownLists::fill(fontSizeList, EventDefinitions::fontSizes());
+}
+
+void LabelsPreview::showStoredFontSize() {
+    Table& ef = app_.session.entryFees();
+    const SetupSettings::Rule rule = SetupSettings::labelsFontSize();
+    SetupSettings::ensure(ef, rule);
+    fontSizeList->setCurrentIndex(ef.toInt(rule.row, rule.field));
+}
+
+void LabelsPreview::fitDropDownHeight() {
+    DropDownLists::fitHeight(fontSizeList);
+}
+
+void LabelsPreview::onFontSizeChosen() {
+    if (app_.g.loading)
+        return;
+    const SetupSettings::Rule rule = SetupSettings::labelsFontSize();
+    const bool stored = app_.guard(QStringLiteral("Setup FontLabels SelChange Routine."), [&] {
+        app_.session.entryFees().set(rule.row, rule.field, fontSizeList->currentIndex());
+    });
+    if (stored && !isHidden())
+        rebuild();
+}
+
+PageDocument LabelsPreview::buildDocument() {
+    const Table& ef = app_.session.entryFees();
+    const SetupSettings::Rule country = SetupSettings::labelsAddCountry();
+    const SetupSettings::Rule logo = SetupSettings::labelsAddLogo();
+    MailingLabels::Options options;
+    options.points = fontSizeList->currentText().toDouble();
+    options.addCountry = Cell::same(ef.value(country.row, country.field), 1);
+    if (Cell::same(ef.value(logo.row, logo.field), 1))
+        options.logoPath = ReportPage::logoPath(app_.programFolder(), app_.g.logoFile);
+    return MailingLabels::print(app_.session.players(), options);
 }

@@ -1,47 +1,70 @@
 #include "windows/setup/PrintPreview.h"
 
 #include "shell/App.h"
-#include "tournament/setup/EventDefinitions.h"
-#include "ui/DropCombo.h"
 #include "ui/FormLayout.h"
 #include "ui/WidgetColours.h"
-#include "windows/setup/DropDownLists.h"
+#include "windows/reports/ListPreview.h"
+
+#include <QPushButton>
 
 using namespace FormLayout;
 
-PrintPreview::PrintPreview(App& app, const SetupSettings::Rule& fontSizeRule,
-                           const QString& routine, QWidget* parent)
-    : QFrame(parent), app_(app), fontSizeRule_(fontSizeRule), fontSizeRoutine_(routine) {
+PrintPreview::PrintPreview(App& app, const QString& printRoutine, QWidget* parent)
+    : QFrame(parent), app_(app) {
     setFrameShape(QFrame::Box);
     WidgetColours::setBackColour(this, 0x00FDFEF1);
     place(this, 180, 540, 16000, 8775);
+    preview = new ListPreview(app, this, printRoutine);
+    preview->placePreview(2400, 240, 13275, 9000);
+    preview->pageWidthButton->setToolTip(
+        QStringLiteral("Left click to zoom to the width of the page."));
+    preview->wholePageButton->setToolTip(
+        QStringLiteral("Left click to zoom to the whole of the page."));
+    // The preview prints first (its own handler), then the pane closes.
+    printAndCloseButton = preview->printButton;
+    printAndCloseButton->setText(QStringLiteral("&Print && Close"));
+    printAndCloseButton->setToolTip(QStringLiteral("Left click to print the report."));
+    connect(printAndCloseButton, &QPushButton::clicked, this,
+            &PrintPreview::onPrintAndCloseClicked);
+    cancelAndCloseButton = new QPushButton(QStringLiteral("&Cancel && Close"), this);
+    cancelAndCloseButton->setToolTip(
+        QStringLiteral("Left click to close and not to print the report."));
+    connect(cancelAndCloseButton, &QPushButton::clicked, this,
+            &PrintPreview::onCancelAndCloseClicked);
+    hide();
 }
 
-void PrintPreview::buildFontSizeList(int left, int top, int captionLeft, int captionTop) {
-    fontSizeList = combo(this, left, top, 795, QStringLiteral("Select the font size."));
-    label(this, QStringLiteral("Font Size"), captionLeft, captionTop, 1200);
-    connect(fontSizeList, &QComboBox::activated, this, &PrintPreview::onFontSizeChosen);
+void PrintPreview::placeButtons(int pageWidthTop, int wholePageTop, int printTop, int cancelTop) {
+    place(preview->pageWidthButton, 240, pageWidthTop, 1935, 375);
+    place(preview->wholePageButton, 240, wholePageTop, 1935, 375);
+    place(printAndCloseButton, 240, printTop, 1935, 375);
+    place(cancelAndCloseButton, 240, cancelTop, 1935, 375);
 }
 
-void PrintPreview::fillFontSizes() {
-    DropDownLists::fill(fontSizeList, EventDefinitions::fontSizes());
+void PrintPreview::placeOverTabs() {
+    place(this, 180, 540, 16000, 9375);
 }
 
-void PrintPreview::showStoredFontSize() {
-    Table& ef = app_.session.entryFees();
-    SetupSettings::ensure(ef, fontSizeRule_);
-    fontSizeList->setCurrentIndex(ef.toInt(fontSizeRule_.row, fontSizeRule_.field));
+void PrintPreview::rebuild() {
+    // A build that fails shows nothing and leaves the document shown.
+    app_.quietly([&] { preview->showDocument(buildDocument()); });
+    if (zoomsToPageWidth())
+        preview->setZoom(ListPreview::Zoom::PageWidth);
 }
 
-void PrintPreview::fitDropDownHeight() {
-    DropDownLists::fitHeight(fontSizeList);
+void PrintPreview::open() {
+    placeOverTabs();
+    rebuild();
+    show();
+    raise();
 }
 
-void PrintPreview::onFontSizeChosen() {
-    if (app_.g.loading)
-        return;
-    app_.guard(fontSizeRoutine_, [&] {
-        app_.session.entryFees().set(fontSizeRule_.row, fontSizeRule_.field,
-                                     fontSizeList->currentIndex());
-    });
+void PrintPreview::onPrintAndCloseClicked() {
+    hide();
+}
+
+void PrintPreview::onCancelAndCloseClicked() {
+    if (discardsOnCancel())
+        preview->clear();
+    hide();
 }

@@ -1,39 +1,50 @@
 #pragma once
 
-#include "tournament/setup/SetupSettings.h"
+#include "platform/PageDocument.h"
 
 #include <QFrame>
 #include <QString>
 
 class App;
-class DropCombo;
+class ListPreview;
+class QPushButton;
 
-// A pane of a print over the set-up window's tabs, hidden until that print
-// shows it, with the print's font-size list, whose position is the setting
-// stored at once.
+// A pane of a print over the set-up window's tabs, hidden until its print
+// is opened: the print's preview with its zoom buttons, "&Print && Close",
+// which prints the document shown and hides the pane, and "&Cancel &&
+// Close", which hides it. A print builds its document from the tables; every
+// change of one of its options builds it again.
 class PrintPreview : public QFrame {
     Q_OBJECT
 public:
-    // What the window's load does to the font-size list.
-    void fillFontSizes();
-    void showStoredFontSize();
-    void fitDropDownHeight();
+    // Builds the print and shows the pane over the tabs, in front.
+    void open();
+    // Builds the print again and shows it in place of the one shown.
+    void rebuild();
+    // Over the tabs, at the height the pane has while shown.
+    void placeOverTabs();
 
-    void onFontSizeChosen();
+    void onPrintAndCloseClicked();
+    void onCancelAndCloseClicked();
 
-    DropCombo* fontSizeList = nullptr;
+    ListPreview* preview = nullptr;
+    QPushButton* printAndCloseButton = nullptr;
+    QPushButton* cancelAndCloseButton = nullptr;
 
 protected:
-    // The pane at its place; `routine` names the font-size handler in the
-    // error box.
-    PrintPreview(App& app, const SetupSettings::Rule& fontSizeRule, const QString& routine,
-                 QWidget* parent);
-    // The font-size list and its caption at their places.
-    void buildFontSizeList(int left, int top, int captionLeft, int captionTop);
+    // `printRoutine` names the print button's handler in the error box.
+    PrintPreview(App& app, const QString& printRoutine, QWidget* parent);
+    // The zoom, print and cancel buttons down the pane's left.
+    void placeButtons(int pageWidthTop, int wholePageTop, int printTop, int cancelTop);
+
+    // The print's document as the tables and the options now hold it.
+    virtual PageDocument buildDocument() = 0;
+    // Each build of the events list shows it at the page's width again;
+    // the labels keep the zoom chosen.
+    virtual bool zoomsToPageWidth() const = 0;
+    // Cancelling the labels drops their document; the events list stays in
+    // its preview.
+    virtual bool discardsOnCancel() const = 0;
 
     App& app_;
-
-private:
-    SetupSettings::Rule fontSizeRule_;
-    QString fontSizeRoutine_;
 };

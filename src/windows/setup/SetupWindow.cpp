@@ -11,6 +11,7 @@
 #include "tournament/store/Rows.h"
 #include "ui/FormLayout.h"
 #include "ui/WidgetColours.h"
+#include "windows/setup/ClearingButtons.h"
 #include "windows/setup/ClubPanel.h"
 #include "windows/setup/DatabasePanel.h"
 #include "windows/setup/EventsListPreview.h"
@@ -34,7 +35,7 @@ SetupWindow::SetupWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(
         t->setSingleShot(true);
     firstEventTimer.setInterval(20);
     endLoadingTimer.setInterval(50);
-    bringToFrontTimer.setInterval(1000);
+    bringToFrontTimer.setInterval(100);
     buildWindow();
     wireHandlers();
 }
@@ -68,7 +69,8 @@ void SetupWindow::buildWindow() {
     setMinimumSize(tw(20145), tw(9960));
     navBar = new NavBar(app_.windows(), this);
     tabs = new QTabWidget(this);
-    place(tabs, 120, 540, 19905, 9360);
+    // The tabs end above the row of clearing buttons.
+    place(tabs, 120, 540, 19905, 8760);
     eventsPanel = new EventsPanel(app_);
     tabs->addTab(eventsPanel, QStringLiteral("Events Setup"));
     optionsPanel = new OptionsPanel(app_);
@@ -78,6 +80,7 @@ void SetupWindow::buildWindow() {
     tabs->addTab(clubPanel, QStringLiteral("Club Details"));
     databasePanel = new DatabasePanel(app_);
     tabs->addTab(databasePanel, QStringLiteral("Data Base Utilities && Print Mailing Labels."));
+    clearingButtons = new ClearingButtons(app_, this);
     eventsListPreview = new EventsListPreview(app_, this);
     labelsPreview = new LabelsPreview(app_, this);
 }
@@ -87,6 +90,15 @@ void SetupWindow::wireHandlers() {
     connect(&firstEventTimer, &QTimer::timeout, this, &SetupWindow::onFirstEventTimeout);
     connect(&endLoadingTimer, &QTimer::timeout, this, &SetupWindow::endLoading);
     connect(&bringToFrontTimer, &QTimer::timeout, this, &SetupWindow::bringToFront);
+    connect(eventsPanel, &EventsPanel::eventsListWanted, eventsListPreview,
+            &EventsListPreview::openList);
+    connect(databasePanel, &DatabasePanel::labelsWanted, labelsPreview, &PrintPreview::open);
+    connect(databasePanel, &DatabasePanel::saved, this, &SetupWindow::onDatabaseSaved);
+}
+
+void SetupWindow::onDatabaseSaved() {
+    bringToFrontTimer.setInterval(100);
+    bringToFrontTimer.start();
 }
 
 // ---------------------------------------------------------------------------
@@ -118,7 +130,6 @@ void SetupWindow::fillFromDatabase() {
     step([&] { clubPanel->selectClubStateAndCountry(); });
     step([&] {
         labelsPreview->fillFontSizes();
-        eventsListPreview->fillFontSizes();
         eventsPanel->fillCodeLists();
     });
     step([&] { databasePanel->showDatabaseInUse(); });
@@ -136,7 +147,7 @@ void SetupWindow::fillFromDatabase() {
     });
     step([&] { labelsPreview->showStoredFontSize(); });
     step([&] { databasePanel->showLabelOptions(); });
-    step([&] { eventsListPreview->showStoredFontSize(); });
+    step([&] { eventsListPreview->showStoredOptions(); });
     step([&] { eventsPanel->showStoredEvents(); });
     fitDropDownHeights();
 }
@@ -145,7 +156,6 @@ void SetupWindow::fitDropDownHeights() {
     app_.guard(QStringLiteral("Setup DDownSet Routine."), [&] {
         clubPanel->fitDropDownHeights();
         eventsPanel->fitDropDownHeights();
-        eventsListPreview->fitDropDownHeight();
         labelsPreview->fitDropDownHeight();
     });
 }
@@ -153,7 +163,6 @@ void SetupWindow::fitDropDownHeights() {
 void SetupWindow::onFirstEventTimeout() {
     firstEventTimer.stop();
     eventsPanel->selectFirstEvent();
-    eventsListPreview->showStoredShading();
     endLoadingTimer.setInterval(20);
     endLoadingTimer.start();
 }

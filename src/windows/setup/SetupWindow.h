@@ -6,6 +6,7 @@
 #include <QTimer>
 
 class App;
+class ClearingButtons;
 class ClubPanel;
 class DatabasePanel;
 class EventsListPreview;
@@ -41,9 +42,10 @@ public:
     // state ended and the first event shown.
     void onFirstEventTimeout();
     void endLoading();
-    // Brings the window to the front (armed after the database was saved
-    // under another name).
+    // Brings the window to the front (armed for 100 ms after the database
+    // was saved under another name).
     void bringToFront();
+    void onDatabaseSaved();
 
     void onNavBarPressed(int index);
 
@@ -55,6 +57,7 @@ public:
     DatabasePanel* databasePanel = nullptr;
     EventsListPreview* eventsListPreview = nullptr;
     LabelsPreview* labelsPreview = nullptr;
+    ClearingButtons* clearingButtons = nullptr;
 
     QTimer firstEventTimer{this}, endLoadingTimer{this}, bringToFrontTimer{this};
 

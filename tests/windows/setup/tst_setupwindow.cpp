@@ -9,6 +9,7 @@
 #include "tournament/store/Rows.h"
 #include "ui/DropCombo.h"
 #include "windows/players/PlayerWindow.h"
+#include "windows/reports/PrintOptionsPanel.h"
 #include "windows/setup/ClubPanel.h"
 #include "windows/setup/DatabasePanel.h"
 #include "windows/setup/EventsListPreview.h"
@@ -142,7 +143,7 @@ void TestSetupWindow::loadGivesDefaultsToUnreadableSettings() {
     QCOMPARE(fx.app->g.courtCount, 10);
     QCOMPARE(s->eventsPanel->numberOfDaysEdit->text(), QStringLiteral("3"));
     QCOMPARE(s->labelsPreview->fontSizeList->currentText(), QStringLiteral("6"));
-    QCOMPARE(s->eventsListPreview->fontSizeList->currentText(), QStringLiteral("6"));
+    QCOMPARE(s->eventsListPreview->options->fontSizeList->currentText(), QStringLiteral("6"));
     QVERIFY(!s->databasePanel->labelsAddCountryBox->isChecked());
     QVERIFY(!s->databasePanel->labelsAddLogoBox->isChecked());
     QVERIFY(!player_->startup->autoCloseBox->isChecked());
@@ -262,7 +263,7 @@ void TestSetupWindow::loadTwiceFillsEachListOnce() {
     QCOMPARE(s->eventsPanel->drawTypeList->count(), 2);
     QCOMPARE(s->eventsPanel->eventSelector->count(), 7);
     QCOMPARE(items(s->clubPanel->clubStateList), (QStringList{"--------", "Tasmania"}));
-    QCOMPARE(s->eventsListPreview->fontSizeList->count(), 6);
+    QCOMPARE(s->eventsListPreview->options->fontSizeList->count(), 6);
 }
 
 void TestSetupWindow::handlersWaitForTheLoadingToEnd() {
@@ -966,7 +967,7 @@ void TestSetupWindow::labelOptionsAreStored() {
     QCOMPARE(ef.text(Rows::LabelsAddLogoRow, EF::LabelsAddLogo), QStringLiteral("0"));
     choose(s->labelsPreview->fontSizeList, 3);
     QCOMPARE(ef.text(Rows::LabelsFontSizeRow, EF::LabelsFontSize), QStringLiteral("3"));
-    choose(s->eventsListPreview->fontSizeList, 5);
+    choose(s->eventsListPreview->options->fontSizeList, 5);
     QCOMPARE(ef.text(0, EF::EventsListFontSize), QStringLiteral("5"));
 }
 

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/DbError.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class Session;
+
+// The tournament database's files: saving the default database under
+// another name with its courts layout files, deleting an opened copy with
+// its layout files, and compacting the open database. None of them runs
+// inside an action: SQLite copies and compacts a file only outside a
+// transaction.
+namespace DatabaseFiles {
+
+// An expected refusal, told to the user as it stands.
+struct Refusal {
+    QString title;
+    QString text;
+};
+
+// A file that could not be written, deleted or compacted; what() says which
+// and why.
+class FileError : public DbError {
+public:
+    using DbError::DbError;
+};
+
+// The names a save refuses in the program's folder, in the order they are
+// tested, in any letter case.
+QStringList reservedNames();
+
+// Whether the session has the program's default database open (canonical
+// paths compared).
+bool isDefaultOpen(const Session& session, const QString& defaultFile);
+
+// Why saving is refused before a name is asked for: only the default
+// database is saved under another name.
+std::optional<Refusal> saveRefusal(const Session& session, const QString& defaultFile);
+// Why saving to `target` is refused: a reserved name in the program's
+// folder, the open file itself, or a file another copy holds.
+std::optional<Refusal> targetRefusal(const Session& session, const QString& programFolder,
+                                     const QString& target);
+// The file a choice names: ".mdb" added to a name without an extension.
+QString withExtension(const QString& chosen);
+
+// The five courts layout files of a database, tab 0 to 4.
+QStringList layoutFiles(const QString& folder, const QString& baseName);
+
+// Copies the open database to `target` (a consistent copy made by SQLite
+// into a temporary file beside it) and the session's layout files that
+// exist beside it under `targetBaseName`, each through a temporary file;
+// only when every copy is made are they renamed into place, replacing what
+// stood there. A failure leaves no temporary file and every target as it
+// was, and throws FileError. The open database is not touched.
+void saveAs(Session& session, const QString& target, const QString& targetBaseName);
+
+// Why deleting the open database is refused: it is the default database.
+std::optional<Refusal> deleteRefusal(const Session& session, const QString& defaultFile);
+// Deletes a closed database file and exactly its five layout files (those
+// that exist). Returns one line per file that could not be deleted, with
+// the cause; empty when all went.
+QStringList deleteFiles(const QString& dbFile, const QString& layoutDir, const QString& baseName);
+
+// Compacts the open database in place (SQLite's VACUUM, which leaves the file
+// as it was when it fails), runs the quick check on it and reads the tables
+// again; throws FileError or DamagedFileError.
+void compact(Session& session);
+
+} // namespace DatabaseFiles

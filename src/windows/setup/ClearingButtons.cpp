@@ -1,0 +1,136 @@
+#include "windows/setup/ClearingButtons.h"
+
+#include "shell/App.h"
+#include "shell/StartupSteps.h"
+#include "tournament/setup/BulkClearing.h"
+#include "ui/FormLayout.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+
+using namespace FormLayout;
+
+namespace {
+const QString kRoutine = QStringLiteral("Setup Command6 Click Routine.");
+} // namespace
+
+ClearingButtons::ClearingButtons(App& app, QWidget* parent) : QWidget(parent), app_(app) {
+    // The row below the tabs; the buttons at their places within it.
+    place(this, 240, 9420, 11955, 435);
+    QFont arial(QStringLiteral("Arial"));
+    clearNotInEventButton =
+        button(this, QStringLiteral("Clear all Players Not in an Event"), 0, 0, 3975, 435,
+               QStringLiteral("Left Click to clear all players not in an event."));
+    clearEntriesButton =
+        button(this, QStringLiteral("Clear all Entries && Keep Players"), 4200, 0, 3555, 435,
+               QStringLiteral("Left Click to clear all entries and keep the players."));
+    clearAllButton = button(this, QStringLiteral("Clear all Players && all Entries"), 7980, 0, 3975,
+                            435, QStringLiteral("Left Click to clear all entries and players."));
+    for (QPushButton* b : {clearNotInEventButton, clearEntriesButton, clearAllButton})
+        b->setFont(arial);
+    connect(clearNotInEventButton, &QPushButton::clicked, this,
+            [this] { onClearClicked(Clearing::PlayersNotInEvent); });
+    connect(clearEntriesButton, &QPushButton::clicked, this,
+            [this] { onClearClicked(Clearing::AllEntries); });
+    connect(clearAllButton, &QPushButton::clicked, this,
+            [this] { onClearClicked(Clearing::AllPlayers); });
+}
+
+void ClearingButtons::onClearClicked(Clearing clearing) {
+    Dialogs& dialogs = app_.dialogs();
+    if (app_.session.players().rowCount() == 0) {
+        dialogs.message(QStringLiteral("No Entry's"),
+                        QStringLiteral("Their are no entries in this database."),
+                        Dialogs::Buttons::OkCancel);
+        return;
+    }
+    QString confirm;
+    switch (clearing) {
+    case Clearing::AllPlayers:
+        confirm = QStringLiteral("Are you sure, this will clear all Players all Entries and all "
+                                 "Draws in this database?.");
+        break;
+    case Clearing::AllEntries:
+        confirm = QStringLiteral("Are you sure, this will clear all Players Entries and all Draws "
+                                 "But keep all players in the database?.");
+        break;
+    case Clearing::PlayersNotInEvent:
+        confirm = QStringLiteral("Are you sure, this will clear all Players that are not in any "
+                                 "Event in the database?.");
+        break;
+    }
+    if (dialogs.message(QStringLiteral("WARNING"), confirm, Dialogs::Buttons::OkCancel) !=
+        Dialogs::Answer::Ok)
+        return;
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::optional<int> deleted = clear(clearing);
+    if (deleted)
+        refreshWindows(clearing);
+    QApplication::restoreOverrideCursor();
+    if (!deleted)
+        return;
+
+    switch (clearing) {
+    case Clearing::AllPlayers:
+        dialogs.message(QStringLiteral("No Entries"),
+                        QStringLiteral("All players and entries have been deleted and events, "
+                                       "draws etc. cleared."),
+                        Dialogs::Buttons::Ok);
+        break;
+    case Clearing::AllEntries:
+        dialogs.message(QStringLiteral("No Entries"),
+                        QStringLiteral("All entries have been deleted and all draws have been "
+                                       "cleared.\nAll Players are still in the database."),
+                        Dialogs::Buttons::Ok);
+        break;
+    case Clearing::PlayersNotInEvent:
+        dialogs.message(QStringLiteral("No Entries Players Deleted"),
+                        QStringLiteral("All players that are not in any events have been "
+                                       "deleted.\nNumber of Players Deleted = %1")
+                            .arg(*deleted),
+                        Dialogs::Buttons::Ok);
+        break;
+    }
+}
+
+std::optional<int> ClearingButtons::clear(Clearing clearing) {
+    Session& s = app_.session;
+    int deleted = 0;
+    const bool done = app_.guard(kRoutine, [&] {
+        switch (clearing) {
+        case Clearing::AllPlayers:
+            BulkClearing::clearAllPlayers(s);
+            break;
+        case Clearing::AllEntries:
+            BulkClearing::clearAllEntries(s);
+            break;
+        case Clearing::PlayersNotInEvent:
+            deleted = BulkClearing::clearPlayersNotInEvent(s);
+            break;
+        }
+    });
+    if (!done)
+        return std::nullopt;
+    return deleted;
+}
+
+void ClearingButtons::refreshWindows(Clearing clearing) {
+    Windows& windows = app_.windows();
+    if (clearing != Clearing::PlayersNotInEvent) {
+        for (WinId id : {WinId::Draws, WinId::Courts, WinId::Report, WinId::Times, WinId::Board})
+            windows.unload(id);
+        app_.quietly([&] { StartupSteps::gatherMatchesToPlay(app_); });
+    }
+    // The focus stays where the user works: the player window is filled
+    // again behind this one.
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    if (PlayerWindowInterface* player = windows.player()) {
+        const bool wasLoading = app_.g.loading;
+        app_.guard(kRoutine, [&] { player->rebuildFromDatabase(); });
+        app_.g.loading = wasLoading;
+    }
+    if (focus)
+        focus->setFocus();
+}

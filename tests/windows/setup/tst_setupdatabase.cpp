@@ -1,0 +1,403 @@
+#include "platform/Cell.h"
+#include "platform/ReportPage.h"
+#include "shell/DatabaseSwitch.h"
+#include "support/TestSupport.h"
+#include "tournament/setup/DatabaseFiles.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "ui/DropCombo.h"
+#include "windows/players/PlayerListModel.h"
+#include "windows/players/PlayerSearchPanel.h"
+#include "windows/players/PlayerWindow.h"
+#include "windows/reports/ListPreview.h"
+#include "windows/reports/PrintOptionsPanel.h"
+#include "windows/setup/ClearingButtons.h"
+#include "windows/setup/DatabasePanel.h"
+#include "windows/setup/EventsListPreview.h"
+#include "windows/setup/EventsPanel.h"
+#include "windows/setup/LabelsPreview.h"
+#include "windows/setup/SetupWindow.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace TestSupport;
+
+// The database tab, the clearing buttons and the two printouts of the
+// set-up window, used as a director uses them.
+class TestSetupDatabase : public QObject {
+    Q_OBJECT
+private slots:
+    void saveAnotherCopyAndComeBack();
+    void saveRefusals_data();
+    void saveRefusals();
+    void saveRefusedWhileACopyIsOpen();
+    void deleteTheOpenCopy();
+    void deleteAnsweredCancelKeepsTheCopy();
+    void deleteRefusedForTheDefault();
+    void compact();
+
+    void clearing_data();
+    void clearing();
+    void clearingAsksFirst_data();
+    void clearingAsksFirst();
+    void clearingAFileThatRefusesChangesNothing();
+
+    void eventsList();
+    void mailingLabels();
+};
+
+namespace {
+
+// The players the window's search lists hold.
+int listedPlayers(PlayerWindow* p) {
+    return p->search->listModel->rowCount();
+}
+
+void click(QAbstractButton* b) {
+    QVERIFY(b->isEnabled());
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// The set-up window, with the messages of the loading forgotten.
+SetupWindow* setupOf(Fixture& fx) {
+    SetupWindow* s = setupWindow(*fx.app);
+    if (s)
+        s->resize(1400, 760);
+    fx.dialogs.clear();
+    return s;
+}
+
+// A copy of the tournament saved into another folder, opened.
+SetupWindow* openCopy(Fixture& fx, const QString& copy) {
+    fx.dialogs.files.push_back(copy);
+    openOtherDatabase(*fx.app);
+    finishSetupLoad(setupWindow(*fx.app));
+    return setupOf(fx);
+}
+
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+// The director saves the default tournament to another folder, opens it,
+// clears its entries, compacts it and comes back to the default, which is
+// as it was.
+void TestSetupDatabase::saveAnotherCopyAndComeBack() {
+    QTemporaryDir other;
+    Fixture fx;
+    defineEvents(*fx.app, {{1, "Singles"}});
+    addPlayers(*fx.app, {entrant(1, "Able", "Al", "", 0, "Open", {1}),
+                         entrant(2, "Best", "Bo", "", 0, "Open", {1})});
+    QVERIFY(loadWindows(fx));
+    SetupWindow* s = setupOf(fx);
+    fx.dialogs.files.push_back(QDir(other.path()).filePath("Spring"));
+    click(s->databasePanel->saveDatabaseButton);
+    QCOMPARE(fx.dialogs.titles(), QStringList{"Database Saved"});
+    QVERIFY(s->bringToFrontTimer.isActive());
+    QCOMPARE(s->bringToFrontTimer.interval(), 100);
+    QCOMPARE(filesIn(other.path()),
+             (QStringList{"Spring.mdb", "s0-Spring.slf", "s1-Spring.slf", "s2-Spring.slf",
+                          "s3-Spring.slf", "s4-Spring.slf"}));
+    QCOMPARE(fx.app->session.dbFile, fx.dbPath());
+    const QByteArray defaultFile = fileBytes(fx.dbPath());
+
+    const QString copy = QDir(other.path()).filePath("Spring.mdb");
+    s = openCopy(fx, copy);
+    QVERIFY(s);
+    QCOMPARE(fx.app->session.dbFile, copy);
+    QCOMPARE(fx.app->session.players().rowCount(), 2);
+    fx.dialogs.clear();
+    click(s->clearingButtons->clearEntriesButton);
+    QCOMPARE(fx.dialogs.titles(), (QStringList{"WARNING", "No Entries"}));
+    QVERIFY(Cell::same(storedPlayerCell(copy, 1, PD::EnteredEvent1), 0));
+    // With no entry left, every player is in no event: the copy stays open.
+    click(s->clearingButtons->clearNotInEventButton);
+    QCOMPARE(fx.app->session.dbFile, copy);
+    QCOMPARE(fx.app->session.players().rowCount(), 0);
+    fx.dialogs.clear();
+    click(s->databasePanel->compactButton);
+    QCOMPARE(fx.dialogs.titles(), QStringList{"Done Compact"});
+    QCOMPARE(fx.dialogs.messages()[0].text, QStringLiteral("The database has been compacted."));
+    QCOMPARE(fx.app->session.dbFile, copy);
+
+    click(s->databasePanel->returnToDefaultButton);
+    QCOMPARE(fx.app->session.dbFile, fx.dbPath());
+    QCOMPARE(fileBytes(fx.dbPath()), defaultFile);
+    QCOMPARE(fx.app->session.players().rowCount(), 2);
+    QCOMPARE(fx.app->session.players().toInt(0, PD::EnteredEvent1), 1);
+}
+
+void TestSetupDatabase::saveRefusals_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("the open file") << "Corv.mdb"
+                                   << "Use a different name than \"Corv.mdb\".";
+    QTest::newRow("another case") << "CORV1"
+                                  << "Use a different name than \"Corv1.mdb\".";
+    QTest::newRow("schedd") << "Schedd.MDB"
+                            << "Use a different name than \"schedd.mdb\".";
+}
+
+void TestSetupDatabase::saveRefusals() {
+    QFETCH(QString, name);
+    QFETCH(QString, line);
+    Fixture fx;
+    QVERIFY(loadWindows(fx));
+    SetupWindow* s = setupOf(fx);
+    const QStringList before = filesIn(fx.folder());
+    fx.dialogs.files.push_back(QDir(fx.folder()).filePath(name));
+    click(s->databasePanel->saveDatabaseButton);
+    const auto shown = fx.dialogs.messages();
+    QCOMPARE(shown.size(), size_t(1));
+    QCOMPARE(shown[0].title, QStringLiteral("Not a Valid File"));
+    QCOMPARE(shown[0].text,
+             QStringLiteral("You cannot save this database file to this name.\n") + line);
+    QCOMPARE(filesIn(fx.folder()), before);
+    QVERIFY(!s->bringToFrontTimer.isActive());
+}
+
+void TestSetupDatabase::saveRefusedWhileACopyIsOpen() {
+    QTemporaryDir other;
+    Fixture fx;
+    QVERIFY(loadWindows(fx));
+    const QString copy = QDir(other.path()).filePath("Spring.mdb");
+    QVERIFY(QFile::copy(fx.dbPath(), copy));
+    SetupWindow* s = openCopy(fx, copy);
+    fx.dialogs.clear();
+    click(s->databasePanel->saveDatabaseButton);
+    // Refused before any name is asked for.
+    QCOMPARE(fx.dialogs.shown.size(), size_t(1));
+    QCOMPARE(fx.dialogs.titles(), QStringList{"Not a Valid File"});
+}
+
+void TestSetupDatabase::deleteTheOpenCopy() {
+    QTemporaryDir other;
+    Fixture fx;
+    QVERIFY(loadWindows(fx));
+    const QString copy = QDir(other.path()).filePath("b.mdb");
+    DatabaseFiles::saveAs(fx.app->session, copy, QStringLiteral("b"));
+    QFile neighbour(QDir(other.path()).filePath("s0-a-b.slf"));
+    QVERIFY(neighbour.open(QIODevice::WriteOnly));
+    neighbour.close();
+    SetupWindow* s = openCopy(fx, copy);
+    fx.dialogs.clear();
+    click(s->databasePanel->deleteDatabaseButton);
+    // The default database, which has no player, is opened again.
+    QCOMPARE(fx.dialogs.titles(), (QStringList{"Warning", "No Entries"}));
+    QCOMPARE(fx.dialogs.messages()[0].text,
+             QStringLiteral("Are you sure,\nThis will delete the database and open the default "
+                            "\"Corv\" database"));
+    QCOMPARE(filesIn(other.path()), QStringList{"s0-a-b.slf"});
+    QCOMPARE(fx.app->session.dbFile, fx.dbPath());
+    QVERIFY(fx.app->session.isOpen());
+}
+
+void TestSetupDatabase::deleteAnsweredCancelKeepsTheCopy() {
+    QTemporaryDir other;
+    Fixture fx;
+    QVERIFY(loadWindows(fx));
+    const QString copy = QDir(other.path()).filePath("b.mdb");
+    DatabaseFiles::saveAs(fx.app->session, copy, QStringLiteral("b"));
+    SetupWindow* s = openCopy(fx, copy);
+    fx.dialogs.answers.push_back(Dialogs::Answer::Cancel);
+    click(s->databasePanel->deleteDatabaseButton);
+    QCOMPARE(filesIn(other.path()), (QStringList{"b.mdb", "b.mdb.lock", "s0-b.slf", "s1-b.slf",
+                                                 "s2-b.slf", "s3-b.slf", "s4-b.slf"}));
+    QCOMPARE(fx.app->session.dbFile, copy);
+}
+
+void TestSetupDatabase::deleteRefusedForTheDefault() {
+    Fixture fx;
+    QVERIFY(loadWindows(fx));
+    SetupWindow* s = setupOf(fx);
+    const QStringList before = filesIn(fx.folder());
+    click(s->databasePanel->deleteDatabaseButton);
+    QCOMPARE(fx.dialogs.titles(), QStringList{"Not Possible"});
+    QCOMPARE(fx.dialogs.messages()[0].text, QStringLiteral("You cannot delete this database"));
+    QCOMPARE(filesIn(fx.folder()), before);
+}
+
+void TestSetupDatabase::compact() {
+    Fixture fx;
+    addPlayers(*fx.app, {{"Able", "Al"}, {"Best", "Bo"}});
+    QVERIFY(loadWindows(fx));
+    SetupWindow* s = setupOf(fx);
+    click(s->databasePanel->compactButton);
+    QCOMPARE(fx.dialogs.titles(), QStringList{"Done Compact"});
+    QCOMPARE(fx.app->session.players().rowCount(), 2);
+    QVERIFY(fx.app->session.isOpen());
+}
+
+void TestSetupDatabase::clearing_data() {
+    QTest::addColumn<int>("button"); // 0 all players, 1 all entries, 2 not in an event
+    QTest::addColumn<int>("playersLeft");
+    QTest::addColumn<QString>("done");
+    QTest::newRow("all players") << 0 << 0
+                                 << "All players and entries have been deleted and events, draws "
+                                    "etc. cleared.";
+    QTest::newRow("all entries") << 1 << 3
+                                 << "All entries have been deleted and all draws have been "
+                                    "cleared.\nAll Players are still in the database.";
+    QTest::newRow("not in an event")
+        << 2 << 2
+        << "All players that are not in any events have been deleted.\nNumber of Players "
+           "Deleted = 1";
+}
+
+void TestSetupDatabase::clearing() {
+    QFETCH(int, button);
+    QFETCH(int, playersLeft);
+    QFETCH(QString, done);
+    Fixture fx;
+    defineEvents(*fx.app, {{1, "Singles"}});
+    addPlayers(*fx.app, {entrant(1, "Able", "Al", "", 0, "Open", {1}),
+                         entrant(2, "Best", "Bo", "", 0, "Open", {1}),
+                         entrant(3, "Cole", "Cy", "", 0, "Open", {})});
+    makeKnockoutDraw(*fx.app, 1, 4, 1);
+    DrawsWindow* draws = loadDrawsWindow(fx);
+    QVERIFY(draws);
+    PlayerWindow* player = playerWindow(*fx.app);
+    QCOMPARE(listedPlayers(player), 3);
+    SetupWindow* s = setupOf(fx);
+    QPushButton* const buttons[] = {s->clearingButtons->clearAllButton,
+                                    s->clearingButtons->clearEntriesButton,
+                                    s->clearingButtons->clearNotInEventButton};
+    fx.dialogs.clear();
+    click(buttons[button]);
+    const auto shown = fx.dialogs.messages();
+    QCOMPARE(shown.back().text, done);
+    QCOMPARE(fx.app->session.players().rowCount(), playersLeft);
+    // The file open stays open; the player window shows it as it is now.
+    QCOMPARE(fx.app->session.dbFile, fx.dbPath());
+    QCOMPARE(playerWindow(*fx.app), player);
+    QCOMPARE(listedPlayers(player), playersLeft);
+    QVERIFY(!fx.app->g.loading);
+    fx.reopen();
+    QCOMPARE(fx.app->session.players().rowCount(), playersLeft);
+    const bool drawCleared = button != 2;
+    QCOMPARE(fx.app->session.events().isEmpty(Rows::koBlockRow(1), EV::KoDrawMade), drawCleared);
+    QCOMPARE(drawsWindow(*fx.app) == nullptr, drawCleared);
+}
+
+void TestSetupDatabase::clearingAsksFirst_data() {
+    QTest::addColumn<bool>("players");
+    QTest::newRow("no player") << false;
+    QTest::newRow("answered Cancel") << true;
+}
+
+void TestSetupDatabase::clearingAsksFirst() {
+    QFETCH(bool, players);
+    Fixture fx;
+    if (players)
+        addPlayers(*fx.app, {{"Able", "Al"}});
+    QVERIFY(loadWindows(fx));
+    SetupWindow* s = setupOf(fx);
+    const QByteArray before = fileBytes(fx.dbPath());
+    for (QPushButton* b :
+         {s->clearingButtons->clearAllButton, s->clearingButtons->clearEntriesButton,
+          s->clearingButtons->clearNotInEventButton}) {
+        fx.dialogs.clear();
+        fx.dialogs.answers.push_back(Dialogs::Answer::Cancel);
+        click(b);
+        QCOMPARE(fx.dialogs.titles(), QStringList{players ? "WARNING" : "No Entry's"});
+    }
+    QCOMPARE(fileBytes(fx.dbPath()), before);
+}
+
+void TestSetupDatabase::clearingAFileThatRefusesChangesNothing() {
+    Fixture fx;
+    addPlayers(*fx.app, {{"Able", "Al"}, {"Best", "Bo"}});
+    QVERIFY(loadWindows(fx));
+    fx.app->session.db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON EntryFees BEGIN "
+                                           "SELECT RAISE(ABORT, 'locked'); END"));
+    SetupWindow* s = setupOf(fx);
+    const QByteArray before = fileBytes(fx.dbPath());
+    fx.dialogs.clear();
+    click(s->clearingButtons->clearAllButton);
+    QCOMPARE(fx.dialogs.titles(), (QStringList{"WARNING", "Application Error"}));
+    QVERIFY(
+        fx.dialogs.messages()[1].text.contains(QStringLiteral("Setup Command6 Click Routine.")));
+    QCOMPARE(fileBytes(fx.dbPath()), before);
+    QCOMPARE(fx.app->session.players().rowCount(), 2);
+}
+
+void TestSetupDatabase::eventsList() {
+    Fixture fx;
+    defineEvents(*fx.app, {{1, "Boys 12", 0, 1, "15"}, {2, "Open Mixed", 4}});
+    QVERIFY(loadWindows(fx));
+    SetupWindow* s = setupOf(fx);
+    s->show();
+    EventsListPreview* pane = s->eventsListPreview;
+    QVERIFY(pane->isHidden());
+    click(s->eventsPanel->eventsListButton);
+    QVERIFY(pane->isVisible());
+    QVERIFY(pane->preview->document().find(QStringLiteral("Boys 12")));
+    QVERIFY(pane->preview->document().find(QStringLiteral("$ 15.00")));
+    QVERIFY(pane->preview->document().find(QStringLiteral("Mixed Doubles")));
+    // Each option is stored and the list built again with it.
+    tick(pane->options->shadingBox);
+    QCOMPARE(fx.app->session.entryFees().text(0, EF::EventsListShading), QStringLiteral("1"));
+    QVERIFY(!pane->preview->document().page(0).boxes.empty());
+    choose(pane->options->fontSizeList, 5);
+    QCOMPARE(fx.app->session.entryFees().text(0, EF::EventsListFontSize), QStringLiteral("5"));
+    QCOMPARE(pane->preview->document().find(QStringLiteral("Boys 12"))->font.points, 12.0);
+    tick(pane->options->borderButtons[5]);
+    QCOMPARE(fx.app->session.entryFees().text(0, EF::EventsListBorders), QStringLiteral("5"));
+    QVERIFY(!pane->preview->document().page(0).lines.empty());
+    click(pane->cancelAndCloseButton);
+    QVERIFY(pane->isHidden());
+    QVERIFY(fx.printed.empty());
+    click(s->eventsPanel->eventsListButton);
+    click(pane->printAndCloseButton);
+    QVERIFY(pane->isHidden());
+    QCOMPARE(fx.printed.size(), size_t(1));
+    QVERIFY(fx.printed[0].find(QStringLiteral("Open Mixed")));
+}
+
+void TestSetupDatabase::mailingLabels() {
+    Fixture fx;
+    std::vector<PlayerSpec> list;
+    for (int i = 0; i < 31; ++i)
+        list.push_back({QStringLiteral("Name%1").arg(i, 2, 10, QLatin1Char('0')),
+                        QStringLiteral("Al"),
+                        QString(),
+                        0,
+                        0,
+                        {{PD::MailingList, 1}, {PD::PlayersCountry, QStringLiteral("Australia")}}});
+    addPlayers(*fx.app, list);
+    QVERIFY(loadWindows(fx));
+    SetupWindow* s = setupOf(fx);
+    s->show();
+    tick(s->databasePanel->labelsAddCountryBox);
+    click(s->databasePanel->previewLabelsButton);
+    LabelsPreview* pane = s->labelsPreview;
+    QVERIFY(pane->isVisible());
+    QVERIFY(pane->sheetNote->toPlainText().startsWith(
+        QStringLiteral("The page is setup for 3 columns x 10 rows.")));
+    const PageDocument& doc = pane->preview->document();
+    QCOMPARE(doc.pageCount(), 2);
+    QVERIFY(doc.page(1).texts[0].text.endsWith(QStringLiteral("\nAustralia")));
+    choose(pane->fontSizeList, 4);
+    QCOMPARE(fx.app->session.entryFees().text(Rows::LabelsFontSizeRow, EF::LabelsFontSize),
+             QStringLiteral("4"));
+    QCOMPARE(pane->preview->document().page(0).texts[0].font.points, 10.0);
+    click(pane->printAndCloseButton);
+    QCOMPARE(fx.printed.size(), size_t(1));
+    QCOMPARE(fx.printed[0].pageCount(), 2);
+    QVERIFY(pane->isHidden());
+    click(s->databasePanel->previewLabelsButton);
+    click(pane->cancelAndCloseButton);
+    QVERIFY(pane->isHidden());
+    QVERIFY(pane->preview->document().isEmpty());
+}
+
+QTEST_MAIN(TestSetupDatabase)
+#include "tst_setupdatabase.moc"
