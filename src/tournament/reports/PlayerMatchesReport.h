@@ -13,16 +13,7 @@ class Table;
 // its four) and the number of players listed.
 namespace PlayerMatchesReport {
 
-struct Counts {
-    int played = 0;
-    int toPlay = 0;
-    bool listed = false;
-    // The match's share of each count, summed: 0.5 in singles, 0.25 in doubles.
-    double playedShare = 0;
-    double toPlayShare = 0;
-};
-
-// One player's counts over the six events entered:
+// A player's counts over the six events entered:
 // - a round robin counts, on each sheet in use whose position holds the
 //   player (or the player as partner), one match against each other
 //   position of the sheet, played when the player's games against it are
@@ -31,9 +22,7 @@ struct Counts {
 //   player's number: each later round holding it is a match won; a player
 //   out of the event (finished) has lost one more and has none left, any
 //   other has every round up to and including the final still to play.
-Counts countPlayer(const Table& players, int row, const Table& entryFees, const Table& events,
-                   int eventCount, const TimesChoices::Ticks& types);
-
+// Each event's draw is read once for the whole report.
 ListContent build(const Table& players, const Table& entryFees, const Table& events, int eventCount,
                   const TimesChoices::Ticks& types, int sex);
 

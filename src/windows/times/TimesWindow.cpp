@@ -23,6 +23,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 using namespace FormLayout;
 
 namespace {
@@ -43,6 +45,11 @@ QLabel* heading(QWidget* parent, const QString& text, int left, int top, int wid
     l->setAlignment(Qt::AlignCenter);
     place(l, left, top, width, height);
     return l;
+}
+
+// A caption wider on this screen than its design place keeps all its text.
+void fitWidth(QWidget* w) {
+    w->resize(std::max(w->width(), w->sizeHint().width()), w->height());
 }
 
 struct Place {
@@ -76,6 +83,7 @@ void TimesWindow::buildWindow() {
         typeBoxes[i] = new QCheckBox(typeCaptions[i], types);
         typeBoxes[i]->setToolTip(typeTips[i]);
         place(typeBoxes[i], typePlaces[i].left, typePlaces[i].top, typePlaces[i].width, 315);
+        fitWidth(typeBoxes[i]);
         const int box = static_cast<int>(i);
         connect(typeBoxes[i], &QCheckBox::clicked, this, [this, box] { onTypeClicked(box); });
     }
@@ -105,6 +113,7 @@ void TimesWindow::buildWindow() {
         const Place& p = reportPlaces[static_cast<size_t>(r)];
         auto* b = new QRadioButton(TimesChoices::caption(r), reports);
         place(b, p.left, p.top, p.width, 255);
+        fitWidth(b);
         reportGroup_->addButton(b, r);
         reportButtons[static_cast<size_t>(r)] = b;
     }
