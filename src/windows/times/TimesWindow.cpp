@@ -191,8 +191,8 @@ bool TimesWindow::load() {
 void TimesWindow::onFirstBuildTimeout() {
     firstBuildTimer.stop();
     busy_ = false;
-    int report = TimesChoices::CourtsNowAndNext;
-    app_.quietly([&] { report = app_.session.entryFees().toInt(Rows::Settings, EF::TimesReport); });
+    // The report as stored (no value counts as the first).
+    int report = app_.session.entryFees().toInt(Rows::Settings, EF::TimesReport);
     if (report < 0 || report >= TimesChoices::ReportCount)
         report = TimesChoices::CourtsNowAndNext;
     {
