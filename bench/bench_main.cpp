@@ -9,6 +9,7 @@
 #include "MatchCardBench.h"
 #include "ScheduleGridBench.h"
 #include "SchedulePrintBench.h"
+#include "TimesBench.h"
 
 #include "app/MainWindow.h"
 #include "app/WindowFactories.h"
@@ -821,6 +822,9 @@ int runScale(int players) {
         }
         windowApp.windows().unload(WinId::Courts);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The times window's reports, with these 100 courts laid out.
+        if (!benchTimes(windowApp, medianMs, report))
+            return 1;
     }
 
     // The schedule window on a schedule of 300 time slots on 20 courts: its

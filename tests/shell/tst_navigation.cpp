@@ -74,8 +74,8 @@ void TestNavigation::barButtons() {
         for (int i = 0; i < 8; ++i) {
             QPushButton* b = bar->buttons[static_cast<size_t>(i)];
             QCOMPARE(b->text(), captions[i]);
-            // Only the windows the program has, and the help, can be opened.
-            QCOMPARE(b->isEnabled(), i != 3);
+            // Every window, and the help, can be opened.
+            QVERIFY(b->isEnabled());
         }
         // Left to right: player, draws, schedule, lists, times, courts, setup, help.
         const int order[] = {0, 2, 6, 1, 3, 4, 5, 7};

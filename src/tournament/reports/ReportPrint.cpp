@@ -9,10 +9,11 @@ PageDocument ReportPrint::print(const Options& options, const List& list) {
             border_ = *style;
 
     PageDocument doc;
-    const PageFlow::Margins margins = ReportPage::margins();
+    const PageFlow::Margins margins = ReportPage::margins(options.sideMarginsCm);
     PageFlow flow(doc, margins);
-    ReportPage::begin(flow, options.logoPath, ReportPage::logoLefts(doc, margins), options.clubName,
-                      10);
+    ReportPage::begin(flow, options.logoPath,
+                      ReportPage::logoLefts(doc, margins, options.logoInsetTwips), options.clubName,
+                      options.clubPoints);
     const PageFont heading = ReportPage::font(10, true);
     flow.paragraph(QString(), heading, Qt::AlignHCenter);
     flow.paragraph(options.title, heading, Qt::AlignHCenter);

@@ -29,6 +29,11 @@ public:
         // The body's size as the size list shows it ("6" to "12"); any other
         // text gives 10 points.
         QString bodySize = QStringLiteral("10");
+        // The page's side margins, the club line's size, and how far in from
+        // the report page's usual place the logo's second copy stands.
+        qreal sideMarginsCm = 0.75;
+        qreal clubPoints = 10;
+        qreal logoInsetTwips = 200;
     };
     // What the collecting step leaves: the column format, the number of
     // columns the shading covers, and the number of rows with the heading

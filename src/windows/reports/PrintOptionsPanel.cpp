@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
@@ -28,7 +29,7 @@ PrintOptionsPanel::PrintOptionsPanel(App& app, const ListPrintOptions::Fields& f
     fontSizeList = combo(this, 3240, 660, 855);
     fontSizeList->addItems(ListPrintOptions::fontSizes());
     fontSizeList->setMaxVisibleItems(fontSizeList->count());
-    label(this, QStringLiteral("Font Size"), 4260, 720, 900);
+    fontSizeLabel = label(this, QStringLiteral("Font Size"), 4260, 720, 900);
     bordersGroup = new QGroupBox(QStringLiteral("Borders"), this);
     place(bordersGroup, 0, 1200, 5235, 1695);
     borderGroup_ = new QButtonGroup(this);
@@ -44,6 +45,16 @@ PrintOptionsPanel::PrintOptionsPanel(App& app, const ListPrintOptions::Fields& f
     connect(shadingBox, &QCheckBox::toggled, this, &PrintOptionsPanel::onShadingToggled);
     connect(fontSizeList, &QComboBox::activated, this, &PrintOptionsPanel::onFontSizeChosen);
     connect(borderGroup_, &QButtonGroup::idClicked, this, &PrintOptionsPanel::onBorderClicked);
+}
+
+void PrintOptionsPanel::placeInColumn(const ColumnPlaces& places) {
+    place(fontSizeLabel, 240, places.fontSizeTop, 1320, 315);
+    place(fontSizeList, 1560, places.fontSizeTop, 855, 315);
+    place(shadingBox, 360, places.shadingTop, 1275, 315);
+    place(bordersGroup, 180, places.bordersTop, 2235, places.bordersHeight);
+    for (size_t k = 0; k < places.borderOrder.size(); ++k)
+        place(borderButtons[static_cast<size_t>(places.borderOrder[k])], 360,
+              600 + 420 * static_cast<int>(k), 1755, 315);
 }
 
 void PrintOptionsPanel::showStored() {
@@ -82,10 +93,14 @@ void PrintOptionsPanel::onShadingToggled() {
 void PrintOptionsPanel::onFontSizeChosen() {
     if (app_.g.loading)
         return;
-    app_.quietly([&] {
+    auto store = [&] {
         app_.session.entryFees().set(fields_.fontSize.row, fields_.fontSize.field,
                                      fontSizeList->currentIndex());
-    });
+    };
+    if (routines_.fontSize.isEmpty())
+        app_.quietly(store);
+    else
+        app_.guard(routines_.fontSize, store);
     emit fontSizeChanged();
 }
 

@@ -12,6 +12,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QRadioButton;
 
 // The print options of a report window: "Shading", the font size and the
@@ -25,6 +26,8 @@ public:
     struct Routines {
         QString shading;
         QString border;
+        // "" stores the font size quietly, reporting no failure.
+        QString fontSize = QString();
     };
     PrintOptionsPanel(App& app, const ListPrintOptions::Fields& fields, const Routines& routines,
                       QWidget* parent);
@@ -32,6 +35,18 @@ public:
     // Gives the stored options their defaults where needed and shows them;
     // call inside the window's load, which guards the writes.
     void showStored();
+    // Lays the options out one under the other, at twip places in the
+    // panel: the font size with its label, "Shading", and the "Borders"
+    // group of `bordersHeight` with its buttons in the order given (border
+    // positions, top to bottom).
+    struct ColumnPlaces {
+        int fontSizeTop;
+        int shadingTop;
+        int bordersTop;
+        int bordersHeight;
+        std::array<int, ListPrintOptions::BorderButtons> borderOrder;
+    };
+    void placeInColumn(const ColumnPlaces& places);
     // The options as the controls show them.
     ListPrintOptions::Choice choice() const;
 
@@ -43,6 +58,7 @@ public:
     void onFontSizeChosen();
     void onBorderClicked(int button);
 
+    QLabel* fontSizeLabel = nullptr;
     QCheckBox* shadingBox = nullptr;
     QComboBox* fontSizeList = nullptr;
     QGroupBox* bordersGroup = nullptr;

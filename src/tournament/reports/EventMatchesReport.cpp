@@ -1,0 +1,121 @@
+#include "tournament/reports/EventMatchesReport.h"
+
+#include "platform/Cell.h"
+#include "platform/Rounding.h"
+#include "platform/Table.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+
+#include <QLocale>
+#include <algorithm>
+
+namespace EventMatchesReport {
+
+namespace {
+constexpr int Sheets = 8;
+constexpr int Positions = 8;
+// The knock-out rounds from the round of 64 (0) to the final (5).
+constexpr int KoRounds = 6;
+} // namespace
+
+Count roundRobinSheet(const Table& events, int event, int sheet) {
+    Count c;
+    const int entries =
+        std::clamp(events.toInt(Rows::rrSheetRow(event, sheet), EV::RrSheetEntries), 0, Positions);
+    for (int a = 1; a < entries; ++a)
+        for (int b = a + 1; b <= entries; ++b) {
+            if (events.isEmpty(Rows::rrEntryRow(event, sheet, a), Rows::rrGamesField(b)))
+                ++c.toPlay;
+            else
+                ++c.played;
+        }
+    return c;
+}
+
+Count knockout(const Table& events, int event) {
+    Count c;
+    for (int g = 0; g < KoRounds; ++g) {
+        const int box = 29 + 6 * g + EV::KoEntryName;
+        const int winner = box + 6;
+        const int step = 2 << g;
+        for (int line = 0; line < 64; line += step) {
+            const int row = Rows::koLineRow(event, line);
+            if (!events.isEmpty(row, box) && !events.isEmpty(row, winner) &&
+                !events.text(row, winner).contains(QStringLiteral(">>")))
+                ++c.played;
+        }
+    }
+    c.toPlay = events.toInt(Rows::koBlockRow(event), EV::KoEntries) - 1 - c.played;
+    return c;
+}
+
+QString countText(const Count& count) {
+    return QString::number(count.played) + QStringLiteral(" - ") + QString::number(count.toPlay);
+}
+
+QString perCourt(int matches, const QVariant& numberOfCourts) {
+    if (!Cell::isNumber(numberOfCourts))
+        return QString();
+    const int courts = Cell::toInt(numberOfCourts);
+    if (courts <= 0)
+        return QString();
+    const double v = Rounding::halfEven(static_cast<double>(matches) / courts, 2);
+    return QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
+
+ListContent build(const Table& entryFees, const Table& events, int eventCount,
+                  const TimesChoices::Ticks& types) {
+    ListContent list;
+    list.format = QStringLiteral("+^1.2cm|+<4.3cm|+^1.5cm|+^1.5cm|+^1.5cm|+^1.5cm|+^1.5cm|+^1.5cm|"
+                                 "+^1.5cm|+^1.5cm|+^1.4cm");
+    list.headings = {QStringLiteral("Event\r\nNo"), QStringLiteral("Event Name")};
+    for (int s = 1; s <= Sheets; ++s)
+        list.headings << QStringLiteral("Sheet %1\r\nP-TBP").arg(s);
+    list.headings << QStringLiteral("Total\r\nP-TBP");
+    Count all;
+    const int last = std::min(eventCount, Rows::MaxEvents);
+    for (int e = 1; e <= last; ++e) {
+        const int row = Rows::eventRow(e);
+        if (!TimesChoices::typeTicked(types, entryFees.value(row, EF::EventType)))
+            continue;
+        QStringList cells{entryFees.text(row, EF::EventNumber), entryFees.text(row, EF::EventName)};
+        Count total;
+        if (entryFees.holds(row, EF::EventKoRr, 0)) {
+            for (int s = 1; s <= Sheets; ++s) {
+                if (events.isEmpty(Rows::rrSheetRow(e, s), EV::RrSheetUsed)) {
+                    cells << QStringLiteral(" ");
+                    continue;
+                }
+                const Count sheet = roundRobinSheet(events, e, s);
+                cells << countText(sheet);
+                total.played += sheet.played;
+                total.toPlay += sheet.toPlay;
+            }
+        } else if (events.isEmpty(Rows::koBlockRow(e), EV::KoEntries)) {
+            cells << QStringLiteral(" ");
+            for (int s = 2; s <= Sheets; ++s)
+                cells << QString();
+        } else {
+            total = knockout(events, e);
+            cells << countText(total);
+            for (int s = 2; s <= Sheets; ++s)
+                cells << QString();
+        }
+        cells << countText(total);
+        all.played += total.played;
+        all.toPlay += total.toPlay;
+        list.rows.push_back(cells);
+    }
+    list.closingLines = {
+        QString(), QStringLiteral("Total Matches Played  = ") + QString::number(all.played),
+        QString(), QStringLiteral("Total Matches to Play = ") + QString::number(all.toPlay),
+        QString()};
+    const QString courts =
+        perCourt(all.played + all.toPlay, entryFees.value(Rows::Settings, EF::NumberOfCourts));
+    if (!courts.isEmpty())
+        list.closingLines << QStringLiteral("Total Matches Played and to be Played Per Court = ") +
+                                 courts;
+    return list;
+}
+
+} // namespace EventMatchesReport
