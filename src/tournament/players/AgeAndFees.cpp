@@ -1,12 +1,12 @@
 #include "tournament/players/AgeAndFees.h"
 
 #include "platform/Cell.h"
+#include "platform/Rounding.h"
 #include "platform/Table.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 
 #include <QRegularExpression>
-#include <cmath>
 
 namespace AgeAndFees {
 
@@ -39,10 +39,9 @@ double eventFee(const Table& entryFees, int event) {
     return Cell::toNumber(entryFees.value(Rows::eventRow(event), EF::EventFee), 0.0);
 }
 
+// Half to even on cents; 9.875 is taken as a true half.
 double roundCents(double amount) {
-    // Settle the binary noise of the sum first, so that 9.875 is a true half.
-    const double cents = std::round(amount * 100.0 * 1e6) / 1e6;
-    return std::nearbyint(cents) / 100.0;
+    return Rounding::halfEven(amount, 2);
 }
 
 QString amountText(double amount) {
