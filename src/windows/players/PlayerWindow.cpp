@@ -267,11 +267,13 @@ void PlayerWindow::loadWindowsBehind() {
     behindPending_ = false;
     if (setupBehind_) {
         setupBehind_ = false;
+        const bool made = !app_.windows().setupIfLoaded();
         if (SetupWindowInterface* setup = app_.windows().setup()) {
             setup->showListStyle(app_.g.listStyle);
             setup->showStyleMarker(search->styleMarker());
             // This window is shown already: its boxes take typing at once.
-            setup->finishLoadingNow();
+            if (made)
+                setup->finishLoadingNow();
         }
     }
     StartupSteps::gatherMatchesToPlay(app_);
