@@ -3,6 +3,7 @@
 #include "BoardBench.h"
 #include "DatabaseFilesBench.h"
 #include "DayBench.h"
+#include "JournalBench.h"
 #include "LargeTournament.h"
 #include "LateChangeBench.h"
 #include "ListsBench.h"
@@ -432,6 +433,10 @@ int runScale(int players) {
         report("writes_1000", median(table));
         report("writes_1000_raw_sqlite", median(raw));
         reportRatio("writes_ratio", median(table) / median(raw));
+    }
+    if (!benchJournalModes(path)) {
+        std::printf("error: a journal setting could not be measured\n");
+        return 1;
     }
     (void)sink;
 

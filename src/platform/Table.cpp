@@ -33,89 +33,125 @@ Table::~Table() {
     db_.removeReloadHook(hookId_);
 }
 
-QString Table::selectSql() const {
+QString Table::selectSql(bool ordered) const {
     QString sql = QStringLiteral("SELECT ") + key_;
     for (const Column& c : columns_)
         sql += QStringLiteral(", ") + Database::quoted(c.name);
     sql += QStringLiteral(" FROM ") + Database::quoted(name_);
-    if (!orderBy_.isEmpty())
+    if (ordered && !orderBy_.isEmpty())
         sql += QStringLiteral(" ORDER BY ") + orderBy_;
     return sql;
 }
 
 namespace {
-// The last text read in a column: a text repeated down a column (a default,
-// a code, a name list's filler) is held once and shared.
-struct LastText {
-    QByteArray utf8;
-    QVariant value;
-};
-
-// A cell as QtSql gives it: no value for NULL, integers as qlonglong, reals
-// as double, text as a QString, blobs as a QByteArray.
-QVariant cellOf(sqlite3_stmt* st, int column, LastText& last) {
+// The place of a cell read from the file. Its value is the one QtSql gives:
+// no value for NULL, integers as qlonglong, reals as double, text as a
+// QString, blobs as a QByteArray.
+CellValues::Place placeOf(sqlite3_stmt* st, int column, CellValues& values) {
     switch (sqlite3_column_type(st, column)) {
     case SQLITE_NULL:
-        return QVariant();
+        return CellValues::NoValue;
     case SQLITE_INTEGER:
-        return QVariant(static_cast<qlonglong>(sqlite3_column_int64(st, column)));
+        return values.ofInteger(sqlite3_column_int64(st, column));
     case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(st, column));
+        return values.ofReal(sqlite3_column_double(st, column));
     case SQLITE_BLOB: {
         const auto* p = static_cast<const char*>(sqlite3_column_blob(st, column));
-        return QVariant(QByteArray(p, sqlite3_column_bytes(st, column)));
+        return values.ofBytes(QByteArray(p, sqlite3_column_bytes(st, column)));
     }
     default: {
         const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
-        const int n = sqlite3_column_bytes(st, column);
-        if (n == 0)
-            return QVariant(QStringLiteral(""));
-        const QByteArrayView bytes(p, n);
-        if (last.value.isValid() && bytes == last.utf8)
-            return last.value;
-        last.utf8 = bytes.toByteArray();
-        last.value = QVariant(QString::fromUtf8(bytes));
-        return last.value;
+        return values.ofText(p, sqlite3_column_bytes(st, column));
     }
     }
 }
 } // namespace
 
+bool Table::sortsApart() const {
+    const QString key = QString(key_).remove(QLatin1Char('"'));
+    const QString order = QString(orderBy_).remove(QLatin1Char('"'));
+    return !order.isEmpty() && order != key && !order.startsWith(key + QLatin1Char(' ')) &&
+           !order.startsWith(key + QLatin1Char(','));
+}
+
 void Table::load() {
-    // The rows are counted first, so that the copy is made in place once
-    // rather than moved as it grows.
+    // A table read in an order of other columns than its key (the players by
+    // name) has its keys read apart in that order, then its rows in the
+    // file's own order, each put in its place: SQLite sorts the keys alone
+    // rather than whole rows. Any other is counted first, so that the copy
+    // is made in place once rather than moved as it grows.
+    const bool apart = sortsApart();
+    std::vector<qint64> keys;
+    QHash<qint64, size_t> placeOfKey;
     size_t expected = 0;
-    {
+    auto fail = [this](int rc) {
+        return DbError(QStringLiteral("The table %1 could not be read: %2")
+                           .arg(name_, QString::fromUtf8(sqlite3_errstr(rc))));
+    };
+    if (apart) {
+        sqlite3_stmt* order = db_.statement(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                                                .arg(key_, Database::quoted(name_), orderBy_));
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(order)) == SQLITE_ROW)
+            keys.push_back(sqlite3_column_int64(order, 0));
+        sqlite3_reset(order);
+        if (rc != SQLITE_DONE)
+            throw fail(rc);
+        expected = keys.size();
+        placeOfKey.reserve(static_cast<qsizetype>(expected));
+        for (size_t i = 0; i < expected; ++i)
+            placeOfKey.insert(keys[i], i);
+    } else {
         sqlite3_stmt* count =
             db_.statement(QStringLiteral("SELECT COUNT(*) FROM ") + Database::quoted(name_));
         if (sqlite3_step(count) == SQLITE_ROW)
             expected = static_cast<size_t>(sqlite3_column_int64(count, 0));
         sqlite3_reset(count);
+        keys.reserve(expected);
     }
-    sqlite3_stmt* st = db_.statement(selectSql());
-    const int n = columnCount();
-    std::vector<qint64> keys;
-    std::vector<QVariant> cells;
-    std::vector<int> wholes;
-    keys.reserve(expected);
-    cells.reserve(expected * static_cast<size_t>(n));
-    wholes.reserve(expected * static_cast<size_t>(wholeCount_));
-    std::vector<LastText> last(static_cast<size_t>(n));
+    sqlite3_stmt* st = db_.statement(selectSql(!apart));
+    const size_t n = columns_.size();
+    const size_t w = static_cast<size_t>(wholeCount_);
+    std::vector<CellValues::Place> cells(apart ? expected * n : 0, CellValues::NoValue);
+    std::vector<int> wholes(apart ? expected * w : 0, NoWhole);
+    if (!apart) {
+        cells.reserve(expected * n);
+        wholes.reserve(expected * w);
+    }
+    CellValues values;
+    size_t read = 0;
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        keys.push_back(sqlite3_column_int64(st, 0));
-        for (int i = 0; i < n; ++i) {
-            cells.push_back(cellOf(st, i + 1, last[static_cast<size_t>(i)]));
-            if (wholeSlot_[static_cast<size_t>(i)] >= 0)
-                wholes.push_back(wholeOf(cells.back()));
+        const qint64 key = sqlite3_column_int64(st, 0);
+        size_t row = keys.size();
+        if (apart) {
+            const auto found = placeOfKey.constFind(key);
+            if (found == placeOfKey.constEnd())
+                throw DbError(QStringLiteral("The table %1 changed while it was read.").arg(name_));
+            row = *found;
+        } else {
+            keys.push_back(key);
+            cells.resize(cells.size() + n);
+            wholes.resize(wholes.size() + w);
         }
+        CellValues::Place* cell = &cells[row * n];
+        int* whole = w > 0 ? &wholes[row * w] : nullptr;
+        for (size_t i = 0; i < n; ++i) {
+            cell[i] = placeOf(st, static_cast<int>(i) + 1, values);
+            if (const int slot = wholeSlot_[i]; slot >= 0)
+                whole[slot] = wholeOf(values.at(cell[i]));
+        }
+        ++read;
     }
     sqlite3_reset(st);
     if (rc != SQLITE_DONE)
-        throw DbError(QStringLiteral("The table %1 could not be read: %2")
-                          .arg(name_, QString::fromUtf8(sqlite3_errstr(rc))));
+        throw fail(rc);
+    if (read != keys.size())
+        throw DbError(QStringLiteral("The table %1 changed while it was read.").arg(name_));
+    values.finishReading();
     keys_ = std::move(keys);
     cells_ = std::move(cells);
+    values_ = std::move(values);
     wholes_ = std::move(wholes);
     loaded_ = true;
     waiting_ = false;
@@ -129,6 +165,7 @@ void Table::loadOnFirstUse() {
 void Table::clear() {
     keys_.clear();
     cells_.clear();
+    values_.clear();
     wholes_.clear();
     loaded_ = false;
     waiting_ = false;
@@ -153,7 +190,7 @@ void Table::check(int row, int field) const {
 
 const QVariant& Table::value(int row, int field) const {
     check(row, field);
-    return cells_[static_cast<size_t>(row) * columns_.size() + static_cast<size_t>(field)];
+    return values_.at(cell(row, field));
 }
 
 QString Table::text(int row, int field) const {
@@ -275,9 +312,8 @@ QSqlQuery& Table::updateQuery(int field) {
 void Table::set(int row, int field, const QVariant& v) {
     check(row, field);
     QVariant stored = normalise(columns_[static_cast<size_t>(field)].affinity, v);
-    QVariant& cell =
-        cells_[static_cast<size_t>(row) * columns_.size() + static_cast<size_t>(field)];
-    if (sameStored(cell, stored))
+    CellValues::Place& place = cell(row, field);
+    if (sameStored(values_.at(place), stored))
         return;
     QSqlQuery& q = updateQuery(field);
     db_.run(q, {stored.isNull() ? QVariant(QMetaType::fromType<QString>()) : stored,
@@ -286,9 +322,9 @@ void Table::set(int row, int field, const QVariant& v) {
         throw DbError(QStringLiteral("Row %1 of the table %2 is no longer in the database file.")
                           .arg(row)
                           .arg(name_));
-    cell = std::move(stored);
+    place = values_.of(stored);
     if (int* whole = wholeCell(row, field))
-        *whole = wholeOf(cell);
+        *whole = wholeOf(stored);
 }
 
 int Table::replaceText(int field, const QString& from, const QVariant& to) {
@@ -316,19 +352,23 @@ int Table::replaceText(int field, const QString& from, const QVariant& to) {
         throw DbError(QStringLiteral("The table %1 in the database file no longer holds what the "
                                      "program read.")
                           .arg(name_));
+    const CellValues::Place place = values_.of(stored);
+    const int whole = wholeOf(stored);
     for (int r : rows) {
-        cells_[static_cast<size_t>(r) * columns_.size() + static_cast<size_t>(field)] = stored;
-        if (int* whole = wholeCell(r, field))
-            *whole = wholeOf(stored);
+        cell(r, field) = place;
+        if (int* w = wholeCell(r, field))
+            *w = whole;
     }
     return static_cast<int>(rows.size());
 }
 
 std::vector<QVariant> Table::rowValues(int row) const {
     check(row, 0);
-    const auto first =
-        cells_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(row) * columns_.size());
-    return std::vector<QVariant>(first, first + static_cast<std::ptrdiff_t>(columns_.size()));
+    std::vector<QVariant> values;
+    values.reserve(columns_.size());
+    for (int f = 0; f < columnCount(); ++f)
+        values.push_back(values_.at(cell(row, f)));
+    return values;
 }
 
 QSqlQuery& Table::rowUpdateQuery() {
@@ -359,7 +399,7 @@ void Table::setRow(int row, const std::vector<QVariant>& values) {
     const size_t base = static_cast<size_t>(row) * columns_.size();
     for (size_t i = 0; i < values.size(); ++i) {
         stored.push_back(normalise(columns_[i].affinity, values[i]));
-        changed = changed || !sameStored(cells_[base + i], stored.back());
+        changed = changed || !sameStored(values_.at(cells_[base + i]), stored.back());
     }
     if (!changed)
         return;
@@ -375,9 +415,9 @@ void Table::setRow(int row, const std::vector<QVariant>& values) {
                           .arg(row)
                           .arg(name_));
     for (size_t i = 0; i < stored.size(); ++i) {
-        cells_[base + i] = std::move(stored[i]);
+        cells_[base + i] = values_.of(stored[i]);
         if (int* whole = wholeCell(row, static_cast<int>(i)))
-            *whole = wholeOf(cells_[base + i]);
+            *whole = wholeOf(stored[i]);
     }
 }
 
@@ -390,7 +430,7 @@ int Table::appendRow() {
     if (!id.isValid())
         throw DbError(QStringLiteral("A new row of the table %1 could not be added.").arg(name_));
     keys_.push_back(id.toLongLong());
-    cells_.resize(cells_.size() + columns_.size());
+    cells_.resize(cells_.size() + columns_.size(), CellValues::NoValue);
     wholes_.resize(wholes_.size() + static_cast<size_t>(wholeCount_), NoWhole);
     return rowCount() - 1;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/CellValues.h"
 #include "platform/Database.h"
 
 #include <QSqlQuery>
@@ -26,7 +27,8 @@ struct Column {
 // its order. Rows are addressed by index, fields by ordinal. Reads never touch
 // the file; every set() is written through at once with a prepared UPDATE, so
 // the file and the copy stay equal. Rows appended stay at the end until the
-// table is reloaded in its order. The rows are read through SQLite's own
+// table is reloaded in its order. A cell is the place of its value among the
+// table's values (CellValues), each value held once. The rows are read through SQLite's own
 // interface, into the same values QtSql gives. The columns marked `whole`
 // also keep each cell as a whole number, set with the cell at every load,
 // write, append and removal.
@@ -118,8 +120,18 @@ private:
     QSqlQuery& updateQuery(int field);
     QSqlQuery& rowUpdateQuery();
     void dropStaleStatements();
-    QString selectSql() const;
+    // Every column, after the key; in the table's order when `ordered`.
+    QString selectSql(bool ordered) const;
+    // Whether the rows are read in the file's order and placed by their
+    // keys, read apart in the table's order (see load()).
+    bool sortsApart() const;
     int* wholeCell(int row, int field);
+    CellValues::Place& cell(int row, int field) {
+        return cells_[static_cast<size_t>(row) * columns_.size() + static_cast<size_t>(field)];
+    }
+    CellValues::Place cell(int row, int field) const {
+        return cells_[static_cast<size_t>(row) * columns_.size() + static_cast<size_t>(field)];
+    }
 
     Database& db_;
     QString name_;
@@ -127,7 +139,8 @@ private:
     std::vector<Column> columns_;
     QString orderBy_;
     std::vector<qint64> keys_;
-    std::vector<QVariant> cells_;
+    std::vector<CellValues::Place> cells_;
+    CellValues values_;
     // The place of each column among the whole ones, -1 when not one.
     std::vector<int> wholeSlot_;
     int wholeCount_ = 0;

@@ -35,13 +35,17 @@ SessionFile current(const Session& s) {
     return {s.dbFile, s.baseName, s.layoutDir};
 }
 
-void openFile(Session& s, const SessionFile& f) {
+// `checked`: the file has just passed Session::checkTournamentFile.
+void openFile(Session& s, const SessionFile& f, bool checked = false) {
     s.close();
     s.dbFile = f.dbFile;
     s.baseName = f.baseName;
     s.layoutDir = f.layoutDir;
     s.scheduleTable = QStringLiteral("sch");
-    s.open();
+    if (checked)
+        s.openChecked();
+    else
+        s.open();
 }
 
 } // namespace
@@ -88,7 +92,7 @@ void openOtherDatabase(App& app) {
 
     const QFileInfo info(chosen);
     try {
-        openFile(s, {info.absoluteFilePath(), baseNameOf(chosen), info.absolutePath()});
+        openFile(s, {info.absoluteFilePath(), baseNameOf(chosen), info.absolutePath()}, true);
     } catch (const std::exception& e) {
         // It could not be opened after all: the file open before comes back.
         showRefused(app, e, before.dbFile);

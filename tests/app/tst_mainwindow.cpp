@@ -2,8 +2,10 @@
 #include "platform/Units.h"
 #include "support/TestSupport.h"
 #include "tournament/store/Fields.h"
+#include "windows/players/PlayerDetailsPanel.h"
 #include "windows/players/PlayerWindow.h"
 
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QtTest>
@@ -18,6 +20,7 @@ private slots:
     void helpFileIsRegisteredWhenPresent();
     void clockTickCountsMinutesOnCourt();
     void startUpEndsWithoutADatabase();
+    void copyOfTheFileHoldsTheLastAction();
 };
 
 void TestMainWindow::startUpOnAFreshFolder() {
@@ -30,9 +33,13 @@ void TestMainWindow::startUpOnAFreshFolder() {
     QCOMPARE(QDir::currentPath(), QDir(fx.folder()).canonicalPath());
     QVERIFY(m.player() != nullptr);
     QVERIFY(m.playerSubWindow()->isMaximized());
-    // The set-up window is loaded at start-up too, behind the player window.
-    QCOMPARE(m.mdiArea()->subWindowList().size(), 2);
+    // The set-up window follows the first frame, behind the player window.
+    QCOMPARE(m.mdiArea()->subWindowList().size(), 1);
+    m.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m));
+    QTRY_COMPARE(m.mdiArea()->subWindowList().size(), 2);
     QCOMPARE(m.mdiArea()->activeSubWindow(), m.playerSubWindow());
+    QVERIFY(m.player()->isVisible());
     QVERIFY(m.courtClockTimer.isActive());
     QCOMPARE(m.courtClockTimer.interval(), 60000);
     QCOMPARE(m.size(), QSize(Units::twipsToPixels(20490), Units::twipsToPixels(10950)));
@@ -82,3 +89,29 @@ void TestMainWindow::startUpEndsWithoutADatabase() {
 
 QTEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"
+
+// Directors copy the tournament file with the file manager while the
+// program runs: once an action is over, the file alone holds it.
+void TestMainWindow::copyOfTheFileHoldsTheLastAction() {
+    Fixture fx;
+    const std::vector<int> numbers = addPlayers(*fx.app, {{"Smith", "Ann"}});
+    fx.app->session.close();
+    MainWindow m(*fx.app);
+    QVERIFY(m.start());
+    m.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m));
+    PlayerWindow* p = m.player();
+    QCOMPARE(p->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Smith"));
+    QTest::keyClicks(p->details->detailEdits[Detail::Surname], QStringLiteral("e"));
+    QCOMPARE(fx.app->session.players().text(0, PD::PlayersSurnameName), QStringLiteral("Smithe"));
+
+    const QString copy = QDir(fx.folder()).filePath(QStringLiteral("Copy of Corv.mdb"));
+    QVERIFY(QFile::copy(fx.dbPath(), copy));
+    Session opened;
+    opened.dbFile = copy;
+    opened.layoutDir = fx.folder();
+    opened.open();
+    const int row = rowOfPlayer(opened, numbers[0]);
+    QVERIFY(row >= 0);
+    QCOMPARE(opened.players().text(row, PD::PlayersSurnameName), QStringLiteral("Smithe"));
+}

@@ -174,7 +174,10 @@ void TestDatabaseSwitch::switchToACopyAndBack() {
     QCOMPARE(g.shownPlayerRow, 0);
     QCOMPARE(p->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Able"));
 
-    // The set-up window was built again from the file.
+    // The set-up window is built again from the file once the player window
+    // shows.
+    QVERIFY(!setupWindow(*fx.app));
+    QCoreApplication::processEvents();
     SetupWindow* s2 = setupWindow(*fx.app);
     QVERIFY(s2);
     QVERIFY(s2 != s);
@@ -220,6 +223,8 @@ void TestDatabaseSwitch::switchToACopyAndBack() {
     QVERIFY(p2->startup->isHidden());
     QVERIFY(!g.loading);
 
+    // As the new player window does once its first frame is painted.
+    p2->loadWindowsBehind();
     SetupWindow* s3 = setupWindow(*fx.app);
     QVERIFY(s3);
     finishSetupLoad(s3);

@@ -13,16 +13,19 @@ QStringList listColumn(const Table& entryFees, int field) {
     return out;
 }
 
+bool rowZeroKept(const Table& entryFees, int field) {
+    return entryFees.rowCount() == 0 ||
+           (!entryFees.isEmpty(0, field) && entryFees.text(0, field) == StoredCodes::NoListEntry);
+}
+
 RowZero keepRowZero(Table& entryFees, int field, QString* name) {
-    if (entryFees.rowCount() == 0)
+    if (rowZeroKept(entryFees, field))
         return RowZero::Kept;
     if (entryFees.isEmpty(0, field)) {
         entryFees.set(0, field, StoredCodes::NoListEntry);
         return RowZero::Written;
     }
     const QString found = entryFees.text(0, field);
-    if (found == StoredCodes::NoListEntry)
-        return RowZero::Kept;
     if (name)
         *name = found;
     entryFees.set(0, field, StoredCodes::NoListEntry);

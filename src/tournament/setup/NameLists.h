@@ -17,6 +17,8 @@ QStringList listColumn(const Table& entryFees, int field);
 // below; when there is none it is lost (Lost, with the name given back).
 enum class RowZero { Kept, Written, Moved, Lost };
 RowZero keepRowZero(Table& entryFees, int field, QString* name = nullptr);
+// Whether keepRowZero() would find "--------" in row 0 (Kept).
+bool rowZeroKept(const Table& entryFees, int field);
 
 // Stores the name, exactly as typed, in the lowest free row; -1 when the
 // column is full.

@@ -9,14 +9,18 @@
 
 namespace SetupSettings {
 
-bool ensure(Table& entryFees, const Rule& rule) {
+bool holds(const Table& entryFees, const Rule& rule) {
     const QVariant& v = entryFees.value(rule.row, rule.field);
-    if (Cell::isNumber(v)) {
-        const double d = Cell::toNumber(v);
-        const bool whole = !rule.whole || d == std::floor(d);
-        if (d >= rule.min && d <= rule.max && whole)
-            return false;
-    }
+    if (!Cell::isNumber(v))
+        return false;
+    const double d = Cell::toNumber(v);
+    const bool whole = !rule.whole || d == std::floor(d);
+    return d >= rule.min && d <= rule.max && whole;
+}
+
+bool ensure(Table& entryFees, const Rule& rule) {
+    if (holds(entryFees, rule))
+        return false;
     entryFees.set(rule.row, rule.field, rule.defaultValue);
     return true;
 }

@@ -24,6 +24,8 @@ struct Rule {
 // A setting that is empty, not a number, or outside its rule gets the
 // rule's default, stored as a whole number. True when it was written.
 bool ensure(Table& entryFees, const Rule& rule);
+// Whether the setting keeps to its rule (ensure() would leave it).
+bool holds(const Table& entryFees, const Rule& rule);
 
 // The rules the window's load applies.
 Rule numberOfEvents();

@@ -1,6 +1,7 @@
 #include "tournament/store/Session.h"
 
 #include "platform/Cell.h"
+#include "platform/ConcurrentQuickCheck.h"
 #include "platform/FileProblems.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/FileLock.h"
@@ -193,6 +194,10 @@ void Session::checkContents(const QString& path) {
 void Session::checkContents(Database& db, const QString& path) {
     // A damaged file is told as damaged, before any table is looked for.
     checkIntegrity(db, path);
+    checkLayout(db, path);
+}
+
+void Session::checkLayout(Database& db, const QString& path) {
     const QStringList tables = db.connection().tables();
     for (const QString& t : Schema::requiredTables())
         if (!tables.contains(t))
@@ -253,6 +258,14 @@ void Session::checkWritable() {
 }
 
 void Session::open() {
+    openFile(true);
+}
+
+void Session::openChecked() {
+    openFile(false);
+}
+
+void Session::openFile(bool check) {
     close();
     const QFileInfo info(dbFile);
     if (!info.exists() || !info.isFile())
@@ -262,21 +275,40 @@ void Session::open() {
     try {
         checkHeader(dbFile);
         rollBackCutShortAction(dbFile);
-        // The file is checked on the connection that then reads it.
-        db.open(dbFile);
-        checkContents(db, dbFile);
+        // The pages are checked on a connection of their own while this one
+        // reads the layout and the tables; nothing is written before the
+        // outcome is in, so a damaged file is refused unchanged.
+        std::optional<ConcurrentQuickCheck> pages;
+        if (check)
+            pages.emplace(dbFile);
+        auto refuseIfDamaged = [&] {
+            if (!pages)
+                return;
+            if (const std::optional<QString> problem = pages->problem())
+                throw DamagedFileError(damagedText(dbFile, *problem));
+        };
+        try {
+            db.open(dbFile);
+            if (check)
+                checkLayout(db, dbFile);
+            players_->setOrderWithoutLoading(Schema::playerNameOrder());
+            schedule_->setName(scheduleTable);
+            players_->load();
+            entryFees_->load();
+            events_->loadOnFirstUse();
+            schedule_->loadOnFirstUse();
+        } catch (...) {
+            // A damaged file is told as damaged, whatever else failed on it.
+            refuseIfDamaged();
+            throw;
+        }
+        refuseIfDamaged();
         checkWritable();
         // The rollback journal, gone once a commit returns, so the file
         // alone holds every change (it may be copied whenever no action
         // runs); durable commits: a result once entered survives a power cut.
         db.exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
         db.exec(QStringLiteral("PRAGMA synchronous = FULL"));
-        players_->setOrderWithoutLoading(Schema::playerNameOrder());
-        schedule_->setName(scheduleTable);
-        players_->load();
-        entryFees_->load();
-        events_->loadOnFirstUse();
-        schedule_->loadOnFirstUse();
     } catch (...) {
         close();
         throw;

@@ -75,6 +75,9 @@ public:
     // untouched), ReadOnlyFileError when it cannot be written, DbError
     // otherwise.
     void open();
+    // Opens dbFile as open() does, once checkTournamentFile has passed it:
+    // its layout and pages are not checked a second time.
+    void openChecked();
     void close();
     bool isOpen() const { return db.isOpen(); }
 
@@ -132,6 +135,9 @@ private:
     // The checks of checkTournamentFile, once no action is left cut short.
     static void checkContents(const QString& path);
     static void checkContents(Database& db, const QString& path);
+    // The tables, columns and rows a tournament file has.
+    static void checkLayout(Database& db, const QString& path);
+    void openFile(bool check);
 
     std::unique_ptr<FileLock> lock_;
     std::unique_ptr<Table> entryFees_;

@@ -153,6 +153,7 @@ void PlayerSearchPanel::applyListStyle(int style) {
     tableList->hide();
     dropDownList->hide();
     SetupWindowInterface* setup = app_.windows().setupIfLoaded();
+    styleMarker_ = 0;
     if (setup)
         setup->showStyleMarker(0);
     switch (style) {
@@ -169,8 +170,9 @@ void PlayerSearchPanel::applyListStyle(int style) {
         // The automatic choice, with the marker beside the style it took.
         detectOsClass();
         (app_.g.osClass != 0 ? static_cast<QWidget*>(tableList) : typeAheadList)->show();
+        styleMarker_ = app_.g.osClass != 0 ? 2 : 3;
         if (setup)
-            setup->showStyleMarker(app_.g.osClass != 0 ? 2 : 3);
+            setup->showStyleMarker(styleMarker_);
         break;
     }
 }

@@ -40,6 +40,9 @@ public:
     // Shows the list of the style (0 automatic, 1 drop-down, 2 table, 3
     // table with a typing box).
     void applyListStyle(int style);
+    // The list style the set-up window marks: the one the automatic choice
+    // took, 0 for a style chosen by hand.
+    int styleMarker() const { return styleMarker_; }
     // The list shown by the list style in force.
     QWidget* shownList() const;
     // The filter held by the buttons' colours.
@@ -130,4 +133,5 @@ private:
     // True while the program itself moves the lists' highlight.
     bool selectingByCode_ = false;
     bool userPicked_ = false;
+    int styleMarker_ = 0;
 };

@@ -10,6 +10,7 @@
 #include "tournament/players/DayReset.h"
 #include "tournament/players/PlayerRecords.h"
 #include "tournament/setup/NameLists.h"
+#include "tournament/setup/SetupSettings.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/FormLayout.h"
@@ -172,13 +173,19 @@ void PlayerWindow::loadWorkingState(bool startUp) {
     StartupSteps::loadSettingsCopies(app_);
     StartupSteps::loadOptions(app_);
     StartupSteps::loadListStyle(app_);
-    // Ticking the set-up window's list style loads that window (its load
-    // writes the defaults of empty settings, which this window then reads)
-    // the first time it is touched. The draws' matches to play are gathered
-    // once this window's first frame is painted (loadWindowsBehind): the
-    // frame does without them and the draws they are read from.
-    if (SetupWindowInterface* setup = app_.windows().setup())
-        setup->showListStyle(g.listStyle);
+    // The set-up window shows the list style. Its load gives empty settings
+    // their defaults: when it would change one this window shows, it is made
+    // now, before this window reads them; else, as nobody sees it yet, once
+    // this window's first frame is painted (loadWindowsBehind), where the
+    // draws' matches to play are gathered too: the frame does without them
+    // and the draws they are read from.
+    setupBehind_ = !setupLoadChangesThisWindow();
+    if (!setupBehind_) {
+        if (SetupWindowInterface* setup = app_.windows().setup())
+            setup->showListStyle(g.listStyle);
+    } else {
+        showSplashAutoClose(Cell::same(ef.value(Rows::Settings, EF::SplashAutoClose), 1));
+    }
     behindPending_ = true;
     if (!startUp)
         QTimer::singleShot(0, this, &PlayerWindow::loadWindowsBehind);
@@ -258,9 +265,30 @@ void PlayerWindow::loadWindowsBehind() {
     if (!behindPending_ || !app_.session.isOpen())
         return;
     behindPending_ = false;
+    if (setupBehind_) {
+        setupBehind_ = false;
+        const bool made = !app_.windows().setupIfLoaded();
+        if (SetupWindowInterface* setup = app_.windows().setup()) {
+            setup->showListStyle(app_.g.listStyle);
+            setup->showStyleMarker(search->styleMarker());
+            // This window is shown already: its boxes take typing at once.
+            if (made)
+                setup->finishLoadingNow();
+        }
+    }
     StartupSteps::gatherMatchesToPlay(app_);
     if (drawsBehindWanted_)
         app_.guard(QStringLiteral("Player Timer1 Routine."), [&] { makeDrawsBehind(); });
+}
+
+bool PlayerWindow::setupLoadChangesThisWindow() const {
+    const Table& ef = app_.session.entryFees();
+    using namespace SetupSettings;
+    for (const Rule& rule : {numberOfEvents(), numberOfCourts(), splashAutoClose()})
+        if (!holds(ef, rule))
+            return true;
+    return !NameLists::rowZeroKept(ef, EF::StateListName) ||
+           !NameLists::rowZeroKept(ef, EF::CountryListName);
 }
 
 void PlayerWindow::makeDrawsBehind() {

@@ -49,11 +49,11 @@ public:
     // surname is removed again, so no blank row stays behind.
     void leaveWindow() override;
     void rebuildFromDatabase() override;
-    // What the first frame does without: gathers the draws' matches to play
-    // and, once the first player has been followed up, makes the draws
-    // window behind this one. Run once this window's first frame is painted,
-    // and after a database switch; does nothing when done since the last
-    // load.
+    // What the first frame does without: makes the set-up window when it
+    // waits, gathers the draws' matches to play and, once the first player
+    // has been followed up, makes the draws window behind this one. Run once
+    // this window's first frame is painted, and after a database switch;
+    // does nothing when done since the last load.
     void loadWindowsBehind();
     void hideSplash() override;
     void enableSearchList(bool on) override;
@@ -162,6 +162,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Whether the set-up window's load would give a setting this window
+    // shows its default (see SetupSettings::ensure, NameLists::keepRowZero).
+    bool setupLoadChangesThisWindow() const;
     void buildWindow();
     void connectHandlers();
     // The window's controls before the database is opened.
@@ -190,6 +193,8 @@ private:
     int reloadHook_ = 0;
     bool firstRecordHandled_ = false;
     bool behindPending_ = false;
+    // The set-up window waits for loadWindowsBehind.
+    bool setupBehind_ = false;
     bool drawsBehindWanted_ = false;
     bool autoCheckInRunning_ = false;
     QWidget* body_ = nullptr;

@@ -61,6 +61,13 @@ void SetupWindow::showStyleMarker(int style) {
     optionsPanel->showStyleMarker(style);
 }
 
+void SetupWindow::finishLoadingNow() {
+    if (firstEventTimer.isActive())
+        onFirstEventTimeout();
+    if (endLoadingTimer.isActive())
+        endLoading();
+}
+
 // ---------------------------------------------------------------------------
 // Layout
 

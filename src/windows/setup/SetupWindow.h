@@ -34,6 +34,7 @@ public:
     void arrived(WinId from) override;
     void showListStyle(int style) override;
     void showStyleMarker(int style) override;
+    void finishLoadingNow() override;
     // How many rows each drop-down list of the window shows when opened: its
     // entries, ten at the most.
     void fitDropDownHeights();

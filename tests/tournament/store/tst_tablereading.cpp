@@ -118,6 +118,8 @@ private slots:
     void eachTableEqualsTheFile();
     void fileAloneIsCompleteAfterAnAction();
     void drawsAndScheduleAreReadOnFirstUse();
+    void cellsHoldingOneValueStayApart_data();
+    void cellsHoldingOneValueStayApart();
     void wholeNumbersFollowEveryWrite_data();
     void wholeNumbersFollowEveryWrite();
     void wholeNumbersFollowRollbackReloadAndRemoval();
@@ -260,6 +262,88 @@ void TestTableReading::drawsAndScheduleAreReadOnFirstUse() {
     QCOMPARE(s.events().rowCount(), 0);
     s.open();
     QCOMPARE(s.events().text(Rows::koLineRow(2, 3), EV::KoEntryName), QStringLiteral("Later"));
+}
+
+void TestTableReading::cellsHoldingOneValueStayApart_data() {
+    QTest::addColumn<QString>("write");
+    for (const char* w : {"cell", "row", "text", "append", "remove"})
+        QTest::newRow(w) << QString::fromLatin1(w);
+}
+
+// A value read once is held once, however many cells hold it: a write into
+// one of those cells changes that cell alone, and the copy stays equal to
+// the file, cell by cell.
+void TestTableReading::cellsHoldingOneValueStayApart() {
+    QFETCH(QString, write);
+    const QString path = dir_.filePath(QStringLiteral("Shared %1.mdb").arg(write));
+    QVERIFY(QFile::copy(generated_, path));
+    Session s;
+    s.dbFile = path;
+    s.layoutDir = dir_.path();
+    s.open();
+    Table& players = s.players();
+    QVERIFY(players.rowCount() > 10);
+    // Two players of one club, the same status and the same sex.
+    int a = -1, b = -1;
+    for (int r = 0; r < players.rowCount() && b < 0; ++r)
+        for (int q = r + 1; q < players.rowCount() && b < 0; ++q)
+            if (!players.isEmpty(r, PD::ClubBelongsTo) &&
+                players.text(r, PD::ClubBelongsTo) == players.text(q, PD::ClubBelongsTo) &&
+                players.value(r, PD::PlayerStatus) == players.value(q, PD::PlayerStatus) &&
+                players.value(r, PD::PlayersSex) == players.value(q, PD::PlayersSex)) {
+                a = r;
+                b = q;
+            }
+    QVERIFY(b >= 0);
+    const QString club = players.text(b, PD::ClubBelongsTo);
+    const QVariant status = players.value(b, PD::PlayerStatus);
+    const QVariant sex = players.value(b, PD::PlayersSex);
+    const int otherSex = 1 - players.toInt(a, PD::PlayersSex);
+    const int rows = players.rowCount();
+    int added = -1;
+    QVERIFY(action(s, [&] {
+        if (write == QLatin1String("cell")) {
+            players.set(a, PD::ClubBelongsTo, QStringLiteral("Elsewhere"));
+            players.set(a, PD::PlayerStatus, QStringLiteral("001002"));
+            players.set(a, PD::PlayersSex, otherSex);
+        } else if (write == QLatin1String("row")) {
+            std::vector<QVariant> row = players.rowValues(a);
+            row[PD::ClubBelongsTo] = QStringLiteral("Elsewhere");
+            row[PD::PlayerStatus] = QStringLiteral("001002");
+            row[PD::PlayersSex] = otherSex;
+            players.setRow(a, row);
+        } else if (write == QLatin1String("text")) {
+            QVERIFY(players.replaceText(PD::ClubBelongsTo, club, QStringLiteral("Elsewhere")) >= 2);
+            players.set(a, PD::PlayersSex, otherSex);
+        } else if (write == QLatin1String("append")) {
+            added = players.appendRow();
+            players.set(added, PD::ClubBelongsTo, club);
+            players.set(added, PD::PlayersSex, sex);
+            players.set(a, PD::PlayersSex, otherSex);
+        } else {
+            players.removeRow(a);
+        }
+    }));
+    if (write == QLatin1String("remove")) {
+        QCOMPARE(players.rowCount(), rows - 1);
+        b -= 1;
+    } else {
+        QCOMPARE(players.toInt(a, PD::PlayersSex), otherSex);
+        QCOMPARE(players.text(b, PD::ClubBelongsTo),
+                 write == QLatin1String("text") ? QStringLiteral("Elsewhere") : club);
+    }
+    QCOMPARE(players.value(b, PD::PlayerStatus), status);
+    QCOMPARE(players.value(b, PD::PlayersSex), sex);
+    if (added >= 0) {
+        QCOMPARE(players.text(added, PD::ClubBelongsTo), club);
+        QVERIFY(players.isEmpty(added, PD::PlayersSurnameName));
+    }
+    // As written (a row added stays at the end until the players are read
+    // again in name order), and as read again.
+    if (added < 0)
+        QCOMPARE(differenceFromFile(path, players, Schema::playerDataKey()), QString());
+    s.reopenPlayers();
+    QCOMPARE(differenceFromFile(path, players, Schema::playerDataKey()), QString());
 }
 
 void TestTableReading::wholeNumbersFollowEveryWrite_data() {

@@ -5,6 +5,8 @@
 #include "ui/WidgetColours.h"
 #include "windows/players/PlayerListModel.h"
 #include "windows/players/PlayerWindow.h"
+#include "windows/setup/OptionsPanel.h"
+#include "windows/setup/SetupWindow.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QtTest>
 
@@ -33,6 +36,8 @@ private slots:
     void startUpPanel_data();
     void startUpPanel();
     void startUpPickShowsFirstPlayer();
+    void setupWindowFollowsTheFirstFrame_data();
+    void setupWindowFollowsTheFirstFrame();
 };
 
 void TestPlayerLoad::emptyDatabase() {
@@ -59,8 +64,8 @@ void TestPlayerLoad::emptyDatabase() {
     QCOMPARE(p->fees->totalLabel->text(), QStringLiteral("Fees Total = $0.0"));
     for (QLineEdit* e : p->entries->eventNameEdits)
         QCOMPARE(e->text(), QStringLiteral("No Event"));
-    // The loading state ends shortly after start-up.
-    QVERIFY(fx.app->g.loading);
+    // The loading state ends once the first frame is painted (the set-up
+    // window made behind then ends its own load at once).
     QTRY_VERIFY_WITH_TIMEOUT(!fx.app->g.loading, 1000);
 }
 
@@ -302,3 +307,70 @@ void TestPlayerLoad::startUpPickShowsFirstPlayer() {
 
 QTEST_MAIN(TestPlayerLoad)
 #include "tst_playerload.moc"
+
+void TestPlayerLoad::setupWindowFollowsTheFirstFrame_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<bool>("madeAtLoad");
+    QTest::newRow("every setting kept") << 0 << int(EF::NumberOfCourts) << QVariant(12) << false;
+    QTest::newRow("courts empty") << 0 << int(EF::NumberOfCourts) << QVariant() << true;
+    QTest::newRow("events beyond 40") << 0 << int(EF::NumberOfEvents) << QVariant(41) << true;
+    QTest::newRow("splash unreadable") << 0 << int(EF::SplashAutoClose) << QVariant("x") << true;
+    QTest::newRow("state list lost its none")
+        << 0 << int(EF::StateListName) << QVariant("Tasmania") << true;
+    QTest::newRow("country list empty at the top")
+        << 0 << int(EF::CountryListName) << QVariant() << true;
+    // A setting only the set-up window shows waits for it.
+    QTest::newRow("days empty") << int(Rows::NumberOfDaysRow) << int(EF::NumberOfDays) << QVariant()
+                                << false;
+}
+
+// Nobody sees the set-up window at start-up: it is made once the player
+// window's first frame is painted, unless its load would give a setting the
+// player window shows its default; the player window then reads the default.
+void TestPlayerLoad::setupWindowFollowsTheFirstFrame() {
+    QFETCH(int, row);
+    QFETCH(int, field);
+    QFETCH(QVariant, stored);
+    QFETCH(bool, madeAtLoad);
+    Fixture fx;
+    addPlayers(*fx.app, {{"Smith", "Ann"}});
+    Table& ef = fx.app->session.entryFees();
+    ef.set(Rows::ListStyleRow, EF::PlayerListStyle, 2);
+    ef.set(row, field, stored);
+    fx.app->session.close();
+    auto p = std::make_unique<PlayerWindow>(*fx.app);
+    fx.app->windows().attach(WinId::Player, p.get());
+    QVERIFY(p->load());
+    QCOMPARE(setupWindow(*fx.app) != nullptr, madeAtLoad);
+    const Table& loaded = fx.app->session.entryFees();
+    if (madeAtLoad) {
+        // What the player window read is what the set-up window wrote.
+        QCOMPARE(fx.app->g.courtCount, loaded.toInt(0, EF::NumberOfCourts));
+        QCOMPARE(fx.app->g.eventCount, loaded.toInt(0, EF::NumberOfEvents));
+        QVERIFY(fx.app->g.eventCount >= 1 && fx.app->g.eventCount <= 40);
+        QCOMPARE(loaded.text(0, EF::StateListName), QStringLiteral("--------"));
+        QCOMPARE(loaded.text(0, EF::CountryListName), QStringLiteral("--------"));
+    } else if (stored.isNull()) {
+        // The set-up window has not given it its default yet.
+        QVERIFY(loaded.isEmpty(row, field));
+    } else {
+        QVERIFY(Cell::same(loaded.value(row, field), stored));
+    }
+    QCOMPARE(p->startup->autoCloseBox->isChecked(),
+             Cell::same(loaded.value(0, EF::SplashAutoClose), 1));
+
+    p->loadWindowsBehind();
+    if (p->recordFollowUpTimer.isActive())
+        p->followUpRecord();
+    SetupWindow* setup = setupWindow(*fx.app);
+    QVERIFY(setup);
+    QVERIFY(Cell::isNumber(loaded.value(Rows::NumberOfDaysRow, EF::NumberOfDays)));
+    QVERIFY(setup->optionsPanel->listStyleButtons[2]->isChecked());
+    QCOMPARE(fx.app->g.courtCount, loaded.toInt(0, EF::NumberOfCourts));
+    // Its load is over at once: what is typed in the player window counts.
+    QVERIFY(!fx.app->g.loading);
+    QTest::keyClicks(p->details->detailEdits[Detail::Surname], QStringLiteral("s"));
+    QCOMPARE(fx.app->session.players().text(0, PD::PlayersSurnameName), QStringLiteral("Smiths"));
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <future>
+#include <optional>
+
+// SQLite's quick check of a file, run on a connection and a thread of its
+// own while the caller goes on reading the file: the file's pages are
+// checked at no cost to the opening. The caller asks for the outcome before
+// it writes anything, so a damaged file is still refused unchanged.
+class ConcurrentQuickCheck {
+public:
+    explicit ConcurrentQuickCheck(const QString& path);
+    // Waits for the check when nobody asked for its outcome.
+    ~ConcurrentQuickCheck();
+    ConcurrentQuickCheck(const ConcurrentQuickCheck&) = delete;
+    ConcurrentQuickCheck& operator=(const ConcurrentQuickCheck&) = delete;
+
+    // Waits for the check: nothing when the pages hold together, else what
+    // is wrong (SQLite's last line, or why the file could not be read).
+    std::optional<QString> problem();
+
+private:
+    std::future<std::optional<QString>> outcome_;
+    bool asked_ = false;
+    std::optional<QString> problem_;
+};
