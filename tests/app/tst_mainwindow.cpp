@@ -87,9 +87,6 @@ void TestMainWindow::startUpEndsWithoutADatabase() {
     QVERIFY(fx.dialogs.messages().at(0).text.startsWith(QStringLiteral("Unexpected Error: ")));
 }
 
-QTEST_MAIN(TestMainWindow)
-#include "tst_mainwindow.moc"
-
 // Directors copy the tournament file with the file manager while the
 // program runs: once an action is over, the file alone holds it.
 void TestMainWindow::copyOfTheFileHoldsTheLastAction() {
@@ -115,3 +112,6 @@ void TestMainWindow::copyOfTheFileHoldsTheLastAction() {
     QVERIFY(row >= 0);
     QCOMPARE(opened.players().text(row, PD::PlayersSurnameName), QStringLiteral("Smithe"));
 }
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

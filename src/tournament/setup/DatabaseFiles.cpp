@@ -1,5 +1,6 @@
 #include "tournament/setup/DatabaseFiles.h"
 
+#include "platform/FilePaths.h"
 #include "platform/FileProblems.h"
 #include "tournament/courts/LayoutFile.h"
 #include "tournament/store/Session.h"
@@ -14,15 +15,6 @@
 namespace DatabaseFiles {
 
 namespace {
-
-// Canonical paths where the files exist, absolute ones otherwise.
-bool samePath(const QString& a, const QString& b) {
-    const QFileInfo fa(a), fb(b);
-    const QString ca = fa.canonicalFilePath(), cb = fb.canonicalFilePath();
-    if (!ca.isEmpty() && !cb.isEmpty())
-        return ca == cb;
-    return fa.absoluteFilePath() == fb.absoluteFilePath();
-}
 
 bool sameFolder(const QString& a, const QString& b) {
     const QString ca = QDir(a).canonicalPath(), cb = QDir(b).canonicalPath();
@@ -109,7 +101,7 @@ QStringList reservedNames() {
 }
 
 bool isDefaultOpen(const Session& session, const QString& defaultFile) {
-    return samePath(session.dbFile, defaultFile);
+    return FilePaths::same(session.dbFile, defaultFile);
 }
 
 std::optional<Refusal> saveRefusal(const Session& session, const QString& defaultFile) {
@@ -134,7 +126,7 @@ std::optional<Refusal> targetRefusal(const Session& session, const QString& prog
         for (const QString& name : reservedNames())
             if (info.fileName().compare(name, Qt::CaseInsensitive) == 0)
                 return refuse(name);
-    if (samePath(target, session.dbFile))
+    if (FilePaths::same(target, session.dbFile))
         return refuse(QFileInfo(session.dbFile).fileName());
     try {
         session.checkNotInUse(target);

@@ -2,6 +2,7 @@
 
 #include "platform/Cell.h"
 #include "platform/ConcurrentQuickCheck.h"
+#include "platform/FilePaths.h"
 #include "platform/FileProblems.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/FileLock.h"
@@ -129,14 +130,6 @@ bool hasJournal(const QString& path) {
     return journal.isFile() && journal.size() > 0;
 }
 
-bool samePath(const QString& a, const QString& b) {
-    const QFileInfo fa(a), fb(b);
-    const QString ca = fa.canonicalFilePath(), cb = fb.canonicalFilePath();
-    if (!ca.isEmpty() && !cb.isEmpty())
-        return ca == cb;
-    return fa.absoluteFilePath() == fb.absoluteFilePath();
-}
-
 } // namespace
 
 Session::Session()
@@ -228,7 +221,7 @@ void Session::lock(const QString& path) {
 }
 
 void Session::checkNotInUse(const QString& path) const {
-    if (lock_ && samePath(path, db.path()))
+    if (lock_ && FilePaths::same(path, db.path()))
         return;
     // A lock naming another computer is left to the opening, which asks.
     if (FileLock::holderOf(path) == FileLock::Outcome::HeldByAnotherCopy)

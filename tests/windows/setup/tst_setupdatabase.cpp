@@ -77,6 +77,9 @@ SetupWindow* setupOf(Fixture& fx) {
 SetupWindow* openCopy(Fixture& fx, const QString& copy) {
     fx.dialogs.files.push_back(copy);
     openOtherDatabase(*fx.app);
+    // The new player window makes the set-up window once its first frame is
+    // painted; done here at once.
+    playerWindow(*fx.app)->loadWindowsBehind();
     finishSetupLoad(setupWindow(*fx.app));
     return setupOf(fx);
 }
