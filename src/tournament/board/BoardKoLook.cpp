@@ -64,7 +64,7 @@ Look of(const PlayerIndex& players, int player, int partner, bool singles) {
                 rows.push_back(row);
     std::sort(rows.begin(), rows.end());
     if (singles && rows.size() > 1)
-        rows.resize(1);
+        rows.erase(rows.begin() + 1, rows.end());
     std::optional<Member> first, second;
     if (!rows.empty())
         first = memberAt(players.players(), rows[0]);
