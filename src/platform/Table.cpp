@@ -21,6 +21,7 @@ Table::Table(Database& db, QString name, QString key, std::vector<Column> column
     : db_(db), name_(std::move(name)), key_(std::move(key)), columns_(std::move(columns)),
       orderBy_(std::move(orderBy)) {
     updates_.resize(columns_.size());
+    rawUpdates_.resize(columns_.size(), nullptr);
     for (const Column& c : columns_)
         wholeSlot_.push_back(c.whole ? wholeCount_++ : -1);
     hookId_ = db_.addReloadHook([this] {
@@ -171,6 +172,7 @@ void Table::clear() {
     waiting_ = false;
     for (auto& u : updates_)
         u.reset();
+    std::fill(rawUpdates_.begin(), rawUpdates_.end(), nullptr);
     rowUpdate_.reset();
 }
 
@@ -291,6 +293,7 @@ void Table::dropStaleStatements() {
     if (updatesOpenCount_ != db_.openCount() || updatesName_ != name_) {
         for (auto& u : updates_)
             u.reset();
+        std::fill(rawUpdates_.begin(), rawUpdates_.end(), nullptr);
         rowUpdate_.reset();
         updatesOpenCount_ = db_.openCount();
         updatesName_ = name_;
@@ -309,19 +312,71 @@ QSqlQuery& Table::updateQuery(int field) {
     return *slot;
 }
 
+sqlite3_stmt* Table::rawUpdate(int field) {
+    dropStaleStatements();
+    sqlite3_stmt*& slot = rawUpdates_[static_cast<size_t>(field)];
+    if (!slot)
+        slot = db_.statement(QStringLiteral("UPDATE %1 SET %2 = ?1 WHERE %3 = ?2")
+                                 .arg(Database::quoted(name_),
+                                      Database::quoted(columns_[static_cast<size_t>(field)].name),
+                                      key_));
+    return slot;
+}
+
+namespace {
+// Binds a value as QtSql binds it; false for a type it would write as text
+// (left to QtSql itself).
+bool bindAsQtSql(sqlite3_stmt* st, int index, const QVariant& v) {
+    if (v.isNull() || !v.isValid())
+        return sqlite3_bind_null(st, index) == SQLITE_OK;
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+        return sqlite3_bind_int64(st, index, *static_cast<const qlonglong*>(v.constData())) ==
+               SQLITE_OK;
+    case QMetaType::Double:
+        return sqlite3_bind_double(st, index, *static_cast<const double*>(v.constData())) ==
+               SQLITE_OK;
+    case QMetaType::QString: {
+        const QString& s = *static_cast<const QString*>(v.constData());
+        return sqlite3_bind_text16(st, index, s.utf16(), int(s.size() * sizeof(QChar)),
+                                   SQLITE_TRANSIENT) == SQLITE_OK;
+    }
+    default:
+        return false;
+    }
+}
+} // namespace
+
 void Table::set(int row, int field, const QVariant& v) {
     check(row, field);
     QVariant stored = normalise(columns_[static_cast<size_t>(field)].affinity, v);
     CellValues::Place& place = cell(row, field);
     if (sameStored(values_.at(place), stored))
         return;
-    QSqlQuery& q = updateQuery(field);
-    db_.run(q, {stored.isNull() ? QVariant(QMetaType::fromType<QString>()) : stored,
-                keys_[static_cast<size_t>(row)]});
-    if (q.numRowsAffected() != 1)
-        throw DbError(QStringLiteral("Row %1 of the table %2 is no longer in the database file.")
-                          .arg(row)
-                          .arg(name_));
+    const auto missing = [&] {
+        return DbError(QStringLiteral("Row %1 of the table %2 is no longer in the database file.")
+                           .arg(row)
+                           .arg(name_));
+    };
+    // The common values go through SQLite's own interface, the rest through
+    // QtSql; both store what QtSql stores.
+    sqlite3_stmt* st = rawUpdate(field);
+    if (bindAsQtSql(st, 1, stored) &&
+        sqlite3_bind_int64(st, 2, keys_[static_cast<size_t>(row)]) == SQLITE_OK) {
+        const int rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        if (rc != SQLITE_DONE)
+            throw DbError(QStringLiteral("The database could not be written: %1")
+                              .arg(QString::fromUtf8(sqlite3_errmsg(db_.handle()))));
+        if (sqlite3_changes(db_.handle()) != 1)
+            throw missing();
+    } else {
+        sqlite3_reset(st);
+        QSqlQuery& q = updateQuery(field);
+        db_.run(q, {stored, keys_[static_cast<size_t>(row)]});
+        if (q.numRowsAffected() != 1)
+            throw missing();
+    }
     place = values_.of(stored);
     if (int* whole = wholeCell(row, field))
         *whole = wholeOf(stored);
@@ -360,6 +415,72 @@ int Table::replaceText(int field, const QString& from, const QVariant& to) {
             *w = whole;
     }
     return static_cast<int>(rows.size());
+}
+
+void Table::setEveryRow(const std::vector<std::pair<int, QVariant>>& values,
+                        const std::vector<int>& emptied) {
+    readIfWaiting();
+    const int rows = rowCount();
+    for (const auto& [field, value] : values)
+        check(0, field);
+    for (int field : emptied)
+        check(0, field);
+    // Only the fields some row would change are written.
+    std::vector<std::pair<int, QVariant>> writes;
+    for (const auto& [field, value] : values) {
+        QVariant stored = normalise(columns_[static_cast<size_t>(field)].affinity, value);
+        for (int r = 0; r < rows; ++r)
+            if (!sameStored(values_.at(cell(r, field)), stored)) {
+                writes.emplace_back(field, std::move(stored));
+                break;
+            }
+    }
+    std::vector<int> empties;
+    for (int field : emptied)
+        for (int r = 0; r < rows; ++r)
+            if (cell(r, field) != CellValues::NoValue && cell(r, field) != CellValues::EmptyText) {
+                empties.push_back(field);
+                break;
+            }
+    if (writes.empty() && empties.empty())
+        return;
+    QString sql = QStringLiteral("UPDATE ") + Database::quoted(name_) + QStringLiteral(" SET ");
+    QVariantList params;
+    for (const auto& [field, stored] : writes) {
+        if (!params.isEmpty())
+            sql += QStringLiteral(", ");
+        sql += Database::quoted(columns_[static_cast<size_t>(field)].name) + QStringLiteral(" = ?");
+        params.push_back(stored.isNull() ? QVariant(QMetaType::fromType<QString>()) : stored);
+    }
+    for (size_t i = 0; i < empties.size(); ++i) {
+        const QString name = Database::quoted(columns_[static_cast<size_t>(empties[i])].name);
+        if (i > 0 || !writes.empty())
+            sql += QStringLiteral(", ");
+        sql += name + QStringLiteral(" = CASE WHEN ") + name +
+               QStringLiteral(" IS NULL THEN NULL ELSE '' END");
+    }
+    QSqlQuery q = db_.prepare(sql);
+    db_.run(q, params);
+    if (q.numRowsAffected() != rows)
+        throw DbError(QStringLiteral("The table %1 in the database file no longer holds what the "
+                                     "program read.")
+                          .arg(name_));
+    for (const auto& [field, stored] : writes) {
+        const CellValues::Place place = values_.of(stored);
+        const int whole = wholeOf(stored);
+        for (int r = 0; r < rows; ++r) {
+            cell(r, field) = place;
+            if (int* w = wholeCell(r, field))
+                *w = whole;
+        }
+    }
+    for (int field : empties)
+        for (int r = 0; r < rows; ++r)
+            if (cell(r, field) != CellValues::NoValue) {
+                cell(r, field) = CellValues::EmptyText;
+                if (int* w = wholeCell(r, field))
+                    *w = NoWhole;
+            }
 }
 
 std::vector<QVariant> Table::rowValues(int row) const {

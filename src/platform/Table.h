@@ -82,6 +82,15 @@ public:
     // holds changes nothing and costs nothing.
     void set(int row, int field, const QVariant& v);
 
+    // Writes each value into its field in every row, and empties every cell
+    // of the `emptied` fields that is not empty (a cell with no value keeps
+    // none), with one UPDATE over the whole table: the way to change a field
+    // of every record at once. Nothing is written when every row already
+    // holds what it would get. Throws DbError when the file does not hold
+    // the same rows as the copy (the action is then undone).
+    void setEveryRow(const std::vector<std::pair<int, QVariant>>& values,
+                     const std::vector<int>& emptied = {});
+
     // The values of every field of a row, in field order.
     std::vector<QVariant> rowValues(int row) const;
     // Writes a whole row (a value for every field, in field order) with one
@@ -118,6 +127,7 @@ private:
     }
     void check(int row, int field) const;
     QSqlQuery& updateQuery(int field);
+    sqlite3_stmt* rawUpdate(int field);
     QSqlQuery& rowUpdateQuery();
     void dropStaleStatements();
     // Every column, after the key; in the table's order when `ordered`.
@@ -146,6 +156,9 @@ private:
     int wholeCount_ = 0;
     std::vector<int> wholes_;
     std::vector<std::optional<QSqlQuery>> updates_;
+    // The same updates prepared on SQLite's own interface, owned by the
+    // connection (it finalises them when it closes).
+    std::vector<sqlite3_stmt*> rawUpdates_;
     std::optional<QSqlQuery> rowUpdate_;
     // The connection and table name the updates were prepared for.
     int updatesOpenCount_ = -1;

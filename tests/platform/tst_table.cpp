@@ -26,6 +26,7 @@ private slots:
     void aWholeRowWrittenAtOnce();
     void replaceTextWritesEveryHolderOnce();
     void replaceTextRefusesWhatItCannotDo();
+    void everyRowWrittenAtOnceEqualsTheFile();
 };
 
 void TestTable::addressing_data() {
@@ -305,6 +306,65 @@ void TestTable::replaceTextRefusesWhatItCannotDo() {
              QStringLiteral("North"));
     QCOMPARE(players.text(rowOfPlayer(fx.session, numbers[1]), PD::PlayersState),
              QStringLiteral("West"));
+}
+
+void TestTable::everyRowWrittenAtOnceEqualsTheFile() {
+    TournamentFixture fx;
+    addPlayers(fx.session, {{"Ames", "Ann"}, {"Bell", "Bob"}, {"Cole", "Cat"}});
+    Table& players = fx.session.players();
+    const int added = players.appendRow(); // every field without a value
+    QVERIFY(action(fx.session, [&] {
+        players.set(0, PD::MatchTime1, QStringLiteral("10:00:00 AM"));
+        players.set(1, PD::MatchTime1, QStringLiteral(""));
+        players.set(2, PD::MatchTime1, 5);
+        players.set(0, PD::PlayerStatus, QStringLiteral("005003"));
+    }));
+    QVERIFY(players.isEmpty(added, PD::MatchTime1));
+    const std::vector<int> fields = {PD::PlayerStatus, PD::CheckedIn, PD::CheckInTime,
+                                     PD::MatchTime1, PD::MatchTime1 + 1};
+    QVERIFY(action(fx.session, [&] {
+        players.setEveryRow({{PD::PlayerStatus, 400000},
+                             {PD::CheckedIn, QStringLiteral("1")},
+                             {PD::CheckInTime, QStringLiteral("9:05:00 AM")}},
+                            {PD::MatchTime1, PD::MatchTime1 + 1});
+    }));
+    QCOMPARE(players.rowCount(), 4);
+    std::vector<QVariant> inMemory;
+    for (int r = 0; r < players.rowCount(); ++r) {
+        QVERIFY(players.holds(r, PD::PlayerStatus, 400000));
+        QVERIFY(players.holds(r, PD::CheckedIn, 1));
+        QCOMPARE(players.text(r, PD::CheckInTime), QStringLiteral("9:05:00 AM"));
+        QVERIFY(players.isEmpty(r, PD::MatchTime1));
+        for (int f : fields)
+            inMemory.push_back(players.value(r, f));
+    }
+    // Emptied cells keep no value where they had none, and hold an empty
+    // text where they held anything.
+    QVERIFY(players.value(added, PD::MatchTime1).isNull());
+    QVERIFY(!players.value(2, PD::MatchTime1).isNull());
+    // The file holds exactly what the copy holds, value and type alike.
+    std::vector<qint64> keys;
+    for (int r = 0; r < players.rowCount(); ++r)
+        keys.push_back(players.rowKey(r));
+    fx.reopen();
+    Table& reread = fx.session.players();
+    size_t i = 0;
+    for (qint64 key : keys) {
+        const int r = reread.rowOfKey(key);
+        QVERIFY(r >= 0);
+        for (int f : fields) {
+            const QVariant& fromFile = reread.value(r, f);
+            QCOMPARE(fromFile.isNull(), inMemory[i].isNull());
+            QCOMPARE(fromFile.typeId(), inMemory[i].typeId());
+            QCOMPARE(Cell::text(fromFile), Cell::text(inMemory[i]));
+            ++i;
+        }
+    }
+    // A file with a row the copy lacks is refused and the action undone.
+    QSqlQuery(fx.session.db.connection())
+        .exec(QStringLiteral("INSERT INTO PlayerData DEFAULT VALUES"));
+    QVERIFY(!action(fx.session, [&] { reread.setEveryRow({{PD::CheckedIn, 0}}); }));
+    QVERIFY(reread.holds(reread.rowOfKey(keys[0]), PD::CheckedIn, 1));
 }
 
 QTEST_GUILESS_MAIN(TestTable)

@@ -118,10 +118,7 @@ void markAllAvailable(Table& events) {
 
 void checkAllIn(Table& players, Table& events, const QTime& now) {
     const QString time = Dates::formatTime(now);
-    for (int r = 0; r < players.rowCount(); ++r) {
-        players.set(r, PD::CheckedIn, 1);
-        players.set(r, PD::CheckInTime, time);
-    }
+    players.setEveryRow({{PD::CheckedIn, 1}, {PD::CheckInTime, time}});
     markAllAvailable(events);
 }
 

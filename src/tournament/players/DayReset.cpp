@@ -7,6 +7,9 @@
 #include "tournament/store/Session.h"
 #include "tournament/store/StoredCodes.h"
 
+#include <numeric>
+#include <vector>
+
 namespace {
 
 // Empties a cell; one already empty is not written again (most history
@@ -44,14 +47,13 @@ void resetForNewDay(Session& session, const QDate& today) {
 
     ef.set(Rows::Settings, EF::LastUseDate, Dates::format(today));
 
-    for (int r = 0; r < players.rowCount(); ++r) {
-        players.set(r, PD::PlayerStatus, StoredCodes::FreePlayerStatus);
-        for (int f = PD::MatchTime1; f <= PD::MatchTime1 + 29; ++f)
-            empty(players, r, f);
-        players.set(r, PD::CheckedIn, 0);
-        players.set(r, PD::TimeAvailable, PlayerRecords::DefaultTimeAvailable);
-        empty(players, r, PD::CheckInTime);
-    }
+    // One statement for every player.
+    std::vector<int> emptied(31, PD::CheckInTime);
+    std::iota(emptied.begin(), emptied.begin() + 30, int{PD::MatchTime1});
+    players.setEveryRow({{PD::PlayerStatus, StoredCodes::FreePlayerStatus},
+                         {PD::CheckedIn, 0},
+                         {PD::TimeAvailable, PlayerRecords::DefaultTimeAvailable}},
+                        emptied);
 
     for (int first = 0; first < rows; first += 9) {
         if (ev.isEmpty(first, EV::RrSheetUsed))
