@@ -18,6 +18,15 @@ qint64 stored(const QWidget* widget, const char* name) {
 // colour.
 void paint(QWidget* widget, const QColor& back, const QColor& fore) {
     QPalette pal = widget->palette();
+    // A new palette makes the widget lay out and paint again: spared when it
+    // has these colours already.
+    auto holds = [&pal](QPalette::ColorRole role, const QColor& colour) {
+        return pal.isBrushSet(QPalette::Active, role) && pal.color(role) == colour;
+    };
+    if (widget->autoFillBackground() && holds(QPalette::Window, back) &&
+        holds(QPalette::Base, back) &&
+        (!fore.isValid() || (holds(QPalette::Text, fore) && holds(QPalette::WindowText, fore))))
+        return;
     pal.setColor(QPalette::Window, back);
     pal.setColor(QPalette::Base, back);
     if (fore.isValid()) {

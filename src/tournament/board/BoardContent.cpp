@@ -10,6 +10,7 @@
 #include "tournament/store/Rows.h"
 #include "tournament/store/StoredCodes.h"
 
+#include <array>
 #include <exception>
 
 const BoardPanel* BoardContent::panelOf(int event) const {
@@ -23,8 +24,21 @@ namespace BoardBuild {
 
 namespace {
 
+// The texts of the match boxes ("1 v 2") by positions, each made once for a
+// board.
+using MatchTexts = std::array<QString, 81>;
+
+QString matchText(MatchTexts& texts, const RrMatchOrder::Match& m) {
+    if (m.first < 0 || m.first > 8 || m.second < 0 || m.second > 8)
+        return RrMatchOrder::text(m);
+    QString& t = texts[static_cast<size_t>(m.first * 9 + m.second)];
+    if (t.isEmpty())
+        t = RrMatchOrder::text(m);
+    return t;
+}
+
 // The sheets in use of a round-robin event with their match boxes, uncoloured.
-void buildRoundRobin(const Table& events, int event, BoardPanel& panel) {
+void buildRoundRobin(const Table& events, int event, BoardPanel& panel, MatchTexts& texts) {
     for (int s = 1; s <= 8; ++s) {
         const int row = Rows::rrSheetRow(event, s);
         if (events.isEmpty(row, EV::RrSheetUsed))
@@ -36,7 +50,7 @@ void buildRoundRobin(const Table& events, int event, BoardPanel& panel) {
         const std::vector<RrMatchOrder::Match>& order = RrMatchOrder::matches(sheet.entries);
         for (size_t k = 0; k < order.size(); ++k) {
             const int number = static_cast<int>(k) + 1;
-            sheet.matches.push_back({number, order[k], RrMatchOrder::text(order[k]),
+            sheet.matches.push_back({number, order[k], matchText(texts, order[k]),
                                      BoardLayout::matchBox(number), DrawStatus::Unavailable});
         }
         panel.sheets.push_back(std::move(sheet));
@@ -97,10 +111,16 @@ int widthOf(const BoardPanel& panel) {
 }
 
 void colourRoundRobin(const Table& events, const PlayerIndex& players, BoardPanel& panel) {
-    for (BoardSheet& sheet : panel.sheets)
-        for (BoardMatch& m : sheet.matches)
-            m.status =
-                BoardRrColour::matchStatus(events, players, panel.event, sheet.sheet, m.match);
+    for (BoardSheet& sheet : panel.sheets) {
+        std::vector<RrMatchOrder::Match> matches;
+        matches.reserve(sheet.matches.size());
+        for (const BoardMatch& m : sheet.matches)
+            matches.push_back(m.match);
+        const std::vector<DrawStatus> statuses =
+            BoardRrColour::sheetStatuses(events, players, panel.event, sheet.sheet, matches);
+        for (size_t k = 0; k < sheet.matches.size(); ++k)
+            sheet.matches[k].status = statuses[k];
+    }
 }
 
 QString describe(const std::exception& e) {
@@ -113,6 +133,7 @@ BoardContent build(const Table& entryFees, const Table& events, const Table& pla
                    const std::vector<int>& listedEvents, const std::function<void()>& step) {
     BoardContent out;
     const PlayerIndex index(players);
+    MatchTexts texts;
     auto attempt = [&](const std::function<void()>& body) {
         try {
             body();
@@ -133,7 +154,7 @@ BoardContent build(const Table& entryFees, const Table& events, const Table& pla
             if (panel.knockout)
                 buildKnockout(entryFees, events, index, event, panel);
             else
-                buildRoundRobin(events, event, panel);
+                buildRoundRobin(events, event, panel, texts);
         });
         widths.push_back(widthOf(panel));
         out.panels.push_back(std::move(panel));

@@ -7,6 +7,8 @@
 #include "tournament/store/Rows.h"
 #include "tournament/store/StoredCodes.h"
 
+#include <array>
+
 namespace BoardRrColour {
 
 namespace {
@@ -41,19 +43,41 @@ bool entryAvailable(const Table& events, const PlayerIndex& players, int row, bo
 
 DrawStatus matchStatus(const Table& events, const PlayerIndex& players, int event, int sheet,
                        const RrMatchOrder::Match& match) {
-    const int a = Rows::rrEntryRow(event, sheet, match.first);
-    const int b = Rows::rrEntryRow(event, sheet, match.second);
-    if (!events.isEmpty(a, Rows::rrGamesField(match.second)) &&
-        !events.isEmpty(b, Rows::rrGamesField(match.first)))
-        return DrawStatus::Played;
-    if (sameCourt(events, a, b, EV::RrCourtNow))
-        return DrawStatus::Playing;
-    if (sameCourt(events, a, b, EV::RrCourtNext))
-        return DrawStatus::Next;
+    return sheetStatuses(events, players, event, sheet, {match}).front();
+}
+
+std::vector<DrawStatus> sheetStatuses(const Table& events, const PlayerIndex& players, int event,
+                                      int sheet, const std::vector<RrMatchOrder::Match>& matches) {
     const bool pairs = events.toInt(Rows::rrSheetRow(event, sheet), EV::RrSheetKind) != 0;
-    return entryAvailable(events, players, a, pairs) && entryAvailable(events, players, b, pairs)
-               ? DrawStatus::Available
-               : DrawStatus::Unavailable;
+    // By position: -1 not read yet, else 0 or 1.
+    std::array<signed char, 9> known;
+    known.fill(-1);
+    auto available = [&](int position, int row) {
+        if (position < 0 || position >= static_cast<int>(known.size()))
+            return entryAvailable(events, players, row, pairs);
+        signed char& k = known[static_cast<size_t>(position)];
+        if (k < 0)
+            k = entryAvailable(events, players, row, pairs) ? 1 : 0;
+        return k != 0;
+    };
+    std::vector<DrawStatus> out;
+    out.reserve(matches.size());
+    for (const RrMatchOrder::Match& match : matches) {
+        const int a = Rows::rrEntryRow(event, sheet, match.first);
+        const int b = Rows::rrEntryRow(event, sheet, match.second);
+        if (!events.isEmpty(a, Rows::rrGamesField(match.second)) &&
+            !events.isEmpty(b, Rows::rrGamesField(match.first)))
+            out.push_back(DrawStatus::Played);
+        else if (sameCourt(events, a, b, EV::RrCourtNow))
+            out.push_back(DrawStatus::Playing);
+        else if (sameCourt(events, a, b, EV::RrCourtNext))
+            out.push_back(DrawStatus::Next);
+        else
+            out.push_back(available(match.first, a) && available(match.second, b)
+                              ? DrawStatus::Available
+                              : DrawStatus::Unavailable);
+    }
+    return out;
 }
 
 } // namespace BoardRrColour

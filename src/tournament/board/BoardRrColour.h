@@ -3,6 +3,8 @@
 #include "tournament/draws/RrMatchOrder.h"
 #include "tournament/draws/StatusColours.h"
 
+#include <vector>
+
 class PlayerIndex;
 class Table;
 
@@ -18,5 +20,10 @@ namespace BoardRrColour {
 
 DrawStatus matchStatus(const Table& events, const PlayerIndex& players, int event, int sheet,
                        const RrMatchOrder::Match& match);
+
+// The states of matches of one sheet, in their order: each entry's
+// availability is read once for the sheet, not once for each of its matches.
+std::vector<DrawStatus> sheetStatuses(const Table& events, const PlayerIndex& players, int event,
+                                      int sheet, const std::vector<RrMatchOrder::Match>& matches);
 
 } // namespace BoardRrColour

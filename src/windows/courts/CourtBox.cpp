@@ -13,12 +13,20 @@ namespace {
 // A box's colour before it is given one.
 constexpr qint64 kUncolouredBox = 0x8000000F;
 
+// Colours a label; one that has these colours already is left alone, as a
+// new palette makes it lay out and paint again.
 void paint(QLabel* l, const CourtsSettings::LabelColours* colours) {
-    QPalette pal = l->palette();
     const CourtsSettings::LabelColours plain{0x00000000, 0x00FFFFFF};
     const CourtsSettings::LabelColours& c = colours ? *colours : plain;
-    pal.setColor(QPalette::Window, Units::colourFromBgr(c.back));
-    pal.setColor(QPalette::WindowText, Units::colourFromBgr(c.fore));
+    const QColor back = Units::colourFromBgr(c.back);
+    const QColor fore = Units::colourFromBgr(c.fore);
+    QPalette pal = l->palette();
+    if (pal.isBrushSet(QPalette::Active, QPalette::Window) &&
+        pal.isBrushSet(QPalette::Active, QPalette::WindowText) &&
+        pal.color(QPalette::Window) == back && pal.color(QPalette::WindowText) == fore)
+        return;
+    pal.setColor(QPalette::Window, back);
+    pal.setColor(QPalette::WindowText, fore);
     l->setPalette(pal);
 }
 
@@ -41,19 +49,26 @@ void setPixelSize(QLabel* l, int px, bool bold) {
 
 } // namespace
 
-CourtBox::CourtBox(int index, QWidget* parent) : QFrame(parent), index_(index) {
+CourtBox::CourtBox(int index, Shows shows, std::optional<qint64> colour, QWidget* parent)
+    : QFrame(parent), index_(index) {
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
     setLineWidth(2);
-    WidgetColours::setBackColour(this, kUncolouredBox);
+    WidgetColours::setBackColour(this, colour.value_or(kUncolouredBox));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(3);
+    fitLettering();
+    if (shows == Shows::Caption)
+        makeCaptionLabel();
+}
+
+void CourtBox::makeCaptionLabel() {
     captionLabel = new QLabel(this);
     captionLabel->setAlignment(Qt::AlignCenter);
     captionLabel->setWordWrap(true);
-    layout->addWidget(captionLabel, 1);
-    fitLettering();
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, captionLabel, 1);
+    setPixelSize(captionLabel, letteringPx_ * 3 / 2, true);
 }
 
 void CourtBox::setBackColour(qint64 colour) {
@@ -65,12 +80,18 @@ qint64 CourtBox::backColour() const {
 }
 
 void CourtBox::setCaption(const QString& text) {
+    const bool shown = !text.isEmpty() || !hasStatus();
+    if (!captionLabel) {
+        if (!shown)
+            return;
+        makeCaptionLabel();
+    }
     captionLabel->setText(text);
-    captionLabel->setVisible(!text.isEmpty() || !hasStatus());
+    captionLabel->setVisible(shown);
 }
 
 QString CourtBox::caption() const {
-    return captionLabel->text();
+    return captionLabel ? captionLabel->text() : QString();
 }
 
 void CourtBox::showStatus(const CourtStatus& s, const CourtsSettings::AllLabelColours& colours) {
@@ -78,9 +99,11 @@ void CourtBox::showStatus(const CourtStatus& s, const CourtsSettings::AllLabelCo
         setStatusTexts(s, colours);
         return;
     }
-    setCaption(QString());
     setToolTip(QString());
-    captionLabel->hide();
+    if (captionLabel) {
+        captionLabel->setText(QString());
+        captionLabel->hide();
+    }
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
     courtLabel = part(this, &colours[CourtsSettings::CourtLabel]);
     courtLabel->setToolTip(QStringLiteral("The court number."));
@@ -103,7 +126,7 @@ void CourtBox::showStatus(const CourtStatus& s, const CourtsSettings::AllLabelCo
     layout->addWidget(room(onPlayersText), 1);
     layout->addWidget(nextLabel);
     layout->addWidget(room(nextPlayersText), 1);
-    fitLettering();
+    setLettering();
 }
 
 void CourtBox::setStatusTexts(const CourtStatus& s,
@@ -151,6 +174,14 @@ void CourtBox::resizeEvent(QResizeEvent* event) {
 // and the court number above still fit.
 void CourtBox::fitLettering() {
     const int px = std::clamp(std::min(height() / 15, width() / 13), 9, 30);
+    if (px == letteringPx_)
+        return;
+    letteringPx_ = px;
+    setLettering();
+}
+
+void CourtBox::setLettering() {
+    const int px = letteringPx_;
     setPixelSize(captionLabel, px * 3 / 2, true);
     setPixelSize(courtLabel, px * 3 / 2, true);
     setPixelSize(onCourtLabel, px, true);

@@ -4,6 +4,7 @@
 #include "tournament/courts/CourtsSettings.h"
 
 #include <QFrame>
+#include <optional>
 
 class QLabel;
 
@@ -15,7 +16,12 @@ class QLabel;
 class CourtBox : public QFrame {
     Q_OBJECT
 public:
-    explicit CourtBox(int index, QWidget* parent = nullptr);
+    // What the box is made to show: its own text, or a court's status (the
+    // caption's label is then made only when a text is given). Without a
+    // colour it has the colour of a box not given one yet.
+    enum class Shows { Caption, Status };
+    explicit CourtBox(int index, Shows shows = Shows::Caption,
+                      std::optional<qint64> colour = std::nullopt, QWidget* parent = nullptr);
 
     int index() const { return index_; }
     QString tag;
@@ -35,6 +41,7 @@ public:
     // Writes the line of the match on court again.
     void setOnCourtLine(const QString& line);
 
+    // The box's own text; null on a court box that was never given one.
     QLabel* captionLabel = nullptr;
     // The parts of a court box; null until showStatus.
     QLabel* courtLabel = nullptr;
@@ -52,8 +59,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Sizes the lettering to the box; nothing changes while the size it
+    // comes to stays the same.
     void fitLettering();
+    void setLettering();
+    void makeCaptionLabel();
     void setStatusTexts(const CourtStatus& status, const CourtsSettings::AllLabelColours& colours);
 
     int index_;
+    int letteringPx_ = 0;
 };

@@ -276,7 +276,9 @@ void CourtsWindow::buildBox(CourtTab* tab, const QString& pane, int row) {
                 if (other->box(p.box))
                     other->detach(p.box);
         } else {
-            b = new CourtBox(p.box);
+            b = new CourtBox(p.box,
+                             p.isTextBox() ? CourtBox::Shows::Caption : CourtBox::Shows::Status,
+                             p.backColour);
         }
         tab->attach(b, pane);
         b->row = row;

@@ -2,6 +2,11 @@
 #include "support/TournamentSupport.h"
 #include "tournament/board/BoardContent.h"
 #include "tournament/board/BoardLayout.h"
+#include "tournament/board/BoardRrColour.h"
+#include "tournament/players/PlayerIndex.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "tournament/store/StoredCodes.h"
 
 #include <QtTest>
 
@@ -20,6 +25,7 @@ private slots:
     void panelsFollowTheList();
     void roundRobinSheets();
     void roundRobinMatchesColoured();
+    void unavailableEntryGreysItsOwnMatches();
     void knockoutBoxes();
     void knockoutChampion();
     void knockoutWithoutDraw_data();
@@ -139,6 +145,34 @@ void TestBoardContent::roundRobinMatchesColoured() {
     // Sheet 1 has no entries: every match waits.
     for (const BoardMatch& m : board.panels.at(0).sheets.at(0).matches)
         QCOMPARE(m.status, DrawStatus::Unavailable);
+}
+
+void TestBoardContent::unavailableEntryGreysItsOwnMatches() {
+    // Positions 4 and 6 of the seven-entry sheet are not free on the sheet.
+    {
+        Table& ev = session().events();
+        TransactionGuard tx(session().db);
+        for (int position : {4, 6})
+            ev.set(Rows::rrEntryRow(RrTwoSheets, 3, position), EV::RrPlayerState,
+                   StoredCodes::Unavailable);
+        tx.commit();
+    }
+    const BoardContent board = build({RrTwoSheets});
+    const BoardSheet& seven = board.panels.at(0).sheets.at(1);
+    QCOMPARE(seven.matches.size(), size_t(21));
+    const Session& s = session();
+    const PlayerIndex index(s.players());
+    for (const BoardMatch& m : seven.matches) {
+        DrawStatus expected = DrawStatus::Available;
+        if (m.match == RrMatchOrder::Match{1, 2} || m.match == RrMatchOrder::Match{2, 1})
+            expected = DrawStatus::Played;
+        else if (m.match.first == 4 || m.match.second == 4 || m.match.first == 6 ||
+                 m.match.second == 6)
+            expected = DrawStatus::Unavailable;
+        QCOMPARE(m.status, expected);
+        // The same as the match's state read alone.
+        QCOMPARE(BoardRrColour::matchStatus(s.events(), index, RrTwoSheets, 3, m.match), expected);
+    }
 }
 
 void TestBoardContent::knockoutBoxes() {

@@ -4,6 +4,7 @@
 #include "shell/StartupOpen.h"
 #include "support/TestSupport.h"
 #include "tournament/courts/CourtClock.h"
+#include "tournament/courts/CourtsSettings.h"
 #include "tournament/courts/LayoutFile.h"
 #include "tournament/courts/LayoutRows.h"
 #include "tournament/store/Fields.h"
@@ -23,6 +24,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -79,6 +81,8 @@ private slots:
     void refreshTellsARowWithoutABox();
     void barButtonWritesTheOnCourtLines();
     void comingBackKeepsTheBoardWhileTheLayoutStands();
+    void comingBackShowsNewLabelColours();
+    void courtBoxGivenACaptionLater();
     void editingModeAndBack();
     void menuOffersByWhatWasClicked_data();
     void menuOffersByWhatWasClicked();
@@ -579,6 +583,64 @@ void TestCourtsWindow::comingBackKeepsTheBoardWhileTheLayoutStands() {
     QVERIFY(current() && current()->isVisible());
     QVERIFY(!boxOfCourt(current(), 7));
     QVERIFY(boxOfCourt(current(), 17));
+}
+
+void TestCourtsWindow::comingBackShowsNewLabelColours() {
+    PlayerWindow* p = loadWindows(*fx_);
+    QVERIFY(p);
+    QTest::mouseClick(p->navBar->button(WinId::Courts), Qt::LeftButton);
+    QPointer<CourtsWindow> w = current();
+    QVERIFY(w && w->isVisible());
+    QTest::mouseClick(w->navBar->button(WinId::Player), Qt::LeftButton);
+    // Stored while the window is out of sight: the boxes it keeps take them.
+    CourtsSettings::AllLabelColours chosen = CourtsSettings::DesignLabelColours;
+    chosen[CourtsSettings::CourtLabel] = {0x00000080, 0x0000FFFF};
+    chosen[CourtsSettings::NextLabel] = {0x00008000, 0x00FFC0C0};
+    {
+        TransactionGuard tx(fx_->app->session.db);
+        CourtsSettings::storeLabelColours(ef(), chosen);
+        tx.commit();
+    }
+    QTest::mouseClick(p->navBar->button(WinId::Courts), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(current(), w.data());
+    for (int c : {1, 9, 16}) {
+        CourtBox* b = boxOfCourt(w, c);
+        QVERIFY(b);
+        QCOMPARE(b->courtLabel->palette().color(QPalette::WindowText), QColor(0x80, 0, 0));
+        QCOMPARE(b->courtLabel->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0));
+        QCOMPARE(b->nextLabel->palette().color(QPalette::WindowText), QColor(0, 0x80, 0));
+        QCOMPARE(b->nextLabel->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xFF));
+        // The players keep black on white.
+        QCOMPARE(b->onPlayersText->palette().color(QPalette::Window), QColor(Qt::white));
+        QCOMPARE(b->onPlayersText->palette().color(QPalette::WindowText), QColor(Qt::black));
+    }
+}
+
+void TestCourtsWindow::courtBoxGivenACaptionLater() {
+    CourtBox box(5, CourtBox::Shows::Status);
+    box.resize(300, 240);
+    CourtStatus status;
+    status.court = QStringLiteral("Court    5");
+    status.onCourt = QStringLiteral("No Event (ON)");
+    status.next = QStringLiteral("No Event (NEXT)");
+    box.showStatus(status, CourtsSettings::DesignLabelColours);
+    box.show();
+    QVERIFY(box.caption().isEmpty());
+    // An empty caption on a court shows nothing.
+    box.setCaption(QString());
+    QVERIFY(!box.captionLabel || !box.captionLabel->isVisibleTo(&box));
+    box.setCaption(QStringLiteral("Referee's Desk"));
+    QVERIFY(box.captionLabel);
+    QCOMPARE(box.caption(), QStringLiteral("Referee's Desk"));
+    QVERIFY(box.captionLabel->isVisibleTo(&box));
+    // Above the court number, in the court number's bold lettering.
+    QCOMPARE(box.layout()->indexOf(box.captionLabel), 0);
+    QCOMPARE(box.captionLabel->font(), box.courtLabel->font());
+    QVERIFY(box.captionLabel->font().bold());
+    box.setCaption(QString());
+    QVERIFY(!box.captionLabel->isVisibleTo(&box));
+    QVERIFY(box.caption().isEmpty());
 }
 
 void TestCourtsWindow::editingModeAndBack() {
