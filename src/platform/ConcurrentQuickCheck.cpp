@@ -14,6 +14,9 @@ std::optional<QString> quickCheck(const std::string& path) {
         return problem;
     }
     sqlite3_busy_timeout(db, 3000);
+    // The check reads every page once: a few pages of cache do, and spare
+    // the start-up a copy of the whole file in memory.
+    sqlite3_exec(db, "PRAGMA cache_size = 16", nullptr, nullptr, nullptr);
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr) != SQLITE_OK) {
         problem = QString::fromUtf8(sqlite3_errmsg(db));

@@ -48,21 +48,24 @@ namespace {
 // The place of a cell read from the file. Its value is the one QtSql gives:
 // no value for NULL, integers as qlonglong, reals as double, text as a
 // QString, blobs as a QByteArray.
+// The column's value is taken once and read through it: the connection is
+// used by this thread alone, so its unprotected value may be read directly.
 CellValues::Place placeOf(sqlite3_stmt* st, int column, CellValues& values) {
-    switch (sqlite3_column_type(st, column)) {
+    sqlite3_value* v = sqlite3_column_value(st, column);
+    switch (sqlite3_value_type(v)) {
     case SQLITE_NULL:
         return CellValues::NoValue;
     case SQLITE_INTEGER:
-        return values.ofInteger(sqlite3_column_int64(st, column));
+        return values.ofInteger(sqlite3_value_int64(v));
     case SQLITE_FLOAT:
-        return values.ofReal(sqlite3_column_double(st, column));
+        return values.ofReal(sqlite3_value_double(v));
     case SQLITE_BLOB: {
-        const auto* p = static_cast<const char*>(sqlite3_column_blob(st, column));
-        return values.ofBytes(QByteArray(p, sqlite3_column_bytes(st, column)));
+        const auto* p = static_cast<const char*>(sqlite3_value_blob(v));
+        return values.ofBytes(QByteArray(p, sqlite3_value_bytes(v)));
     }
     default: {
-        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
-        return values.ofText(p, sqlite3_column_bytes(st, column));
+        const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        return values.ofText(p, sqlite3_value_bytes(v));
     }
     }
 }

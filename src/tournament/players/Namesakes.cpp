@@ -25,21 +25,29 @@ QString clubOf(const Person& p) {
 
 std::vector<QString> marks(const std::vector<Person>& list) {
     std::vector<QString> out(list.size());
-    // How many listed people have each name, and each name with each club.
+    // How many listed people have each name.
+    std::vector<QString> keys;
+    keys.reserve(list.size());
     QHash<QString, int> byName;
-    QHash<QString, int> byNameAndClub;
+    byName.reserve(static_cast<qsizetype>(list.size()));
     for (const Person& p : list) {
-        const QString key = nameKey(p);
-        ++byName[key];
-        ++byNameAndClub[key + QLatin1Char('\t') + clubOf(p).toCaseFolded()];
+        keys.push_back(nameKey(p));
+        ++byName[keys.back()];
     }
+    // Only namesakes are marked: how many of them have each name with each
+    // club.
+    std::vector<size_t> namesakes;
+    QHash<QString, int> byNameAndClub;
     for (size_t i = 0; i < list.size(); ++i) {
-        const Person& p = list[i];
-        const QString key = nameKey(p);
-        if (byName.value(key) < 2)
+        if (byName.value(keys[i]) < 2)
             continue;
+        namesakes.push_back(i);
+        ++byNameAndClub[keys[i] + QLatin1Char('\t') + clubOf(list[i]).toCaseFolded()];
+    }
+    for (size_t i : namesakes) {
+        const Person& p = list[i];
         const QString club = clubOf(p);
-        const bool clubTells = !club.isEmpty() && byNameAndClub.value(key + QLatin1Char('\t') +
+        const bool clubTells = !club.isEmpty() && byNameAndClub.value(keys[i] + QLatin1Char('\t') +
                                                                       club.toCaseFolded()) == 1;
         out[i] =
             clubTells ? QStringLiteral("(%1)").arg(club) : QStringLiteral("(No. %1)").arg(p.number);

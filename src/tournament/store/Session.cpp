@@ -11,10 +11,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
+#include <sqlite3.h>
 
 namespace {
 
@@ -24,13 +26,20 @@ QString fileLabel(const QString& path) {
 
 void requireColumns(Database& db, const QString& path, const QString& table,
                     const std::vector<Column>& cols, const QString& key) {
-    QSqlRecord rec = db.connection().record(table);
+    // Names match regardless of case, as SQLite matches them; a set of the
+    // file's names spares a walk over them for every column.
+    const QSqlRecord rec = db.connection().record(table);
+    QSet<QString> present;
+    present.reserve(rec.count());
+    for (int i = 0; i < rec.count(); ++i)
+        present.insert(rec.fieldName(i).toCaseFolded());
+    auto has = [&](const QString& name) { return present.contains(name.toCaseFolded()); };
     QStringList missing;
     for (const Column& c : cols)
-        if (rec.indexOf(c.name) < 0)
+        if (!has(c.name))
             missing << c.name;
     if (!key.isEmpty() && key != QLatin1String("rowid") &&
-        rec.indexOf(QString(key).remove(QLatin1Char('"'))) < 0)
+        !has(QString(key).remove(QLatin1Char('"'))))
         missing << key;
     if (!missing.isEmpty())
         throw NotATournamentFile(
@@ -302,6 +311,9 @@ void Session::openFile(bool check) {
         // runs); durable commits: a result once entered survives a power cut.
         db.exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
         db.exec(QStringLiteral("PRAGMA synchronous = FULL"));
+        // The pages read for the copies are not needed again soon: their
+        // memory goes to what the first window builds next.
+        sqlite3_db_release_memory(db.handle());
     } catch (...) {
         close();
         throw;

@@ -73,15 +73,19 @@ void PlayerSearchPanel::build() {
             .arg(Units::colourFromBgr(app_.g.panelColour).darker(160).name()));
 
     dropDownList = combo(this, 240, 540, 4095);
-    auto* popup = new QTableView(dropDownList);
-    popup->verticalHeader()->hide();
-    popup->horizontalHeader()->hide();
-    popup->setSelectionBehavior(QAbstractItemView::SelectRows);
-    popup->setShowGrid(false);
-    dropDownList->setView(popup);
     dropDownList->setModel(listModel);
-    popup->setColumnWidth(0, tw(2000));
-    popup->horizontalHeader()->setStretchLastSection(true);
+    // The open list shows both columns; it is made when it first drops down.
+    dropDownList->setViewOnFirstDrop([this] {
+        auto* popup = new QTableView(dropDownList);
+        popup->verticalHeader()->hide();
+        popup->horizontalHeader()->hide();
+        popup->setSelectionBehavior(QAbstractItemView::SelectRows);
+        popup->setShowGrid(false);
+        popup->setModel(listModel);
+        popup->setColumnWidth(0, tw(2000));
+        popup->horizontalHeader()->setStretchLastSection(true);
+        return popup;
+    });
     dropDownList->setMaxVisibleItems(20);
     dropDownList->installEventFilter(this);
 

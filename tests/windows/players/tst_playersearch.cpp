@@ -3,6 +3,7 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/DropCombo.h"
+#include "ui/FormLayout.h"
 #include "ui/WidgetColours.h"
 #include "windows/players/PlayerDetailsPanel.h"
 #include "windows/players/PlayerListModel.h"
@@ -11,6 +12,8 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QEnterEvent>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -43,6 +46,7 @@ private slots:
     void startupPickGivesWayToThePlayerPicked();
     void namesakesShowTheirClubOrNumber();
     void pointerOverAPanelRestoresTheListSelection();
+    void dropDownOpensAsATwoColumnList();
     void osClass_data();
     void osClass();
 
@@ -439,6 +443,36 @@ void TestPlayerSearch::pointerOverAPanelRestoresTheListSelection() {
                      Qt::NoModifier);
     QCoreApplication::sendEvent(p_->checkIn, &move);
     QCOMPARE(p_->search->tableList->currentIndex().row(), 3);
+}
+
+// The drop-down's list is made when it first opens: it opens under the
+// pointer as the two-column list of the players, and picks as before.
+void TestPlayerSearch::dropDownOpensAsATwoColumnList() {
+    PlayerSearchPanel* s = p_->search;
+    s->applyListStyle(1);
+    QVERIFY(s->dropDownList->isVisible());
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(s->dropDownList, &enter);
+    auto* popup = qobject_cast<QTableView*>(s->dropDownList->view());
+    QVERIFY(popup);
+    QTRY_VERIFY(popup->isVisible());
+    QCOMPARE(popup->model(), s->listModel);
+    QVERIFY(popup->horizontalHeader()->isHidden());
+    QVERIFY(popup->verticalHeader()->isHidden());
+    QVERIFY(!popup->showGrid());
+    QCOMPARE(popup->selectionBehavior(), QAbstractItemView::SelectRows);
+    QCOMPARE(popup->columnWidth(0), FormLayout::tw(2000));
+    QVERIFY(popup->columnWidth(1) > 0);
+    QCOMPARE(s->dropDownList->maxVisibleItems(), 20);
+
+    // The second player in the list, chosen in the open list.
+    QTest::keyClick(popup, Qt::Key_Down);
+    QTest::keyClick(popup, Qt::Key_Return);
+    QTRY_VERIFY(!popup->isVisible());
+    const int row = s->dropDownList->currentIndex();
+    QVERIFY(row >= 0);
+    QCOMPARE(p_->details->detailEdits[Detail::Surname]->text(), s->listModel->at(row).surname);
+    QCOMPARE(fx_->app->g.shownPlayerNumber, s->listModel->at(row).number);
 }
 
 void TestPlayerSearch::osClass_data() {
