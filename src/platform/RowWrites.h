@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QVariant>
-#include <map>
-#include <utility>
 #include <vector>
 
 class Table;
@@ -16,10 +14,15 @@ class RowWrites {
 public:
     // A cell written twice takes its last value.
     void add(int row, int field, const QVariant& value);
-    bool isEmpty() const { return rows_.empty(); }
+    bool isEmpty() const { return writes_.empty(); }
     // Writes every gathered cell and forgets them.
     void writeTo(Table& table);
 
 private:
-    std::map<int, std::map<int, QVariant>> rows_;
+    struct Write {
+        int row;
+        int field;
+        QVariant value;
+    };
+    std::vector<Write> writes_;
 };
