@@ -108,17 +108,56 @@ void PageFlow::table(const PageTable& t) {
         }
         y_ += h;
     };
+    // First where the pages break and what each part of the table puts on
+    // its page, so that the page's lists are made at their size once.
+    struct Part {
+        size_t texts = 0, boxes = 0;
+    };
+    std::vector<Part> parts(1);
+    std::vector<bool> breaksBefore(static_cast<size_t>(t.rowCount()) + 1, false);
+    {
+        auto count = [&](Part& part, int row) {
+            for (int c = 1; c <= t.columnCount(); ++c) {
+                part.boxes += t.border == Border::AllColumns || t.fill(row, c) >= 0;
+                part.texts += !t.text(row, c).isEmpty();
+            }
+        };
+        page();
+        qreal y = y_;
+        for (int r = 1; r <= t.rowCount(); ++r) {
+            // A row that would pass the bottom margin goes to a new page,
+            // unless the page has nothing on it yet.
+            if (y + t.rowHeight(r) > doc_.paperCm.height() - margins_.bottom + 1e-9 &&
+                y > margins_.top + 1e-9) {
+                breaksBefore[static_cast<size_t>(r)] = true;
+                parts.emplace_back();
+                y = margins_.top;
+                if (t.repeatFirstRow && r > 1) {
+                    count(parts.back(), 1);
+                    y += t.rowHeight(1);
+                }
+            }
+            count(parts.back(), r);
+            y += t.rowHeight(r);
+        }
+    }
+    size_t part = 0;
+    auto reserve = [&] {
+        Page& p = page();
+        p.texts.reserve(p.texts.size() + parts[part].texts);
+        p.boxes.reserve(p.boxes.size() + parts[part].boxes);
+    };
     page();
     partTop = y_;
+    reserve();
     for (int r = 1; r <= t.rowCount(); ++r) {
-        // A row that would pass the bottom margin goes to a new page, unless
-        // the page has nothing on it yet.
-        if (y_ + t.rowHeight(r) > doc_.paperCm.height() - margins_.bottom + 1e-9 &&
-            y_ > margins_.top + 1e-9) {
+        if (breaksBefore[static_cast<size_t>(r)]) {
             rule();
             newPage();
             rowTops.clear();
             partTop = y_;
+            ++part;
+            reserve();
             if (t.repeatFirstRow && r > 1)
                 place(1);
         }

@@ -58,15 +58,16 @@ qreal PageTable::width() const {
 }
 
 void PageTable::setRowCount(int rows) {
-    rows_.resize(static_cast<size_t>(std::max(0, rows)));
-    for (Row& r : rows_)
-        r.cells.resize(columns_.size());
+    const size_t count = static_cast<size_t>(std::max(0, rows));
+    heights_.resize(count);
+    cells_.resize(count * columns_.size());
 }
 
 const PageTable::Cell* PageTable::cell(int row, int column) const {
     if (row < 1 || row > rowCount() || column < 1 || column > columnCount())
         return nullptr;
-    return &rows_[static_cast<size_t>(row - 1)].cells[static_cast<size_t>(column - 1)];
+    return &cells_[static_cast<size_t>(row - 1) * columns_.size() +
+                   static_cast<size_t>(column - 1)];
 }
 
 PageTable::Cell* PageTable::cell(int row, int column) {
@@ -76,6 +77,18 @@ PageTable::Cell* PageTable::cell(int row, int column) {
 void PageTable::setText(int row, int column, const QString& text) {
     if (Cell* c = cell(row, column))
         c->text = text;
+}
+
+void PageTable::appendLine(int row, int column, const QString& line) {
+    Cell* c = cell(row, column);
+    if (!c)
+        return;
+    if (c->text.isEmpty()) {
+        c->text = line;
+        return;
+    }
+    c->text += QLatin1Char('\n');
+    c->text += line;
 }
 
 QString PageTable::text(int row, int column) const {
@@ -113,20 +126,20 @@ PageFont PageTable::fontOf(int row, int column) const {
 
 void PageTable::setRowHeight(int row, qreal heightCm) {
     if (row >= 1 && row <= rowCount())
-        rows_[static_cast<size_t>(row - 1)].heightCm = heightCm;
+        heights_[static_cast<size_t>(row - 1)] = heightCm;
 }
 
 qreal PageTable::rowHeight(int row) const {
     if (row < 1 || row > rowCount())
         return 0;
-    const qreal h = rows_[static_cast<size_t>(row - 1)].heightCm;
+    const qreal h = heights_[static_cast<size_t>(row - 1)];
     return h > 0 ? h : PageFlow::lineHeight(font_) + 0.1;
 }
 
 void PageTable::fitRowHeights() {
     for (int r = 1; r <= rowCount(); ++r) {
-        Row& row = rows_[static_cast<size_t>(r - 1)];
-        if (row.heightCm > 0)
+        qreal& rowHeight = heights_[static_cast<size_t>(r - 1)];
+        if (rowHeight > 0)
             continue;
         qreal height = 0;
         for (int c = 1; c <= columnCount(); ++c) {
@@ -137,7 +150,7 @@ void PageTable::fitRowHeights() {
             height = std::max(height, lines * PageFlow::lineHeight(fontOf(r, c)));
         }
         if (height > PageFlow::lineHeight(font_))
-            row.heightCm = height + 0.1;
+            rowHeight = height + 0.1;
     }
 }
 

@@ -43,9 +43,12 @@ public:
     // Rows and columns count from 1, as the lists address them; a cell
     // outside the table is ignored.
     void setRowCount(int rows);
-    int rowCount() const { return static_cast<int>(rows_.size()); }
+    int rowCount() const { return static_cast<int>(heights_.size()); }
     void setText(int row, int column, const QString& text);
     QString text(int row, int column) const;
+    // Adds a line to a cell: the line itself in an empty cell, else a line
+    // feed and the line after its text.
+    void appendLine(int row, int column, const QString& line);
     // The back colour of a cell (a stored colour value), and of every cell
     // of a block of rows and columns.
     void setFill(int row, int column, qint64 colour);
@@ -75,14 +78,12 @@ private:
         qint64 fill = -1;
         qreal points = 0; // 0: the table's font
     };
-    struct Row {
-        std::vector<Cell> cells;
-        qreal heightCm = 0;
-    };
     const Cell* cell(int row, int column) const;
     Cell* cell(int row, int column);
 
     std::vector<Column> columns_;
     PageFont font_;
-    std::vector<Row> rows_;
+    // The cells row by row, and each row's height (0: a line's).
+    std::vector<Cell> cells_;
+    std::vector<qreal> heights_;
 };

@@ -4,6 +4,7 @@
 #include "platform/DbError.h"
 
 #include <QSqlError>
+#include <algorithm>
 #include <cmath>
 #include <sqlite3.h>
 
@@ -484,6 +485,101 @@ void Table::setEveryRow(const std::vector<std::pair<int, QVariant>>& values,
                 if (int* w = wholeCell(r, field))
                     *w = NoWhole;
             }
+}
+
+void Table::setInRows(const std::vector<int>& rows,
+                      const std::vector<std::pair<int, QVariant>>& values) {
+    readIfWaiting();
+    struct Write {
+        int field;
+        const QVariant* given;
+        QVariant stored;
+    };
+    std::vector<Write> writes;
+    writes.reserve(values.size());
+    for (const auto& [field, value] : values) {
+        check(0, field);
+        auto same = std::find_if(writes.begin(), writes.end(),
+                                 [f = field](const Write& w) { return w.field == f; });
+        Write w{field, &value, normalise(columns_[static_cast<size_t>(field)].affinity, value)};
+        if (same != writes.end())
+            *same = std::move(w);
+        else
+            writes.push_back(std::move(w));
+    }
+    // The rows some value would change, each once.
+    std::vector<int> changing;
+    std::vector<bool> taken(static_cast<size_t>(rowCount()), false);
+    for (int row : rows) {
+        check(row, 0);
+        if (taken[static_cast<size_t>(row)])
+            continue;
+        taken[static_cast<size_t>(row)] = true;
+        for (const Write& w : writes)
+            if (!sameStored(values_.at(cell(row, w.field)), w.stored)) {
+                changing.push_back(row);
+                break;
+            }
+    }
+    if (changing.empty())
+        return;
+    const auto cellByCell = [&] {
+        for (int row : changing)
+            for (const Write& w : writes)
+                set(row, w.field, *w.given);
+    };
+    if (changing.size() == 1 && writes.size() == 1) {
+        cellByCell();
+        return;
+    }
+    QString sql = QStringLiteral("UPDATE ") + Database::quoted(name_) + QStringLiteral(" SET ");
+    for (size_t i = 0; i < writes.size(); ++i) {
+        if (i > 0)
+            sql += QStringLiteral(", ");
+        sql += Database::quoted(columns_[static_cast<size_t>(writes[i].field)].name) +
+               QStringLiteral(" = ?") + QString::number(i + 1);
+    }
+    const int keysIndex = static_cast<int>(writes.size()) + 1;
+    sql += QStringLiteral(" WHERE ") + key_ + QStringLiteral(" IN (SELECT value FROM json_each(?") +
+           QString::number(keysIndex) + QStringLiteral("))");
+    QByteArray keys = "[";
+    for (size_t i = 0; i < changing.size(); ++i) {
+        if (i > 0)
+            keys += ',';
+        keys += QByteArray::number(keys_[static_cast<size_t>(changing[i])]);
+    }
+    keys += ']';
+    sqlite3_stmt* st = db_.statement(sql);
+    bool bound = sqlite3_bind_text(st, keysIndex, keys.constData(), int(keys.size()),
+                                   SQLITE_TRANSIENT) == SQLITE_OK;
+    for (size_t i = 0; i < writes.size() && bound; ++i)
+        bound = bindAsQtSql(st, static_cast<int>(i) + 1, writes[i].stored);
+    if (!bound) {
+        // A value QtSql writes its own way: cell by cell, as set() does.
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        cellByCell();
+        return;
+    }
+    const int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    if (rc != SQLITE_DONE)
+        throw DbError(QStringLiteral("The database could not be written: %1")
+                          .arg(QString::fromUtf8(sqlite3_errmsg(db_.handle()))));
+    if (sqlite3_changes(db_.handle()) != static_cast<int>(changing.size()))
+        throw DbError(QStringLiteral("The table %1 in the database file no longer holds what the "
+                                     "program read.")
+                          .arg(name_));
+    for (const Write& w : writes) {
+        const CellValues::Place place = values_.of(w.stored);
+        const int whole = wholeOf(w.stored);
+        for (int row : changing) {
+            cell(row, w.field) = place;
+            if (int* slot = wholeCell(row, w.field))
+                *slot = whole;
+        }
+    }
 }
 
 std::vector<QVariant> Table::rowValues(int row) const {

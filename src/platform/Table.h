@@ -91,6 +91,15 @@ public:
     void setEveryRow(const std::vector<std::pair<int, QVariant>>& values,
                      const std::vector<int>& emptied = {});
 
+    // Writes the same values into the same fields of each of the given rows
+    // with one UPDATE, each value stored as set() stores it (a field named
+    // twice takes its last value): the way to write many records alike.
+    // Rows already holding every value are left out; nothing is written
+    // when none would change. Throws DbError when the file no longer holds
+    // one of the rows (the action is then undone).
+    void setInRows(const std::vector<int>& rows,
+                   const std::vector<std::pair<int, QVariant>>& values);
+
     // The values of every field of a row, in field order.
     std::vector<QVariant> rowValues(int row) const;
     // Writes a whole row (a value for every field, in field order) with one

@@ -1,13 +1,18 @@
 #include "platform/Cell.h"
 #include "platform/DbError.h"
+#include "platform/RowWrites.h"
 #include "support/TournamentSupport.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/Schema.h"
 
 #include <QSqlQuery>
 #include <QtTest>
 
 using namespace TestSupport;
+
+using Writes = std::vector<std::pair<int, QVariant>>;
+Q_DECLARE_METATYPE(Writes)
 
 // Row and field addressing of every row kind, written through the in-memory
 // tables, read back from the file and after reopening.
@@ -27,6 +32,9 @@ private slots:
     void replaceTextWritesEveryHolderOnce();
     void replaceTextRefusesWhatItCannotDo();
     void everyRowWrittenAtOnceEqualsTheFile();
+    void rowsWrittenAlikeAtOnce_data();
+    void rowsWrittenAlikeAtOnce();
+    void gatheredWritesEqualCellWrites();
 };
 
 void TestTable::addressing_data() {
@@ -365,6 +373,156 @@ void TestTable::everyRowWrittenAtOnceEqualsTheFile() {
         .exec(QStringLiteral("INSERT INTO PlayerData DEFAULT VALUES"));
     QVERIFY(!action(fx.session, [&] { reread.setEveryRow({{PD::CheckedIn, 0}}); }));
     QVERIFY(reread.holds(reread.rowOfKey(keys[0]), PD::CheckedIn, 1));
+}
+
+void TestTable::rowsWrittenAlikeAtOnce_data() {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<Writes>("writes");
+    const int state = Rows::koGroupBase(6) + EV::KoEntryState;
+    QTest::newRow("draw cells of every kind")
+        << "Events"
+        << Writes{{EV::RrPlayerState, 1},
+                  {EV::RrCourtNow, 0},
+                  {EV::RrPlayerName, QStringLiteral("Ann  Ames")},
+                  {EV::RrPartnerName, QStringLiteral("")},
+                  {EV::RrOpponentNow, QVariant()},
+                  {EV::RrGamesTotal, 2.5},
+                  {state, QStringLiteral("21")},
+                  {EV::KoReserved, QStringLiteral("7")}};
+    QTest::newRow("a field named twice takes its last value")
+        << "Events"
+        << Writes{
+               {state, QStringLiteral("12")}, {EV::RrCourtNext, 3}, {state, QStringLiteral("22")}};
+    QTest::newRow("bytes go cell by cell")
+        << "Events" << Writes{{EV::RrCourtNow, 4}, {EV::RrSheetKind, QByteArray("\x01\x02")}};
+    QTest::newRow("player fields of each affinity")
+        << "PlayerData"
+        << Writes{{PD::PlayerStatus, QStringLiteral("005003")},
+                  {PD::CheckedIn, QStringLiteral("1")},
+                  {PD::Seed, QStringLiteral("7")},
+                  {PD::FeesPaid, QStringLiteral("32.5")},
+                  {PD::CheckInTime, QStringLiteral("")},
+                  {PD::TimeAvailable, QVariant()},
+                  {PD::EnteredEvent1 + 1, 12}};
+    QTest::newRow("one field") << "PlayerData" << Writes{{PD::CheckedIn, 1}};
+}
+
+// Rows written alike with one statement hold what the same values written
+// cell by cell into another row hold, in the copy and in the file, value,
+// type and no value alike; a row already holding them is left as it is.
+void TestTable::rowsWrittenAlikeAtOnce() {
+    QFETCH(QString, table);
+    QFETCH(Writes, writes);
+    TournamentFixture fx;
+    addPlayers(fx.session, {{"Ames", "Ann"}, {"Bell", "Bob"}, {"Cole", "Cat"}});
+    Table& t = table == "Events" ? fx.session.events() : fx.session.players();
+    const int holding = 0, fresh = 1, apart = 2;
+    QVERIFY(action(fx.session, [&] {
+        for (int r : {fresh, apart})
+            t.set(r, writes.front().first, QStringLiteral("before"));
+        for (const auto& [field, value] : writes)
+            t.set(holding, field, value);
+    }));
+    QVERIFY(action(fx.session, [&] {
+        t.setInRows({fresh, holding, fresh}, writes);
+        for (const auto& [field, value] : writes)
+            t.set(apart, field, value);
+    }));
+    for (int r : {holding, fresh})
+        for (const auto& [f, value] : writes) {
+            const QVariant& a = t.value(r, f);
+            const QVariant& b = t.value(apart, f);
+            QCOMPARE(a.isNull(), b.isNull());
+            QCOMPARE(a.typeId(), b.typeId());
+            QCOMPARE(Cell::text(a), Cell::text(b));
+            for (int n : {0, 1, 7, 12, 5003})
+                QCOMPARE(t.holds(r, f, n), Cell::same(a, n));
+        }
+    const qint64 keys[] = {t.rowKey(holding), t.rowKey(fresh)};
+    std::vector<std::vector<QVariant>> inMemory(2);
+    for (int i = 0; i < 2; ++i)
+        for (int f = 0; f < t.columnCount(); ++f)
+            inMemory[static_cast<size_t>(i)].push_back(t.value(i == 0 ? holding : fresh, f));
+    fx.reopen();
+    Table& reread = table == "Events" ? fx.session.events() : fx.session.players();
+    for (int i = 0; i < 2; ++i) {
+        const int r = reread.rowOfKey(keys[i]);
+        QVERIFY(r >= 0);
+        for (int f = 0; f < reread.columnCount(); ++f) {
+            const QVariant& fromFile = reread.value(r, f);
+            const QVariant& held = inMemory[static_cast<size_t>(i)][static_cast<size_t>(f)];
+            QCOMPARE(fromFile.isNull(), held.isNull());
+            QCOMPARE(fromFile.typeId(), held.typeId());
+            QCOMPARE(Cell::text(fromFile), Cell::text(held));
+        }
+    }
+    // A row the file no longer holds: refused, and the action's earlier
+    // write undone with it.
+    const int field = writes.back().first;
+    const int kept = reread.rowOfKey(keys[0]);
+    const QString before = reread.text(kept, field);
+    const QString key = table == "Events" ? Schema::eventsKey() : Schema::playerDataKey();
+    QSqlQuery(fx.session.db.connection())
+        .exec(QStringLiteral("DELETE FROM \"%1\" WHERE %2 = %3").arg(table, key).arg(keys[1]));
+    QVERIFY(!action(fx.session, [&] {
+        reread.set(kept, PD::PlayersAddress1, QStringLiteral("after"));
+        reread.setInRows({kept, reread.rowOfKey(keys[1])},
+                         {{field, QStringLiteral("after")}, {PD::PlayersAddress2, 99}});
+    }));
+    QCOMPARE(reread.text(reread.rowOfKey(keys[0]), field), before);
+    QVERIFY(reread.text(reread.rowOfKey(keys[0]), PD::PlayersAddress1) != QStringLiteral("after"));
+    QCOMPARE(fileCell(fx.dbPath(), table, key, keys[0],
+                      reread.columns()[static_cast<size_t>(field)].name)
+                 .toString(),
+             before);
+}
+
+// Writes gathered over many rows, some alike, some not, some made twice,
+// leave the rows as the same writes made cell by cell leave others, and the
+// file as the copy.
+void TestTable::gatheredWritesEqualCellWrites() {
+    TournamentFixture fx;
+    Table& t = fx.session.events();
+    const int state = Rows::koGroupBase(6) + EV::KoEntryState;
+    const int rows = 30;
+    auto pattern = [&](int r, const std::function<void(int, const QVariant&)>& write) {
+        write(state, QStringLiteral("99"));
+        write(state, r % 3 == 0 ? QStringLiteral("11") : QStringLiteral("12"));
+        if (r % 2 == 0)
+            write(EV::RrPlayerState, r % 4);
+        if (r % 5 == 0)
+            write(EV::RrCourtNow, r % 10 == 0 ? QVariant() : QVariant(2.5));
+        if (r == 7)
+            write(EV::RrPlayerName, QStringLiteral(""));
+    };
+    QVERIFY(action(fx.session, [&] {
+        RowWrites gathered;
+        for (int r = 0; r < rows; ++r)
+            pattern(r, [&](int f, const QVariant& v) { gathered.add(r, f, v); });
+        gathered.writeTo(t);
+        QVERIFY(gathered.isEmpty());
+        for (int r = 0; r < rows; ++r)
+            pattern(r, [&](int f, const QVariant& v) { t.set(rows + r, f, v); });
+    }));
+    std::vector<QVariant> inMemory;
+    for (int r = 0; r < rows; ++r)
+        for (int f = 0; f < t.columnCount(); ++f) {
+            const QVariant& a = t.value(r, f);
+            const QVariant& b = t.value(rows + r, f);
+            QCOMPARE(a.isNull(), b.isNull());
+            QCOMPARE(a.typeId(), b.typeId());
+            QCOMPARE(Cell::text(a), Cell::text(b));
+            inMemory.push_back(a);
+        }
+    fx.reopen();
+    size_t i = 0;
+    for (int r = 0; r < rows; ++r)
+        for (int f = 0; f < t.columnCount(); ++f, ++i) {
+            const QVariant& fromFile = fx.session.events().value(r, f);
+            QCOMPARE(fromFile.isNull(), inMemory[i].isNull());
+            QCOMPARE(fromFile.typeId(), inMemory[i].typeId());
+            QCOMPARE(Cell::text(fromFile), Cell::text(inMemory[i]));
+        }
 }
 
 QTEST_GUILESS_MAIN(TestTable)

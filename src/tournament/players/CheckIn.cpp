@@ -2,6 +2,7 @@
 
 #include "platform/Cell.h"
 #include "platform/Dates.h"
+#include "platform/RowWrites.h"
 #include "platform/Table.h"
 #include "tournament/players/PlayerRecords.h"
 #include "tournament/store/Fields.h"
@@ -83,6 +84,8 @@ Outcome setCheckedIn(Table& players, Table& events, int number, bool in, const Q
 }
 
 void markAllAvailable(Table& events) {
+    // Gathered and written row by row: a row holds several rounds' states.
+    RowWrites writes;
     const QString unavailable = QString::number(StoredCodes::Unavailable);
     const QString available = QString::number(StoredCodes::Available);
     forEachKoEntry(events, [&](int r, int base) {
@@ -97,7 +100,7 @@ void markAllAvailable(Table& events) {
             state.endsWith(unavailable))
             state = state.left(1) + available;
         if (state != old)
-            events.set(r, field, state);
+            writes.add(r, field, state);
     });
     forEachRrEntry(events, [&](int r) {
         const auto busy = [&](int field) {
@@ -109,11 +112,12 @@ void markAllAvailable(Table& events) {
         const QVariant& player = events.value(r, EV::RrPlayerNumber);
         if (!Cell::same(player, 0) && !Cell::same(player, -1) &&
             events.holds(r, EV::RrPlayerState, StoredCodes::Unavailable))
-            events.set(r, EV::RrPlayerState, StoredCodes::Available);
+            writes.add(r, EV::RrPlayerState, StoredCodes::Available);
         if (!Cell::same(events.value(r, EV::RrPartnerNumber), 0) &&
             events.holds(r, EV::RrPartnerState, StoredCodes::Unavailable))
-            events.set(r, EV::RrPartnerState, StoredCodes::Available);
+            writes.add(r, EV::RrPartnerState, StoredCodes::Available);
     });
+    writes.writeTo(events);
 }
 
 void checkAllIn(Table& players, Table& events, const QTime& now) {

@@ -1,6 +1,7 @@
 #include "tournament/players/DayReset.h"
 
 #include "platform/Dates.h"
+#include "platform/RowWrites.h"
 #include "tournament/players/PlayerRecords.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -26,6 +27,9 @@ void resetForNewDay(Session& session, const QDate& today) {
     Table& ef = session.entryFees();
     Table& players = session.players();
     const int rows = ev.rowCount();
+    // The draws' cells are gathered and written row by row: a row holds
+    // several rounds and the round-robin fields.
+    RowWrites draws;
 
     // The knock-out rounds, each walked at its row step over all blocks.
     int pass = 0;
@@ -35,12 +39,12 @@ void resetForNewDay(Session& session, const QDate& today) {
         for (int r = 0; r < rows; r += step) {
             const QString name = ev.text(r, base + EV::KoEntryName);
             if (name.contains(QLatin1String(">> Next")) || name.contains(QLatin1String(">> Now")))
-                ev.set(r, base + EV::KoEntryName, QStringLiteral(""));
+                draws.add(r, base + EV::KoEntryName, QStringLiteral(""));
             if (pass == 0 && !ev.isEmpty(r, EV::KoReserved))
                 for (int f = EV::KoReserved; f <= EV::KoReserved + 3; ++f)
-                    ev.set(r, f, 0);
+                    draws.add(r, f, 0);
             if (code != 0 && !ev.isEmpty(r, base + EV::KoEntryState))
-                ev.set(r, base + EV::KoEntryState, StoredCodes::UnavailableKoEntryState);
+                draws.add(r, base + EV::KoEntryState, StoredCodes::UnavailableKoEntryState);
         }
         ++pass;
     }
@@ -59,14 +63,15 @@ void resetForNewDay(Session& session, const QDate& today) {
         if (ev.isEmpty(first, EV::RrSheetUsed))
             continue;
         for (int r = first; r < first + 8 && r < rows; ++r) {
-            ev.set(r, EV::RrPlayerState, StoredCodes::Unavailable);
-            ev.set(r, EV::RrPartnerState, StoredCodes::Unavailable);
-            ev.set(r, EV::RrCourtNow, 0);
-            ev.set(r, EV::RrCourtNext, 0);
-            ev.set(r, EV::RrOpponentNext, 0);
-            ev.set(r, EV::RrOpponentNow, 0);
+            draws.add(r, EV::RrPlayerState, StoredCodes::Unavailable);
+            draws.add(r, EV::RrPartnerState, StoredCodes::Unavailable);
+            draws.add(r, EV::RrCourtNow, 0);
+            draws.add(r, EV::RrCourtNext, 0);
+            draws.add(r, EV::RrOpponentNext, 0);
+            draws.add(r, EV::RrOpponentNow, 0);
         }
     }
+    draws.writeTo(ev);
 
     // Every court row, whatever its place in the layout.
     for (int r = 0; r < ef.rowCount(); ++r) {

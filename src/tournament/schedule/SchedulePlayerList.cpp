@@ -138,23 +138,32 @@ std::vector<Listed> listPlayers(const Table& players, const Grid& g, const Reque
     return out;
 }
 
-// The table and how its rows grow with the lines of their cells.
+// The table and how its rows grow with the lines of their cells: a row
+// given a line is grown to its tallest cell once all its lines are in.
 class Sheet {
 public:
-    Sheet(PageTable& table) : table_(table) {}
-    void grow(int row) {
-        qreal h = RowHeight;
-        for (int c = 1; c <= table_.columnCount(); ++c)
-            h = std::max(h, PageFlow::textHeight(table_.text(row, c), table_.font()) + 0.1);
-        table_.setRowHeight(row, h);
-    }
+    Sheet(PageTable& table) : table_(table), growing_(static_cast<size_t>(table.rowCount()) + 1) {}
     // Adds a line to a cell.
     void addLine(int row, int column, const QString& line) {
-        const QString before = table_.text(row, column);
-        table_.setText(row, column, before.isEmpty() ? line : before + QLatin1Char('\n') + line);
-        grow(row);
+        table_.appendLine(row, column, line);
+        if (row >= 1 && row <= table_.rowCount())
+            growing_[static_cast<size_t>(row)] = true;
     }
+    // Gives each row that took a line the height of its tallest cell.
+    void growRows() {
+        for (int row = 1; row <= table_.rowCount(); ++row) {
+            if (!growing_[static_cast<size_t>(row)])
+                continue;
+            qreal h = RowHeight;
+            for (int c = 1; c <= table_.columnCount(); ++c)
+                h = std::max(h, PageFlow::textHeight(table_.text(row, c), table_.font()) + 0.1);
+            table_.setRowHeight(row, h);
+        }
+    }
+
+private:
     PageTable& table_;
+    std::vector<bool> growing_;
 };
 
 QString mark(bool played) {
@@ -305,6 +314,7 @@ PageTable table(const Table& sch, const Table& players, const Request& r) {
             }
         }
     }
+    sheet.growRows();
     return table;
 }
 

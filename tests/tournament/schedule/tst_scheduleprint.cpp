@@ -651,7 +651,8 @@ void TestSchedulePrint::lastColumnTakesTheRestLineByLine() {
     // The seventh to tenth on four lines, a played one as blanks.
     QCOMPARE(t.text(2, 8), QStringLiteral("01-03:00 PM\n01-04:00 PM\n   \n02-10:00 AM"));
     const PageFont font = t.font();
-    QVERIFY(t.rowHeight(2) >= 4 * PageFlow::lineHeight(font));
+    // The row grows to its tallest cell, all four lines, and a little room.
+    QCOMPARE(t.rowHeight(2), 4 * PageFlow::lineHeight(font) + 0.1);
     QCOMPARE(t.rowHeight(1), 0.4);
     // On the page the row takes that height.
     const PageDocument doc = SchedulePrint::compose(sch(), fx_->session.players(), r);
@@ -755,7 +756,7 @@ void TestSchedulePrint::timeSortedColumnsCycle() {
     QCOMPARE(t.text(3, 2), QStringLiteral("P1  A\nP5  A\nP9  A"));
     QCOMPARE(t.text(3, 3), QStringLiteral("P2  A\nP6  A"));
     QCOMPARE(t.text(3, 5), QStringLiteral("P4  A\nP8  A"));
-    QVERIFY(t.rowHeight(3) >= 3 * PageFlow::lineHeight(t.font()));
+    QCOMPARE(t.rowHeight(3), 3 * PageFlow::lineHeight(t.font()) + 0.1);
     QCOMPARE(t.rowHeight(2), 0.4);
 }
 
