@@ -178,6 +178,7 @@ void Table::clear() {
         u.reset();
     std::fill(rawUpdates_.begin(), rawUpdates_.end(), nullptr);
     rowUpdate_.reset();
+    rawRowUpdate_ = nullptr;
 }
 
 void Table::setOrder(const QString& orderBy) {
@@ -299,6 +300,7 @@ void Table::dropStaleStatements() {
             u.reset();
         std::fill(rawUpdates_.begin(), rawUpdates_.end(), nullptr);
         rowUpdate_.reset();
+        rawRowUpdate_ = nullptr;
         updatesOpenCount_ = db_.openCount();
         updatesName_ = name_;
     }
@@ -591,29 +593,39 @@ std::vector<QVariant> Table::rowValues(int row) const {
     return values;
 }
 
+QString Table::rowUpdateSql() const {
+    QString sql = QStringLiteral("UPDATE ") + Database::quoted(name_) + QStringLiteral(" SET ");
+    for (size_t i = 0; i < columns_.size(); ++i) {
+        if (i > 0)
+            sql += QStringLiteral(", ");
+        sql += Database::quoted(columns_[i].name) + QStringLiteral(" = ?");
+    }
+    sql += QStringLiteral(" WHERE ") + key_ + QStringLiteral(" = ?");
+    return sql;
+}
+
 QSqlQuery& Table::rowUpdateQuery() {
     dropStaleStatements();
-    if (!rowUpdate_) {
-        QString sql = QStringLiteral("UPDATE ") + Database::quoted(name_) + QStringLiteral(" SET ");
-        for (size_t i = 0; i < columns_.size(); ++i) {
-            if (i > 0)
-                sql += QStringLiteral(", ");
-            sql += Database::quoted(columns_[i].name) + QStringLiteral(" = ?");
-        }
-        sql += QStringLiteral(" WHERE ") + key_ + QStringLiteral(" = ?");
-        rowUpdate_ = db_.prepare(sql);
-    }
+    if (!rowUpdate_)
+        rowUpdate_ = db_.prepare(rowUpdateSql());
     return *rowUpdate_;
 }
 
-void Table::setRow(int row, const std::vector<QVariant>& values) {
+sqlite3_stmt* Table::rawRowUpdate() {
+    dropStaleStatements();
+    if (!rawRowUpdate_)
+        rawRowUpdate_ = db_.statement(rowUpdateSql());
+    return rawRowUpdate_;
+}
+
+bool Table::storedRow(int row, const std::vector<QVariant>& values, std::vector<QVariant>& stored) {
     check(row, 0);
     if (values.size() != columns_.size())
         throw DbError(QStringLiteral("A row of the table %1 needs %2 values, not %3.")
                           .arg(name_)
                           .arg(columns_.size())
                           .arg(values.size()));
-    std::vector<QVariant> stored;
+    stored.clear();
     stored.reserve(values.size());
     bool changed = false;
     const size_t base = static_cast<size_t>(row) * columns_.size();
@@ -621,7 +633,21 @@ void Table::setRow(int row, const std::vector<QVariant>& values) {
         stored.push_back(normalise(columns_[i].affinity, values[i]));
         changed = changed || !sameStored(values_.at(cells_[base + i]), stored.back());
     }
-    if (!changed)
+    return changed;
+}
+
+void Table::keepRow(int row, const std::vector<QVariant>& stored) {
+    const size_t base = static_cast<size_t>(row) * columns_.size();
+    for (size_t i = 0; i < stored.size(); ++i) {
+        cells_[base + i] = values_.of(stored[i]);
+        if (int* whole = wholeCell(row, static_cast<int>(i)))
+            *whole = wholeOf(stored[i]);
+    }
+}
+
+void Table::setRow(int row, const std::vector<QVariant>& values) {
+    std::vector<QVariant> stored;
+    if (!storedRow(row, values, stored))
         return;
     QVariantList params;
     params.reserve(static_cast<qsizetype>(stored.size()) + 1);
@@ -634,10 +660,38 @@ void Table::setRow(int row, const std::vector<QVariant>& values) {
         throw DbError(QStringLiteral("Row %1 of the table %2 is no longer in the database file.")
                           .arg(row)
                           .arg(name_));
-    for (size_t i = 0; i < stored.size(); ++i) {
-        cells_[base + i] = values_.of(stored[i]);
-        if (int* whole = wholeCell(row, static_cast<int>(i)))
-            *whole = wholeOf(stored[i]);
+    keepRow(row, stored);
+}
+
+void Table::setRows(const std::vector<std::pair<int, const std::vector<QVariant>*>>& rows) {
+    std::vector<QVariant> stored;
+    for (const auto& [row, values] : rows) {
+        if (!storedRow(row, *values, stored))
+            continue;
+        sqlite3_stmt* st = rawRowUpdate();
+        const int keyIndex = static_cast<int>(stored.size()) + 1;
+        bool bound = sqlite3_bind_int64(st, keyIndex, keys_[static_cast<size_t>(row)]) == SQLITE_OK;
+        for (size_t i = 0; bound && i < stored.size(); ++i)
+            bound = bindAsQtSql(st, static_cast<int>(i) + 1, stored[i]);
+        if (!bound) {
+            // A value QtSql would write its own way: the row goes through it.
+            sqlite3_reset(st);
+            sqlite3_clear_bindings(st);
+            setRow(row, *values);
+            continue;
+        }
+        const int rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        if (rc != SQLITE_DONE)
+            throw DbError(QStringLiteral("The database could not be written: %1")
+                              .arg(QString::fromUtf8(sqlite3_errmsg(db_.handle()))));
+        if (sqlite3_changes(db_.handle()) != 1)
+            throw DbError(
+                QStringLiteral("Row %1 of the table %2 is no longer in the database file.")
+                    .arg(row)
+                    .arg(name_));
+        keepRow(row, stored);
     }
 }
 

@@ -106,6 +106,10 @@ public:
     // UPDATE: the way to change many fields of one record at once. Nothing
     // is written when the row already holds these values.
     void setRow(int row, const std::vector<QVariant>& values);
+    // Writes many whole rows as setRow() writes each, through one statement
+    // prepared on SQLite's own interface and bound again for every row: the
+    // way to write back a block of records (a schedule grid) at once.
+    void setRows(const std::vector<std::pair<int, const std::vector<QVariant>*>>& rows);
     // Writes `to` into every cell of a text column holding exactly the text
     // `from`, with one statement, and returns how many cells changed. Throws
     // DbError when the column is not a text one, or when the file did not
@@ -138,6 +142,12 @@ private:
     QSqlQuery& updateQuery(int field);
     sqlite3_stmt* rawUpdate(int field);
     QSqlQuery& rowUpdateQuery();
+    QString rowUpdateSql() const;
+    sqlite3_stmt* rawRowUpdate();
+    // The values of a row as the columns store them; false when the row
+    // already holds them all.
+    bool storedRow(int row, const std::vector<QVariant>& values, std::vector<QVariant>& stored);
+    void keepRow(int row, const std::vector<QVariant>& stored);
     void dropStaleStatements();
     // Every column, after the key; in the table's order when `ordered`.
     QString selectSql(bool ordered) const;
@@ -169,6 +179,7 @@ private:
     // connection (it finalises them when it closes).
     std::vector<sqlite3_stmt*> rawUpdates_;
     std::optional<QSqlQuery> rowUpdate_;
+    sqlite3_stmt* rawRowUpdate_ = nullptr;
     // The connection and table name the updates were prepared for.
     int updatesOpenCount_ = -1;
     QString updatesName_;

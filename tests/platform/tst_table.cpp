@@ -35,6 +35,7 @@ private slots:
     void rowsWrittenAlikeAtOnce_data();
     void rowsWrittenAlikeAtOnce();
     void gatheredWritesEqualCellWrites();
+    void manyRowsWrittenAtOnceEqualTheFile();
 };
 
 void TestTable::addressing_data() {
@@ -523,6 +524,69 @@ void TestTable::gatheredWritesEqualCellWrites() {
             QCOMPARE(fromFile.typeId(), inMemory[i].typeId());
             QCOMPARE(Cell::text(fromFile), Cell::text(inMemory[i]));
         }
+}
+
+void TestTable::manyRowsWrittenAtOnceEqualTheFile() {
+    TournamentFixture fx;
+    Table& sch = fx.session.schedule();
+    QVERIFY(action(fx.session, [&] {
+        sch.set(3, 9, QStringLiteral("E01-R5-M01"));
+        sch.set(4, 129, QStringLiteral("001 000 v 002 000"));
+    }));
+    // Rows with text, numbers, reals, empty texts and values taken away,
+    // one row unchanged and one written twice.
+    std::vector<QVariant> three = sch.rowValues(3);
+    three[0] = QStringLiteral("Day 01 --  09:00 AM");
+    three[9] = QVariant();
+    three[103] = 12;
+    three[104] = 2.5;
+    std::vector<QVariant> four = sch.rowValues(4);
+    four[129] = QStringLiteral("");
+    four[7] = QStringLiteral("E03-R4-M02");
+    const std::vector<QVariant> five = sch.rowValues(5);
+    std::vector<QVariant> six = sch.rowValues(6);
+    six[1] = QStringLiteral("E02-S1-1v2");
+    six[121] = QStringLiteral("210 000 v 220 000");
+    std::vector<QVariant> sixAgain = six;
+    sixAgain[1] = QStringLiteral("E02-S1-1v3");
+    QVERIFY(action(fx.session, [&] {
+        sch.setRows({{3, &three}, {4, &four}, {5, &five}, {6, &six}, {6, &sixAgain}});
+    }));
+    QVERIFY(sch.value(3, 9).isNull());
+    QCOMPARE(sch.value(3, 103).typeId(), QMetaType::LongLong);
+    QCOMPARE(sch.text(4, 129), QString());
+    QVERIFY(!sch.value(4, 129).isNull());
+    QCOMPARE(sch.text(6, 1), QStringLiteral("E02-S1-1v3"));
+    // The file holds exactly what the copy holds, every cell of every row,
+    // value and type alike.
+    std::vector<std::vector<QVariant>> inMemory;
+    for (int r = 0; r < sch.rowCount(); ++r)
+        inMemory.push_back(sch.rowValues(r));
+    fx.reopen();
+    Table& reread = fx.session.schedule();
+    QCOMPARE(reread.rowCount(), int(inMemory.size()));
+    for (int r = 0; r < reread.rowCount(); ++r)
+        for (int f = 0; f < reread.columnCount(); ++f) {
+            const QVariant& fromFile = reread.value(r, f);
+            const QVariant& held = inMemory[size_t(r)][size_t(f)];
+            QCOMPARE(fromFile.isNull(), held.isNull());
+            QCOMPARE(fromFile.typeId(), held.typeId());
+            QCOMPARE(fromFile, held);
+        }
+    // A row the file no longer holds undoes the whole action, the rows
+    // written before it included.
+    const qint64 gone = reread.rowKey(8);
+    QSqlQuery(fx.session.db.connection())
+        .exec(QStringLiteral("DELETE FROM sch WHERE \"242\" = %1").arg(gone));
+    std::vector<QVariant> seven = reread.rowValues(7);
+    seven[2] = QStringLiteral("E04-R6-M01");
+    std::vector<QVariant> eight = reread.rowValues(8);
+    eight[2] = QStringLiteral("E04-R5-M01");
+    QVERIFY(!action(fx.session, [&] { reread.setRows({{7, &seven}, {8, &eight}}); }));
+    QVERIFY(fileCell(fx.dbPath(), "sch", "\"242\"", reread.rowKey(7), "Field2").isNull());
+    // A row of the wrong length is refused.
+    seven.pop_back();
+    QVERIFY_THROWS_EXCEPTION(DbError, reread.setRows({{7, &seven}}));
 }
 
 QTEST_GUILESS_MAIN(TestTable)

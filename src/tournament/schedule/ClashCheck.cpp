@@ -56,6 +56,7 @@ Result check(const GridCells& cells, const Table& entryFees, bool playedShown) {
         return v;
     };
 
+    std::vector<std::pair<const MatchCodes::MatchCode*, int>> nextKnockouts;
     std::vector<std::pair<int, int>> here = slotPlayers(1);
     for (int r = 1; r <= rows; ++r) {
         std::vector<std::pair<int, int>> next = slotPlayers(r + 1);
@@ -88,7 +89,15 @@ Result check(const GridCells& cells, const Table& entryFees, bool playedShown) {
             }
         }
         // Knock-out matches: the next-round match in the next slot, and
-        // whether a side waits on an earlier result.
+        // whether a side waits on an earlier result. The next slot's
+        // knock-out codes are gathered once for every match of this one.
+        nextKnockouts.clear();
+        if (r < rows)
+            for (int c2 = 1; c2 <= courts; ++c2) {
+                const auto& other = cells.at(r + 1, c2);
+                if (other.code && other.code->kind == MatchCodes::MatchCode::Knockout)
+                    nextKnockouts.emplace_back(&*other.code, c2);
+            }
         for (int c = 1; c <= courts; ++c) {
             const auto& cell = cells.at(r, c);
             if (!cell.holdsMatch || !cell.code ||
@@ -97,13 +106,11 @@ Result check(const GridCells& cells, const Table& entryFees, bool playedShown) {
             const MatchCodes::MatchCode& code = *cell.code;
             const auto nextRound = KnockoutOrder::nextMatch(code);
             if (nextRound && r < rows) {
-                for (int c2 = 1; c2 <= courts; ++c2) {
-                    const auto& other = cells.at(r + 1, c2);
-                    if (other.code && KnockoutOrder::sameMatch(*other.code, *nextRound)) {
+                for (const auto& [other, c2] : nextKnockouts)
+                    if (KnockoutOrder::sameMatch(*other, *nextRound)) {
                         mark(r, c);
                         mark(r + 1, c2);
                     }
-                }
             }
             if (!isKnockout(entryFees, code.event) || !cell.players)
                 continue;

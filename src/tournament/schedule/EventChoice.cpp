@@ -19,9 +19,10 @@ QStringList fill(Table& sch, int eventCount, const std::array<bool, 61>& selecte
         if (selected[static_cast<size_t>(i)] && number != 0)
             entries << HighlightLists::eventText(number);
     }
-    // One write per record.
+    // One write per record, the records written together.
+    std::vector<std::vector<QVariant>> rows;
     for (int k = 0; k <= last && FirstRecord + k < sch.rowCount(); ++k) {
-        std::vector<QVariant> values = sch.rowValues(FirstRecord + k);
+        std::vector<QVariant>& values = rows.emplace_back(sch.rowValues(FirstRecord + k));
         auto at = [&](int field) -> QVariant& { return values[static_cast<size_t>(field)]; };
         if (k == 0) {
             at(SC::ChoiceText) = entries.first();
@@ -34,8 +35,11 @@ QStringList fill(Table& sch, int eventCount, const std::array<bool, 61>& selecte
             at(SC::ChoiceText) = 0;
             at(SC::ChoiceUsed) = 0;
         }
-        sch.setRow(FirstRecord + k, values);
     }
+    std::vector<std::pair<int, const std::vector<QVariant>*>> writes;
+    for (size_t k = 0; k < rows.size(); ++k)
+        writes.emplace_back(FirstRecord + static_cast<int>(k), &rows[k]);
+    sch.setRows(writes);
     return entries;
 }
 

@@ -5,6 +5,14 @@
 
 #include <algorithm>
 
+namespace {
+// A cell's text; a text cell's own, without a conversion.
+QString textOf(const QVariant& v) {
+    return v.typeId() == QMetaType::QString ? *static_cast<const QString*>(v.constData())
+                                            : v.toString();
+}
+} // namespace
+
 GridCells::GridCells(const Table& sch, int firstRecord, int rows, int courts)
     : rows_(std::max(rows, 0)), courts_(std::clamp(courts, 0, 100)),
       cells_(static_cast<size_t>(rows_ + 1) * static_cast<size_t>(courts_ + 1)) {
@@ -17,10 +25,10 @@ GridCells::GridCells(const Table& sch, int firstRecord, int rows, int courts)
             const QVariant& players = sch.value(record, Rows::schPlayersField(c));
             const QVariant& code = sch.value(record, Rows::schCourtField(c));
             if (!code.isNull())
-                cell.code = MatchCodes::parse(code.toString());
+                cell.code = MatchCodes::parse(textOf(code));
             if (players.isNull())
                 continue;
-            const QString text = players.toString();
+            const QString text = textOf(players);
             if (text.isEmpty())
                 continue;
             cell.holdsMatch = true;

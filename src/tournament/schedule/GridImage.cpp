@@ -69,8 +69,10 @@ void GridImage::label(const std::vector<QString>& labels) {
 }
 
 void GridImage::write(Table& table) {
+    std::vector<std::pair<int, const std::vector<QVariant>*>> changed;
     for (size_t r = 0; r < rows_.size(); ++r)
         if (changed_[r])
-            table.setRow(first_ + static_cast<int>(r), rows_[r]);
+            changed.emplace_back(first_ + static_cast<int>(r), &rows_[r]);
+    table.setRows(changed);
     changed_.assign(rows_.size(), false);
 }

@@ -1,6 +1,5 @@
 #include "tournament/schedule/HighlightLists.h"
 
-#include "platform/Cell.h"
 #include "platform/Table.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -125,10 +124,14 @@ PlayerCounts countPlayers(const Table& players, const std::array<bool, 61>& sele
         if (players.isEmpty(r, PD::PlayersSurnameName))
             continue;
         for (int slot = 1; slot <= Slots; ++slot) {
-            const QVariant& entered = players.value(r, Rows::enteredEventField(slot));
-            if (Cell::isEmpty(entered) || Cell::toInt(entered) == 0)
+            // The slot's event as the whole number kept beside the cell.
+            const int field = Rows::enteredEventField(slot);
+            if (players.isEmpty(r, field))
                 continue;
-            if (!isChosen(selected, Cell::toInt(entered)) ||
+            const int entered = players.toInt(r, field);
+            if (entered == 0)
+                continue;
+            if (!isChosen(selected, entered) ||
                 players.toInt(r, Rows::eventFinishedField(slot)) != 0)
                 continue;
             (players.toInt(r, PD::PlayersSex) == 0 ? c.men : c.women) += 1;

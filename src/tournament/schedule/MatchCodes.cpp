@@ -17,6 +17,16 @@ bool digitIn(QChar c, int low, int high) {
 }
 
 std::optional<int> wholeNumber(QStringView s) {
+    // Plain digits, as the codes write them, are read here; anything else as
+    // QString reads it.
+    if (!s.isEmpty() && s.size() <= 9) {
+        int n = 0;
+        qsizetype i = 0;
+        for (; i < s.size() && s.at(i) >= QLatin1Char('0') && s.at(i) <= QLatin1Char('9'); ++i)
+            n = n * 10 + (s.at(i).unicode() - '0');
+        if (i == s.size())
+            return n;
+    }
     bool ok = false;
     const int n = s.toInt(&ok);
     if (!ok || s.isEmpty() || !s.at(0).isDigit())
@@ -59,7 +69,8 @@ QString text(const MatchCode& code) {
 }
 
 std::optional<MatchCode> parse(const QString& cell) {
-    QString t = cell;
+    // Read in place: every cell of a grid comes here.
+    QStringView t(cell);
     bool played = false;
     if (t.size() == CodeLength + PlayedMark.size() && t.endsWith(PlayedMark)) {
         played = true;

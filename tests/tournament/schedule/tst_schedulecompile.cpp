@@ -84,6 +84,7 @@ private slots:
     void bandsBeforeTheRest();
     void generatedTournamentsKeepTheRules();
     void leftOverMatchesAreNamedOnce();
+    void theFileHoldsEveryCellOfTheCompiledSchedule();
 };
 
 void TestScheduleCompile::aPlainCompileWritesTheGrid() {
@@ -349,6 +350,51 @@ void TestScheduleCompile::leftOverMatchesAreNamedOnce() {
     for (int r = Placement::LastRow + 1; r < Rows::schManualRow(0); ++r)
         for (int f = 0; f <= 100; ++f)
             QVERIFY(fx.session.schedule().isEmpty(r, f));
+}
+
+void TestScheduleCompile::theFileHoldsEveryCellOfTheCompiledSchedule() {
+    TournamentFixture fx;
+    defineEvents(fx, {{1, "Plate", 0, 0}, {2, "Open", 0, 1}, {3, "Mixed", 0, 1}});
+    rrSheet(fx.session, 1, 1, 6, {{1, 2}});
+    rrSheet(fx.session, 1, 2, 4);
+    koDraw(fx.session, 2, 3, {{3, 1}});
+    koDraw(fx.session, 3, 4);
+    const auto list = std::vector<std::array<int, 8>>{
+        listRow(fx.session, 1, false), listRow(fx.session, 2, true), listRow(fx.session, 3, true)};
+    Table& sch = fx.session.schedule();
+    // A first compile on six courts, then one on three with other gaps over
+    // it: the second empties what the first placed where it places nothing,
+    // grows the grid and sets up the manual grid again.
+    auto wide = settingsFor(fx, list, 6, 40);
+    compiled(fx.session, wide);
+    auto narrow = settingsFor(fx, list, 3, 40);
+    narrow.gapRr = 2;
+    narrow.gapKo = 1;
+    const auto out = compiled(fx.session, narrow);
+    QVERIFY(out.placed > 0);
+    std::vector<std::vector<QVariant>> inMemory;
+    for (int r = 0; r < sch.rowCount(); ++r)
+        inMemory.push_back(sch.rowValues(r));
+    // Each placed match is in its cell, every other court cell of the grid
+    // is empty.
+    std::set<std::pair<int, int>> placed;
+    for (const GridCell& c : storedGrid(sch))
+        placed.insert({c.row, c.court});
+    QCOMPARE(int(placed.size()), out.placed);
+    for (int r = 1; r <= sch.toInt(1, SC::GridRows); ++r)
+        for (int c = 1; c <= 100; ++c)
+            QCOMPARE(sch.isEmpty(r, Rows::schCourtField(c)), !placed.count({r, c}));
+    // The file holds every cell the copy holds, value and type alike.
+    fx.reopen();
+    const Table& reread = fx.session.schedule();
+    QCOMPARE(reread.rowCount(), int(inMemory.size()));
+    for (int r = 0; r < reread.rowCount(); ++r)
+        for (int f = 0; f < reread.columnCount(); ++f) {
+            const QVariant& held = inMemory[size_t(r)][size_t(f)];
+            QCOMPARE(reread.value(r, f).isNull(), held.isNull());
+            QCOMPARE(reread.value(r, f).typeId(), held.typeId());
+            QCOMPARE(reread.value(r, f), held);
+        }
 }
 
 QTEST_GUILESS_MAIN(TestScheduleCompile)
