@@ -351,6 +351,18 @@ bool bindAsQtSql(sqlite3_stmt* st, int index, const QVariant& v) {
         return false;
     }
 }
+
+// Runs a bound write once and makes the statement ready for the next one;
+// returns how many rows it changed, throws DbError when it failed.
+int runWrite(sqlite3* db, sqlite3_stmt* st) {
+    const int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    if (rc != SQLITE_DONE)
+        throw DbError(QStringLiteral("The database could not be written: %1")
+                          .arg(QString::fromUtf8(sqlite3_errmsg(db))));
+    return sqlite3_changes(db);
+}
 } // namespace
 
 void Table::set(int row, int field, const QVariant& v) {
@@ -369,12 +381,7 @@ void Table::set(int row, int field, const QVariant& v) {
     sqlite3_stmt* st = rawUpdate(field);
     if (bindAsQtSql(st, 1, stored) &&
         sqlite3_bind_int64(st, 2, keys_[static_cast<size_t>(row)]) == SQLITE_OK) {
-        const int rc = sqlite3_step(st);
-        sqlite3_reset(st);
-        if (rc != SQLITE_DONE)
-            throw DbError(QStringLiteral("The database could not be written: %1")
-                              .arg(QString::fromUtf8(sqlite3_errmsg(db_.handle()))));
-        if (sqlite3_changes(db_.handle()) != 1)
+        if (runWrite(db_.handle(), st) != 1)
             throw missing();
     } else {
         sqlite3_reset(st);
@@ -563,13 +570,7 @@ void Table::setInRows(const std::vector<int>& rows,
         cellByCell();
         return;
     }
-    const int rc = sqlite3_step(st);
-    sqlite3_reset(st);
-    sqlite3_clear_bindings(st);
-    if (rc != SQLITE_DONE)
-        throw DbError(QStringLiteral("The database could not be written: %1")
-                          .arg(QString::fromUtf8(sqlite3_errmsg(db_.handle()))));
-    if (sqlite3_changes(db_.handle()) != static_cast<int>(changing.size()))
+    if (runWrite(db_.handle(), st) != static_cast<int>(changing.size()))
         throw DbError(QStringLiteral("The table %1 in the database file no longer holds what the "
                                      "program read.")
                           .arg(name_));
@@ -680,13 +681,7 @@ void Table::setRows(const std::vector<std::pair<int, const std::vector<QVariant>
             setRow(row, *values);
             continue;
         }
-        const int rc = sqlite3_step(st);
-        sqlite3_reset(st);
-        sqlite3_clear_bindings(st);
-        if (rc != SQLITE_DONE)
-            throw DbError(QStringLiteral("The database could not be written: %1")
-                              .arg(QString::fromUtf8(sqlite3_errmsg(db_.handle()))));
-        if (sqlite3_changes(db_.handle()) != 1)
+        if (runWrite(db_.handle(), st) != 1)
             throw DbError(
                 QStringLiteral("Row %1 of the table %2 is no longer in the database file.")
                     .arg(row)
