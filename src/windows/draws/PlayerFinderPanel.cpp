@@ -1,5 +1,7 @@
 #include "windows/draws/PlayerFinderPanel.h"
 
+#include "windows/draws/PlayerFinderModel.h"
+
 #include "shell/App.h"
 #include "tournament/players/Namesakes.h"
 #include "tournament/players/PlayerFinderRules.h"
@@ -12,14 +14,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QStandardItemModel>
 #include <QTableView>
 
 using namespace FormLayout;
-
-namespace {
-enum Column { Surname = 0, Given = 1, Time = 2, Number = 3 };
-}
 
 PlayerFinderPanel::PlayerFinderPanel(App& app, QWidget* parent) : QFrame(parent), app_(app) {
     setFrameShape(QFrame::Box);
@@ -33,9 +30,7 @@ PlayerFinderPanel::PlayerFinderPanel(App& app, QWidget* parent) : QFrame(parent)
 
     finder = combo(this, 120, 330, 2835);
     place(finder, 120, 330, 2835, 345);
-    rows_ = new QStandardItemModel(0, 4, this);
-    rows_->setHorizontalHeaderLabels({QStringLiteral("Surname"), QStringLiteral("Given Name"),
-                                      QStringLiteral("Time Hrs Min"), QStringLiteral("No.")});
+    rows_ = new PlayerFinderModel(this);
     auto* view = new QTableView(finder);
     view->verticalHeader()->hide();
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -74,7 +69,7 @@ int PlayerFinderPanel::count() const {
 QStringList PlayerFinderPanel::row(int index) const {
     QStringList out;
     for (int c = 0; c < 4; ++c)
-        out << rows_->item(index, c)->text();
+        out << rows_->text(index, c);
     return out;
 }
 
@@ -89,17 +84,11 @@ void PlayerFinderPanel::refill() {
         // Without players the list keeps what it holds.
         if (players.rowCount() == 0)
             return;
-        listed_ = PlayerFinderRules::listedPlayers(players, app_.session.entryFees(), categories(),
-                                                   app_.clock.time());
         {
             const QSignalBlocker quiet(finder);
-            rows_->removeRows(0, rows_->rowCount());
-            for (const PlayerFinderRules::Row& r : listed_) {
-                auto* number = new QStandardItem(QString::number(r.number));
-                number->setData(r.number, Qt::UserRole);
-                rows_->appendRow({new QStandardItem(r.surname),
-                                  new QStandardItem(Namesakes::withMark(r.given, r.mark)),
-                                  new QStandardItem(PlayerFinderRules::timeText(r)), number});
+            rows_->setRows(PlayerFinderRules::listedPlayers(players, app_.session.entryFees(),
+                                                            categories(), app_.clock.time()));
+            for (const PlayerFinderRules::Row& r : rows_->rows()) {
                 if (r.unreadableTime.isEmpty())
                     continue;
                 const QString told =
@@ -123,7 +112,7 @@ void PlayerFinderPanel::refill() {
         // The player chosen before, found by number; else the same place.
         int row = -1;
         for (int i = 0; i < count() && row < 0; ++i)
-            if (rows_->item(i, Number)->data(Qt::UserRole).toInt() == chosenNumber_)
+            if (rows_->at(i).number == chosenNumber_)
                 row = i;
         if (row < 0)
             row = std::min(chosenRow_, count() - 1);
@@ -142,7 +131,7 @@ void PlayerFinderPanel::choose(int row) {
     const QSignalBlocker quiet(finder);
     finder->setCurrentIndex(row);
     chosenRow_ = row;
-    chosenNumber_ = rows_->item(row, Number)->data(Qt::UserRole).toInt();
+    chosenNumber_ = rows_->at(row).number;
 }
 
 void PlayerFinderPanel::onPlayerChosen(int row) {
@@ -171,7 +160,7 @@ void PlayerFinderPanel::showChosenPlayer() {
             players, playerRow, app_.session.entryFees(), app_.session.events(), categories());
         eventsCaption->setText(PlayerFinderRules::eventsCaption(places));
         sheetsCaption->setText(PlayerFinderRules::sheetsCaption(places));
-        const PlayerFinderRules::Row& r = listed_.at(static_cast<size_t>(row));
+        const PlayerFinderRules::Row& r = rows_->at(row);
         finder->setBoxText(Namesakes::withMark(r.given + QStringLiteral("  ") + r.surname, r.mark));
     });
 }

@@ -13,7 +13,7 @@ class App;
 class DropCombo;
 class QLabel;
 class QPushButton;
-class QStandardItemModel;
+class PlayerFinderModel;
 
 // The player finder: the players who are checked in, free and still in an
 // event the window's filters show, each with the time since the last match
@@ -61,9 +61,8 @@ private:
     void choose(int row);
 
     App& app_;
-    QStandardItemModel* rows_ = nullptr;
     // The rows as the rules gave them, in list order.
-    std::vector<PlayerFinderRules::Row> listed_;
+    PlayerFinderModel* rows_ = nullptr;
     int chosenNumber_ = 0;
     int chosenRow_ = 0;
     // The unreadable match times told already ("number:text").

@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QTableView>
 #include <QtTest>
 
 using namespace TestSupport;
@@ -495,7 +496,23 @@ void TestDrawsWindow::finderListsByTimeSinceLastMatch() {
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w));
     w->chooserPanel->chooser->setFocus();
-    choose(f->finder, 1);
+    // The drop-down shows the four columns under their headings; the user
+    // clicks the second row in it.
+    f->finder->showPopup();
+    auto* view = qobject_cast<QTableView*>(f->finder->view());
+    QVERIFY(view);
+    QTRY_VERIFY(view->isVisible());
+    const QStringList headings = {"Surname", "Given Name", "Time Hrs Min", "No."};
+    for (int c = 0; c < 4; ++c) {
+        QCOMPARE(view->model()->headerData(c, Qt::Horizontal).toString(), headings[c]);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(view->model()->index(i, c).data().toString(), expected[i][c]);
+    }
+    const QPoint second = view->visualRect(view->model()->index(1, 1)).center();
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, second);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, second);
+    QTRY_VERIFY(!view->isVisible());
+    QCOMPARE(f->finder->currentIndex(), 1);
     QCOMPARE(f->chosenNumber(), n[1]);
     QCOMPARE(f->eventsCaption->text(), QStringLiteral("Events----6"));
     QCOMPARE(f->sheetsCaption->text(), QStringLiteral("Sheet ----1"));
