@@ -1,0 +1,36 @@
+#include "shell/BackgroundOpen.h"
+
+#include "tournament/store/Session.h"
+
+#include <QSqlDriver>
+#include <QThread>
+
+BackgroundOpen::BackgroundOpen(Session& session)
+    : session_(session), takeOver_(std::move(session.takeOverFrom)) {
+    session_.takeOverFrom = nullptr;
+    QThread* home = QThread::currentThread();
+    opened_ = std::async(std::launch::async, [this, home] {
+        try {
+            session_.open();
+        } catch (...) {
+            return false;
+        }
+        // The connection's driver is an object of the thread that made it:
+        // it goes to the thread that uses it from now on.
+        if (QSqlDriver* driver = session_.db.connection().driver())
+            driver->moveToThread(home);
+        return true;
+    });
+}
+
+BackgroundOpen::~BackgroundOpen() {
+    finish();
+}
+
+bool BackgroundOpen::finish() {
+    if (!opened_.valid())
+        return false;
+    const bool open = opened_.get();
+    session_.takeOverFrom = std::move(takeOver_);
+    return open;
+}
