@@ -5,6 +5,10 @@
 #include <QSqlDriver>
 #include <QThread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 BackgroundOpen::BackgroundOpen(Session& session)
     : session_(session), takeOver_(std::move(session.takeOverFrom)) {
     session_.takeOverFrom = nullptr;
@@ -31,6 +35,11 @@ bool BackgroundOpen::finish() {
     if (!opened_.valid())
         return false;
     const bool open = opened_.get();
+#ifdef __GLIBC__
+    // What the thread freed stays with it, of no use to the caller's thread:
+    // it goes back to the system rather than weigh on the first frame.
+    malloc_trim(0);
+#endif
     session_.takeOverFrom = std::move(takeOver_);
     return open;
 }
