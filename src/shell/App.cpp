@@ -1,5 +1,6 @@
 #include "shell/App.h"
 
+#include "shell/BackgroundOpen.h"
 #include "shell/StartupOpen.h"
 #include "shell/Windows.h"
 #include "ui/ErrorGuard.h"

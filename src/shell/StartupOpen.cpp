@@ -2,6 +2,7 @@
 
 #include "platform/FileProblems.h"
 #include "shell/App.h"
+#include "shell/BackgroundOpen.h"
 #include "tournament/courts/LayoutStore.h"
 #include "tournament/store/Schema.h"
 
@@ -49,13 +50,34 @@ bool showRefusal(App& app, const std::exception& error, const QString& more) {
     return true;
 }
 
+namespace {
+
+void useDefaultFile(App& app) {
+    Session& s = app.session;
+    s.dbFile = app.defaultDbFile();
+    s.baseName = QStringLiteral("Corv");
+    s.scheduleTable = QStringLiteral("sch");
+    s.layoutDir = app.programFolder();
+}
+
+} // namespace
+
+void beginStartupOpen(App& app) {
+    if (app.startupOpening || app.session.isOpen())
+        return;
+    useDefaultFile(app);
+    if (QFile::exists(app.session.dbFile))
+        app.startupOpening = std::make_unique<BackgroundOpen>(app.session);
+}
+
 bool startupOpen(App& app) {
     Session& s = app.session;
+    if (std::unique_ptr<BackgroundOpen> begun = std::move(app.startupOpening)) {
+        if (begun->finish())
+            return true;
+    }
     try {
-        s.dbFile = app.defaultDbFile();
-        s.baseName = QStringLiteral("Corv");
-        s.scheduleTable = QStringLiteral("sch");
-        s.layoutDir = app.programFolder();
+        useDefaultFile(app);
         if (!QFile::exists(s.dbFile)) {
             try {
                 Schema::create(s.dbFile, app.clock.today());

@@ -291,6 +291,14 @@ void Session::openFile(bool check) {
         };
         try {
             db.open(dbFile);
+            // Each page is read once, copied into the tables: a few pages
+            // of cache do, and spare the start-up a copy of the file in
+            // memory. The usual cache is back once the tables are read.
+            sqlite3_stmt* cacheSize = db.statement(QStringLiteral("PRAGMA cache_size"));
+            const int usualCache =
+                sqlite3_step(cacheSize) == SQLITE_ROW ? sqlite3_column_int(cacheSize, 0) : -2000;
+            sqlite3_reset(cacheSize);
+            db.exec(QStringLiteral("PRAGMA cache_size = 16"));
             if (check)
                 checkLayout(db, dbFile);
             players_->setOrderWithoutLoading(Schema::playerNameOrder());
@@ -299,6 +307,7 @@ void Session::openFile(bool check) {
             entryFees_->load();
             events_->loadOnFirstUse();
             schedule_->loadOnFirstUse();
+            db.exec(QStringLiteral("PRAGMA cache_size = %1").arg(usualCache));
         } catch (...) {
             // A damaged file is told as damaged, whatever else failed on it.
             refuseIfDamaged();

@@ -1,0 +1,45 @@
+#include "shell/BackgroundOpen.h"
+
+#include "tournament/store/Session.h"
+
+#include <QSqlDriver>
+#include <QThread>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+BackgroundOpen::BackgroundOpen(Session& session)
+    : session_(session), takeOver_(std::move(session.takeOverFrom)) {
+    session_.takeOverFrom = nullptr;
+    QThread* home = QThread::currentThread();
+    opened_ = std::async(std::launch::async, [this, home] {
+        try {
+            session_.open();
+        } catch (...) {
+            return false;
+        }
+        // The connection's driver is an object of the thread that made it:
+        // it goes to the thread that uses it from now on.
+        if (QSqlDriver* driver = session_.db.connection().driver())
+            driver->moveToThread(home);
+        return true;
+    });
+}
+
+BackgroundOpen::~BackgroundOpen() {
+    finish();
+}
+
+bool BackgroundOpen::finish() {
+    if (!opened_.valid())
+        return false;
+    const bool open = opened_.get();
+#ifdef __GLIBC__
+    // What the thread freed stays with it, of no use to the caller's thread:
+    // it goes back to the system rather than weigh on the first frame.
+    malloc_trim(0);
+#endif
+    session_.takeOverFrom = std::move(takeOver_);
+    return open;
+}
