@@ -151,25 +151,6 @@ std::map<int, int> save(Session& session, const std::array<const PaneTree*, Tabs
     return given;
 }
 
-std::optional<FileBytes> readFiles(const Session& session) {
-    FileBytes bytes;
-    for (int t = 0; t < Tabs; ++t) {
-        const QString path = LayoutFile::path(session.layoutDir, t, session.baseName);
-        if (QFileInfo::exists(pendingPathOf(path)))
-            return std::nullopt;
-        QFile f(path);
-        if (!f.exists())
-            continue;
-        // A layout is a few kilobytes; a larger file is told by the read.
-        if (!f.open(QIODevice::ReadOnly) || f.size() > 1 << 20)
-            return std::nullopt;
-        bytes[static_cast<size_t>(t)] = f.readAll();
-        if (f.error() != QFileDevice::NoError)
-            return std::nullopt;
-    }
-    return bytes;
-}
-
 void createFiles(const QString& folder, const QString& baseName) {
     for (int t = 0; t < Tabs; ++t)
         LayoutFile::write(LayoutFile::path(folder, t, baseName), PaneTree::initial());

@@ -3,11 +3,9 @@
 #include "tournament/courts/LayoutRows.h"
 #include "tournament/courts/PaneTree.h"
 
-#include <QByteArray>
 #include <QString>
 #include <array>
 #include <map>
-#include <optional>
 #include <vector>
 
 class Session;
@@ -71,15 +69,6 @@ std::map<int, int> save(Session& session, const std::array<const PaneTree*, Tabs
                         const std::array<bool, Tabs>& refused,
                         const std::vector<LayoutRows::Box>& boxes,
                         const std::vector<int>& released);
-
-// What the open tournament's five layout files hold, byte for byte (unset
-// for a missing file), taken before the layout is read: while the files
-// hold the same and the rows stay the same, a new read gives the same
-// layout, whoever wrote the files meanwhile. Unset when that cannot be
-// told: a file is there but cannot be read whole, or a save left a file
-// beside its place (the read puts it in place or drops it).
-using FileBytes = std::array<std::optional<QByteArray>, Tabs>;
-std::optional<FileBytes> readFiles(const Session& session);
 
 // Writes the five files of a new tournament: four panes on each tab.
 void createFiles(const QString& folder, const QString& baseName);

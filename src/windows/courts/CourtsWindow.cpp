@@ -171,7 +171,6 @@ bool CourtsWindow::load() {
 void CourtsWindow::loadLayout() {
     const QString routine = QStringLiteral("Courts load_split Routine.");
     LayoutStore::Layout layout;
-    const std::optional<LayoutStore::FileBytes> files = LayoutStore::readFiles(app_.session);
     const bool read = app_.guard(routine, [&] { layout = LayoutStore::read(app_.session); });
     if (!read) {
         // Nothing could be read (the failure has been told): plain tabs,
@@ -245,22 +244,10 @@ void CourtsWindow::loadLayout() {
             tab->buildOnDemand();
     }
     builtLayout_.reset();
-    builtFiles_.reset();
     if (read) {
         builtRows_ = rowsOf(layout);
         builtLayout_ = std::move(layout);
-        builtFiles_ = files;
-        builtAllRows_ = allLayoutRows();
     }
-}
-
-std::vector<LayoutRows::PaneRow> CourtsWindow::allLayoutRows() const {
-    const Table& ef = app_.session.entryFees();
-    std::vector<LayoutRows::PaneRow> rows;
-    rows.reserve(static_cast<size_t>(ef.rowCount()));
-    for (int r = 0; r < ef.rowCount(); ++r)
-        rows.push_back(LayoutRows::read(ef, r));
-    return rows;
 }
 
 std::vector<LayoutRows::PaneRow> CourtsWindow::rowsOf(const LayoutStore::Layout& layout) const {
@@ -275,21 +262,11 @@ bool CourtsWindow::reusable() {
     refreshOnly_ = false;
     if (editing_ || dialog || !builtLayout_)
         return false;
-    // Neither the files nor the rows changed since the build: a read would
-    // give the same layout.
-    const std::optional<LayoutStore::FileBytes> files = LayoutStore::readFiles(app_.session);
-    if (files && files == builtFiles_ && allLayoutRows() == builtAllRows_)
-        return refreshOnly_ = true;
     try {
         const LayoutStore::Layout now = LayoutStore::read(app_.session);
         refreshOnly_ = now == *builtLayout_ && rowsOf(now) == builtRows_;
     } catch (const std::exception&) {
         // Built anew, the window tells what cannot be read.
-    }
-    if (refreshOnly_) {
-        // Read again and found the same: the next check starts from here.
-        builtFiles_ = files;
-        builtAllRows_ = allLayoutRows();
     }
     return refreshOnly_;
 }

@@ -167,12 +167,6 @@ private:
     // Set by reusable(): the boxes stand as built, only their statuses are
     // brought up to date by the next load.
     bool refreshOnly_ = false;
-    // The layout files as they were before the layout was last read, and
-    // every row as it was once the boxes were made: while both stand, so
-    // does the layout. Unset when the files could not tell.
-    std::optional<LayoutStore::FileBytes> builtFiles_;
-    std::vector<LayoutRows::PaneRow> builtAllRows_;
-    std::vector<LayoutRows::PaneRow> allLayoutRows() const;
     std::vector<LayoutRows::PaneRow> rowsOf(const LayoutStore::Layout& layout) const;
     void refreshBoxes();
 };

@@ -99,7 +99,6 @@ private slots:
     void fileOfFewerPanesThanBoxesGetsPanesAdded();
     void layoutOfAnEarlierBuildStillOpens();
     void newTournamentFilesHaveFourPanesATab();
-    void filesAsTheyAreOnDisk();
 
 private:
     Session& session() { return fx_->session; }
@@ -336,46 +335,6 @@ void TestLayoutStore::newTournamentFilesHaveFourPanesATab() {
     LayoutStore::createFiles(dir.path(), QStringLiteral("Spring"));
     for (int t = 0; t < 5; ++t)
         QVERIFY(LayoutFile::read(LayoutFile::path(dir.path(), t, "Spring")) == PaneTree::initial());
-}
-
-// The files' bytes tell a change whoever made it, even one that keeps the
-// size and the time of the last write; a missing file is unset, and a file
-// left beside its place or one that cannot be read leave nothing to tell by.
-void TestLayoutStore::filesAsTheyAreOnDisk() {
-    const std::optional<LayoutStore::FileBytes> before = LayoutStore::readFiles(session());
-    QVERIFY(before);
-    for (int t = 0; t < 5; ++t) {
-        QFile f(fileOf(session(), t));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE((*before)[size_t(t)], std::optional<QByteArray>(f.readAll()));
-    }
-    // Tab 0's panes resized by hand, to the same length, its time put back.
-    const QString first = fileOf(session(), 0);
-    const QDateTime written = QFileInfo(first).lastModified();
-    QByteArray edited = *(*before)[0];
-    const qsizetype at = edited.indexOf("across ");
-    QVERIFY(at >= 0);
-    edited[at + 7] = edited[at + 7] == '1' ? '2' : '1';
-    QVERIFY(putFile(first, edited));
-    {
-        QFile f(first);
-        QVERIFY(f.open(QIODevice::ReadWrite));
-        QVERIFY(f.setFileTime(written, QFileDevice::FileModificationTime));
-    }
-    const std::optional<LayoutStore::FileBytes> after = LayoutStore::readFiles(session());
-    QVERIFY(after);
-    QCOMPARE((*after)[0]->size(), (*before)[0]->size());
-    QVERIFY((*after)[0] != (*before)[0]);
-    QCOMPARE((*after)[1], (*before)[1]);
-
-    QVERIFY(QFile::remove(fileOf(session(), 3)));
-    QVERIFY(LayoutStore::readFiles(session()));
-    QVERIFY(!(*LayoutStore::readFiles(session()))[3]);
-    QVERIFY(QDir().mkpath(fileOf(session(), 3)));
-    QVERIFY(!LayoutStore::readFiles(session()));
-    QVERIFY(QDir().rmdir(fileOf(session(), 3)));
-    QVERIFY(putFile(fileOf(session(), 2) + QStringLiteral(".new"), *(*before)[2]));
-    QVERIFY(!LayoutStore::readFiles(session()));
 }
 
 int main(int argc, char* argv[]) {
