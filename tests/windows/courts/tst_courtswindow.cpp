@@ -139,6 +139,9 @@ private:
     FillBoxPanel* courtNumberEntry(CourtsWindow* w);
     void bringForward(int tab);
     void leaveEditing(CourtsWindow* w);
+    // The player window loaded, with two players, and the courts window
+    // shown by its bar; null when either is not.
+    CourtsWindow* showByTheBar(PlayerWindow*& player);
     CourtsWindow* current() { return courtsWindow(*fx_->app); }
     Table& ef() { return fx_->app->session.entryFees(); }
 
@@ -164,6 +167,16 @@ CourtsWindow* TestCourtsWindow::show() {
     if (w)
         w->resize(1600, 900);
     return w;
+}
+
+CourtsWindow* TestCourtsWindow::showByTheBar(PlayerWindow*& player) {
+    addPlayers(*fx_->app, {{"Ames", "Al"}, {"Bell", "Bo"}});
+    player = loadWindows(*fx_);
+    if (!player)
+        return nullptr;
+    QTest::mouseClick(player->navBar->button(WinId::Courts), Qt::LeftButton);
+    CourtsWindow* w = current();
+    return w && w->isVisible() ? w : nullptr;
 }
 
 CourtsWindow* TestCourtsWindow::enterEditing() {
@@ -545,12 +558,9 @@ void TestCourtsWindow::barButtonWritesTheOnCourtLines() {
 // layout stands, and shows what changed on the courts meanwhile; a layout
 // changed meanwhile builds it anew.
 void TestCourtsWindow::comingBackKeepsTheBoardWhileTheLayoutStands() {
-    addPlayers(*fx_->app, {{"Ames", "Al"}, {"Bell", "Bo"}});
-    PlayerWindow* p = loadWindows(*fx_);
-    QVERIFY(p);
-    QTest::mouseClick(p->navBar->button(WinId::Courts), Qt::LeftButton);
-    QPointer<CourtsWindow> w = current();
-    QVERIFY(w && w->isVisible());
+    PlayerWindow* p = nullptr;
+    QPointer<CourtsWindow> w = showByTheBar(p);
+    QVERIFY(w);
     QPointer<CourtBox> seven = boxOfCourt(w, 7);
     QVERIFY(seven);
     QCOMPARE(seven->onCourtLabel->text(), QStringLiteral("No Event (ON)"));
@@ -642,12 +652,9 @@ void TestCourtsWindow::comingBackShowsNewLabelColours() {
 // sight, to the same length and with its time put back: the window is built
 // anew from it.
 void TestCourtsWindow::comingBackAfterAnotherProgramRewroteAFile() {
-    addPlayers(*fx_->app, {{"Ames", "Al"}});
-    PlayerWindow* p = loadWindows(*fx_);
-    QVERIFY(p);
-    QTest::mouseClick(p->navBar->button(WinId::Courts), Qt::LeftButton);
-    QPointer<CourtsWindow> w = current();
-    QVERIFY(w && w->isVisible());
+    PlayerWindow* p = nullptr;
+    QPointer<CourtsWindow> w = showByTheBar(p);
+    QVERIFY(w);
     const PaneTree before = w->courtTabs[1]->tree;
     QTest::mouseClick(w->navBar->button(WinId::Player), Qt::LeftButton);
     // Once back unchanged, kept.
@@ -736,12 +743,9 @@ void TestCourtsWindow::tabBroughtForwardLaterLooksAsOneMadeAtOnce() {
 // forward yet: what was called to that tab's courts meanwhile, and the
 // minutes since, show when it is.
 void TestCourtsWindow::tabNotShownYetShowsWhatHappenedOnItsCourts() {
-    addPlayers(*fx_->app, {{"Ames", "Al"}, {"Bell", "Bo"}});
-    PlayerWindow* p = loadWindows(*fx_);
-    QVERIFY(p);
-    QTest::mouseClick(p->navBar->button(WinId::Courts), Qt::LeftButton);
-    QPointer<CourtsWindow> w = current();
-    QVERIFY(w && w->isVisible());
+    PlayerWindow* p = nullptr;
+    QPointer<CourtsWindow> w = showByTheBar(p);
+    QVERIFY(w);
     QVERIFY(w->courtTabs[1]->waiting());
     QTest::mouseClick(w->navBar->button(WinId::Player), Qt::LeftButton);
     putOnCourt(*fx_->app, 12, {.event = 3, .side1 = "Ames", .minutes = 7});
