@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 namespace LayoutStore {
@@ -31,14 +32,14 @@ bool replaceFile(const QString& from, const QString& to) {
 // place, so that the tab shows the layout that was saved. Inside an action
 // not yet committed the rows read may still be undone: the file is then only
 // read, and left for the action's commit to put in place.
-std::optional<PaneTree> finishCutShortSave(const QString& path, const QString& rowsKey,
-                                           bool committed) {
+std::optional<PaneTree>
+finishCutShortSave(const QString& path, const std::function<QString()>& rowsKey, bool committed) {
     const QString pending = pendingPathOf(path);
     if (!QFileInfo::exists(pending))
         return std::nullopt;
     try {
         LayoutFile::Contents c = LayoutFile::readContents(pending);
-        if (!c.rowsKey.isEmpty() && c.rowsKey == rowsKey) {
+        if (!c.rowsKey.isEmpty() && c.rowsKey == rowsKey()) {
             if (committed && replaceFile(pending, path))
                 return std::nullopt;
             return std::move(c.tree);
@@ -68,7 +69,7 @@ Layout read(const Session& session) {
         const QString path = LayoutFile::path(session.layoutDir, t, session.baseName);
         const PaneTree plain = PaneTree::grid(std::max(4, boxesOfTab[static_cast<size_t>(t)]));
         if (std::optional<PaneTree> saved = finishCutShortSave(
-                path, LayoutRows::key(ef, t), session.db.transactionDepth() == 0)) {
+                path, [&] { return LayoutRows::key(ef, t); }, session.db.transactionDepth() == 0)) {
             tab.tree = std::move(*saved);
             continue;
         }

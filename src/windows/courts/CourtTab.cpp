@@ -16,17 +16,54 @@ CourtTab::CourtTab(int tab, QWidget* parent) : QWidget(parent), tab_(tab) {
     tree = PaneTree::initial();
 }
 
+void CourtTab::deferBuild(std::function<void()> build) {
+    deferred_ = std::move(build);
+}
+
+void CourtTab::buildOnDemand() const {
+    if (!deferred_)
+        return;
+    // Taken first: the making may ask for the tab's boxes itself.
+    const std::function<void()> build = std::move(deferred_);
+    deferred_ = nullptr;
+    build();
+}
+
+void CourtTab::setVisible(bool visible) {
+    // Made while still hidden, the panes and boxes show with the tab.
+    if (visible)
+        buildOnDemand();
+    QWidget::setVisible(visible);
+}
+
+const std::map<int, CourtBox*>& CourtTab::boxes() const {
+    buildOnDemand();
+    return boxes_;
+}
+
 CourtBox* CourtTab::box(int index) const {
+    buildOnDemand();
+    return builtBox(index);
+}
+
+CourtBox* CourtTab::builtBox(int index) const {
     const auto it = boxes_.find(index);
     return it == boxes_.end() ? nullptr : it->second;
 }
 
+const std::vector<QSplitter*>& CourtTab::splitters() const {
+    buildOnDemand();
+    return splitters_;
+}
+
 PaneSlot* CourtTab::pane(const QString& name) const {
+    buildOnDemand();
     const auto it = panes_.find(name);
     return it == panes_.end() ? nullptr : it->second;
 }
 
 void CourtTab::rebuild() {
+    buildOnDemand();
     // The boxes wait on the tab while their panes are made again.
     for (auto& [index, b] : boxes_) {
         b->hide();
@@ -44,7 +81,7 @@ void CourtTab::rebuild() {
     root_ = build(tree.root(), {});
     layout()->addWidget(root_);
     for (const PaneNode* p : tree.panes()) {
-        if (CourtBox* b = box(p->box)) {
+        if (CourtBox* b = builtBox(p->box)) {
             PaneSlot* slot = pane(p->name);
             slot->layout()->addWidget(b);
             b->show();
@@ -90,6 +127,7 @@ void CourtTab::dressSplitter(QSplitter* s) const {
 }
 
 bool CourtTab::attach(CourtBox* b, const QString& target) {
+    buildOnDemand();
     PaneSlot* slot = pane(target);
     if (!slot)
         return false;
@@ -108,7 +146,8 @@ bool CourtTab::attach(CourtBox* b, const QString& target) {
 }
 
 CourtBox* CourtTab::detach(int index) {
-    CourtBox* b = box(index);
+    buildOnDemand();
+    CourtBox* b = builtBox(index);
     if (!b)
         return nullptr;
     tree.takeBox(index);

@@ -3,6 +3,7 @@
 #include "tournament/courts/PaneTree.h"
 
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -15,6 +16,11 @@ class QSplitter;
 // a drag of a bar writes the new sizes into it, and after every change of
 // its shape the tab is built again from it, each box going back into the
 // pane that holds it.
+//
+// A tab out of sight may have its panes and boxes made later: the window
+// hands over how to make them (deferBuild), and they are made before the
+// tab first shows, or as soon as anything asks for its panes, bars or
+// boxes.
 class CourtTab : public QWidget {
     Q_OBJECT
 public:
@@ -30,9 +36,18 @@ public:
     // Builds the splitters and panes from the tree, each box in its pane.
     void rebuild();
 
+    // Keeps the making of the tab's panes and boxes until they are first
+    // needed; buildOnDemand() makes them then, once.
+    void deferBuild(std::function<void()> build);
+    void buildOnDemand() const;
+    bool waiting() const { return static_cast<bool>(deferred_); }
+    void setVisible(bool visible) override;
+
     // The boxes the tab's panes hold, by index.
-    const std::map<int, CourtBox*>& boxes() const { return boxes_; }
+    const std::map<int, CourtBox*>& boxes() const;
     CourtBox* box(int index) const;
+    // The box when it has been made already; never makes the tab's boxes.
+    CourtBox* builtBox(int index) const;
     // Puts the box into the named pane (the tab takes it over); false when
     // the tab has no such pane.
     bool attach(CourtBox* box, const QString& pane);
@@ -47,7 +62,7 @@ public:
     int barWidth() const { return barWidth_; }
     void setEditing(bool editing);
     bool barsFree() const { return editing_; }
-    const std::vector<QSplitter*>& splitters() const { return splitters_; }
+    const std::vector<QSplitter*>& splitters() const;
 
 signals:
     void panePressed(CourtTab* tab, const QString& pane, Qt::MouseButton button, QPoint at);
@@ -58,6 +73,8 @@ private:
     void dressSplitter(QSplitter* s) const;
 
     int tab_;
+    // How to make the tab's panes and boxes, while they wait to be made.
+    mutable std::function<void()> deferred_;
     QWidget* root_ = nullptr;
     std::vector<QSplitter*> splitters_;
     std::map<QString, PaneSlot*> panes_;

@@ -34,12 +34,14 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 
 using namespace FormLayout;
 
 namespace {
 const QString kLoadRoutine = QStringLiteral("Courts Form Load Routine.");
+const QString kBoxRoutine = QStringLiteral("Courts temp_panel_do Routine.");
 constexpr int kOwnButton = static_cast<int>(WinId::Courts);
 constexpr int kRefreshMs = 30000;
 constexpr qint64 kViewingButtonColour = 0xFDFEF1;
@@ -179,11 +181,25 @@ void CourtsWindow::loadLayout() {
             t.refusal = QStringLiteral("The courts layout could not be read.");
         }
     }
+    // The tabs out of sight are made when they first show (or are asked
+    // for), unless a box is named twice or without an index: the board is
+    // then made whole at once, each complaint told now.
+    std::set<int> indices;
+    const bool eachBoxOnce =
+        std::all_of(layout.boxes.begin(), layout.boxes.end(), [&](const LayoutStore::Placement& p) {
+            if (p.tab < 0)
+                return true;
+            const LayoutRows::PaneRow r = LayoutRows::read(app_.session.entryFees(), p.row);
+            return !r.used || (r.box > 0 && indices.insert(r.box).second);
+        });
+    std::array<bool, CourtsSettings::Tabs> later{};
     for (CourtTab* tab : courtTabs) {
         const LayoutStore::Tab& stored = layout.tabs[static_cast<size_t>(tab->tab())];
         tab->tree = stored.tree;
         tab->refusal = stored.refusal;
-        tab->rebuild();
+        later[static_cast<size_t>(tab->tab())] = eachBoxOnce && tab->tab() != tabs->currentIndex();
+        if (!later[static_cast<size_t>(tab->tab())])
+            tab->rebuild();
     }
     // A file that could not be read is told once (again only once it has
     // been changed), not at every building of the window; it is not touched.
@@ -201,9 +217,32 @@ void CourtsWindow::loadLayout() {
     }
     app_.guard(QStringLiteral("Courts temp_panel_do Routine."),
                [&] { LayoutRows::markUnusedRows(app_.session.entryFees()); });
-    for (const LayoutStore::Placement& p : layout.boxes)
-        if (p.tab >= 0)
+    for (const LayoutStore::Placement& p : layout.boxes) {
+        if (p.tab < 0)
+            continue;
+        if (!later[static_cast<size_t>(p.tab)]) {
             buildBox(courtTabs[static_cast<size_t>(p.tab)], p.pane, p.row);
+            continue;
+        }
+        // Read now, as a box made now would be; made with its tab. Only a
+        // text box without its text writes ("Blank"), in an action of its
+        // own.
+        LayoutRows::PaneRow r = LayoutRows::read(app_.session.entryFees(), p.row);
+        if (r.used && r.isTextBox() && r.text.isEmpty() && !app_.guard(kBoxRoutine, [&] {
+                r = LayoutRows::readForBuilding(app_.session.entryFees(), p.row);
+            }))
+            continue;
+        if (r.used)
+            waitingBoxes_[r.box] = {p.tab, p.pane, p.row, r, std::nullopt};
+    }
+    for (CourtTab* tab : courtTabs) {
+        if (!later[static_cast<size_t>(tab->tab())])
+            continue;
+        tab->deferBuild([this, tab] { buildWaitingTab(tab); });
+        // Brought forward meanwhile: made at once.
+        if (!tab->isHidden())
+            tab->buildOnDemand();
+    }
     builtLayout_.reset();
     if (read) {
         builtRows_ = rowsOf(layout);
@@ -239,7 +278,12 @@ void CourtsWindow::refreshBoxes() {
     for (const LayoutRows::PaneRow& p : builtRows_) {
         if (!p.used || p.isTextBox())
             continue;
-        if (CourtBox* b = box(p.box); b && b->row >= 0)
+        // A box not made yet shows its status as it is when it is made.
+        if (const auto it = waitingBoxes_.find(p.box); it != waitingBoxes_.end()) {
+            it->second.onCourtLine.reset();
+            continue;
+        }
+        if (CourtBox* b = builtBox(p.box); b && b->row >= 0)
             app_.guard(QStringLiteral("Courts put_status Routine."),
                        [&] { b->showStatus(CourtStatus::ofRow(ef, b->row), labelColours_); });
     }
@@ -260,44 +304,72 @@ void CourtsWindow::applyLabelColours() {
 }
 
 void CourtsWindow::buildBox(CourtTab* tab, const QString& pane, int row) {
-    const QString routine = QStringLiteral("Courts temp_panel_do Routine.");
-    app_.guard(routine, [&] {
-        Table& ef = app_.session.entryFees();
-        const LayoutRows::PaneRow p = LayoutRows::readForBuilding(ef, row);
+    app_.guard(kBoxRoutine, [&] {
+        const LayoutRows::PaneRow p = LayoutRows::readForBuilding(app_.session.entryFees(), row);
         if (!p.used)
             return;
         if (p.box <= 0)
             throw failure(QStringLiteral("Row %1 holds a box without an index.").arg(row));
-        CourtBox* b = box(p.box);
-        if (b) {
-            // A second row naming the box: the box moves into this pane.
-            reportError(routine, QStringLiteral("The box %1 is shown already.").arg(p.box));
-            for (CourtTab* other : courtTabs)
-                if (other->box(p.box))
-                    other->detach(p.box);
-        } else {
-            b = new CourtBox(p.box,
-                             p.isTextBox() ? CourtBox::Shows::Caption : CourtBox::Shows::Status,
-                             p.backColour);
-        }
-        tab->attach(b, pane);
-        b->row = row;
-        b->setBackColour(p.backColour);
-        b->tag = p.tag();
-        if (p.isTextBox()) {
-            b->setToolTip(QString());
-            b->setCaption(p.text == QLatin1String("Blank") ? QString() : p.text);
-            return;
-        }
-        if (!b->hasStatus())
-            app_.guard(QStringLiteral("Courts put_status Routine."),
-                       [&] { b->showStatus(CourtStatus::ofRow(ef, row), labelColours_); });
+        placeBox(tab, pane, row, p);
     });
 }
 
+void CourtsWindow::placeBox(CourtTab* tab, const QString& pane, int row,
+                            const LayoutRows::PaneRow& p) {
+    CourtBox* b = builtBox(p.box);
+    if (b) {
+        // A second row naming the box: the box moves into this pane.
+        reportError(kBoxRoutine, QStringLiteral("The box %1 is shown already.").arg(p.box));
+        for (CourtTab* other : courtTabs)
+            if (other->builtBox(p.box))
+                other->detach(p.box);
+    } else {
+        b = new CourtBox(p.box, p.isTextBox() ? CourtBox::Shows::Caption : CourtBox::Shows::Status,
+                         p.backColour);
+    }
+    tab->attach(b, pane);
+    b->row = row;
+    b->setBackColour(p.backColour);
+    b->tag = p.tag();
+    if (p.isTextBox()) {
+        b->setToolTip(QString());
+        b->setCaption(p.text == QLatin1String("Blank") ? QString() : p.text);
+        return;
+    }
+    if (!b->hasStatus())
+        app_.guard(QStringLiteral("Courts put_status Routine."), [&] {
+            b->showStatus(CourtStatus::ofRow(app_.session.entryFees(), row), labelColours_);
+        });
+}
+
+void CourtsWindow::buildWaitingTab(CourtTab* tab) {
+    tab->rebuild();
+    // In the order of their rows, as the load makes the boxes.
+    std::vector<std::pair<int, int>> rowAndIndex;
+    for (const auto& [index, w] : waitingBoxes_)
+        if (w.tab == tab->tab())
+            rowAndIndex.emplace_back(w.row, index);
+    std::sort(rowAndIndex.begin(), rowAndIndex.end());
+    for (const auto& [row, index] : rowAndIndex) {
+        const WaitingBox w = waitingBoxes_.extract(index).mapped();
+        app_.guard(kBoxRoutine, [&] {
+            placeBox(tab, w.pane, w.row, w.read);
+            if (CourtBox* b = tab->builtBox(index); b && w.onCourtLine)
+                b->setOnCourtLine(*w.onCourtLine);
+        });
+    }
+}
+
 CourtBox* CourtsWindow::box(int index) const {
+    // A box of a tab not made yet makes that tab.
+    if (const auto it = waitingBoxes_.find(index); it != waitingBoxes_.end())
+        courtTabs[static_cast<size_t>(it->second.tab)]->buildOnDemand();
+    return builtBox(index);
+}
+
+CourtBox* CourtsWindow::builtBox(int index) const {
     for (CourtTab* tab : courtTabs)
-        if (CourtBox* b = tab->box(index))
+        if (CourtBox* b = tab->builtBox(index))
             return b;
     return nullptr;
 }
@@ -323,8 +395,14 @@ void CourtsWindow::writeOnCourtLines(bool needMinutes, const QString& routine) {
     for (int r = 0; r < ef.rowCount(); ++r) {
         if (ef.isEmpty(r, EF::OnCourtEvent) || (needMinutes && ef.isEmpty(r, EF::OnCourtMinutes)))
             continue;
-        CourtBox* b =
-            ef.isEmpty(r, EF::CourtBoxIndex) ? nullptr : box(ef.toInt(r, EF::CourtBoxIndex));
+        const int index = ef.isEmpty(r, EF::CourtBoxIndex) ? 0 : ef.toInt(r, EF::CourtBoxIndex);
+        CourtBox* b = index == 0 ? nullptr : builtBox(index);
+        // A court box not made yet keeps the line until it is.
+        if (const auto it = waitingBoxes_.find(index);
+            !b && it != waitingBoxes_.end() && !it->second.read.isTextBox()) {
+            it->second.onCourtLine = CourtStatus::onCourtLine(ef, r);
+            continue;
+        }
         if (!b || !b->hasStatus()) {
             // The court's row names no court box of the window.
             if (!routine.isEmpty())

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <array>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -105,6 +106,13 @@ private:
     void showTabNames();
     void applyLabelColours();
     void buildBox(CourtTab* tab, const QString& pane, int row);
+    // Puts the box of the row into the pane, made when none is yet, in the
+    // colour, tag and text or status of the row.
+    void placeBox(CourtTab* tab, const QString& pane, int row, const LayoutRows::PaneRow& p);
+    // Makes the panes of a tab first shown after the load, and its boxes.
+    void buildWaitingTab(CourtTab* tab);
+    // The box of this index when it has been made; makes none.
+    CourtBox* builtBox(int index) const;
     // The player window's search list, disabled while the layout is edited.
     void enablePlayerSearchList(bool on);
     // Tells why the tab's panes cannot be split or removed; false when
@@ -145,6 +153,17 @@ private:
     // they stood once built; unset until a build read it whole.
     std::optional<LayoutStore::Layout> builtLayout_;
     std::vector<LayoutRows::PaneRow> builtRows_;
+    // The boxes of the tabs not shown yet, by index: their rows as read at
+    // the load, and the last line of the match on court written for them
+    // since, shown once they are made.
+    struct WaitingBox {
+        int tab = 0;
+        QString pane;
+        int row = 0;
+        LayoutRows::PaneRow read;
+        std::optional<QString> onCourtLine;
+    };
+    std::map<int, WaitingBox> waitingBoxes_;
     // Set by reusable(): the boxes stand as built, only their statuses are
     // brought up to date by the next load.
     bool refreshOnly_ = false;

@@ -23,6 +23,7 @@
 #include "windows/players/PlayerWindow.h"
 
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -58,6 +59,23 @@ CourtBox* boxOfCourt(CourtsWindow* w, int court) {
     return nullptr;
 }
 
+// What the box shows, as it is drawn, with its place in its tab and the tips
+// of its parts.
+struct BoxLook {
+    QImage image;
+    QRect place;
+    QStringList tips;
+    bool operator==(const BoxLook&) const = default;
+};
+
+BoxLook lookOf(CourtBox* b) {
+    BoxLook look{b->grab().toImage(), QRect(b->mapTo(b->window(), QPoint()), b->size()), {}};
+    look.tips << b->toolTip();
+    for (QLabel* l : b->findChildren<QLabel*>())
+        look.tips << l->text() + QLatin1Char('|') + l->toolTip();
+    return look;
+}
+
 } // namespace
 
 // The courts window driven as a user drives it: its board, the refresh of
@@ -82,6 +100,9 @@ private slots:
     void barButtonWritesTheOnCourtLines();
     void comingBackKeepsTheBoardWhileTheLayoutStands();
     void comingBackShowsNewLabelColours();
+    void comingBackAfterAnotherProgramRewroteAFile();
+    void tabBroughtForwardLaterLooksAsOneMadeAtOnce();
+    void tabNotShownYetShowsWhatHappenedOnItsCourts();
     void courtBoxGivenACaptionLater();
     void editingModeAndBack();
     void menuOffersByWhatWasClicked_data();
@@ -118,6 +139,9 @@ private:
     FillBoxPanel* courtNumberEntry(CourtsWindow* w);
     void bringForward(int tab);
     void leaveEditing(CourtsWindow* w);
+    // The player window loaded, with two players, and the courts window
+    // shown by its bar; null when either is not.
+    CourtsWindow* showByTheBar(PlayerWindow*& player);
     CourtsWindow* current() { return courtsWindow(*fx_->app); }
     Table& ef() { return fx_->app->session.entryFees(); }
 
@@ -143,6 +167,16 @@ CourtsWindow* TestCourtsWindow::show() {
     if (w)
         w->resize(1600, 900);
     return w;
+}
+
+CourtsWindow* TestCourtsWindow::showByTheBar(PlayerWindow*& player) {
+    addPlayers(*fx_->app, {{"Ames", "Al"}, {"Bell", "Bo"}});
+    player = loadWindows(*fx_);
+    if (!player)
+        return nullptr;
+    QTest::mouseClick(player->navBar->button(WinId::Courts), Qt::LeftButton);
+    CourtsWindow* w = current();
+    return w && w->isVisible() ? w : nullptr;
 }
 
 CourtsWindow* TestCourtsWindow::enterEditing() {
@@ -524,12 +558,9 @@ void TestCourtsWindow::barButtonWritesTheOnCourtLines() {
 // layout stands, and shows what changed on the courts meanwhile; a layout
 // changed meanwhile builds it anew.
 void TestCourtsWindow::comingBackKeepsTheBoardWhileTheLayoutStands() {
-    addPlayers(*fx_->app, {{"Ames", "Al"}, {"Bell", "Bo"}});
-    PlayerWindow* p = loadWindows(*fx_);
-    QVERIFY(p);
-    QTest::mouseClick(p->navBar->button(WinId::Courts), Qt::LeftButton);
-    QPointer<CourtsWindow> w = current();
-    QVERIFY(w && w->isVisible());
+    PlayerWindow* p = nullptr;
+    QPointer<CourtsWindow> w = showByTheBar(p);
+    QVERIFY(w);
     QPointer<CourtBox> seven = boxOfCourt(w, 7);
     QVERIFY(seven);
     QCOMPARE(seven->onCourtLabel->text(), QStringLiteral("No Event (ON)"));
@@ -615,6 +646,133 @@ void TestCourtsWindow::comingBackShowsNewLabelColours() {
         QCOMPARE(b->onPlayersText->palette().color(QPalette::Window), QColor(Qt::white));
         QCOMPARE(b->onPlayersText->palette().color(QPalette::WindowText), QColor(Qt::black));
     }
+}
+
+// A layout file rewritten by another program while the window was out of
+// sight, to the same length and with its time put back: the window is built
+// anew from it.
+void TestCourtsWindow::comingBackAfterAnotherProgramRewroteAFile() {
+    PlayerWindow* p = nullptr;
+    QPointer<CourtsWindow> w = showByTheBar(p);
+    QVERIFY(w);
+    const PaneTree before = w->courtTabs[1]->tree;
+    QTest::mouseClick(w->navBar->button(WinId::Player), Qt::LeftButton);
+    // Once back unchanged, kept.
+    QTest::mouseClick(p->navBar->button(WinId::Courts), Qt::LeftButton);
+    QCOMPARE(current(), w.data());
+    QTest::mouseClick(w->navBar->button(WinId::Player), Qt::LeftButton);
+
+    const QString second = LayoutFile::path(fx_->folder(), 1, "Corv");
+    const QDateTime written = QFileInfo(second).lastModified();
+    QByteArray bytes = fileBytes(second);
+    const qsizetype at = bytes.indexOf("down ");
+    QVERIFY(at >= 0);
+    bytes[at + 5] = bytes[at + 5] == '1' ? '2' : '1';
+    {
+        QFile f(second);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(bytes), bytes.size());
+    }
+    {
+        QFile f(second);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(written, QFileDevice::FileModificationTime));
+    }
+    QTest::mouseClick(p->navBar->button(WinId::Courts), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!w);
+    QVERIFY(current() && current()->isVisible());
+    QVERIFY(!(current()->courtTabs[1]->tree == before));
+    QVERIFY(current()->courtTabs[1]->tree == LayoutFile::read(second));
+    QVERIFY(fx_->dialogs.messages().empty());
+}
+
+// A tab out of sight at the load is made when it is brought forward; its
+// boxes then look exactly as those of a tab made with the window.
+void TestCourtsWindow::tabBroughtForwardLaterLooksAsOneMadeAtOnce() {
+    layOutCourts(*fx_->app, {{{1}, {2}},
+                             {{9},
+                              {10},
+                              {0, "", 0, false},
+                              {12},
+                              {13, "", 0xFFC0C0},
+                              {14},
+                              {0, "Referee's Desk", 0xC0C0FF}}});
+    putOnCourt(*fx_->app, 12, {.event = 3, .side1 = "Ames", .side2 = "Bell", .minutes = 12});
+    callNext(*fx_->app, 9,
+             {.event = 4, .side1 = "Cole", .partner1 = "Cox", .side2 = "Dunn", .partner2 = "Day"});
+    putOnCourt(*fx_->app, 14, {.event = 4, .side1 = "Eyre", .minutes = 3});
+    auto looks = [&](CourtsWindow* w) {
+        std::map<int, BoxLook> out;
+        QCoreApplication::processEvents();
+        for (const auto& [index, b] : w->courtTabs[1]->boxes())
+            out[index] = lookOf(b);
+        return out;
+    };
+
+    CourtsWindow* w = show();
+    QVERIFY(w);
+    QCOMPARE(w->tabs->currentIndex(), 0);
+    QVERIFY(w->courtTabs[1]->waiting());
+    QVERIFY(w->courtTabs[1]->findChildren<CourtBox*>().isEmpty());
+    bringForward(1);
+    QVERIFY(!w->courtTabs[1]->waiting());
+    const std::map<int, BoxLook> later = looks(w);
+    QCOMPARE(later.size(), size_t(6));
+    QCOMPARE(boxOfCourt(w, 12)->parentWidget(), w->courtTabs[1]->pane("4"));
+
+    // The first tab hidden: the second is in front at the load, made then.
+    fx_->app->windows().unload(WinId::Courts);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ef().set(0, EF::CourtTabName, QStringLiteral("Blank"));
+    w = show();
+    QVERIFY(w);
+    QCOMPARE(w->tabs->currentIndex(), 1);
+    const std::map<int, BoxLook> atOnce = looks(w);
+    QCOMPARE(atOnce.size(), later.size());
+    for (const auto& [index, look] : atOnce) {
+        QVERIFY2(later.at(index).place == look.place, qPrintable(QString::number(index)));
+        QCOMPARE(later.at(index).tips, look.tips);
+        QVERIFY2(later.at(index).image == look.image, qPrintable(QString::number(index)));
+    }
+    QCOMPARE(boxOfCourt(w, 12)->onCourtLabel->text(), QStringLiteral("Event 3 ON 12 Min"));
+    QVERIFY(fx_->dialogs.messages().empty());
+}
+
+// A window kept out of sight and shown again, with a tab never brought
+// forward yet: what was called to that tab's courts meanwhile, and the
+// minutes since, show when it is.
+void TestCourtsWindow::tabNotShownYetShowsWhatHappenedOnItsCourts() {
+    PlayerWindow* p = nullptr;
+    QPointer<CourtsWindow> w = showByTheBar(p);
+    QVERIFY(w);
+    QVERIFY(w->courtTabs[1]->waiting());
+    QTest::mouseClick(w->navBar->button(WinId::Player), Qt::LeftButton);
+    putOnCourt(*fx_->app, 12, {.event = 3, .side1 = "Ames", .minutes = 7});
+    callNext(*fx_->app, 15, {.event = 4, .side1 = "Bell"});
+    QTest::mouseClick(p->navBar->button(WinId::Courts), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(current(), w.data());
+    // The player window's bar tells no row without a box.
+    QVERIFY(fx_->dialogs.messages().empty());
+    courtClockTick(ef());
+    w->onRefreshTimeout();
+    QVERIFY(fx_->dialogs.messages().empty());
+    QVERIFY(w->courtTabs[1]->waiting());
+
+    bringForward(1);
+    CourtBox* twelve = w->courtTabs[1]->builtBox(12);
+    QVERIFY(twelve && twelve->isVisible());
+    QCOMPARE(twelve->parentWidget(), w->courtTabs[1]->pane("4"));
+    QCOMPARE(twelve->onCourtLabel->text(), QStringLiteral("Event 3 ON 8 Min"));
+    QVERIFY(twelve->onPlayersText->text().contains(QStringLiteral("Ames")));
+    CourtBox* fifteen = w->courtTabs[1]->builtBox(15);
+    QVERIFY(fifteen);
+    QCOMPARE(fifteen->nextLabel->text(), QStringLiteral("Event No 4 (NEXT)"));
+    QVERIFY(fifteen->nextPlayersText->text().contains(QStringLiteral("Bell")));
+    // The first tab's boxes are those made at the load.
+    QCOMPARE(w->box(3), w->courtTabs[0]->builtBox(3));
+    QVERIFY(w->box(3));
 }
 
 void TestCourtsWindow::courtBoxGivenACaptionLater() {
