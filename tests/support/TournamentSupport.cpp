@@ -337,6 +337,30 @@ QByteArray fileBytes(const QString& path) {
     return f.readAll();
 }
 
+std::vector<std::vector<QVariant>> rowsOf(const Table& table) {
+    std::vector<std::vector<QVariant>> rows;
+    for (int r = 0; r < table.rowCount(); ++r)
+        rows.push_back(table.rowValues(r));
+    return rows;
+}
+
+QString firstDifference(const Table& table, const std::vector<std::vector<QVariant>>& rows) {
+    if (table.rowCount() != static_cast<int>(rows.size()))
+        return QStringLiteral("%1 rows, not %2").arg(table.rowCount()).arg(rows.size());
+    for (int r = 0; r < table.rowCount(); ++r)
+        for (int f = 0; f < table.columnCount(); ++f) {
+            const QVariant& held = rows[static_cast<size_t>(r)][static_cast<size_t>(f)];
+            const QVariant& read = table.value(r, f);
+            if (read.isNull() != held.isNull() || read.typeId() != held.typeId() || read != held)
+                return QStringLiteral("row %1 field %2: %3 (%4), not %5 (%6)")
+                    .arg(r)
+                    .arg(f)
+                    .arg(read.toString(), QString::fromLatin1(read.typeName()), held.toString(),
+                         QString::fromLatin1(held.typeName()));
+        }
+    return QString();
+}
+
 } // namespace TestSupport
 
 namespace TestSupport {

@@ -173,4 +173,11 @@ QVariant fileCell(const QString& dbPath, const QString& table, const QString& ke
 // The bytes of a file, to show it was not changed.
 QByteArray fileBytes(const QString& path);
 
+// Every row of a table, value by value.
+std::vector<std::vector<QVariant>> rowsOf(const Table& table);
+// Where a table (read again from the file, say) differs from the rows in a
+// value, its type or whether it has one: the first such cell described, ""
+// when none does.
+QString firstDifference(const Table& table, const std::vector<std::vector<QVariant>>& rows);
+
 } // namespace TestSupport

@@ -1,6 +1,7 @@
 #include "tournament/schedule/EventChoice.h"
 
 #include "platform/Table.h"
+#include "tournament/schedule/GridImage.h"
 #include "tournament/schedule/HighlightLists.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -19,27 +20,22 @@ QStringList fill(Table& sch, int eventCount, const std::array<bool, 61>& selecte
         if (selected[static_cast<size_t>(i)] && number != 0)
             entries << HighlightLists::eventText(number);
     }
-    // One write per record, the records written together.
-    std::vector<std::vector<QVariant>> rows;
-    for (int k = 0; k <= last && FirstRecord + k < sch.rowCount(); ++k) {
-        std::vector<QVariant>& values = rows.emplace_back(sch.rowValues(FirstRecord + k));
-        auto at = [&](int field) -> QVariant& { return values[static_cast<size_t>(field)]; };
+    // Only the records that change are written, together.
+    GridImage image(sch, FirstRecord, last + 1);
+    for (int k = 0; k < image.records(); ++k) {
         if (k == 0) {
-            at(SC::ChoiceText) = entries.first();
-            at(SC::ChoiceExtra) = 0;
-            at(SC::ChoiceIndex) = 0;
+            image.set(k, SC::ChoiceText, entries.first());
+            image.set(k, SC::ChoiceExtra, 0);
+            image.set(k, SC::ChoiceIndex, 0);
         } else if (k < entries.size()) {
-            at(SC::ChoiceText) = entries.at(k);
-            at(SC::ChoiceUsed) = 1;
+            image.set(k, SC::ChoiceText, entries.at(k));
+            image.set(k, SC::ChoiceUsed, 1);
         } else {
-            at(SC::ChoiceText) = 0;
-            at(SC::ChoiceUsed) = 0;
+            image.set(k, SC::ChoiceText, 0);
+            image.set(k, SC::ChoiceUsed, 0);
         }
     }
-    std::vector<std::pair<int, const std::vector<QVariant>*>> writes;
-    for (size_t k = 0; k < rows.size(); ++k)
-        writes.emplace_back(FirstRecord + static_cast<int>(k), &rows[k]);
-    sch.setRows(writes);
+    image.write(sch);
     return entries;
 }
 

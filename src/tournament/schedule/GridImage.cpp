@@ -7,24 +7,41 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 
+#include <algorithm>
+
 namespace {
 const QVariant kEmpty = QVariant(QStringLiteral(""));
+
+// Whether two values are stored alike: the same type and value, or both
+// without a value.
+bool same(const QVariant& a, const QVariant& b) {
+    if (a.isNull() != b.isNull())
+        return false;
+    return a.isNull() || (a.typeId() == b.typeId() && a == b);
+}
 } // namespace
 
-GridImage::GridImage(const Table& table, int firstRecord, int records) : first_(firstRecord) {
-    const int last = std::min(firstRecord + records, table.rowCount());
-    for (int r = firstRecord; r < last; ++r)
-        rows_.push_back(table.rowValues(r));
-    changed_.assign(rows_.size(), false);
+GridImage::GridImage(const Table& table, int firstRecord, int records)
+    : table_(table), first_(firstRecord),
+      count_(std::max(0, std::min(firstRecord + records, table.rowCount()) - firstRecord)),
+      fields_(table.columnCount()) {
+    rows_.resize(static_cast<size_t>(count_));
+    set_.resize(static_cast<size_t>(count_));
 }
 
-const QVariant& GridImage::value(int record, int field) const {
-    if (record < 0 || record >= records() || field < 0 ||
-        field >= static_cast<int>(rows_[static_cast<size_t>(record)].size()))
+void GridImage::check(int record, int field) const {
+    if (record < 0 || record >= count_ || field < 0 || field >= fields_)
         throw DbError(QStringLiteral("Record %1 of a schedule grid has no field %2.")
                           .arg(first_ + record)
                           .arg(field));
-    return rows_[static_cast<size_t>(record)][static_cast<size_t>(field)];
+}
+
+const QVariant& GridImage::value(int record, int field) const {
+    check(record, field);
+    const std::vector<QVariant>& row = rows_[static_cast<size_t>(record)];
+    if (row.empty())
+        return table_.value(first_ + record, field);
+    return row[static_cast<size_t>(field)];
 }
 
 bool GridImage::isEmpty(int record, int field) const {
@@ -32,13 +49,18 @@ bool GridImage::isEmpty(int record, int field) const {
 }
 
 void GridImage::set(int record, int field, const QVariant& v) {
-    value(record, field);
-    QVariant& cell = rows_[static_cast<size_t>(record)][static_cast<size_t>(field)];
-    if (cell.isNull() == v.isNull() &&
-        (cell.isNull() || (cell.typeId() == v.typeId() && cell == v)))
+    check(record, field);
+    const QVariant stored =
+        Table::normalise(table_.columns()[static_cast<size_t>(field)].affinity, v);
+    if (same(value(record, field), stored))
         return;
-    cell = v;
-    changed_[static_cast<size_t>(record)] = true;
+    const size_t r = static_cast<size_t>(record);
+    if (rows_[r].empty()) {
+        rows_[r] = table_.rowValues(first_ + record);
+        set_[r].assign(static_cast<size_t>(fields_), false);
+    }
+    rows_[r][static_cast<size_t>(field)] = stored;
+    set_[r][static_cast<size_t>(field)] = true;
 }
 
 void GridImage::writeHeading() {
@@ -68,11 +90,25 @@ void GridImage::label(const std::vector<QString>& labels) {
         set(static_cast<int>(i) + 1, SC::DayAndTime, labels[i]);
 }
 
+bool GridImage::differs(int record) const {
+    const size_t r = static_cast<size_t>(record);
+    if (rows_[r].empty())
+        return false;
+    for (int f = 0; f < fields_; ++f)
+        if (set_[r][static_cast<size_t>(f)] &&
+            !same(rows_[r][static_cast<size_t>(f)], table_.value(first_ + record, f)))
+            return true;
+    return false;
+}
+
 void GridImage::write(Table& table) {
     std::vector<std::pair<int, const std::vector<QVariant>*>> changed;
-    for (size_t r = 0; r < rows_.size(); ++r)
-        if (changed_[r])
-            changed.emplace_back(first_ + static_cast<int>(r), &rows_[r]);
+    for (int r = 0; r < count_; ++r)
+        if (differs(r))
+            changed.emplace_back(first_ + r, &rows_[static_cast<size_t>(r)]);
     table.setRows(changed);
-    changed_.assign(rows_.size(), false);
+    for (int r = 0; r < count_; ++r) {
+        rows_[static_cast<size_t>(r)].clear();
+        set_[static_cast<size_t>(r)].clear();
+    }
 }

@@ -6,16 +6,19 @@
 
 class Table;
 
-// The records of one schedule grid (its heading record, then its time
-// slots) copied from the schedule table, changed in memory and written
-// back with one write per changed record.
+// A block of records of the schedule table (a grid's heading record and its
+// time slots, or a list) as the table holds them, changed in memory and written
+// back with one write per record that ends up changed. A record is copied
+// from the table only when a value set into it differs from what it holds,
+// and written back only when some value still differs at the end.
 class GridImage {
 public:
     GridImage(const Table& table, int firstRecord, int records);
 
-    int records() const { return static_cast<int>(rows_.size()); }
+    int records() const { return count_; }
     const QVariant& value(int record, int field) const;
     bool isEmpty(int record, int field) const;
+    // Sets the value as the table would store it.
     void set(int record, int field, const QVariant& value);
 
     // The heading record: "Day & Time", "Event/Match 1" to "Event/Match 100".
@@ -28,11 +31,21 @@ public:
     // The labels of the slots from slot 1.
     void label(const std::vector<QString>& labels);
 
-    // Writes the changed records.
+    // Writes the records that differ from the table (which must be the
+    // table the image was made from, unchanged since).
     void write(Table& table);
 
 private:
+    void check(int record, int field) const;
+    // Whether a copied record still differs from the table in a field set.
+    bool differs(int record) const;
+
+    const Table& table_;
     int first_;
+    int count_;
+    int fields_;
+    // A record's values, copied at its first change; empty until then.
     std::vector<std::vector<QVariant>> rows_;
-    std::vector<bool> changed_;
+    // For a copied record, the fields set since it was copied.
+    std::vector<std::vector<bool>> set_;
 };

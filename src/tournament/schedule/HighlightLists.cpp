@@ -124,11 +124,9 @@ PlayerCounts countPlayers(const Table& players, const std::array<bool, 61>& sele
         if (players.isEmpty(r, PD::PlayersSurnameName))
             continue;
         for (int slot = 1; slot <= Slots; ++slot) {
-            // The slot's event as the whole number kept beside the cell.
-            const int field = Rows::enteredEventField(slot);
-            if (players.isEmpty(r, field))
-                continue;
-            const int entered = players.toInt(r, field);
+            // The slot's event as the whole number kept beside the cell; an
+            // empty slot reads as 0.
+            const int entered = players.toInt(r, Rows::enteredEventField(slot));
             if (entered == 0)
                 continue;
             if (!isChosen(selected, entered) ||

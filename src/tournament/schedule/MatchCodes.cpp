@@ -2,18 +2,52 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 
 namespace MatchCodes {
 
 namespace {
 
-QString twoDigits(int n) {
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+// Appends a number as QString::number() writes it, zero-padded to `width`
+// digits as QString::arg() pads it; written digit by digit, since every
+// match of a compile is written this way.
+void appendNumber(QString& t, int n, int width) {
+    if (n < 0) {
+        t += QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0'));
+        return;
+    }
+    char digits[16];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    while (count < width && count < 16)
+        digits[count++] = '0';
+    while (count > 0)
+        t += QLatin1Char(digits[--count]);
+}
+
+// QChar::digitValue(), with the plain digits every code holds read at once.
+int digitOf(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    return u < 128 ? -1 : c.digitValue();
 }
 
 bool digitIn(QChar c, int low, int high) {
-    const int d = c.digitValue();
+    const int d = digitOf(c);
     return d >= low && d <= high;
+}
+
+// Two places as QString::toInt() reads them.
+int twoPlaces(QStringView s) {
+    const char16_t a = s.at(0).unicode();
+    const char16_t b = s.at(1).unicode();
+    if (a >= u'0' && a <= u'9' && b >= u'0' && b <= u'9')
+        return (a - u'0') * 10 + (b - u'0');
+    return s.toInt();
 }
 
 std::optional<int> wholeNumber(QStringView s) {
@@ -56,13 +90,23 @@ MatchCode roundRobin(int event, int sheet, int first, int second) {
 }
 
 QString text(const MatchCode& code) {
-    QString t = QLatin1Char('E') + twoDigits(code.event);
-    if (code.kind == MatchCode::Knockout)
-        t += QStringLiteral("-R") + QString::number(code.round) + QStringLiteral("-M") +
-             twoDigits(code.match);
-    else
-        t += QStringLiteral("-S") + QString::number(code.sheet) + QLatin1Char('-') +
-             QString::number(code.first) + QLatin1Char('v') + QString::number(code.second);
+    QString t;
+    t.reserve(CodeLength + PlayedMark.size());
+    t += QLatin1Char('E');
+    appendNumber(t, code.event, 2);
+    if (code.kind == MatchCode::Knockout) {
+        t += QLatin1StringView("-R");
+        appendNumber(t, code.round, 1);
+        t += QLatin1StringView("-M");
+        appendNumber(t, code.match, 2);
+    } else {
+        t += QLatin1StringView("-S");
+        appendNumber(t, code.sheet, 1);
+        t += QLatin1Char('-');
+        appendNumber(t, code.first, 1);
+        t += QLatin1Char('v');
+        appendNumber(t, code.second, 1);
+    }
     if (code.played)
         t += PlayedMark;
     return t;
@@ -79,18 +123,18 @@ std::optional<MatchCode> parse(const QString& cell) {
     if (t.size() != CodeLength || t.at(0) != QLatin1Char('E') || t.at(3) != QLatin1Char('-') ||
         t.at(6) != QLatin1Char('-') || !digitIn(t.at(1), 0, 9) || !digitIn(t.at(2), 0, 9))
         return std::nullopt;
-    const int event = t.mid(1, 2).toInt();
+    const int event = twoPlaces(t.mid(1, 2));
     MatchCode c;
     if (t.at(4) == QLatin1Char('R')) {
         if (!digitIn(t.at(5), 1, 6) || t.at(7) != QLatin1Char('M') || !digitIn(t.at(8), 0, 9) ||
             !digitIn(t.at(9), 0, 9))
             return std::nullopt;
-        c = knockout(event, t.at(5).digitValue(), t.mid(8, 2).toInt());
+        c = knockout(event, digitOf(t.at(5)), twoPlaces(t.mid(8, 2)));
     } else if (t.at(4) == QLatin1Char('S')) {
         if (!digitIn(t.at(5), 1, 8) || !digitIn(t.at(7), 1, 8) || t.at(8) != QLatin1Char('v') ||
             !digitIn(t.at(9), 1, 8))
             return std::nullopt;
-        c = roundRobin(event, t.at(5).digitValue(), t.at(7).digitValue(), t.at(9).digitValue());
+        c = roundRobin(event, digitOf(t.at(5)), digitOf(t.at(7)), digitOf(t.at(9)));
     } else {
         return std::nullopt;
     }
@@ -98,16 +142,29 @@ std::optional<MatchCode> parse(const QString& cell) {
     return c;
 }
 
+namespace {
+void appendPlayerNumber(QString& t, int number) {
+    appendNumber(t, std::max(number, 0), 3);
+}
+} // namespace
+
 QString playerNumberText(int number) {
-    if (number <= 0)
-        return QStringLiteral("000");
-    return QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0'));
+    QString t;
+    appendPlayerNumber(t, number);
+    return t;
 }
 
 QString playersText(const Players& p) {
-    return playerNumberText(p.one.player) + QLatin1Char(' ') + playerNumberText(p.one.partner) +
-           QStringLiteral(" v ") + playerNumberText(p.two.player) + QLatin1Char(' ') +
-           playerNumberText(p.two.partner);
+    QString t;
+    t.reserve(19);
+    appendPlayerNumber(t, p.one.player);
+    t += QLatin1Char(' ');
+    appendPlayerNumber(t, p.one.partner);
+    t += QLatin1StringView(" v ");
+    appendPlayerNumber(t, p.two.player);
+    t += QLatin1Char(' ');
+    appendPlayerNumber(t, p.two.partner);
+    return t;
 }
 
 std::optional<Players> parsePlayers(const QString& text) {

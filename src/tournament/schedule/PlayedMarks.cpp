@@ -62,14 +62,26 @@ std::vector<Change> update(Table& sch, const Table& events, int firstRecord, int
     for (int record = firstRecord + 1; record <= lastRecord; ++record)
         for (int c = 1; c <= courts; ++c) {
             const int field = Rows::schCourtField(c);
-            if (sch.isEmpty(record, field))
+            const QVariant& cell = sch.value(record, field);
+            if (cell.isNull())
                 continue;
-            const QString text = sch.text(record, field);
-            const QString now = markedText(events, text);
-            if (now == text)
+            // A text cell is read in place: every cell of both grids comes
+            // here at each showing.
+            const QString converted =
+                cell.typeId() == QMetaType::QString ? QString() : cell.toString();
+            const QString& text = cell.typeId() == QMetaType::QString
+                                      ? *static_cast<const QString*>(cell.constData())
+                                      : converted;
+            const auto code = MatchCodes::parse(text);
+            if (!code || isPlayed(events, *code) == code->played)
                 continue;
-            sch.set(record, field, now);
-            changes.push_back({record - firstRecord, c, now});
+            MatchCodes::MatchCode now = *code;
+            now.played = !code->played;
+            const QString marked = MatchCodes::text(now);
+            if (marked == text)
+                continue;
+            sch.set(record, field, marked);
+            changes.push_back({record - firstRecord, c, marked});
         }
     return changes;
 }

@@ -43,14 +43,26 @@ AutoScheduleTab::AutoScheduleTab(QWidget* parent) : ScheduleGridTab(parent) {
     progress->setTextVisible(false);
     place(progress, 13860, 120, 4140, 255);
     progress->hide();
-    // Over the grid while a compile waits on it.
-    multiEventPanel = new MultiEventPanel(this);
-    multiEventPanel->hide();
+}
+
+MultiEventPanel* AutoScheduleTab::multiEventPanel() {
+    if (!multiEventPanel_) {
+        // Over the grid while a compile waits on it.
+        multiEventPanel_ = new MultiEventPanel(this);
+        multiEventPanel_->hide();
+        multiEventPanel_->setGeometry(grid->geometry());
+        connect(multiEventPanel_->closeAndCompileButton, &QPushButton::clicked, this,
+                &AutoScheduleTab::closeAndCompileClicked);
+        connect(multiEventPanel_->cancelButton, &QPushButton::clicked, this,
+                &AutoScheduleTab::cancelCompileClicked);
+    }
+    return multiEventPanel_;
 }
 
 void AutoScheduleTab::resizeEvent(QResizeEvent* event) {
     ScheduleGridTab::resizeEvent(event);
-    multiEventPanel->setGeometry(grid->geometry());
+    if (multiEventPanel_)
+        multiEventPanel_->setGeometry(grid->geometry());
 }
 
 void AutoScheduleTab::showScheduleName(const QString& text, qint64 back, qint64 fore) {

@@ -30,8 +30,19 @@ public:
     QPushButton* printButton = nullptr;
     QLabel* scheduleName = nullptr;
     QProgressBar* progress = nullptr;
-    MultiEventPanel* multiEventPanel = nullptr;
+    // The list of players in several events, over the grid; made when
+    // first needed, hidden.
+    MultiEventPanel* multiEventPanel();
+    bool hasMultiEventPanel() const { return multiEventPanel_ != nullptr; }
+
+signals:
+    // The list's two buttons.
+    void closeAndCompileClicked();
+    void cancelCompileClicked();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    MultiEventPanel* multiEventPanel_ = nullptr;
 };

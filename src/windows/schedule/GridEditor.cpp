@@ -14,6 +14,7 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/DropCombo.h"
+#include "ui/PacedProgress.h"
 #include "windows/schedule/AutoScheduleTab.h"
 #include "windows/schedule/GridHighlighter.h"
 #include "windows/schedule/ManualScheduleTab.h"
@@ -441,6 +442,7 @@ void GridEditor::onClearClicked() {
     progress->setRange(1, 370);
     progress->setValue(20);
     progress->show();
+    PacedProgress paced(progress);
     const bool done = w_.act(QStringLiteral("PreShed ClearMan Click  Routine."), [&] {
         Table& sch = app_.session.schedule();
         // The lists of manual placement emptied.
@@ -450,7 +452,7 @@ void GridEditor::onClearClicked() {
             for (int f = 0; f <= 25; ++f)
                 values[static_cast<size_t>(f)] = 0;
             sch.setRow(record, values);
-            progress->setValue(std::min(progress->value() + 1, 370));
+            paced.setValue(std::min(progress->value() + 1, 370));
         }
         // The manual grid set up afresh, empty, with the courts of the
         // automatic schedule; then the event choice before the list that
@@ -460,7 +462,7 @@ void GridEditor::onClearClicked() {
         EventChoice::storeChoice(sch, 0);
         fillSelectionList();
     });
-    progress->setValue(progress->minimum());
+    PacedProgress::setQuietly(progress, progress->minimum());
     if (!done)
         return;
     w_.showGrids();

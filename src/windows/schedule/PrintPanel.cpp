@@ -110,9 +110,22 @@ void PrintPanel::build() {
     pageWidthButton = button(this, QStringLiteral("Zoom Page Width"), 2895, 7440, 2400, 420);
     cancelButton = button(this, QStringLiteral("Cancel"), 360, 8040, 4935, 420);
     printButton = button(this, QStringLiteral("Print Report"), 360, 8640, 4935, 420);
+}
 
-    preview = new PagePreview(this);
-    place(preview, 5640, 120, 14055, 9135);
+PagePreview* PrintPanel::preview() {
+    if (!preview_) {
+        // Made last, in front of the controls, as if made with them.
+        preview_ = new PagePreview(this);
+        place(preview_, 5640, 120, 14055, 9135);
+        if (isVisible())
+            preview_->show();
+    }
+    return preview_;
+}
+
+void PrintPanel::showEvent(QShowEvent* event) {
+    preview();
+    QFrame::showEvent(event);
 }
 
 void PrintPanel::wireHandlers() {
@@ -132,8 +145,8 @@ void PrintPanel::wireHandlers() {
     connect(ifWinBox, &QCheckBox::clicked, this, &PrintPanel::onIfWinClicked);
     connect(playedBox, &QCheckBox::clicked, this, &PrintPanel::onPlayedClicked);
     connect(finishedBox, &QCheckBox::clicked, this, &PrintPanel::onFinishedClicked);
-    connect(wholePageButton, &QPushButton::clicked, preview, &PagePreview::zoomWholePage);
-    connect(pageWidthButton, &QPushButton::clicked, preview, &PagePreview::zoomPageWidth);
+    connect(wholePageButton, &QPushButton::clicked, this, [this] { preview()->zoomWholePage(); });
+    connect(pageWidthButton, &QPushButton::clicked, this, [this] { preview()->zoomPageWidth(); });
     connect(cancelButton, &QPushButton::clicked, this, &PrintPanel::onCancelClicked);
     connect(printButton, &QPushButton::clicked, this, &PrintPanel::onPrintReportClicked);
 }
@@ -363,7 +376,7 @@ void PrintPanel::printSchedule() {
     ErrorGuard::run(nullptr, app_.dialogs(), kDoPrint, [&] {
         const SchedulePrint::Request r = request();
         border_ = r.border;
-        preview->showDocument(
+        preview()->showDocument(
             SchedulePrint::compose(app_.session.schedule(), app_.session.players(), r));
     });
     QApplication::restoreOverrideCursor();
@@ -376,7 +389,7 @@ void PrintPanel::onPrintScheduleClicked(bool manual) {
 }
 
 void PrintPanel::onPrintReportClicked() {
-    app_.printing.print(preview->document(), app_.dialogs(),
+    app_.printing.print(preview()->document(), app_.dialogs(),
                         QStringLiteral("PreShed ReportPC Click  Routine."));
     // A failed print closes the panel all the same.
     hide();
@@ -431,6 +444,6 @@ void PrintPanel::onStatisticsClicked() {
                 const QStringList e = t.schedulingLists->orderEntry(n);
                 f.order.push_back({e.value(0), e.value(1), e.value(2)});
             }
-            preview->showDocument(EventStatisticsPage::compose(f));
+            preview()->showDocument(EventStatisticsPage::compose(f));
         });
 }

@@ -93,11 +93,17 @@ public:
     QPushButton* pageWidthButton = nullptr;
     QPushButton* cancelButton = nullptr;
     QPushButton* printButton = nullptr;
-    PagePreview* preview = nullptr;
+    // The preview of the printout, made at its first use (the panel is
+    // shown only to print).
+    PagePreview* preview();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void build();
     void wireHandlers();
+    PagePreview* preview_ = nullptr;
     // Stores one option as its own action; a failed store is told and the
     // caller goes on.
     void store(SchedulePrintOptions::Record record, const QVariant& value, const QString& routine);

@@ -18,6 +18,7 @@
 #include "tournament/store/Rows.h"
 #include "ui/DropCombo.h"
 #include "ui/FormLayout.h"
+#include "ui/PacedProgress.h"
 #include "ui/WidgetColours.h"
 #include "windows/schedule/AutoScheduleTab.h"
 #include "windows/schedule/ClockTimeBox.h"
@@ -148,9 +149,9 @@ void ScheduleWindow::wireHandlers() {
     connect(autoTab->selectScheduleButton, &QPushButton::clicked, this,
             &ScheduleWindow::onSelectScheduleClicked);
     connect(autoTab->compileButton, &QPushButton::clicked, this, &ScheduleWindow::onCompileClicked);
-    connect(autoTab->multiEventPanel->closeAndCompileButton, &QPushButton::clicked, this,
+    connect(autoTab, &AutoScheduleTab::closeAndCompileClicked, this,
             &ScheduleWindow::onCloseAndCompileClicked);
-    connect(autoTab->multiEventPanel->cancelButton, &QPushButton::clicked, this,
+    connect(autoTab, &AutoScheduleTab::cancelCompileClicked, this,
             &ScheduleWindow::onCancelCompileClicked);
     connect(manualTab->manualRowsBox, &QSpinBox::valueChanged, this,
             &ScheduleWindow::onManualRowsChanged);
@@ -696,7 +697,9 @@ void ScheduleWindow::onNavBarPressed(int index) {
 // The compile
 
 void ScheduleWindow::showMultiEventList(bool shown) {
-    MultiEventPanel* panel = autoTab->multiEventPanel;
+    if (!shown && !autoTab->hasMultiEventPanel())
+        return;
+    MultiEventPanel* panel = autoTab->multiEventPanel();
     panel->setGeometry(autoTab->grid->geometry());
     panel->setVisible(shown);
     if (shown)
@@ -744,7 +747,8 @@ ScheduleCompile::Settings ScheduleWindow::compileSettings() {
                  setup->perCourtBox->text()};
     s.lastFilledRow = lastFilledRow_;
     QProgressBar* bar = autoTab->progress;
-    s.progress = [bar](int value) { bar->setValue(std::min(value, bar->maximum())); };
+    auto paced = std::make_shared<PacedProgress>(bar);
+    s.progress = [bar, paced](int value) { paced->setValue(std::min(value, bar->maximum())); };
     return s;
 }
 
@@ -775,7 +779,7 @@ void ScheduleWindow::onCompileClicked() {
                 MultiEventPlayers::list(s.players(), s.entryFees(), s.events(), app_.g.eventCount,
                                         setup->selection().selected, setup->eventTable());
         });
-        autoTab->multiEventPanel->showRows(listing.rows);
+        autoTab->multiEventPanel()->showRows(listing.rows);
         if (listing.rows.empty()) {
             dialogs.message(QStringLiteral("No Multible entries"),
                             QStringLiteral("There were no players entered in more than one "
@@ -787,7 +791,7 @@ void ScheduleWindow::onCompileClicked() {
         } else {
             multiListing_ = std::move(listing);
             multiShown_ = true;
-            autoTab->multiEventPanel->closeAndCompileButton->setFocus();
+            autoTab->multiEventPanel()->closeAndCompileButton->setFocus();
         }
     } else {
         ignoreEvents_ = false;
@@ -804,7 +808,7 @@ void ScheduleWindow::plainCompile() {
     });
     if (done)
         finishCompile(outcome);
-    autoTab->progress->setValue(0);
+    PacedProgress::setQuietly(autoTab->progress, 0);
     autoStale_ = false;
     multiShown_ = false;
 }
@@ -822,13 +826,13 @@ void ScheduleWindow::onCloseAndCompileClicked() {
         outcome = ScheduleCompile::compileInBands(app_.session, compileSettings(), plan);
     });
     // The list keeps the codes the compile used emptied.
-    autoTab->multiEventPanel->showRows(rows);
+    autoTab->multiEventPanel()->showRows(rows);
     multiShown_ = false;
     showMultiEventList(false);
     autoTab->compileButton->setFocus();
     if (done)
         finishCompile(outcome);
-    autoTab->progress->setValue(0);
+    PacedProgress::setQuietly(autoTab->progress, 0);
     autoStale_ = false;
 }
 

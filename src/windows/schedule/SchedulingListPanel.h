@@ -5,12 +5,15 @@
 #include <array>
 #include <vector>
 
-class QTableWidget;
+class EventListModel;
+class QTableView;
 
 // The two pages under the set-up tab's controls: the chosen events in
 // event-number order, and the scheduling list (the events with a priority
 // first, then the others by matches to play). Each page shows up to forty
-// events in four grids of ten, side by side.
+// events in four grids of ten, side by side. The lists live in their
+// models; the scheduling list's grids are made when its page is first
+// shown.
 class SchedulingListPanel : public QTabWidget {
     Q_OBJECT
 public:
@@ -34,13 +37,22 @@ public:
     // Entry n (1 to 40) stands in grid (n - 1) / 10, row (n - 1) % 10.
     static constexpr int Grids = 4;
     static constexpr int RowsPerGrid = 10;
-    std::array<QTableWidget*, Grids> selectedGrids{};
-    std::array<QTableWidget*, Grids> orderGrids{};
+    std::array<EventListModel*, Grids> selectedLists{};
+    std::array<EventListModel*, Grids> orderLists{};
+    std::array<QTableView*, Grids> selectedGrids{};
+    // Made when the scheduling list's page is first shown.
+    std::array<QTableView*, Grids> orderGrids{};
 
-    // The texts of an entry of the scheduling list (empty when none).
+    // The texts of an entry of the chosen events or of the scheduling list
+    // (empty when none).
+    QStringList selectedEntry(int entry) const;
     QStringList orderEntry(int entry) const;
 
 private:
-    static bool write(const std::array<QTableWidget*, Grids>& grids,
+    void makeOrderGrids();
+    static bool write(const std::array<EventListModel*, Grids>& lists,
                       const std::vector<Entry>& entries);
+    static QStringList entry(const std::array<EventListModel*, Grids>& lists, int entry);
+
+    QWidget* orderPage_ = nullptr;
 };

@@ -13,6 +13,8 @@ class TestMatchCodes : public QObject {
 private slots:
     void codes_data();
     void codes();
+    void longCodes_data();
+    void longCodes();
     void notCodes_data();
     void notCodes();
     void players_data();
@@ -40,6 +42,27 @@ void TestMatchCodes::codes() {
     const auto read = parse(text);
     QVERIFY(read);
     QVERIFY(*read == code);
+}
+
+// Numbers wider than a code's places are written whole, and are then no code
+// the grids read.
+void TestMatchCodes::longCodes_data() {
+    QTest::addColumn<MatchCode>("code");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("event 100") << knockout(100, 1, 5) << "E100-R1-M05";
+    QTest::newRow("round 10, match 123") << knockout(7, 10, 123) << "E07-R10-M123";
+    QTest::newRow("event 0, match 0") << knockout(0, 1, 0) << "E00-R1-M00";
+    QTest::newRow("positions 10 and 12") << roundRobin(2, 1, 10, 12) << "E02-S1-10v12";
+    QTest::newRow("sheet 0") << roundRobin(9, 0, 1, 2) << "E09-S0-1v2";
+    QTest::newRow("negative event")
+        << knockout(-3, 1, 2) << QStringLiteral("E%1-R1-M02").arg(-3, 2, 10, QChar('0'));
+}
+
+void TestMatchCodes::longCodes() {
+    QFETCH(MatchCode, code);
+    QFETCH(QString, text);
+    QCOMPARE(MatchCodes::text(code), text);
+    QVERIFY(!parse(text) || *parse(text) == code);
 }
 
 void TestMatchCodes::notCodes_data() {

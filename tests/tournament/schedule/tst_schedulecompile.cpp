@@ -372,9 +372,7 @@ void TestScheduleCompile::theFileHoldsEveryCellOfTheCompiledSchedule() {
     narrow.gapKo = 1;
     const auto out = compiled(fx.session, narrow);
     QVERIFY(out.placed > 0);
-    std::vector<std::vector<QVariant>> inMemory;
-    for (int r = 0; r < sch.rowCount(); ++r)
-        inMemory.push_back(sch.rowValues(r));
+    const std::vector<std::vector<QVariant>> inMemory = rowsOf(sch);
     // Each placed match is in its cell, every other court cell of the grid
     // is empty.
     std::set<std::pair<int, int>> placed;
@@ -386,15 +384,7 @@ void TestScheduleCompile::theFileHoldsEveryCellOfTheCompiledSchedule() {
             QCOMPARE(sch.isEmpty(r, Rows::schCourtField(c)), !placed.count({r, c}));
     // The file holds every cell the copy holds, value and type alike.
     fx.reopen();
-    const Table& reread = fx.session.schedule();
-    QCOMPARE(reread.rowCount(), int(inMemory.size()));
-    for (int r = 0; r < reread.rowCount(); ++r)
-        for (int f = 0; f < reread.columnCount(); ++f) {
-            const QVariant& held = inMemory[size_t(r)][size_t(f)];
-            QCOMPARE(reread.value(r, f).isNull(), held.isNull());
-            QCOMPARE(reread.value(r, f).typeId(), held.typeId());
-            QCOMPARE(reread.value(r, f), held);
-        }
+    QCOMPARE(firstDifference(fx.session.schedule(), inMemory), QString());
 }
 
 QTEST_GUILESS_MAIN(TestScheduleCompile)

@@ -165,11 +165,16 @@ void TestCompileWindow::compileOnSixCourtsThenInBands() {
     // Again, separating the players in more than one event.
     fx_->dialogs.clear();
     tick(w->autoTab->separateBox);
+    // The list is made when a compile first shows it, over the grid.
+    QVERIFY(!w->autoTab->hasMultiEventPanel());
     QTest::mouseClick(w->autoTab->compileButton, Qt::LeftButton);
     QCOMPARE(fx_->dialogs.titles(), QStringList{"New Schedule"});
     QVERIFY(w->multiEventListShown());
-    MultiEventPanel* panel = w->autoTab->multiEventPanel;
+    MultiEventPanel* panel = w->autoTab->multiEventPanel();
     QVERIFY(panel->isVisible());
+    QCOMPARE(panel->geometry(), w->autoTab->grid->geometry());
+    QWidget* atCentre = w->autoTab->childAt(panel->geometry().center());
+    QVERIFY(atCentre == panel || panel->isAncestorOf(atCentre));
     QCOMPARE(panel->grid->rowCount(), 3);
     QCOMPARE(panel->codeAt(0, 0), QStringLiteral("Al  Able"));
     QCOMPARE(panel->codeAt(0, 2), QStringLiteral("R-01-1-01"));
@@ -233,16 +238,16 @@ void TestCompileWindow::theListOfPlayersWaits() {
     QVERIFY(QTest::qWaitForWindowActive(w));
     QTest::mouseClick(w->autoTab->compileButton, Qt::LeftButton);
     QVERIFY(w->multiEventListShown());
-    QVERIFY(w->autoTab->multiEventPanel->closeAndCompileButton->hasFocus());
+    QVERIFY(w->autoTab->multiEventPanel()->closeAndCompileButton->hasFocus());
     // No other tab while the list waits.
     w->tabs->setCurrentIndex(ScheduleWindow::SetupPage);
     QCOMPARE(w->tabs->currentIndex(), int(ScheduleWindow::AutoPage));
     QCOMPARE(fx_->dialogs.titles().last(), QStringLiteral("Not Allowed"));
-    QVERIFY(w->autoTab->multiEventPanel->isVisible());
+    QVERIFY(w->autoTab->multiEventPanel()->isVisible());
     // Cancel keeps the schedule.
-    QTest::mouseClick(w->autoTab->multiEventPanel->cancelButton, Qt::LeftButton);
+    QTest::mouseClick(w->autoTab->multiEventPanel()->cancelButton, Qt::LeftButton);
     QVERIFY(!w->multiEventListShown());
-    QVERIFY(!w->autoTab->multiEventPanel->isVisible());
+    QVERIFY(!w->autoTab->multiEventPanel()->isVisible());
     QVERIFY(w->autoTab->compileButton->hasFocus());
     QVERIFY(records(sch(), 0, 310) == compiled);
     w->tabs->setCurrentIndex(ScheduleWindow::SetupPage);
@@ -256,7 +261,7 @@ void TestCompileWindow::theListOfPlayersWaits() {
     QTest::mouseClick(w->autoTab->compileButton, Qt::LeftButton);
     QCOMPARE(fx_->dialogs.titles().mid(0, 2), (QStringList{"New Schedule", "No Multible entries"}));
     QVERIFY(!w->multiEventListShown());
-    QVERIFY(!w->autoTab->multiEventPanel->isVisible());
+    QVERIFY(!w->autoTab->multiEventPanel()->isVisible());
 }
 
 void TestCompileWindow::aFailedCompileKeepsTheSchedule() {

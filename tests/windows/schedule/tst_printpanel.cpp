@@ -6,6 +6,7 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/DropCombo.h"
+#include "ui/FormLayout.h"
 #include "ui/PagePreview.h"
 #include "windows/schedule/AutoScheduleTab.h"
 #include "windows/schedule/HighlightListModel.h"
@@ -44,6 +45,7 @@ private slots:
     void printButtonPrintsTheLastChoice();
     void namesakePrintsHisOwnMatches();
     void zoomPrintAndCancel();
+    void thePreviewIsInFrontOfThePanel();
     void statisticsPage();
 
 private:
@@ -52,7 +54,7 @@ private:
     QString stored(int record) const {
         return fx_->app->session.schedule().text(Rows::schAutoRow(record), SC::PrintOption);
     }
-    const PageDocument& shown() { return panel()->preview->document(); }
+    const PageDocument& shown() { return panel()->preview()->document(); }
     // The index of the print choice naming this kind (and player).
     int choiceOf(HighlightLists::Item::Kind kind, int player = 0, int event = 0);
     void chooseToPrint(int index);
@@ -238,7 +240,7 @@ void TestPrintPanel::optionsComeBackWithTheWindow() {
     QCOMPARE(p->dayTextBox->text(), QStringLiteral("Sunday"));
     // Restoring wrote nothing new and built nothing.
     QCOMPARE(stored(Opt::PlayedRecord), QStringLiteral("0"));
-    QVERIFY(p->preview->document().isEmpty());
+    QVERIFY(p->preview()->document().isEmpty());
 }
 
 void TestPrintPanel::dayTextStoredAsTypedPrintedOnEnter() {
@@ -297,7 +299,7 @@ void TestPrintPanel::printButtonPrintsTheLastChoice() {
     PrintPanel* p = panel();
     chooseToPrint(choiceOf(HighlightLists::Item::Event, 0, 2));
     QCOMPARE(p->kind(), SchedulePrint::OneEvent);
-    QVERIFY(p->preview->document().isEmpty());
+    QVERIFY(p->preview()->document().isEmpty());
     QTest::mouseClick(window_->autoTab->printButton, Qt::LeftButton);
     const QString heading = QStringLiteral(
         "Match Schedule for    Event No.  02  Womens RR    The p = match played if displayed");
@@ -327,11 +329,11 @@ void TestPrintPanel::zoomPrintAndCancel() {
     PrintPanel* p = panel();
     QTest::mouseClick(window_->autoTab->printButton, Qt::LeftButton);
     QTest::mouseClick(p->wholePageButton, Qt::LeftButton);
-    QCOMPARE(p->preview->zoom(), PagePreview::Zoom::WholePage);
-    QCOMPARE(p->preview->view->zoomMode(), QPrintPreviewWidget::FitInView);
+    QCOMPARE(p->preview()->zoom(), PagePreview::Zoom::WholePage);
+    QCOMPARE(p->preview()->view->zoomMode(), QPrintPreviewWidget::FitInView);
     QTest::mouseClick(p->pageWidthButton, Qt::LeftButton);
-    QCOMPARE(p->preview->zoom(), PagePreview::Zoom::PageWidth);
-    QCOMPARE(p->preview->view->zoomMode(), QPrintPreviewWidget::FitToWidth);
+    QCOMPARE(p->preview()->zoom(), PagePreview::Zoom::PageWidth);
+    QCOMPARE(p->preview()->view->zoomMode(), QPrintPreviewWidget::FitToWidth);
     tick(p->duplexBox);
     QTest::mouseClick(p->printButton, Qt::LeftButton);
     QCOMPARE(int(fx_->printed.size()), 1);
@@ -343,6 +345,25 @@ void TestPrintPanel::zoomPrintAndCancel() {
     QTest::mouseClick(p->cancelButton, Qt::LeftButton);
     QVERIFY(!p->isVisible());
     QCOMPARE(int(fx_->printed.size()), 1);
+}
+
+void TestPrintPanel::thePreviewIsInFrontOfThePanel() {
+    PrintPanel* p = panel();
+    QTest::mouseClick(window_->autoTab->printButton, Qt::LeftButton);
+    QVERIFY(p->isVisible());
+    PagePreview* preview = p->preview();
+    QVERIFY(preview->isVisible());
+    QCOMPARE(preview->geometry(), QRect(FormLayout::tw(5640), FormLayout::tw(120),
+                                        FormLayout::tw(14055), FormLayout::tw(9135)));
+    QWidget* at = p->childAt(preview->geometry().center());
+    QVERIFY(at == preview || preview->isAncestorOf(at));
+    QVERIFY(shown().find(QStringLiteral("E01-R2-M01")));
+    // Shown again, the same preview shows the next printout.
+    QTest::mouseClick(p->cancelButton, Qt::LeftButton);
+    QTest::mouseClick(window_->setup->statisticsButton, Qt::LeftButton);
+    QCOMPARE(p->preview(), preview);
+    QVERIFY(preview->isVisible());
+    QVERIFY(shown().find(QStringLiteral("Events Statistics")));
 }
 
 void TestPrintPanel::statisticsPage() {

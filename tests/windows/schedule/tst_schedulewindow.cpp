@@ -13,6 +13,7 @@
 #include "windows/players/PlayerWindow.h"
 #include "windows/schedule/AutoScheduleTab.h"
 #include "windows/schedule/ClockTimeBox.h"
+#include "windows/schedule/EventListModel.h"
 #include "windows/schedule/HighlightListModel.h"
 #include "windows/schedule/IndividualEventsPanel.h"
 #include "windows/schedule/ManualScheduleTab.h"
@@ -36,6 +37,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -117,6 +119,7 @@ private slots:
     void theBarLeavesAndReturns();
     void directorsSaturday();
     void fortyEventsFillTheListsFourGrids();
+    void theSchedulingListsGridsAreMadeWhenShown();
 
 private:
     ScheduleWindow* show();
@@ -877,15 +880,58 @@ void TestScheduleWindow::fortyEventsFillTheListsFourGrids() {
         entries.push_back({QString::number(n), QStringLiteral("Event %1").arg(n), "1"});
     QVERIFY(panel.showOrder(entries));
     QVERIFY(!panel.showOrder(entries));
-    QCOMPARE(panel.orderGrids[0]->item(9, 0)->text(), QStringLiteral("10"));
-    QCOMPARE(panel.orderGrids[1]->item(0, 0)->text(), QStringLiteral("11"));
-    QCOMPARE(panel.orderGrids[3]->item(9, 1)->text(), QStringLiteral("Event 40"));
+    const auto shown = [&](int grid, int row, int column) {
+        return panel.orderLists[size_t(grid)]->index(row, column).data().toString();
+    };
+    QCOMPARE(shown(0, 9, 0), QStringLiteral("10"));
+    QCOMPARE(shown(1, 0, 0), QStringLiteral("11"));
+    QCOMPARE(shown(3, 9, 1), QStringLiteral("Event 40"));
+    QCOMPARE(panel.orderEntry(40), (QStringList{"40", "Event 40", "1"}));
     // A shorter list empties the rows after it.
     entries.resize(12);
     QVERIFY(panel.showOrder(entries));
-    QCOMPARE(panel.orderGrids[1]->item(1, 0)->text(), QStringLiteral("12"));
-    QVERIFY(panel.orderGrids[1]->item(2, 0)->text().isEmpty());
-    QVERIFY(panel.orderGrids[3]->item(9, 1)->text().isEmpty());
+    QCOMPARE(shown(1, 1, 0), QStringLiteral("12"));
+    QVERIFY(shown(1, 2, 0).isEmpty());
+    QVERIFY(shown(3, 9, 1).isEmpty());
+    QCOMPARE(panel.orderEntry(13), (QStringList{"", "", ""}));
+}
+
+void TestScheduleWindow::theSchedulingListsGridsAreMadeWhenShown() {
+    SchedulingListPanel panel;
+    panel.resize(1300, 300);
+    std::vector<SchedulingListPanel::Entry> entries;
+    for (int n = 1; n <= 14; ++n)
+        entries.push_back({QString::number(n), QStringLiteral("Event %1").arg(n), "2"});
+    // Filled before anything is shown: the lists hold it.
+    panel.showSelected(entries);
+    QVERIFY(panel.showOrder(entries));
+    QCOMPARE(panel.selectedEntry(14), (QStringList{"14", "Event 14", "2"}));
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(!panel.orderGrids[0]);
+    QVERIFY(panel.selectedGrids[1]->isVisible());
+    QCOMPARE(panel.selectedGrids[1]->model()->index(3, 1).data().toString(),
+             QStringLiteral("Event 14"));
+    // The scheduling list's page shows grids laid out as the first page's,
+    // showing what was filled before.
+    panel.setCurrentIndex(1);
+    for (int g = 0; g < SchedulingListPanel::Grids; ++g) {
+        QTableView* grid = panel.orderGrids[size_t(g)];
+        QVERIFY(grid);
+        QVERIFY(grid->isVisible());
+        QCOMPARE(grid->geometry(), panel.selectedGrids[size_t(g)]->geometry());
+        QCOMPARE(grid->columnWidth(1), panel.selectedGrids[size_t(g)]->columnWidth(1));
+        QCOMPARE(grid->model(), panel.orderLists[size_t(g)]);
+    }
+    QCOMPARE(panel.orderGrids[1]->model()->index(3, 1).data().toString(),
+             QStringLiteral("Event 14"));
+    QCOMPARE(panel.orderGrids[0]->model()->headerData(1, Qt::Horizontal).toString(),
+             QStringLiteral("Event in Priority Order"));
+    // Changes after it reach the grids shown.
+    entries.resize(3);
+    QVERIFY(panel.showOrder(entries));
+    QVERIFY(panel.orderGrids[1]->model()->index(3, 1).data().toString().isEmpty());
+    QCOMPARE(panel.orderGrids[0]->model()->index(2, 0).data().toString(), QStringLiteral("3"));
 }
 
 QTEST_MAIN(TestScheduleWindow)
