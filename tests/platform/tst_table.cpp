@@ -495,6 +495,11 @@ void TestTable::gatheredWritesEqualCellWrites() {
             write(EV::RrCourtNow, r % 10 == 0 ? QVariant() : QVariant(2.5));
         if (r == 7)
             write(EV::RrPlayerName, QStringLiteral(""));
+        // Values of their own row, some shared by a few rows.
+        if (r % 3 == 1)
+            write(EV::RrPartnerName, QStringLiteral("Partner %1").arg(r));
+        if (r % 4 == 1)
+            write(EV::RrGamesTotal, r % 8 == 1 ? QVariant(qlonglong(r / 8)) : QVariant(r / 8));
     };
     QVERIFY(action(fx.session, [&] {
         RowWrites gathered;
