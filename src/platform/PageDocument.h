@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FontFamily.h"
+
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
@@ -12,8 +14,8 @@
 // the paper. One routine paints it to the preview, the printer or a PDF file
 // (PagePainter); tests read the items.
 struct PageFont {
-    QString family = QStringLiteral("Arial");
     qreal points = 10;
+    FontFamily family; // Arial unless named
     bool bold = false;
     // The heading style of a report's first line (the club's name).
     bool underline = false;

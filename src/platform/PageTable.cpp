@@ -60,45 +60,51 @@ qreal PageTable::width() const {
 void PageTable::setRowCount(int rows) {
     const size_t count = static_cast<size_t>(std::max(0, rows));
     heights_.resize(count);
-    cells_.resize(count * columns_.size());
+    const size_t cells = count * columns_.size();
+    texts_.resize(cells);
+    if (!fills_.empty())
+        fills_.resize(cells, -1);
+    if (!points_.empty())
+        points_.resize(cells, 0);
 }
 
-const PageTable::Cell* PageTable::cell(int row, int column) const {
+std::ptrdiff_t PageTable::indexOf(int row, int column) const {
     if (row < 1 || row > rowCount() || column < 1 || column > columnCount())
-        return nullptr;
-    return &cells_[static_cast<size_t>(row - 1) * columns_.size() +
-                   static_cast<size_t>(column - 1)];
-}
-
-PageTable::Cell* PageTable::cell(int row, int column) {
-    return const_cast<Cell*>(std::as_const(*this).cell(row, column));
+        return -1;
+    return static_cast<std::ptrdiff_t>(static_cast<size_t>(row - 1) * columns_.size() +
+                                       static_cast<size_t>(column - 1));
 }
 
 void PageTable::setText(int row, int column, const QString& text) {
-    if (Cell* c = cell(row, column))
-        c->text = text;
+    if (const auto i = indexOf(row, column); i >= 0)
+        texts_[static_cast<size_t>(i)] = text;
 }
 
 void PageTable::appendLine(int row, int column, const QString& line) {
-    Cell* c = cell(row, column);
-    if (!c)
+    const auto i = indexOf(row, column);
+    if (i < 0)
         return;
-    if (c->text.isEmpty()) {
-        c->text = line;
+    QString& text = texts_[static_cast<size_t>(i)];
+    if (text.isEmpty()) {
+        text = line;
         return;
     }
-    c->text += QLatin1Char('\n');
-    c->text += line;
+    text += QLatin1Char('\n');
+    text += line;
 }
 
 QString PageTable::text(int row, int column) const {
-    const Cell* c = cell(row, column);
-    return c ? c->text : QString();
+    const auto i = indexOf(row, column);
+    return i >= 0 ? texts_[static_cast<size_t>(i)] : QString();
 }
 
 void PageTable::setFill(int row, int column, qint64 colour) {
-    if (Cell* c = cell(row, column))
-        c->fill = colour;
+    const auto i = indexOf(row, column);
+    if (i < 0 || (fills_.empty() && colour == -1))
+        return;
+    if (fills_.empty())
+        fills_.assign(texts_.size(), -1);
+    fills_[static_cast<size_t>(i)] = colour;
 }
 
 void PageTable::setFill(int row, int column, int lastRow, int lastColumn, qint64 colour) {
@@ -108,19 +114,26 @@ void PageTable::setFill(int row, int column, int lastRow, int lastColumn, qint64
 }
 
 qint64 PageTable::fill(int row, int column) const {
-    const Cell* c = cell(row, column);
-    return c ? c->fill : -1;
+    const auto i = indexOf(row, column);
+    return i >= 0 && !fills_.empty() ? fills_[static_cast<size_t>(i)] : -1;
 }
 
 void PageTable::setPoints(int row, int column, qreal points) {
-    if (Cell* c = cell(row, column))
-        c->points = points;
+    const auto i = indexOf(row, column);
+    if (i < 0 || (points_.empty() && points == 0))
+        return;
+    if (points_.empty())
+        points_.assign(texts_.size(), 0);
+    points_[static_cast<size_t>(i)] = points;
 }
 
 PageFont PageTable::fontOf(int row, int column) const {
     PageFont f = font_;
-    if (const Cell* c = cell(row, column); c && c->points > 0)
-        f.points = c->points;
+    if (const auto i = indexOf(row, column); i >= 0 && !points_.empty()) {
+        const qreal points = points_[static_cast<size_t>(i)];
+        if (points > 0)
+            f.points = points;
+    }
     return f;
 }
 
@@ -143,10 +156,10 @@ void PageTable::fitRowHeights() {
             continue;
         qreal height = 0;
         for (int c = 1; c <= columnCount(); ++c) {
-            const Cell* each = cell(r, c);
-            if (!each || each->text.isEmpty())
+            const QString& text = texts_[static_cast<size_t>(indexOf(r, c))];
+            if (text.isEmpty())
                 continue;
-            const auto lines = each->text.count(QLatin1Char('\n')) + 1;
+            const auto lines = text.count(QLatin1Char('\n')) + 1;
             height = std::max(height, lines * PageFlow::lineHeight(fontOf(r, c)));
         }
         if (height > PageFlow::lineHeight(font_))

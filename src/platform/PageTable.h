@@ -3,6 +3,7 @@
 #include "platform/PageDocument.h"
 
 #include <QString>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -73,17 +74,17 @@ public:
     bool repeatFirstRow = false;
 
 private:
-    struct Cell {
-        QString text;
-        qint64 fill = -1;
-        qreal points = 0; // 0: the table's font
-    };
-    const Cell* cell(int row, int column) const;
-    Cell* cell(int row, int column);
+    // The place of a cell in the lists below; -1 outside the table.
+    std::ptrdiff_t indexOf(int row, int column) const;
 
     std::vector<Column> columns_;
     PageFont font_;
-    // The cells row by row, and each row's height (0: a line's).
-    std::vector<Cell> cells_;
+    // The cells' texts row by row; their back colours (-1 none) and font
+    // sizes (0 the table's), each list made only once a cell is given one:
+    // a long list's table holds little beside its texts.
+    std::vector<QString> texts_;
+    std::vector<qint64> fills_;
+    std::vector<qreal> points_;
+    // Each row's height (0: a line's).
     std::vector<qreal> heights_;
 };

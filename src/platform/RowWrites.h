@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QVariant>
 #include <vector>
 
@@ -19,10 +20,19 @@ public:
     void writeTo(Table& table);
 
 private:
+    // A write names its value by its place among the values given, each
+    // value held once: most writes of a whole-tournament action carry one
+    // of a few codes.
     struct Write {
         int row;
         int field;
-        QVariant value;
+        int value;
     };
+    int placeOf(const QVariant& value);
+    void forget();
+
     std::vector<Write> writes_;
+    std::vector<QVariant> values_;
+    QMultiHash<size_t, int> valuesByHash_;
+    int lastValue_ = -1;
 };

@@ -457,6 +457,22 @@ void Table::setEveryRow(const std::vector<std::pair<int, QVariant>>& values,
             }
     if (writes.empty() && empties.empty())
         return;
+    // The rows some write would change: the others already hold every
+    // value and are left as they are.
+    std::vector<int> changing;
+    changing.reserve(static_cast<size_t>(rows));
+    for (int r = 0; r < rows; ++r) {
+        bool changes = std::any_of(writes.begin(), writes.end(), [&](const auto& write) {
+            return !sameStored(values_.at(cell(r, write.first)), write.second);
+        });
+        changes = changes || std::any_of(empties.begin(), empties.end(), [&](int field) {
+                      return cell(r, field) != CellValues::NoValue &&
+                             cell(r, field) != CellValues::EmptyText;
+                  });
+        if (changes)
+            changing.push_back(r);
+    }
+    const bool everyRow = changing.size() == static_cast<size_t>(rows);
     QString sql = QStringLiteral("UPDATE ") + Database::quoted(name_) + QStringLiteral(" SET ");
     QVariantList params;
     for (const auto& [field, stored] : writes) {
@@ -472,28 +488,44 @@ void Table::setEveryRow(const std::vector<std::pair<int, QVariant>>& values,
         sql += name + QStringLiteral(" = CASE WHEN ") + name +
                QStringLiteral(" IS NULL THEN NULL ELSE '' END");
     }
+    if (!everyRow) {
+        sql += QStringLiteral(" WHERE ") + key_ +
+               QStringLiteral(" IN (SELECT value FROM json_each(?))");
+        params.push_back(QString::fromLatin1(keysJson(changing)));
+    }
     QSqlQuery q = db_.prepare(sql);
     db_.run(q, params);
-    if (q.numRowsAffected() != rows)
+    if (q.numRowsAffected() != static_cast<int>(changing.size()))
         throw DbError(QStringLiteral("The table %1 in the database file no longer holds what the "
                                      "program read.")
                           .arg(name_));
     for (const auto& [field, stored] : writes) {
         const CellValues::Place place = values_.of(stored);
         const int whole = wholeOf(stored);
-        for (int r = 0; r < rows; ++r) {
+        for (int r : changing) {
             cell(r, field) = place;
             if (int* w = wholeCell(r, field))
                 *w = whole;
         }
     }
     for (int field : empties)
-        for (int r = 0; r < rows; ++r)
+        for (int r : changing)
             if (cell(r, field) != CellValues::NoValue) {
                 cell(r, field) = CellValues::EmptyText;
                 if (int* w = wholeCell(r, field))
                     *w = NoWhole;
             }
+}
+
+QByteArray Table::keysJson(const std::vector<int>& rows) const {
+    QByteArray keys = "[";
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (i > 0)
+            keys += ',';
+        keys += QByteArray::number(keys_[static_cast<size_t>(rows[i])]);
+    }
+    keys += ']';
+    return keys;
 }
 
 void Table::setInRows(const std::vector<int>& rows,
@@ -551,13 +583,7 @@ void Table::setInRows(const std::vector<int>& rows,
     const int keysIndex = static_cast<int>(writes.size()) + 1;
     sql += QStringLiteral(" WHERE ") + key_ + QStringLiteral(" IN (SELECT value FROM json_each(?") +
            QString::number(keysIndex) + QStringLiteral("))");
-    QByteArray keys = "[";
-    for (size_t i = 0; i < changing.size(); ++i) {
-        if (i > 0)
-            keys += ',';
-        keys += QByteArray::number(keys_[static_cast<size_t>(changing[i])]);
-    }
-    keys += ']';
+    const QByteArray keys = keysJson(changing);
     sqlite3_stmt* st = db_.statement(sql);
     bool bound = sqlite3_bind_text(st, keysIndex, keys.constData(), int(keys.size()),
                                    SQLITE_TRANSIENT) == SQLITE_OK;

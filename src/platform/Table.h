@@ -84,10 +84,11 @@ public:
 
     // Writes each value into its field in every row, and empties every cell
     // of the `emptied` fields that is not empty (a cell with no value keeps
-    // none), with one UPDATE over the whole table: the way to change a field
-    // of every record at once. Nothing is written when every row already
-    // holds what it would get. Throws DbError when the file does not hold
-    // the same rows as the copy (the action is then undone).
+    // none), with one UPDATE: the way to change a field of every record at
+    // once. Rows already holding what they would get are left out, and
+    // nothing is written when every row holds it. Throws DbError when the
+    // file does not hold the rows written as the copy does (the action is
+    // then undone).
     void setEveryRow(const std::vector<std::pair<int, QVariant>>& values,
                      const std::vector<int>& emptied = {});
 
@@ -139,6 +140,9 @@ private:
             const_cast<Table*>(this)->load();
     }
     void check(int row, int field) const;
+    // The keys of these rows as a JSON array, for `IN (SELECT value FROM
+    // json_each(?))`.
+    QByteArray keysJson(const std::vector<int>& rows) const;
     QSqlQuery& updateQuery(int field);
     sqlite3_stmt* rawUpdate(int field);
     QSqlQuery& rowUpdateQuery();

@@ -32,7 +32,7 @@ void TestPageDocument::paragraphsStackFromTheTopMargin() {
     QCOMPARE(texts[0]->cm.width(), 21.0 - 1.5);
     QVERIFY(texts[0]->align & Qt::AlignHCenter);
     QCOMPARE(texts[1]->cm.top(), 1.0 + 2 * PageFlow::lineHeight(font));
-    QCOMPARE(texts[0]->font.family, QStringLiteral("Arial"));
+    QCOMPARE(texts[0]->font.family.name(), QStringLiteral("Arial"));
 }
 
 void TestPageDocument::tableCellsStandInTheirColumns() {
@@ -204,7 +204,7 @@ void TestPageDocument::everyItemOfALongTableInItsPlace() {
             QCOMPARE(got.text, want.text);
             QCOMPARE(got.cm, want.cm);
             QCOMPARE(got.font.points, want.font.points);
-            QCOMPARE(got.font.family, want.font.family);
+            QCOMPARE(got.font.family.name(), want.font.family.name());
             QCOMPARE(got.align, want.align);
         }
         QCOMPARE(page.boxes.size(), pages[p].boxes.size());

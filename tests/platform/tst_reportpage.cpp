@@ -18,6 +18,8 @@ private slots:
     void borderStylesRuleTheTable_data();
     void borderStylesRuleTheTable();
     void cellsKeepTheirShadingFontAndHeight();
+    void cellStylesSurviveTheTableGrowing();
+    void aFaceOtherThanArialIsKept();
     void aTableGoesOnOverAPageBreakWithItsRuling();
     void textBoxesAndPageBreaks();
     void moneyFormat_data();
@@ -41,7 +43,7 @@ void TestReportPage::marginsAndPaper() {
     QCOMPARE(doc.paperCm, QSizeF(29.7, 21.0));
     PageFlow flow(doc, m);
     QCOMPARE(flow.usableWidth(), 29.7 - 1.5);
-    QCOMPARE(ReportPage::font(12, true).family, QStringLiteral("Arial"));
+    QCOMPARE(ReportPage::font(12, true).family.name(), QStringLiteral("Arial"));
 }
 
 void TestReportPage::columnFormats() {
@@ -138,6 +140,74 @@ void TestReportPage::cellsKeepTheirShadingFontAndHeight() {
     QCOMPARE(std::count(shadedTops.begin(), shadedTops.end(), top + 0.8), 0);
     // What follows goes under the table.
     QVERIFY(flow.y() > row3);
+}
+
+// Back colours and sizes given before the table grows stay with their
+// cells; the cells added have none, and a cell given none again is plain.
+void TestReportPage::cellStylesSurviveTheTableGrowing() {
+    PageTable t(PageTable::columnsOf(QStringLiteral("+<2cm|+<2cm|+<2cm")), ReportPage::font(10));
+    t.setRowCount(2);
+    // Giving no colour and the table's size to a plain table changes nothing.
+    t.setFill(1, 1, -1);
+    t.setPoints(1, 1, 0);
+    QCOMPARE(t.fill(1, 1), qint64(-1));
+    QCOMPARE(t.fontOf(1, 1).points, 10.0);
+    t.setFill(2, 3, 0x00C0FFEE);
+    t.setPoints(2, 2, 7);
+    t.setText(2, 1, QStringLiteral("kept"));
+    t.setRowCount(4);
+    QCOMPARE(t.fill(2, 3), qint64(0x00C0FFEE));
+    QCOMPARE(t.fontOf(2, 2).points, 7.0);
+    QCOMPARE(t.text(2, 1), QStringLiteral("kept"));
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= 3; ++c) {
+            if ((r == 2 && c == 3) || (r == 2 && c == 2))
+                continue;
+            QCOMPARE(t.fill(r, c), qint64(-1));
+            QCOMPARE(t.fontOf(r, c).points, 10.0);
+        }
+    t.setFill(4, 1, 0x00102030);
+    t.setPoints(4, 3, 14);
+    t.setFill(2, 3, -1);
+    t.setPoints(2, 2, 0);
+    QCOMPARE(t.fill(4, 1), qint64(0x00102030));
+    QCOMPARE(t.fontOf(4, 3).points, 14.0);
+    QCOMPARE(t.fill(2, 3), qint64(-1));
+    QCOMPARE(t.fontOf(2, 2).points, 10.0);
+    // Outside the table: nothing kept, nothing read.
+    t.setFill(5, 1, 0x00102030);
+    t.setPoints(1, 4, 14);
+    QCOMPARE(t.fill(5, 1), qint64(-1));
+    QCOMPARE(t.fontOf(1, 4).points, 10.0);
+    t.setRowCount(3);
+    QCOMPARE(t.fill(4, 1), qint64(-1));
+    t.setRowCount(4);
+    QCOMPARE(t.fill(4, 1), qint64(-1));
+    QCOMPARE(t.fontOf(4, 3).points, 10.0);
+}
+
+// A text set in another face than Arial keeps its face on the page.
+void TestReportPage::aFaceOtherThanArialIsKept() {
+    PageFont courier = ReportPage::font(9);
+    courier.family = QStringLiteral("Courier New");
+    PageFont times = courier;
+    times.family = QStringLiteral("Times New Roman");
+    QCOMPARE(courier.family.name(), QStringLiteral("Courier New"));
+    QCOMPARE(times.family.name(), QStringLiteral("Times New Roman"));
+    QVERIFY(courier.family != times.family);
+    QVERIFY(courier.family == FontFamily(QStringLiteral("Courier New")));
+    QCOMPARE(PageFont{}.family.name(), QStringLiteral("Arial"));
+    PageDocument doc;
+    PageFlow flow(doc);
+    PageTable t(PageTable::columnsOf(QStringLiteral("+<4cm")), times);
+    t.setRowCount(1);
+    t.setText(1, 1, QStringLiteral("In Times"));
+    flow.paragraph(QStringLiteral("In Courier"), courier);
+    flow.table(t);
+    QCOMPARE(doc.find(QStringLiteral("In Courier"))->font.family.name(),
+             QStringLiteral("Courier New"));
+    QCOMPARE(doc.find(QStringLiteral("In Times"))->font.family.name(),
+             QStringLiteral("Times New Roman"));
 }
 
 void TestReportPage::aTableGoesOnOverAPageBreakWithItsRuling() {

@@ -32,6 +32,7 @@ private slots:
     void replaceTextWritesEveryHolderOnce();
     void replaceTextRefusesWhatItCannotDo();
     void everyRowWrittenAtOnceEqualsTheFile();
+    void everyRowWriteLeavesRowsHoldingItAndEqualsTheFile();
     void rowsWrittenAlikeAtOnce_data();
     void rowsWrittenAlikeAtOnce();
     void gatheredWritesEqualCellWrites();
@@ -376,6 +377,71 @@ void TestTable::everyRowWrittenAtOnceEqualsTheFile() {
     QVERIFY(reread.holds(reread.rowOfKey(keys[0]), PD::CheckedIn, 1));
 }
 
+// Some rows already hold what every row is given, others not: afterwards
+// every row holds it, and the file holds exactly what the copy holds.
+void TestTable::everyRowWriteLeavesRowsHoldingItAndEqualsTheFile() {
+    TournamentFixture fx;
+    addPlayers(fx.session, {{"Ames", "Ann"}, {"Bell", "Bob"}, {"Cole", "Cat"}, {"Dunn", "Dan"}});
+    Table& players = fx.session.players();
+    const int added = players.appendRow(); // every field without a value
+    QVERIFY(action(fx.session, [&] {
+        for (int r : {0, 2}) {
+            players.set(r, PD::CheckedIn, 1);
+            players.set(r, PD::CheckInTime, QStringLiteral("9:05:00 AM"));
+        }
+        players.set(1, PD::MatchTime1, QStringLiteral("10:00:00 AM"));
+        // Row 2 differs only in a cell to be emptied.
+        players.set(2, PD::MatchTime1, QStringLiteral("11:00:00 AM"));
+        players.set(3, PD::CheckedIn, QStringLiteral("1"));
+    }));
+    const std::vector<int> fields = {PD::CheckedIn, PD::CheckInTime, PD::MatchTime1};
+    QVERIFY(action(fx.session, [&] {
+        players.setEveryRow({{PD::CheckedIn, 1}, {PD::CheckInTime, QStringLiteral("9:05:00 AM")}},
+                            {PD::MatchTime1});
+    }));
+    std::vector<qint64> keys;
+    std::vector<QVariant> inMemory;
+    for (int r = 0; r < players.rowCount(); ++r) {
+        QVERIFY(players.holds(r, PD::CheckedIn, 1));
+        QCOMPARE(players.toInt(r, PD::CheckedIn), 1);
+        QCOMPARE(players.text(r, PD::CheckInTime), QStringLiteral("9:05:00 AM"));
+        QVERIFY(players.isEmpty(r, PD::MatchTime1));
+        keys.push_back(players.rowKey(r));
+        for (int f : fields)
+            inMemory.push_back(players.value(r, f));
+    }
+    QVERIFY(players.value(added, PD::MatchTime1).isNull());
+    QVERIFY(!players.value(1, PD::MatchTime1).isNull());
+    for (size_t k = 0; k < keys.size(); ++k)
+        for (size_t f = 0; f < fields.size(); ++f) {
+            const QVariant fromFile =
+                fileCell(fx.dbPath(), QStringLiteral("PlayerData"), Schema::playerDataKey(),
+                         keys[k], players.columns()[static_cast<size_t>(fields[f])].name);
+            const QVariant& held = inMemory[k * fields.size() + f];
+            QCOMPARE(fromFile.isNull(), held.isNull());
+            if (!held.isNull())
+                QCOMPARE(fromFile.typeId(), held.typeId());
+            QCOMPARE(Cell::text(fromFile), Cell::text(held));
+        }
+    // A row to be written that the file no longer holds: refused, and the
+    // whole action undone, the rows written before it included.
+    QVERIFY(action(fx.session, [&] { players.set(1, PD::CheckedIn, 0); }));
+    QSqlQuery(fx.session.db.connection())
+        .exec(QStringLiteral("DELETE FROM PlayerData WHERE %1 = %2")
+                  .arg(Schema::playerDataKey())
+                  .arg(keys[1]));
+    QVERIFY(!action(fx.session, [&] {
+        players.set(0, PD::PlayersAddress1, QStringLiteral("written first"));
+        players.setEveryRow({{PD::CheckedIn, 1}});
+    }));
+    const int first = players.rowOfKey(keys[0]);
+    QVERIFY(first >= 0);
+    QVERIFY(players.text(first, PD::PlayersAddress1) != QStringLiteral("written first"));
+    QVERIFY(fileCell(fx.dbPath(), QStringLiteral("PlayerData"), Schema::playerDataKey(), keys[0],
+                     players.columns()[PD::PlayersAddress1].name)
+                .toString() != QStringLiteral("written first"));
+}
+
 void TestTable::rowsWrittenAlikeAtOnce_data() {
     QTest::addColumn<QString>("table");
     QTest::addColumn<Writes>("writes");
@@ -495,6 +561,11 @@ void TestTable::gatheredWritesEqualCellWrites() {
             write(EV::RrCourtNow, r % 10 == 0 ? QVariant() : QVariant(2.5));
         if (r == 7)
             write(EV::RrPlayerName, QStringLiteral(""));
+        // Values of their own row, some shared by a few rows.
+        if (r % 3 == 1)
+            write(EV::RrPartnerName, QStringLiteral("Partner %1").arg(r));
+        if (r % 4 == 1)
+            write(EV::RrGamesTotal, r % 8 == 1 ? QVariant(qlonglong(r / 8)) : QVariant(r / 8));
     };
     QVERIFY(action(fx.session, [&] {
         RowWrites gathered;

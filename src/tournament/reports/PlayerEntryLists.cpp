@@ -49,11 +49,13 @@ ListContent playersEntries(const Table& players, const Table& entryFees, int eve
             shared.insert(e);
     }
     double entries = 0;
+    list.rows.reserve(static_cast<size_t>(players.rowCount()));
     for (int r = 0; r < players.rowCount(); ++r) {
         if ((sex == SexChoice::Men && !players.holds(r, PD::PlayersSex, 0)) ||
             (sex == SexChoice::Women && !players.holds(r, PD::PlayersSex, 1)))
             continue;
         QStringList row = names(players, r);
+        row.reserve(row.size() + Slots + 1);
         int count = 0;
         for (int s = 0; s < Slots; ++s) {
             const int event = slotEvent(players, r, s);
@@ -66,7 +68,7 @@ ListContent playersEntries(const Table& players, const Table& entryFees, int eve
             entries += shared.count(event) ? 0.5 : 1.0;
         }
         row << QString::number(count);
-        list.rows.push_back(row);
+        list.rows.push_back(std::move(row));
     }
     list.closingLines = {
         QString(), QStringLiteral("Total Number of Players = %1").arg(list.rows.size()), QString(),

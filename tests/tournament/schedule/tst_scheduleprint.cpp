@@ -1,4 +1,5 @@
 #include "platform/PageFlow.h"
+#include "platform/ReportPage.h"
 #include "support/TournamentSupport.h"
 #include "tournament/schedule/ClockText.h"
 #include "tournament/schedule/EventStatisticsPage.h"
@@ -441,7 +442,7 @@ void TestSchedulePrint::tablesPairedOnAPageBelowTwentyRows() {
         QVERIFY(lastOfFirst);
         const PageText* second = doc.find(QStringLiteral("Event/Match 13"));
         QVERIFY(qAbs(second->cm.top() - lastOfFirst->cm.bottom() -
-                     2 * PageFlow::lineHeight(PageFont{QStringLiteral("Arial"), 7})) < 1e-9);
+                     2 * PageFlow::lineHeight(ReportPage::font(7))) < 1e-9);
     }
 }
 
