@@ -528,7 +528,14 @@ void DrawsWindow::showSheetAlone(int sheet) {
 void DrawsWindow::showBoardProgress(int value, int maximum) {
     QProgressBar* progress = summaryPanel->boardProgress;
     progress->setMaximum(maximum);
-    progress->setValue(value);
+    // A build's first step is shown at once; the others paint the bar at
+    // once only now and then, as a schedule's compile does.
+    if (value == 0 || !boardPaced_) {
+        progress->setValue(value);
+        boardPaced_.emplace(progress);
+        return;
+    }
+    boardPaced_->setValue(value);
 }
 
 void DrawsWindow::hideBoardProgress() {

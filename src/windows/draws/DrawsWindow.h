@@ -3,7 +3,9 @@
 #include "shell/ChildWindow.h"
 #include "shell/WindowInterfaces.h"
 #include "tournament/draws/EventFilters.h"
+#include "ui/PacedProgress.h"
 
+#include <optional>
 #include <vector>
 
 class AddPanel;
@@ -116,6 +118,9 @@ public:
     DeletePanel* deletePanel = nullptr;
 
 private:
+    // The board's build moves its bar through this, from its first step.
+    std::optional<PacedProgress> boardPaced_;
+
     std::vector<EventFilters::EventInfo> readEvents() const;
     // The event list built again from the filters (the first item chosen).
     void rebuildEventList();

@@ -232,6 +232,10 @@ void TestAllEventsBoard::opensFromTheDrawsWindow() {
     QVERIFY(b->parentWidget()->isMaximized());
     QVERIFY(!app().g.allEventsBoardOff);
     QVERIFY(draws_->summaryPanel->boardProgress->isHidden());
+    // The bar went through every step of the build, painted or not.
+    QVERIFY(draws_->summaryPanel->boardProgress->maximum() > 0);
+    QCOMPARE(draws_->summaryPanel->boardProgress->value(),
+             draws_->summaryPanel->boardProgress->maximum());
     QVERIFY(fx_->dialogs.messages().empty());
     QCOMPARE(b->windowTitle(), QStringLiteral("All Events"));
 
