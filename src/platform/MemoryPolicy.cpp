@@ -1,0 +1,17 @@
+#include "platform/MemoryPolicy.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace MemoryPolicy {
+
+void apply() {
+#if defined(__GLIBC__)
+    constexpr int limit = 32 * 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, limit);
+    mallopt(M_TRIM_THRESHOLD, limit);
+#endif
+}
+
+} // namespace MemoryPolicy
