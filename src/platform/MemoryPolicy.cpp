@@ -11,7 +11,7 @@ namespace MemoryPolicy {
 
 void apply() {
 #if defined(__GLIBC__)
-    constexpr int limit = 32 * 1024 * 1024;
+    constexpr int limit = 16 * 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, limit);
     mallopt(M_TRIM_THRESHOLD, limit);
 #endif

@@ -60,9 +60,9 @@ void TestMemoryPolicy::aFewMegabytesAreKeptOnceFreed() {
 void TestMemoryPolicy::aVeryLargeBlockGoesBack() {
 #if defined(__GLIBC__)
     const struct mallinfo2 before = mallinfo2();
-    void* block = filled(48 * kMegabyte);
+    void* block = filled(24 * kMegabyte);
     QVERIFY(block);
-    QVERIFY(mallinfo2().hblkhd >= before.hblkhd + 48 * kMegabyte);
+    QVERIFY(mallinfo2().hblkhd >= before.hblkhd + 24 * kMegabyte);
     std::free(block);
     const struct mallinfo2 after = mallinfo2();
     QCOMPARE(after.hblkhd, before.hblkhd);
