@@ -15,6 +15,7 @@
 #include "app/MainWindow.h"
 #include "app/WindowFactories.h"
 #include "platform/Cell.h"
+#include "platform/MemoryPolicy.h"
 #include "shell/App.h"
 #include "shell/DatabaseSwitch.h"
 #include "tournament/courts/CourtBoxTag.h"
@@ -270,6 +271,11 @@ int runScale(int players);
 // a run of its own; "--players N" runs one size; "--make FILE N" writes the
 // tournament of N players into FILE.
 int main(int argc, char* argv[]) {
+    // The program's own runs take the program's memory policy, as its main()
+    // does; the minimal window is a plain Qt program.
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    if (mode == "--startup-program" || mode == "--players")
+        MemoryPolicy::apply();
     QApplication qapp(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() == 2 && args[1] == QLatin1String("--startup-program"))
@@ -1162,6 +1168,10 @@ int runScale(int players) {
     std::sort(returns.begin(), returns.end());
     report("open_other_database", changes[changes.size() / 2]);
     report("return_to_default_database", returns[returns.size() / 2]);
+    // What the program keeps after a day's windows and five switches there
+    // and back: memory it no longer uses should have gone back.
+    std::printf("resident_after_switches: %.1f MB\n", residentMb());
+    std::fflush(stdout);
     if (windowApp.session.dbFile != path || !windowApp.windows().player()) {
         std::printf("error: the default file was not opened again\n");
         return 1;

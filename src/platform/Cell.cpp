@@ -40,6 +40,11 @@ bool isEmpty(const QVariant& v) {
 }
 
 QString text(const QVariant& v) {
+    // Most cells hold text: taken as it stands, without a conversion.
+    if (v.typeId() == QMetaType::QString && !v.isNull()) {
+        const QString& s = *static_cast<const QString*>(v.constData());
+        return s.isEmpty() ? QString() : s;
+    }
     if (isEmpty(v))
         return QString();
     if (v.typeId() == QMetaType::Bool)
@@ -115,6 +120,15 @@ bool parse(const QString& s, bool exponent, double* out) {
 
 // The cell as a number, when it reads as one.
 bool numberOf(const QVariant& v, double* out) {
+    // The types the tables hold numbers in, read without a conversion.
+    if (v.typeId() == QMetaType::LongLong && !v.isNull()) {
+        *out = static_cast<double>(*static_cast<const qlonglong*>(v.constData()));
+        return true;
+    }
+    if (v.typeId() == QMetaType::Double && !v.isNull()) {
+        *out = *static_cast<const double*>(v.constData());
+        return true;
+    }
     if (isEmpty(v))
         return false;
     if (isNumericType(v)) {

@@ -11,6 +11,8 @@ private slots:
     void same();
     void toInt_data();
     void toInt();
+    void text_data();
+    void text();
     void parseNumber_data();
     void parseNumber();
 };
@@ -67,6 +69,37 @@ void TestCell::toInt_data() {
     QTest::newRow("half to even down") << QVariant(2.5) << 2;
     QTest::newRow("half to even up") << QVariant(3.5) << 4;
     QTest::newRow("leading zeros") << QVariant(QStringLiteral("042")) << 42;
+    QTest::newRow("stored integer") << QVariant(qlonglong(400000)) << 400000;
+    QTest::newRow("stored integer too large gives fallback")
+        << QVariant(qlonglong(5000000000)) << -9;
+    QTest::newRow("integer type without a value gives fallback")
+        << QVariant(QMetaType::fromType<qlonglong>()) << -9;
+    QTest::newRow("real type without a value gives fallback")
+        << QVariant(QMetaType::fromType<double>()) << -9;
+}
+
+// The cell as text: numbers as their digits, no text at all (a null
+// string) for an empty cell, whatever its type.
+void TestCell::text_data() {
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("text") << QVariant(QStringLiteral("Riverside")) << QStringLiteral("Riverside");
+    QTest::newRow("blank kept") << QVariant(QStringLiteral(" ")) << QStringLiteral(" ");
+    QTest::newRow("empty text") << QVariant(QStringLiteral("")) << QString();
+    QTest::newRow("text type without a value")
+        << QVariant(QMetaType::fromType<QString>()) << QString();
+    QTest::newRow("no value") << QVariant() << QString();
+    QTest::newRow("stored integer") << QVariant(qlonglong(42)) << QStringLiteral("42");
+    QTest::newRow("whole real") << QVariant(3.0) << QStringLiteral("3");
+    QTest::newRow("real") << QVariant(2.5) << QStringLiteral("2.5");
+}
+
+void TestCell::text() {
+    QFETCH(QVariant, value);
+    QFETCH(QString, expected);
+    const QString got = Cell::text(value);
+    QCOMPARE(got, expected);
+    QCOMPARE(got.isNull(), expected.isNull());
 }
 
 void TestCell::toInt() {

@@ -11,9 +11,28 @@ namespace Namesakes {
 
 namespace {
 
+// The name as names are compared: surname and given name, each without the
+// blanks around it and case-folded, a tab between them. A name all in ASCII
+// (most are) is folded here, in one pass and one allocation.
 QString nameKey(const Person& p) {
-    return p.surname.trimmed().toCaseFolded() + QLatin1Char('\t') +
-           p.given.trimmed().toCaseFolded();
+    const QStringView surname = QStringView(p.surname).trimmed();
+    const QStringView given = QStringView(p.given).trimmed();
+    QString key(surname.size() + 1 + given.size(), Qt::Uninitialized);
+    QChar* out = key.data();
+    bool ascii = true;
+    auto fold = [&](QStringView text) {
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            ascii = ascii && u < 0x80;
+            *out++ = u >= u'A' && u <= u'Z' ? QChar(char16_t(u + (u'a' - u'A'))) : c;
+        }
+    };
+    fold(surname);
+    *out++ = QLatin1Char('\t');
+    fold(given);
+    if (ascii)
+        return key;
+    return surname.toString().toCaseFolded() + QLatin1Char('\t') + given.toString().toCaseFolded();
 }
 
 QString clubOf(const Person& p) {

@@ -10,6 +10,7 @@
 #include "tournament/store/StoredCodes.h"
 
 #include <algorithm>
+#include <array>
 
 namespace PlayerFinderRules {
 
@@ -26,6 +27,60 @@ int eventType(const Table& entryFees, int event) {
         if (Cell::same(v, t))
             return t;
     return -1;
+}
+
+// What the finder asks of an event's row of EntryFees (ticked in the grid,
+// its type), read at its first question and kept for a pass over every
+// player.
+class EventRows {
+public:
+    explicit EventRows(const Table& entryFees) : entryFees_(entryFees) {}
+
+    bool tickedInGrid(int event) { return of(event).ticked; }
+    int type(int event) { return of(event).type; }
+
+private:
+    struct Known {
+        bool read = false;
+        bool ticked = false;
+        int type = -1;
+    };
+    const Known& of(int event) {
+        Known& k = known_[static_cast<size_t>(event - 1)];
+        if (!k.read) {
+            k.ticked =
+                Cell::same(entryFees_.value(Rows::eventRow(event), EF::EventIndSelected), -1);
+            k.type = k.ticked ? -1 : eventType(entryFees_, event);
+            k.read = true;
+        }
+        return k;
+    }
+    const Table& entryFees_;
+    std::array<Known, Rows::MaxEvents> known_{};
+};
+
+bool isListedBy(Table& players, int row, EventRows& events, const Categories& categories) {
+    const bool available = players.holds(row, PD::CheckedIn, 1) &&
+                           players.holds(row, PD::PlayerStatus, StoredCodes::FreePlayerStatus);
+    const int sex = players.toInt(row, PD::PlayersSex);
+    for (int slot = 1; slot <= 6; ++slot) {
+        const int event = players.toInt(row, Rows::enteredEventField(slot));
+        if (event == 0)
+            continue;
+        const int finished = Rows::eventFinishedField(slot);
+        if (players.isEmpty(row, finished))
+            players.set(row, finished, 0);
+        if (!players.holds(row, finished, 0))
+            continue;
+        if (!available || !isEventNumber(event))
+            continue;
+        if (events.tickedInGrid(event))
+            return true;
+        const int type = events.type(event);
+        if (type >= 0 && categories[static_cast<size_t>(type)] && categoryAdmits(type, sex))
+            return true;
+    }
+    return false;
 }
 } // namespace
 
@@ -87,34 +142,16 @@ QString timeText(const Row& row) {
 }
 
 bool isListed(Table& players, int row, const Table& entryFees, const Categories& categories) {
-    const bool available = players.holds(row, PD::CheckedIn, 1) &&
-                           players.holds(row, PD::PlayerStatus, StoredCodes::FreePlayerStatus);
-    const int sex = players.toInt(row, PD::PlayersSex);
-    for (int slot = 1; slot <= 6; ++slot) {
-        const int event = players.toInt(row, Rows::enteredEventField(slot));
-        if (event == 0)
-            continue;
-        const int finished = Rows::eventFinishedField(slot);
-        if (players.isEmpty(row, finished))
-            players.set(row, finished, 0);
-        if (!players.holds(row, finished, 0))
-            continue;
-        if (!available || !isEventNumber(event))
-            continue;
-        if (Cell::same(entryFees.value(Rows::eventRow(event), EF::EventIndSelected), -1))
-            return true;
-        const int type = eventType(entryFees, event);
-        if (type >= 0 && categories[static_cast<size_t>(type)] && categoryAdmits(type, sex))
-            return true;
-    }
-    return false;
+    EventRows events(entryFees);
+    return isListedBy(players, row, events, categories);
 }
 
 std::vector<Row> listedPlayers(Table& players, const Table& entryFees, const Categories& categories,
                                const QTime& now) {
     std::vector<Row> rows;
+    EventRows events(entryFees);
     for (int r = 0; r < players.rowCount(); ++r) {
-        if (!isListed(players, r, entryFees, categories))
+        if (!isListedBy(players, r, events, categories))
             continue;
         Row row;
         row.surname = players.text(r, PD::PlayersSurnameName);

@@ -48,6 +48,11 @@ void TestNamesakes::marks_data() {
         << QStringList{"(No. 4)", "(No. 7)", "(Hilltop)"};
     QTest::newRow("case does not tell names apart")
         << "Bond Bob Riverside 4; BOND bob Hilltop 7" << QStringList{"(Riverside)", "(Hilltop)"};
+    QTest::newRow("case does not tell letters beyond ASCII apart")
+        << QStringLiteral("Ørsted Åsa Riverside 4; ØRSTED åSA Hilltop 7")
+        << QStringList{"(Riverside)", "(Hilltop)"};
+    QTest::newRow("a letter beyond ASCII tells names apart")
+        << QStringLiteral("Bond Bob Riverside 4; Bönd Bob Hilltop 7") << QStringList{"", ""};
     QTest::newRow("same surname, other given name")
         << "Bond Bob Riverside 4; Bond Bea Riverside 7" << QStringList{"", ""};
 }

@@ -25,6 +25,7 @@ private slots:
     void orderFromAMatchHistory();
     void unreadableTimeIsShownBlankAndLast();
     void namesakesAreMarked();
+    void eachPlayerIsListedByTheirOwnEvents();
     void eventsAndSheetsOfAPlayer();
     void partnersAreFoundOnlyInPairs();
 };
@@ -289,6 +290,40 @@ void TestPlayerFinder::namesakesAreMarked() {
     QCOMPARE(marks[n[2]], QStringLiteral("(No. %1)").arg(n[2]));
     QCOMPARE(marks[n[3]], QStringLiteral("(No. %1)").arg(n[3]));
     QCOMPARE(marks[n[4]], QString());
+}
+
+// One pass over the players, each in events of their own: an event ticked
+// in the grid, events of a category box ticked or not, a player listed
+// through the second of their entries.
+void TestPlayerFinder::eachPlayerIsListedByTheirOwnEvents() {
+    TournamentFixture fx;
+    defineEvents(fx.session, {{1, QStringLiteral("Grid"), 1},
+                              {2, QStringLiteral("Women"), 1},
+                              {3, QStringLiteral("Men"), 0}});
+    fx.session.entryFees().set(Rows::eventRow(1), EF::EventIndSelected, -1);
+    auto entered = [](const char* surname, int sex, std::vector<int> events) {
+        std::vector<std::pair<int, QVariant>> more{{PD::CheckedIn, 1}, {PD::PlayerStatus, 400000}};
+        for (size_t k = 0; k < events.size(); ++k) {
+            const int slot = static_cast<int>(k) + 1;
+            more.emplace_back(Rows::enteredEventField(slot), events[k]);
+            more.emplace_back(Rows::eventFinishedField(slot), 0);
+        }
+        return PlayerSpec{
+            QString::fromLatin1(surname), QStringLiteral("Given"), QString(), sex, 0, more};
+    };
+    const std::vector<int> n =
+        addPlayers(fx.session, {entered("Able", 0, {1}), entered("Bond", 1, {2}),
+                                entered("Cole", 0, {3}), entered("Dunn", 1, {3}),
+                                entered("Eddy", 1, {2, 1}), entered("Ford", 0, {2, 3})});
+    // Only the men's singles box ticked.
+    const EventFilters::Categories menOnly{true, false, false, false, false};
+    const auto rows = PlayerFinderRules::listedPlayers(fx.session.players(), fx.session.entryFees(),
+                                                       menOnly, at("12:00 PM"));
+    QList<int> listed;
+    for (const PlayerFinderRules::Row& r : rows)
+        listed << r.number;
+    std::sort(listed.begin(), listed.end());
+    QCOMPARE(listed, (QList<int>{n[0], n[2], n[4], n[5]}));
 }
 
 void TestPlayerFinder::eventsAndSheetsOfAPlayer() {

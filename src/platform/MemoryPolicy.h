@@ -1,0 +1,17 @@
+#pragma once
+
+// How the program's memory allocator keeps and returns memory, set once at
+// program start, before anything is allocated.
+namespace MemoryPolicy {
+
+// Blocks under 16 MB come from the heap and freed memory up to 16 MB stays
+// with the program, so an action that builds and drops a few megabytes
+// (a list of every player, a page of a report) finds its memory ready the
+// next time instead of asking the system for it page by page. Without it the
+// allocator's own limits slide with what the program did before, and the
+// same list took four times as long in one run as in the next. Larger blocks,
+// and freed memory beyond the 16 MB, go back to the system, so the program
+// does not keep what it no longer uses over a day.
+void apply();
+
+} // namespace MemoryPolicy

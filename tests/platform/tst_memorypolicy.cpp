@@ -1,0 +1,74 @@
+#include "platform/MemoryPolicy.h"
+
+#include <QtTest>
+#include <cstdlib>
+#include <cstring>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+// The program's memory policy: blocks of a few megabytes come from the heap
+// and stay with the program once freed; very large ones are mapped apart and
+// go back to the system.
+class TestMemoryPolicy : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void aFewMegabytesAreKeptOnceFreed();
+    void aVeryLargeBlockGoesBack();
+};
+
+namespace {
+constexpr size_t kMegabyte = 1024 * 1024;
+// Where blocks are held, so that the compiler keeps their allocation.
+void* volatile held = nullptr;
+
+void* filled(size_t size) {
+    void* block = std::malloc(size);
+    if (block)
+        std::memset(block, 1, size);
+    held = block;
+    return block;
+}
+} // namespace
+
+void TestMemoryPolicy::initTestCase() {
+#if !defined(__GLIBC__)
+    QSKIP("The policy is set for the GNU C library only.");
+#endif
+    MemoryPolicy::apply();
+}
+
+void TestMemoryPolicy::aFewMegabytesAreKeptOnceFreed() {
+#if defined(__GLIBC__)
+    const struct mallinfo2 before = mallinfo2();
+    void* block = filled(8 * kMegabyte);
+    QVERIFY(block);
+    const struct mallinfo2 holding = mallinfo2();
+    // From the heap, not a mapping of its own.
+    QCOMPARE(holding.hblkhd, before.hblkhd);
+    QVERIFY(holding.arena >= before.arena + 8 * kMegabyte - before.fordblks);
+    std::free(block);
+    const struct mallinfo2 after = mallinfo2();
+    // Nothing handed back: the next block of that size finds it ready.
+    QCOMPARE(after.arena, holding.arena);
+    QVERIFY(after.fordblks >= 8 * kMegabyte);
+#endif
+}
+
+void TestMemoryPolicy::aVeryLargeBlockGoesBack() {
+#if defined(__GLIBC__)
+    const struct mallinfo2 before = mallinfo2();
+    void* block = filled(24 * kMegabyte);
+    QVERIFY(block);
+    QVERIFY(mallinfo2().hblkhd >= before.hblkhd + 24 * kMegabyte);
+    std::free(block);
+    const struct mallinfo2 after = mallinfo2();
+    QCOMPARE(after.hblkhd, before.hblkhd);
+    QCOMPARE(after.arena, before.arena);
+#endif
+}
+
+QTEST_MAIN(TestMemoryPolicy)
+#include "tst_memorypolicy.moc"
