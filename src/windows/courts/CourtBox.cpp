@@ -2,6 +2,7 @@
 
 #include "platform/Units.h"
 #include "ui/WidgetColours.h"
+#include "windows/courts/StatusLabel.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -31,7 +32,7 @@ void paint(QLabel* l, const CourtsSettings::LabelColours* colours) {
 }
 
 QLabel* part(QWidget* box, const CourtsSettings::LabelColours* colours) {
-    auto* l = new QLabel(box);
+    auto* l = new StatusLabel(box);
     l->setAlignment(Qt::AlignCenter);
     l->setAutoFillBackground(true);
     paint(l, colours);
