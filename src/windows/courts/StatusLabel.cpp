@@ -5,6 +5,13 @@
 
 StatusLabel::StatusLabel(QWidget* parent) : QLabel(parent) {}
 
+void StatusLabel::keepRoomWhenHidden() {
+    keepsRoom_ = true;
+    QSizePolicy policy = sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    setSizePolicy(policy);
+}
+
 bool StatusLabel::measuresOnce() const {
     const bool plain = textFormat() == Qt::PlainText ||
                        (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text()));
@@ -31,9 +38,13 @@ QSize StatusLabel::measured() const {
 }
 
 QSize StatusLabel::sizeHint() const {
+    if (keepsRoom_ && isHidden())
+        return QSize(0, 0);
     return measuresOnce() ? measured() : QLabel::sizeHint();
 }
 
 QSize StatusLabel::minimumSizeHint() const {
+    if (keepsRoom_ && isHidden())
+        return QSize(0, 0);
     return measuresOnce() ? measured() : QLabel::minimumSizeHint();
 }

@@ -9,10 +9,16 @@
 // measurement is kept until the text or the lettering changes. Rich,
 // wrapped or empty text, and a label given a margin, an indent or a frame,
 // are measured as a plain label measures them.
+//
+// A label that keeps its room when hidden stays in its layout, hinting no
+// size, as an empty widget of its own room would: the lines below it stand
+// where they stand when it shows.
 class StatusLabel : public QLabel {
     Q_OBJECT
 public:
     explicit StatusLabel(QWidget* parent = nullptr);
+
+    void keepRoomWhenHidden();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -27,4 +33,5 @@ private:
     mutable QFont measuredFont_;
     mutable QSize measuredSize_;
     mutable bool valid_ = false;
+    bool keepsRoom_ = false;
 };
