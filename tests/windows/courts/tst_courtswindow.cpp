@@ -1326,6 +1326,15 @@ void TestCourtsWindow::barWidthSlider() {
     QCOMPARE(ef().toInt(Rows::Settings, EF::SplitterBarWidth), width);
     leaveEditing(w);
     QCOMPARE(current()->barWidthSlider->value(), width);
+    // Built again, every tab's bars, those of tabs made later too, have
+    // the width and cannot be dragged.
+    for (CourtTab* tab : current()->courtTabs)
+        for (QSplitter* s : tab->splitters()) {
+            QCOMPARE(s->handleWidth(), width);
+            QVERIFY(s->toolTip().isEmpty());
+            for (int i = 1; i < s->count(); ++i)
+                QVERIFY(!s->handle(i)->isEnabled());
+        }
 }
 
 void TestCourtsWindow::layoutFollowsTheOpenDatabase() {
