@@ -122,6 +122,20 @@ double medianMs(int runs, const std::function<void()>& body) {
     return times[times.size() / 2];
 }
 
+// As medianMs, with a step before each run that is not timed.
+double medianMsAfter(int runs, const std::function<void()>& before,
+                     const std::function<void()>& body) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        before();
+        const double start = nowMs();
+        body();
+        times.push_back(nowMs() - start);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 void report(const char* name, double ms) {
     std::printf("%s: %.2f ms\n", name, ms);
     std::fflush(stdout);
@@ -759,8 +773,10 @@ int runScale(int players) {
 
     // The courts window with 100 courts over its five tabs, half of them
     // with a match on court and one called next: its load (made afresh each
-    // run, as the first press of the bar makes it), one refresh, and its
-    // coming back at a later press.
+    // run, as the first press of the bar makes it: the window of the run
+    // before is deleted outside the timing, as no press of the bar deletes
+    // one before building it), one refresh, and its coming back at a later
+    // press.
     {
         Session& s = windowApp.session;
         std::array<PaneTree, LayoutRows::Tabs> trees;
@@ -793,15 +809,18 @@ int runScale(int players) {
             tx.commit();
         }
         CourtsWindow* courts = nullptr;
-        report("courts_window_load", medianMs(7, [&] {
-                   windowApp.windows().unload(WinId::Courts);
-                   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                   courts = static_cast<CourtsWindow*>(windowApp.windows().get(WinId::Courts));
-                   // Shown and laid out, as the bar shows it.
-                   courts->resize(1600, 900);
-                   courts->show();
-                   QCoreApplication::processEvents();
-               }));
+        auto dropWindow = [&] {
+            windowApp.windows().unload(WinId::Courts);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+        auto buildWindow = [&] {
+            courts = static_cast<CourtsWindow*>(windowApp.windows().get(WinId::Courts));
+            // Shown and laid out, as the bar shows it.
+            courts->resize(1600, 900);
+            courts->show();
+            QCoreApplication::processEvents();
+        };
+        report("courts_window_load", medianMsAfter(7, dropWindow, buildWindow));
         if (!courts || courts->paneCount() != 100 || !courts->box(100) ||
             courts->box(99)->onCourtLabel->text() != QStringLiteral("Event 19 ON 98 Min") ||
             !dialogs->messages().empty()) {

@@ -58,9 +58,30 @@ void NavBar::showLine(int index) {
 }
 
 void NavBar::colour(int index, qint64 current, qint64 others) {
-    for (QPushButton* b : buttons)
-        WidgetColours::setBackColour(b, others);
-    WidgetColours::setBackColour(buttons[static_cast<size_t>(index)], current);
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const bool own = static_cast<int>(i) == index;
+        QPushButton* b = buttons[i];
+        // A button in its colour already is left alone while setting it
+        // again would change nothing: before it is polished, or once its
+        // lettering has been reset (setButtonColour).
+        if (WidgetColours::backColour(b) == (own ? current : others) &&
+            (restyled_[i] || !b->testAttribute(Qt::WA_WState_Polished)))
+            continue;
+        setButtonColour(i, others);
+        if (own)
+            setButtonColour(i, current);
+    }
+}
+
+void NavBar::setButtonColour(size_t i, qint64 colour) {
+    QPushButton* b = buttons[i];
+    // Qt re-polishes a polished button whose style sheet is set again, and
+    // the button then letters in the application's font instead of its
+    // window's; a style sheet set again after that leaves the lettering
+    // as it is.
+    if (WidgetColours::backColour(b) != -1 && b->testAttribute(Qt::WA_WState_Polished))
+        restyled_[i] = true;
+    WidgetColours::setBackColour(b, colour);
 }
 
 namespace Navigation {

@@ -36,6 +36,14 @@ public:
 
 signals:
     void pressed(int index);
+
+private:
+    // Colours the button through its style sheet.
+    void setButtonColour(size_t i, qint64 colour);
+
+    // The buttons whose style sheet has been set again once polished, and
+    // which letter in the application's font since.
+    std::array<bool, 8> restyled_{};
 };
 
 // What a press of a bar button does once the window's own checks have

@@ -25,6 +25,7 @@ private slots:
     void cleanup();
 
     void barButtons();
+    void colouringLettersAsSettingEverySheet();
     void playerBarOpensTheSetupWindowWithCurrentValues();
     void setupOwnButtonDoesNothing();
     void halfEnteredNewPlayerKeepsTheWindow();
@@ -87,6 +88,58 @@ void TestNavigation::barButtons() {
     QVERIFY(s->navBar->lines[5]->isVisibleTo(s));
     QCOMPARE(WidgetColours::backColour(s->navBar->buttons[5]), fx_->app->g.currentWindowColour);
     QCOMPARE(WidgetColours::backColour(s->navBar->buttons[0]), fx_->app->g.panelColour);
+}
+
+// The bar colours its buttons with the colours and the lettering they get
+// when every button's style sheet is set at every colouring, before its
+// window is first shown and after, in a window of a font of its own.
+void TestNavigation::colouringLettersAsSettingEverySheet() {
+    QWidget window;
+    QWidget reference;
+    for (QWidget* w : {&window, &reference}) {
+        QFont f(QStringLiteral("Arial"));
+        f.setPointSize(9);
+        w->setFont(f);
+        w->resize(1400, 60);
+    }
+    NavBar bar(fx_->app->windows(), &window);
+    NavBar everySheet(fx_->app->windows(), &reference);
+    const qint64 current = 0xC0FFFF;
+    const qint64 others = 0xFFFFF0;
+    auto colour = [&](int index, qint64 own, qint64 rest) {
+        bar.colour(index, own, rest);
+        for (QPushButton* b : everySheet.buttons)
+            WidgetColours::setBackColour(b, rest);
+        WidgetColours::setBackColour(everySheet.buttons[static_cast<size_t>(index)], own);
+        for (size_t i = 0; i < bar.buttons.size(); ++i) {
+            QCOMPARE(bar.buttons[i]->font().toString(), everySheet.buttons[i]->font().toString());
+            QCOMPARE(bar.buttons[i]->styleSheet(), everySheet.buttons[i]->styleSheet());
+            QCOMPARE(WidgetColours::backColour(bar.buttons[i]),
+                     i == static_cast<size_t>(index) ? own : rest);
+        }
+    };
+    auto show = [&](bool on) {
+        window.setVisible(on);
+        reference.setVisible(on);
+        if (on) {
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QVERIFY(QTest::qWaitForWindowExposed(&reference));
+        }
+    };
+    colour(4, current, others);
+    colour(4, current, others);
+    show(true);
+    const QString first = everySheet.buttons[4]->font().toString();
+    colour(4, current, others);
+    // Set again once shown, the sheets change the lettering.
+    QVERIFY(everySheet.buttons[0]->font().toString() != first);
+    colour(4, current, others);
+    colour(2, current, others);
+    colour(2, others, current);
+    show(false);
+    colour(5, current, others);
+    show(true);
+    colour(5, current, others);
 }
 
 void TestNavigation::playerBarOpensTheSetupWindowWithCurrentValues() {

@@ -2,6 +2,7 @@
 
 #include "platform/Units.h"
 #include "ui/WidgetColours.h"
+#include "windows/courts/StatusLabel.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -30,8 +31,8 @@ void paint(QLabel* l, const CourtsSettings::LabelColours* colours) {
     l->setPalette(pal);
 }
 
-QLabel* part(QWidget* box, const CourtsSettings::LabelColours* colours) {
-    auto* l = new QLabel(box);
+StatusLabel* part(QWidget* box, const CourtsSettings::LabelColours* colours) {
+    auto* l = new StatusLabel(box);
     l->setAlignment(Qt::AlignCenter);
     l->setAutoFillBackground(true);
     paint(l, colours);
@@ -108,24 +109,22 @@ void CourtBox::showStatus(const CourtStatus& s, const CourtsSettings::AllLabelCo
     courtLabel = part(this, &colours[CourtsSettings::CourtLabel]);
     courtLabel->setToolTip(QStringLiteral("The court number."));
     onCourtLabel = part(this, &colours[CourtsSettings::OnCourtLabel]);
-    onPlayersText = part(this, nullptr);
-    nextLabel = part(this, &colours[CourtsSettings::NextLabel]);
-    nextPlayersText = part(this, nullptr);
-    setStatusTexts(s, colours);
     // Each match's players keep their room when hidden, so that the next
     // match stands at the same height in every box.
-    auto room = [this](QLabel* players) {
-        auto* area = new QWidget(this);
-        auto* l = new QVBoxLayout(area);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->addWidget(players);
-        return area;
+    auto players = [this] {
+        StatusLabel* l = part(this, nullptr);
+        l->keepRoomWhenHidden();
+        return l;
     };
+    onPlayersText = players();
+    nextLabel = part(this, &colours[CourtsSettings::NextLabel]);
+    nextPlayersText = players();
+    setStatusTexts(s, colours);
     layout->addWidget(courtLabel);
     layout->addWidget(onCourtLabel);
-    layout->addWidget(room(onPlayersText), 1);
+    layout->addWidget(onPlayersText, 1);
     layout->addWidget(nextLabel);
-    layout->addWidget(room(nextPlayersText), 1);
+    layout->addWidget(nextPlayersText, 1);
     setLettering();
 }
 

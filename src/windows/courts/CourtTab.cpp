@@ -159,12 +159,18 @@ CourtBox* CourtTab::detach(int index) {
 }
 
 void CourtTab::setBarWidth(int width) {
+    // The bars are made dressed as the tab stands: nothing to do when
+    // nothing changes.
+    if (width == barWidth_)
+        return;
     barWidth_ = width;
     for (QSplitter* s : splitters_)
         dressSplitter(s);
 }
 
 void CourtTab::setEditing(bool editing) {
+    if (editing == editing_)
+        return;
     editing_ = editing;
     for (QSplitter* s : splitters_)
         dressSplitter(s);

@@ -31,6 +31,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QSlider>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
@@ -67,6 +68,11 @@ CourtsWindow::CourtsWindow(App& app, QWidget* parent) : ChildWindow(parent), app
     tabFont.setPointSize(11);
     tabFont.setBold(true);
     tabs->tabBar()->setFont(tabFont);
+    // The tabs' stack is sized by the tab widget once it shows; without
+    // this, showing it would first size it to its hint, measuring every
+    // box of the front tab at lettering about to change.
+    if (auto* stack = tabs->findChild<QStackedWidget*>())
+        stack->setAttribute(Qt::WA_Resized);
     for (int t = 0; t < CourtsSettings::Tabs; ++t) {
         auto* tab = new CourtTab(t);
         tabs->addTab(tab, QStringLiteral("Not Set"));

@@ -34,6 +34,7 @@
 #include <QSplitterHandle>
 #include <QTabWidget>
 #include <QTextLayout>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace TestSupport;
@@ -104,6 +105,7 @@ private slots:
     void tabBroughtForwardLaterLooksAsOneMadeAtOnce();
     void tabNotShownYetShowsWhatHappenedOnItsCourts();
     void courtBoxGivenACaptionLater();
+    void courtBoxLinesStandInTheirRooms();
     void editingModeAndBack();
     void menuOffersByWhatWasClicked_data();
     void menuOffersByWhatWasClicked();
@@ -775,6 +777,84 @@ void TestCourtsWindow::tabNotShownYetShowsWhatHappenedOnItsCourts() {
     QVERIFY(w->box(3));
 }
 
+// Each match's players keep their room when hidden: every line of a court
+// box stands where it stands in a box whose players each have a widget of
+// their own room, shown or hidden, as the players come and go.
+void TestCourtsWindow::courtBoxLinesStandInTheirRooms() {
+    // Side by side in a window, sized as their panes size them.
+    QWidget window;
+    window.resize(1300, 460);
+    CourtBox box(5, CourtBox::Shows::Status);
+    box.setParent(&window);
+    CourtStatus status;
+    status.court = QStringLiteral("Court    5");
+    status.onCourt = QStringLiteral("Event 3 ON 12 Min");
+    status.onPlayers = QStringLiteral("Ames\nBell");
+    status.next = QStringLiteral("Event No 4 (NEXT)");
+    status.nextPlayers = QStringLiteral("Cole\nCox\nDunn\nDay");
+    box.showStatus(status, CourtsSettings::DesignLabelColours);
+
+    // The same lines, each match's players in a room of their own.
+    QFrame rooms(&window);
+    rooms.setFrameShape(QFrame::Panel);
+    rooms.setFrameShadow(QFrame::Raised);
+    rooms.setLineWidth(2);
+    auto* layout = new QVBoxLayout(&rooms);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(3);
+    std::vector<std::pair<QLabel*, QLabel*>> lines; // the box's, the rooms'
+    std::vector<QWidget*> roomOf;
+    for (QLabel* l : {box.courtLabel, box.onCourtLabel, box.onPlayersText, box.nextLabel,
+                      box.nextPlayersText}) {
+        auto* same = new QLabel;
+        same->setAlignment(l->alignment());
+        lines.emplace_back(l, same);
+        if (l == box.onPlayersText || l == box.nextPlayersText) {
+            auto* room = new QWidget;
+            auto* inRoom = new QVBoxLayout(room);
+            inRoom->setContentsMargins(0, 0, 0, 0);
+            inRoom->addWidget(same);
+            layout->addWidget(room, 1);
+            roomOf.push_back(room);
+        } else {
+            layout->addWidget(same);
+            roomOf.push_back(same);
+        }
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QString onPlayers = status.onPlayers;
+    const QString nextPlayers = status.nextPlayers;
+    for (const QSize& size : {QSize(300, 240), QSize(600, 420), QSize(170, 120)}) {
+        for (int shown = 3; shown >= 0; --shown) {
+            status.onPlayers = shown & 1 ? onPlayers : QString();
+            status.nextPlayers = shown & 2 ? nextPlayers : QString();
+            box.showStatus(status, CourtsSettings::DesignLabelColours);
+            box.setGeometry(QRect(QPoint(0, 0), size));
+            rooms.setGeometry(QRect(QPoint(650, 0), size));
+            QCoreApplication::processEvents();
+            for (auto& [l, same] : lines) {
+                same->setFont(l->font());
+                same->setText(l->text());
+                same->setVisible(!l->isHidden());
+            }
+            // Settled: each room's layout, then the box's.
+            for (int settle = 0; settle < 3; ++settle)
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            for (size_t i = 0; i < lines.size(); ++i) {
+                const auto& [l, same] = lines[i];
+                QCOMPARE(l->isHidden(), same->isHidden());
+                const QWidget* room = same->isHidden() ? roomOf[i] : same;
+                // The line's room: the line, or a room of its own.
+                const QWidget* place = l->parentWidget() == &box ? l : l->parentWidget();
+                QCOMPARE(QRect(place->mapTo(&box, QPoint()), place->size()),
+                         QRect(room->mapTo(&rooms, QPoint()), room->size()));
+            }
+        }
+    }
+}
+
 void TestCourtsWindow::courtBoxGivenACaptionLater() {
     CourtBox box(5, CourtBox::Shows::Status);
     box.resize(300, 240);
@@ -1246,6 +1326,15 @@ void TestCourtsWindow::barWidthSlider() {
     QCOMPARE(ef().toInt(Rows::Settings, EF::SplitterBarWidth), width);
     leaveEditing(w);
     QCOMPARE(current()->barWidthSlider->value(), width);
+    // Built again, every tab's bars, those of tabs made later too, have
+    // the width and cannot be dragged.
+    for (CourtTab* tab : current()->courtTabs)
+        for (QSplitter* s : tab->splitters()) {
+            QCOMPARE(s->handleWidth(), width);
+            QVERIFY(s->toolTip().isEmpty());
+            for (int i = 1; i < s->count(); ++i)
+                QVERIFY(!s->handle(i)->isEnabled());
+        }
 }
 
 void TestCourtsWindow::layoutFollowsTheOpenDatabase() {
