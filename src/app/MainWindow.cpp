@@ -62,14 +62,13 @@ bool MainWindow::start() {
     g.recordLoading = false;
     g.loading = true;
 
+    // The file is read while the player window is built.
+    beginStartupOpen(app_);
     // The frame is made at its size first, so that the buffer its first
     // frame is painted into is readied while the player window is built.
     resize(Units::twipsToPixels(20490), Units::twipsToPixels(10950));
     create();
     FirstFrameWarmUp warmUp(*this);
-
-    // The file is read while the player window is built.
-    beginStartupOpen(app_);
     installHelp(app_);
     if (!app_.windows().show(WinId::Player, true))
         return false;
