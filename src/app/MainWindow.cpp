@@ -3,6 +3,7 @@
 #include "app/WindowFactories.h"
 #include "platform/Units.h"
 #include "shell/App.h"
+#include "shell/FirstFrameWarmUp.h"
 #include "shell/Help.h"
 #include "shell/StartupOpen.h"
 #include "shell/Windows.h"
@@ -63,12 +64,17 @@ bool MainWindow::start() {
 
     // The file is read while the player window is built.
     beginStartupOpen(app_);
+    // The frame is made at its size first, so that the buffer its first
+    // frame is painted into is readied while the player window is built.
+    resize(Units::twipsToPixels(20490), Units::twipsToPixels(10950));
+    create();
+    FirstFrameWarmUp warmUp(*this);
     installHelp(app_);
     if (!app_.windows().show(WinId::Player, true))
         return false;
+    warmUp.finish();
 
     courtClockTimer.start();
-    resize(Units::twipsToPixels(20490), Units::twipsToPixels(10950));
     const QString help = QDir(app_.programFolder()).filePath(QStringLiteral("the Corvane.chm"));
     helpFile = fileExists(help) ? help : QString();
     return true;

@@ -14,16 +14,25 @@ BackgroundOpen::BackgroundOpen(Session& session)
     session_.takeOverFrom = nullptr;
     QThread* home = QThread::currentThread();
     opened_ = std::async(std::launch::async, [this, home] {
+        bool open = true;
         try {
             session_.open();
         } catch (...) {
-            return false;
+            open = false;
         }
         // The connection's driver is an object of the thread that made it:
         // it goes to the thread that uses it from now on.
-        if (QSqlDriver* driver = session_.db.connection().driver())
-            driver->moveToThread(home);
-        return true;
+        if (open) {
+            if (QSqlDriver* driver = session_.db.connection().driver())
+                driver->moveToThread(home);
+        }
+#ifdef __GLIBC__
+        // What this thread freed stays with it, of no use to the caller's
+        // thread: it goes back to the system, here, while the caller still
+        // builds its window, rather than weigh on the first frame.
+        malloc_trim(0);
+#endif
+        return open;
     });
 }
 
@@ -35,11 +44,6 @@ bool BackgroundOpen::finish() {
     if (!opened_.valid())
         return false;
     const bool open = opened_.get();
-#ifdef __GLIBC__
-    // What the thread freed stays with it, of no use to the caller's thread:
-    // it goes back to the system rather than weigh on the first frame.
-    malloc_trim(0);
-#endif
     session_.takeOverFrom = std::move(takeOver_);
     return open;
 }
