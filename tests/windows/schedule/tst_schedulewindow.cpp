@@ -13,6 +13,7 @@
 #include "windows/players/PlayerWindow.h"
 #include "windows/schedule/AutoScheduleTab.h"
 #include "windows/schedule/ClockTimeBox.h"
+#include "windows/schedule/ColourTab.h"
 #include "windows/schedule/EventListModel.h"
 #include "windows/schedule/HighlightListModel.h"
 #include "windows/schedule/IndividualEventsPanel.h"
@@ -36,6 +37,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -120,6 +122,7 @@ private slots:
     void directorsSaturday();
     void fortyEventsFillTheListsFourGrids();
     void theSchedulingListsGridsAreMadeWhenShown();
+    void theColourInformationIsMadeWhenItsTabFirstShows();
 
 private:
     ScheduleWindow* show();
@@ -932,6 +935,42 @@ void TestScheduleWindow::theSchedulingListsGridsAreMadeWhenShown() {
     QVERIFY(panel.showOrder(entries));
     QVERIFY(panel.orderGrids[1]->model()->index(3, 1).data().toString().isEmpty());
     QCOMPARE(panel.orderGrids[0]->model()->index(2, 0).data().toString(), QStringLiteral("3"));
+}
+
+void TestScheduleWindow::theColourInformationIsMadeWhenItsTabFirstShows() {
+    ScheduleWindow* w = show();
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(!w->colourTab);
+    // The page's texts, in order, as a colour tab made on its own holds them.
+    auto texts = [](const QWidget* tab) {
+        QStringList out;
+        for (const QLabel* l : tab->findChildren<QLabel*>())
+            out << l->text() + QLatin1Char('@') + QString::number(l->x()) + QLatin1Char(',') +
+                       QString::number(l->y());
+        return out;
+    };
+    const ColourTab alone;
+    QVERIFY(texts(&alone).size() >= 8);
+    // Chosen as a person does, on the tab bar.
+    QTabBar* bar = w->tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(ScheduleWindow::ColourPage).center());
+    QCOMPARE(w->tabs->currentIndex(), int(ScheduleWindow::ColourPage));
+    ColourTab* made = w->colourTab;
+    QVERIFY(made);
+    QVERIFY(made->isVisible());
+    QCOMPARE(made->geometry(), w->tabs->currentWidget()->rect());
+    QCOMPARE(texts(made), texts(&alone));
+    for (const QLabel* l : made->findChildren<QLabel*>())
+        QVERIFY(l->isVisible());
+    // Made once: leaving and coming back shows the same one.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(ScheduleWindow::SetupPage).center());
+    QVERIFY(!made->isVisible());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(ScheduleWindow::ColourPage).center());
+    QCOMPARE(w->colourTab, made);
+    QVERIFY(made->isVisible());
+    QCOMPARE(w->tabs->currentWidget()->findChildren<ColourTab*>().size(), 1);
+    QVERIFY(fx_->dialogs.titles().isEmpty());
 }
 
 QTEST_MAIN(TestScheduleWindow)
