@@ -4,6 +4,7 @@
 #include "tournament/schedule/EventSelection.h"
 #include "tournament/schedule/Priorities.h"
 #include "tournament/schedule/SchedulingList.h"
+#include "windows/schedule/PriorityPanel.h"
 
 #include <QWidget>
 #include <array>
@@ -13,7 +14,6 @@ class App;
 class ClockTimeBox;
 class DropCombo;
 class IndividualEventsPanel;
-class PriorityPanel;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -106,8 +106,10 @@ public:
     QCheckBox* oneCourtBox = nullptr;
     QCheckBox* oneSheetPerCourtBox = nullptr;
     SchedulingListPanel* schedulingLists = nullptr;
-    IndividualEventsPanel* individualEvents = nullptr;
-    PriorityPanel* priorityPanel = nullptr;
+    // The two panels over the category boxes, made when first asked for
+    // (most loads open neither) and filled then as the last fill left them.
+    IndividualEventsPanel* individualEvents();
+    PriorityPanel* priorityPanel();
 
 private:
     void build();
@@ -126,6 +128,13 @@ private:
 
     App& app_;
     ScheduleWindow& window_;
+    IndividualEventsPanel* individualEvents_ = nullptr;
+    PriorityPanel* priorityPanel_ = nullptr;
+    // What the panels show, kept while they are not made.
+    std::vector<EventSelection::EventRow> individualRows_;
+    std::vector<PriorityPanel::Shown> priorityRows_;
+    bool individualFilled_ = false;
+    bool priorityFilled_ = false;
     EventSelection::Selection selection_;
     Priorities::State priorities_;
     SchedulingList::List list_{};
