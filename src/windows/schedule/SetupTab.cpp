@@ -151,15 +151,20 @@ void SetupTab::build() {
     place(schedulingLists, 180, 4620, 19365, 3915);
 }
 
+void SetupTab::placePanel(EventTickPanel* panel, bool priorities) {
+    panel->hide();
+    place(panel, PanelLeft, PanelTop, PanelWidth, 8040);
+    connect(panel->closeButton, &QPushButton::clicked, this, [this, priorities] {
+        priorities ? onPriorityButton(false) : onIndividualEventsButton(false);
+    });
+    connect(panel->grid, &TickGrid::tickClicked, this,
+            priorities ? &SetupTab::onPriorityTickClicked : &SetupTab::onEventTickClicked);
+}
+
 IndividualEventsPanel* SetupTab::individualEvents() {
     if (!individualEvents_) {
         individualEvents_ = new IndividualEventsPanel(this);
-        individualEvents_->hide();
-        place(individualEvents_, PanelLeft, PanelTop, PanelWidth, 8040);
-        connect(individualEvents_->closeButton, &QPushButton::clicked, this,
-                [this] { onIndividualEventsButton(false); });
-        connect(individualEvents_->grid, &TickGrid::tickClicked, this,
-                &SetupTab::onEventTickClicked);
+        placePanel(individualEvents_, false);
         if (individualFilled_) {
             const bool ignoring = window_.ignoringEvents();
             window_.setIgnoringEvents(true);
@@ -173,12 +178,7 @@ IndividualEventsPanel* SetupTab::individualEvents() {
 PriorityPanel* SetupTab::priorityPanel() {
     if (!priorityPanel_) {
         priorityPanel_ = new PriorityPanel(this);
-        priorityPanel_->hide();
-        place(priorityPanel_, PanelLeft, PanelTop, PanelWidth, 8040);
-        connect(priorityPanel_->closeButton, &QPushButton::clicked, this,
-                [this] { onPriorityButton(false); });
-        connect(priorityPanel_->grid, &TickGrid::tickClicked, this,
-                &SetupTab::onPriorityTickClicked);
+        placePanel(priorityPanel_, true);
         if (priorityFilled_)
             priorityPanel_->fill(priorityRows_);
     }

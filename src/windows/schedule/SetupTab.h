@@ -13,6 +13,7 @@
 class App;
 class ClockTimeBox;
 class DropCombo;
+class EventTickPanel;
 class IndividualEventsPanel;
 class QCheckBox;
 class QLabel;
@@ -114,6 +115,9 @@ public:
 private:
     void build();
     void wireHandlers();
+    // A panel made: placed over the category boxes, closed, its button and
+    // ticks wired to the priority handlers or to those of single events.
+    void placePanel(EventTickPanel* panel, bool priorities);
     std::array<bool, 5> categoriesTicked() const;
     SchedulingList::Inputs listInputs() const;
     // The scheduling list shown; both schedules marked out of date when
