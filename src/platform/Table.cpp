@@ -208,6 +208,12 @@ bool Table::isEmpty(int row, int field) const {
     return Cell::isEmpty(value(row, field));
 }
 
+bool Table::isEmptyPlace(int row, int field) const {
+    check(row, field);
+    const CellValues::Place place = cell(row, field);
+    return place == CellValues::NoValue || place == CellValues::EmptyText;
+}
+
 int Table::toInt(int row, int field, int fallback) const {
     check(row, field);
     const int slot = wholeSlot_[static_cast<size_t>(field)];

@@ -37,6 +37,8 @@ private slots:
     void rowsWrittenAlikeAtOnce();
     void gatheredWritesEqualCellWrites();
     void manyRowsWrittenAtOnceEqualTheFile();
+    void emptinessReadFromThePlaceAgreesWithTheValue_data();
+    void emptinessReadFromThePlaceAgreesWithTheValue();
 };
 
 void TestTable::addressing_data() {
@@ -658,6 +660,60 @@ void TestTable::manyRowsWrittenAtOnceEqualTheFile() {
     // A row of the wrong length is refused.
     seven.pop_back();
     QVERIFY_THROWS_EXCEPTION(DbError, reread.setRows({{7, &seven}}));
+}
+
+void TestTable::emptinessReadFromThePlaceAgreesWithTheValue_data() {
+    QTest::addColumn<bool>("schedule");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QVariant>("written");
+    QTest::addColumn<bool>("empty");
+    const int court = Rows::schCourtField(3);
+    QTest::newRow("no value") << true << court << QVariant() << true;
+    QTest::newRow("null text") << true << court << QVariant(QString()) << true;
+    QTest::newRow("typed null") << true << court << QVariant(QMetaType::fromType<QString>())
+                                << true;
+    QTest::newRow("empty text") << true << court << QVariant(QStringLiteral("")) << true;
+    QTest::newRow("a space") << true << court << QVariant(QStringLiteral(" ")) << false;
+    QTest::newRow("a code") << true << court << QVariant(QStringLiteral("E01-R1-M01")) << false;
+    QTest::newRow("zero in a text column") << true << court << QVariant(0) << false;
+    QTest::newRow("players of a cell")
+        << true << Rows::schPlayersField(3) << QVariant(QStringLiteral("1,2,000,000,0")) << false;
+    QTest::newRow("zero seed") << false << int(PD::Seed) << QVariant(0) << false;
+    QTest::newRow("seed emptied") << false << int(PD::Seed) << QVariant(QStringLiteral("")) << true;
+    QTest::newRow("no seed") << false << int(PD::Seed) << QVariant() << true;
+    QTest::newRow("zero fee") << false << int(PD::FeesPaid) << QVariant(0.0) << false;
+    QTest::newRow("surname") << false << int(PD::PlayersSurnameName) << QVariant("Smith") << false;
+}
+
+void TestTable::emptinessReadFromThePlaceAgreesWithTheValue() {
+    QFETCH(bool, schedule);
+    QFETCH(int, field);
+    QFETCH(QVariant, written);
+    QFETCH(bool, empty);
+    TournamentFixture fx;
+    addPlayers(fx.session, {{"Smith", "Ann"}});
+    auto table = [&]() -> Table& {
+        return schedule ? fx.session.schedule() : fx.session.players();
+    };
+    const int row = schedule ? Rows::schAutoRow(2) : 0;
+    // From a value held before, so that every write changes the cell.
+    table().set(row, field, QStringLiteral("x"));
+    QVERIFY(!table().isEmptyPlace(row, field));
+    table().set(row, field, written);
+    QCOMPARE(table().isEmpty(row, field), empty);
+    QCOMPARE(table().isEmptyPlace(row, field), empty);
+    // A whole row written, and the cell as read from the file.
+    std::vector<QVariant> values = table().rowValues(row);
+    values[size_t(field)] = QStringLiteral("y");
+    table().setRow(row, values);
+    QVERIFY(!table().isEmptyPlace(row, field));
+    values[size_t(field)] = written;
+    table().setRows({{row, &values}});
+    QCOMPARE(table().isEmptyPlace(row, field), empty);
+    fx.reopen();
+    QCOMPARE(table().isEmpty(row, field), empty);
+    QCOMPARE(table().isEmptyPlace(row, field), empty);
+    QCOMPARE(table().isEmptyPlace(row, field + 1), table().isEmpty(row, field + 1));
 }
 
 QTEST_GUILESS_MAIN(TestTable)

@@ -56,6 +56,18 @@ Result check(const GridCells& cells, const Table& entryFees, bool playedShown) {
         return v;
     };
 
+    // Each event's kind, read once: 1 knock-out singles, 2 knock-out
+    // doubles, -1 not a knock-out, 0 not read yet.
+    std::vector<signed char> kinds(Rows::MaxEvents + 1, 0);
+    auto kindOf = [&](int event) {
+        if (event < 1 || event > Rows::MaxEvents)
+            return -1;
+        signed char& kind = kinds[static_cast<size_t>(event)];
+        if (kind == 0)
+            kind = isKnockout(entryFees, event) ? (isDoubles(entryFees, event) ? 2 : 1) : -1;
+        return static_cast<int>(kind);
+    };
+
     std::vector<std::pair<const MatchCodes::MatchCode*, int>> nextKnockouts;
     std::vector<std::pair<int, int>> here = slotPlayers(1);
     for (int r = 1; r <= rows; ++r) {
@@ -112,11 +124,12 @@ Result check(const GridCells& cells, const Table& entryFees, bool playedShown) {
                         mark(r + 1, c2);
                     }
             }
-            if (!isKnockout(entryFees, code.event) || !cell.players)
+            const int kind = kindOf(code.event);
+            if (kind < 0 || !cell.players)
                 continue;
             if (code.played && !playedShown)
                 continue;
-            if (undecided(*cell.players, isDoubles(entryFees, code.event)))
+            if (undecided(*cell.players, kind == 2))
                 out.waiting.push_back({r, c});
         }
         here = std::move(next);

@@ -21,6 +21,11 @@ GridCells::GridCells(const Table& sch, int firstRecord, int rows, int courts)
         if (record >= sch.rowCount())
             break;
         for (int c = 1; c <= courts_; ++c) {
+            // Most cells of a grid are empty: they are passed over without
+            // reading their values.
+            if (sch.isEmptyPlace(record, Rows::schCourtField(c)) &&
+                sch.isEmptyPlace(record, Rows::schPlayersField(c)))
+                continue;
             CellData& cell = cells_[static_cast<size_t>(r * (courts_ + 1) + c)];
             const QVariant& players = sch.value(record, Rows::schPlayersField(c));
             const QVariant& code = sch.value(record, Rows::schCourtField(c));

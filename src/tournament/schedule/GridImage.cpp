@@ -45,7 +45,12 @@ const QVariant& GridImage::value(int record, int field) const {
 }
 
 bool GridImage::isEmpty(int record, int field) const {
-    return Cell::isEmpty(value(record, field));
+    check(record, field);
+    const std::vector<QVariant>& row = rows_[static_cast<size_t>(record)];
+    // A record not copied is read from the table without its values.
+    if (row.empty())
+        return table_.isEmptyPlace(first_ + record, field);
+    return Cell::isEmpty(row[static_cast<size_t>(field)]);
 }
 
 void GridImage::set(int record, int field, const QVariant& v) {

@@ -62,9 +62,9 @@ std::vector<Change> update(Table& sch, const Table& events, int firstRecord, int
     for (int record = firstRecord + 1; record <= lastRecord; ++record)
         for (int c = 1; c <= courts; ++c) {
             const int field = Rows::schCourtField(c);
-            const QVariant& cell = sch.value(record, field);
-            if (cell.isNull())
+            if (sch.isEmptyPlace(record, field))
                 continue;
+            const QVariant& cell = sch.value(record, field);
             // A text cell is read in place: every cell of both grids comes
             // here at each showing.
             const QString converted =

@@ -16,14 +16,24 @@ PriorityPanel::PriorityPanel(QWidget* parent)
                "Select the priority for events to be played from first to last if required.")},
           parent) {}
 
-void PriorityPanel::fill(const std::vector<EventSelection::EventRow>& rows, const Table& sch) {
+std::vector<PriorityPanel::Shown>
+PriorityPanel::shownRows(const std::vector<EventSelection::EventRow>& rows, const Table& sch) {
+    std::vector<Shown> out;
+    out.reserve(rows.size());
+    for (const EventSelection::EventRow& r : rows)
+        out.push_back({r, Priorities::numberText(sch, r.event), Priorities::holds(sch, r.event)});
+    return out;
+}
+
+void PriorityPanel::fill(const std::vector<Shown>& rows) {
     grid->hide();
     grid->resetRows(static_cast<int>(rows.size()));
-    for (const EventSelection::EventRow& r : rows) {
+    for (const Shown& shown : rows) {
+        const EventSelection::EventRow& r = shown.row;
         grid->setCellText(r.event, NumberColumn, r.number);
         grid->setCellText(r.event, NameColumn, r.name);
-        grid->setCellText(r.event, PriorityColumn, Priorities::numberText(sch, r.event));
-        grid->setTick(r.event, Priorities::holds(sch, r.event));
+        grid->setCellText(r.event, PriorityColumn, shown.priority);
+        grid->setTick(r.event, shown.ticked);
         grid->setRowHidden(r.event - 1, !r.offeredForPriority());
     }
     grid->show();

@@ -15,9 +15,17 @@ class PriorityPanel : public EventTickPanel {
 public:
     explicit PriorityPanel(QWidget* parent = nullptr);
 
-    // One row per event, with the priorities the schedule table holds; only
-    // the rows offered for a priority are shown.
-    void fill(const std::vector<EventSelection::EventRow>& rows, const Table& sch);
+    // An event's row as the grid shows it: the event with the priority the
+    // schedule table holds for it.
+    struct Shown {
+        EventSelection::EventRow row;
+        QString priority;
+        bool ticked = false;
+    };
+    static std::vector<Shown> shownRows(const std::vector<EventSelection::EventRow>& rows,
+                                        const Table& sch);
+    // One row per event; only the rows offered for a priority are shown.
+    void fill(const std::vector<Shown>& rows);
 
     static constexpr int NumberColumn = 0;
     static constexpr int NameColumn = 1;

@@ -24,7 +24,9 @@ void ScheduleGridModel::fill(const Table& table, int firstRecord, int rows, int 
     const int lastField = std::min(columns_, table.columnCount());
     for (int r = 0; firstRecord + r < lastRecord; ++r)
         for (int c = 0; c < lastField; ++c)
-            texts_[at(r, c)] = table.text(firstRecord + r, c);
+            // An empty cell keeps the empty text it was given above.
+            if (!table.isEmptyPlace(firstRecord + r, c))
+                texts_[at(r, c)] = table.text(firstRecord + r, c);
     endResetModel();
 }
 

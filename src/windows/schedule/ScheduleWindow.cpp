@@ -43,6 +43,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 using namespace FormLayout;
 using ScheduleSettings::Option;
@@ -98,7 +99,8 @@ void ScheduleWindow::build() {
     setup = new SetupTab(app_, *this);
     autoTab = new AutoScheduleTab;
     manualTab = new ManualScheduleTab;
-    colourTab = new ColourTab;
+    // The colour information is made when its page first shows.
+    colourPage_ = new QWidget;
     const struct {
         QWidget* page;
         const char* caption;
@@ -109,7 +111,7 @@ void ScheduleWindow::build() {
          "Compile and set match times for the events selected."},
         {manualTab, "Manually Schedule for Selected Events.",
          "Manually schedule matches and times."},
-        {colourTab, "Colour Information.", "Show information on the colour coding."},
+        {colourPage_, "Colour Information.", "Show information on the colour coding."},
     };
     for (const auto& p : pages) {
         const int i = tabs->addTab(p.page, QString::fromLatin1(p.caption));
@@ -632,7 +634,20 @@ void ScheduleWindow::showScheduleTable(bool saved) {
 // ---------------------------------------------------------------------------
 // Tabs and the bar
 
+void ScheduleWindow::makeColourTab() {
+    if (colourTab)
+        return;
+    auto* layout = new QVBoxLayout(colourPage_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    colourTab = new ColourTab(colourPage_);
+    layout->addWidget(colourTab);
+    layout->activate();
+    colourTab->show();
+}
+
 void ScheduleWindow::onTabChanged(int page) {
+    if (page == ColourPage)
+        makeColourTab();
     // The compile waiting on the list of players in several events keeps
     // its tab.
     if (multiEventGridShown() && page != AutoPage) {

@@ -121,6 +121,8 @@ public:
     bool showingSaved() const { return showingSaved_; }
 
     void onTabChanged(int page);
+    // The colour information made in its page, when not made yet.
+    void makeColourTab();
     void onNavBarPressed(int index);
 
     // The compile: its question, then either the plain compile or the list
@@ -140,6 +142,7 @@ public:
     SetupTab* setup = nullptr;
     AutoScheduleTab* autoTab = nullptr;
     ManualScheduleTab* manualTab = nullptr;
+    // Made when its page first shows (makeColourTab()).
     ColourTab* colourTab = nullptr;
     SavedSchedulesPanel* savedSchedules = nullptr;
     // The print panel over the tabs.
@@ -224,5 +227,6 @@ private:
     int curManualRows_ = 10;
     int lastFilledRow_ = 0;
     bool multiShown_ = false;
+    QWidget* colourPage_ = nullptr;
     MultiEventPlayers::Listing multiListing_;
 };

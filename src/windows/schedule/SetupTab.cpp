@@ -149,11 +149,40 @@ void SetupTab::build() {
 
     schedulingLists = new SchedulingListPanel(this);
     place(schedulingLists, 180, 4620, 19365, 3915);
+}
 
-    individualEvents = new IndividualEventsPanel(this);
-    place(individualEvents, PanelLeft, PanelTop, PanelWidth, 8040);
-    priorityPanel = new PriorityPanel(this);
-    place(priorityPanel, PanelLeft, PanelTop, PanelWidth, 8040);
+void SetupTab::placePanel(EventTickPanel* panel, bool priorities) {
+    panel->hide();
+    place(panel, PanelLeft, PanelTop, PanelWidth, 8040);
+    connect(panel->closeButton, &QPushButton::clicked, this, [this, priorities] {
+        priorities ? onPriorityButton(false) : onIndividualEventsButton(false);
+    });
+    connect(panel->grid, &TickGrid::tickClicked, this,
+            priorities ? &SetupTab::onPriorityTickClicked : &SetupTab::onEventTickClicked);
+}
+
+IndividualEventsPanel* SetupTab::individualEvents() {
+    if (!individualEvents_) {
+        individualEvents_ = new IndividualEventsPanel(this);
+        placePanel(individualEvents_, false);
+        if (individualFilled_) {
+            const bool ignoring = window_.ignoringEvents();
+            window_.setIgnoringEvents(true);
+            individualEvents_->fill(individualRows_);
+            window_.setIgnoringEvents(ignoring);
+        }
+    }
+    return individualEvents_;
+}
+
+PriorityPanel* SetupTab::priorityPanel() {
+    if (!priorityPanel_) {
+        priorityPanel_ = new PriorityPanel(this);
+        placePanel(priorityPanel_, true);
+        if (priorityFilled_)
+            priorityPanel_->fill(priorityRows_);
+    }
+    return priorityPanel_;
 }
 
 void SetupTab::wireHandlers() {
@@ -162,13 +191,7 @@ void SetupTab::wireHandlers() {
                 [this, k] { onCategoryClicked(k); });
     connect(individualEventsButton, &QPushButton::clicked, this,
             [this] { onIndividualEventsButton(true); });
-    connect(individualEvents->closeButton, &QPushButton::clicked, this,
-            [this] { onIndividualEventsButton(false); });
-    connect(individualEvents->grid, &TickGrid::tickClicked, this, &SetupTab::onEventTickClicked);
     connect(priorityButton, &QPushButton::clicked, this, [this] { onPriorityButton(true); });
-    connect(priorityPanel->closeButton, &QPushButton::clicked, this,
-            [this] { onPriorityButton(false); });
-    connect(priorityPanel->grid, &TickGrid::tickClicked, this, &SetupTab::onPriorityTickClicked);
     connect(clearPrioritiesButton, &QPushButton::clicked, this,
             &SetupTab::onClearPrioritiesClicked);
     connect(dayStartBox, &QSpinBox::valueChanged, this, [this] { onDayTimeChanged(false); });
@@ -204,8 +227,10 @@ void SetupTab::showPriorityButtons(bool shown) {
 }
 
 void SetupTab::closePanels() {
-    individualEvents->hide();
-    priorityPanel->hide();
+    if (individualEvents_)
+        individualEvents_->hide();
+    if (priorityPanel_)
+        priorityPanel_->hide();
 }
 
 int SetupTab::courtsToUse() const {
@@ -249,7 +274,10 @@ void SetupTab::fillIndividualEvents() {
     window_.setIgnoringEvents(true);
     selection_ = EventSelection::build(app_.session.schedule(), app_.session.entryFees(),
                                        app_.g.eventCount, categoriesTicked());
-    individualEvents->fill(selection_.rows);
+    individualRows_ = selection_.rows;
+    individualFilled_ = true;
+    if (individualEvents_)
+        individualEvents_->fill(individualRows_);
     window_.setIgnoringEvents(false);
     runEstimate();
 }
@@ -285,7 +313,10 @@ void SetupTab::runEstimate() {
 }
 
 void SetupTab::fillPriorityGrid() {
-    priorityPanel->fill(selection_.rows, app_.session.schedule());
+    priorityRows_ = PriorityPanel::shownRows(selection_.rows, app_.session.schedule());
+    priorityFilled_ = true;
+    if (priorityPanel_)
+        priorityPanel_->fill(priorityRows_);
 }
 
 void SetupTab::fillPlayerCounts() {
@@ -386,7 +417,7 @@ void SetupTab::onEventTickClicked(int event) {
     if (window_.ignoringEvents())
         return;
     window_.act(QStringLiteral("PreShed Vsfg Click Routine."), [&] {
-        const bool ticked = individualEvents->grid->isTicked(event);
+        const bool ticked = individualEvents()->grid->isTicked(event);
         Table& sch = app_.session.schedule();
         EventSelection::storeTick(sch, event, ticked);
         selection_.selected[static_cast<size_t>(event - 1)] = ticked;
@@ -404,16 +435,16 @@ void SetupTab::onIndividualEventsButton(bool open) {
             closeIndividualEvents();
             return;
         }
-        priorityPanel->hide();
-        individualEvents->open();
+        if (priorityPanel_)
+            priorityPanel_->hide();
+        individualEvents()->open();
         window_.setIgnoringEvents(false);
         window_.refillHighlightLists();
     });
 }
 
 void SetupTab::closeIndividualEvents() {
-    priorityPanel->hide();
-    individualEvents->hide();
+    closePanels();
     // The ticks made on the panel take effect now.
     runEstimate();
     clearPriorityGrid();
@@ -427,12 +458,13 @@ void SetupTab::closeIndividualEvents() {
 
 void SetupTab::onPriorityButton(bool open) {
     window_.act(QStringLiteral("PreShed SelPri Click  Routine."), [&] {
-        if (individualEvents->isVisible())
+        if (individualEvents_ && individualEvents_->isVisible())
             closeIndividualEvents();
         if (open) {
-            priorityPanel->open();
+            priorityPanel()->open();
         } else {
-            priorityPanel->hide();
+            if (priorityPanel_)
+                priorityPanel_->hide();
             fillSchedulingList();
         }
     });
@@ -441,7 +473,7 @@ void SetupTab::onPriorityButton(bool open) {
 void SetupTab::onPriorityTickClicked(int event) {
     window_.act(QStringLiteral("PreShed Vsfgp Click Routine."), [&] {
         Table& sch = app_.session.schedule();
-        if (priorityPanel->grid->isTicked(event))
+        if (priorityPanel()->grid->isTicked(event))
             Priorities::give(sch, priorities_, event);
         else
             Priorities::takeBack(sch, priorities_, event);
@@ -454,7 +486,7 @@ void SetupTab::onClearPrioritiesClicked() {
 }
 
 void SetupTab::clearAllPriorities() {
-    if (individualEvents->isVisible())
+    if (individualEvents_ && individualEvents_->isVisible())
         closeIndividualEvents();
     forgetPriorityOrder();
     clearPriorityGrid();

@@ -4,6 +4,7 @@
 #include "tournament/schedule/EventSelection.h"
 #include "tournament/schedule/Priorities.h"
 #include "tournament/schedule/SchedulingList.h"
+#include "windows/schedule/PriorityPanel.h"
 
 #include <QWidget>
 #include <array>
@@ -12,8 +13,8 @@
 class App;
 class ClockTimeBox;
 class DropCombo;
+class EventTickPanel;
 class IndividualEventsPanel;
-class PriorityPanel;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -106,12 +107,17 @@ public:
     QCheckBox* oneCourtBox = nullptr;
     QCheckBox* oneSheetPerCourtBox = nullptr;
     SchedulingListPanel* schedulingLists = nullptr;
-    IndividualEventsPanel* individualEvents = nullptr;
-    PriorityPanel* priorityPanel = nullptr;
+    // The two panels over the category boxes, made when first asked for
+    // (most loads open neither) and filled then as the last fill left them.
+    IndividualEventsPanel* individualEvents();
+    PriorityPanel* priorityPanel();
 
 private:
     void build();
     void wireHandlers();
+    // A panel made: placed over the category boxes, closed, its button and
+    // ticks wired to the priority handlers or to those of single events.
+    void placePanel(EventTickPanel* panel, bool priorities);
     std::array<bool, 5> categoriesTicked() const;
     SchedulingList::Inputs listInputs() const;
     // The scheduling list shown; both schedules marked out of date when
@@ -126,6 +132,13 @@ private:
 
     App& app_;
     ScheduleWindow& window_;
+    IndividualEventsPanel* individualEvents_ = nullptr;
+    PriorityPanel* priorityPanel_ = nullptr;
+    // What the panels show, kept while they are not made.
+    std::vector<EventSelection::EventRow> individualRows_;
+    std::vector<PriorityPanel::Shown> priorityRows_;
+    bool individualFilled_ = false;
+    bool priorityFilled_ = false;
     EventSelection::Selection selection_;
     Priorities::State priorities_;
     SchedulingList::List list_{};

@@ -13,7 +13,9 @@
 #include "windows/players/PlayerWindow.h"
 #include "windows/schedule/AutoScheduleTab.h"
 #include "windows/schedule/ClockTimeBox.h"
+#include "windows/schedule/ColourTab.h"
 #include "windows/schedule/EventListModel.h"
+#include "windows/schedule/EventTickPanel.h"
 #include "windows/schedule/HighlightListModel.h"
 #include "windows/schedule/IndividualEventsPanel.h"
 #include "windows/schedule/ManualScheduleTab.h"
@@ -36,6 +38,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -120,6 +123,8 @@ private slots:
     void directorsSaturday();
     void fortyEventsFillTheListsFourGrids();
     void theSchedulingListsGridsAreMadeWhenShown();
+    void theColourInformationIsMadeWhenItsTabFirstShows();
+    void theEventPanelsAreMadeWhenFirstAskedFor();
 
 private:
     ScheduleWindow* show();
@@ -178,20 +183,20 @@ void TestScheduleWindow::tickCategory(ScheduleWindow* w, int category) {
 
 void TestScheduleWindow::chooseSingleEvents(ScheduleWindow* w, const std::vector<int>& events) {
     QTest::mouseClick(w->setup->individualEventsButton, Qt::LeftButton);
-    QVERIFY(w->setup->individualEvents->isVisible());
+    QVERIFY(w->setup->individualEvents()->isVisible());
     for (int e : events)
-        clickTick(w->setup->individualEvents->grid, e);
-    QTest::mouseClick(w->setup->individualEvents->closeButton, Qt::LeftButton);
-    QVERIFY(!w->setup->individualEvents->isVisible());
+        clickTick(w->setup->individualEvents()->grid, e);
+    QTest::mouseClick(w->setup->individualEvents()->closeButton, Qt::LeftButton);
+    QVERIFY(!w->setup->individualEvents()->isVisible());
 }
 
 void TestScheduleWindow::givePriorities(ScheduleWindow* w, const std::vector<int>& events) {
     QTest::mouseClick(w->setup->priorityButton, Qt::LeftButton);
-    QVERIFY(w->setup->priorityPanel->isVisible());
+    QVERIFY(w->setup->priorityPanel()->isVisible());
     for (int e : events)
-        clickTick(w->setup->priorityPanel->grid, e);
-    QTest::mouseClick(w->setup->priorityPanel->closeButton, Qt::LeftButton);
-    QVERIFY(!w->setup->priorityPanel->isVisible());
+        clickTick(w->setup->priorityPanel()->grid, e);
+    QTest::mouseClick(w->setup->priorityPanel()->closeButton, Qt::LeftButton);
+    QVERIFY(!w->setup->priorityPanel()->isVisible());
 }
 
 void TestScheduleWindow::saveAs(ScheduleWindow* w, const QString& name) {
@@ -271,8 +276,8 @@ void TestScheduleWindow::aCategoryTicked() {
     QCOMPARE(schedulingOrder(w), (QStringList{"1 Mens Open 15", "2 Mens Plate 3"}));
     QCOMPARE(sch().text(0, SC::TypeSelected), QStringLiteral("1"));
     // Its events' rows are not offered on the panel of single events.
-    QVERIFY(s->individualEvents->grid->isRowHidden(0));
-    QVERIFY(!s->individualEvents->grid->isRowHidden(2));
+    QVERIFY(s->individualEvents()->grid->isRowHidden(0));
+    QVERIFY(!s->individualEvents()->grid->isRowHidden(2));
     QCOMPARE(listItems(w->highlightItems),
              (QStringList{"No Highlight", "All Events", "Event No.  01", "Event No.  02",
                           "Event No.  02    Sheet 1", "Smith    John", "Smith    John"}));
@@ -287,17 +292,18 @@ void TestScheduleWindow::singleEventsChosenOnTheirPanel() {
     ScheduleWindow* w = show();
     SetupTab* s = w->setup;
     QTest::mouseClick(s->individualEventsButton, Qt::LeftButton);
-    clickTick(s->individualEvents->grid, 3);
+    clickTick(s->individualEvents()->grid, 3);
     // The tick is stored at once; the estimate waits for the panel to close.
     QCOMPARE(sch().text(3, SC::EventSelected), QStringLiteral("-1"));
     QCOMPARE(s->totalBox->text(), QStringLiteral("0"));
     // A click beside the tick column changes nothing.
-    QTableWidgetItem* name = s->individualEvents->grid->item(4, IndividualEventsPanel::NameColumn);
-    QTest::mouseClick(s->individualEvents->grid->viewport(), Qt::LeftButton, {},
-                      s->individualEvents->grid->visualItemRect(name).center());
+    QTableWidgetItem* name =
+        s->individualEvents()->grid->item(4, IndividualEventsPanel::NameColumn);
+    QTest::mouseClick(s->individualEvents()->grid->viewport(), Qt::LeftButton, {},
+                      s->individualEvents()->grid->visualItemRect(name).center());
     QVERIFY(sch().isEmpty(5, SC::EventSelected));
-    clickTick(s->individualEvents->grid, 5);
-    QTest::mouseClick(s->individualEvents->closeButton, Qt::LeftButton);
+    clickTick(s->individualEvents()->grid, 5);
+    QTest::mouseClick(s->individualEvents()->closeButton, Qt::LeftButton);
     QCOMPARE(s->totalBox->text(), QStringLiteral("10"));
     QCOMPARE(s->categoryBoxes[1]->text(), QStringLiteral("Womens Singles (NOT ALL)"));
     QCOMPARE(s->categoryBoxes[3]->text(), QStringLiteral("Womens Doubles (NOT ALL)"));
@@ -308,7 +314,7 @@ void TestScheduleWindow::singleEventsChosenOnTheirPanel() {
     QTest::mouseClick(s->priorityButton, Qt::LeftButton);
     std::vector<int> offered;
     for (int e = 1; e <= 6; ++e)
-        if (!s->priorityPanel->grid->isRowHidden(e - 1))
+        if (!s->priorityPanel()->grid->isRowHidden(e - 1))
             offered.push_back(e);
     QCOMPARE(offered, (std::vector<int>{3, 5}));
 }
@@ -323,7 +329,7 @@ void TestScheduleWindow::prioritiesGivenAndTakenBack() {
     // C, A, B, then A taken back and given again.
     const int a = 2, b = 5, c = 3;
     QTest::mouseClick(s->priorityButton, Qt::LeftButton);
-    TickGrid* grid = s->priorityPanel->grid;
+    TickGrid* grid = s->priorityPanel()->grid;
     for (int e : {c, a, b})
         clickTick(grid, e);
     QCOMPARE(grid->cellText(c, PriorityPanel::PriorityColumn), QStringLiteral("1"));
@@ -341,7 +347,7 @@ void TestScheduleWindow::prioritiesGivenAndTakenBack() {
     QCOMPARE(sch().toInt(0, SC::NextPriority), 4);
     QCOMPARE(s->priorities().next, 4);
     QCOMPARE(s->priorities().order[0], c);
-    QTest::mouseClick(s->priorityPanel->closeButton, Qt::LeftButton);
+    QTest::mouseClick(s->priorityPanel()->closeButton, Qt::LeftButton);
     QCOMPARE(schedulingOrder(w), (QStringList{"3 Womens Open 7", "5 Womens Doubles 3",
                                               "2 Mens Plate 3", "1 Mens Open 15"}));
     // The clearing button takes them all back.
@@ -867,9 +873,9 @@ void TestScheduleWindow::directorsSaturday() {
     // (The draws window, loaded again, counted the event it shows afresh.)
     QCOMPARE(s->categoryBoxes[0]->text(), QStringLiteral("Mens Singles (ALL)"));
     QCOMPARE(schedulingOrder(w).mid(0, 2), (QStringList{"9 Event 9 7", "3 Womens Open 7"}));
-    QVERIFY(s->individualEvents->grid->isTicked(3));
-    QVERIFY(s->individualEvents->grid->isTicked(9));
-    QCOMPARE(s->priorityPanel->grid->cellText(9, PriorityPanel::PriorityColumn),
+    QVERIFY(s->individualEvents()->grid->isTicked(3));
+    QVERIFY(s->individualEvents()->grid->isTicked(9));
+    QCOMPARE(s->priorityPanel()->grid->cellText(9, PriorityPanel::PriorityColumn),
              QStringLiteral("1"));
 }
 
@@ -932,6 +938,82 @@ void TestScheduleWindow::theSchedulingListsGridsAreMadeWhenShown() {
     QVERIFY(panel.showOrder(entries));
     QVERIFY(panel.orderGrids[1]->model()->index(3, 1).data().toString().isEmpty());
     QCOMPARE(panel.orderGrids[0]->model()->index(2, 0).data().toString(), QStringLiteral("3"));
+}
+
+void TestScheduleWindow::theColourInformationIsMadeWhenItsTabFirstShows() {
+    ScheduleWindow* w = show();
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(!w->colourTab);
+    // The page's texts, in order, as a colour tab made on its own holds them.
+    auto texts = [](const QWidget* tab) {
+        QStringList out;
+        for (const QLabel* l : tab->findChildren<QLabel*>())
+            out << l->text() + QLatin1Char('@') + QString::number(l->x()) + QLatin1Char(',') +
+                       QString::number(l->y());
+        return out;
+    };
+    const ColourTab alone;
+    QVERIFY(texts(&alone).size() >= 8);
+    // Chosen as a person does, on the tab bar.
+    QTabBar* bar = w->tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(ScheduleWindow::ColourPage).center());
+    QCOMPARE(w->tabs->currentIndex(), int(ScheduleWindow::ColourPage));
+    ColourTab* made = w->colourTab;
+    QVERIFY(made);
+    QVERIFY(made->isVisible());
+    QCOMPARE(made->geometry(), w->tabs->currentWidget()->rect());
+    QCOMPARE(texts(made), texts(&alone));
+    for (const QLabel* l : made->findChildren<QLabel*>())
+        QVERIFY(l->isVisible());
+    // Made once: leaving and coming back shows the same one.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(ScheduleWindow::SetupPage).center());
+    QVERIFY(!made->isVisible());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(ScheduleWindow::ColourPage).center());
+    QCOMPARE(w->colourTab, made);
+    QVERIFY(made->isVisible());
+    QCOMPARE(w->tabs->currentWidget()->findChildren<ColourTab*>().size(), 1);
+    QVERIFY(fx_->dialogs.titles().isEmpty());
+}
+
+void TestScheduleWindow::theEventPanelsAreMadeWhenFirstAskedFor() {
+    ScheduleWindow* w = show();
+    tickCategory(w, 0);
+    chooseSingleEvents(w, {3, 5});
+    givePriorities(w, {5, 3});
+    // The window made afresh: neither panel is made until asked for.
+    fx_->app->windows().unload(WinId::PreShed);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w = show();
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    SetupTab* s = w->setup;
+    QVERIFY(s->findChildren<EventTickPanel*>().isEmpty());
+    // Asked for before they are opened, they stay closed and show what the
+    // load read: the ticked category's events not offered, the single
+    // events ticked, the priorities in their order.
+    TickGrid* events = s->individualEvents()->grid;
+    QVERIFY(!s->individualEvents()->isVisible());
+    QVERIFY(events->isRowHidden(0));
+    QVERIFY(events->isTicked(3));
+    QVERIFY(events->isTicked(5));
+    QVERIFY(!events->isTicked(4));
+    TickGrid* priorities = s->priorityPanel()->grid;
+    QVERIFY(!s->priorityPanel()->isVisible());
+    QCOMPARE(priorities->cellText(5, PriorityPanel::PriorityColumn), QStringLiteral("1"));
+    QCOMPARE(priorities->cellText(3, PriorityPanel::PriorityColumn), QStringLiteral("2"));
+    QVERIFY(priorities->isTicked(5));
+    QVERIFY(!priorities->isRowHidden(2));
+    QVERIFY(priorities->isRowHidden(3));
+    // Opened by its button, the same panel shows in front and takes ticks.
+    QTest::mouseClick(s->priorityButton, Qt::LeftButton);
+    QVERIFY(s->priorityPanel()->isVisible());
+    QCOMPARE(s->findChildren<PriorityPanel*>().size(), 1);
+    clickTick(priorities, 5);
+    QVERIFY(!priorities->isTicked(5));
+    QCOMPARE(priorities->cellText(3, PriorityPanel::PriorityColumn), QStringLiteral("1"));
+    QCOMPARE(sch().text(2, SC::PriNumber), QStringLiteral("1"));
+    QVERIFY(fx_->dialogs.messages().empty());
 }
 
 QTEST_MAIN(TestScheduleWindow)
