@@ -205,10 +205,8 @@ QString Table::text(int row, int field) const {
 }
 
 bool Table::isEmpty(int row, int field) const {
-    return Cell::isEmpty(value(row, field));
-}
-
-bool Table::isEmptyPlace(int row, int field) const {
+    // Answered from the cell's place among the values, without reading the
+    // value: no value and the empty text each have a place of their own.
     check(row, field);
     const CellValues::Place place = cell(row, field);
     return place == CellValues::NoValue || place == CellValues::EmptyText;

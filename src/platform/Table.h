@@ -70,11 +70,8 @@ public:
     // Throw DbError when the row or field does not exist.
     const QVariant& value(int row, int field) const;
     QString text(int row, int field) const;
+    // Cell::isEmpty of the value, answered without reading it.
     bool isEmpty(int row, int field) const;
-    // isEmpty() answered from the cell's place among the values, without
-    // reading the value: for the loops that test every cell of a block of
-    // records (a schedule grid).
-    bool isEmptyPlace(int row, int field) const;
     int toInt(int row, int field, int fallback = 0) const;
     // Whether the cell holds this whole number, as a number or as text that
     // reads as one: Cell::same(value(row, field), number), answered from the

@@ -698,22 +698,22 @@ void TestTable::emptinessReadFromThePlaceAgreesWithTheValue() {
     const int row = schedule ? Rows::schAutoRow(2) : 0;
     // From a value held before, so that every write changes the cell.
     table().set(row, field, QStringLiteral("x"));
-    QVERIFY(!table().isEmptyPlace(row, field));
+    QVERIFY(!table().isEmpty(row, field));
     table().set(row, field, written);
     QCOMPARE(table().isEmpty(row, field), empty);
-    QCOMPARE(table().isEmptyPlace(row, field), empty);
+    QCOMPARE(Cell::isEmpty(table().value(row, field)), empty);
     // A whole row written, and the cell as read from the file.
     std::vector<QVariant> values = table().rowValues(row);
     values[size_t(field)] = QStringLiteral("y");
     table().setRow(row, values);
-    QVERIFY(!table().isEmptyPlace(row, field));
+    QVERIFY(!table().isEmpty(row, field));
     values[size_t(field)] = written;
     table().setRows({{row, &values}});
-    QCOMPARE(table().isEmptyPlace(row, field), empty);
+    QCOMPARE(table().isEmpty(row, field), empty);
     fx.reopen();
     QCOMPARE(table().isEmpty(row, field), empty);
-    QCOMPARE(table().isEmptyPlace(row, field), empty);
-    QCOMPARE(table().isEmptyPlace(row, field + 1), table().isEmpty(row, field + 1));
+    QCOMPARE(Cell::isEmpty(table().value(row, field)), empty);
+    QCOMPARE(table().isEmpty(row, field + 1), Cell::isEmpty(table().value(row, field + 1)));
 }
 
 QTEST_GUILESS_MAIN(TestTable)

@@ -23,8 +23,8 @@ GridCells::GridCells(const Table& sch, int firstRecord, int rows, int courts)
         for (int c = 1; c <= courts_; ++c) {
             // Most cells of a grid are empty: they are passed over without
             // reading their values.
-            if (sch.isEmptyPlace(record, Rows::schCourtField(c)) &&
-                sch.isEmptyPlace(record, Rows::schPlayersField(c)))
+            if (sch.isEmpty(record, Rows::schCourtField(c)) &&
+                sch.isEmpty(record, Rows::schPlayersField(c)))
                 continue;
             CellData& cell = cells_[static_cast<size_t>(r * (courts_ + 1) + c)];
             const QVariant& players = sch.value(record, Rows::schPlayersField(c));

@@ -49,7 +49,7 @@ bool GridImage::isEmpty(int record, int field) const {
     const std::vector<QVariant>& row = rows_[static_cast<size_t>(record)];
     // A record not copied is read from the table without its values.
     if (row.empty())
-        return table_.isEmptyPlace(first_ + record, field);
+        return table_.isEmpty(first_ + record, field);
     return Cell::isEmpty(row[static_cast<size_t>(field)]);
 }
 

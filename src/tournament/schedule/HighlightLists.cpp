@@ -121,7 +121,7 @@ std::vector<Item> multiEventList(const Lists& lists) {
 PlayerCounts countPlayers(const Table& players, const std::array<bool, 61>& selected) {
     PlayerCounts c;
     for (int r = 0; r < players.rowCount(); ++r) {
-        if (players.isEmptyPlace(r, PD::PlayersSurnameName))
+        if (players.isEmpty(r, PD::PlayersSurnameName))
             continue;
         for (int slot = 1; slot <= Slots; ++slot) {
             // The slot's event as the whole number kept beside the cell; an

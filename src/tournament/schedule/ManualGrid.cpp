@@ -28,7 +28,7 @@ void setUp(Table& sch, int rows, int dayStart, int dayFinish, int averageMinutes
 bool holdsMatches(const Table& sch) {
     for (int r = 1; r <= LastSlot; ++r)
         for (int c = 1; c <= 100; ++c)
-            if (!sch.isEmptyPlace(Rows::schManualRow(r), Rows::schCourtField(c)))
+            if (!sch.isEmpty(Rows::schManualRow(r), Rows::schCourtField(c)))
                 return true;
     return false;
 }

@@ -62,7 +62,7 @@ std::vector<Change> update(Table& sch, const Table& events, int firstRecord, int
     for (int record = firstRecord + 1; record <= lastRecord; ++record)
         for (int c = 1; c <= courts; ++c) {
             const int field = Rows::schCourtField(c);
-            if (sch.isEmptyPlace(record, field))
+            if (sch.isEmpty(record, field))
                 continue;
             const QVariant& cell = sch.value(record, field);
             // A text cell is read in place: every cell of both grids comes

@@ -25,7 +25,7 @@ void ScheduleGridModel::fill(const Table& table, int firstRecord, int rows, int 
     for (int r = 0; firstRecord + r < lastRecord; ++r)
         for (int c = 0; c < lastField; ++c)
             // An empty cell keeps the empty text it was given above.
-            if (!table.isEmptyPlace(firstRecord + r, c))
+            if (!table.isEmpty(firstRecord + r, c))
                 texts_[at(r, c)] = table.text(firstRecord + r, c);
     endResetModel();
 }

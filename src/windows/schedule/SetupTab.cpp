@@ -168,7 +168,7 @@ IndividualEventsPanel* SetupTab::individualEvents() {
         if (individualFilled_) {
             const bool ignoring = window_.ignoringEvents();
             window_.setIgnoringEvents(true);
-            individualEvents_->fill(individualRows_);
+            individualEvents_->fill(selection_.rows);
             window_.setIgnoringEvents(ignoring);
         }
     }
@@ -274,10 +274,9 @@ void SetupTab::fillIndividualEvents() {
     window_.setIgnoringEvents(true);
     selection_ = EventSelection::build(app_.session.schedule(), app_.session.entryFees(),
                                        app_.g.eventCount, categoriesTicked());
-    individualRows_ = selection_.rows;
     individualFilled_ = true;
     if (individualEvents_)
-        individualEvents_->fill(individualRows_);
+        individualEvents_->fill(selection_.rows);
     window_.setIgnoringEvents(false);
     runEstimate();
 }

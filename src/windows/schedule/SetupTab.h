@@ -134,8 +134,9 @@ private:
     ScheduleWindow& window_;
     IndividualEventsPanel* individualEvents_ = nullptr;
     PriorityPanel* priorityPanel_ = nullptr;
-    // What the panels show, kept while they are not made.
-    std::vector<EventSelection::EventRow> individualRows_;
+    // What the priority panel shows, kept while it is not made (the single
+    // events panel shows the selection's rows, which change only through
+    // its own ticks once it is made).
     std::vector<PriorityPanel::Shown> priorityRows_;
     bool individualFilled_ = false;
     bool priorityFilled_ = false;
