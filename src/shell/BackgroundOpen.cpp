@@ -5,6 +5,8 @@
 #include <QSqlDriver>
 #include <QThread>
 
+#include <thread>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -13,7 +15,9 @@ BackgroundOpen::BackgroundOpen(Session& session)
     : session_(session), takeOver_(std::move(session.takeOverFrom)) {
     session_.takeOverFrom = nullptr;
     QThread* home = QThread::currentThread();
-    opened_ = std::async(std::launch::async, [this, home] {
+    std::promise<bool> outcome;
+    opened_ = outcome.get_future();
+    std::thread([this, home, outcome = std::move(outcome)]() mutable {
         bool open = true;
         try {
             session_.open();
@@ -26,14 +30,17 @@ BackgroundOpen::BackgroundOpen(Session& session)
             if (QSqlDriver* driver = session_.db.connection().driver())
                 driver->moveToThread(home);
         }
+        // From here on the session is the caller's, and this object may be
+        // gone: nothing of either is touched.
+        outcome.set_value(open);
 #ifdef __GLIBC__
         // What this thread freed stays with it, of no use to the caller's
-        // thread: it goes back to the system, here, while the caller still
-        // builds its window, rather than weigh on the first frame.
+        // thread: it goes back to the system, here, while the caller goes
+        // on, rather than weigh on the first frame or keep the caller
+        // waiting.
         malloc_trim(0);
 #endif
-        return open;
-    });
+    }).detach();
 }
 
 BackgroundOpen::~BackgroundOpen() {

@@ -1,7 +1,9 @@
 #include "shell/FirstFrameWarmUp.h"
 
 #include <QBackingStore>
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QWidget>
 
 #ifdef __linux__
@@ -33,22 +35,36 @@ void mapPages(uchar* bytes, qsizetype size) {
 #endif
 }
 
+// Before Qt reads a PNG image it asks each of its image-format plugins
+// whether it reads PNG, loading them all. The first such image is the icon
+// of the first sub-window's title bar: they are loaded here instead, the
+// same way, and stay loaded for it.
+void loadImagePlugins() {
+    QBuffer nothing;
+    nothing.open(QIODevice::ReadOnly);
+    QImageReader(&nothing, "png").canRead();
+}
+
 } // namespace
 
 FirstFrameWarmUp::FirstFrameWarmUp(QWidget& frame) {
-    QBackingStore* store = frame.backingStore();
-    if (!store)
-        return;
-    // The first paint finds the buffer at the frame's size and keeps it.
-    store->resize(frame.size());
-    QPaintDevice* device = store->paintDevice();
-    if (!device || device->devType() != QInternal::Image)
-        return;
-    auto* image = static_cast<QImage*>(device);
-    uchar* bytes = image->bits();
-    const qsizetype size = image->sizeInBytes();
-    if (bytes && size > 0)
-        thread_ = std::thread([bytes, size] { mapPages(bytes, size); });
+    uchar* bytes = nullptr;
+    qsizetype size = 0;
+    if (QBackingStore* store = frame.backingStore()) {
+        // The first paint finds the buffer at the frame's size and keeps it.
+        store->resize(frame.size());
+        QPaintDevice* device = store->paintDevice();
+        if (device && device->devType() == QInternal::Image) {
+            auto* image = static_cast<QImage*>(device);
+            bytes = image->bits();
+            size = image->sizeInBytes();
+        }
+    }
+    thread_ = std::thread([bytes, size] {
+        if (bytes && size > 0)
+            mapPages(bytes, size);
+        loadImagePlugins();
+    });
 }
 
 FirstFrameWarmUp::~FirstFrameWarmUp() {

@@ -4,10 +4,10 @@
 
 class QWidget;
 
-// Readies the pixel buffer a window's first frame is painted into on a
-// thread of its own, while the window is built: each page of the buffer is
+// Readies on a thread of its own, while the window is built, what a window's
+// first frame needs: the pixel buffer it is painted into, each page of it
 // mapped there, where the first paint would otherwise stop at every page it
-// touches first.
+// touches first; and Qt's image-format plugins, which its first icon loads.
 class FirstFrameWarmUp {
 public:
     // `frame` is a top-level window, made (its native window exists) and at

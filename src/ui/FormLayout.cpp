@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 
 namespace FormLayout {
@@ -35,6 +36,13 @@ void dressAsPanel(QFrame* frame, const QString& heading, int left, int top, int 
     FormLayout::heading(frame, heading, 0, 60, width, 360, 12)->setAlignment(Qt::AlignCenter);
 }
 
+void colourText(QWidget* w, const QColor& colour) {
+    // Only the text's colour is the widget's own; the rest follows its parent.
+    QPalette palette;
+    palette.setColor(QPalette::WindowText, colour);
+    w->setPalette(palette);
+}
+
 QLabel* heading(QWidget* parent, const QString& text, int left, int top, int width, int height,
                 qreal points) {
     auto* h = new QLabel(text, parent);
@@ -42,14 +50,14 @@ QLabel* heading(QWidget* parent, const QString& text, int left, int top, int wid
     font.setPointSizeF(points);
     font.setBold(true);
     h->setFont(font);
-    h->setStyleSheet(QStringLiteral("color: #ff0000;"));
+    colourText(h, QColor(0xff, 0, 0));
     place(h, left, top, width, height);
     return h;
 }
 
 QLabel* label(QWidget* parent, const QString& text, int left, int top, int width) {
     auto* l = new QLabel(text, parent);
-    l->setStyleSheet(QStringLiteral("color: #0000ff;"));
+    colourText(l, QColor(0, 0, 0xff));
     place(l, left, top, width, 315);
     return l;
 }

@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 class DropCombo;
+class QColor;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -24,6 +25,11 @@ QFrame* panel(QWidget* parent, const QString& heading, int left, int top, int wi
 // of such a panel.
 void dressAsPanel(QFrame* frame, const QString& heading, int left, int top, int width, int height,
                   qint64 back);
+// Colours the text of a label (or the line of a line frame) in every state.
+// Through the palette rather than a style sheet: the same pixels, without
+// the style sheet's cost when the widget is made and each time it paints. A
+// palette colour set later, or a style sheet's colour, takes its place.
+void colourText(QWidget* w, const QColor& colour);
 // A heading in bold red Arial.
 QLabel* heading(QWidget* parent, const QString& text, int left, int top, int width, int height,
                 qreal points);

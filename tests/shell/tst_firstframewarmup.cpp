@@ -1,8 +1,11 @@
 #include "shell/FirstFrameWarmUp.h"
 
 #include <QBackingStore>
+#include <QBuffer>
 #include <QFrame>
 #include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -57,9 +60,50 @@ QImage shownFrame(QWidget& w) {
 class TestFirstFrameWarmUp : public QObject {
     Q_OBJECT
 private slots:
+    void imagesReadAfterIt_data();
+    void imagesReadAfterIt();
     void firstFrameShowsWhatTheWindowPaints_data();
     void firstFrameShowsWhatTheWindowPaints();
 };
+
+void TestFirstFrameWarmUp::imagesReadAfterIt_data() {
+    QTest::addColumn<QByteArray>("format");
+    // Whether the format keeps every pixel.
+    QTest::addColumn<bool>("exact");
+    QTest::newRow("png, read by Qt itself") << QByteArray("png") << true;
+    QTest::newRow("ico, read by a plugin") << QByteArray("ico") << true;
+    QTest::newRow("jpeg, read by a plugin") << QByteArray("jpeg") << false;
+}
+
+// The image-format plugins loaded on the warm-up's thread serve the
+// window's thread once it has ended: an image of each kind reads back as
+// it was written.
+void TestFirstFrameWarmUp::imagesReadAfterIt() {
+    QFETCH(QByteArray, format);
+    QFETCH(bool, exact);
+    {
+        Window frame;
+        frame.resize(200, 100);
+        frame.create();
+        FirstFrameWarmUp warmUp(frame);
+        warmUp.finish();
+    }
+    QImage written(16, 16, QImage::Format_ARGB32);
+    written.fill(QColor(0x20, 0x80, 0xf0));
+    for (int i = 0; i < 16; ++i)
+        written.setPixelColor(i, i, Qt::white);
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    QVERIFY2(QImageWriter(&file, format).write(written), format.constData());
+    file.close();
+    file.open(QIODevice::ReadOnly);
+    QImageReader reader(&file);
+    QCOMPARE(reader.format(), format);
+    const QImage read = reader.read();
+    QCOMPARE(read.size(), written.size());
+    if (exact)
+        QCOMPARE(read.convertToFormat(QImage::Format_ARGB32), written);
+}
 
 void TestFirstFrameWarmUp::firstFrameShowsWhatTheWindowPaints_data() {
     QTest::addColumn<bool>("madeFirst");

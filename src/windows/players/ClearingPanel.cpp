@@ -35,7 +35,7 @@ QLabel* explanation(QWidget* parent, const QString& text, int left, int top, int
     font.setPointSizeF(9.75);
     l->setFont(font);
     l->setWordWrap(true);
-    l->setStyleSheet(QStringLiteral("color: #0000ff;"));
+    colourText(l, QColor(0, 0, 0xff));
     place(l, left, top, width, height);
     return l;
 }
@@ -59,7 +59,7 @@ void ClearingPanel::build() {
     titleFont.setUnderline(true);
     titleLabel->setFont(titleFont);
     titleLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    titleLabel->setStyleSheet(QStringLiteral("color: #ff0000; text-decoration: underline;"));
+    colourText(titleLabel, QColor(0xff, 0, 0));
     place(titleLabel, 4920, 120, 4695, 315);
 
     struct Place {
@@ -92,7 +92,7 @@ void ClearingPanel::build() {
     }
     for (int y : {600, 1560, 2460, 3540}) {
         auto* rule = new QFrame(this);
-        rule->setStyleSheet(QStringLiteral("background: #0000ff;"));
+        WidgetColours::setBackColour(rule, 0x00FF0000);
         place(rule, 0, y, 15135, 15);
     }
 

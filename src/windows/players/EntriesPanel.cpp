@@ -77,16 +77,16 @@ EntriesPanel::EntriesPanel(App& app, PlayerWindow& window, QWidget* parent)
     for (int i = 0; i < 5; ++i) {
         auto* l = new QLabel(headings[i], this);
         if (i == 3) {
-            l->setStyleSheet(QStringLiteral("color: #ff0000; font-weight: bold;"));
-            l->setFont(QFont(QStringLiteral("Arial"), 12));
+            colourText(l, QColor(0xff, 0, 0));
+            l->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
         } else {
-            l->setStyleSheet(QStringLiteral("color: #0000ff;"));
+            colourText(l, QColor(0, 0, 0xff));
         }
         place(l, lefts[i], 120, i == 3 ? 3000 : 1400, 360);
     }
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
-    line->setStyleSheet(QStringLiteral("color: #0000ff;"));
+    colourText(line, QColor(0, 0, 0xff));
     place(line, 0, 480, 11700, 30);
     for (size_t s = 0; s < SlotCount; ++s) {
         const int top = 660 + 480 * static_cast<int>(s);

@@ -124,7 +124,10 @@ void PlayerDetailsPanel::build() {
     place(addClubFrame, 6300, 1800, 4800, 1700);
     auto* title = new QLabel(QStringLiteral("ADD CLUB"), addClubFrame);
     title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(QStringLiteral("color: #ff0000; font-weight: bold;"));
+    colourText(title, QColor(0xff, 0, 0));
+    QFont bold;
+    bold.setBold(true);
+    title->setFont(bold);
     place(title, 0, 60, 4800, 315);
     label(addClubFrame, QStringLiteral("Enter Name"), 120, 480, 1300);
     newClubEdit = edit(addClubFrame, 1440, 480, 3200);
