@@ -54,6 +54,15 @@ QLabel* label(QWidget* parent, const QString& text, int left, int top, int width
     return l;
 }
 
+QLabel* caption(QWidget* parent, const QString& text, int left, int top, int width, qint64 colour) {
+    auto* l = new QLabel(text, parent);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, Units::colourFromBgr(colour));
+    l->setPalette(pal);
+    place(l, left, top, width, 315);
+    return l;
+}
+
 QLineEdit* edit(QWidget* parent, int left, int top, int width, const QString& tip) {
     auto* e = new QLineEdit(parent);
     place(e, left, top, width, 315);

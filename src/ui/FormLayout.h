@@ -29,6 +29,12 @@ QLabel* heading(QWidget* parent, const QString& text, int left, int top, int wid
                 qreal points);
 // A blue caption one text line high.
 QLabel* label(QWidget* parent, const QString& text, int left, int top, int width);
+// The same caption, in blue or another stored colour (0x00BBGGRR), coloured
+// by its palette instead of a style sheet: quicker to make, show and delete.
+// Only for captions whose colours are not set again: a style sheet's colour
+// stays over a palette set later, a palette's does not.
+QLabel* caption(QWidget* parent, const QString& text, int left, int top, int width,
+                qint64 colour = 0xFF0000);
 QLineEdit* edit(QWidget* parent, int left, int top, int width, const QString& tip = QString());
 DropCombo* combo(QWidget* parent, int left, int top, int width, const QString& tip = QString());
 QPushButton* button(QWidget* parent, const QString& caption, int left, int top, int width,

@@ -62,10 +62,10 @@ void PrintPanel::build() {
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
     WidgetColours::setBackColour(this, app_.g.panelColour);
-    choiceCaption = label(this, QStringLiteral("Select What to Print"), 360, 300, 4935);
+    choiceCaption = caption(this, QStringLiteral("Select What to Print"), 360, 300, 4935);
     choiceList = combo(this, 360, 600, 4935);
     choiceList->setModel(window_.printChoices);
-    dayTextCaption = label(this, QStringLiteral("Text Instead of Day 1 Etc."), 360, 1200, 4935);
+    dayTextCaption = caption(this, QStringLiteral("Text Instead of Day 1 Etc."), 360, 1200, 4935);
     dayTextBox = edit(this, 360, 1500, 4935);
     // No more than the field holds.
     dayTextBox->setMaxLength(Opt::DayTextLength);
@@ -100,7 +100,7 @@ void PrintPanel::build() {
         borderButtons[static_cast<size_t>(i)]->setVisible(i != 2 && i != 3);
     }
 
-    fontSizeCaption = label(this, QStringLiteral("Font Size"), 3360, 1200, 1935);
+    fontSizeCaption = caption(this, QStringLiteral("Font Size"), 3360, 1200, 1935);
     fontSizeList = combo(this, 3360, 1500, 1935);
     fontSizeList->addItems(Opt::fontSizes());
     fontSizeCaption->hide();

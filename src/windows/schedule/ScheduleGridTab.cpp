@@ -19,12 +19,12 @@ ScheduleGridTab::ScheduleGridTab(QWidget* parent) : QWidget(parent) {
     highlightList = combo(this, 120, 510, 4200);
     multiHighlightList = combo(this, 120, 510, 4200);
     multiHighlightList->hide();
-    countLabel = label(this, QString(), 4440, 510, 1800);
+    countLabel = caption(this, QString(), 4440, 510, 1800);
     playerEventsLabel = label(this, QString(), 6360, 510, 4200);
     WidgetColours::setColours(playerEventsLabel, 0xFFFFFF, 0x008000);
     playedButton = button(this, QStringLiteral("Hide Played"), 10680, 480, 1500, 375,
                           QStringLiteral("Show or hide the matches already played."));
-    playedLegend = label(this, QStringLiteral("p Means Played"), 12300, 510, 1500);
+    playedLegend = caption(this, QStringLiteral("p Means Played"), 12300, 510, 1500);
     grid = new ScheduleGrid(this);
     place(grid, 120, GridTop, 19560, 7800);
 }

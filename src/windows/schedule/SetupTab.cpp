@@ -80,7 +80,7 @@ void SetupTab::build() {
         box->setToolTip(QString::fromLatin1(kCategoryTips[k]));
         categoryBoxes[static_cast<size_t>(k)] = box;
         categoryMatches[static_cast<size_t>(k)] =
-            label(this, Estimate::matchesText(0), 3600, 660 + 420 * k, 1980);
+            caption(this, Estimate::matchesText(0), 3600, 660 + 420 * k, 1980);
     }
     individualEventsButton = button(this, QStringLiteral("Select Individual Events"), 240, 2880,
                                     5340, 420, kIndividualTip);
@@ -89,19 +89,19 @@ void SetupTab::build() {
 
     QFrame* times =
         panel(this, QStringLiteral("Players and Times"), 6000, 120, 6000, 4380, app_.g.panelColour);
-    label(times, QStringLiteral("Set The Start Time"), 240, 600, 2700);
+    caption(times, QStringLiteral("Set The Start Time"), 240, 600, 2700);
     dayStartBox = new ClockTimeBox(times);
     place(dayStartBox, 3000, 570, 1800, 375);
-    label(times, QStringLiteral("Set The Finish Time"), 240, 1080, 2700);
+    caption(times, QStringLiteral("Set The Finish Time"), 240, 1080, 2700);
     dayFinishBox = new ClockTimeBox(times);
     place(dayFinishBox, 3000, 1050, 1800, 375);
-    label(times, QStringLiteral("Set the courts to Use"), 240, 1560, 2700);
+    caption(times, QStringLiteral("Set the courts to Use"), 240, 1560, 2700);
     courtsList = combo(times, 3000, 1530, 1800);
-    label(times, QStringLiteral("Men"), 240, 2100, 900);
+    caption(times, QStringLiteral("Men"), 240, 2100, 900);
     menBox = outputBox(times, 240, 2400, 1200);
-    label(times, QStringLiteral("Women"), 1680, 2100, 1200);
+    caption(times, QStringLiteral("Women"), 1680, 2100, 1200);
     womenBox = outputBox(times, 1680, 2400, 1200);
-    label(times, QStringLiteral("All"), 3120, 2100, 900);
+    caption(times, QStringLiteral("All"), 3120, 2100, 900);
     allPlayersBox = outputBox(times, 3120, 2400, 1200);
     priorityButton = button(times, QStringLiteral("Select Priority (first on) Events"), 240, 2940,
                             5520, 420, kPriorityTip);
@@ -129,13 +129,12 @@ void SetupTab::build() {
         const int left = i < 4 ? 240 : 3840;
         const int top = 600 + 600 * (i % 4);
         const QString tip = outputs[i].tip ? QString::fromLatin1(outputs[i].tip) : QString();
-        QLabel* caption = label(estimate, QString::fromLatin1(outputs[i].caption), left, top, 2280);
-        caption->setToolTip(tip);
+        QLabel* name = caption(estimate, QString::fromLatin1(outputs[i].caption), left, top, 2280);
+        name->setToolTip(tip);
         *outputs[i].box = outputBox(estimate, left + 2340, top, 1080, tip);
     }
-    extraSlotsLabel =
-        label(estimate, QStringLiteral("Extra match time slots have been added"), 240, 3060, 7080);
-    extraSlotsLabel->setStyleSheet(QStringLiteral("color: #ff0000;"));
+    extraSlotsLabel = caption(estimate, QStringLiteral("Extra match time slots have been added"),
+                              240, 3060, 7080, 0x0000FF);
     extraSlotsLabel->hide();
     oneCourtBox = new QCheckBox(QStringLiteral("RR sheets on one court only."), estimate);
     oneCourtBox->setToolTip(
