@@ -5,6 +5,7 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/DropCombo.h"
+#include "ui/FormLayout.h"
 #include "windows/schedule/AutoScheduleTab.h"
 #include "windows/schedule/GridEditor.h"
 #include "windows/schedule/HighlightListModel.h"
@@ -351,22 +352,31 @@ void TestScheduleGrids::detailsOnADoubleClick() {
     QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, at);
-    QVERIFY(w->detailsBox->isVisible());
-    QCOMPARE(w->detailsBox->toPlainText(),
+    QVERIFY(w->detailsBox()->isVisible());
+    QCOMPARE(w->detailsBox()->toPlainText(),
              QStringLiteral("Event No 01  Open\n\nCy  Cole\nVerses\nDi  Dunn"));
+    // Made at the first double-click, it stands where it stood when made
+    // with the window: below the bar, read only, in front of the tabs.
+    QPlainTextEdit* details = w->detailsBox();
+    QCOMPARE(details->parentWidget(), w);
+    QCOMPARE(details->geometry(), QRect(FormLayout::tw(6840), FormLayout::tw(480),
+                                        FormLayout::tw(4155), FormLayout::tw(1275)));
+    QVERIFY(details->isReadOnly());
+    const QWidget* front = w->childAt(details->geometry().center());
+    QVERIFY(front == details || details->isAncestorOf(front));
     // A click hides it; an empty cell shows nothing.
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->centreOf(3, 3));
-    QVERIFY(!w->detailsBox->isVisible());
+    QVERIFY(!w->detailsBox()->isVisible());
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->centreOf(3, 3));
     QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, grid->centreOf(3, 3));
-    QVERIFY(!w->detailsBox->isVisible());
+    QVERIFY(!w->detailsBox()->isVisible());
     // Two seconds after a double-click it goes by itself.
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->centreOf(2, 1));
     QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, grid->centreOf(2, 1));
-    QVERIFY(w->detailsBox->isVisible());
+    QVERIFY(w->detailsBox()->isVisible());
     QVERIFY(
-        w->detailsBox->toPlainText().endsWith(QStringLiteral("Al  Able\nVerses\nTo be Played")));
-    QTRY_VERIFY_WITH_TIMEOUT(!w->detailsBox->isVisible(), 4000);
+        w->detailsBox()->toPlainText().endsWith(QStringLiteral("Al  Able\nVerses\nTo be Played")));
+    QTRY_VERIFY_WITH_TIMEOUT(!w->detailsBox()->isVisible(), 4000);
 }
 
 void TestScheduleGrids::clearAndItsCancel() {
