@@ -924,9 +924,13 @@ void TestScheduleWindow::theSchedulingListsGridsAreMadeWhenShown() {
         QVERIFY(grid->verticalHeader()->isHidden());
         QVERIFY(grid->horizontalHeader()->isVisible());
         QCOMPARE(grid->model()->rowCount(), SchedulingListPanel::RowsPerGrid);
+        // A line high: 255 twips, or the least height a row may take.
+        const int line =
+            std::max(FormLayout::tw(255), grid->verticalHeader()->minimumSectionSize());
+        QCOMPARE(grid->verticalHeader()->defaultSectionSize(), line);
         for (int r = 0; r < SchedulingListPanel::RowsPerGrid; ++r) {
-            QCOMPARE(grid->rowHeight(r), FormLayout::tw(255));
-            QCOMPARE(grid->rowViewportPosition(r), r * FormLayout::tw(255));
+            QCOMPARE(grid->rowHeight(r), line);
+            QCOMPARE(grid->rowViewportPosition(r), r * line);
         }
         QCOMPARE(grid->columnWidth(0), FormLayout::tw(600));
         QCOMPARE(grid->columnWidth(1), FormLayout::tw(3300));
