@@ -71,7 +71,7 @@ void TestFormLayout::colouredTextLooksAsWithAStyleSheet_data() {
     QTest::addColumn<bool>("enabled");
     // The colour the text shows in.
     QTest::addColumn<QColor>("colour");
-    const QColor blue(0, 0, 0xff), red(0xff, 0, 0);
+    const QColor blue(0, 0, 0xff), red(0xff, 0, 0), green(0, 0x80, 0);
     const std::pair<const char*, QColor> kinds[] = {{"caption", blue},
                                                     {"heading", red},
                                                     {"caption given a red style sheet later", red},
@@ -79,7 +79,7 @@ void TestFormLayout::colouredTextLooksAsWithAStyleSheet_data() {
                                                     {"underlined title", red},
                                                     {"line", blue},
                                                     {"rule", blue},
-                                                    {"caption given other colours later", blue}};
+                                                    {"player's events on white", green}};
     for (int k = 0; k < int(std::size(kinds)); ++k) {
         QTest::addRow("%s, enabled", kinds[k].first) << k << true << kinds[k].second;
         QTest::addRow("%s, disabled", kinds[k].first) << k << false << kinds[k].second;
@@ -184,9 +184,8 @@ void TestFormLayout::colouredTextLooksAsWithAStyleSheet() {
         };
         break;
     default: {
-        // The schedule grid's caption of a player's events: blue on white,
-        // its caption's style sheet having had the last word over the green
-        // it was given.
+        // The schedule grid's caption of a player's events: green on white,
+        // the colours it is given, not a caption's blue.
         made = [&](QWidget* p) {
             auto* tab = new ScheduleGridTab(p);
             tab->setGeometry(0, 0, 400, 120);
@@ -200,7 +199,7 @@ void TestFormLayout::colouredTextLooksAsWithAStyleSheet() {
         before = [&](QWidget* p) {
             auto* tab = new QWidget(p);
             tab->setGeometry(0, 0, 400, 120);
-            QLabel* l = sheetCaption(tab, text);
+            auto* l = new QLabel(text, tab);
             place(l, 0, 0, 4200, 315);
             WidgetColours::setColours(l, 0xFFFFFF, 0x008000);
             return tab;

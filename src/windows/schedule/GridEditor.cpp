@@ -235,7 +235,7 @@ void GridEditor::onHovered(bool manual, ScheduleGrid::Spot at) {
 // The details of a match
 
 void GridEditor::onClicked(bool manual) {
-    w_.detailsBox->hide();
+    w_.hideDetails();
     if (!manual)
         w_.closeSavedSchedules();
 }
@@ -249,15 +249,16 @@ void GridEditor::onDoubleClicked(bool manual, ScheduleGrid::Spot at) {
         return;
     if (!manual)
         w_.closeSavedSchedules();
-    w_.detailsBox->show();
-    w_.detailsBox->raise();
+    QPlainTextEdit* details = w_.detailsBox();
+    details->show();
+    details->raise();
     detailsTimer.start(DetailsMs);
     const Session& s = app_.session;
     const PlayerIndex players(s.players());
     const QString code =
         s.schedule().text(recordOf(manual, at.row), Rows::schPlayersField(at.column));
-    w_.detailsBox->setPlainText(MatchDetails::text(s.entryFees(), players, text, code)
-                                    .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    details->setPlainText(MatchDetails::text(s.entryFees(), players, text, code)
+                              .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 // ---------------------------------------------------------------------------

@@ -43,6 +43,21 @@ void ScheduleGrid::sizeColumns(int labelTwips, int courtTwips) {
         setColumnWidth(0, tw(labelTwips));
 }
 
+void ScheduleGrid::updateGeometries() {
+    if (!isVisible()) {
+        geometriesDue_ = true;
+        return;
+    }
+    geometriesDue_ = false;
+    QTableView::updateGeometries();
+}
+
+void ScheduleGrid::showEvent(QShowEvent* event) {
+    if (geometriesDue_)
+        updateGeometries();
+    QTableView::showEvent(event);
+}
+
 ScheduleGrid::Spot ScheduleGrid::spotAt(const QPoint& pos) const {
     Spot s;
     s.column = pos.x() < 0 ? -1 : columnAt(pos.x());

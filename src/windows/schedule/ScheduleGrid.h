@@ -47,6 +47,10 @@ signals:
     void doubleClicked(ScheduleGrid::Spot at);
 
 protected:
+    // A grid out of sight (its tab not in front) lays out its heading row
+    // and scroll bars when it shows, rather than at each fill.
+    void updateGeometries() override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -57,4 +61,5 @@ private:
     ScheduleGridDelegate* delegate_;
     Spot pressedAt_;
     bool afterDoubleClick_ = false;
+    bool geometriesDue_ = false;
 };

@@ -21,8 +21,7 @@ ScheduleGridTab::ScheduleGridTab(QWidget* parent) : QWidget(parent) {
     multiHighlightList->hide();
     countLabel = label(this, QString(), 4440, 510, 1800);
     playerEventsLabel = label(this, QString(), 6360, 510, 4200);
-    // Blue on white: the caption's blue has always shown here.
-    WidgetColours::setColours(playerEventsLabel, 0xFFFFFF, 0xFF0000);
+    WidgetColours::setColours(playerEventsLabel, 0xFFFFFF, 0x008000);
     playedButton = button(this, QStringLiteral("Hide Played"), 10680, 480, 1500, 375,
                           QStringLiteral("Show or hide the matches already played."));
     playedLegend = label(this, QStringLiteral("p Means Played"), 12300, 510, 1500);

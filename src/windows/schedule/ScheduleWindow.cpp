@@ -134,11 +134,23 @@ void ScheduleWindow::build() {
     highlighter = highlighter_.get();
     editor_ = std::make_unique<GridEditor>(app_, *this);
     editor = editor_.get();
-    // Over the tabs, below the bar.
-    detailsBox = new QPlainTextEdit(this);
-    detailsBox->setReadOnly(true);
-    place(detailsBox, 6840, 480, 4155, 1275);
-    detailsBox->hide();
+}
+
+QPlainTextEdit* ScheduleWindow::detailsBox() {
+    if (!detailsBox_) {
+        // Over the tabs, below the bar; made last, in front of the window's
+        // other parts, as when made with them.
+        detailsBox_ = new QPlainTextEdit(this);
+        detailsBox_->setReadOnly(true);
+        place(detailsBox_, 6840, 480, 4155, 1275);
+        detailsBox_->hide();
+    }
+    return detailsBox_;
+}
+
+void ScheduleWindow::hideDetails() {
+    if (detailsBox_)
+        detailsBox_->hide();
 }
 
 void ScheduleWindow::wireHandlers() {
@@ -235,7 +247,7 @@ void ScheduleWindow::startUp() {
         info->clear();
     highlighter->reset();
     editor->reset();
-    detailsBox->hide();
+    hideDetails();
     ignoreEvents_ = true;
     step(QStringLiteral("PreShed LoadDS Routine."), [&] { restoreSettings(); });
     navBar->showLine(kOwnButton);
@@ -930,7 +942,7 @@ void ScheduleWindow::wireGridHandlers() {
     connect(manualTab->selectionButton, &QPushButton::clicked, editor,
             &GridEditor::onSelectionButtonClicked);
     connect(manualTab->clearButton, &QPushButton::clicked, editor, &GridEditor::onClearClicked);
-    connect(&editor->detailsTimer, &QTimer::timeout, detailsBox, &QWidget::hide);
+    connect(&editor->detailsTimer, &QTimer::timeout, this, &ScheduleWindow::hideDetails);
 }
 
 void ScheduleWindow::reapplyHighlight() {

@@ -156,8 +156,10 @@ public:
     // The highlight and the checks of the grids; the rest of their work.
     GridHighlighter* highlighter = nullptr;
     GridEditor* editor = nullptr;
-    // The details of a match, shown for a moment on a double-click.
-    QPlainTextEdit* detailsBox = nullptr;
+    // The details of a match, shown for a moment on a double-click: made at
+    // the first, in front of the tabs below the bar.
+    QPlainTextEdit* detailsBox();
+    void hideDetails();
 
     QTimer finishTimer{this};
     QTimer returnTimer{this};
@@ -228,5 +230,6 @@ private:
     int lastFilledRow_ = 0;
     bool multiShown_ = false;
     QWidget* colourPage_ = nullptr;
+    QPlainTextEdit* detailsBox_ = nullptr;
     MultiEventPlayers::Listing multiListing_;
 };

@@ -17,12 +17,14 @@ constexpr int kOrderPage = 1;
 
 QTableView* makeGrid(QWidget* page, int left, EventListModel* list) {
     auto* g = new QTableView(page);
+    // The row header is hidden and sized before the rows come, so that the
+    // model's rows are laid out once.
+    g->verticalHeader()->hide();
+    g->verticalHeader()->setDefaultSectionSize(tw(255));
     g->setModel(list);
     g->setColumnWidth(0, tw(600));
     g->setColumnWidth(1, tw(3300));
     g->setColumnWidth(2, tw(600));
-    g->verticalHeader()->hide();
-    g->verticalHeader()->setDefaultSectionSize(tw(255));
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionMode(QAbstractItemView::NoSelection);
     g->setToolTip(kTip);

@@ -19,6 +19,7 @@
 #include "windows/schedule/TickGrid.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -129,13 +130,13 @@ void SetupTab::build() {
         const int left = i < 4 ? 240 : 3840;
         const int top = 600 + 600 * (i % 4);
         const QString tip = outputs[i].tip ? QString::fromLatin1(outputs[i].tip) : QString();
-        QLabel* caption = label(estimate, QString::fromLatin1(outputs[i].caption), left, top, 2280);
-        caption->setToolTip(tip);
+        QLabel* name = label(estimate, QString::fromLatin1(outputs[i].caption), left, top, 2280);
+        name->setToolTip(tip);
         *outputs[i].box = outputBox(estimate, left + 2340, top, 1080, tip);
     }
-    extraSlotsLabel =
-        label(estimate, QStringLiteral("Extra match time slots have been added"), 240, 3060, 7080);
-    extraSlotsLabel->setStyleSheet(QStringLiteral("color: #ff0000;"));
+    extraSlotsLabel = label(estimate, QStringLiteral("Extra match time slots have been added"),
+                            240, 3060, 7080);
+    colourText(extraSlotsLabel, QColor(0xff, 0, 0));
     extraSlotsLabel->hide();
     oneCourtBox = new QCheckBox(QStringLiteral("RR sheets on one court only."), estimate);
     oneCourtBox->setToolTip(

@@ -5,6 +5,7 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/DropCombo.h"
+#include "ui/FormLayout.h"
 #include "windows/schedule/AutoScheduleTab.h"
 #include "windows/schedule/GridEditor.h"
 #include "windows/schedule/HighlightListModel.h"
@@ -17,11 +18,14 @@
 
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -88,6 +92,7 @@ private slots:
     void placingByHand();
     void detailsOnADoubleClick();
     void clearAndItsCancel();
+    void aGridFilledOutOfSightShowsAsOneFilledInSight();
 
 private:
     ScheduleWindow* show();
@@ -351,22 +356,31 @@ void TestScheduleGrids::detailsOnADoubleClick() {
     QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, at);
-    QVERIFY(w->detailsBox->isVisible());
-    QCOMPARE(w->detailsBox->toPlainText(),
+    QVERIFY(w->detailsBox()->isVisible());
+    QCOMPARE(w->detailsBox()->toPlainText(),
              QStringLiteral("Event No 01  Open\n\nCy  Cole\nVerses\nDi  Dunn"));
+    // Made at the first double-click, it stands where it stood when made
+    // with the window: below the bar, read only, in front of the tabs.
+    QPlainTextEdit* details = w->detailsBox();
+    QCOMPARE(details->parentWidget(), w);
+    QCOMPARE(details->geometry(), QRect(FormLayout::tw(6840), FormLayout::tw(480),
+                                        FormLayout::tw(4155), FormLayout::tw(1275)));
+    QVERIFY(details->isReadOnly());
+    const QWidget* front = w->childAt(details->geometry().center());
+    QVERIFY(front == details || details->isAncestorOf(front));
     // A click hides it; an empty cell shows nothing.
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->centreOf(3, 3));
-    QVERIFY(!w->detailsBox->isVisible());
+    QVERIFY(!w->detailsBox()->isVisible());
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->centreOf(3, 3));
     QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, grid->centreOf(3, 3));
-    QVERIFY(!w->detailsBox->isVisible());
+    QVERIFY(!w->detailsBox()->isVisible());
     // Two seconds after a double-click it goes by itself.
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->centreOf(2, 1));
     QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, grid->centreOf(2, 1));
-    QVERIFY(w->detailsBox->isVisible());
+    QVERIFY(w->detailsBox()->isVisible());
     QVERIFY(
-        w->detailsBox->toPlainText().endsWith(QStringLiteral("Al  Able\nVerses\nTo be Played")));
-    QTRY_VERIFY_WITH_TIMEOUT(!w->detailsBox->isVisible(), 4000);
+        w->detailsBox()->toPlainText().endsWith(QStringLiteral("Al  Able\nVerses\nTo be Played")));
+    QTRY_VERIFY_WITH_TIMEOUT(!w->detailsBox()->isVisible(), 4000);
 }
 
 void TestScheduleGrids::clearAndItsCancel() {
@@ -398,6 +412,54 @@ void TestScheduleGrids::clearAndItsCancel() {
     QVERIFY(list->isVisible());
     QCOMPARE(w->manualTab->grid->cells()->gridColumns(), 4);
     QCOMPARE(fx_->dialogs.titles(), (QStringList{"Clear Schedules", "Clear Schedules"}));
+}
+
+// A grid filled while its page is out of sight lays out its heading row and
+// scroll bars when the page shows: it then looks and scrolls as a grid
+// filled in sight, also after a second fill of another size out of sight.
+void TestScheduleGrids::aGridFilledOutOfSightShowsAsOneFilledInSight() {
+    QStackedWidget pages;
+    pages.resize(700, 400);
+    auto* seen = new ScheduleGrid;
+    auto* unseen = new ScheduleGrid;
+    pages.addWidget(seen);
+    pages.addWidget(unseen);
+    pages.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pages));
+    auto fill = [](ScheduleGrid* grid, int rows, int courts) {
+        ScheduleGridModel* cells = grid->cells();
+        cells->setSize(rows + 1, courts + 1);
+        cells->setText(0, 0, QStringLiteral("Day & Time"));
+        for (int c = 1; c <= courts; ++c)
+            cells->setText(0, c, QStringLiteral("Event/Match %1").arg(c));
+        for (int r = 1; r <= rows; ++r) {
+            cells->setText(r, 0, QStringLiteral("Day %1").arg(r));
+            for (int c = 1; c <= courts; c += 3)
+                cells->setText(r, c, QStringLiteral("E%1-R1-M%2").arg(r % 9 + 1).arg(c));
+        }
+        grid->sizeColumns(2000, 1750);
+    };
+    for (const auto& size : {std::pair{300, 20}, std::pair{4, 3}, std::pair{40, 12}}) {
+        pages.setCurrentWidget(seen);
+        fill(seen, size.first, size.second);
+        fill(unseen, size.first, size.second);
+        QVERIFY(!unseen->isVisible());
+        QCoreApplication::processEvents();
+        const QImage inSight = seen->grab().toImage();
+        pages.setCurrentWidget(unseen);
+        QCoreApplication::processEvents();
+        QVERIFY(unseen->isVisible());
+        QCOMPARE(unseen->viewport()->geometry(), seen->viewport()->geometry());
+        QVERIFY(unseen->viewport()->geometry().top() > 0);
+        QCOMPARE(unseen->horizontalHeader()->geometry(), seen->horizontalHeader()->geometry());
+        QCOMPARE(unseen->verticalScrollBar()->maximum(), seen->verticalScrollBar()->maximum());
+        QCOMPARE(unseen->horizontalScrollBar()->maximum(), seen->horizontalScrollBar()->maximum());
+        QCOMPARE(unseen->verticalScrollBar()->isVisibleTo(unseen),
+                 seen->verticalScrollBar()->isVisibleTo(seen));
+        QCOMPARE(unseen->horizontalScrollBar()->isVisibleTo(unseen),
+                 seen->horizontalScrollBar()->isVisibleTo(seen));
+        QVERIFY(unseen->grab().toImage() == inSight);
+    }
 }
 
 QTEST_MAIN(TestScheduleGrids)

@@ -8,6 +8,7 @@
 #include "tournament/store/Rows.h"
 #include "tournament/store/Schema.h"
 #include "ui/DropCombo.h"
+#include "ui/FormLayout.h"
 #include "ui/WidgetColours.h"
 #include "windows/draws/DrawsWindow.h"
 #include "windows/players/PlayerWindow.h"
@@ -34,6 +35,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -916,6 +918,26 @@ void TestScheduleWindow::theSchedulingListsGridsAreMadeWhenShown() {
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     QVERIFY(!panel.orderGrids[0]);
     QVERIFY(panel.selectedGrids[1]->isVisible());
+    // Each grid shows its ten rows a line high under the column titles, with
+    // no row numbers, its columns at their widths.
+    for (QTableView* grid : panel.selectedGrids) {
+        QVERIFY(grid->verticalHeader()->isHidden());
+        QVERIFY(grid->horizontalHeader()->isVisible());
+        QCOMPARE(grid->model()->rowCount(), SchedulingListPanel::RowsPerGrid);
+        // A line high: 255 twips, or the least height a row may take.
+        const int line =
+            std::max(FormLayout::tw(255), grid->verticalHeader()->minimumSectionSize());
+        QCOMPARE(grid->verticalHeader()->defaultSectionSize(), line);
+        for (int r = 0; r < SchedulingListPanel::RowsPerGrid; ++r) {
+            QCOMPARE(grid->rowHeight(r), line);
+            QCOMPARE(grid->rowViewportPosition(r), r * line);
+        }
+        QCOMPARE(grid->columnWidth(0), FormLayout::tw(600));
+        QCOMPARE(grid->columnWidth(1), FormLayout::tw(3300));
+        QCOMPARE(grid->columnWidth(2), FormLayout::tw(600));
+        QCOMPARE(grid->viewport()->mapTo(grid, QPoint(0, 0)).y(),
+                 grid->horizontalHeader()->geometry().bottom() + 1);
+    }
     QCOMPARE(panel.selectedGrids[1]->model()->index(3, 1).data().toString(),
              QStringLiteral("Event 14"));
     // The scheduling list's page shows grids laid out as the first page's,
