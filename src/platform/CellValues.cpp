@@ -2,14 +2,6 @@
 
 #include <bit>
 
-namespace {
-// The small integers (codes, flags, counts: most of a tournament's numbers)
-// are held from the start, each at a place of its own after the empty
-// text, so that reading one needs no look-up.
-constexpr qint64 kSmallIntegers = 256;
-constexpr CellValues::Place kFirstSmallInteger = CellValues::EmptyText + 1;
-} // namespace
-
 CellValues::CellValues() {
     clear();
 }
@@ -21,7 +13,7 @@ void CellValues::clear() {
     texts_.clear();
     values_.emplace_back();
     values_.emplace_back(QStringLiteral(""));
-    for (qint64 n = 0; n < kSmallIntegers; ++n)
+    for (qint64 n = 0; n < SmallIntegers; ++n)
         values_.emplace_back(static_cast<qlonglong>(n));
 }
 
@@ -31,8 +23,8 @@ CellValues::Place CellValues::add(QVariant v) {
 }
 
 CellValues::Place CellValues::ofInteger(qint64 n) {
-    if (n >= 0 && n < kSmallIntegers)
-        return kFirstSmallInteger + static_cast<Place>(n);
+    if (const std::optional<Place> small = placeOfSmallInteger(n))
+        return *small;
     auto found = integers_.constFind(n);
     if (found != integers_.constEnd())
         return *found;

@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <cstdint>
 #include <deque>
+#include <optional>
 
 // The values of a table's cells, each held once: a cell is the place of its
 // value here (four bytes), however many cells hold that value. Most cells of
@@ -20,6 +21,14 @@ public:
     static constexpr Place EmptyText = 1;
 
     CellValues();
+
+    // The place each small whole number (0 to 255) always has, however it
+    // came to a cell; nothing for another number.
+    static std::optional<Place> placeOfSmallInteger(qint64 n) {
+        if (n < 0 || n >= SmallIntegers)
+            return std::nullopt;
+        return FirstSmallInteger + static_cast<Place>(n);
+    }
 
     const QVariant& at(Place place) const { return values_[place]; }
 
@@ -39,6 +48,12 @@ public:
     size_t size() const { return values_.size(); }
 
 private:
+    // The small integers (codes, flags, counts: most of a tournament's
+    // numbers) are held from the start, each at a place of its own after
+    // the empty text, so that reading one needs no look-up.
+    static constexpr qint64 SmallIntegers = 256;
+    static constexpr Place FirstSmallInteger = EmptyText + 1;
+
     Place add(QVariant v);
 
     std::deque<QVariant> values_;

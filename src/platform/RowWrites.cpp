@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -58,6 +59,18 @@ size_t hashOf(const FieldValues* first, const FieldValues* last) {
 } // namespace
 
 int RowWrites::placeOf(const QVariant& value) {
+    // The small whole numbers, most codes written, are found by their value.
+    if (value.typeId() == QMetaType::Int && !value.isNull()) {
+        const int n = *static_cast<const int*>(value.constData());
+        if (n >= 0 && n < SmallNumbers) {
+            int& held = smallNumbers_[static_cast<size_t>(n)];
+            if (held == 0) {
+                values_.push_back(value);
+                held = static_cast<int>(values_.size());
+            }
+            return held - 1;
+        }
+    }
     if (lastValue_ >= 0 && alike(values_[static_cast<size_t>(lastValue_)], value))
         return lastValue_;
     const size_t h = hashOf(value);
@@ -79,6 +92,7 @@ void RowWrites::forget() {
     writes_.clear();
     values_.clear();
     valuesByHash_.clear();
+    smallNumbers_.fill(0);
     lastValue_ = -1;
 }
 
@@ -86,31 +100,71 @@ void RowWrites::writeTo(Table& table) {
     std::vector<Write> writes = std::move(writes_);
     std::vector<QVariant> values = std::move(values_);
     forget();
-    // By row and field, a cell's writes in the order they were made.
-    std::stable_sort(writes.begin(), writes.end(), [](const Write& a, const Write& b) {
-        return a.row != b.row ? a.row < b.row : a.field < b.field;
-    });
-    // Each row's writes, a cell's last value kept, one after another; rows
-    // whose writes are alike share a group.
+    if (writes.empty())
+        return;
+    // Each row's writes together, rows in order, a row's writes in the
+    // order they were made: counted into place by row. A row the table
+    // or field the table does not have is refused as the table refuses it.
+    const int rowCount = table.rowCount();
+    std::vector<size_t> next(static_cast<size_t>(rowCount) + 1, 0);
+    for (const Write& w : writes) {
+        if (w.row < 0 || w.row >= rowCount || w.field < 0 || w.field >= table.columnCount())
+            table.value(w.row, w.field);
+        ++next[static_cast<size_t>(w.row) + 1];
+    }
+    for (size_t r = 1; r < next.size(); ++r)
+        next[r] += next[r - 1];
+    std::vector<Write> byRow(writes.size());
+    for (const Write& w : writes)
+        byRow[next[static_cast<size_t>(w.row)]++] = w;
+    writes.clear();
+    // Each value as a column of each affinity stores it, made when first
+    // needed, to tell the cells that already hold it.
+    constexpr size_t affinities = static_cast<size_t>(Affinity::Real) + 1;
+    std::vector<std::optional<QVariant>> stored(values.size() * affinities);
+    const auto holdsAlready = [&](int row, int field, int value) {
+        const Affinity affinity = table.columns()[static_cast<size_t>(field)].affinity;
+        std::optional<QVariant>& s =
+            stored[static_cast<size_t>(value) * affinities + static_cast<size_t>(affinity)];
+        if (!s)
+            s = Table::normalise(affinity, values[static_cast<size_t>(value)]);
+        return table.holdsStored(row, field, *s);
+    };
+    // Each row's writes that change a cell, by field, a cell's last value
+    // kept, one after another; rows whose writes are alike share a group.
     std::vector<FieldValues> cells;
-    cells.reserve(writes.size());
+    cells.reserve(byRow.size());
     struct Group {
         size_t first, count;
         std::vector<int> rows;
     };
     std::vector<Group> groups;
     QMultiHash<size_t, size_t> groupsByHash;
-    for (size_t i = 0; i < writes.size();) {
-        const int row = writes[i].row;
-        const size_t first = cells.size();
-        for (; i < writes.size() && writes[i].row == row; ++i) {
-            if (cells.size() > first && cells.back().first == writes[i].field)
-                cells.back().second = writes[i].value;
-            else
-                cells.emplace_back(writes[i].field, writes[i].value);
+    for (size_t i = 0; i < byRow.size();) {
+        const int row = byRow[i].row;
+        size_t end = i;
+        while (end < byRow.size() && byRow[end].row == row)
+            ++end;
+        // By field, a cell's writes in the order they were made (a row has
+        // a few writes: sorted by insertion).
+        for (size_t j = i + 1; j < end; ++j) {
+            const Write w = byRow[j];
+            size_t k = j;
+            for (; k > i && byRow[k - 1].field > w.field; --k)
+                byRow[k] = byRow[k - 1];
+            byRow[k] = w;
         }
-        const FieldValues* begin = cells.data() + first;
+        const size_t first = cells.size();
+        for (; i < end; ++i) {
+            if (i + 1 < end && byRow[i + 1].field == byRow[i].field)
+                continue;
+            if (!holdsAlready(row, byRow[i].field, byRow[i].value))
+                cells.emplace_back(byRow[i].field, byRow[i].value);
+        }
         const size_t count = cells.size() - first;
+        if (count == 0)
+            continue;
+        const FieldValues* begin = cells.data() + first;
         const size_t h = hashOf(begin, begin + count);
         bool placed = false;
         for (auto it = groupsByHash.constFind(h); it != groupsByHash.constEnd() && it.key() == h;

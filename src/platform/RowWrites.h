@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QVariant>
+#include <array>
 #include <vector>
 
 class Table;
@@ -16,7 +17,9 @@ public:
     // A cell written twice takes its last value.
     void add(int row, int field, const QVariant& value);
     bool isEmpty() const { return writes_.empty(); }
-    // Writes every gathered cell and forgets them.
+    // Writes every gathered cell and forgets them. A cell already holding
+    // its value as the table stores it is left out, so that only the rows
+    // with a cell to change are written.
     void writeTo(Table& table);
 
 private:
@@ -34,5 +37,9 @@ private:
     std::vector<Write> writes_;
     std::vector<QVariant> values_;
     QMultiHash<size_t, int> valuesByHash_;
+    // One more than the place of each small whole number (an int) given, 0
+    // for one not given.
+    static constexpr int SmallNumbers = 16;
+    std::array<int, SmallNumbers> smallNumbers_{};
     int lastValue_ = -1;
 };

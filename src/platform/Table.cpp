@@ -14,7 +14,19 @@ bool sameStored(const QVariant& a, const QVariant& b) {
         return false;
     if (a.isNull())
         return true;
-    return a.typeId() == b.typeId() && a == b;
+    if (a.typeId() != b.typeId())
+        return false;
+    // The types most cells hold, compared without the variant's dispatch.
+    switch (a.typeId()) {
+    case QMetaType::LongLong:
+        return *static_cast<const qlonglong*>(a.constData()) ==
+               *static_cast<const qlonglong*>(b.constData());
+    case QMetaType::QString:
+        return *static_cast<const QString*>(a.constData()) ==
+               *static_cast<const QString*>(b.constData());
+    default:
+        return a == b;
+    }
 }
 } // namespace
 
@@ -230,7 +242,27 @@ bool Table::holds(int row, int field, int number) const {
     if (slot >= 0 && number != NoWhole)
         return wholes_[static_cast<size_t>(row) * static_cast<size_t>(wholeCount_) +
                        static_cast<size_t>(slot)] == number;
-    return Cell::same(value(row, field), number);
+    // A cell with no value or the empty text holds no number; a whole number
+    // stored as one is compared as it stands. Text and reals are read as
+    // Cell::same reads them.
+    const CellValues::Place place = cell(row, field);
+    if (place == CellValues::NoValue || place == CellValues::EmptyText)
+        return false;
+    const QVariant& v = values_.at(place);
+    if (v.typeId() == QMetaType::LongLong)
+        return *static_cast<const qlonglong*>(v.constData()) == number;
+    return Cell::same(v, number);
+}
+
+bool Table::holdsStored(int row, int field, const QVariant& stored) const {
+    check(row, field);
+    const CellValues::Place place = cell(row, field);
+    // A small whole number is held at its own place, or not at all.
+    if (stored.typeId() == QMetaType::LongLong && !stored.isNull())
+        if (const std::optional<CellValues::Place> own =
+                CellValues::placeOfSmallInteger(*static_cast<const qlonglong*>(stored.constData())))
+            return place == *own;
+    return sameStored(values_.at(place), stored);
 }
 
 int Table::wholeOf(const QVariant& v) {

@@ -78,6 +78,10 @@ public:
     // whole numbers kept for a `whole` column.
     bool holds(int row, int field, int number) const;
     double toNumber(int row, int field, double fallback = 0.0) const;
+    // Whether the cell holds exactly this value, of the same type, or no
+    // value like it: `stored` as normalise() gives it for the column, so
+    // that true means set() would write nothing.
+    bool holdsStored(int row, int field, const QVariant& stored) const;
 
     // Writes one cell through to the file. Writing the value the cell already
     // holds changes nothing and costs nothing.

@@ -39,6 +39,13 @@ private slots:
     void manyRowsWrittenAtOnceEqualTheFile();
     void emptinessReadFromThePlaceAgreesWithTheValue_data();
     void emptinessReadFromThePlaceAgreesWithTheValue();
+    void holdsReadsAsCellSame_data();
+    void holdsReadsAsCellSame();
+    void holdsStoredTellsAWriteThatChangesNothing_data();
+    void holdsStoredTellsAWriteThatChangesNothing();
+    void gatheredWritesOverHeldValues_data();
+    void gatheredWritesOverHeldValues();
+    void gatheredWriteToAMissingRowRefused();
 };
 
 void TestTable::addressing_data() {
@@ -714,6 +721,209 @@ void TestTable::emptinessReadFromThePlaceAgreesWithTheValue() {
     QCOMPARE(table().isEmpty(row, field), empty);
     QCOMPARE(Cell::isEmpty(table().value(row, field)), empty);
     QCOMPARE(table().isEmpty(row, field + 1), Cell::isEmpty(table().value(row, field + 1)));
+}
+
+void TestTable::holdsReadsAsCellSame_data() {
+    QTest::addColumn<bool>("wholeColumn");
+    QTest::addColumn<QVariant>("written");
+    const QVariant values[] = {QVariant(),
+                               QVariant(QStringLiteral("")),
+                               QVariant(0),
+                               QVariant(2),
+                               QVariant(255),
+                               QVariant(256),
+                               QVariant(5003),
+                               QVariant(-1),
+                               QVariant(qlonglong(1) << 40),
+                               QVariant(2.0),
+                               QVariant(2.5),
+                               QVariant(QStringLiteral("0")),
+                               QVariant(QStringLiteral(" 7 ")),
+                               QVariant(QStringLiteral("7.0")),
+                               QVariant(QStringLiteral("-1")),
+                               QVariant(QStringLiteral("22")),
+                               QVariant(QStringLiteral("x"))};
+    for (bool whole : {false, true})
+        for (const QVariant& v : values)
+            QTest::addRow("%s %s %s", whole ? "player number" : "draw cell",
+                          v.isNull() ? "none" : v.metaType().name(), qPrintable(Cell::text(v)))
+                << whole << v;
+}
+
+// Whether a cell holds a whole number reads as Cell::same reads the value,
+// in a column kept as whole numbers and in one that is not, written and as
+// read from the file.
+void TestTable::holdsReadsAsCellSame() {
+    QFETCH(bool, wholeColumn);
+    QFETCH(QVariant, written);
+    TournamentFixture fx;
+    addPlayers(fx.session, {{"Ames", "Ann"}});
+    const auto table = [&]() -> Table& {
+        return wholeColumn ? fx.session.players() : fx.session.events();
+    };
+    const int field =
+        wholeColumn ? int(PD::PlayerNumber) : Rows::koGroupBase(6) + EV::KoPlayerNumber;
+    const int row = 0;
+    table().set(row, field, QStringLiteral("before"));
+    table().set(row, field, written);
+    const int numbers[] = {0, 1, 2, 7, -1, 22, 255, 256, 5003, INT_MAX, Table::NoWhole};
+    for (int pass = 0; pass < 2; ++pass) {
+        const QVariant& held = table().value(row, field);
+        for (int n : numbers)
+            QVERIFY2(table().holds(row, field, n) == Cell::same(held, n),
+                     qPrintable(QStringLiteral("%1 against %2").arg(Cell::text(held)).arg(n)));
+        fx.reopen();
+    }
+}
+
+void TestTable::holdsStoredTellsAWriteThatChangesNothing_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QVariant>("held");
+    QTest::addColumn<QVariant>("written");
+    QTest::addColumn<bool>("holds");
+    const int draw = Rows::koGroupBase(6) + EV::KoEntryState;
+    const QVariant none, empty(QStringLiteral(""));
+    QTest::newRow("small number again") << draw << QVariant(0) << QVariant(0) << true;
+    QTest::newRow("small number over its text") << draw << QVariant("0") << QVariant(0) << false;
+    QTest::newRow("text over its small number") << draw << QVariant(0) << QVariant("0") << false;
+    QTest::newRow("whole number over a real") << draw << QVariant(2.0) << QVariant(2) << false;
+    QTest::newRow("another small number") << draw << QVariant(2) << QVariant(4) << false;
+    QTest::newRow("last small number") << draw << QVariant(255) << QVariant(255) << true;
+    QTest::newRow("first large number") << draw << QVariant(256) << QVariant(256) << true;
+    QTest::newRow("large number") << draw << QVariant(300) << QVariant(301) << false;
+    QTest::newRow("negative number") << draw << QVariant(-1) << QVariant(-1) << true;
+    QTest::newRow("same text") << draw << QVariant("22") << QVariant("22") << true;
+    QTest::newRow("other text") << draw << QVariant("22") << QVariant("42") << false;
+    QTest::newRow("real again") << draw << QVariant(2.5) << QVariant(2.5) << true;
+    QTest::newRow("no value again") << draw << none << none << true;
+    QTest::newRow("no value over empty text") << draw << empty << none << false;
+    QTest::newRow("empty text over no value") << draw << none << empty << false;
+    QTest::newRow("number into a number column as text")
+        << int(PD::CheckedIn) << QVariant(1) << QVariant("1") << true;
+    QTest::newRow("digits into a text column as a number")
+        << int(PD::CheckInTime) << QVariant("5") << QVariant(5) << true;
+}
+
+// True exactly when writing the value would leave the cell as it is, value
+// and type alike, written and as read from the file.
+void TestTable::holdsStoredTellsAWriteThatChangesNothing() {
+    QFETCH(int, field);
+    QFETCH(QVariant, held);
+    QFETCH(QVariant, written);
+    QFETCH(bool, holds);
+    TournamentFixture fx;
+    addPlayers(fx.session, {{"Ames", "Ann"}});
+    const bool players = field == PD::CheckedIn || field == PD::CheckInTime;
+    const auto table = [&]() -> Table& {
+        return players ? fx.session.players() : fx.session.events();
+    };
+    const int row = 0;
+    table().set(row, field, QStringLiteral("before"));
+    table().set(row, field, held);
+    const Affinity affinity = table().columns()[static_cast<size_t>(field)].affinity;
+    QCOMPARE(table().holdsStored(row, field, Table::normalise(affinity, written)), holds);
+    fx.reopen();
+    QCOMPARE(table().holdsStored(row, field, Table::normalise(affinity, written)), holds);
+    const QVariant before = table().value(row, field);
+    table().set(row, field, written);
+    const QVariant& after = table().value(row, field);
+    QCOMPARE(before.isNull() == after.isNull() && before.typeId() == after.typeId() &&
+                 Cell::text(before) == Cell::text(after),
+             holds);
+}
+
+void TestTable::gatheredWritesOverHeldValues_data() {
+    QTest::addColumn<QVariant>("held");
+    QTest::addColumn<QVariantList>("writes");
+    const QVariant none, empty(QStringLiteral(""));
+    QTest::newRow("small number again") << QVariant(0) << QVariantList{0};
+    QTest::newRow("small number over its text") << QVariant("0") << QVariantList{0};
+    QTest::newRow("text over its small number") << QVariant(0) << QVariantList{"0"};
+    QTest::newRow("whole number over a real") << QVariant(2.0) << QVariantList{2};
+    QTest::newRow("int over the same long long") << QVariant(qlonglong(2)) << QVariantList{2};
+    QTest::newRow("changed, then back") << QVariant("22") << QVariantList{"42", "22"};
+    QTest::newRow("same, then changed") << QVariant("22") << QVariantList{"22", "42"};
+    QTest::newRow("number, then back") << QVariant(2) << QVariantList{4, 2};
+    QTest::newRow("number, then its text") << QVariant(2) << QVariantList{2, "2"};
+    QTest::newRow("large number again") << QVariant(300) << QVariantList{300};
+    QTest::newRow("no value over empty text") << empty << QVariantList{none};
+    QTest::newRow("empty text over no value") << none << QVariantList{empty};
+    QTest::newRow("no value again") << none << QVariantList{none};
+}
+
+// Gathered writes onto cells holding a value already, some of them the very
+// value: each row ends as the same writes made cell by cell leave a twin of
+// it, alone or beside a cell of the row that changes, and the file as the
+// copy.
+void TestTable::gatheredWritesOverHeldValues() {
+    QFETCH(QVariant, held);
+    QFETCH(QVariantList, writes);
+    TournamentFixture fx;
+    Table& t = fx.session.events();
+    const int field = Rows::koGroupBase(3) + EV::KoEntryState;
+    const int beside = EV::RrCourtNow;
+    // Rows 0 and 1 take the gathered writes, 2 and 3 the same cell by cell;
+    // rows 1 and 3 also have a cell that changes.
+    QVERIFY(action(fx.session, [&] {
+        for (int r = 0; r < 4; ++r) {
+            t.set(r, field, QStringLiteral("before"));
+            t.set(r, field, held);
+            t.set(r, beside, 1);
+        }
+    }));
+    QVERIFY(action(fx.session, [&] {
+        RowWrites gathered;
+        for (const QVariant& v : writes)
+            for (int r : {0, 1})
+                gathered.add(r, field, v);
+        gathered.add(1, beside, 5);
+        gathered.add(0, beside, 1);
+        gathered.writeTo(t);
+        for (const QVariant& v : writes)
+            for (int r : {2, 3})
+                t.set(r, field, v);
+        t.set(3, beside, 5);
+    }));
+    const auto sameCell = [](const QVariant& a, const QVariant& b) {
+        return a.isNull() == b.isNull() && a.typeId() == b.typeId() &&
+               Cell::text(a) == Cell::text(b);
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        Table& read = fx.session.events();
+        for (int r : {0, 1}) {
+            QVERIFY2(sameCell(read.value(r, field), read.value(r + 2, field)),
+                     qPrintable(QStringLiteral("row %1 holds \"%2\"")
+                                    .arg(r)
+                                    .arg(Cell::text(read.value(r, field)))));
+            QVERIFY(sameCell(read.value(r, beside), read.value(r + 2, beside)));
+        }
+        QVERIFY(sameCell(read.value(0, field), Table::normalise(Affinity::Any, writes.back())));
+        fx.reopen();
+    }
+}
+
+// A write to a row the table does not have is refused, the action's other
+// writes undone with it.
+void TestTable::gatheredWriteToAMissingRowRefused() {
+    TournamentFixture fx;
+    Table& t = fx.session.events();
+    const int field = Rows::koGroupBase(6) + EV::KoEntryState;
+    for (int row : {-1, t.rowCount()}) {
+        QVERIFY(!action(fx.session, [&] {
+            RowWrites gathered;
+            gathered.add(0, field, QStringLiteral("44"));
+            gathered.add(row, field, QStringLiteral("44"));
+            gathered.writeTo(t);
+        }));
+        QVERIFY(t.text(0, field) != QStringLiteral("44"));
+    }
+    QVERIFY(!action(fx.session, [&] {
+        RowWrites gathered;
+        gathered.add(0, field, QStringLiteral("44"));
+        gathered.add(1, t.columnCount(), 1);
+        gathered.writeTo(t);
+    }));
+    QVERIFY(t.text(0, field) != QStringLiteral("44"));
 }
 
 QTEST_GUILESS_MAIN(TestTable)

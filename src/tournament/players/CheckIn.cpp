@@ -86,21 +86,27 @@ Outcome setCheckedIn(Table& players, Table& events, int number, bool in, const Q
 void markAllAvailable(Table& events) {
     // Gathered and written row by row: a row holds several rounds' states.
     RowWrites writes;
-    const QString unavailable = QString::number(StoredCodes::Unavailable);
-    const QString available = QString::number(StoredCodes::Available);
+    // A player number other than 0 (no entry) and -1 (a missing member).
+    const auto entered = [&](int r, int field) {
+        return !events.holds(r, field, 0) && !events.holds(r, field, -1);
+    };
+    const QChar unavailable = QString::number(StoredCodes::Unavailable).at(0);
+    const QChar available = QString::number(StoredCodes::Available).at(0);
     forEachKoEntry(events, [&](int r, int base) {
-        const QVariant& player = events.value(r, base + EV::KoPlayerNumber);
+        // The player's mark is the state's first character, the partner's
+        // its second; a state of another length is left as it is.
+        const bool player = entered(r, base + EV::KoPlayerNumber);
+        const bool partner = !events.holds(r, base + EV::KoPartnerNumber, 0);
+        if (!player && !partner)
+            return;
         const int field = base + EV::KoEntryState;
         const QString old = events.text(r, field);
-        QString state = old;
-        if (!Cell::same(player, 0) && !Cell::same(player, -1) && state.size() == 2 &&
-            state.startsWith(unavailable))
-            state = available + state.right(1);
-        if (!Cell::same(events.value(r, base + EV::KoPartnerNumber), 0) && state.size() == 2 &&
-            state.endsWith(unavailable))
-            state = state.left(1) + available;
-        if (state != old)
-            writes.add(r, field, state);
+        if (old.size() != 2)
+            return;
+        const QChar state[2] = {player && old[0] == unavailable ? available : old[0],
+                                partner && old[1] == unavailable ? available : old[1]};
+        if (state[0] != old[0] || state[1] != old[1])
+            writes.add(r, field, QString(state, 2));
     });
     forEachRrEntry(events, [&](int r) {
         const auto busy = [&](int field) {
@@ -109,11 +115,10 @@ void markAllAvailable(Table& events) {
         };
         if (busy(EV::RrPlayerState) || busy(EV::RrPartnerState))
             return;
-        const QVariant& player = events.value(r, EV::RrPlayerNumber);
-        if (!Cell::same(player, 0) && !Cell::same(player, -1) &&
+        if (entered(r, EV::RrPlayerNumber) &&
             events.holds(r, EV::RrPlayerState, StoredCodes::Unavailable))
             writes.add(r, EV::RrPlayerState, StoredCodes::Available);
-        if (!Cell::same(events.value(r, EV::RrPartnerNumber), 0) &&
+        if (!events.holds(r, EV::RrPartnerNumber, 0) &&
             events.holds(r, EV::RrPartnerState, StoredCodes::Unavailable))
             writes.add(r, EV::RrPartnerState, StoredCodes::Available);
     });

@@ -1,5 +1,6 @@
 #include "tournament/players/DayReset.h"
 
+#include "platform/Cell.h"
 #include "platform/Dates.h"
 #include "platform/RowWrites.h"
 #include "tournament/players/PlayerRecords.h"
@@ -20,6 +21,20 @@ void empty(Table& table, int row, int field) {
         table.set(row, field, QStringLiteral(""));
 }
 
+// Whether a name cell shows a court mark: ">> Next" or ">> Now" in its text.
+// A name is searched where it is held, without a copy.
+bool showsCourtMark(const Table& table, int row, int field) {
+    if (table.isEmpty(row, field))
+        return false;
+    const auto marked = [](QStringView name) {
+        return name.contains(QLatin1String(">> Next")) || name.contains(QLatin1String(">> Now"));
+    };
+    const QVariant& v = table.value(row, field);
+    if (v.typeId() == QMetaType::QString)
+        return marked(*static_cast<const QString*>(v.constData()));
+    return marked(Cell::text(v));
+}
+
 } // namespace
 
 void resetForNewDay(Session& session, const QDate& today) {
@@ -37,8 +52,7 @@ void resetForNewDay(Session& session, const QDate& today) {
         const int base = Rows::koGroupBase(code);
         const int step = code == 0 ? 64 : Rows::koRowStep(code);
         for (int r = 0; r < rows; r += step) {
-            const QString name = ev.text(r, base + EV::KoEntryName);
-            if (name.contains(QLatin1String(">> Next")) || name.contains(QLatin1String(">> Now")))
+            if (showsCourtMark(ev, r, base + EV::KoEntryName))
                 draws.add(r, base + EV::KoEntryName, QStringLiteral(""));
             if (pass == 0 && !ev.isEmpty(r, EV::KoReserved))
                 for (int f = EV::KoReserved; f <= EV::KoReserved + 3; ++f)

@@ -135,6 +135,23 @@ void TestCheckInAll::knockOutAll_data() {
                                           << "22";
     QTest::newRow("empty state stays empty") << 6 << 3 << QVariant(5) << QVariant(6) << ""
                                              << "";
+    // Numbers held as text or as reals read as the numbers they show.
+    QTest::newRow("numbers as text") << 6 << 5 << QVariant("5") << QVariant(" 6 ") << "22"
+                                     << "44";
+    QTest::newRow("no entry as text") << 6 << 6 << QVariant("0") << QVariant("0") << "22"
+                                      << "22";
+    QTest::newRow("missing member as text") << 3 << 6 << QVariant("-1") << QVariant("6") << "22"
+                                            << "24";
+    QTest::newRow("no entry as reals") << 1 << 8 << QVariant(0.0) << QVariant(0.0) << "22"
+                                       << "22";
+    QTest::newRow("number as a real") << 1 << 12 << QVariant(5.0) << QVariant(0) << "22"
+                                      << "42";
+    QTest::newRow("large numbers") << 6 << 9 << QVariant(5003) << QVariant(70000) << "22"
+                                   << "44";
+    QTest::newRow("other marks kept") << 6 << 10 << QVariant(5) << QVariant(6) << "12"
+                                      << "14";
+    QTest::newRow("three characters kept") << 6 << 11 << QVariant(5) << QVariant(6) << "222"
+                                           << "222";
 }
 
 void TestCheckInAll::knockOutAll() {
