@@ -134,8 +134,8 @@ void SetupTab::build() {
         name->setToolTip(tip);
         *outputs[i].box = outputBox(estimate, left + 2340, top, 1080, tip);
     }
-    extraSlotsLabel = label(estimate, QStringLiteral("Extra match time slots have been added"),
-                            240, 3060, 7080);
+    extraSlotsLabel =
+        label(estimate, QStringLiteral("Extra match time slots have been added"), 240, 3060, 7080);
     colourText(extraSlotsLabel, QColor(0xff, 0, 0));
     extraSlotsLabel->hide();
     oneCourtBox = new QCheckBox(QStringLiteral("RR sheets on one court only."), estimate);
