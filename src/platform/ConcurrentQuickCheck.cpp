@@ -5,7 +5,8 @@
 
 namespace {
 
-std::optional<QString> quickCheck(const std::string& path) {
+std::optional<QString> quickCheck(const std::string& path,
+                                  const ConcurrentQuickCheck::MoreChecks& more) {
     sqlite3* db = nullptr;
     std::optional<QString> problem;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
@@ -32,14 +33,16 @@ std::optional<QString> quickCheck(const std::string& path) {
         }
     }
     sqlite3_finalize(st);
+    if (!problem && more)
+        problem = more(db);
     sqlite3_close(db);
     return problem;
 }
 
 } // namespace
 
-ConcurrentQuickCheck::ConcurrentQuickCheck(const QString& path)
-    : outcome_(std::async(std::launch::async, quickCheck, path.toStdString())) {}
+ConcurrentQuickCheck::ConcurrentQuickCheck(const QString& path, MoreChecks more)
+    : outcome_(std::async(std::launch::async, quickCheck, path.toStdString(), std::move(more))) {}
 
 ConcurrentQuickCheck::~ConcurrentQuickCheck() {
     if (outcome_.valid())

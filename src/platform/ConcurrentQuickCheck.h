@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <future>
 #include <optional>
+
+struct sqlite3;
 
 // SQLite's quick check of a file, run on a connection and a thread of its
 // own while the caller goes on reading the file: the file's pages are
@@ -10,7 +13,11 @@
 // it writes anything, so a damaged file is still refused unchanged.
 class ConcurrentQuickCheck {
 public:
-    explicit ConcurrentQuickCheck(const QString& path);
+    // What else to check on the same connection once the pages hold
+    // together: what is wrong, or nothing.
+    using MoreChecks = std::function<std::optional<QString>(sqlite3*)>;
+
+    explicit ConcurrentQuickCheck(const QString& path, MoreChecks more = {});
     // Waits for the check when nobody asked for its outcome.
     ~ConcurrentQuickCheck();
     ConcurrentQuickCheck(const ConcurrentQuickCheck&) = delete;

@@ -234,11 +234,11 @@ void TestWindowFocus::theDaysButtonsStayInThePlayerWindow() {
     const QList<QAbstractButton*> presses = {
         player_->checkIn->checkAllInButton,
         openPanel,
-        player_->clearing->buttons[ClearingPanel::ClearCourtButton],
+        player_->clearingPanel()->buttons[ClearingPanel::ClearCourtButton],
         openPanel,
-        player_->clearing->buttons[ClearingPanel::ClearCheckInsButton],
+        player_->clearingPanel()->buttons[ClearingPanel::ClearCheckInsButton],
         openPanel,
-        player_->clearing->buttons[ClearingPanel::ExitButton]};
+        player_->clearingPanel()->buttons[ClearingPanel::ExitButton]};
     for (QAbstractButton* button : presses) {
         FocusWatch watch(frame_->mdiArea());
         QTest::mouseClick(button, Qt::LeftButton);
@@ -249,7 +249,7 @@ void TestWindowFocus::theDaysButtonsStayInThePlayerWindow() {
     }
     QVERIFY(fx_->app->session.entryFees().isEmpty(Rows::courtRow(fx_->app->session.entryFees(), 1),
                                                   EF::OnCourtEvent));
-    QVERIFY(!player_->clearing->isVisible());
+    QVERIFY(!player_->clearingPanel()->isVisible());
 }
 
 void TestWindowFocus::fillingACourtBoxStaysInTheCourtsWindow() {

@@ -11,10 +11,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <algorithm>
 #include <sqlite3.h>
 
@@ -24,27 +22,32 @@ QString fileLabel(const QString& path) {
     return QFileInfo(path).fileName();
 }
 
+// Whether the file has the table, or the table the column, read from the
+// layout the connection has parsed already: names match regardless of case,
+// as SQLite matches them.
+bool inLayout(Database& db, const QString& table, const QString& column = QString()) {
+    const QByteArray t = table.toUtf8();
+    const QByteArray c = column.toUtf8();
+    return sqlite3_table_column_metadata(db.handle(), "main", t.constData(),
+                                         column.isNull() ? nullptr : c.constData(), nullptr,
+                                         nullptr, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
 void requireColumns(Database& db, const QString& path, const QString& table,
                     const std::vector<Column>& cols, const QString& key) {
-    // Names match regardless of case, as SQLite matches them; a set of the
-    // file's names spares a walk over them for every column.
-    const QSqlRecord rec = db.connection().record(table);
-    QSet<QString> present;
-    present.reserve(rec.count());
-    for (int i = 0; i < rec.count(); ++i)
-        present.insert(rec.fieldName(i).toCaseFolded());
-    auto has = [&](const QString& name) { return present.contains(name.toCaseFolded()); };
-    QStringList missing;
+    QString missing;
     for (const Column& c : cols)
-        if (!has(c.name))
-            missing << c.name;
-    if (!key.isEmpty() && key != QLatin1String("rowid") &&
-        !has(QString(key).remove(QLatin1Char('"'))))
-        missing << key;
-    if (!missing.isEmpty())
+        if (!inLayout(db, table, c.name)) {
+            missing = c.name;
+            break;
+        }
+    if (missing.isNull() && !key.isEmpty() && key != QLatin1String("rowid") &&
+        !inLayout(db, table, QString(key).remove(QLatin1Char('"'))))
+        missing = key;
+    if (!missing.isNull())
         throw NotATournamentFile(
             QStringLiteral("\"%1\" is not a tournament database: its table %2 lacks the column %3.")
-                .arg(fileLabel(path), table, missing.first()));
+                .arg(fileLabel(path), table, missing));
 }
 
 QString damagedText(const QString& path, const QString& problem) {
@@ -54,19 +57,34 @@ QString damagedText(const QString& path, const QString& problem) {
         .arg(path, problem.isEmpty() ? QStringLiteral("unreadable") : problem);
 }
 
-// A table that lacks rows every tournament file comes with is a damaged
-// tournament file, told as such.
-void requireRows(Database& db, const QString& path, const QString& table, int atLeast) {
-    QSqlQuery q(db.connection());
-    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)) || !q.next())
-        throw DamagedFileError(
-            damagedText(path, QStringLiteral("its table %1 cannot be read").arg(table)));
-    if (q.value(0).toInt() < atLeast)
-        throw DamagedFileError(damagedText(path, QStringLiteral("its table %1 holds %2 rows, it "
-                                                                "needs %3")
-                                                     .arg(table)
-                                                     .arg(q.value(0).toInt())
-                                                     .arg(atLeast)));
+// The rows every tournament file comes with, counted: a table that lacks
+// them is damaged. What is wrong, or nothing; a table the file lacks
+// altogether is left to the layout's check, which tells it so.
+std::optional<QString> lackingRows(sqlite3* db) {
+    const std::pair<const char*, int> needs[] = {{"EntryFees", Rows::EntryFeesRows},
+                                                 {"Events", Rows::EventsRows},
+                                                 {"sch", Rows::ScheduleRows}};
+    for (const auto& [table, atLeast] : needs) {
+        if (sqlite3_table_column_metadata(db, "main", table, nullptr, nullptr, nullptr, nullptr,
+                                          nullptr, nullptr) != SQLITE_OK)
+            continue;
+        const QByteArray sql = QByteArray("SELECT COUNT(*) FROM \"") + table + '"';
+        sqlite3_stmt* st = nullptr;
+        std::optional<int> count;
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            count = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+        const QString name = QString::fromLatin1(table);
+        if (!count)
+            return QStringLiteral("its table %1 cannot be read").arg(name);
+        if (*count < atLeast)
+            return QStringLiteral("its table %1 holds %2 rows, it needs %3")
+                .arg(name)
+                .arg(*count)
+                .arg(atLeast);
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -199,10 +217,9 @@ void Session::checkContents(Database& db, const QString& path) {
     checkLayout(db, path);
 }
 
-void Session::checkLayout(Database& db, const QString& path) {
-    const QStringList tables = db.connection().tables();
+void Session::checkLayout(Database& db, const QString& path, bool withRows) {
     for (const QString& t : Schema::requiredTables())
-        if (!tables.contains(t))
+        if (!inLayout(db, t))
             throw NotATournamentFile(
                 QStringLiteral("\"%1\" is not a tournament database: it has no table %2.")
                     .arg(fileLabel(path), t));
@@ -213,9 +230,10 @@ void Session::checkLayout(Database& db, const QString& path) {
     requireColumns(db, path, QStringLiteral("PlayerData"), Schema::playerDataColumns(), QString());
     requireColumns(db, path, QStringLiteral("sch"), Schema::scheduleColumns(),
                    Schema::scheduleKey());
-    requireRows(db, path, QStringLiteral("EntryFees"), Rows::EntryFeesRows);
-    requireRows(db, path, QStringLiteral("Events"), Rows::EventsRows);
-    requireRows(db, path, QStringLiteral("sch"), Rows::ScheduleRows);
+    if (!withRows)
+        return;
+    if (const std::optional<QString> problem = lackingRows(db.handle()))
+        throw DamagedFileError(damagedText(path, *problem));
 }
 
 QString Session::lockFileOf(const QString& path) {
@@ -277,12 +295,13 @@ void Session::openFile(bool check) {
     try {
         checkHeader(dbFile);
         rollBackCutShortAction(dbFile);
-        // The pages are checked on a connection of their own while this one
-        // reads the layout and the tables; nothing is written before the
-        // outcome is in, so a damaged file is refused unchanged.
+        // The pages, and the rows every tournament file comes with, are
+        // checked on a connection of their own while this one reads the
+        // layout and the tables; nothing is written before the outcome is
+        // in, so a damaged file is refused unchanged.
         std::optional<ConcurrentQuickCheck> pages;
         if (check)
-            pages.emplace(dbFile);
+            pages.emplace(dbFile, lackingRows);
         auto refuseIfDamaged = [&] {
             if (!pages)
                 return;
@@ -300,7 +319,7 @@ void Session::openFile(bool check) {
             sqlite3_reset(cacheSize);
             db.exec(QStringLiteral("PRAGMA cache_size = 16"));
             if (check)
-                checkLayout(db, dbFile);
+                checkLayout(db, dbFile, false);
             players_->setOrderWithoutLoading(Schema::playerNameOrder());
             schedule_->setName(scheduleTable);
             players_->load();

@@ -135,8 +135,9 @@ private:
     // The checks of checkTournamentFile, once no action is left cut short.
     static void checkContents(const QString& path);
     static void checkContents(Database& db, const QString& path);
-    // The tables, columns and rows a tournament file has.
-    static void checkLayout(Database& db, const QString& path);
+    // The tables, columns and (unless withRows is false, the rows counted
+    // elsewhere) the rows a tournament file has.
+    static void checkLayout(Database& db, const QString& path, bool withRows = true);
     void openFile(bool check);
 
     std::unique_ptr<FileLock> lock_;

@@ -59,8 +59,10 @@ PlayerWindow::~PlayerWindow() {
     // as they go finishes its editing: no handler of the window or of its
     // panels may run on a window half gone.
     qApp->removeEventFilter(keyWatcher_);
-    const QList<QObject*> handlers = {this, details, entries,  search,     checkIn,
-                                      fees, startup, clearing, keyWatcher_};
+    QList<QObject*> handlers = {this,    details, entries, search,
+                                checkIn, fees,    startup, keyWatcher_};
+    if (clearing_)
+        handlers << clearing_;
     for (QObject* part : findChildren<QObject*>()) {
         for (QObject* handler : handlers) {
             disconnect(part, nullptr, handler, nullptr);
@@ -69,6 +71,16 @@ PlayerWindow::~PlayerWindow() {
         if (auto* box = qobject_cast<QLineEdit*>(part))
             disconnect(box, &QLineEdit::editingFinished, nullptr, nullptr);
     }
+}
+
+ClearingPanel* PlayerWindow::clearingPanel() {
+    if (!clearing_) {
+        // Made last of the window's panels, in front of them, as the load
+        // leaves it: reset and hidden.
+        clearing_ = new ClearingPanel(app_, *this, body_);
+        clearing_->reset();
+    }
+    return clearing_;
 }
 
 void PlayerWindow::buildWindow() {
@@ -94,7 +106,6 @@ void PlayerWindow::buildWindow() {
     checkIn = new CheckInPanel(app_, *this, body_);
     fees = new FeesPanel(app_, *this, body_);
     startup = new StartupPanel(app_, body_);
-    clearing = new ClearingPanel(app_, *this, body_);
     for (QWidget* w :
          std::initializer_list<QWidget*>{this, details, fees, entries, checkIn, search})
         w->installEventFilter(this);
@@ -108,7 +119,8 @@ void PlayerWindow::connectHandlers() {
     connect(&startupPickTimer, &QTimer::timeout, this, &PlayerWindow::onStartupPickTimeout);
     connect(navBar, &NavBar::pressed, this, &PlayerWindow::onNavBarPressed);
     connect(&autoCheckInTimer, &QTimer::timeout, this, &PlayerWindow::onAutoCheckInTimeout);
-    connect(checkIn->resetAndClearButton, &QPushButton::clicked, clearing, &ClearingPanel::open);
+    connect(checkIn->resetAndClearButton, &QPushButton::clicked, this,
+            [this] { clearingPanel()->open(); });
 
     // The window sees its function keys before its controls.
     keyWatcher_ = new FunctionKeys(this);
@@ -151,7 +163,8 @@ void PlayerWindow::prepareWindow() {
     startup->start();
     timerIntervalMs = 1000;
     g.allEventsBoardOff = true;
-    clearing->reset();
+    if (clearing_)
+        clearing_->reset();
     listedNumber_ = 0;
     addingNew_ = false;
     QDir::setCurrent(app_.programFolder());
@@ -224,7 +237,8 @@ void PlayerWindow::loadWorkingState(bool startUp) {
             newButton->setFocus();
     }
     details->fillGrades(StartupSteps::gradeList(app_));
-    clearing->hide();
+    if (clearing_)
+        clearing_->hide();
 
     // A new day?
     if (startUp && StartupSteps::newDayCheck(app_) == StartupSteps::NewDay::Ask) {

@@ -143,7 +143,10 @@ public:
     CheckInPanel* checkIn = nullptr;
     FeesPanel* fees = nullptr;
     StartupPanel* startup = nullptr;
-    ClearingPanel* clearing = nullptr;
+    // The resetting and clearing panel, made when first asked for (it shows
+    // only when its button is pressed).
+    ClearingPanel* clearingPanel();
+    ClearingPanel* clearingIfMade() const { return clearing_; }
     QPushButton* newButton = nullptr;
     QPushButton* saveButton = nullptr;
     QPushButton* deleteButton = nullptr;
@@ -198,5 +201,6 @@ private:
     bool drawsBehindWanted_ = false;
     bool autoCheckInRunning_ = false;
     QWidget* body_ = nullptr;
+    ClearingPanel* clearing_ = nullptr;
     FunctionKeys* keyWatcher_ = nullptr;
 };

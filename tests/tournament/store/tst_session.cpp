@@ -28,6 +28,7 @@ private slots:
     void lockOfAnotherComputer();
     void actionCutShortByAKillIsRolledBack_data();
     void actionCutShortByAKillIsRolledBack();
+    void fileMissingRowsIsDamaged_data();
     void fileMissingRowsIsDamaged();
     void lockGoesWithTheSession();
     void damagedFileIsRefusedUnchanged_data();
@@ -293,24 +294,54 @@ void TestSession::actionCutShortByAKillIsRolledBack() {
     Session::checkIntegrity(fx.session.db, fx.dbPath());
 }
 
-// A tournament file whose table lacks rows it comes with is damaged.
+// A tournament file whose table lacks rows it comes with is damaged, whether
+// it is opened or looked at before another file's opening; a table with
+// every row it needs, however few more, is not.
+void TestSession::fileMissingRowsIsDamaged_data() {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<bool>("checkFirst");
+    QTest::addColumn<QString>("reason");
+    for (const bool checkFirst : {false, true}) {
+        const char* how = checkFirst ? "checked" : "opened";
+        QTest::addRow("EntryFees short, %s", how)
+            << "EntryFees" << 121 << checkFirst << "EntryFees holds 121 rows, it needs 200";
+        QTest::addRow("Events short, %s", how)
+            << "Events" << 2879 << checkFirst << "Events holds 2879 rows, it needs 2880";
+        QTest::addRow("sch empty, %s", how)
+            << "sch" << 0 << checkFirst << "sch holds 0 rows, it needs 661";
+        QTest::addRow("sch whole, %s", how) << "sch" << 661 << checkFirst << QString();
+    }
+}
+
 void TestSession::fileMissingRowsIsDamaged() {
+    QFETCH(QString, table);
+    QFETCH(int, kept);
+    QFETCH(bool, checkFirst);
+    QFETCH(QString, reason);
     TournamentFixture fx(false);
     {
         Database db;
         db.open(fx.dbPath());
-        db.exec("DELETE FROM EntryFees WHERE RowPos > 120");
+        db.exec(QStringLiteral("DELETE FROM \"%1\" WHERE rowid NOT IN (SELECT rowid FROM \"%1\" "
+                               "ORDER BY rowid LIMIT %2)")
+                    .arg(table)
+                    .arg(kept));
     }
     const QByteArray before = fileBytes(fx.dbPath());
     try {
+        if (checkFirst)
+            Session::checkTournamentFile(fx.dbPath());
         fx.session.open();
-        QFAIL("a file missing rows was opened");
+        QVERIFY2(reason.isEmpty(), "a file missing rows was opened");
+        QCOMPARE(fx.session.schedule().rowCount(), 661);
     } catch (const DamagedFileError& e) {
-        QVERIFY2(e.description().contains(QStringLiteral("EntryFees holds 121 rows, it needs 200")),
-                 qPrintable(e.description()));
+        QVERIFY2(!reason.isEmpty(), qPrintable(e.description()));
+        QVERIFY2(e.description().contains(reason), qPrintable(e.description()));
         QVERIFY(e.description().contains(QStringLiteral("Keep a copy of the file")));
+        QVERIFY(!fx.session.isOpen());
+        QCOMPARE(fileBytes(fx.dbPath()), before);
     }
-    QCOMPARE(fileBytes(fx.dbPath()), before);
 }
 
 // The lock is held while the file is open and given up when it closes.

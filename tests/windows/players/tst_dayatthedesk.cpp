@@ -301,7 +301,7 @@ void TestDayAtTheDesk::timedCheckInStopsWhenTheOptionIsOff() {
 
 void TestDayAtTheDesk::panelLooks() {
     startDay();
-    ClearingPanel* panel = p()->clearing;
+    ClearingPanel* panel = p()->clearingPanel();
     QVERIFY(!panel->isVisible());
     QCOMPARE(p()->checkIn->resetAndClearButton->text(), QStringLiteral("Reset && Clear"));
     QCOMPARE(p()->checkIn->resetAndClearButton->toolTip(),
@@ -328,7 +328,7 @@ void TestDayAtTheDesk::courtListKeepsTheChosenCourt() {
     putOnCourt(app, 2, {1, "Ames  Al", "", "Bell  Bo"});
     callNext(app, 5, {1, "Cole  Cy", "", "Dunn  Di"});
     putOnCourt(app, 9, {1, "Ames  Al", "", "Dunn  Di"});
-    ClearingPanel* panel = p()->clearing;
+    ClearingPanel* panel = p()->clearingPanel();
     click(p()->checkIn->resetAndClearButton);
     QCOMPARE(items(panel->courtList), (QStringList{"2", "5", "9"}));
     QCOMPARE(panel->chosenCourt(), 2);
@@ -379,7 +379,7 @@ void TestDayAtTheDesk::clearTheCourt() {
     QVERIFY(showCourtsWindow(app));
     p()->show();
 
-    ClearingPanel* panel = p()->clearing;
+    ClearingPanel* panel = p()->clearingPanel();
     click(p()->checkIn->resetAndClearButton);
     panel->nowBox->setChecked(now);
     panel->nextBox->setChecked(next);
@@ -440,7 +440,7 @@ void TestDayAtTheDesk::clearTheCourtRefusals() {
         players().set(rowOfPlayer(app, 1), PD::PlayerStatus, "101007");
         putOnCourt(app, 7, {1, "Ames  Al", "", "Bell  Bo"});
     }
-    ClearingPanel* panel = p()->clearing;
+    ClearingPanel* panel = p()->clearingPanel();
     click(p()->checkIn->resetAndClearButton);
     panel->nowBox->setChecked(now);
     panel->nextBox->setChecked(next);
@@ -469,9 +469,9 @@ void TestDayAtTheDesk::exitChangesNothing() {
     putOnCourt(app, 4, {1, "Ames  Al", "", "Bell  Bo"});
     const QByteArray before = fileBytes(fx_->dbPath());
     click(p()->checkIn->resetAndClearButton);
-    click(p()->clearing->buttons[ClearingPanel::ExitButton]);
+    click(p()->clearingPanel()->buttons[ClearingPanel::ExitButton]);
     QVERIFY(fx_->dialogs.messages().empty());
-    QVERIFY(!p()->clearing->isVisible());
+    QVERIFY(!p()->clearingPanel()->isVisible());
     QCOMPARE(entryFees().text(Rows::courtRow(entryFees(), 4), EF::OnCourtEvent),
              QStringLiteral("1"));
     QCOMPARE(fileBytes(fx_->dbPath()), before);
@@ -498,7 +498,7 @@ void TestDayAtTheDesk::clearAllCheckIn() {
     QVERIFY(p()->checkIn->checkInBox->isChecked());
 
     click(p()->checkIn->resetAndClearButton);
-    click(p()->clearing->buttons[ClearingPanel::ClearCheckInsButton]);
+    click(p()->clearingPanel()->buttons[ClearingPanel::ClearCheckInsButton]);
     QCOMPARE(fx_->dialogs.titles(), QStringList{QStringLiteral("Warning")});
     QCOMPARE(fx_->dialogs.messages()[0].text,
              QStringLiteral("Are you sure,\nThis will clear all checked in players and match "
@@ -529,10 +529,10 @@ void TestDayAtTheDesk::clearAllCheckInCancelled() {
     const QByteArray before = fileBytes(fx_->dbPath());
     click(p()->checkIn->resetAndClearButton);
     fx_->dialogs.answers = {Dialogs::Answer::Cancel};
-    click(p()->clearing->buttons[ClearingPanel::ClearCheckInsButton]);
+    click(p()->clearingPanel()->buttons[ClearingPanel::ClearCheckInsButton]);
     QCOMPARE(checkedIn(2), 1);
     QCOMPARE(fileBytes(fx_->dbPath()), before);
-    QVERIFY(!p()->clearing->isVisible());
+    QVERIFY(!p()->clearingPanel()->isVisible());
 }
 
 // The printer refuses the first document: the error is told, nothing more
@@ -548,7 +548,7 @@ void TestDayAtTheDesk::resetAllPrintRefused() {
         throw std::runtime_error("No printer is installed.");
     };
     click(p()->checkIn->resetAndClearButton);
-    click(p()->clearing->buttons[ClearingPanel::ResetAllButton]);
+    click(p()->clearingPanel()->buttons[ClearingPanel::ResetAllButton]);
     QCOMPARE(attempts, 1);
     QCOMPARE(fx_->dialogs.titles(),
              (QStringList{QStringLiteral("Warning"), QStringLiteral("Application Error")}));
@@ -556,7 +556,7 @@ void TestDayAtTheDesk::resetAllPrintRefused() {
     QCOMPARE(checkedIn(1), 1);
     QCOMPARE(entryFees().text(Rows::courtRow(entryFees(), 2), EF::OnCourtEvent),
              QStringLiteral("1"));
-    QVERIFY(!p()->clearing->isVisible());
+    QVERIFY(!p()->clearingPanel()->isVisible());
 }
 
 void TestDayAtTheDesk::resetAllCancelled() {
@@ -564,7 +564,7 @@ void TestDayAtTheDesk::resetAllCancelled() {
     players().set(rowOfPlayer(*fx_->app, 1), PD::CheckedIn, 1);
     click(p()->checkIn->resetAndClearButton);
     fx_->dialogs.answers = {Dialogs::Answer::Cancel};
-    click(p()->clearing->buttons[ClearingPanel::ResetAllButton]);
+    click(p()->clearingPanel()->buttons[ClearingPanel::ResetAllButton]);
     QCOMPARE(fx_->dialogs.messages()[0].text, QStringLiteral("Are you sure,"));
     QVERIFY(fx_->printed.empty());
     QCOMPARE(checkedIn(1), 1);
@@ -580,7 +580,7 @@ void TestDayAtTheDesk::resetAll() {
     putOnCourt(app, 12, {1, "Bell  Bo", "", "Cole  Cy"});
     events().set(0, Final + EV::KoEntryName, QStringLiteral(">> Now on Court No. 12"));
     click(p()->checkIn->resetAndClearButton);
-    click(p()->clearing->buttons[ClearingPanel::ResetAllButton]);
+    click(p()->clearingPanel()->buttons[ClearingPanel::ResetAllButton]);
     QCOMPARE(fx_->printed.size(), size_t(2));
     QVERIFY(fx_->printed[0].find(QStringLiteral("Players who have checked in.")));
     QVERIFY(fx_->printed[0].find(QStringLiteral("Bell   Bo")));
@@ -593,7 +593,7 @@ void TestDayAtTheDesk::resetAll() {
     QVERIFY(events().isEmpty(0, Final + EV::KoEntryName));
     QCOMPARE(entryFees().text(Rows::Settings, EF::LastUseDate), QStringLiteral("14/12/2026"));
     QVERIFY(!drawsWindow(app)->drawArea->knockoutSheet->box(200)->courtMark);
-    QVERIFY(!p()->clearing->isVisible());
+    QVERIFY(!p()->clearingPanel()->isVisible());
 }
 
 // A person with 12 courts in use checks three players in, lets the clock
@@ -624,7 +624,7 @@ void TestDayAtTheDesk::aDayAtTheDesk() {
     events().set(0, Final + EV::KoEntryName, QStringLiteral(">> Now on Court No. 5"));
     events().set(32, Final + EV::KoEntryName, QStringLiteral(">> Next on Court No. 9"));
 
-    ClearingPanel* panel = p()->clearing;
+    ClearingPanel* panel = p()->clearingPanel();
     click(p()->checkIn->resetAndClearButton);
     QCOMPARE(items(panel->courtList), (QStringList{"5", "9"}));
     click(panel->buttons[ClearingPanel::ClearCourtButton]);

@@ -93,11 +93,17 @@ void TestPlayerLoad::populatedDatabase() {
     QCOMPARE(p->checkIn->totalCountEdit->text(), QStringLiteral("3"));
     QCOMPARE(p->search->chosenFilter(), PlayerRecords::Filter::All);
     QCOMPARE(p->details->sexCombo->count(), 2);
-    QCOMPARE(p->clearing->explanations[ClearingPanel::ExitButton]->text(),
+    // The clearing panel is made when first asked for, as the load leaves
+    // it, in front of the window's other panels.
+    QVERIFY(!p->clearingIfMade());
+    ClearingPanel* clearing = p->clearingPanel();
+    QCOMPARE(p->clearingPanel(), clearing);
+    QCOMPARE(clearing->parentWidget()->children().last(), clearing);
+    QCOMPARE(p->clearingPanel()->explanations[ClearingPanel::ExitButton]->text(),
              QStringLiteral("Exits without doing anything."));
-    QVERIFY(p->clearing->nowBox->isChecked() && p->clearing->nextBox->isChecked());
+    QVERIFY(p->clearingPanel()->nowBox->isChecked() && p->clearingPanel()->nextBox->isChecked());
     QVERIFY(!p->saveButton->isEnabled());
-    QVERIFY(p->clearing->isHidden());
+    QVERIFY(p->clearingPanel()->isHidden());
     QVERIFY(p->startupPickTimer.isActive());
     QCOMPARE(p->startupPickTimer.interval(), 1000);
     QVERIFY(!p->autoCheckInTimer.isActive()); // timed check-in off
