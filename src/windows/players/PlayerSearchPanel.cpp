@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTableView>
@@ -36,6 +37,24 @@ PlayerSearchPanel::PlayerSearchPanel(App& app, PlayerWindow& window, QWidget* pa
     build();
     connectHandlers();
 }
+
+namespace {
+// The style of the type-ahead list: its grid lines in a colour of their own,
+// all else as the program's style draws it.
+class GridLineStyle : public QProxyStyle {
+public:
+    explicit GridLineStyle(const QColor& colour) : colour_(colour) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_Table_GridLineColor)
+            return static_cast<int>(colour_.rgba());
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+
+private:
+    QColor colour_;
+};
+} // namespace
 
 void PlayerSearchPanel::build() {
     dressAsPanel(this, QStringLiteral("SEARCH  PLAYER  SURNAME"), 12060, 120, 4575, 7560,
@@ -68,9 +87,17 @@ void PlayerSearchPanel::build() {
     }
     typeAheadView->setShowGrid(true);
     typeAheadView->setGridStyle(Qt::DotLine);
-    typeAheadView->setStyleSheet(
-        QStringLiteral("QTableView { gridline-color: %1; }")
-            .arg(Units::colourFromBgr(app_.g.panelColour).darker(160).name()));
+    auto* gridLines = new GridLineStyle(Units::colourFromBgr(app_.g.panelColour).darker(160));
+    gridLines->setParent(typeAheadView);
+    typeAheadView->setStyle(gridLines);
+    // The list keeps the program's own colours, not the panel's.
+    QPalette own = typeAheadView->palette();
+    const QPalette usual = QGuiApplication::palette();
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base})
+            own.setBrush(group, role, usual.brush(group, role));
+    typeAheadView->setPalette(own);
 
     dropDownList = combo(this, 240, 540, 4095);
     dropDownList->setModel(listModel);

@@ -1,4 +1,5 @@
 #include "platform/Cell.h"
+#include "platform/Units.h"
 #include "support/TestSupport.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -47,6 +48,8 @@ private slots:
     void namesakesShowTheirClubOrNumber();
     void pointerOverAPanelRestoresTheListSelection();
     void dropDownOpensAsATwoColumnList();
+    void typeAheadListLooksAsStyled_data();
+    void typeAheadListLooksAsStyled();
     void osClass_data();
     void osClass();
 
@@ -473,6 +476,65 @@ void TestPlayerSearch::dropDownOpensAsATwoColumnList() {
     QVERIFY(row >= 0);
     QCOMPARE(p_->details->detailEdits[Detail::Surname]->text(), s->listModel->at(row).surname);
     QCOMPARE(fx_->app->g.shownPlayerNumber, s->listModel->at(row).number);
+}
+
+// The type-ahead list draws its grid lines in a darker shade of the panel
+// and keeps the program's own white behind its rows: pixel for pixel as a
+// list given those lines by a style sheet, with a row highlighted, with the
+// keyboard in it and while picking is turned off.
+void TestPlayerSearch::typeAheadListLooksAsStyled_data() {
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("a row highlighted") << false << true;
+    QTest::newRow("the keyboard in it") << true << true;
+    QTest::newRow("picking turned off") << false << false;
+}
+
+void TestPlayerSearch::typeAheadListLooksAsStyled() {
+    QFETCH(bool, focused);
+    QFETCH(bool, enabled);
+    PlayerSearchPanel* s = p_->search;
+    s->applyListStyle(3);
+    QTableView* list = s->typeAheadView;
+    QVERIFY(list->isVisible());
+    auto* styled = new QTableView(list->parentWidget());
+    styled->setGeometry(list->geometry());
+    styled->setModel(s->listModel);
+    styled->setSelectionBehavior(QAbstractItemView::SelectRows);
+    styled->verticalHeader()->hide();
+    styled->verticalHeader()->setDefaultSectionSize(FormLayout::tw(260));
+    styled->horizontalHeader()->setStretchLastSection(true);
+    styled->setColumnWidth(0, list->columnWidth(0));
+    styled->setGridStyle(Qt::DotLine);
+    styled->setStyleSheet(
+        QStringLiteral("QTableView { gridline-color: %1; }")
+            .arg(Units::colourFromBgr(fx_->app->g.panelColour).darker(160).name()));
+    styled->show();
+    s->onTypeAheadClicked(2, false);
+    styled->selectRow(list->currentIndex().row());
+    styled->setCurrentIndex(list->currentIndex());
+    list->setEnabled(enabled);
+    styled->setEnabled(enabled);
+    if (focused) {
+        p_->activateWindow();
+        styled->setFocus();
+        QTRY_VERIFY(styled->hasFocus());
+    }
+    const QImage expected = styled->grab().toImage();
+    if (focused) {
+        list->setFocus();
+        QTRY_VERIFY(list->hasFocus());
+    }
+    const QImage shown = list->grab().toImage();
+    QCOMPARE(shown, expected);
+    // The lines are there to compare: the grid's colour is drawn.
+    const QColor line = Units::colourFromBgr(fx_->app->g.panelColour).darker(160);
+    bool drawn = false;
+    for (int y = 0; y < shown.height() && !drawn; ++y)
+        for (int x = 0; x < shown.width() && !drawn; ++x)
+            drawn = shown.pixel(x, y) == line.rgb();
+    QVERIFY(drawn);
+    delete styled;
 }
 
 void TestPlayerSearch::osClass_data() {
