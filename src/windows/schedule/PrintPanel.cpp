@@ -155,8 +155,22 @@ void PrintPanel::wireHandlers() {
 // The options
 
 void PrintPanel::restore() {
+    showOptions(readStored(app_, duplexBox->isChecked()));
+}
+
+Opt::Options PrintPanel::readStored(App& app, bool duplexTicked) {
+    const Opt::Options o = Opt::restore(app.session.schedule(), duplexTicked);
+    // A stored index that names no button is told, as the restore goes on.
+    if (o.sort < 0 || o.border < 0)
+        app.dialogs().message(QStringLiteral("Application Error"),
+                              QStringLiteral("A stored print option names no button.\n"
+                                             "PreShed SetUpReport Routine."),
+                              Dialogs::Buttons::Ok);
+    return o;
+}
+
+void PrintPanel::showOptions(const Opt::Options& o) {
     restoring_ = true;
-    const Opt::Options o = Opt::restore(app_.session.schedule(), duplexBox->isChecked());
     if (o.sort >= 0)
         setQuietly(o.sort == 1 ? sortTimeButton : sortPlayerButton, true);
     setQuietly(shadingBox, o.shading);
@@ -177,12 +191,6 @@ void PrintPanel::restore() {
     setQuietly(playedBox, o.showPlayed);
     setQuietly(finishedBox, o.hideFinished);
     restoring_ = false;
-    // A stored index that names no button is told, as the restore goes on.
-    if (o.sort < 0 || o.border < 0)
-        app_.dialogs().message(QStringLiteral("Application Error"),
-                               QStringLiteral("A stored print option names no button.\n"
-                                              "PreShed SetUpReport Routine."),
-                               Dialogs::Buttons::Ok);
 }
 
 Opt::Options PrintPanel::options() const {

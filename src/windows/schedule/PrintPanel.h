@@ -33,6 +33,12 @@ public:
     // into the records that hold none; builds nothing. The caller's action
     // holds the writes.
     void restore();
+    // The table's part of restore() for a panel not made yet: the stored
+    // options read, the defaults written, a stored index naming no button
+    // told. `duplexTicked` is the duplex box's state.
+    static SchedulePrintOptions::Options readStored(App& app, bool duplexTicked);
+    // The controls' part: the options read shown.
+    void showOptions(const SchedulePrintOptions::Options& o);
 
     // What the printout prints: the last choice made in the list (the
     // first item until one is made), and the schedule (0 automatic, 310

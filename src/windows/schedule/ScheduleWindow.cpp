@@ -76,6 +76,8 @@ void setQuietly(QCheckBox* box, bool ticked) {
 }
 } // namespace
 
+bool ScheduleWindow::makesPrintPanelLater = true;
+
 ScheduleWindow::ScheduleWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(app) {
     setWindowTitle(QStringLiteral("Pre Scheduling"));
     finishTimer.setSingleShot(true);
@@ -128,8 +130,8 @@ void ScheduleWindow::build() {
     autoTab->multiHighlightList->setModel(multiEventItems);
     manualTab->multiHighlightList->setModel(multiEventItems);
 
-    printPanel = new PrintPanel(app_, *this, this);
-    place(printPanel, 120, 600, 19935, 9375);
+    if (!makesPrintPanelLater)
+        printPanel();
     highlighter_ = std::make_unique<GridHighlighter>(app_, *this);
     highlighter = highlighter_.get();
     editor_ = std::make_unique<GridEditor>(app_, *this);
@@ -169,12 +171,12 @@ void ScheduleWindow::wireHandlers() {
             &ScheduleWindow::onCancelCompileClicked);
     connect(manualTab->manualRowsBox, &QSpinBox::valueChanged, this,
             &ScheduleWindow::onManualRowsChanged);
-    connect(autoTab->printButton, &QPushButton::clicked, printPanel,
-            [this] { printPanel->onPrintScheduleClicked(false); });
-    connect(manualTab->printButton, &QPushButton::clicked, printPanel,
-            [this] { printPanel->onPrintScheduleClicked(true); });
-    connect(setup->statisticsButton, &QPushButton::clicked, printPanel,
-            &PrintPanel::onStatisticsClicked);
+    connect(autoTab->printButton, &QPushButton::clicked, this,
+            [this] { printPanel()->onPrintScheduleClicked(false); });
+    connect(manualTab->printButton, &QPushButton::clicked, this,
+            [this] { printPanel()->onPrintScheduleClicked(true); });
+    connect(setup->statisticsButton, &QPushButton::clicked, this,
+            [this] { printPanel()->onStatisticsClicked(); });
     connect(&finishTimer, &QTimer::timeout, this, &ScheduleWindow::finishStartUp);
     connect(&returnTimer, &QTimer::timeout, this, &ScheduleWindow::finishReturn);
 }
@@ -186,8 +188,8 @@ void ScheduleWindow::resizeEvent(QResizeEvent* event) {
     tabs->setGeometry(tw(60), tw(480), std::max(width() - tw(60) - 4, tw(2000)),
                       std::max(height() - tw(480) - 4, tw(2000)));
     savedSchedules->raise();
-    if (printPanel->isVisible())
-        printPanel->raise();
+    if (printPanel_ && printPanel_->isVisible())
+        printPanel_->raise();
 }
 
 QCheckBox* ScheduleWindow::optionBox(int option) const {
@@ -325,7 +327,48 @@ void ScheduleWindow::showRestGap(int option) {
 }
 
 void ScheduleWindow::restorePrintOptions() {
-    printPanel->restore();
+    if (printPanel_) {
+        printPanel_->restore();
+        return;
+    }
+    const SchedulePrintOptions::Options o = PrintPanel::readStored(app_, printDuplex_);
+    printDuplex_ = o.duplex;
+    printRestores_.push_back(o);
+}
+
+PrintPanel* ScheduleWindow::printPanel() {
+    if (printPanel_)
+        return printPanel_;
+    printPanel_ = new PrintPanel(app_, *this, this);
+    place(printPanel_, 120, 600, 19935, 9375);
+    // Where the window's making puts it until it first shows (it is raised
+    // then): just over the tabs, and after the saved schedules in the focus
+    // order.
+    const QObjectList& parts = children();
+    for (auto it = std::find(parts.begin(), parts.end(), tabs) + 1; it < parts.end(); ++it)
+        if (auto* above = qobject_cast<QWidget*>(*it); above && above != printPanel_) {
+            printPanel_->stackUnder(above);
+            break;
+        }
+    QWidget* before = nullptr;
+    for (QWidget* w = savedSchedules->nextInFocusChain(); savedSchedules->isAncestorOf(w);
+         w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus)
+            before = w;
+    std::vector<QWidget*> takingFocus;
+    for (QWidget* w = printPanel_; w == printPanel_ || printPanel_->isAncestorOf(w);
+         w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus)
+            takingFocus.push_back(w);
+    for (QWidget* w : takingFocus)
+        if (before) {
+            QWidget::setTabOrder(before, w);
+            before = w;
+        }
+    for (const SchedulePrintOptions::Options& o : printRestores_)
+        printPanel_->showOptions(o);
+    printRestores_.clear();
+    return printPanel_;
 }
 
 void ScheduleWindow::setUpReport() {

@@ -4,6 +4,7 @@
 #include "shell/WindowInterfaces.h"
 #include "tournament/schedule/MultiEventPlayers.h"
 #include "tournament/schedule/ScheduleCompile.h"
+#include "tournament/schedule/SchedulePrintOptions.h"
 
 #include <QTimer>
 #include <functional>
@@ -145,8 +146,14 @@ public:
     // Made when its page first shows (makeColourTab()).
     ColourTab* colourTab = nullptr;
     SavedSchedulesPanel* savedSchedules = nullptr;
-    // The print panel over the tabs.
-    PrintPanel* printPanel = nullptr;
+    // The print panel over the tabs, made at its first use (it shows only
+    // to print): in its place among the window's parts, showing every set
+    // of print options restored before.
+    PrintPanel* printPanel();
+    bool printPanelMade() const { return printPanel_ != nullptr; }
+    // Whether the print panel is made with the window (the tests compare
+    // it with one made at its first use).
+    static bool makesPrintPanelLater;
     // The items of the highlight lists of both grids, of the lists of
     // players in several events, and of the print choice.
     HighlightListModel* highlightItems = nullptr;
@@ -231,5 +238,10 @@ private:
     bool multiShown_ = false;
     QWidget* colourPage_ = nullptr;
     QPlainTextEdit* detailsBox_ = nullptr;
+    PrintPanel* printPanel_ = nullptr;
+    // The print options restored while the panel was not made, in order,
+    // and the duplex box's state they leave.
+    std::vector<SchedulePrintOptions::Options> printRestores_;
+    bool printDuplex_ = false;
     MultiEventPlayers::Listing multiListing_;
 };

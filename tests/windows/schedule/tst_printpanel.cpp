@@ -9,6 +9,7 @@
 #include "ui/FormLayout.h"
 #include "ui/PagePreview.h"
 #include "windows/schedule/AutoScheduleTab.h"
+#include "windows/schedule/ColourTab.h"
 #include "windows/schedule/HighlightListModel.h"
 #include "windows/schedule/ManualScheduleTab.h"
 #include "windows/schedule/PrintPanel.h"
@@ -16,12 +17,15 @@
 #include "windows/schedule/SetupTab.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QtTest>
 
 using namespace TestSupport;
@@ -47,10 +51,12 @@ private slots:
     void zoomPrintAndCancel();
     void thePreviewIsInFrontOfThePanel();
     void statisticsPage();
+    void aPanelMadeAtItsFirstUseEqualsOneMadeWithTheWindow_data();
+    void aPanelMadeAtItsFirstUseEqualsOneMadeWithTheWindow();
 
 private:
     ScheduleWindow* show();
-    PrintPanel* panel() { return window_->printPanel; }
+    PrintPanel* panel() { return window_->printPanel(); }
     QString stored(int record) const {
         return fx_->app->session.schedule().text(Rows::schAutoRow(record), SC::PrintOption);
     }
@@ -390,6 +396,154 @@ void TestPrintPanel::statisticsPage() {
     QVERIFY(shown().find(QStringLiteral("Day & Time")));
     QVERIFY(p->choiceList->isVisible());
     QVERIFY(fx_->dialogs.messages().empty());
+}
+
+namespace {
+
+// What the panel's controls show and where it stands among the window's
+// parts: each control's state, the panel's geometry, the window's widgets
+// in stacking order and the window's focus order.
+QStringList panelState(ScheduleWindow* w) {
+    PrintPanel* p = w->printPanel();
+    QStringList out;
+    for (QWidget* c : p->findChildren<QWidget*>()) {
+        QString line = QString::fromLatin1(c->metaObject()->className()) +
+                       QStringLiteral(" %1,%2 %3x%4 shown %5 on %6")
+                           .arg(c->x())
+                           .arg(c->y())
+                           .arg(c->width())
+                           .arg(c->height())
+                           .arg(c->isVisibleTo(p))
+                           .arg(c->isEnabled());
+        if (auto* b = qobject_cast<QAbstractButton*>(c))
+            line += QStringLiteral(" '%1' %2").arg(b->text()).arg(b->isChecked());
+        if (auto* e = qobject_cast<QLineEdit*>(c))
+            line += QStringLiteral(" '%1'").arg(e->text());
+        if (auto* box = qobject_cast<QComboBox*>(c))
+            line += QStringLiteral(" %1 of %2").arg(box->currentIndex()).arg(box->count());
+        out << line;
+    }
+    out << QStringLiteral("panel %1 shown %2")
+               .arg(QStringLiteral("%1,%2 %3x%4")
+                        .arg(p->x())
+                        .arg(p->y())
+                        .arg(p->width())
+                        .arg(p->height()))
+               .arg(p->isVisible());
+    auto name = [p](QObject* o) {
+        if (o == p)
+            return QStringLiteral("print panel");
+        return QString::fromLatin1(o->metaObject()->className()) +
+               (p->isAncestorOf(qobject_cast<QWidget*>(o)) ? QStringLiteral(" in panel")
+                                                           : QString());
+    };
+    QStringList stacking;
+    for (QObject* o : w->children())
+        if (o->isWidgetType())
+            stacking << name(o);
+    out << stacking.join(QLatin1Char('<'));
+    // The order in which the Tab key reaches the widgets that take focus.
+    QStringList focus;
+    for (QWidget* f = w->nextInFocusChain(); f && f != w; f = f->nextInFocusChain())
+        if (f->focusPolicy() & Qt::TabFocus)
+            focus << name(f);
+    out << focus.join(QLatin1Char('>'));
+    return out;
+}
+
+} // namespace
+
+// The print panel is made at its first use. The same window with the panel
+// made with it and made at the first use agree: every control, the panel's
+// place among the window's parts and in the focus order, the dialogs and
+// the stored options; whether the first use comes at once, after options
+// restored twice (one naming no button), or after the details box was made.
+void TestPrintPanel::aPanelMadeAtItsFirstUseEqualsOneMadeWithTheWindow_data() {
+    QTest::addColumn<QString>("before");
+    QTest::newRow("at once") << "";
+    QTest::newRow("options restored twice") << "restored";
+    QTest::newRow("a stored border naming no button") << "noButton";
+    QTest::newRow("the details box made first") << "details";
+    QTest::newRow("the colour tab made first") << "colour";
+}
+
+void TestPrintPanel::aPanelMadeAtItsFirstUseEqualsOneMadeWithTheWindow() {
+    QFETCH(QString, before);
+    App& app = *fx_->app;
+    Table& sch = app.session.schedule();
+    auto storeOption = [&](int record, const QVariant& value) {
+        sch.set(Rows::schAutoRow(record), SC::PrintOption, value);
+    };
+    struct Seen {
+        QStringList panel, dialogs;
+        bool madeBefore = false;
+        std::vector<std::vector<QVariant>> table;
+    };
+    auto run = [&](bool later, Seen& seen) {
+        app.windows().unload(WinId::PreShed);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (int record = Opt::SortRecord; record <= Opt::FinishedRecord; ++record)
+            sch.set(Rows::schAutoRow(record), SC::PrintOption, QVariant());
+        fx_->dialogs.clear();
+        ScheduleWindow::makesPrintPanelLater = later;
+        window_ = show();
+        ScheduleWindow::makesPrintPanelLater = true;
+        QVERIFY(window_);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
+        if (before == QLatin1String("restored") || before == QLatin1String("noButton")) {
+            storeOption(Opt::SortRecord, 1);
+            storeOption(Opt::ShadingRecord, 1);
+            storeOption(Opt::BorderRecord, 4);
+            storeOption(Opt::DuplexRecord, 1);
+            storeOption(Opt::VerticalRecord, 0);
+            storeOption(Opt::DayTextRecord, QStringLiteral("Saturday"));
+            window_->restart();
+            storeOption(Opt::ShadingRecord, 0);
+            if (before == QLatin1String("noButton"))
+                storeOption(Opt::BorderRecord, 9);
+            window_->restart();
+        } else if (before == QLatin1String("details")) {
+            window_->detailsBox()->show();
+        } else if (before == QLatin1String("colour")) {
+            window_->tabs->setCurrentIndex(ScheduleWindow::ColourPage);
+            QVERIFY(window_->colourTab);
+        }
+        seen.madeBefore = window_->printPanelMade();
+        seen.panel = panelState(window_);
+        seen.dialogs = fx_->dialogs.titles();
+        seen.table = {};
+        for (int record = Opt::SortRecord; record <= Opt::MultiModeRecord; ++record)
+            seen.table.push_back(sch.rowValues(Rows::schAutoRow(record)));
+    };
+    Seen withWindow, atFirstUse;
+    run(false, withWindow);
+    if (QTest::currentTestFailed())
+        return;
+    run(true, atFirstUse);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(withWindow.madeBefore);
+    QVERIFY(!atFirstUse.madeBefore);
+    QCOMPARE(atFirstUse.panel, withWindow.panel);
+    QCOMPARE(atFirstUse.dialogs, withWindow.dialogs);
+    QVERIFY(atFirstUse.table == withWindow.table);
+    // The fixture shows what is compared.
+    if (before == QLatin1String("restored")) {
+        QVERIFY(window_->printPanel()->sortTimeButton->isChecked());
+        QVERIFY(!window_->printPanel()->shadingBox->isChecked());
+        QVERIFY(window_->printPanel()->borderButtons[4]->isChecked());
+        QVERIFY(window_->printPanel()->horizontalButton->isChecked());
+        QCOMPARE(window_->printPanel()->dayTextBox->text(), QStringLiteral("Saturday"));
+    }
+    if (before == QLatin1String("noButton")) {
+        QCOMPARE(atFirstUse.dialogs, QStringList{QStringLiteral("Application Error")});
+        QVERIFY(window_->printPanel()->borderButtons[4]->isChecked());
+    }
+    // The panel still prints what is chosen.
+    QTest::mouseClick(window_->autoTab->printButton, Qt::LeftButton);
+    QVERIFY(window_->printPanel()->isVisible());
+    QVERIFY(!shown().isEmpty());
 }
 
 QTEST_MAIN(TestPrintPanel)
