@@ -18,7 +18,6 @@
 #include "platform/MemoryPolicy.h"
 #include "shell/App.h"
 #include "shell/DatabaseSwitch.h"
-#include "shell/StartupOpen.h"
 #include "tournament/courts/CourtBoxTag.h"
 #include "tournament/courts/CourtClock.h"
 #include "tournament/courts/LayoutRows.h"
@@ -195,9 +194,6 @@ int startProgram() {
     QApplication::setApplicationName(QStringLiteral("corvane"));
     QApplication::setOrganizationName(QString());
     App app(App::defaultProgramFolder());
-    // The default file is read on a thread of its own from now on, while
-    // the frame and the first window are made.
-    beginStartupOpen(app);
     MainWindow frame(app);
     if (!frame.start())
         return 1;

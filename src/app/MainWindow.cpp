@@ -62,8 +62,7 @@ bool MainWindow::start() {
     g.recordLoading = false;
     g.loading = true;
 
-    // The file is read while the player window is built (main() begins
-    // it earlier still, before the frame is made).
+    // The file is read while the player window is built.
     beginStartupOpen(app_);
     // The frame is made at its size first, so that the buffer its first
     // frame is painted into is readied while the player window is built.

@@ -2,8 +2,6 @@
 
 #include <QBackingStore>
 #include <QBuffer>
-#include <QFontMetrics>
-#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QWidget>
@@ -63,10 +61,6 @@ FirstFrameWarmUp::FirstFrameWarmUp(QWidget& frame) {
         }
     }
     thread_ = std::thread([bytes, size] {
-        // The first box of text the window makes reads the system's fonts
-        // and finds which stand in for the usual font's missing letters:
-        // both are found here, once, for the whole program.
-        QFontMetrics(QGuiApplication::font()).height();
         if (bytes && size > 0)
             mapPages(bytes, size);
         loadImagePlugins();

@@ -5,10 +5,9 @@
 class QWidget;
 
 // Readies on a thread of its own, while the window is built, what a window's
-// first frame needs: the list of the system's fonts, which its first box of
-// text reads; the pixel buffer it is painted into, each page of it mapped
-// there, where the first paint would otherwise stop at every page it touches
-// first; and Qt's image-format plugins, which its first icon loads.
+// first frame needs: the pixel buffer it is painted into, each page of it
+// mapped there, where the first paint would otherwise stop at every page it
+// touches first; and Qt's image-format plugins, which its first icon loads.
 class FirstFrameWarmUp {
 public:
     // `frame` is a top-level window, made (its native window exists) and at
