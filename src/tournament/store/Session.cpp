@@ -25,12 +25,15 @@ QString fileLabel(const QString& path) {
 // Whether the file has the table, or the table the column, read from the
 // layout the connection has parsed already: names match regardless of case,
 // as SQLite matches them.
+bool inLayout(sqlite3* db, const char* table, const char* column = nullptr) {
+    return sqlite3_table_column_metadata(db, "main", table, column, nullptr, nullptr, nullptr,
+                                         nullptr, nullptr) == SQLITE_OK;
+}
+
 bool inLayout(Database& db, const QString& table, const QString& column = QString()) {
     const QByteArray t = table.toUtf8();
     const QByteArray c = column.toUtf8();
-    return sqlite3_table_column_metadata(db.handle(), "main", t.constData(),
-                                         column.isNull() ? nullptr : c.constData(), nullptr,
-                                         nullptr, nullptr, nullptr, nullptr) == SQLITE_OK;
+    return inLayout(db.handle(), t.constData(), column.isNull() ? nullptr : c.constData());
 }
 
 void requireColumns(Database& db, const QString& path, const QString& table,
@@ -65,8 +68,7 @@ std::optional<QString> lackingRows(sqlite3* db) {
                                                  {"Events", Rows::EventsRows},
                                                  {"sch", Rows::ScheduleRows}};
     for (const auto& [table, atLeast] : needs) {
-        if (sqlite3_table_column_metadata(db, "main", table, nullptr, nullptr, nullptr, nullptr,
-                                          nullptr, nullptr) != SQLITE_OK)
+        if (!inLayout(db, table))
             continue;
         const QByteArray sql = QByteArray("SELECT COUNT(*) FROM \"") + table + '"';
         sqlite3_stmt* st = nullptr;
