@@ -882,12 +882,18 @@ int runScale(int players) {
             tx.commit();
         }
         ScheduleWindow* schedule = nullptr;
-        report("schedule_window_load", medianMs(7, [&] {
-                   windowApp.windows().unload(WinId::PreShed);
-                   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The window made before goes untimed: its deletion is the database
+        // switch's, not the bar's. The bar's press shows the window made
+        // afresh and runs what it runs on arrival.
+        auto dropSchedule = [&] {
+            windowApp.windows().unload(WinId::PreShed);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+        report("schedule_window_load", medianMsAfter(7, dropSchedule, [&] {
                    schedule = static_cast<ScheduleWindow*>(windowApp.windows().get(WinId::PreShed));
                    schedule->resize(1600, 900);
                    schedule->show();
+                   schedule->arrived(WinId::Player);
                    QCoreApplication::processEvents();
                }));
         if (!schedule || schedule->autoTab->grid->cells()->gridRows() != 301 ||
