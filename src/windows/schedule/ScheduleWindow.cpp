@@ -19,6 +19,7 @@
 #include "ui/DropCombo.h"
 #include "ui/FormLayout.h"
 #include "ui/PacedProgress.h"
+#include "ui/TabFrames.h"
 #include "ui/WidgetColours.h"
 #include "windows/schedule/AutoScheduleTab.h"
 #include "windows/schedule/ClockTimeBox.h"
@@ -97,6 +98,7 @@ void ScheduleWindow::build() {
     setMinimumSize(tw(20145), tw(9960));
     navBar = new NavBar(app_.windows(), this);
     tabs = new QTabWidget(this);
+    TabFrames::drawInBands(tabs);
     place(tabs, 60, 480, 20025, 9420);
     setup = new SetupTab(app_, *this);
     autoTab = new AutoScheduleTab;

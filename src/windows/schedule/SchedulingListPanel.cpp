@@ -1,6 +1,7 @@
 #include "windows/schedule/SchedulingListPanel.h"
 
 #include "ui/FormLayout.h"
+#include "ui/TabFrames.h"
 #include "windows/schedule/EventListModel.h"
 
 #include <QHeaderView>
@@ -35,6 +36,7 @@ QTableView* makeGrid(QWidget* page, int left, EventListModel* list) {
 } // namespace
 
 SchedulingListPanel::SchedulingListPanel(QWidget* parent) : QTabWidget(parent) {
+    TabFrames::drawInBands(this);
     auto* selectedPage = new QWidget;
     orderPage_ = new QWidget;
     addTab(selectedPage, QStringLiteral("Selected Events in Event Number Order."));

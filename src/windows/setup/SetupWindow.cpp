@@ -10,6 +10,7 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/FormLayout.h"
+#include "ui/TabFrames.h"
 #include "ui/WidgetColours.h"
 #include "windows/setup/ClearingButtons.h"
 #include "windows/setup/ClubPanel.h"
@@ -76,6 +77,7 @@ void SetupWindow::buildWindow() {
     setMinimumSize(tw(20145), tw(9960));
     navBar = new NavBar(app_.windows(), this);
     tabs = new QTabWidget(this);
+    TabFrames::drawInBands(tabs);
     // The tabs end above the row of clearing buttons.
     place(tabs, 120, 540, 19905, 8760);
     eventsPanel = new EventsPanel(app_);
