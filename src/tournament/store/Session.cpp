@@ -249,6 +249,24 @@ void Session::lock(const QString& path) {
     lock_ = takeLock(path, ask);
 }
 
+std::future<std::unique_ptr<FileLock>> Session::beginLock(const QString& path) {
+    return std::async(std::launch::async, [path] { return takeLock(path, {}); });
+}
+
+void Session::finishLock(std::future<std::unique_ptr<FileLock>>& pending) {
+    if (!pending.valid())
+        return;
+    try {
+        lock_ = pending.get();
+    } catch (const FileInUseError&) {
+        // Taken again here, where a lock that names another computer can
+        // be taken over when the user says that computer is done with it.
+        if (!takeOverFrom)
+            throw;
+        lock(dbFile);
+    }
+}
+
 void Session::checkNotInUse(const QString& path) const {
     if (lock_ && FilePaths::same(path, db.path()))
         return;
@@ -293,10 +311,15 @@ void Session::openFile(bool check) {
     if (!info.exists() || !info.isFile())
         throw FileNotFoundError(
             QStringLiteral("The database file \"%1\" was not found.").arg(dbFile));
-    lock(dbFile);
+    // Taken while the file is read; in hand before anything is written to
+    // it, and told first when it cannot be taken, whatever else failed.
+    std::future<std::unique_ptr<FileLock>> pendingLock = beginLock(dbFile);
     try {
         checkHeader(dbFile);
-        rollBackCutShortAction(dbFile);
+        if (hasJournal(dbFile)) {
+            finishLock(pendingLock);
+            rollBackCutShortAction(dbFile);
+        }
         // The pages, and the rows every tournament file comes with, are
         // checked on a connection of their own while this one reads the
         // layout and the tables; nothing is written before the outcome is
@@ -335,6 +358,7 @@ void Session::openFile(bool check) {
             throw;
         }
         refuseIfDamaged();
+        finishLock(pendingLock);
         checkWritable();
         // The rollback journal, gone once a commit returns, so the file
         // alone holds every change (it may be copied whenever no action
@@ -345,8 +369,14 @@ void Session::openFile(bool check) {
         // memory goes to what the first window builds next.
         sqlite3_db_release_memory(db.handle());
     } catch (...) {
+        std::exception_ptr failure = std::current_exception();
+        try {
+            finishLock(pendingLock);
+        } catch (...) {
+            failure = std::current_exception();
+        }
         close();
-        throw;
+        std::rethrow_exception(failure);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -126,6 +127,13 @@ public:
 
 private:
     void lock(const QString& path);
+    // The lock of dbFile, taken on a thread of its own without asking: its
+    // file is synced to the disk while the database is read. finishLock
+    // waits for it; a lock that names another computer is then taken on
+    // this thread, where the user can be asked (takeOverFrom). Throws as
+    // lock() does.
+    static std::future<std::unique_ptr<FileLock>> beginLock(const QString& path);
+    void finishLock(std::future<std::unique_ptr<FileLock>>& pending);
     void checkWritable();
     // A copy of the program killed in the middle of an action leaves a hot
     // journal beside the file, which SQLite rolls back on a connection that

@@ -21,6 +21,8 @@ private slots:
     void refusedFilesAreLeftUnchanged_data();
     void refusedFilesAreLeftUnchanged();
     void secondCopyIsRefused();
+    void heldFileIsToldInUseWhateverElseIsWrong_data();
+    void heldFileIsToldInUseWhateverElseIsWrong();
     void lockOfAKilledCopyIsTakenOver();
     void lockNamingNoCopyIsTakenOver_data();
     void lockNamingNoCopyIsTakenOver();
@@ -158,6 +160,60 @@ void TestSession::secondCopyIsRefused() {
     }
     QVERIFY(!fx.session.isOpen());
     QCOMPARE(fileBytes(fx.dbPath()), before);
+}
+
+// The lock is taken while the file is read: a file held by another copy is
+// told as in use even when it is also damaged, not a tournament file, or
+// holds the journal of an action the other copy has under way, which is
+// left alone.
+void TestSession::heldFileIsToldInUseWhateverElseIsWrong_data() {
+    QTest::addColumn<QString>("wrong");
+    QTest::newRow("a broken page") << "damaged";
+    QTest::newRow("a table missing") << "no table";
+    QTest::newRow("an action under way") << "journal";
+}
+
+void TestSession::heldFileIsToldInUseWhateverElseIsWrong() {
+    QFETCH(QString, wrong);
+    TournamentFixture fx(false);
+    const QString journal = fx.dbPath() + QStringLiteral("-journal");
+    // The journal of an action cut short, put back once the other copy has
+    // opened the file (rolling it back): a journal as an action under way
+    // leaves it.
+    QByteArray underWay;
+    if (wrong == "journal") {
+        QVERIFY(cutShortAnAction(fx.dbPath()));
+        underWay = fileBytes(journal);
+        QVERIFY(!underWay.isEmpty());
+    }
+    OtherCopy other(fx.dbPath());
+    QVERIFY(other.holding());
+    if (wrong == "damaged") {
+        breakRootPage(fx.dbPath(), "Events");
+    } else if (wrong == "no table") {
+        Database db;
+        db.open(fx.dbPath());
+        db.exec(QStringLiteral("DROP TABLE \"sch\""));
+    } else {
+        QFile f(journal);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(underWay), underWay.size());
+    }
+    const QByteArray before = fileBytes(fx.dbPath());
+    const QByteArray journalBefore = fileBytes(journal);
+    QCOMPARE(journalBefore.isEmpty(), wrong != "journal");
+    const QByteArray lockBefore = fileBytes(Session::lockFileOf(fx.dbPath()));
+    try {
+        fx.session.open();
+        QFAIL("a file held by another copy was opened");
+    } catch (const FileInUseError& e) {
+        QVERIFY2(e.description().contains(QStringLiteral("open in another copy")),
+                 qPrintable(e.description()));
+    }
+    QVERIFY(!fx.session.isOpen());
+    QCOMPARE(fileBytes(fx.dbPath()), before);
+    QCOMPARE(fileBytes(journal), journalBefore);
+    QCOMPARE(fileBytes(Session::lockFileOf(fx.dbPath())), lockBefore);
 }
 
 // A copy of the program that is killed leaves its lock file behind; the next
