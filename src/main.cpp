@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 #include "platform/MemoryPolicy.h"
 #include "shell/App.h"
+#include "shell/StartupOpen.h"
 
 #include <QApplication>
 
@@ -11,6 +12,8 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QString());
 
     App app(App::defaultProgramFolder());
+    // The file is read while the frame and its first window are made.
+    beginStartupOpen(app);
     MainWindow frame(app);
     if (!frame.start())
         return 1;

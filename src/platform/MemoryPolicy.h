@@ -12,6 +12,9 @@ namespace MemoryPolicy {
 // same list took four times as long in one run as in the next. Larger blocks,
 // and freed memory beyond the 16 MB, go back to the system, so the program
 // does not keep what it no longer uses over a day.
+// SQLite keeps no count of the memory it uses: the count takes a lock that
+// every connection shares at each allocation, and the opening of a file
+// reads it on two connections at once.
 void apply();
 
 } // namespace MemoryPolicy

@@ -3,6 +3,7 @@
 #include <QtTest>
 #include <cstdlib>
 #include <cstring>
+#include <sqlite3.h>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -10,13 +11,14 @@
 
 // The program's memory policy: blocks of a few megabytes come from the heap
 // and stay with the program once freed; very large ones are mapped apart and
-// go back to the system.
+// go back to the system. SQLite keeps no count of its memory.
 class TestMemoryPolicy : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
     void aFewMegabytesAreKeptOnceFreed();
     void aVeryLargeBlockGoesBack();
+    void sqliteKeepsNoCountOfItsMemory();
 };
 
 namespace {
@@ -68,6 +70,20 @@ void TestMemoryPolicy::aVeryLargeBlockGoesBack() {
     QCOMPARE(after.hblkhd, before.hblkhd);
     QCOMPARE(after.arena, before.arena);
 #endif
+}
+
+// Set before SQLite's first use, as the program sets it: a connection that
+// allocates leaves the count at nothing.
+void TestMemoryPolicy::sqliteKeepsNoCountOfItsMemory() {
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open(":memory:", &db), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(db,
+                          "CREATE TABLE t(a); INSERT INTO t VALUES (randomblob(200000)); "
+                          "SELECT length(a) FROM t",
+                          nullptr, nullptr, nullptr),
+             SQLITE_OK);
+    QCOMPARE(sqlite3_memory_used(), sqlite3_int64(0));
+    sqlite3_close(db);
 }
 
 QTEST_MAIN(TestMemoryPolicy)
