@@ -8,6 +8,12 @@
 #endif
 #include <sqlite3.h>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+#include <cstdint>
+
 namespace MemoryPolicy {
 
 void apply() {
@@ -18,6 +24,22 @@ void apply() {
     constexpr int limit = 16 * 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, limit);
     mallopt(M_TRIM_THRESHOLD, limit);
+#endif
+}
+
+void readyPages(void* block, std::size_t bytes) {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    // The whole pages inside the block: the pages it shares with its
+    // neighbours are theirs too, and ready already or soon.
+    static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t first = (start + page - 1) & ~(page - 1);
+    const std::uintptr_t end = (start + bytes) & ~(page - 1);
+    if (block && end > first)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+#else
+    (void)block;
+    (void)bytes;
 #endif
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
+
 // How the program's memory allocator keeps and returns memory, set once at
-// program start, before anything is allocated.
+// program start, before anything is allocated; and memory asked for ahead.
 namespace MemoryPolicy {
 
 // Blocks under 16 MB come from the heap and freed memory up to 16 MB stays
@@ -16,5 +18,12 @@ namespace MemoryPolicy {
 // every connection shares at each allocation, and the opening of a file
 // reads it on two connections at once.
 void apply();
+
+// Asks the system at once for the memory pages of a block about to be
+// written whole, rather than page by page as the writing first reaches each:
+// every first write to a page stops for the system (about 10 microseconds a
+// page on a virtual machine, against a tenth of that asked together). What
+// the block holds is left as it is; where the system cannot, nothing is done.
+void readyPages(void* block, std::size_t bytes);
 
 } // namespace MemoryPolicy

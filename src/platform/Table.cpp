@@ -2,6 +2,7 @@
 
 #include "platform/Cell.h"
 #include "platform/DbError.h"
+#include "platform/MemoryPolicy.h"
 
 #include <QSqlError>
 #include <algorithm>
@@ -129,11 +130,17 @@ void Table::load() {
     sqlite3_stmt* st = db_.statement(selectSql(!apart));
     const size_t n = columns_.size();
     const size_t w = static_cast<size_t>(wholeCount_);
-    std::vector<CellValues::Place> cells(apart ? expected * n : 0, CellValues::NoValue);
-    std::vector<int> wholes(apart ? expected * w : 0, NoWhole);
-    if (!apart) {
-        cells.reserve(expected * n);
-        wholes.reserve(expected * w);
+    // The copy's memory is asked for at once, before it is filled (a few
+    // megabytes at a large tournament).
+    std::vector<CellValues::Place> cells;
+    std::vector<int> wholes;
+    cells.reserve(expected * n);
+    wholes.reserve(expected * w);
+    MemoryPolicy::readyPages(cells.data(), cells.capacity() * sizeof(CellValues::Place));
+    MemoryPolicy::readyPages(wholes.data(), wholes.capacity() * sizeof(int));
+    if (apart) {
+        cells.assign(expected * n, CellValues::NoValue);
+        wholes.assign(expected * w, NoWhole);
     }
     CellValues values;
     size_t read = 0;

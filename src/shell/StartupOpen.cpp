@@ -1,3 +1,4 @@
+#include "/work/tmp/ts/tsmark.h"
 #include "shell/StartupOpen.h"
 
 #include "platform/FileProblems.h"
@@ -73,7 +74,10 @@ void beginStartupOpen(App& app) {
 bool startupOpen(App& app) {
     Session& s = app.session;
     if (std::unique_ptr<BackgroundOpen> begun = std::move(app.startupOpening)) {
-        if (begun->finish())
+        TSM("waitOpen");
+        bool ok = begun->finish();
+        TSM("opened");
+        if (ok)
             return true;
     }
     try {

@@ -8,6 +8,10 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 // The program's memory policy: blocks of a few megabytes come from the heap
 // and stay with the program once freed; very large ones are mapped apart and
@@ -19,6 +23,7 @@ private slots:
     void aFewMegabytesAreKeptOnceFreed();
     void aVeryLargeBlockGoesBack();
     void sqliteKeepsNoCountOfItsMemory();
+    void pagesReadiedKeepWhatTheyHold();
 };
 
 namespace {
@@ -84,6 +89,46 @@ void TestMemoryPolicy::sqliteKeepsNoCountOfItsMemory() {
              SQLITE_OK);
     QCOMPARE(sqlite3_memory_used(), sqlite3_int64(0));
     sqlite3_close(db);
+}
+
+// A block's pages asked for at once are all there afterwards, and what was
+// written in it before is still there; a block that shares its first and
+// last pages has only its own whole pages readied.
+void TestMemoryPolicy::pagesReadiedKeepWhatTheyHold() {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    constexpr size_t pages = 16;
+    auto* block = static_cast<unsigned char*>(
+        mmap(nullptr, pages * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    QVERIFY(block != MAP_FAILED);
+    const auto resident = [&] {
+        std::vector<unsigned char> in(pages);
+        if (mincore(block, pages * page, in.data()) != 0)
+            return -1;
+        int count = 0;
+        for (unsigned char c : in)
+            count += c & 1;
+        return count;
+    };
+    if (madvise(block + page, page, MADV_POPULATE_WRITE) != 0)
+        QSKIP("This system cannot ready pages ahead.");
+    // What two pages hold before: one written whole, one in part.
+    std::memset(block + 3 * page, 0x5a, page);
+    block[7 * page + 5] = 0x17;
+    QCOMPARE(resident(), 3);
+    // The block from the middle of its first page to the middle of its last.
+    MemoryPolicy::readyPages(block + page / 2, pages * page - page);
+    // Its whole pages, the second to the last but one; the two it shares are
+    // left to their neighbours.
+    QCOMPARE(resident(), int(pages) - 2);
+    std::vector<unsigned char> expected(pages * page, 0);
+    std::memset(expected.data() + 3 * page, 0x5a, page);
+    expected[7 * page + 5] = 0x17;
+    QVERIFY(std::memcmp(block, expected.data(), pages * page) == 0);
+    munmap(block, pages * page);
+#else
+    QSKIP("Pages are readied on Linux only.");
+#endif
 }
 
 QTEST_MAIN(TestMemoryPolicy)
