@@ -1,4 +1,3 @@
-#include "/work/tmp/ts/tsmark.h"
 // Figures of the program's hot paths on a large tournament. Each is printed as
 // "name: value ms", the median of several runs.
 #include "BoardBench.h"
@@ -175,10 +174,8 @@ void reportFirstFrame(QWidget* window) {
             auto* w = qobject_cast<QWidget*>(watched);
             if (!seen && event->type() == QEvent::Paint && w && w->window() == window) {
                 seen = true;
-                TSM("paint");
                 // After the whole frame has been painted and flushed.
                 QTimer::singleShot(0, [] {
-                    TSM("frame");
                     timespec cpu{};
                     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
                     std::printf("frame %.1f %.2f\n", residentMb(),
@@ -198,10 +195,8 @@ int startProgram() {
     QApplication::setApplicationName(QStringLiteral("corvane"));
     QApplication::setOrganizationName(QString());
     App app(App::defaultProgramFolder());
-    TSM("m.app");
     beginStartupOpen(app);
     MainWindow frame(app);
-    TSM("m.frame");
     if (!frame.start())
         return 1;
     reportFirstFrame(&frame);
@@ -297,9 +292,7 @@ int main(int argc, char* argv[]) {
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     if (mode == "--startup-program" || mode == "--players")
         MemoryPolicy::apply();
-    TSM("pre");
     QApplication qapp(argc, argv);
-    TSM("main");
     const QStringList args = QCoreApplication::arguments();
     if (args.size() == 2 && args[1] == QLatin1String("--startup-program"))
         return startProgram();

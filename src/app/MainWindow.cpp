@@ -1,4 +1,3 @@
-#include "/work/tmp/ts/tsmark.h"
 #include "app/MainWindow.h"
 
 #include "app/WindowFactories.h"
@@ -64,20 +63,16 @@ bool MainWindow::start() {
     g.loading = true;
 
     // The file is read while the player window is built.
-    TSM("start");
     beginStartupOpen(app_);
     // The frame is made at its size first, so that the buffer its first
     // frame is painted into is readied while the player window is built.
     resize(Units::twipsToPixels(20490), Units::twipsToPixels(10950));
     create();
-    TSM("created");
     FirstFrameWarmUp warmUp(*this);
-    TSM("buildBegin");
     installHelp(app_);
     if (!app_.windows().show(WinId::Player, true))
         return false;
     warmUp.finish();
-    TSM("shown");
 
     courtClockTimer.start();
     const QString help = QDir(app_.programFolder()).filePath(QStringLiteral("the Corvane.chm"));

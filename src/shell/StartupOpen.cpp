@@ -1,4 +1,3 @@
-#include "/work/tmp/ts/tsmark.h"
 #include "shell/StartupOpen.h"
 
 #include "platform/FileProblems.h"
@@ -74,10 +73,7 @@ void beginStartupOpen(App& app) {
 bool startupOpen(App& app) {
     Session& s = app.session;
     if (std::unique_ptr<BackgroundOpen> begun = std::move(app.startupOpening)) {
-        TSM("waitOpen");
-        bool ok = begun->finish();
-        TSM("opened");
-        if (ok)
+        if (begun->finish())
             return true;
     }
     try {

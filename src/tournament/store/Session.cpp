@@ -1,4 +1,3 @@
-#include "/work/tmp/ts/tsmark.h"
 #include "tournament/store/Session.h"
 
 #include "platform/Cell.h"
@@ -307,7 +306,6 @@ void Session::openChecked() {
 }
 
 void Session::openFile(bool check) {
-    TSM("o.begin");
     close();
     const QFileInfo info(dbFile);
     if (!info.exists() || !info.isFile())
@@ -337,7 +335,6 @@ void Session::openFile(bool check) {
         };
         try {
             db.open(dbFile);
-            TSM("o.dbopen");
             // Each page is read once, copied into the tables: a few pages
             // of cache do, and spare the start-up a copy of the file in
             // memory. The usual cache is back once the tables are read.
@@ -350,9 +347,7 @@ void Session::openFile(bool check) {
                 checkLayout(db, dbFile, false);
             players_->setOrderWithoutLoading(Schema::playerNameOrder());
             schedule_->setName(scheduleTable);
-            TSM("o.layout");
             players_->load();
-            TSM("o.players");
             entryFees_->load();
             events_->loadOnFirstUse();
             schedule_->loadOnFirstUse();
@@ -373,7 +368,6 @@ void Session::openFile(bool check) {
         // The pages read for the copies are not needed again soon: their
         // memory goes to what the first window builds next.
         sqlite3_db_release_memory(db.handle());
-        TSM("o.end");
     } catch (...) {
         std::exception_ptr failure = std::current_exception();
         try {

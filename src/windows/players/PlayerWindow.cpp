@@ -1,4 +1,3 @@
-#include "/work/tmp/ts/tsmark.h"
 #include "windows/players/PlayerWindow.h"
 
 #include "platform/Cell.h"
@@ -49,7 +48,6 @@ PlayerWindow::PlayerWindow(App& app, QWidget* parent) : ChildWindow(parent), app
     startupPickTimer.setInterval(2000);
     buildWindow();
     connectHandlers();
-    TSM("built");
     // The tables' own reloads are registered first, so this one sees the
     // players as they are read again.
     reloadHook_ = app_.session.db.addReloadHook([this] { onTablesReloaded(); });
@@ -133,7 +131,6 @@ void PlayerWindow::connectHandlers() {
 // Loading
 
 bool PlayerWindow::load() {
-    TSM("load");
     prepareWindow();
     // The database; its failures end the program.
     entries->hidePartners();
@@ -147,7 +144,6 @@ bool PlayerWindow::load() {
         showUnexpectedError(app_, QString::fromUtf8(e.what()));
         return false;
     }
-    TSM("loaded");
     startupPickTimer.setInterval(1000);
     startupPickTimer.start();
     return true;
