@@ -1,21 +1,64 @@
 #include "platform/Dates.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 namespace Dates {
 
+namespace {
+
+// Reads a text left to right, a part at a time; each read moves past what
+// it read, or leaves the place as it was and says no.
+class Reader {
+public:
+    explicit Reader(QStringView text) : text_(text) {}
+
+    // `least` to `most` digits 0-9, as a number.
+    bool number(int least, int most, int& value) {
+        qsizetype end = at_;
+        int n = 0;
+        while (end < text_.size() && end - at_ < most && text_[end] >= u'0' && text_[end] <= u'9')
+            n = n * 10 + (text_[end++].unicode() - u'0');
+        if (end - at_ < least)
+            return false;
+        at_ = end;
+        value = n;
+        return true;
+    }
+    // One of the characters of `any`.
+    bool oneOf(QStringView any) {
+        if (at_ >= text_.size() || !any.contains(text_[at_]))
+            return false;
+        ++at_;
+        return true;
+    }
+    void skipSpaces() {
+        while (at_ < text_.size() && text_[at_].isSpace())
+            ++at_;
+    }
+    bool atEnd() const { return at_ == text_.size(); }
+    qsizetype place() const { return at_; }
+    void goBack(qsizetype place) { at_ = place; }
+
+private:
+    QStringView text_;
+    qsizetype at_ = 0;
+};
+
+} // namespace
+
 QDate parse(const QString& text) {
     const QString s = text.trimmed();
-    static const QRegularExpression dayFirst(
-        QStringLiteral("^(\\d{1,2})[/\\-.](\\d{1,2})[/\\-.](\\d{4})$"));
-    static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})$"));
-    QRegularExpressionMatch m = dayFirst.match(s);
-    if (m.hasMatch())
-        return QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
-    m = iso.match(s);
-    if (m.hasMatch())
-        return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    int day = 0, month = 0, year = 0;
+    // Day first: "d/m/yyyy", each stroke a slash, a dash or a dot.
+    Reader dayFirst(s);
+    if (dayFirst.number(1, 2, day) && dayFirst.oneOf(u"/-.") && dayFirst.number(1, 2, month) &&
+        dayFirst.oneOf(u"/-.") && dayFirst.number(4, 4, year) && dayFirst.atEnd())
+        return QDate(year, month, day);
+    // Year first: "yyyy-m-d".
+    Reader yearFirst(s);
+    if (yearFirst.number(4, 4, year) && yearFirst.oneOf(u"-") && yearFirst.number(1, 2, month) &&
+        yearFirst.oneOf(u"-") && yearFirst.number(1, 2, day) && yearFirst.atEnd())
+        return QDate(year, month, day);
     return QDate();
 }
 
@@ -75,21 +118,34 @@ QString fillDateMask(const QString& typed, int* cursor) {
 }
 
 QTime parseTime(const QString& text) {
-    static const QRegularExpression re(
-        QStringLiteral("^\\s*(\\d{1,2}):(\\d{2})(?::(\\d{2}))?\\s*([AaPp][Mm])?\\s*$"));
-    QRegularExpressionMatch m = re.match(text);
-    if (!m.hasMatch())
+    // "h:mm", "h:mm:ss", either followed by "AM" or "PM" in any case.
+    Reader r(text);
+    int h = 0, min = 0, sec = 0;
+    r.skipSpaces();
+    if (!r.number(1, 2, h) || !r.oneOf(u":") || !r.number(2, 2, min))
         return QTime();
-    int h = m.captured(1).toInt();
-    int min = m.captured(2).toInt();
-    int sec = m.captured(3).isEmpty() ? 0 : m.captured(3).toInt();
-    const QString ampm = m.captured(4).toUpper();
-    if (!ampm.isEmpty()) {
+    const qsizetype beforeSeconds = r.place();
+    if (!(r.oneOf(u":") && r.number(2, 2, sec))) {
+        r.goBack(beforeSeconds);
+        sec = 0;
+    }
+    r.skipSpaces();
+    bool am = false, pm = false;
+    if (r.oneOf(u"AaPp")) {
+        am = text[r.place() - 1].toUpper() == u'A';
+        pm = !am;
+        if (!r.oneOf(u"Mm"))
+            return QTime();
+    }
+    r.skipSpaces();
+    if (!r.atEnd())
+        return QTime();
+    if (am || pm) {
         if (h < 1 || h > 12)
             return QTime();
-        if (ampm == QLatin1String("AM") && h == 12)
+        if (am && h == 12)
             h = 0;
-        else if (ampm == QLatin1String("PM") && h != 12)
+        else if (pm && h != 12)
             h += 12;
     }
     return QTime(h, min, sec);
