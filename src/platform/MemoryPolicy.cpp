@@ -16,14 +16,65 @@
 
 namespace MemoryPolicy {
 
+namespace {
+
+constexpr std::size_t megabyte = 1024 * 1024;
+// Blocks from this size up are mapped apart.
+constexpr std::size_t mappedApart = 16 * megabyte;
+// What the heap keeps ahead of what it holds: under the size of a block
+// mapped apart, so that such a block never fits in the heap's free end and
+// is mapped apart, as it should.
+constexpr std::size_t keptAhead = 14 * megabyte;
+
+#if defined(__GLIBC__) && defined(__linux__) && defined(MADV_HUGEPAGE)
+// Moves the heap's end `keptAhead` further in one step and asks for that
+// stretch in 2 MB pages.
+void reserveInLargePages() {
+    constexpr std::uintptr_t large = 2 * megabyte;
+    // A block larger than the heap's free end makes the heap grow, by the
+    // block and the reserve; freed, it is the start of the free end.
+    const std::size_t freeEnd = mallinfo2().keepcost;
+    if (freeEnd + 64 * 1024 >= mappedApart)
+        return;
+    void* probe = std::malloc(freeEnd + 64 * 1024);
+    if (!probe)
+        return;
+    const auto start = reinterpret_cast<std::uintptr_t>(probe);
+    std::free(probe);
+    const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    // Only where the heap grew where it stood, as it does unless the system
+    // refused it.
+    if (end <= start || end - start > freeEnd + 64 * 1024 + 2 * keptAhead)
+        return;
+    // The 2 MB pages that lie whole inside the free end.
+    const std::uintptr_t first = (start + large - 1) & ~(large - 1);
+    const std::uintptr_t last = end & ~(large - 1);
+    if (last > first)
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+}
+#endif
+
+} // namespace
+
 void apply() {
     // SQLite's own count of its memory takes a lock shared by every
     // connection at each allocation; nothing reads the count.
     sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
 #if defined(__GLIBC__)
-    constexpr int limit = 16 * 1024 * 1024;
-    mallopt(M_MMAP_THRESHOLD, limit);
-    mallopt(M_TRIM_THRESHOLD, limit);
+    mallopt(M_MMAP_THRESHOLD, int(mappedApart));
+    mallopt(M_TRIM_THRESHOLD, int(mappedApart));
+    mallopt(M_TOP_PAD, int(keptAhead));
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    reserveInLargePages();
+#endif
+#endif
+}
+
+void returnFreed() {
+#if defined(__GLIBC__)
+    // The heap's reserve ahead stays: given back, the heap would grow again
+    // in small pages.
+    malloc_trim(keptAhead);
 #endif
 }
 

@@ -1,15 +1,12 @@
 #include "shell/BackgroundOpen.h"
 
+#include "platform/MemoryPolicy.h"
 #include "tournament/store/Session.h"
 
 #include <QSqlDriver>
 #include <QThread>
 
 #include <thread>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 BackgroundOpen::BackgroundOpen(Session& session)
     : session_(session), takeOver_(std::move(session.takeOverFrom)) {
@@ -33,13 +30,11 @@ BackgroundOpen::BackgroundOpen(Session& session)
         // From here on the session is the caller's, and this object may be
         // gone: nothing of either is touched.
         outcome.set_value(open);
-#ifdef __GLIBC__
         // What this thread freed stays with it, of no use to the caller's
         // thread: it goes back to the system, here, while the caller goes
         // on, rather than weigh on the first frame or keep the caller
         // waiting.
-        malloc_trim(0);
-#endif
+        MemoryPolicy::returnFreed();
     }).detach();
 }
 

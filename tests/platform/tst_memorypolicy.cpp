@@ -15,7 +15,8 @@
 
 // The program's memory policy: blocks of a few megabytes come from the heap
 // and stay with the program once freed; very large ones are mapped apart and
-// go back to the system. SQLite keeps no count of its memory.
+// go back to the system. The heap grows in large pages. SQLite keeps no count
+// of its memory.
 class TestMemoryPolicy : public QObject {
     Q_OBJECT
 private slots:
@@ -24,6 +25,7 @@ private slots:
     void aVeryLargeBlockGoesBack();
     void sqliteKeepsNoCountOfItsMemory();
     void pagesReadiedKeepWhatTheyHold();
+    void theHeapGrowsInLargePages();
 };
 
 namespace {
@@ -128,6 +130,64 @@ void TestMemoryPolicy::pagesReadiedKeepWhatTheyHold() {
     munmap(block, pages * page);
 #else
     QSKIP("Pages are readied on Linux only.");
+#endif
+}
+
+#if defined(__linux__)
+namespace {
+// The flags of the mapping that holds `address`, from the system's list of
+// this process's mappings; empty if none holds it.
+QByteArray mappingFlags(const void* address) {
+    QFile maps(QStringLiteral("/proc/self/smaps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    const auto at = reinterpret_cast<quintptr>(address);
+    bool inside = false;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        // A mapping's first line starts with its range, "from-to", in hex.
+        const QByteArray first = line.left(line.indexOf(' '));
+        const QList<QByteArray> range = first.split('-');
+        bool fromOk = false, toOk = false;
+        const quintptr from = range.size() == 2 ? range[0].toULongLong(&fromOk, 16) : 0;
+        const quintptr to = range.size() == 2 ? range[1].toULongLong(&toOk, 16) : 0;
+        if (fromOk && toOk)
+            inside = from <= at && at < to;
+        else if (inside && line.startsWith("VmFlags:"))
+            return line.mid(8).trimmed();
+    }
+    return {};
+}
+} // namespace
+#endif
+
+// The heap's memory ahead comes in 2 MB pages, and giving freed memory back
+// keeps that reserve: the heap does not shrink to what it holds, to grow again
+// in small pages.
+void TestMemoryPolicy::theHeapGrowsInLargePages() {
+#if defined(__GLIBC__) && defined(__linux__) && defined(MADV_HUGEPAGE)
+    if (!QFileInfo::exists(QStringLiteral("/sys/kernel/mm/transparent_hugepage")))
+        QSKIP("This system has no large pages.");
+    const auto largePages = [](const void* address) {
+        return mappingFlags(address).split(' ').contains("hg");
+    };
+    // A block the size of a start-up's new heap lies in the reserve: its end,
+    // at least, is past the reserve's first whole large page.
+    auto* block = static_cast<char*>(filled(4 * kMegabyte));
+    QVERIFY(block);
+    QVERIFY(!mappingFlags(block + 4 * kMegabyte - 1).isEmpty());
+    QVERIFY(largePages(block + 4 * kMegabyte - 1));
+    std::free(block);
+
+    MemoryPolicy::returnFreed();
+    block = static_cast<char*>(filled(4 * kMegabyte));
+    QVERIFY(block);
+    QVERIFY(largePages(block + 4 * kMegabyte - 1));
+    // The heap still reaches well past what it holds.
+    const auto end = reinterpret_cast<quintptr>(sbrk(0));
+    QVERIFY(end >= reinterpret_cast<quintptr>(block) + 4 * kMegabyte + 8 * kMegabyte);
+    std::free(block);
+#else
+    QSKIP("The heap's large pages are set for the GNU C library on Linux only.");
 #endif
 }
 
