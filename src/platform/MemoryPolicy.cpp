@@ -70,6 +70,28 @@ void apply() {
 #endif
 }
 
+void readyHeap(std::size_t bytes) {
+#if defined(__GLIBC__) && defined(__linux__) && defined(MADV_HUGEPAGE)
+    if (bytes == 0 || bytes >= mappedApart)
+        return;
+    // A block of the thread's heap, given back once readied: what the
+    // thread asks for next comes from it.
+    void* block = std::malloc(bytes);
+    if (!block)
+        return;
+    constexpr std::uintptr_t large = 2 * megabyte;
+    const auto start = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t first = (start + large - 1) & ~(large - 1);
+    const std::uintptr_t last = (start + bytes) & ~(large - 1);
+    if (last > first)
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+    readyPages(block, bytes);
+    std::free(block);
+#else
+    (void)bytes;
+#endif
+}
+
 void returnFreed() {
 #if defined(__GLIBC__)
     // The heap's reserve ahead stays: given back, the heap would grow again

@@ -31,6 +31,13 @@ void apply();
 // the block holds is left as it is; where the system cannot, nothing is done.
 void readyPages(void* block, std::size_t bytes);
 
+// Readies `bytes` of the calling thread's heap ahead of the allocations
+// that are about to fill it: asked for at once, in 2 MB pages where the
+// system has them. On a virtual machine even a page asked for ahead is slow
+// at its first write (4 MB took 5 ms written after being asked for, against
+// 0.07 ms in 2 MB pages).
+void readyHeap(std::size_t bytes);
+
 // Gives the system back the freed memory every thread's heap holds, but for
 // the reserve ahead of the program's own heap.
 void returnFreed();

@@ -6,6 +6,9 @@
 #include <QSqlDriver>
 #include <QThread>
 
+#include <QFileInfo>
+
+#include <algorithm>
 #include <thread>
 
 BackgroundOpen::BackgroundOpen(Session& session)
@@ -17,6 +20,11 @@ BackgroundOpen::BackgroundOpen(Session& session)
     std::thread([this, home, outcome = std::move(outcome)]() mutable {
         bool open = true;
         try {
+            // Reading a file takes about two and a half times its size of
+            // this thread's memory (SQLite's pages, the tables' copies).
+            constexpr qint64 most = 12 * 1024 * 1024;
+            MemoryPolicy::readyHeap(static_cast<std::size_t>(
+                std::min(QFileInfo(session_.dbFile).size() * 5 / 2, most)));
             session_.open();
         } catch (...) {
             open = false;

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <sqlite3.h>
+#include <thread>
+#include <vector>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -26,6 +28,7 @@ private slots:
     void sqliteKeepsNoCountOfItsMemory();
     void pagesReadiedKeepWhatTheyHold();
     void theHeapGrowsInLargePages();
+    void aThreadsHeapIsReadiedAhead();
 };
 
 namespace {
@@ -188,6 +191,49 @@ void TestMemoryPolicy::theHeapGrowsInLargePages() {
     std::free(block);
 #else
     QSKIP("The heap's large pages are set for the GNU C library on Linux only.");
+#endif
+}
+
+// What a thread asks for after readying its heap is in memory before the
+// thread first writes it.
+void TestMemoryPolicy::aThreadsHeapIsReadiedAhead() {
+#if defined(__GLIBC__) && defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    // The pages of a block in memory, and all its pages.
+    const auto residentPages = [page](const char* block, size_t bytes) {
+        const uintptr_t from = reinterpret_cast<uintptr_t>(block) & ~(page - 1);
+        const size_t pages = (reinterpret_cast<uintptr_t>(block) + bytes - from + page - 1) / page;
+        std::vector<unsigned char> in(pages);
+        size_t count = 0;
+        if (mincore(reinterpret_cast<void*>(from), pages * page, in.data()) == 0)
+            for (unsigned char c : in)
+                count += c & 1;
+        return std::pair<size_t, size_t>(count, pages);
+    };
+    // A thread's own heap, new with the thread: a block of it is not in
+    // memory until written, unless readied.
+    for (const bool readied : {false, true}) {
+        std::pair<size_t, size_t> resident{0, 0};
+        std::thread([&] {
+            constexpr size_t bytes = 3 * kMegabyte;
+            if (readied)
+                MemoryPolicy::readyHeap(bytes + kMegabyte);
+            auto* block = static_cast<char*>(std::malloc(bytes));
+            held = block;
+            if (!block)
+                return;
+            // Not the first and last pages, which the heap's own marks share.
+            resident = residentPages(block + page, bytes - 2 * page);
+            std::free(block);
+        }).join();
+        QVERIFY(resident.second > 0);
+        if (readied)
+            QCOMPARE(resident.first, resident.second);
+        else if (resident.first > resident.second / 2)
+            QSKIP("This system has this thread's heap in memory already.");
+    }
+#else
+    QSKIP("A thread's heap is readied on Linux only.");
 #endif
 }
 
