@@ -27,10 +27,19 @@ constexpr std::size_t mappedApart = 16 * megabyte;
 constexpr std::size_t keptAhead = 14 * megabyte;
 
 #if defined(__GLIBC__) && defined(__linux__) && defined(MADV_HUGEPAGE)
+// Asks for the 2 MB pages that lie whole inside [start, end) to come as
+// such, where the system has them, when first touched.
+void inLargePages(std::uintptr_t start, std::uintptr_t end) {
+    constexpr std::uintptr_t large = 2 * megabyte;
+    const std::uintptr_t first = (start + large - 1) & ~(large - 1);
+    const std::uintptr_t last = end & ~(large - 1);
+    if (last > first)
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+}
+
 // Moves the heap's end `keptAhead` further in one step and asks for that
 // stretch in 2 MB pages.
 void reserveInLargePages() {
-    constexpr std::uintptr_t large = 2 * megabyte;
     // A block larger than the heap's free end makes the heap grow, by the
     // block and the reserve; freed, it is the start of the free end.
     const std::size_t freeEnd = mallinfo2().keepcost;
@@ -46,11 +55,7 @@ void reserveInLargePages() {
     // refused it.
     if (end <= start || end - start > freeEnd + 64 * 1024 + 2 * keptAhead)
         return;
-    // The 2 MB pages that lie whole inside the free end.
-    const std::uintptr_t first = (start + large - 1) & ~(large - 1);
-    const std::uintptr_t last = end & ~(large - 1);
-    if (last > first)
-        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+    inLargePages(start, end);
 }
 #endif
 
@@ -79,12 +84,8 @@ void readyHeap(std::size_t bytes) {
     void* block = std::malloc(bytes);
     if (!block)
         return;
-    constexpr std::uintptr_t large = 2 * megabyte;
     const auto start = reinterpret_cast<std::uintptr_t>(block);
-    const std::uintptr_t first = (start + large - 1) & ~(large - 1);
-    const std::uintptr_t last = (start + bytes) & ~(large - 1);
-    if (last > first)
-        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+    inLargePages(start, start + bytes);
     readyPages(block, bytes);
     std::free(block);
 #else
