@@ -42,10 +42,10 @@ void inLargePages(std::uintptr_t start, std::uintptr_t end) {
 void reserveInLargePages() {
     // A block larger than the heap's free end makes the heap grow, by the
     // block and the reserve; freed, it is the start of the free end.
-    const std::size_t freeEnd = mallinfo2().keepcost;
-    if (freeEnd + 64 * 1024 >= mappedApart)
+    const std::size_t probeSize = mallinfo2().keepcost + 64 * 1024;
+    if (probeSize >= mappedApart)
         return;
-    void* probe = std::malloc(freeEnd + 64 * 1024);
+    void* probe = std::malloc(probeSize);
     if (!probe)
         return;
     const auto start = reinterpret_cast<std::uintptr_t>(probe);
@@ -53,7 +53,7 @@ void reserveInLargePages() {
     const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
     // Only where the heap grew where it stood, as it does unless the system
     // refused it.
-    if (end <= start || end - start > freeEnd + 64 * 1024 + 2 * keptAhead)
+    if (end <= start || end - start > probeSize + 2 * keptAhead)
         return;
     inLargePages(start, end);
 }
