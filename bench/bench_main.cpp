@@ -251,7 +251,8 @@ std::optional<std::pair<double, double>> launch(const QStringList& args,
 // session's settings, into a copy of the file.
 double rawWrites(const QString& file, const QString& journalMode, int round) {
     sqlite3* h = nullptr;
-    if (sqlite3_open_v2(file.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+    // The system's own way to the file, as a program of SQLite alone has it.
+    if (sqlite3_open_v2(file.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, "unix") != SQLITE_OK)
         throw std::runtime_error("the copy could not be opened");
     const QByteArray settings =
         QStringLiteral("PRAGMA journal_mode = %1; PRAGMA synchronous = FULL")

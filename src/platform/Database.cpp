@@ -1,6 +1,7 @@
 #include "platform/Database.h"
 
 #include "platform/DbError.h"
+#include "platform/WriteGathering.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
@@ -19,6 +20,7 @@ Database::~Database() {
 
 void Database::open(const QString& path, bool readOnly) {
     close();
+    WriteGathering::install();
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
     db_.setDatabaseName(path);
     QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000");

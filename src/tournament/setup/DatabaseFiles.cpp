@@ -163,7 +163,9 @@ void saveAs(Session& session, const QString& target, const QString& targetBaseNa
     try {
         session.db.exec(QStringLiteral("VACUUM INTO ?"), {dbTemp});
     } catch (const std::exception& e) {
+        // A copy cut short may leave its journal beside it too.
         QFile::remove(dbTemp);
+        QFile::remove(dbTemp + QStringLiteral("-journal"));
         throw FileError(notSavedText(path, dbTemp, QString::fromUtf8(e.what())));
     }
     files.push_back({dbTemp, path});
