@@ -263,7 +263,10 @@ bool Table::holds(int row, int field, int number) const {
 
 bool Table::holdsStored(int row, int field, const QVariant& stored) const {
     check(row, field);
-    const CellValues::Place place = cell(row, field);
+    return placeHolds(cell(row, field), stored);
+}
+
+bool Table::placeHolds(CellValues::Place place, const QVariant& stored) const {
     // A small whole number is held at its own place, or not at all.
     if (stored.typeId() == QMetaType::LongLong && !stored.isNull())
         if (const std::optional<CellValues::Place> own =
@@ -481,40 +484,45 @@ void Table::setEveryRow(const std::vector<std::pair<int, QVariant>>& values,
         check(0, field);
     for (int field : emptied)
         check(0, field);
-    // Only the fields some row would change are written.
-    std::vector<std::pair<int, QVariant>> writes;
-    for (const auto& [field, value] : values) {
-        QVariant stored = normalise(columns_[static_cast<size_t>(field)].affinity, value);
-        for (int r = 0; r < rows; ++r)
-            if (!sameStored(values_.at(cell(r, field)), stored)) {
-                writes.emplace_back(field, std::move(stored));
-                break;
-            }
-    }
-    std::vector<int> empties;
-    for (int field : emptied)
-        for (int r = 0; r < rows; ++r)
-            if (cell(r, field) != CellValues::NoValue && cell(r, field) != CellValues::EmptyText) {
-                empties.push_back(field);
-                break;
-            }
-    if (writes.empty() && empties.empty())
-        return;
-    // The rows some write would change: the others already hold every
-    // value and are left as they are.
+    // One pass, row by row (a row's cells lie together, a field's a row
+    // apart): the rows some value would change, and the fields some row
+    // would. Only those fields are written, and only in those rows: the
+    // others already hold every value and are left as they are.
+    std::vector<std::pair<int, QVariant>> wanted;
+    wanted.reserve(values.size());
+    for (const auto& [field, value] : values)
+        wanted.emplace_back(field, normalise(columns_[static_cast<size_t>(field)].affinity, value));
+    std::vector<char> written(wanted.size(), 0);
+    std::vector<char> emptiedSomewhere(emptied.size(), 0);
     std::vector<int> changing;
     changing.reserve(static_cast<size_t>(rows));
     for (int r = 0; r < rows; ++r) {
-        bool changes = std::any_of(writes.begin(), writes.end(), [&](const auto& write) {
-            return !sameStored(values_.at(cell(r, write.first)), write.second);
-        });
-        changes = changes || std::any_of(empties.begin(), empties.end(), [&](int field) {
-                      return cell(r, field) != CellValues::NoValue &&
-                             cell(r, field) != CellValues::EmptyText;
-                  });
+        bool changes = false;
+        for (size_t i = 0; i < wanted.size(); ++i)
+            if (!placeHolds(cell(r, wanted[i].first), wanted[i].second)) {
+                written[i] = 1;
+                changes = true;
+            }
+        for (size_t i = 0; i < emptied.size(); ++i) {
+            const CellValues::Place place = cell(r, emptied[i]);
+            if (place != CellValues::NoValue && place != CellValues::EmptyText) {
+                emptiedSomewhere[i] = 1;
+                changes = true;
+            }
+        }
         if (changes)
             changing.push_back(r);
     }
+    if (changing.empty())
+        return;
+    std::vector<std::pair<int, QVariant>> writes;
+    for (size_t i = 0; i < wanted.size(); ++i)
+        if (written[i])
+            writes.push_back(std::move(wanted[i]));
+    std::vector<int> empties;
+    for (size_t i = 0; i < emptied.size(); ++i)
+        if (emptiedSomewhere[i])
+            empties.push_back(emptied[i]);
     const bool everyRow = changing.size() == static_cast<size_t>(rows);
     QString sql = QStringLiteral("UPDATE ") + Database::quoted(name_) + QStringLiteral(" SET ");
     QVariantList params;

@@ -145,6 +145,8 @@ private:
             const_cast<Table*>(this)->load();
     }
     void check(int row, int field) const;
+    // holdsStored() for the value at a cell's place.
+    bool placeHolds(CellValues::Place place, const QVariant& stored) const;
     // The keys of these rows as a JSON array, for `IN (SELECT value FROM
     // json_each(?))`.
     QByteArray keysJson(const std::vector<int>& rows) const;

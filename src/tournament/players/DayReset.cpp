@@ -9,6 +9,7 @@
 #include "tournament/store/Session.h"
 #include "tournament/store/StoredCodes.h"
 
+#include <array>
 #include <numeric>
 #include <vector>
 
@@ -27,6 +28,9 @@ bool showsCourtMark(const Table& table, int row, int field) {
     if (table.isEmpty(row, field))
         return false;
     const auto marked = [](QStringView name) {
+        // Most names hold no '>' at all: one look for it settles them.
+        if (!name.contains(u'>'))
+            return false;
         return name.contains(QLatin1String(">> Next")) || name.contains(QLatin1String(">> Now"));
     };
     const QVariant& v = table.value(row, field);
@@ -48,6 +52,12 @@ void resetForNewDay(Session& session, const QDate& today) {
 
     // The knock-out rounds, each walked at its row step over all blocks.
     int pass = 0;
+    // The reserved fields are 0 in nearly every row already: only the
+    // others are gathered.
+    std::array<QVariant, 4> reservedZero;
+    for (int f = EV::KoReserved; f <= EV::KoReserved + 3; ++f)
+        reservedZero[static_cast<size_t>(f - EV::KoReserved)] =
+            Table::normalise(ev.columns()[static_cast<size_t>(f)].affinity, 0);
     for (int code : StoredCodes::KoBoxRoundCodes) {
         const int base = Rows::koGroupBase(code);
         const int step = code == 0 ? 64 : Rows::koRowStep(code);
@@ -56,7 +66,9 @@ void resetForNewDay(Session& session, const QDate& today) {
                 draws.add(r, base + EV::KoEntryName, QStringLiteral(""));
             if (pass == 0 && !ev.isEmpty(r, EV::KoReserved))
                 for (int f = EV::KoReserved; f <= EV::KoReserved + 3; ++f)
-                    draws.add(r, f, 0);
+                    if (!ev.holdsStored(r, f,
+                                        reservedZero[static_cast<size_t>(f - EV::KoReserved)]))
+                        draws.add(r, f, 0);
             if (code != 0 && !ev.isEmpty(r, base + EV::KoEntryState))
                 draws.add(r, base + EV::KoEntryState, StoredCodes::UnavailableKoEntryState);
         }
