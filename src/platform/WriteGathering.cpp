@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <set>
 #include <sqlite3.h>
+#include <string>
 
 namespace {
 
@@ -27,10 +29,38 @@ struct GatheringFile {
     char* held;
     sqlite3_int64 start;
     int length;
+    // A journal the system's way may have made anew: its name, until its
+    // first sync (which syncs the folder too) makes the name lasting.
+    const char* madeJournal;
 };
 
 sqlite3_vfs* below = nullptr;
 sqlite3_vfs gathering;
+
+// The journals made and synced here, not deleted since: their names are
+// lasting in their folders. SQLite opens a journal for every action, asking
+// for it to be made; the system's way then syncs the folder at the journal's
+// first sync, so that a journal cut short is found after a power cut. For a
+// journal kept between actions, made and synced before, that sync of the
+// folder is spared: it is opened as it is.
+std::mutex lastingMutex;
+std::set<std::string>& lastingJournals() {
+    static std::set<std::string> names;
+    return names;
+}
+
+bool isLasting(const char* name) {
+    const std::lock_guard<std::mutex> lock(lastingMutex);
+    return lastingJournals().count(name) > 0;
+}
+
+void setLasting(const char* name, bool lasting) {
+    const std::lock_guard<std::mutex> lock(lastingMutex);
+    if (lasting)
+        lastingJournals().insert(name);
+    else
+        lastingJournals().erase(name);
+}
 
 GatheringFile* of(sqlite3_file* file) {
     return reinterpret_cast<GatheringFile*>(file);
@@ -108,7 +138,12 @@ int syncFile(sqlite3_file* file, int flags) {
     GatheringFile* f = of(file);
     if (const int rc = handOn(f, SQLITE_IOERR_FSYNC); rc != SQLITE_OK)
         return rc;
-    return realMethods(f)->xSync(f->real, flags);
+    const int rc = realMethods(f)->xSync(f->real, flags);
+    if (rc == SQLITE_OK && f->madeJournal) {
+        setLasting(f->madeJournal, true);
+        f->madeJournal = nullptr;
+    }
+    return rc;
 }
 
 int fileSize(sqlite3_file* file, sqlite3_int64* size) {
@@ -220,14 +255,38 @@ int openFile(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int*
     f->length = 0;
     f->start = 0;
     f->failed = false;
+    f->madeJournal = nullptr;
     // Only a database file and its rollback journal: the statement journals
     // and temporary files stay as they are.
     f->gathers = (flags & (SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_MAIN_JOURNAL)) != 0;
+    const bool journal = name && (flags & SQLITE_OPEN_MAIN_JOURNAL) &&
+                         (flags & SQLITE_OPEN_CREATE) &&
+                         !(flags & (SQLITE_OPEN_EXCLUSIVE | SQLITE_OPEN_DELETEONCLOSE));
+    if (journal && isLasting(name)) {
+        const int rc = below->xOpen(below, name, f->real, flags & ~SQLITE_OPEN_CREATE, outFlags);
+        if (rc == SQLITE_OK && f->real->pMethods) {
+            f->base.pMethods = &methods;
+            return rc;
+        }
+        // Gone since: made anew below, its folder synced again.
+        if (f->real->pMethods)
+            f->real->pMethods->xClose(f->real);
+        f->real->pMethods = nullptr;
+        setLasting(name, false);
+    }
+    if (journal)
+        f->madeJournal = name;
     const int rc = below->xOpen(below, name, f->real, flags, outFlags);
     // A file the system's way left with methods is closed through them.
     if (f->real->pMethods)
         f->base.pMethods = &methods;
     return rc;
+}
+
+int deleteFile(sqlite3_vfs*, const char* name, int syncFolder) {
+    if (name)
+        setLasting(name, false);
+    return below->xDelete(below, name, syncFolder);
 }
 
 } // namespace
@@ -248,6 +307,7 @@ void install() {
         // fields (a size that keeps it aligned).
         gathering.szOsFile = static_cast<int>(sizeof(GatheringFile)) + below->szOsFile;
         gathering.xOpen = openFile;
+        gathering.xDelete = deleteFile;
         sqlite3_vfs_register(&gathering, 1);
     });
 }

@@ -18,6 +18,11 @@
 // the action rolls back; SQLite was told the run's writes were made, so the
 // file then refuses every use until SQLite lets it go, and reads it afresh
 // from the disk.
+//
+// A rollback journal kept between actions is opened as it is, once it was
+// made and synced here: the sync of its folder, owed when a journal is made
+// so that one cut short is found after a power cut, is not repeated at
+// every action.
 namespace WriteGathering {
 
 // Makes every SQLite connection opened afterwards gather its writes to

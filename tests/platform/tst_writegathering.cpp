@@ -2,6 +2,7 @@
 
 #include <QtTest>
 #include <csignal>
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/types.h>
@@ -26,6 +27,8 @@ private slots:
     void aWriterStoppedMidActionLeavesTheFileWhole();
     void aWriteThatFailsFailsTheAction_data();
     void aWriteThatFailsFailsTheAction();
+    void aKeptJournalsFolderIsSyncedOnce_data();
+    void aKeptJournalsFolderIsSyncedOnce();
 
 private:
     QTemporaryDir dir_;
@@ -56,6 +59,16 @@ ssize_t countedPwrite64(int fd, const void* data, size_t n, off_t at) {
 ssize_t countedWrite(int fd, const void* data, size_t n) {
     ++systemWrites;
     return reinterpret_cast<ssize_t (*)(int, const void*, size_t)>(realWrite)(fd, data, n);
+}
+
+// The folders SQLite's own way opened (to sync them), counted.
+int foldersOpened = 0;
+sqlite3_syscall_ptr realOpen = nullptr;
+
+int countedOpen(const char* path, int flags, mode_t mode) {
+    if ((flags & (O_WRONLY | O_RDWR | O_CREAT)) == 0 && QFileInfo(QString::fromUtf8(path)).isDir())
+        ++foldersOpened;
+    return reinterpret_cast<int (*)(const char*, int, mode_t)>(realOpen)(path, flags, mode);
 }
 
 // Replaces one of the system calls SQLite's way to files makes, where it has it.
@@ -127,6 +140,8 @@ void TestWriteGathering::initTestCase() {
     count(system, "pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(countedPwrite64), realPwrite64);
     count(system, "write", reinterpret_cast<sqlite3_syscall_ptr>(countedWrite), realWrite);
     QVERIFY(realPwrite || realPwrite64 || realWrite);
+    count(system, "open", reinterpret_cast<sqlite3_syscall_ptr>(countedOpen), realOpen);
+    QVERIFY(realOpen);
     WriteGathering::install();
     QCOMPARE(QByteArray(sqlite3_vfs_find(nullptr)->zName), QByteArray("corvane-gathering"));
     QVERIFY(dir_.isValid());
@@ -317,4 +332,44 @@ void TestWriteGathering::aWriteThatFailsFailsTheAction() {
 }
 
 QTEST_GUILESS_MAIN(TestWriteGathering)
+void TestWriteGathering::aKeptJournalsFolderIsSyncedOnce_data() {
+    QTest::addColumn<QByteArray>("vfs");
+    QTest::addColumn<QByteArray>("mode");
+    QTest::addColumn<bool>("removedByHand");
+    QTest::addColumn<int>("folderSyncs");
+    // The system's own way syncs the folder at every action.
+    QTest::newRow("system's way, kept")
+        << QByteArray("unix") << QByteArray("PERSIST") << false << 4;
+    QTest::newRow("kept") << QByteArray() << QByteArray("PERSIST") << false << 1;
+    QTest::newRow("deleted after each action")
+        << QByteArray() << QByteArray("DELETE") << false << 4;
+    // Made anew after the second action: its folder is synced again.
+    QTest::newRow("kept, removed by hand") << QByteArray() << QByteArray("PERSIST") << true << 2;
+}
+
+// Four actions, each opening the journal: its folder is synced when the
+// journal is made, and not again while the journal is kept.
+void TestWriteGathering::aKeptJournalsFolderIsSyncedOnce() {
+    QFETCH(QByteArray, vfs);
+    QFETCH(QByteArray, mode);
+    QFETCH(bool, removedByHand);
+    QFETCH(int, folderSyncs);
+    sqlite3* db = openFile(path_, vfs.isEmpty() ? nullptr : vfs.constData());
+    QVERIFY(db);
+    QCOMPARE(run(db, "PRAGMA journal_mode = " + mode), SQLITE_OK);
+    const QString journal = path_ + QStringLiteral("-journal");
+    QVERIFY(!QFile::exists(journal));
+    foldersOpened = 0;
+    for (int action = 1; action <= 4; ++action) {
+        QCOMPARE(run(db, "BEGIN; UPDATE t SET b = b + 1; COMMIT"), SQLITE_OK);
+        QCOMPARE(QFile::exists(journal), mode == "PERSIST");
+        if (removedByHand && action == 2)
+            QVERIFY(QFile::remove(journal));
+    }
+    QCOMPARE(foldersOpened, folderSyncs);
+    QCOMPARE(number(db, "SELECT sum(b) FROM t"), MadeSum + 4 * Rows);
+    sqlite3_close(db);
+    QCOMPARE(sumAsStored(path_), MadeSum + 4 * Rows);
+}
+
 #include "tst_writegathering.moc"

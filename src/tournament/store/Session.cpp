@@ -154,9 +154,18 @@ void checkHeader(const QString& path) {
             QStringLiteral("\"%1\" is not a tournament database.").arg(fileLabel(path)));
 }
 
+// Whether a rollback journal beside the file holds an action cut short. A
+// journal kept between actions has its first bytes cleared once its action
+// is over, and holds none (as SQLite itself tells them).
 bool hasJournal(const QString& path) {
-    const QFileInfo journal(path + QStringLiteral("-journal"));
-    return journal.isFile() && journal.size() > 0;
+    QFile journal(path + QStringLiteral("-journal"));
+    if (!QFileInfo(journal).isFile() || journal.size() == 0)
+        return false;
+    char first = 1;
+    if (journal.open(QIODevice::ReadOnly) && journal.read(&first, 1) == 1)
+        return first != 0;
+    // A journal that cannot be read is left for SQLite to judge.
+    return true;
 }
 
 } // namespace
@@ -360,10 +369,13 @@ void Session::openFile(bool check) {
         refuseIfDamaged();
         finishLock(pendingLock);
         checkWritable();
-        // The rollback journal, gone once a commit returns, so the file
-        // alone holds every change (it may be copied whenever no action
-        // runs); durable commits: a result once entered survives a power cut.
-        db.exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
+        // A rollback journal: a commit returns once the file alone holds
+        // every change (it may be copied whenever no action runs). The
+        // journal is kept between actions, its first bytes cleared, as
+        // writing over a kept file is quicker than making and deleting one
+        // at every action; it goes when the file is closed. Durable commits:
+        // a result once entered survives a power cut.
+        db.exec(QStringLiteral("PRAGMA journal_mode = PERSIST"));
         db.exec(QStringLiteral("PRAGMA synchronous = FULL"));
         // The pages read for the copies are not needed again soon: their
         // memory goes to what the first window builds next.
@@ -385,6 +397,10 @@ void Session::close() {
     events_->clear();
     players_->clear();
     entryFees_->clear();
+    // The journal kept between actions goes with the file: SQLite deletes
+    // it as the mode changes, unless it holds an action under way.
+    if (db.isOpen())
+        sqlite3_exec(db.handle(), "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
     db.close();
     lock_.reset();
 }

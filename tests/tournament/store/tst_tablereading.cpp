@@ -197,37 +197,51 @@ void TestTableReading::fileAloneIsCompleteAfterAnAction() {
         s.schedule().set(5, SC::SchOption, 3);
     }));
     const int number = s.players().toInt(3, PD::PlayerNumber);
-    // A rollback journal, gone once the action is over (a write-ahead log
-    // would keep the changes beside the file).
+    // A rollback journal, kept between actions but holding none once the
+    // action is over: its header cleared (a write-ahead log would keep the
+    // changes beside the file).
     {
         QSqlQuery mode(s.db.connection());
         QVERIFY(mode.exec(QStringLiteral("PRAGMA journal_mode")) && mode.next());
-        QCOMPARE(mode.value(0).toString(), QStringLiteral("delete"));
+        QCOMPARE(mode.value(0).toString(), QStringLiteral("persist"));
     }
-    QVERIFY(!QFile::exists(path + QStringLiteral("-journal")));
+    const QString journal = path + QStringLiteral("-journal");
+    QVERIFY(QFile::exists(journal));
+    QCOMPARE(fileBytes(journal).left(28), QByteArray(28, '\0'));
     QVERIFY(!QFile::exists(path + QStringLiteral("-wal")));
 
-    // A copy made with the file manager while the program holds the file.
+    // Copies made with the file manager while the program holds the file:
+    // the file alone, and the file with the journal beside it.
     const QString copy = dir_.filePath(QStringLiteral("Copy of Held.mdb"));
     QVERIFY(QFile::copy(path, copy));
-    QVERIFY(!QFile::exists(copy + QStringLiteral("-journal")));
     QVERIFY(!QFile::exists(copy + QStringLiteral("-wal")));
+    const QString withJournal = dir_.filePath(QStringLiteral("Folder copy of Held.mdb"));
+    QVERIFY(QFile::copy(path, withJournal));
+    QVERIFY(QFile::copy(journal, withJournal + QStringLiteral("-journal")));
     for (const char* table : {"EntryFees", "Events", "PlayerData", "sch"}) {
         const QString name = QString::fromLatin1(table);
         QCOMPARE(differenceFromFile(copy, tableOf(s, name), keyOf(name)), QString());
     }
-    Session opened;
-    opened.dbFile = copy;
-    opened.layoutDir = dir_.path();
-    opened.open();
-    const int row = rowOfPlayer(opened, number);
-    QVERIFY(row >= 0);
-    QCOMPARE(opened.players().text(row, PD::PlayersAddress1), QStringLiteral("Copied"));
-    QCOMPARE(opened.players().text(row, PD::PlayerStatus), QStringLiteral("005003"));
-    QCOMPARE(opened.events().text(Rows::koLineRow(1, 0), EV::KoEntryName),
-             QStringLiteral("Line one"));
-    QCOMPARE(opened.entryFees().toInt(Rows::Settings, EF::NumberOfCourts), 17);
-    QCOMPARE(opened.schedule().toInt(5, SC::SchOption), 3);
+    for (const QString& file : {copy, withJournal}) {
+        Session opened;
+        opened.dbFile = file;
+        opened.layoutDir = dir_.path();
+        opened.open();
+        const int row = rowOfPlayer(opened, number);
+        QVERIFY(row >= 0);
+        QCOMPARE(opened.players().text(row, PD::PlayersAddress1), QStringLiteral("Copied"));
+        QCOMPARE(opened.players().text(row, PD::PlayerStatus), QStringLiteral("005003"));
+        QCOMPARE(opened.events().text(Rows::koLineRow(1, 0), EV::KoEntryName),
+                 QStringLiteral("Line one"));
+        QCOMPARE(opened.entryFees().toInt(Rows::Settings, EF::NumberOfCourts), 17);
+        QCOMPARE(opened.schedule().toInt(5, SC::SchOption), 3);
+        opened.close();
+        QVERIFY(!QFile::exists(file + QStringLiteral("-journal")));
+    }
+
+    // Closed, the file is left alone in its folder.
+    s.close();
+    QVERIFY(!QFile::exists(journal));
 }
 
 void TestTableReading::drawsAndScheduleAreReadOnFirstUse() {

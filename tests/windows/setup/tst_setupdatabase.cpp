@@ -191,6 +191,11 @@ void TestSetupDatabase::deleteTheOpenCopy() {
     QVERIFY(neighbour.open(QIODevice::WriteOnly));
     neighbour.close();
     SetupWindow* s = openCopy(fx, copy);
+    // An action on the copy: its journal is kept beside it while it is open.
+    QVERIFY(action(fx.app->session, [&] {
+        fx.app->session.entryFees().set(Rows::Settings, EF::NumberOfCourts, 9);
+    }));
+    QVERIFY(QFile::exists(copy + QStringLiteral("-journal")));
     fx.dialogs.clear();
     click(s->databasePanel->deleteDatabaseButton);
     // The default database, which has no player, is opened again.
