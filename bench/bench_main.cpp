@@ -286,12 +286,12 @@ int runScale(int players);
 
 // With no argument, every figure at each of the three sizes, each size in
 // a run of its own; "--players N" runs one size; "--make FILE N" writes the
-// tournament of N players into FILE.
+// tournament of N players into FILE; "--day FILE" times the day's actions on FILE.
 int main(int argc, char* argv[]) {
     // The program's own runs take the program's memory policy, as its main()
     // does; the minimal window is a plain Qt program.
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-    if (mode == "--startup-program" || mode == "--players")
+    if (mode == "--startup-program" || mode == "--players" || mode == "--day")
         MemoryPolicy::apply();
     QApplication qapp(argc, argv);
     const QStringList args = QCoreApplication::arguments();
@@ -301,6 +301,14 @@ int main(int argc, char* argv[]) {
         return startMinimal(args[2]);
     if (args.size() == 3 && args[1] == QLatin1String("--players"))
         return runScale(args[2].toInt());
+    // The day's actions alone on a tournament file, for comparing builds
+    // run by turns.
+    if (args.size() == 3 && args[1] == QLatin1String("--day")) {
+        const DayFigures day = measureTheDay(args[2]);
+        std::printf("check_all_in: %.2f ms\nnew_day_reset: %.2f ms\n", day.checkAllIn,
+                    day.newDayReset);
+        return day.ok ? 0 : 1;
+    }
     // Writes the generated tournament of a size into a file, for profiling.
     if (args.size() == 4 && args[1] == QLatin1String("--make")) {
         makeLargeTournament(args[2], args[3].toInt());

@@ -30,6 +30,13 @@ public:
         return FirstSmallInteger + static_cast<Place>(n);
     }
 
+    // The small whole number held at a place, if the place is one of theirs.
+    static std::optional<qint64> smallIntegerAt(Place place) {
+        if (place < FirstSmallInteger || place >= FirstSmallInteger + SmallIntegers)
+            return std::nullopt;
+        return static_cast<qint64>(place - FirstSmallInteger);
+    }
+
     const QVariant& at(Place place) const { return values_[place]; }
 
     // The place of a value read from the file: numbers and texts already

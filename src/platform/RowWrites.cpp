@@ -122,13 +122,14 @@ void RowWrites::writeTo(Table& table) {
     // needed, to tell the cells that already hold it.
     constexpr size_t affinities = static_cast<size_t>(Affinity::Real) + 1;
     std::vector<std::optional<QVariant>> stored(values.size() * affinities);
+    std::vector<Table::HoldsMemo> memos(stored.size());
     const auto holdsAlready = [&](int row, int field, int value) {
         const Affinity affinity = table.columns()[static_cast<size_t>(field)].affinity;
-        std::optional<QVariant>& s =
-            stored[static_cast<size_t>(value) * affinities + static_cast<size_t>(affinity)];
+        const size_t slot = static_cast<size_t>(value) * affinities + static_cast<size_t>(affinity);
+        std::optional<QVariant>& s = stored[slot];
         if (!s)
             s = Table::normalise(affinity, values[static_cast<size_t>(value)]);
-        return table.holdsStored(row, field, *s);
+        return table.holdsStored(row, field, *s, memos[slot]);
     };
     // Each row's writes that change a cell, by field, a cell's last value
     // kept, one after another; rows whose writes are alike share a group.

@@ -255,6 +255,8 @@ bool Table::holds(int row, int field, int number) const {
     const CellValues::Place place = cell(row, field);
     if (place == CellValues::NoValue || place == CellValues::EmptyText)
         return false;
+    if (const std::optional<qint64> small = CellValues::smallIntegerAt(place))
+        return *small == number;
     const QVariant& v = values_.at(place);
     if (v.typeId() == QMetaType::LongLong)
         return *static_cast<const qlonglong*>(v.constData()) == number;
@@ -264,6 +266,11 @@ bool Table::holds(int row, int field, int number) const {
 bool Table::holdsStored(int row, int field, const QVariant& stored) const {
     check(row, field);
     return placeHolds(cell(row, field), stored);
+}
+
+bool Table::holdsStored(int row, int field, const QVariant& stored, HoldsMemo& memo) const {
+    check(row, field);
+    return placeHolds(cell(row, field), stored, memo);
 }
 
 bool Table::placeHolds(CellValues::Place place, const QVariant& stored) const {
@@ -493,13 +500,14 @@ void Table::setEveryRow(const std::vector<std::pair<int, QVariant>>& values,
     for (const auto& [field, value] : values)
         wanted.emplace_back(field, normalise(columns_[static_cast<size_t>(field)].affinity, value));
     std::vector<char> written(wanted.size(), 0);
+    std::vector<HoldsMemo> memos(wanted.size());
     std::vector<char> emptiedSomewhere(emptied.size(), 0);
     std::vector<int> changing;
     changing.reserve(static_cast<size_t>(rows));
     for (int r = 0; r < rows; ++r) {
         bool changes = false;
         for (size_t i = 0; i < wanted.size(); ++i)
-            if (!placeHolds(cell(r, wanted[i].first), wanted[i].second)) {
+            if (!placeHolds(cell(r, wanted[i].first), wanted[i].second, memos[i])) {
                 written[i] = 1;
                 changes = true;
             }
@@ -586,6 +594,7 @@ void Table::setInRows(const std::vector<int>& rows,
         int field;
         const QVariant* given;
         QVariant stored;
+        HoldsMemo memo;
     };
     std::vector<Write> writes;
     writes.reserve(values.size());
@@ -593,7 +602,7 @@ void Table::setInRows(const std::vector<int>& rows,
         check(0, field);
         auto same = std::find_if(writes.begin(), writes.end(),
                                  [f = field](const Write& w) { return w.field == f; });
-        Write w{field, &value, normalise(columns_[static_cast<size_t>(field)].affinity, value)};
+        Write w{field, &value, normalise(columns_[static_cast<size_t>(field)].affinity, value), {}};
         if (same != writes.end())
             *same = std::move(w);
         else
@@ -607,8 +616,8 @@ void Table::setInRows(const std::vector<int>& rows,
         if (taken[static_cast<size_t>(row)])
             continue;
         taken[static_cast<size_t>(row)] = true;
-        for (const Write& w : writes)
-            if (!sameStored(values_.at(cell(row, w.field)), w.stored)) {
+        for (Write& w : writes)
+            if (!placeHolds(cell(row, w.field), w.stored, w.memo)) {
                 changing.push_back(row);
                 break;
             }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 #include <climits>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -82,6 +83,19 @@ public:
     // value like it: `stored` as normalise() gives it for the column, so
     // that true means set() would write nothing.
     bool holdsStored(int row, int field, const QVariant& stored) const;
+    // The answer of holdsStored() for one stored value asked of many cells
+    // in turn: cells holding the same held value (most of a column's cells)
+    // are answered once. Good while no cell is written.
+    class HoldsMemo {
+    public:
+        HoldsMemo() = default;
+
+    private:
+        friend class Table;
+        CellValues::Place place_ = std::numeric_limits<CellValues::Place>::max();
+        bool holds_ = false;
+    };
+    bool holdsStored(int row, int field, const QVariant& stored, HoldsMemo& memo) const;
 
     // Writes one cell through to the file. Writing the value the cell already
     // holds changes nothing and costs nothing.
@@ -147,6 +161,13 @@ private:
     void check(int row, int field) const;
     // holdsStored() for the value at a cell's place.
     bool placeHolds(CellValues::Place place, const QVariant& stored) const;
+    bool placeHolds(CellValues::Place place, const QVariant& stored, HoldsMemo& memo) const {
+        if (place != memo.place_) {
+            memo.place_ = place;
+            memo.holds_ = placeHolds(place, stored);
+        }
+        return memo.holds_;
+    }
     // The keys of these rows as a JSON array, for `IN (SELECT value FROM
     // json_each(?))`.
     QByteArray keysJson(const std::vector<int>& rows) const;
