@@ -21,6 +21,9 @@ public:
 
     virtual ~Dialogs() = default;
 
+    // The line break within a message's text.
+    static inline const QString LineBreak = QStringLiteral("\r\n");
+
     // An empty title shows the program's name, as the platform did.
     virtual Answer message(const QString& title, const QString& text, Buttons buttons = Buttons::Ok,
                            Icon icon = Icon::None) = 0;

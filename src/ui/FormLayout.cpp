@@ -1,6 +1,7 @@
 #include "ui/FormLayout.h"
 
 #include "platform/Units.h"
+#include "tournament/draws/TwipRect.h"
 #include "ui/DropCombo.h"
 #include "ui/WidgetColours.h"
 
@@ -18,6 +19,10 @@ int tw(int twips) {
 
 void place(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(tw(left), tw(top), tw(width), tw(height));
+}
+
+void place(QWidget* w, const TwipRect& r) {
+    place(w, r.left, r.top, r.width, r.height);
 }
 
 QFrame* panel(QWidget* parent, const QString& heading, int left, int top, int width, int height,

@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+struct TwipRect;
 
 // The windows keep the places of their designs, given in twips; these build
 // their common controls at such places.
@@ -17,6 +18,7 @@ namespace FormLayout {
 
 int tw(int twips);
 void place(QWidget* w, int left, int top, int width, int height);
+void place(QWidget* w, const TwipRect& r);
 
 // A framed panel with its heading in bold red across the top.
 QFrame* panel(QWidget* parent, const QString& heading, int left, int top, int width, int height,

@@ -33,7 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
-#include <QtTest>
+#include <QTest>
 
 using namespace TestSupport;
 

@@ -1,6 +1,6 @@
 #include "platform/Cell.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestCell : public QObject {
     Q_OBJECT

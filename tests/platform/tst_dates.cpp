@@ -1,6 +1,6 @@
 #include "platform/Dates.h"
 
-#include <QtTest>
+#include <QTest>
 
 // Digits typed into a date box filling its mask "__/__/____"; dates and
 // times read from what the user typed or the file holds.

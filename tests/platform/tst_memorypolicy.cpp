@@ -1,6 +1,6 @@
 #include "platform/MemoryPolicy.h"
 
-#include <QtTest>
+#include <QTest>
 #include <cstdlib>
 #include <cstring>
 #include <sqlite3.h>

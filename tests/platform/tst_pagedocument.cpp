@@ -2,7 +2,7 @@
 #include "platform/PageFlow.h"
 #include "platform/PageTable.h"
 
-#include <QtTest>
+#include <QTest>
 
 // The report-page layer: paragraphs and tables laid down pages between the
 // margins.

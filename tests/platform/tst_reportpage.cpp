@@ -5,7 +5,7 @@
 
 #include <QImage>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 // The report page every printout shares: margins, landscape paper, the
 // logo, shaded text boxes, font styles, ruled and shaded tables, page

@@ -7,7 +7,7 @@
 #include "tournament/store/Schema.h"
 
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 using namespace TestSupport;
 

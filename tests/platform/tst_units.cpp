@@ -3,7 +3,7 @@
 #include "platform/Units.h"
 
 #include <QPalette>
-#include <QtTest>
+#include <QTest>
 
 // Conversions of stored colours, twips, dates and times, and the seeded
 // random source.

@@ -1,6 +1,6 @@
 #include "platform/WriteGathering.h"
 
-#include <QtTest>
+#include <QTest>
 #include <csignal>
 #include <fcntl.h>
 #include <sqlite3.h>

@@ -4,8 +4,8 @@
 #include "tournament/store/Fields.h"
 
 #include <QSqlDriver>
+#include <QTest>
 #include <QThread>
-#include <QtTest>
 
 using namespace FileFixtures;
 using namespace TestSupport;

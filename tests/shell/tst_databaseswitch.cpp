@@ -21,8 +21,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QTest>
 #include <QUuid>
-#include <QtTest>
 
 using namespace TestSupport;
 

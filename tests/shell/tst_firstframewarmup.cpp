@@ -8,7 +8,7 @@
 #include <QImageWriter>
 #include <QLabel>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -12,8 +12,8 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QUrl>
-#include <QtTest>
 
 using namespace TestSupport;
 

@@ -4,7 +4,7 @@
 #include "tournament/courts/LayoutFile.h"
 #include "tournament/store/Schema.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace FileFixtures;
 using namespace TestSupport;

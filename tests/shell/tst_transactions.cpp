@@ -5,7 +5,7 @@
 #include "tournament/store/Rows.h"
 #include "ui/ErrorGuard.h"
 
-#include <QtTest>
+#include <QTest>
 #include <stdexcept>
 
 using namespace TestSupport;

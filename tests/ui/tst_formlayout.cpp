@@ -4,7 +4,7 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "ui/PacedProgress.h"
 
 #include <QProgressBar>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

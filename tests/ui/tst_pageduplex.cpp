@@ -4,7 +4,7 @@
 #include "ui/PagePainter.h"
 
 #include <QPrinter>
-#include <QtTest>
+#include <QTest>
 
 // Two-sided printing: the printer's mode of each document mode, and a row
 // that holds a cell of several lines grows to hold them.

@@ -19,7 +19,7 @@
 #include <QImage>
 #include <QPdfWriter>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 // The one routine that paints the pages of a page document to a device.
 class TestPagePainter : public QObject {

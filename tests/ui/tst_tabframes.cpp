@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QTabWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

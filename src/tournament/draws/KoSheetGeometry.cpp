@@ -198,6 +198,8 @@ KoSheetGeometry layoutKoSheet(int sheetLines, const LabelMetrics& metrics) {
     return g;
 }
 
+KoSheetGeometry::KoSheetGeometry() = default;
+
 const KoBoxPlace* KoSheetGeometry::box(int index) const {
     const int p = boxPosition(index);
     return p < 0 ? nullptr : &boxes[static_cast<size_t>(p)];

@@ -88,6 +88,10 @@ struct KoLabelPlace {
 };
 
 struct KoSheetGeometry {
+    // Made out of line: the look-up tables' 2,002 stores, inlined, cost
+    // every file that makes an empty sheet seconds of compiling.
+    KoSheetGeometry();
+
     int lines = 0;                    // 64, 32, 16, 8, 4 or 2; 0 when nothing is laid out
     std::vector<KoBoxPlace> boxes;    // by column, then by line
     std::vector<KoLabelPlace> labels; // by column, then by line

@@ -54,7 +54,7 @@ Plan plan(std::vector<MultiEventPlayers::Row>& rows, int maxOrder,
                             c.clear();
                 const int event = MultiEventPlayers::eventOf(code);
                 int found = -1;
-                for (int i = 0; i < Rows && found < 0; ++i)
+                for (int i = 0; i < SchedulingList::Rows && found < 0; ++i)
                     if (out.rest[static_cast<size_t>(i)][EventColumn] == event)
                         found = i;
                 if (found < 0)

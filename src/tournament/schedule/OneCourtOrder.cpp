@@ -21,7 +21,7 @@ ScheduleSettings::PriorityOrder order(const SchedulingList::List& list) {
     }
     ScheduleSettings::PriorityOrder out{};
     size_t next = 0;
-    for (size_t p = 0; p < static_cast<size_t>(Rows); ++p) {
+    for (size_t p = 0; p < static_cast<size_t>(SchedulingList::Rows); ++p) {
         if (p < roundRobin.size())
             out[p] = roundRobin[p];
         else if (next < knockout.size())

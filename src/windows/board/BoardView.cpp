@@ -12,8 +12,8 @@
 namespace {
 constexpr qint64 PanelBack = 0xFEFED8;
 constexpr qint64 SheetBack = 0xFDFEF1;
-constexpr qint64 LabelFore = 0xFF0000; // blue
-const QColor BoxFrame(0x7a, 0x7a, 0x7a);
+constexpr qint64 BoardLabelFore = 0xFF0000; // blue
+const QColor BoardBoxFrame(0x7a, 0x7a, 0x7a);
 const QColor SheetFrame(0xa0, 0xa0, 0xa0);
 // Boxes lower than this, in pixels, get a line under them in place of a frame.
 constexpr int MinFramedHeight = 6;
@@ -165,7 +165,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
     const QRect exposed = event->rect();
     const QColor panelBack = Units::colourFromBgr(PanelBack);
     const QColor sheetBack = Units::colourFromBgr(SheetBack);
-    const QColor labelFore = Units::colourFromBgr(LabelFore);
+    const QColor labelFore = Units::colourFromBgr(BoardLabelFore);
     for (size_t i = 0; i < pixels_.size(); ++i) {
         const PanelPixels& px = pixels_[i];
         if (!px.panel.intersects(exposed))
@@ -190,7 +190,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
                 const QRect& r = sp.matches[m];
                 const BoardMatch& match = panel.sheets[s].matches[m];
                 p.fillRect(r, Units::colourFromBgr(StatusColours::backColour(match.status)));
-                p.setPen(BoxFrame);
+                p.setPen(BoardBoxFrame);
                 p.drawRect(r.adjusted(0, 0, -1, -1));
                 p.setPen(Units::colourFromBgr(StatusColours::foreColour(match.status)));
                 const QStaticText& text = staticText(match.text);
@@ -200,7 +200,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
                                  text);
             }
         }
-        p.setPen(BoxFrame);
+        p.setPen(BoardBoxFrame);
         for (size_t b = 0; b < px.koBoxes.size(); ++b) {
             const QRect& r = px.koBoxes[b];
             if (!r.intersects(exposed))

@@ -42,9 +42,9 @@
 using namespace FormLayout;
 
 namespace {
-const QString kLoadRoutine = QStringLiteral("Courts Form Load Routine.");
+const QString kCourtsLoadRoutine = QStringLiteral("Courts Form Load Routine.");
 const QString kBoxRoutine = QStringLiteral("Courts temp_panel_do Routine.");
-constexpr int kOwnButton = static_cast<int>(WinId::Courts);
+constexpr int kCourtsButton = static_cast<int>(WinId::Courts);
 constexpr int kRefreshMs = 30000;
 constexpr qint64 kViewingButtonColour = 0xFDFEF1;
 constexpr qint64 kEditingButtonColour = 0xC0C0FF;
@@ -148,11 +148,11 @@ void CourtsWindow::resizeEvent(QResizeEvent* event) {
 bool CourtsWindow::load() {
     Table& ef = app_.session.entryFees();
     // Each step that fails is told and the load goes on with the next.
-    auto step = [&](const std::function<void()>& body) { app_.guard(kLoadRoutine, body); };
+    auto step = [&](const std::function<void()>& body) { app_.guard(kCourtsLoadRoutine, body); };
     loading_ = true;
     step([&] {
         showEditingControls(false);
-        navBar->showLine(kOwnButton);
+        navBar->showLine(kCourtsButton);
     });
     step([&] {
         barWidthSlider->setValue(CourtsSettings::barWidth(ef));
@@ -170,7 +170,7 @@ bool CourtsWindow::load() {
     else
         loadLayout();
     refreshOnly_ = false;
-    step([&] { navBar->colour(kOwnButton, app_.g.currentWindowColour, app_.g.panelColour); });
+    step([&] { navBar->colour(kCourtsButton, app_.g.currentWindowColour, app_.g.panelColour); });
     refreshTimer.start(kRefreshMs);
     loading_ = false;
     return true;
@@ -454,7 +454,7 @@ void CourtsWindow::showEditingControls(bool editing) {
         w->setVisible(editing);
     for (QPushButton* b : navBar->buttons)
         b->setVisible(!editing);
-    navBar->lines[kOwnButton]->setVisible(!editing);
+    navBar->lines[kCourtsButton]->setVisible(!editing);
 }
 
 void CourtsWindow::onLayoutButtonClicked() {

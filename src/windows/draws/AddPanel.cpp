@@ -8,6 +8,7 @@
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "ui/Dialogs.h"
 #include "ui/FormLayout.h"
 #include "windows/draws/DrawArea.h"
 #include "windows/draws/DrawsWindow.h"
@@ -20,8 +21,7 @@ using namespace FormLayout;
 
 namespace {
 
-const QString LineBreak = QStringLiteral("\r\n");
-const QString Routine = QStringLiteral("Draws Command3 Click Routine.");
+const QString AddRoutine = QStringLiteral("Draws Command3 Click Routine.");
 constexpr int RefreshMs = 100;
 
 QString entriesMessage(bool partnerMode) {
@@ -29,10 +29,10 @@ QString entriesMessage(bool partnerMode) {
                                          "that are not already in a sheet or have a partner.")
                         : QStringLiteral("There are no entries that can be added to this event "
                                          "that are not already in a sheet.")) +
-           LineBreak +
+           Dialogs::LineBreak +
            QStringLiteral(
                "To add another entry. Use the \"Player & Entry Data\" and enter the new entry.") +
-           LineBreak +
+           Dialogs::LineBreak +
            QStringLiteral("Then use \"Setup Draw\" to redo the draw with the new entry "
                           "incorporated, or add an entry using this function.");
 }
@@ -113,7 +113,7 @@ void AddPanel::openForKnockout(int event) {
         sheet_ = 0;
         window_.drawArea->deletePartnerButton->setEnabled(false);
         clearLists();
-        present(QStringLiteral("Add a Partner to a Player") + LineBreak +
+        present(QStringLiteral("Add a Partner to a Player") + Dialogs::LineBreak +
                 QStringLiteral("Event No. %1").arg(event) + QStringLiteral("    ") +
                 s.entryFees().text(Rows::eventRow(event), EF::EventName));
         showMode(Mode::Partner);
@@ -131,10 +131,10 @@ void AddPanel::openForKnockout(int event) {
             playerList->clear();
             refuse(QStringLiteral("None Available"),
                    QStringLiteral("Their are no players that can be added to an event.") +
-                       LineBreak +
+                       Dialogs::LineBreak +
                        QStringLiteral("If a new player is required, enter the event in Player & "
                                       "Entry.") +
-                       LineBreak +
+                       Dialogs::LineBreak +
                        QStringLiteral("Then enter the player into the event without a partner, "
                                       "then redo this function."));
             return;
@@ -172,7 +172,7 @@ void AddPanel::openForSheet(int event, int sheet) {
                 ? QStringLiteral("Add a Doubles Entry or Add a Partner to a Player")
                 : QStringLiteral("Add a Mixed Doubles Entry or Add a Partner to a Player");
         clearLists();
-        present(heading + LineBreak + window_.sheetCaptions(sheet));
+        present(heading + Dialogs::LineBreak + window_.sheetCaptions(sheet));
         if (kind_ != DrawRecords::Singles) {
             showMode(Mode::Choosing);
             return;
@@ -192,7 +192,7 @@ void AddPanel::close() {
 void AddPanel::onPartnerModeClicked() {
     const Session& s = app_.session;
     showMode(Mode::Partner);
-    app_.guard(Routine, [&] {
+    app_.guard(AddRoutine, [&] {
         loneEntryList->fill(LateChanges::rrLoneEntries(s.events(), event_, sheet_));
         playerList->clear();
         if (loneEntryList->count() == 0) {
@@ -215,7 +215,7 @@ void AddPanel::onPartnerModeClicked() {
 void AddPanel::onEntryModeClicked() {
     const Session& s = app_.session;
     showMode(Mode::Entry);
-    app_.guard(Routine, [&] {
+    app_.guard(AddRoutine, [&] {
         if (!s.events().text(Rows::rrEntryRow(event_, sheet_, 8), EV::RrPlayerName).isEmpty()) {
             refuse(QStringLiteral("No Space"),
                    QStringLiteral("There are no spaces left in this sheet."));
@@ -323,7 +323,7 @@ void AddPanel::joinChosen() {
         return;
     }
     close();
-    if (app_.guard(Routine, [&] { PartnerJoin::join(app_.session, join); }))
+    if (app_.guard(AddRoutine, [&] { PartnerJoin::join(app_.session, join); }))
         window_.showLateChange();
     else
         window_.showChosenEvent();
@@ -339,7 +339,7 @@ void AddPanel::addChosenEntry() {
         return;
     }
     close();
-    if (app_.guard(Routine, [&] {
+    if (app_.guard(AddRoutine, [&] {
             RrEntryChanges::add(app_.session, event_, sheet_, kind_, entry->number);
         }))
         window_.showLateChange();

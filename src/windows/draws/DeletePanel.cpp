@@ -7,6 +7,7 @@
 #include "tournament/draws/RrScores.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "ui/Dialogs.h"
 #include "ui/FormLayout.h"
 #include "windows/draws/DrawArea.h"
 #include "windows/draws/DrawsWindow.h"
@@ -22,20 +23,19 @@ using namespace FormLayout;
 
 namespace {
 
-const QString LineBreak = QStringLiteral("\r\n");
-const QString Routine = QStringLiteral("Draws Command4 Click Routine.");
+const QString DeleteRoutine = QStringLiteral("Draws Command4 Click Routine.");
 
 QString forfeitOffer(bool pairs) {
     return (pairs ? QStringLiteral("These players have already played a match. You cannot "
                                    "delete the players.")
                   : QStringLiteral("This player has already played a match. You cannot delete "
                                    "the player.")) +
-           LineBreak + LineBreak +
+           Dialogs::LineBreak + Dialogs::LineBreak +
            (pairs ? QStringLiteral("Press \"OK\" then \"Delete/Forfeit Player\" to forfeit the "
                                    "rest of the players matches or select other players or")
                   : QStringLiteral("Press \"OK\" then \"Delete/Forfeit Player\" to forfeit the "
                                    "rest of the players matches or select another player or")) +
-           LineBreak + QStringLiteral("Press \"Cancel\" to cancel.");
+           Dialogs::LineBreak + QStringLiteral("Press \"Cancel\" to cancel.");
 }
 
 } // namespace
@@ -111,7 +111,7 @@ void DeletePanel::openForKnockout(int event) {
         window_.drawArea->addPartnerButton->setEnabled(false);
         deleteButton->setText(QStringLiteral("Delete Selected"));
         clearLists();
-        present(QStringLiteral("Delete a Partner from a Player") + LineBreak +
+        present(QStringLiteral("Delete a Partner from a Player") + Dialogs::LineBreak +
                 QStringLiteral("Event No. %1").arg(event) + QStringLiteral("    ") +
                 s.entryFees().text(Rows::eventRow(event), EF::EventName));
         showMode(Mode::Partner);
@@ -152,7 +152,7 @@ void DeletePanel::openForSheet(int event, int sheet) {
                 ? QStringLiteral("Delete a Doubles Entry or Delete a Partner from a Player")
                 : QStringLiteral("Delete a Mixed Doubles Entry or Delete a Partner from a Player");
         clearLists();
-        present(heading + LineBreak + window_.sheetCaptions(sheet));
+        present(heading + Dialogs::LineBreak + window_.sheetCaptions(sheet));
         if (kind_ != DrawRecords::Singles) {
             showMode(Mode::Choosing);
             return;
@@ -177,7 +177,7 @@ bool DeletePanel::refusedForCall() {
 void DeletePanel::onPartnerModeClicked() {
     const Session& s = app_.session;
     showMode(Mode::Partner);
-    app_.guard(Routine, [&] {
+    app_.guard(DeleteRoutine, [&] {
         if (s.events().text(Rows::rrEntryRow(event_, sheet_, 1), EV::RrPlayerName).isEmpty()) {
             refuse(QStringLiteral("No Player"),
                    QStringLiteral("There are no players in this sheet."));
@@ -201,7 +201,7 @@ void DeletePanel::onEntryModeClicked() {
     showMode(Mode::Entry);
     if (refusedForCall())
         return;
-    app_.guard(Routine, [&] {
+    app_.guard(DeleteRoutine, [&] {
         if (s.events().text(Rows::rrEntryRow(event_, sheet_, 1), EV::RrPlayerName).isEmpty()) {
             refuse(QStringLiteral("No Entries"),
                    QStringLiteral("There are no entries left in this sheet."));
@@ -293,7 +293,7 @@ void DeletePanel::removeChosenMember() {
         return;
     }
     close();
-    if (app_.guard(Routine, [&] { PartnerRemoval::remove(app_.session, removal); }))
+    if (app_.guard(DeleteRoutine, [&] { PartnerRemoval::remove(app_.session, removal); }))
         window_.showLateChange();
     else
         window_.showChosenEvent();
@@ -318,7 +318,7 @@ void DeletePanel::deleteChosenEntry() {
         app_.session.entryFees().value(Rows::eventRow(event_), EF::EventRoundFormat));
     close();
     Table& events = app_.session.events();
-    if (app_.guard(Routine, [&] {
+    if (app_.guard(DeleteRoutine, [&] {
             if (forfeit_)
                 RrEntryChanges::forfeit(events, event_, sheet_, entry->position, games);
             else

@@ -34,9 +34,6 @@ constexpr int AreaTop = 1836;
 
 const QString ShowInformation = QStringLiteral("Show Information");
 
-void put(QWidget* w, const TwipRect& r) {
-    place(w, r.left, r.top, r.width, r.height);
-}
 } // namespace
 
 DrawArea::DrawArea(App& app, std::function<int()> shownEvent, QWidget* parent)
@@ -133,9 +130,9 @@ void DrawArea::hideInformation() {
 
 void DrawArea::placeSidePanels(const KoSheetGeometry& sheet) {
     const KoSidePanels side = koSidePanels(sheet, AreaWidth);
-    put(gameSetPanel, side.gameSetPanel);
-    put(addPartnerButton, side.addPartner);
-    put(deletePartnerButton, side.deletePartner);
+    place(gameSetPanel, side.gameSetPanel);
+    place(addPartnerButton, side.addPartner);
+    place(deletePartnerButton, side.deletePartner);
 }
 
 void DrawArea::layOutKnockoutSheet(const KoSheetGeometry& sheet, bool partnerButtons) {

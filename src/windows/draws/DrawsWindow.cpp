@@ -49,7 +49,7 @@
 using namespace FormLayout;
 
 namespace {
-const QString kLoadRoutine = QStringLiteral("Draws Form Load Routine.");
+const QString kDrawsLoadRoutine = QStringLiteral("Draws Form Load Routine.");
 constexpr int EventListedNone = 40000;
 } // namespace
 
@@ -113,7 +113,7 @@ bool DrawsWindow::load() {
     Table& ef = app_.session.entryFees();
     // Each step is an action of its own: one that fails is told and the
     // load goes on with the next.
-    auto step = [&](const std::function<void()>& body) { app_.guard(kLoadRoutine, body); };
+    auto step = [&](const std::function<void()>& body) { app_.guard(kDrawsLoadRoutine, body); };
     step([&] {
         drawArea->forgetKnockoutLayout();
         summaryPanel->boardProgress->hide();

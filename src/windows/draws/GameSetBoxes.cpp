@@ -26,10 +26,6 @@ TwipRect sizeOf(QLabel* caption) {
     return {0, 0, Units::pixelsToTwips(caption->width()), Units::pixelsToTwips(caption->height())};
 }
 
-void put(QWidget* w, const TwipRect& r) {
-    place(w, r.left, r.top, r.width, r.height);
-}
-
 // Top of a caption of this height centred on a box.
 int centredTop(const TwipRect& box, int height) {
     return box.top + (box.height - height) / 2;
@@ -74,21 +70,21 @@ void GameSetBoxes::placeCaptions() {
     const TwipRect t = sizeOf(tieBreakCaption);
     const TwipRect a = sizeOf(allCaption);
     if (knockout()) {
-        put(gameSetCaption,
-            {games.right() + CaptionGap, centredTop(games, g.height), g.width, g.height});
-        put(tieBreakCaption, {tieBreak.left - t.width - CaptionGap, centredTop(tieBreak, t.height),
-                              t.width, t.height});
-        put(allCaption,
-            {tieBreak.right() + CaptionGap, centredTop(tieBreak, a.height), a.width, a.height});
+        place(gameSetCaption,
+              {games.right() + CaptionGap, centredTop(games, g.height), g.width, g.height});
+        place(tieBreakCaption, {tieBreak.left - t.width - CaptionGap,
+                                centredTop(tieBreak, t.height), t.width, t.height});
+        place(allCaption,
+              {tieBreak.right() + CaptionGap, centredTop(tieBreak, a.height), a.width, a.height});
         return;
     }
-    put(gameSetCaption, RrSheet::gameSetCaptionPlace(g.width, g.height));
+    place(gameSetCaption, RrSheet::gameSetCaptionPlace(g.width, g.height));
     // "No Tie Break" stands where the tie-break caption stood.
     if (!tieBreakBox->isHidden())
-        put(tieBreakCaption, RrSheet::tieBreakCaptionPlace(t.width, t.height));
+        place(tieBreakCaption, RrSheet::tieBreakCaptionPlace(t.width, t.height));
     else
         tieBreakCaption->resize(tieBreakCaption->sizeHint());
-    put(allCaption, RrSheet::allCaptionPlace(a.width, a.height));
+    place(allCaption, RrSheet::allCaptionPlace(a.width, a.height));
 }
 
 void GameSetBoxes::showGames(int games) {

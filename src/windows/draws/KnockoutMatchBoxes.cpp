@@ -12,6 +12,7 @@
 #include "tournament/reports/MatchCard.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "ui/Dialogs.h"
 #include "ui/FormLayout.h"
 #include "windows/draws/CallMenu.h"
 #include "windows/draws/CallPanel.h"
@@ -35,13 +36,11 @@ using namespace FormLayout;
 
 namespace {
 
-const QString LineBreak = QStringLiteral("\r\n");
-
 // The question before a call or a result is taken back.
 bool confirmed(App& app, const QString& what) {
     return app.dialogs().message(
                QStringLiteral("Warning"),
-               QStringLiteral("Are you sure,") + LineBreak + what + LineBreak +
+               QStringLiteral("Are you sure,") + Dialogs::LineBreak + what + Dialogs::LineBreak +
                    QStringLiteral("Press \"OK\" to delete the match or \"Cancel\" to exit without "
                                   "deleting the match."),
                Dialogs::Buttons::OkCancel, Dialogs::Icon::None) == Dialogs::Answer::Ok;
@@ -306,8 +305,9 @@ void KnockoutMatchBoxes::openResult(int index) {
     if (opening.opening == KoBoxRules::Opening::AskNotPlaying &&
         app_.dialogs().message(
             QStringLiteral("Not Playing"),
-            QStringLiteral("This Match was not playing on any court,") + LineBreak +
-                QStringLiteral("Press OK to continue to enter a result or forfeit.") + LineBreak +
+            QStringLiteral("This Match was not playing on any court,") + Dialogs::LineBreak +
+                QStringLiteral("Press OK to continue to enter a result or forfeit.") +
+                Dialogs::LineBreak +
                 QStringLiteral("Press Cancel to exit without entering the match result."),
             Dialogs::Buttons::OkCancel, Dialogs::Icon::None) == Dialogs::Answer::Cancel) {
         if (app_.g.allowances[1])

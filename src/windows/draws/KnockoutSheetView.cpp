@@ -15,9 +15,9 @@
 namespace {
 // The score labels: white on grey.
 constexpr qint64 LabelBack = 0x808080;
-constexpr qint64 LabelFore = 0xFFFFFF;
+constexpr qint64 ScoreLabelFore = 0xFFFFFF;
 // The frame of a box.
-const QColor BoxFrame(0x7a, 0x7a, 0x7a);
+const QColor SheetBoxFrame(0x7a, 0x7a, 0x7a);
 const QColor BracketLine(0x40, 0x40, 0x40);
 // Room between a box's frame and its text, in pixels.
 constexpr int TextMargin = 3;
@@ -189,7 +189,7 @@ void KnockoutSheetView::paintEvent(QPaintEvent* event) {
         const bool selected = selected_.count(b.index) > 0;
         p.fillRect(b.rect, Units::colourFromBgr(selected ? StatusColours::Selected
                                                          : StatusColours::backColour(b.status)));
-        p.setPen(BoxFrame);
+        p.setPen(SheetBoxFrame);
         p.drawRect(b.rect.adjusted(0, 0, -1, -1));
         if (b.text.isEmpty())
             continue;
@@ -209,7 +209,7 @@ void KnockoutSheetView::paintEvent(QPaintEvent* event) {
             continue;
         p.fillRect(l.rect, Units::colourFromBgr(LabelBack));
         p.setFont(fontOf(l.pointSize));
-        p.setPen(Units::colourFromBgr(LabelFore));
+        p.setPen(Units::colourFromBgr(ScoreLabelFore));
         p.drawText(l.rect, Qt::AlignLeft | Qt::AlignVCenter, l.caption);
     }
 }

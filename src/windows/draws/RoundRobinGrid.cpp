@@ -13,15 +13,12 @@
 #include <QRegularExpressionValidator>
 
 namespace {
-void put(QWidget* w, const TwipRect& r) {
-    FormLayout::place(w, r.left, r.top, r.width, r.height);
-}
 
 QLineEdit* cell(QWidget* parent, const TwipRect& r) {
     auto* c = new QLineEdit(parent);
     c->setReadOnly(true);
     c->setAlignment(Qt::AlignCenter);
-    put(c, r);
+    FormLayout::place(c, r);
     return c;
 }
 
@@ -57,7 +54,7 @@ RoundRobinGrid::RoundRobinGrid(int sheet, QWidget* sheetPanel)
         name->setMargin(2);
         name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         colour(name, DrawStatus::Normal);
-        put(name, RrSheet::nameCell(p));
+        FormLayout::place(name, RrSheet::nameCell(p));
         name->installEventFilter(this);
         names_[static_cast<size_t>(p - 1)] = name;
         for (int c = 1; c <= RrSheet::Columns; ++c) {

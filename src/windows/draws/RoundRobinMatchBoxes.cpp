@@ -10,6 +10,7 @@
 #include "tournament/reports/MatchCard.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "ui/Dialogs.h"
 #include "ui/FormLayout.h"
 #include "windows/draws/CallMenu.h"
 #include "windows/draws/CallPanel.h"
@@ -24,8 +25,6 @@
 #include <QLineEdit>
 
 namespace {
-
-const QString LineBreak = QStringLiteral("\r\n");
 
 // Where the call panel stands on the sheet of its match, in twips.
 constexpr int CallPanelLeft = 7020;
@@ -201,10 +200,10 @@ void RoundRobinMatchBoxes::takeOff(const RrCalls::RrMatch& match, CourtCalls::Sl
     if (!call || call->slot != slot ||
         app_.dialogs().message(
             QStringLiteral("Warning"),
-            QStringLiteral("Are you sure,") + LineBreak +
+            QStringLiteral("Are you sure,") + Dialogs::LineBreak +
                 (next ? QStringLiteral("This will delete the sheduled next on match")
                       : QStringLiteral("This will delete the sheduled playing now match")) +
-                LineBreak +
+                Dialogs::LineBreak +
                 QStringLiteral("Press \"OK\" to delete the match or \"Cancel\" to exit without "
                                "deleting the match."),
             Dialogs::Buttons::OkCancel, Dialogs::Icon::None) != Dialogs::Answer::Ok) {

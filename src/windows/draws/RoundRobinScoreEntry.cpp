@@ -8,6 +8,7 @@
 #include "tournament/matches/RrResults.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "ui/Dialogs.h"
 #include "ui/WidgetColours.h"
 #include "windows/draws/DrawArea.h"
 #include "windows/draws/DrawsWindow.h"
@@ -25,7 +26,6 @@ namespace {
 
 using RrScores::ScoreCell;
 
-const QString LineBreak = QStringLiteral("\r\n");
 // The chosen pair's highlight.
 constexpr qint64 Highlight = 0xE0E0E0;
 
@@ -290,8 +290,8 @@ void RoundRobinScoreEntry::take(int sheet, ScoreCell cell, const QString& typed)
 bool RoundRobinScoreEntry::confirmedUnscheduled() {
     return app_.dialogs().message(
                QStringLiteral("Warning"),
-               QStringLiteral("Are you sure,") + LineBreak +
-                   QStringLiteral("This match was not sheduled or playing.") + LineBreak +
+               QStringLiteral("Are you sure,") + Dialogs::LineBreak +
+                   QStringLiteral("This match was not sheduled or playing.") + Dialogs::LineBreak +
                    QStringLiteral("Press \"OK\" to save the score or \"Cancel\" to exit and clear "
                                   "score without saving."),
                Dialogs::Buttons::OkCancel, Dialogs::Icon::None) == Dialogs::Answer::Ok;

@@ -25,7 +25,7 @@ using namespace FormLayout;
 
 namespace {
 
-const QString Routine = QStringLiteral("Player Command3 Click Routine.");
+const QString ClearingRoutine = QStringLiteral("Player Command3 Click Routine.");
 constexpr int CourtListRows = 10;
 
 QLabel* explanation(QWidget* parent, const QString& text, int left, int top, int width,
@@ -180,7 +180,7 @@ void ClearingPanel::onCourtChosen(int index) {
 
 void ClearingPanel::onButtonClicked(Button button) {
     bool commonEnd = false;
-    app_.guard(Routine, [&] {
+    app_.guard(ClearingRoutine, [&] {
         refresh(true);
         switch (button) {
         case ExitButton:
@@ -263,10 +263,10 @@ bool ClearingPanel::resetAll() {
     const QString logo = ReportPage::logoPath(app_.programFolder(),
                                               s.entryFees().text(Rows::Settings, EF::LogoFileName));
     if (!app_.printing.print(DayEndPrint::checkedInList(s.players(), club, logo), app_.dialogs(),
-                             Routine))
+                             ClearingRoutine))
         return false;
     if (!app_.printing.print(DayEndPrint::courtsTable(s.entryFees(), club, logo), app_.dialogs(),
-                             Routine))
+                             ClearingRoutine))
         return false;
     resetForNewDay(s, app_.clock.today());
     app_.windows().unload(WinId::Courts);

@@ -30,8 +30,8 @@ using namespace FormLayout;
 
 namespace {
 
-constexpr int kOwnButton = static_cast<int>(WinId::Report);
-const QString kLoadRoutine = QStringLiteral("Report Form Load Routine.");
+constexpr int kReportButton = static_cast<int>(WinId::Report);
+const QString kReportLoadRoutine = QStringLiteral("Report Form Load Routine.");
 
 QGroupBox* group(QWidget* parent, const QString& title, int left, int top, int width, int height) {
     auto* g = new QGroupBox(title, parent);
@@ -128,10 +128,10 @@ void ReportWindow::buildWindow() {
 bool ReportWindow::load() {
     Globals& g = app_.g;
     // Each step that fails is told and the load goes on with the next.
-    auto step = [&](const std::function<void()>& body) { app_.guard(kLoadRoutine, body); };
+    auto step = [&](const std::function<void()>& body) { app_.guard(kReportLoadRoutine, body); };
     const bool wasLoading = g.loading;
     g.loading = true;
-    step([&] { navBar->showLine(kOwnButton); });
+    step([&] { navBar->showLine(kReportButton); });
     step([&] {
         sex_ = SexChoice::All;
         showSexChoice();
@@ -152,7 +152,7 @@ bool ReportWindow::load() {
         playerSortButton->setChecked(true);
         preview->setZoom(ListPreview::Zoom::PageWidth);
     });
-    step([&] { navBar->colour(kOwnButton, g.currentWindowColour, g.panelColour); });
+    step([&] { navBar->colour(kReportButton, g.currentWindowColour, g.panelColour); });
     g.loading = wasLoading;
     return true;
 }
@@ -306,7 +306,7 @@ void ReportWindow::buildList() {
 void ReportWindow::onNavBarPressed(int index) {
     app_.quietly([&] {
         // This window's own button does nothing.
-        if (index == kOwnButton)
+        if (index == kReportButton)
             return;
         Navigation::act(app_, WinId::Report, index);
     });

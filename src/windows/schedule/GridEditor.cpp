@@ -31,7 +31,7 @@
 #include <QSpinBox>
 
 namespace {
-constexpr qint64 DragColour = 0xFBAEFD;
+constexpr qint64 CellDragColour = 0xFBAEFD;
 constexpr int DetailsMs = 2000;
 const QString kHideSelection = QStringLiteral("Hide Selection");
 const QString kShowSelection = QStringLiteral("Show Selection");
@@ -97,7 +97,7 @@ void GridEditor::onPressed(bool manual, Qt::MouseButton button, ScheduleGrid::Sp
     dragManual_ = manual;
     fromText_ = cells->text(at.row, at.column);
     ScheduleGridModel::CellStyle style = cells->style(at.row, at.column);
-    style.back = DragColour;
+    style.back = CellDragColour;
     cells->setStyle(at.row, at.column, style);
     gridOf(manual)->viewport()->setCursor(Qt::DragMoveCursor);
 }

@@ -19,7 +19,7 @@ namespace {
 constexpr int WidthTwips = 4605;
 constexpr int HeightTwips = 10575;
 constexpr int CaptionTwips = 615;
-constexpr qint64 DragColour = 0xFBAEFD;
+constexpr qint64 ListDragColour = 0xFBAEFD;
 } // namespace
 
 ManualSelectionDialog::ManualSelectionDialog(QWidget* parent) : QWidget(parent, Qt::Tool) {
@@ -102,7 +102,7 @@ void ManualSelectionDialog::press(QMouseEvent* event) {
     pickColumn_ = at.column;
     ScheduleGridModel::CellStyle style = cells->style(at.row, at.column);
     pickBack_ = style.back;
-    style.back = DragColour;
+    style.back = ListDragColour;
     cells->setStyle(at.row, at.column, style);
     list->viewport()->setCursor(Qt::DragMoveCursor);
     dragging_ = true;

@@ -50,7 +50,7 @@ using namespace FormLayout;
 using ScheduleSettings::Option;
 
 namespace {
-constexpr int kOwnButton = static_cast<int>(WinId::PreShed);
+constexpr int kScheduleButton = static_cast<int>(WinId::PreShed);
 constexpr int kFinishMs = 100;
 const QString kSelectSchedule = QStringLiteral("Select Schedule");
 const QString kCloseSelect = QStringLiteral("Close Select");
@@ -254,12 +254,12 @@ void ScheduleWindow::startUp() {
     hideDetails();
     ignoreEvents_ = true;
     step(QStringLiteral("PreShed LoadDS Routine."), [&] { restoreSettings(); });
-    navBar->showLine(kOwnButton);
+    navBar->showLine(kScheduleButton);
     step(QStringLiteral("PreShed Form Load Routine."), [&] {
         // The set-up option that checks the times of matches moved by hand.
         autoCheck_ = app_.session.entryFees().toInt(Rows::optionRow(4), EF::OptionFlag) == 1;
         setup->closePanels();
-        navBar->colour(kOwnButton, ScheduleColours::Info, ScheduleColours::NavButton);
+        navBar->colour(kScheduleButton, ScheduleColours::Info, ScheduleColours::NavButton);
     });
     step(QStringLiteral("PreShed SetNumCourts Routine."), [&] { setup->fillCourts(); });
     step(QStringLiteral("PreShed Fill_Rr_Ko Routine."), [&] { setup->readDrawTypes(); });

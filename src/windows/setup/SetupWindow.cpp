@@ -26,8 +26,8 @@
 using namespace FormLayout;
 
 namespace {
-const QString kLoadRoutine = QStringLiteral("Setup Form Load Routine.");
-constexpr int kOwnButton = static_cast<int>(WinId::Setup);
+const QString kSetupLoadRoutine = QStringLiteral("Setup Form Load Routine.");
+constexpr int kSetupButton = static_cast<int>(WinId::Setup);
 } // namespace
 
 SetupWindow::SetupWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(app) {
@@ -117,12 +117,12 @@ void SetupWindow::fillFromDatabase() {
     Globals& g = app_.g;
     Table& ef = app_.session.entryFees();
     // Each step that fails is reported and the load goes on with the next.
-    auto step = [&](const std::function<void()>& body) { app_.guard(kLoadRoutine, body); };
+    auto step = [&](const std::function<void()>& body) { app_.guard(kSetupLoadRoutine, body); };
     g.loading = true;
     step([&] {
         clubPanel->placeNameEntryBox();
         eventsListPreview->placeOverTabs();
-        navBar->showLine(kOwnButton);
+        navBar->showLine(kSetupButton);
     });
     step([&] { g.logoFile = ef.text(Rows::Settings, EF::LogoFileName); });
     eventsPanel->clearMinutesSkip();
@@ -152,7 +152,7 @@ void SetupWindow::fillFromDatabase() {
         eventsListPreview->hide();
         app_.windows().showBehind(this);
         labelsPreview->hide();
-        navBar->colour(kOwnButton, g.currentWindowColour, g.panelColour);
+        navBar->colour(kSetupButton, g.currentWindowColour, g.panelColour);
     });
     step([&] { labelsPreview->showStoredFontSize(); });
     step([&] { databasePanel->showLabelOptions(); });

@@ -29,7 +29,7 @@ using namespace FormLayout;
 
 namespace {
 
-constexpr int kOwnButton = static_cast<int>(WinId::Times);
+constexpr int kTimesButton = static_cast<int>(WinId::Times);
 
 QFrame* panel(QWidget* parent, qint64 colour, int left, int top, int width, int height) {
     auto* p = new QFrame(parent);
@@ -170,7 +170,7 @@ bool TimesWindow::load() {
     busy_ = true;
     for (QCheckBox* box : typeBoxes)
         box->setChecked(false);
-    navBar->showLine(kOwnButton);
+    navBar->showLine(kTimesButton);
     app_.guard(QStringLiteral("Times Form Load Routine."), [&] {
         const TimesChoices::Saved saved = TimesChoices::restore(app_.session.entryFees());
         for (size_t i = 0; i < typeBoxes.size(); ++i)
@@ -283,7 +283,7 @@ void TimesWindow::buildReport() {
 void TimesWindow::onNavBarPressed(int index) {
     app_.quietly([&] {
         // This window's own button does nothing.
-        if (index == kOwnButton)
+        if (index == kTimesButton)
             return;
         Navigation::act(app_, WinId::Times, index);
     });

@@ -1,7 +1,7 @@
 #include "tournament/board/BoardLayout.h"
 #include "tournament/draws/TwipRect.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(TwipRect)
 Q_DECLARE_METATYPE(std::vector<int>)

@@ -7,7 +7,7 @@
 #include "tournament/store/Rows.h"
 
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 
 using namespace TestSupport;
 using Direction = PaneNode::Direction;

@@ -1,6 +1,6 @@
 #include "tournament/courts/PaneTree.h"
 
-#include <QtTest>
+#include <QTest>
 
 using Direction = PaneNode::Direction;
 

@@ -5,7 +5,7 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace TestSupport;
 using namespace DrawRecords;

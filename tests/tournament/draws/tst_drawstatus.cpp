@@ -9,7 +9,7 @@
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/store/MatchesToPlay.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace TestSupport;
 using namespace DrawFixtures;

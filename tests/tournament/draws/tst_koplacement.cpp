@@ -7,7 +7,7 @@
 #include "tournament/store/KoLineTables.h"
 #include "tournament/store/Rows.h"
 
-#include <QtTest>
+#include <QTest>
 #include <map>
 #include <set>
 

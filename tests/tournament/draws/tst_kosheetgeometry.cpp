@@ -1,6 +1,6 @@
 #include "tournament/draws/KoSheetGeometry.h"
 
-#include <QtTest>
+#include <QTest>
 #include <set>
 
 // The knock-out sheet's places for every sheet size.

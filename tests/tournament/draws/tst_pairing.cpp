@@ -4,7 +4,7 @@
 #include "tournament/draws/Pairing.h"
 #include "tournament/store/Fields.h"
 
-#include <QtTest>
+#include <QTest>
 #include <map>
 
 using namespace TestSupport;

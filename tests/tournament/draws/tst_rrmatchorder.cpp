@@ -1,6 +1,6 @@
 #include "tournament/draws/RrMatchOrder.h"
 
-#include <QtTest>
+#include <QTest>
 #include <set>
 
 // The round-robin order of play and the forms of a match.

@@ -1,6 +1,6 @@
 #include "tournament/draws/RrPlacement.h"
 
-#include <QtTest>
+#include <QTest>
 #include <set>
 
 using RrPlacement::SheetSizes;

@@ -1,6 +1,6 @@
 #include "tournament/draws/RrSheetGeometry.h"
 
-#include <QtTest>
+#include <QTest>
 
 // The round-robin sheet's places, fixed texts and the sheets side by side.
 class TestRrSheetGeometry : public QObject {

@@ -4,7 +4,7 @@
 #include "tournament/draws/KoSheetGeometry.h"
 #include "tournament/draws/RrSheetFill.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace TestSupport;
 using namespace DrawFixtures;

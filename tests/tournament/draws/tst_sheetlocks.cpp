@@ -4,7 +4,7 @@
 #include "tournament/draws/SheetLocks.h"
 #include "tournament/players/PlayerIndex.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace TestSupport;
 using namespace DrawFixtures;

@@ -2,7 +2,7 @@
 #include "tournament/entries/Partners.h"
 #include "tournament/store/Fields.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace TestSupport;
 using Partners::Item;

@@ -3,7 +3,7 @@
 #include "tournament/matches/KoBoxRules.h"
 #include "tournament/matches/KoMatch.h"
 
-#include <QtTest>
+#include <QTest>
 
 using KoBoxRules::BoxState;
 using KoBoxRules::Button;

@@ -10,7 +10,7 @@
 #include "tournament/store/Rows.h"
 #include "tournament/store/StoredCodes.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace TestSupport;
 using namespace DrawFixtures;

@@ -4,7 +4,7 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace TestSupport;
 

@@ -2,7 +2,7 @@
 #include "tournament/players/Namesakes.h"
 #include "tournament/store/Fields.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace TestSupport;
 using Namesakes::Person;

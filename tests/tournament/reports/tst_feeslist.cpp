@@ -2,7 +2,7 @@
 #include "tournament/reports/FeesList.h"
 #include "tournament/store/Fields.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace TestSupport;
 

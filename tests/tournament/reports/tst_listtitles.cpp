@@ -1,7 +1,7 @@
 #include "support/TournamentSupport.h"
 #include "tournament/reports/ListTitles.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace TestSupport;
 

@@ -4,7 +4,7 @@
 
 #include <QImage>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 // The frame of the printed lists: the page, the heading, the table shaped by
 // the list's collecting step and filled by its filling step, the shading of

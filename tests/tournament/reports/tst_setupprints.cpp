@@ -6,7 +6,7 @@
 #include "tournament/store/Rows.h"
 
 #include <QImage>
-#include <QtTest>
+#include <QTest>
 
 using namespace TestSupport;
 

@@ -1,6 +1,6 @@
 #include "tournament/reports/TimesChoices.h"
 
-#include <QtTest>
+#include <QTest>
 
 using Ticks = TimesChoices::Ticks;
 

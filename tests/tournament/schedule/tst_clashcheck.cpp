@@ -3,7 +3,7 @@
 #include "tournament/schedule/GridCells.h"
 #include "tournament/store/Rows.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace TestSupport;
 

@@ -1,6 +1,6 @@
 #include "tournament/schedule/ClockText.h"
 
-#include <QtTest>
+#include <QTest>
 
 // The clock texts of the schedule: minutes as 12-hour clock text, the
 // labels of time slots and the heading row of the grids.

@@ -3,7 +3,7 @@
 #include "tournament/schedule/EventSelection.h"
 #include "tournament/store/Fields.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace TestSupport;
 

@@ -2,7 +2,7 @@
 #include "support/TournamentSupport.h"
 #include "tournament/schedule/GridSizing.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace TestSupport;
 using namespace ScheduleFixtures;

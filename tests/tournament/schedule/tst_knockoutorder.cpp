@@ -3,7 +3,7 @@
 #include "tournament/schedule/KnockoutOrder.h"
 #include "tournament/store/Rows.h"
 
-#include <QtTest>
+#include <QTest>
 #include <map>
 
 using namespace TestSupport;

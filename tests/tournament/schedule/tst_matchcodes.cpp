@@ -1,6 +1,6 @@
 #include "tournament/schedule/MatchCodes.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace MatchCodes;
 

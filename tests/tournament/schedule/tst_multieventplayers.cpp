@@ -3,7 +3,7 @@
 #include "tournament/schedule/CompileBands.h"
 #include "tournament/schedule/MultiEventPlayers.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace TestSupport;
 using namespace ScheduleFixtures;

@@ -2,7 +2,7 @@
 #include "support/TournamentSupport.h"
 #include "tournament/schedule/Placement.h"
 
-#include <QtTest>
+#include <QTest>
 #include <map>
 
 using namespace TestSupport;

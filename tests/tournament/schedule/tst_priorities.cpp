@@ -4,7 +4,7 @@
 #include "tournament/schedule/ScheduleSettings.h"
 #include "tournament/store/Fields.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace TestSupport;
 

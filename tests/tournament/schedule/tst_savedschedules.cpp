@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 using namespace TestSupport;
 

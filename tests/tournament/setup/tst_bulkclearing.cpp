@@ -7,7 +7,7 @@
 #include "tournament/store/Rows.h"
 #include "tournament/store/Schema.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace TestSupport;
 

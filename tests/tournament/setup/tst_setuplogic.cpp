@@ -8,7 +8,7 @@
 #include "tournament/store/Rows.h"
 #include "tournament/store/StoredCodes.h"
 
-#include <QtTest>
+#include <QTest>
 #include <algorithm>
 
 using namespace TestSupport;

@@ -3,7 +3,7 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/KoLineTables.h"
 
-#include <QtTest>
+#include <QTest>
 #include <map>
 #include <set>
 

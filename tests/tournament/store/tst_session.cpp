@@ -6,7 +6,7 @@
 #include "tournament/store/Rows.h"
 #include "tournament/store/Schema.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace FileFixtures;
 using namespace TestSupport;

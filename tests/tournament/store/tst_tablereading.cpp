@@ -9,8 +9,8 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTest>
 #include <QUuid>
-#include <QtTest>
 #include <stdexcept>
 
 using namespace TestSupport;

@@ -35,8 +35,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableView>
+#include <QTest>
 #include <QToolTip>
-#include <QtTest>
 
 using namespace TestSupport;
 using namespace DrawFixtures;

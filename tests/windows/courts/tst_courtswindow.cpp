@@ -33,9 +33,9 @@
 #include <QSplitter>
 #include <QSplitterHandle>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextLayout>
 #include <QVBoxLayout>
-#include <QtTest>
 
 using namespace TestSupport;
 

@@ -1,7 +1,7 @@
 #include "windows/courts/StatusLabel.h"
 
+#include <QTest>
 #include <QVBoxLayout>
-#include <QtTest>
 
 // The lines of a court box's status are sized exactly as plain labels are.
 class TestStatusLabel : public QObject {

@@ -16,7 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QtTest>
+#include <QTest>
 #include <set>
 
 using namespace TestSupport;

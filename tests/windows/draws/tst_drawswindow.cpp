@@ -30,7 +30,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTableView>
-#include <QtTest>
+#include <QTest>
 
 using namespace TestSupport;
 

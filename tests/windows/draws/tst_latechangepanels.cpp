@@ -16,7 +16,7 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 using namespace TestSupport;
 using namespace DrawFixtures;

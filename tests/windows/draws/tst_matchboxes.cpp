@@ -32,7 +32,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QtTest>
+#include <QTest>
 #include <map>
 
 using namespace TestSupport;

@@ -25,7 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 using namespace TestSupport;
 using namespace DrawFixtures;

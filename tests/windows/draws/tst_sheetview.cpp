@@ -30,8 +30,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <QToolTip>
-#include <QtTest>
 #include <set>
 
 using namespace TestSupport;

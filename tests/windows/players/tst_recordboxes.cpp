@@ -11,7 +11,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableView>
-#include <QtTest>
+#include <QTest>
 
 using namespace TestSupport;
 

@@ -22,7 +22,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QtTest>
+#include <QTest>
 #include <map>
 
 using namespace TestSupport;

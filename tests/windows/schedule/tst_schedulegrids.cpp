@@ -27,7 +27,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QtTest>
+#include <QTest>
 
 using namespace TestSupport;
 using namespace ScheduleFixtures;

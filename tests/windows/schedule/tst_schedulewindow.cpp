@@ -44,7 +44,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
-#include <QtTest>
+#include <QTest>
 
 using namespace TestSupport;
 using ScheduleSettings::Option;

@@ -28,7 +28,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
-#include <QtTest>
+#include <QTest>
 
 using namespace TestSupport;
 

@@ -16,7 +16,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QtTest>
+#include <QTest>
 
 using namespace TestSupport;
 

@@ -1,0 +1,7 @@
+// The test library's headers on top of a target's set, compiled once for all
+// the test programs that share it.
+#pragma once
+
+#include <QTest>
+#include <QSignalSpy>
+#include <QTemporaryDir>
