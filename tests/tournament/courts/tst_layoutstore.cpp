@@ -185,7 +185,6 @@ void TestLayoutStore::cutShortAfterTheRowsAreCommittedGivesTheNewLayout() {
 void TestLayoutStore::killedWhileSavingLeavesOneLayoutOrTheOther() {
     const Shapes shapes;
     session().close();
-    int sawA = 0, sawB = 0;
     for (int delay : {0, 1, 2, 3, 5, 8, 11, 15, 20, 26, 33, 41}) {
         QProcess copy;
         copy.start(QCoreApplication::applicationFilePath(),
@@ -196,9 +195,11 @@ void TestLayoutStore::killedWhileSavingLeavesOneLayoutOrTheOther() {
         QVERIFY(copy.waitForFinished(10000));
         session().open();
         const LayoutStore::Layout l = LayoutStore::read(session());
+        // Which of the two the kill left depends on its moment; each run
+        // must find one of them whole.
         const bool isB = l.tabs[0].tree == shapes.b[0];
-        QVERIFY2(isB || l.tabs[0].tree == shapes.a[0], qPrintable(QString::number(delay)));
-        (isB ? sawB : sawA) += 1;
+        QVERIFY2(isB || l.tabs[0].tree == shapes.a[0],
+                 qPrintable(QStringLiteral("neither layout after a kill at %1 ms").arg(delay)));
         // Each box in the pane its row names: rows and file agree.
         const QStringList names = isB ? QStringList{"1", "3", "4"} : QStringList{"1", "2", "3"};
         for (int row = 0; row < 3; ++row) {
@@ -209,7 +210,6 @@ void TestLayoutStore::killedWhileSavingLeavesOneLayoutOrTheOther() {
         QVERIFY(pendingFiles(fx_->folder()).isEmpty());
         session().close();
     }
-    QVERIFY(sawA + sawB == 12);
 }
 
 void TestLayoutStore::fileThatCannotBeReadIsNeverWritten() {

@@ -324,7 +324,9 @@ void TestAllEventsBoard::doubleClicksOpenTheEvent() {
     QCOMPARE(inFront(), static_cast<QWidget*>(draws_));
     // The board stays loaded behind, and no sheet is shown alone.
     QCOMPARE(board(), b);
-    QTest::qWait(300);
+    // Once the board's delayed step has run (if one was set), still no
+    // sheet is shown alone.
+    QTRY_VERIFY(!b->sheetTimer.isActive());
     for (int s : draws_->drawArea->shownSheets())
         QCOMPARE(draws_->drawArea->sheet(s)->buttons->showButton->text(),
                  QStringLiteral("Show Sheet"));
@@ -349,7 +351,7 @@ void TestAllEventsBoard::aMatchOpensItsSheetAlone() {
     // sheet shown alone again.
     QTest::mouseClick(draws_->summaryPanel->allEventsButton, Qt::LeftButton);
     doubleClick(b, {BoardView::Kind::Match, WomensRr, 2, 1, 0});
-    QTest::qWait(300);
+    QTRY_VERIFY(!b->sheetTimer.isActive());
     QCOMPARE(draws_->drawArea->sheet(2)->buttons->showButton->text(), QStringLiteral("Show All"));
     QCOMPARE(inFront(), static_cast<QWidget*>(draws_));
 }
@@ -380,7 +382,7 @@ void TestAllEventsBoard::anUnlistedEventOpensNothing() {
                                     BoardView::Hit{BoardView::Kind::Panel, MensKo, 0, 0, 0},
                                     BoardView::Hit{BoardView::Kind::Match, MensRr, 1, 2, 0}}) {
         doubleClick(b, h);
-        QTest::qWait(300);
+        QTRY_VERIFY(!b->sheetTimer.isActive());
         // Nothing of another event, no sheet brought forward, the board
         // still in front.
         QCOMPARE(draws_->shownEvent(), WomensRr);
