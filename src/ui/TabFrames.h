@@ -8,9 +8,8 @@ namespace TabFrames {
 // where the paint reaches it: the same pixels, sooner. Qt hands a blend of
 // about a hundred row pieces or more to its worker threads, a task per 64;
 // for the frame's thin, half-transparent side lines, waking the threads
-// costs far more than the lines (about 2 ms for a window-high frame, against
-// 0.3 ms in bands). Only the tab widget's own drawing changes: its tab bar
-// and pages keep the program's style.
+// costs far more than drawing the lines. Only the tab widget's own drawing
+// changes: its tab bar and pages keep the program's style.
 void drawInBands(QTabWidget* tabs);
 
 } // namespace TabFrames
