@@ -4,6 +4,7 @@
 #include "platform/Dates.h"
 #include "platform/Table.h"
 #include "tournament/draws/DrawRecords.h"
+#include "tournament/players/AgeAndFees.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/Schema.h"
@@ -18,6 +19,8 @@
 namespace {
 int Players = 1000;
 int Events = 40;
+// Every event's entry fee.
+constexpr double EventFee = 15.0;
 
 QString surnameOf(int n) {
     static const QStringList surnames = {"Smith",    "Jones",    "Brown",  "Wilson",
@@ -170,9 +173,17 @@ void makeLargeTournament(const QString& path, int players) {
             entered.doubles ? surnameOf(entered.doubles) : QStringLiteral("To Be Entered");
         v[PD::PartnersChristianName] =
             entered.doubles ? givenOf(entered.doubles) : QStringLiteral("To Be Entered");
-        v[PD::FeesEntries] = 45.0;
+        // The fees as the player window keeps them: the entry fees of the
+        // events entered, and what is still owed.
+        const double fees =
+            EventFee *
+            static_cast<double>(std::count_if(entered.events.begin(), entered.events.end(),
+                                              [](int event) { return event != 0; }));
+        const double paid = n % 3 == 0 ? 30.0 : 0.0;
+        v[PD::FeesEntries] = fees;
         v[PD::FeesExtras] = 0.0;
-        v[PD::FeesPaid] = n % 3 == 0 ? 30.0 : 0.0;
+        v[PD::FeesPaid] = paid;
+        v[PD::FeesOwing] = AgeAndFees::owing(fees, 0.0, paid);
         v[PD::CheckedIn] = n % 4 == 0 ? 1 : 0;
         v[PD::TimeAvailable] = QStringLiteral("11:00:00 AM");
         db.exec(insert, v);
@@ -186,7 +197,7 @@ void makeLargeTournament(const QString& path, int players) {
         const int row = Rows::eventRow(e);
         setCell(db, "EntryFees", row, EF::EventName, QStringLiteral("Event %1").arg(e));
         setCell(db, "EntryFees", row, EF::EventKoRr, e % 2);
-        setCell(db, "EntryFees", row, EF::EventFee, QStringLiteral("15"));
+        setCell(db, "EntryFees", row, EF::EventFee, QString::number(EventFee));
         setCell(db, "EntryFees", row, EF::EventType, categoryOf(e));
         if (e % 2) {
             // A knock-out draw of 64 lines with every first-round box filled.

@@ -99,6 +99,7 @@ std::vector<int> addPlayers(Session& session, const std::vector<PlayerSpec>& pla
             {PD::FeesEntries, 0},
             {PD::FeesExtras, 0},
             {PD::FeesPaid, 0},
+            {PD::FeesOwing, 0},
             {PD::CheckedIn, 0},
             {PD::TimeAvailable, QStringLiteral("11:00:00 AM")}};
         for (const auto& [f, v] : values)

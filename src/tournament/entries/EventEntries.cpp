@@ -98,7 +98,7 @@ void refreshEntryFees(Table& players, const Table& entryFees, int row) {
     const double extras = players.toNumber(row, PD::FeesExtras, 0.0);
     const double paid = players.toNumber(row, PD::FeesPaid, 0.0);
     players.set(row, PD::FeesEntries, AgeAndFees::roundCents(entries));
-    players.set(row, PD::FeesOwing, AgeAndFees::roundCents(entries + extras - paid));
+    players.set(row, PD::FeesOwing, AgeAndFees::owing(entries, extras, paid));
 }
 
 std::optional<Notice> changeSlot(Table& players, const Table& entryFees, int eventCount, int row,

@@ -44,6 +44,16 @@ double roundCents(double amount) {
     return Rounding::halfEven(amount, 2);
 }
 
+double owing(double entries, double extras, double paid) {
+    return roundCents(roundCents(entries) + roundCents(extras) - roundCents(paid));
+}
+
+double owingOf(const Table& players, int row) {
+    return owing(players.toNumber(row, PD::FeesEntries, 0.0),
+                 players.toNumber(row, PD::FeesExtras, 0.0),
+                 players.toNumber(row, PD::FeesPaid, 0.0));
+}
+
 QString amountText(double amount) {
     QString s = QString::number(roundCents(amount), 'f', 2);
     return s == QLatin1String("-0.00") ? QStringLiteral("0.00") : s;

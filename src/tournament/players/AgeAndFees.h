@@ -20,6 +20,15 @@ double eventFee(const Table& entryFees, int event);
 // Rounds to cents, an exact half cent to the even cent.
 double roundCents(double amount);
 
+// What a player owes, worked out as the player window shows it: the entry
+// and extra fees less the amount paid, each taken to the cent as its box
+// shows it, the result rounded to cents. The fees list reads the stored
+// amount owing, so it is kept to this everywhere it is written.
+double owing(double entries, double extras, double paid);
+// The same from a player's stored fees; an amount that is not a number
+// counts 0.
+double owingOf(const Table& players, int row);
+
 // An amount as the fee boxes show it: "32.50".
 QString amountText(double amount);
 

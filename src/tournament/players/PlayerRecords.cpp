@@ -2,6 +2,7 @@
 
 #include "platform/Cell.h"
 #include "platform/Table.h"
+#include "tournament/players/AgeAndFees.h"
 #include "tournament/players/Namesakes.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -29,6 +30,8 @@ void writeNewPlayerDefaults(Table& players, int row) {
     players.set(row, PD::FeesEntries, 0);
     players.set(row, PD::FeesExtras, 0);
     players.set(row, PD::FeesPaid, 0);
+    // Owing kept in step with the fees, as the fees list reads it.
+    players.set(row, PD::FeesOwing, 0);
     players.set(row, PD::DateOfBirth, empty);
     players.set(row, PD::ClubBelongsTo, StoredCodes::NoListEntry);
     players.set(row, PD::PlayersSex, 0);
@@ -111,6 +114,12 @@ void repairPlayerRows(Table& players) {
             players.set(r, PD::PlayersGrade, QStringLiteral("Multiple"));
         if (players.isEmpty(r, PD::PlayersSex))
             players.set(r, PD::PlayersSex, 0);
+        // The fees list shows the stored amount owing, the player window
+        // works it out: a file written elsewhere is brought in step.
+        const double owing = AgeAndFees::owingOf(players, r);
+        if (!Cell::isNumber(players.value(r, PD::FeesOwing)) ||
+            players.toNumber(r, PD::FeesOwing) != owing)
+            players.set(r, PD::FeesOwing, owing);
     }
 }
 

@@ -50,7 +50,9 @@ QString drawName(const Table& players, int row);
 void renameInDraws(Table& events, int number, const QString& name);
 
 // The repairs made each time a database is opened: empty entry slots become
-// 0, an empty grade "Multiple", an empty sex 0.
+// 0, an empty grade "Multiple", an empty sex 0, and an amount owing that is
+// empty or out of step with the fees becomes the amount the player window
+// shows.
 void repairPlayerRows(Table& players);
 
 // One row of a search list.

@@ -4,6 +4,7 @@
 #include "platform/ReportPage.h"
 #include "platform/Table.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/StoredCodes.h"
 
 #include <QImage>
 #include <QStringList>
@@ -23,6 +24,12 @@ QRectF logoRect(const QRectF& label, const QSize& image) {
     const qreal scale = std::min(room.width() / image.width(), room.height() / image.height());
     const QSizeF size(image.width() * scale, image.height() * scale);
     return QRectF(QPointF(room.left(), room.center().y() - size.height() / 2), size);
+}
+
+// A state or country as the label prints it: nothing for the lists' "no
+// entry" item.
+QString chosenItem(const QString& text) {
+    return text == StoredCodes::NoListEntry ? QString() : text;
 }
 
 } // namespace
@@ -45,10 +52,15 @@ std::vector<QString> labels(const Table& players, bool addCountry) {
         const QString town = players.text(r, PD::PlayersTown);
         if (!town.isEmpty())
             lines << town;
-        lines << players.text(r, PD::PlayersState) + QStringLiteral("  ") +
-                     players.text(r, PD::PlayersPostCode);
-        if (addCountry)
-            lines << players.text(r, PD::PlayersCountry);
+        const QString state = chosenItem(players.text(r, PD::PlayersState));
+        const QString postCode = players.text(r, PD::PlayersPostCode);
+        if (state.isEmpty())
+            lines << postCode;
+        else
+            lines << state + QStringLiteral("  ") + postCode;
+        const QString country = chosenItem(players.text(r, PD::PlayersCountry));
+        if (addCountry && !country.isEmpty())
+            lines << country;
         out.push_back(lines.join(QLatin1Char('\n')));
     }
     return out;

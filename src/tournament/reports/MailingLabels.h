@@ -31,7 +31,8 @@ struct Options {
 // list's mark 1), in the players' order, lines broken by "\n": the given
 // name (the initial when there is none) and the surname; the first address
 // line, with ", " and the second when there is one; the town when there is
-// one; the state, two blanks and the post code; the country when asked.
+// one; the state, two blanks and the post code (the post code alone for a
+// player with no state); the country when asked and the player has one.
 std::vector<QString> labels(const Table& players, bool addCountry);
 
 // The place of label i (from 0) on its page, in centimetres from the

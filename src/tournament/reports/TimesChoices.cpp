@@ -72,6 +72,10 @@ QString caption(int report) {
     }
 }
 
+QString title(int report) {
+    return caption(report).replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
 SetupSettings::Rule matchTypesRule() {
     return {Rows::Settings, EF::TimesMatchTypes, 7, 0, 7, true};
 }

@@ -48,6 +48,9 @@ bool ofSex(const Table& players, int row, int sex);
 // A report's button caption, as the window holds it (report 3 with its
 // doubled ampersand, which the button shows as one).
 QString caption(int report);
+// A report's title as the report prints it: the caption as the button shows
+// it, a doubled ampersand printed as one.
+QString title(int report);
 
 struct Saved {
     Ticks types{true, true, true};

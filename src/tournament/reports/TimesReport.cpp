@@ -18,7 +18,7 @@ QString title(const Choice& choice) {
         sexes = QStringLiteral("  (Men Only)");
     else if (choice.markedSex == TimesChoices::WomenOnly)
         sexes = QStringLiteral("  (Women Only)");
-    return TimesChoices::caption(choice.report) + QStringLiteral(", ") +
+    return TimesChoices::title(choice.report) + QStringLiteral(", ") +
            TimesChoices::matchTypesText(choice.types) + sexes;
 }
 

@@ -13,6 +13,8 @@ using namespace FormLayout;
 namespace {
 constexpr int Margin = 96;
 constexpr int Inner = CallPanel::WidthTwips - 2 * Margin;
+// The panel's own back colour, as stored colours are given (0x00BBGGRR).
+constexpr qint64 BackColour = 0x00FEFED8;
 
 QLabel* tallLabel(QWidget* parent, int top, int height) {
     QLabel* l = label(parent, QString(), Margin, top, Inner);
@@ -25,10 +27,11 @@ QLabel* tallLabel(QWidget* parent, int top, int height) {
 
 CallPanel::CallPanel(QWidget* parent) : QFrame(parent) {
     setFrameShape(QFrame::Box);
-    WidgetColours::setBackColour(this, 0x00FDFEF1);
+    WidgetColours::setBackColour(this, BackColour);
     place(this, 0, 0, WidthTwips, HeightTwips);
 
-    heading = FormLayout::heading(this, QStringLiteral("SHEDULE NEXT"), Margin, 60, Inner, 300, 10);
+    heading = FormLayout::heading(this, QStringLiteral("SHEDULE NEXT"), Margin, 60, Inner, 300, 9);
+    heading->setAlignment(Qt::AlignHCenter);
     eventTitle = label(this, QString(), Margin, 420, Inner);
     eventName = label(this, QString(), Margin, 720, Inner);
     ruleText = tallLabel(this, 1020, 600);
@@ -37,6 +40,18 @@ CallPanel::CallPanel(QWidget* parent) : QFrame(parent) {
     versus->setAlignment(Qt::AlignHCenter);
     secondEntry = tallLabel(this, 2700, 600);
     courtCaption = label(this, QStringLiteral("Select Court Number"), Margin, 3420, Inner);
+    courtCaption->setAlignment(Qt::AlignHCenter);
+    // The match's entries and the "V" between them in red; the other
+    // captions are blue.
+    for (QLabel* l : {firstEntry, versus, secondEntry})
+        colourText(l, QColor(0xFF, 0, 0));
+    for (QLabel* l : {firstEntry, secondEntry})
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSizeF(9);
+    for (QLabel* l :
+         {eventTitle, eventName, ruleText, firstEntry, versus, secondEntry, courtCaption})
+        l->setFont(arial);
     courtList = new QComboBox(this);
     place(courtList, Margin, 3740, Inner, 315);
     courtList->setToolTip(QStringLiteral("Select the court to put this match on now or next."));

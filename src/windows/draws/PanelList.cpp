@@ -3,18 +3,46 @@
 #include "ui/DropCombo.h"
 #include "ui/FormLayout.h"
 
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTableView>
+
 PanelList::PanelList(QWidget* parent, int left, int top, int width, const QString& tip)
     : QObject(parent) {
     combo = FormLayout::combo(parent, left, top, width, tip);
+    // Two columns, so that two players of one name are told apart by their
+    // numbers; the box shows the name.
+    model_ = new QStandardItemModel(0, 2, this);
+    model_->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Number")});
+    combo->setModel(model_);
+    combo->setViewOnFirstDrop([this] {
+        auto* view = new QTableView(combo);
+        view->verticalHeader()->hide();
+        view->setSelectionBehavior(QAbstractItemView::SelectRows);
+        view->setShowGrid(false);
+        view->setWordWrap(false);
+        view->setModel(model_);
+        view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+        view->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+        view->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+        return view;
+    });
     connect(combo, &QComboBox::activated, this, &PanelList::chosenByUser);
 }
 
 void PanelList::fill(std::vector<LateChanges::Item> items) {
     items_ = std::move(items);
     const QSignalBlocker quiet(combo);
-    combo->clear();
-    for (const LateChanges::Item& item : items_)
-        combo->addItem(item.text, item.number);
+    model_->removeRows(0, model_->rowCount());
+    for (const LateChanges::Item& item : items_) {
+        auto* name = new QStandardItem(item.text);
+        name->setData(item.number, Qt::UserRole);
+        auto* number = new QStandardItem(QString::number(item.number));
+        number->setData(int(Qt::AlignRight | Qt::AlignVCenter), Qt::TextAlignmentRole);
+        for (QStandardItem* cell : {name, number})
+            cell->setEditable(false);
+        model_->appendRow({name, number});
+    }
     combo->setCurrentIndex(-1);
     combo->setMaxVisibleItems(std::max(1, LateChanges::dropDownRows(count())));
 }

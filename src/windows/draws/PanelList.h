@@ -7,13 +7,15 @@
 #include <vector>
 
 class DropCombo;
+class QStandardItemModel;
 class QWidget;
 
 // One list of the panels that change a draw already made: a drop-down list
-// of names, each with the player number as its item data, and the items it
-// was filled with, so that the chosen row is read back whole (a round-robin
-// entry with its position). A choice made by the user is signalled; one
-// made by code is not, and its caller runs what follows itself.
+// of two columns, "Name" and "Number" (the player number, also the item
+// data of the name), and the items it was filled with, so that the chosen
+// row is read back whole (a round-robin entry with its position). A choice
+// made by the user is signalled; one made by code is not, and its caller
+// runs what follows itself.
 class PanelList : public QObject {
     Q_OBJECT
 public:
@@ -37,5 +39,6 @@ signals:
     void chosenByUser();
 
 private:
+    QStandardItemModel* model_ = nullptr;
     std::vector<LateChanges::Item> items_;
 };

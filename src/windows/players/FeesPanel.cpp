@@ -68,7 +68,8 @@ void FeesPanel::showPlayer(int row) {
     int k = 0;
     for (QLineEdit* box : {entriesEdit, extrasEdit, paidEdit})
         AgeAndFees::readAmount(box->text(), &amounts[k++]);
-    owingEdit->setText(AgeAndFees::amountText(amounts[0] + amounts[1] - amounts[2]));
+    owingEdit->setText(
+        AgeAndFees::amountText(AgeAndFees::owing(amounts[0], amounts[1], amounts[2])));
     // Dates are shown as stored, so that showing a player never loses one.
     datePaidEdit->setText(players.text(row, PD::FeesDatePaid));
 }
@@ -123,7 +124,7 @@ void FeesPanel::updateFees() {
         if (!AgeAndFees::readAmount(extrasEdit->text(), &extras) ||
             !AgeAndFees::readAmount(paidEdit->text(), &paid))
             throw DbError(QStringLiteral("The extras and paid amounts must be numbers."));
-        const double owing = AgeAndFees::roundCents(entries + extras - paid);
+        const double owing = AgeAndFees::owing(entries, extras, paid);
         writing_ = true;
         entriesEdit->setText(AgeAndFees::amountText(entries));
         owingEdit->setText(AgeAndFees::amountText(owing));

@@ -212,7 +212,7 @@ void TimesWindow::store(const QString& routine, int field, int value) {
 void TimesWindow::onReportChosen(int report) {
     if (busy_ || report < 0 || report >= TimesChoices::ReportCount)
         return;
-    title_ = TimesChoices::caption(report);
+    title_ = TimesChoices::title(report);
     report_ = report;
     busy_ = true;
     const TimesChoices::Controls c = TimesChoices::controlsFor(report, ticks(), sex_);

@@ -37,7 +37,7 @@ public:
     int sexFilter() const { return sex_; }
     // The sex button shown chosen.
     int markedSex() const { return marked_; }
-    // The chosen report's caption, the first part of the title.
+    // The chosen report's caption as the title prints it, its first part.
     const QString& reportTitle() const { return title_; }
     TimesChoices::Ticks ticks() const;
     // Whether the window's own code is setting its controls.

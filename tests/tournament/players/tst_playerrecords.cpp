@@ -40,6 +40,8 @@ private slots:
     void renameWithoutNumberChangesNothing();
 
     void repairPlayerRows();
+    void repairKeepsOwingInStep_data();
+    void repairKeepsOwingInStep();
 
     void listRows_data();
     void listRows();
@@ -176,6 +178,7 @@ void TestPlayerRecords::newPlayerDefaults_data() {
     QTest::newRow("entry fees") << int(PD::FeesEntries) << QVariant(0);
     QTest::newRow("extra fees") << int(PD::FeesExtras) << QVariant(0);
     QTest::newRow("fees paid") << int(PD::FeesPaid) << QVariant(0);
+    QTest::newRow("fees owing") << int(PD::FeesOwing) << QVariant(0);
     QTest::newRow("checked in") << int(PD::CheckedIn) << QVariant(0);
     QTest::newRow("time available") << int(PD::TimeAvailable) << QVariant("11:00:00 AM");
 }
@@ -436,6 +439,63 @@ void TestPlayerRecords::repairPlayerRows() {
     QCOMPARE(again.toInt(full, PD::EnteredEvent6), 12);
     QCOMPARE(again.text(full, PD::PlayersGrade), QStringLiteral("A Grade"));
     QCOMPARE(again.toInt(full, PD::PlayersSex), 1);
+}
+
+// The amount owing the fees list reads becomes what the player window shows:
+// entries and extras less paid, each to the cent, a value that is not a
+// number counting 0.
+void TestPlayerRecords::repairKeepsOwingInStep_data() {
+    QTest::addColumn<QVariant>("entries");
+    QTest::addColumn<QVariant>("extras");
+    QTest::addColumn<QVariant>("paid");
+    QTest::addColumn<QVariant>("owing");
+    QTest::addColumn<double>("repaired");
+    const QVariant none;
+    QTest::newRow("owing never stored")
+        << QVariant(45) << QVariant(0) << QVariant(30) << none << 15.0;
+    QTest::newRow("owing stored empty")
+        << QVariant(45) << QVariant(0) << QVariant(0) << QVariant("") << 45.0;
+    QTest::newRow("owing out of step")
+        << QVariant(50) << QVariant(10) << QVariant(20) << QVariant(999) << 40.0;
+    QTest::newRow("paid more than due")
+        << QVariant(20) << none << QVariant(32.5) << QVariant(0) << -12.5;
+    QTest::newRow("amounts kept as text")
+        << QVariant("32.5") << QVariant("x") << QVariant("10") << QVariant(0) << 22.5;
+    QTest::newRow("paid to a fraction of a cent")
+        << QVariant(20) << QVariant(0) << QVariant(10.125) << none << 9.88;
+    QTest::newRow("nothing at all") << none << none << none << none << 0.0;
+    QTest::newRow("in step") << QVariant(30) << QVariant(2.5) << QVariant(10) << QVariant(22.5)
+                             << 22.5;
+}
+
+void TestPlayerRecords::repairKeepsOwingInStep() {
+    QFETCH(QVariant, entries);
+    QFETCH(QVariant, extras);
+    QFETCH(QVariant, paid);
+    QFETCH(QVariant, owing);
+    QFETCH(double, repaired);
+    TournamentFixture fx;
+    Session& session = fx.session;
+    addPlayers(session, {{"Owes",
+                          "Al",
+                          "",
+                          0,
+                          1,
+                          {{PD::FeesEntries, entries},
+                           {PD::FeesExtras, extras},
+                           {PD::FeesPaid, paid},
+                           {PD::FeesOwing, owing}}}});
+    QVERIFY(action(session, [&] { PlayerRecords::repairPlayerRows(session.players()); }));
+    fx.reopen();
+    const Table& again = session.players();
+    QVERIFY(Cell::isNumber(again.value(0, PD::FeesOwing)));
+    QCOMPARE(again.toNumber(0, PD::FeesOwing), repaired);
+    // The fees themselves are kept as they were.
+    for (const auto& [field, value] :
+         {std::pair{int(PD::FeesEntries), entries}, std::pair{int(PD::FeesExtras), extras},
+          std::pair{int(PD::FeesPaid), paid}})
+        QVERIFY(Cell::same(again.value(0, field), value) ||
+                (Cell::isEmpty(value) && again.isEmpty(0, field)));
 }
 
 // ---------------------------------------------------------------------------

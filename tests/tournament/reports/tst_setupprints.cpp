@@ -143,19 +143,26 @@ void TestSetupPrints::eventsListLogoOnce() {
 
 void TestSetupPrints::labelTexts() {
     TournamentFixture fx;
+    // No state or country chosen: the lists' "--------", or nothing at all.
     PlayerSpec noState = addressed("Dunn", "Di", "", "");
     noState.more.push_back({PD::PlayersState, QStringLiteral("--------")});
+    noState.more.push_back({PD::PlayersCountry, QStringLiteral("--------")});
+    PlayerSpec nothing = addressed("Eade", "Em", "", "");
+    nothing.more.push_back({PD::PlayersState, QStringLiteral("")});
+    nothing.more.push_back({PD::PlayersCountry, QVariant()});
     addPlayers(fx.session,
                {addressed("Able", "Al", "", "Sandy Bay"), addressed("Best", "", "Flat 2", "Hobart"),
-                addressed("Cole", "Cy", "", "", 0), noState,
+                addressed("Cole", "Cy", "", "", 0), noState, nothing,
                 addressed("", "Nobody", "", "Nowhere")});
     using L = std::vector<QString>;
-    QCOMPARE(
-        MailingLabels::labels(fx.session.players(), false),
-        (L{"Al Able\n1 High St\nSandy Bay\nTas  7000",
-           "K Best\n1 High St, Flat 2\nHobart\nTas  7000", "Di Dunn\n1 High St\n--------  7000"}));
-    QCOMPARE(MailingLabels::labels(fx.session.players(), true).back(),
-             QStringLiteral("Di Dunn\n1 High St\n--------  7000\nAustralia"));
+    QCOMPARE(MailingLabels::labels(fx.session.players(), false),
+             (L{"Al Able\n1 High St\nSandy Bay\nTas  7000",
+                "K Best\n1 High St, Flat 2\nHobart\nTas  7000", "Di Dunn\n1 High St\n7000",
+                "Em Eade\n1 High St\n7000"}));
+    QCOMPARE(MailingLabels::labels(fx.session.players(), true),
+             (L{"Al Able\n1 High St\nSandy Bay\nTas  7000\nAustralia",
+                "K Best\n1 High St, Flat 2\nHobart\nTas  7000\nAustralia",
+                "Di Dunn\n1 High St\n7000", "Em Eade\n1 High St\n7000"}));
 }
 
 void TestSetupPrints::labelPages_data() {

@@ -173,11 +173,11 @@ void TestTimesReports::reportRowsAndTitle_data() {
                           L{"Fox", "Bea", "14-35"} + L(14, none), L{"Gray", "Bea"} + L(15, none)};
     QTest::newRow("events, doubles only")
         << 3 << Ticks{false, true, false} << 2
-        << "Matches Played (P) && To Be Played (TBP), Doubles,   (Men and Women)"
+        << "Matches Played (P) & To Be Played (TBP), Doubles,   (Men and Women)"
         << std::vector<L>{{"3", "Mens Doubles", "1 - 0", "", "", "", "", "", "", "", "1 - 0"}};
     QTest::newRow("events")
         << 3 << all << 0
-        << "Matches Played (P) && To Be Played (TBP), Singles, Doubles, Mixed,   (Men and Women)"
+        << "Matches Played (P) & To Be Played (TBP), Singles, Doubles, Mixed,   (Men and Women)"
         << std::vector<L>{
                {"1", "Mens Singles", "1 - 2", "", "", "", "", "", "", "", "1 - 2"},
                {"2", "Womens Singles", "1 - 2", " ", " ", " ", " ", " ", " ", " ", "1 - 2"},
@@ -436,7 +436,7 @@ void TestTimesReports::pageOfTheReport() {
     QCOMPARE(club->font.points, 12.0);
     QVERIFY(club->font.bold && club->font.underline);
     const PageText* title = doc.find(
-        QStringLiteral("Matches Played (P) && To Be Played (TBP), Doubles,   (Men and Women)"));
+        QStringLiteral("Matches Played (P) & To Be Played (TBP), Doubles,   (Men and Women)"));
     QVERIFY(title);
     QVERIFY(title->font.bold);
     QVERIFY(title->cm.top() > club->cm.bottom());

@@ -2,6 +2,7 @@
 #include "platform/Cell.h"
 #include "platform/Database.h"
 #include "support/TournamentSupport.h"
+#include "tournament/players/AgeAndFees.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/Schema.h"
@@ -124,6 +125,7 @@ private slots:
     void wholeNumbersFollowEveryWrite();
     void wholeNumbersFollowRollbackReloadAndRemoval();
     void wholeNumbersFollowADatabaseSwitch();
+    void theGeneratedFeesAreThePrograms();
 
 private:
     QTemporaryDir dir_;
@@ -462,6 +464,30 @@ void TestTableReading::wholeNumbersFollowADatabaseSwitch() {
     QCOMPARE(players.rowCount(), 1);
     QVERIFY(players.holds(0, PD::PlayersSex, 0));
     QVERIFY(players.holds(0, PD::CheckedIn, 0));
+}
+
+// The benchmark's tournament holds the fees the player window would have
+// stored: the entry fees of the events entered, and the amount owing that
+// the window shows and the fees list reads.
+void TestTableReading::theGeneratedFeesAreThePrograms() {
+    Session s;
+    s.dbFile = generated_;
+    s.layoutDir = dir_.path();
+    s.open();
+    const Table& players = s.players();
+    QVERIFY(players.rowCount() > 0);
+    int owing = 0;
+    for (int r = 0; r < players.rowCount(); ++r) {
+        double entries = 0;
+        for (int f = PD::EnteredEvent1; f <= PD::EnteredEvent6; ++f)
+            entries += AgeAndFees::eventFee(s.entryFees(), players.toInt(r, f));
+        QCOMPARE(players.toNumber(r, PD::FeesEntries), entries);
+        QVERIFY(Cell::isNumber(players.value(r, PD::FeesOwing)));
+        QCOMPARE(players.toNumber(r, PD::FeesOwing), AgeAndFees::owingOf(players, r));
+        owing += players.toNumber(r, PD::FeesOwing) != 0;
+    }
+    // Most players still owe something.
+    QVERIFY(owing > players.rowCount() / 2);
 }
 
 QTEST_GUILESS_MAIN(TestTableReading)

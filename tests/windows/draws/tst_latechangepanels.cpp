@@ -9,13 +9,16 @@
 #include "windows/draws/DeletePanel.h"
 #include "windows/draws/DrawArea.h"
 #include "windows/draws/DrawsWindow.h"
+#include "windows/draws/LateChangePanel.h"
 #include "windows/draws/PanelList.h"
 #include "windows/draws/RoundRobinGrid.h"
 #include "windows/draws/RoundRobinSheetPanel.h"
 #include "windows/draws/SheetButtons.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 using namespace TestSupport;
@@ -41,6 +44,11 @@ private slots:
     void aMixedEntryIsOfferedTheSexItLacks();
     void thePairsSheetModes();
     void takingAMemberOutOfASheetsPair();
+    void theListsShowNameAndNumber();
+    void knockoutPanelsWithNothingToChange_data();
+    void knockoutPanelsWithNothingToChange();
+    void sheetPanelsWithNothingToChange_data();
+    void sheetPanelsWithNothingToChange();
 
 private:
     App& app() { return *fx_->app; }
@@ -101,7 +109,9 @@ void TestLateChangePanels::init() {
     defineEvents(app(), {{.number = 1, .name = "Mens Pairs", .type = 2},
                          {.number = 2, .name = "Mens Robin", .koRr = 0, .roundFormat = 0},
                          {.number = 3, .name = "Mixed Pairs", .type = 4},
-                         {.number = 4, .name = "Pairs Robin", .type = 2, .koRr = 0}});
+                         {.number = 4, .name = "Pairs Robin", .type = 2, .koRr = 0},
+                         {.number = 5, .name = "Full Pairs", .type = 2},
+                         {.number = 6, .name = "Lone Pairs", .type = 3}});
     // Events are listed whether or not matches are counted to play.
     app().session.entryFees().set(Rows::optionRow(3), EF::OptionFlag, 1);
     {
@@ -126,6 +136,13 @@ void TestLateChangePanels::init() {
         putRrEntry(events(), 4, 1, 2, {name(83), 83, 4, "----------", 0, 2});
         putRrEntry(events(), 4, 1, 3, {name(84), 84, 4, name(85), 85, 4});
         RrScores::storeTotals(events(), 2, 1);
+        // Event 5: every pair whole. Event 6: one pair lacking its partner,
+        // and nobody entered to join it.
+        makeKoDraw(events(), 5, 4, 1, 2);
+        putKoBox(events(), 5, 4, 0, {name(91), 91, name(92), 92});
+        putKoBox(events(), 5, 4, 16, {name(93), 93, name(94), 94});
+        makeKoDraw(events(), 6, 4, 1, 1);
+        putKoBox(events(), 6, 4, 0, {name(95), 95, "----------", 0});
         tx.commit();
     }
     w_ = loadDrawsWindow(*fx_);
@@ -381,6 +398,179 @@ void TestLateChangePanels::takingAMemberOutOfASheetsPair() {
     QCOMPARE(events().text(row, EV::RrPartnerName), QStringLiteral("----------"));
     QCOMPARE(storedPartners(*fx_, 84).doubles, 0);
     QCOMPARE(storedPartners(*fx_, 85).doubles, 0);
+}
+
+// Each list of the panels has two columns, "Name" and "Number": two
+// players of one name are told apart, and the one clicked is the one taken.
+void TestLateChangePanels::theListsShowNameAndNumber() {
+    // Player 33 takes the name of player 32.
+    QVERIFY(action(app().session, [&] {
+        app().session.players().set(rowOfPlayer(app(), 33), PD::PlayersSurnameName,
+                                    QStringLiteral("Man32"));
+    }));
+    auto rows = [](const QTableView* view) {
+        std::vector<QStringList> out;
+        const QAbstractItemModel* m = view->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            out.push_back({m->index(r, 0).data().toString(), m->index(r, 1).data().toString()});
+        return out;
+    };
+    auto dropDown = [](DropCombo* list) -> QTableView* {
+        list->showPopup();
+        auto* view = qobject_cast<QTableView*>(list->view());
+        if (!view || !view->isVisible() || view->horizontalHeader()->isHidden())
+            return nullptr;
+        const QAbstractItemModel* m = view->model();
+        if (m->columnCount() != 2 || m->headerData(0, Qt::Horizontal) != QStringLiteral("Name") ||
+            m->headerData(1, Qt::Horizontal) != QStringLiteral("Number"))
+            return nullptr;
+        return view;
+    };
+
+    showEvent(*w_, 1);
+    AddPanel* add = w_->addPanel;
+    click(w_->drawArea->addPartnerButton);
+    QTableView* lone = dropDown(add->loneEntryList->combo);
+    QVERIFY(lone);
+    QCOMPARE(rows(lone), (std::vector<QStringList>{{name(31) + " & ----------", "31"}}));
+    QTest::keyClick(lone, Qt::Key_Escape);
+    QVERIFY(!lone->isVisible());
+    QTableView* players = dropDown(add->playerList->combo);
+    QVERIFY(players);
+    QCOMPARE(rows(players), (std::vector<QStringList>{{name(32), "32"}, {name(32), "33"}}));
+    // The second namesake, by a click on its row.
+    const QModelIndex second = players->model()->index(1, 0);
+    QTest::mouseClick(players->viewport(), Qt::LeftButton, {},
+                      players->visualRect(second).center());
+    QVERIFY(!players->isVisible());
+    QCOMPARE(add->playerList->combo->currentText(), name(32));
+    QCOMPARE(add->playerList->combo->currentData().toInt(), 33);
+    click(add->addSelectedButton);
+    QVERIFY(titles().isEmpty());
+    QCOMPARE(storedPartners(*fx_, 31).doubles, 33);
+    QCOMPARE(storedPartners(*fx_, 32).doubles, 0);
+
+    DeletePanel* del = w_->deletePanel;
+    click(w_->drawArea->deletePartnerButton);
+    QTableView* pairs = dropDown(del->pairList->combo);
+    QVERIFY(pairs);
+    QCOMPARE(rows(pairs).front(), (QStringList{name(1) + " & " + name(2), "1"}));
+    QCOMPARE(rows(pairs).back(), (QStringList{name(31) + " & " + name(32), "31"}));
+    QTest::keyClick(pairs, Qt::Key_Escape);
+    QTableView* members = dropDown(del->memberList->combo);
+    QVERIFY(members);
+    QCOMPARE(rows(members), (std::vector<QStringList>{{name(1), "1"}, {name(2), "2"}}));
+    QTest::keyClick(members, Qt::Key_Escape);
+    click(del->cancelButton);
+    QVERIFY(!del->isVisible());
+}
+
+// A knock-out panel with nothing to change says so and stays shut; nothing
+// is written.
+void TestLateChangePanels::knockoutPanelsWithNothingToChange_data() {
+    QTest::addColumn<int>("event");
+    QTest::addColumn<bool>("adding");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("every pair whole, adding")
+        << 5 << true << "Not Possible"
+        << "Their are no entries that can have a partner added.";
+    QTest::newRow("nobody to join the lone member")
+        << 6 << true << "None Available"
+        << "Their are no players that can be added to an event.\r\nIf a new player is "
+           "required, enter the event in Player & Entry.\r\nThen enter the player into the "
+           "event without a partner, then redo this function.";
+    QTest::newRow("no whole pair, deleting")
+        << 6 << false << "Not Possible"
+        << "Their are no entries that can have a partner deleted.";
+}
+
+void TestLateChangePanels::knockoutPanelsWithNothingToChange() {
+    QFETCH(int, event);
+    QFETCH(bool, adding);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    showEvent(*w_, event);
+    const QByteArray before = fileBytes(fx_->dbPath());
+    LateChangePanel* panel = adding ? static_cast<LateChangePanel*>(w_->addPanel)
+                                    : static_cast<LateChangePanel*>(w_->deletePanel);
+    click(adding ? w_->drawArea->addPartnerButton : w_->drawArea->deletePartnerButton);
+    QCOMPARE(titles(), QStringList{title});
+    QCOMPARE(fx_->dialogs.messages()[0].text, text);
+    QCOMPARE(fx_->dialogs.messages()[0].buttons, Dialogs::Buttons::Ok);
+    QVERIFY(!panel->isVisible());
+    QVERIFY(!w_->lateChangePanelOpen());
+    // Both partner buttons answer again.
+    QVERIFY(w_->drawArea->addPartnerButton->isEnabled());
+    QVERIFY(w_->drawArea->deletePartnerButton->isEnabled());
+    QCOMPARE(fileBytes(fx_->dbPath()), before);
+}
+
+// A sheet of the pairs' round robin with nothing to change: refused with the
+// mode's title, the panel shut and nothing written.
+void TestLateChangePanels::sheetPanelsWithNothingToChange_data() {
+    QTest::addColumn<int>("sheetNumber");
+    QTest::addColumn<bool>("adding");
+    QTest::addColumn<bool>("partnerMode");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("adding a partner, every pair whole")
+        << 2 << true << true << "No Player"
+        << "There are no players that can be added to in this event in this sheet.";
+    QTest::newRow("deleting a partner, nobody on the sheet")
+        << 3 << false << true << "No Player"
+        << "There are no players in this sheet.";
+    QTest::newRow("deleting a partner, no whole pair")
+        << 4 << false << true << "No Partners"
+        << "There are no partners that can be deleted from players in this sheet.";
+    QTest::newRow("deleting an entry, nobody on the sheet")
+        << 3 << false << false << "No Entries"
+        << "There are no entries left in this sheet.";
+}
+
+void TestLateChangePanels::sheetPanelsWithNothingToChange() {
+    QFETCH(int, sheetNumber);
+    QFETCH(bool, adding);
+    QFETCH(bool, partnerMode);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    {
+        // Sheet 2: one whole pair; sheet 3 used but empty; sheet 4: two
+        // pairs that each lack a partner.
+        TransactionGuard tx(app().session.db);
+        makeRrSheet(events(), 4, 2, 3, 1);
+        putRrEntry(events(), 4, 2, 1, {name(87), 87, 4, name(88), 88, 4});
+        makeRrSheet(events(), 4, 3, 3, 1);
+        makeRrSheet(events(), 4, 4, 3, 1);
+        putRrEntry(events(), 4, 4, 1, {name(83), 83, 4, "----------", 0, 2});
+        putRrEntry(events(), 4, 4, 2, {name(86), 86, 4, "----------", 0, 2});
+        tx.commit();
+    }
+    showEvent(*w_, 4);
+    QVERIFY(showCourtsWindow(app()));
+    w_->activateWindow();
+    const QByteArray before = fileBytes(fx_->dbPath());
+    SheetButtons* buttons = sheet(sheetNumber)->buttons;
+    if (adding) {
+        AddPanel* panel = w_->addPanel;
+        click(buttons->addEntryButton);
+        click(partnerMode ? panel->partnerModeButton : panel->entryModeButton);
+        QVERIFY(!panel->isVisible());
+        // A refusal of the add panel leaves the courts layout as it is.
+        QVERIFY(courtsWindow(app()));
+    } else {
+        DeletePanel* panel = w_->deletePanel;
+        click(buttons->deleteEntryButton);
+        click(partnerMode ? panel->partnerModeButton : panel->entryModeButton);
+        QVERIFY(!panel->isVisible());
+        // The delete panel's closing step: the courts layout is built again.
+        QVERIFY(!courtsWindow(app()));
+    }
+    QCOMPARE(titles(), QStringList{title});
+    QCOMPARE(fx_->dialogs.messages()[0].text, text);
+    QCOMPARE(fx_->dialogs.messages()[0].buttons, Dialogs::Buttons::Ok);
+    QVERIFY(!w_->lateChangePanelOpen());
+    QCOMPARE(fileBytes(fx_->dbPath()), before);
 }
 
 QTEST_MAIN(TestLateChangePanels)

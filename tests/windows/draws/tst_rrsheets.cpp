@@ -49,6 +49,9 @@ private slots:
     void theWarningFollowsTheScoredMatch();
     void aFailedRecordingKeepsTheScore();
     void callingAndTakingOff();
+    void noFreeCourtAsksFirst_data();
+    void noFreeCourtAsksFirst();
+    void theCallPanelsLook();
     void theCallPanelsGameSetLine_data();
     void theCallPanelsGameSetLine();
     void cancelResultEntry();
@@ -506,6 +509,88 @@ void TestRrSheets::callingAndTakingOff() {
     QVERIFY(courts().isEmpty(row, EF::NextCourtLine1));
     QCOMPARE(courts().text(row, EF::OnCourtLine1), name(1));
     QCOMPARE(status(4), QStringLiteral("400000"));
+}
+
+// Every court taken for the call: asked whether to go on; OK leaves the
+// panel open with no court to choose, Cancel gives the call up. Nothing is
+// written either way.
+void TestRrSheets::noFreeCourtAsksFirst_data() {
+    QTest::addColumn<bool>("next");
+    QTest::addColumn<bool>("goOn");
+    QTest::newRow("next, OK leaves the panel open") << true << true;
+    QTest::newRow("next, Cancel closes it") << true << false;
+    QTest::newRow("now, Cancel closes it") << false << false;
+}
+
+void TestRrSheets::noFreeCourtAsksFirst() {
+    QFETCH(bool, next);
+    QFETCH(bool, goOn);
+    for (int court = 1; court <= 6; ++court) {
+        if (next)
+            callNext(app(), court, {2, "x", "", "y"});
+        else
+            putOnCourt(app(), court, {2, "x", "", "y"});
+    }
+    QVERIFY(showCourtsWindow(app()));
+    w_->activateWindow();
+    const QByteArray before = fileBytes(fx_->dbPath());
+    fx_->dialogs.answers = {goOn ? Dialogs::Answer::Ok : Dialogs::Answer::Cancel};
+    menuChooses(next ? &CallMenu::nextAction : &CallMenu::nowAction);
+    pressBox(1, 2, Qt::RightButton); // "3 v 4"
+    QCOMPARE(titles(), QStringList{"No Courts"});
+    QCOMPARE(fx_->dialogs.messages()[0].text,
+             QStringLiteral("Their are no courts available,\r\nPress OK to continue to shedule the "
+                            "match or\r\nPress Cancel to exit without sheduleing the match."));
+    QCOMPARE(fx_->dialogs.messages()[0].buttons, Dialogs::Buttons::OkCancel);
+    CallPanel* panel = boxes()->callPanel;
+    QCOMPARE(boxes()->callPanelOpen(), goOn);
+    if (goOn) {
+        QVERIFY(items(panel->courtList).isEmpty());
+        QCOMPARE(panel->chosenCourt(), 0);
+        QVERIFY(!panel->callButton->isEnabled());
+        QVERIFY(!panel->printAndCallButton->isEnabled());
+        // The match's players stand out until the panel goes.
+        QCOMPARE(WidgetColours::backColour(sheet(1)->grid->nameCell(3)), StatusColours::Available);
+        QVERIFY(courtsWindow(app()));
+        QTest::mouseClick(panel->cancelButton, Qt::LeftButton);
+    }
+    QVERIFY(!boxes()->callPanelOpen());
+    for (int p = 1; p <= 5; ++p)
+        QCOMPARE(WidgetColours::backColour(sheet(1)->grid->nameCell(p)), StatusColours::NormalBack);
+    // The courts layout is built again when next shown.
+    QVERIFY(!courtsWindow(app()));
+    QCOMPARE(status(3), QStringLiteral("400000"));
+    QCOMPARE(status(4), QStringLiteral("400000"));
+    QCOMPARE(WidgetColours::backColour(sheet(1)->orderOfPlay->box(2)), StatusColours::Available);
+    QCOMPARE(fileBytes(fx_->dbPath()), before);
+    QCOMPARE(titles(), QStringList{"No Courts"});
+}
+
+// The call panel as it looks: its own back colour, the heading, the players
+// and the "V" in red, the event, the game-set line and the court caption in
+// blue.
+void TestRrSheets::theCallPanelsLook() {
+    menuChooses(&CallMenu::nextAction);
+    pressBox(1, 1, Qt::RightButton);
+    CallPanel* panel = boxes()->callPanel;
+    QVERIFY(boxes()->callPanelOpen());
+    QCOMPARE(WidgetColours::backColour(panel), 0x00FEFED8);
+    QCOMPARE(panel->palette().color(panel->backgroundRole()), QColor(0xD8, 0xFE, 0xFE));
+    const QColor red(0xFF, 0, 0), blue(0, 0, 0xFF);
+    for (QLabel* l : {panel->heading, panel->firstEntry, panel->versus, panel->secondEntry})
+        QCOMPARE(l->palette().color(QPalette::WindowText), red);
+    for (QLabel* l : {panel->eventTitle, panel->eventName, panel->ruleText, panel->courtCaption})
+        QCOMPARE(l->palette().color(QPalette::WindowText), blue);
+    QVERIFY(panel->heading->font().bold());
+    for (QLabel* l : {panel->heading, panel->firstEntry, panel->secondEntry, panel->courtCaption})
+        QCOMPARE(l->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    for (QLabel* l : {panel->eventTitle, panel->eventName, panel->ruleText, panel->firstEntry,
+                      panel->versus, panel->secondEntry, panel->courtCaption}) {
+        QCOMPARE(l->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(l->font().pointSizeF(), 9.0);
+    }
+    QTest::mouseClick(panel->cancelButton, Qt::LeftButton);
+    QVERIFY(!boxes()->callPanelOpen());
 }
 
 void TestRrSheets::theCallPanelsGameSetLine_data() {

@@ -124,7 +124,9 @@ void TestPlayerRecord::showingAPlayer() {
     // Shown defaults are not stored.
     QVERIFY(Cell::same(t.value(0, PD::CheckedIn), 2));
     QVERIFY(t.isEmpty(0, PD::TimeAvailable));
-    QVERIFY(Cell::same(t.value(0, PD::FeesOwing), 999));
+    // The opening brought the stored amount owing in step, as the fees list
+    // reads it.
+    QVERIFY(Cell::same(t.value(0, PD::FeesOwing), 40));
     QCOMPARE(fx.app->g.shownPlayerNumber, 1);
 }
 

@@ -8,6 +8,9 @@
 #include "tournament/store/Rows.h"
 #include "ui/DropCombo.h"
 #include "ui/WidgetColours.h"
+#include "windows/players/FeesPanel.h"
+#include "windows/players/PlayerDetailsPanel.h"
+#include "windows/players/PlayerSearchPanel.h"
 #include "windows/players/PlayerWindow.h"
 #include "windows/reports/ListPreview.h"
 #include "windows/reports/PrintOptionsPanel.h"
@@ -37,6 +40,7 @@ private slots:
     void optionBeforeAnyListBuildsNothing();
     void sexButtonShowsThePlayersList();
     void feesListOfPlayersOwingPrints();
+    void feesListAgreesWithThePlayerWindow();
     void arrivalFromAnotherWindowEmptiesThePreview();
 
 private:
@@ -70,17 +74,18 @@ void TestReportWindow::init() {
     fx_ = std::make_unique<Fixture>();
     App& app = *fx_->app;
     defineEvents(app, {{1, "Mens Singles", 0}, {2, "Mens Doubles", 2}, {3, "Mixed", 4}});
-    auto owing = [](PlayerSpec p, double fees, double owes) {
+    auto owing = [](PlayerSpec p, double fees, double paid) {
         p.more.push_back({PD::FeesEntries, fees});
-        p.more.push_back({PD::FeesOwing, owes});
+        p.more.push_back({PD::FeesPaid, paid});
+        p.more.push_back({PD::FeesOwing, fees - paid});
         return p;
     };
     // Adams and Brown name each other; Clark names Adams, who does not name
-    // him back.
-    addPlayers(app, {owing(entrant(1, "Adams", "Al", "A", 0, "Open", {1, 2}, 2), 20, 20),
-                     owing(entrant(2, "Brown", "Bo", "B", 0, "Open", {2}, 1), 10, 0),
-                     owing(entrant(3, "Clark", "Cy", "C", 0, "Open", {2}, 1), 10, -5),
-                     owing(entrant(4, "Dunn", "Di", "D", 1, "Open", {3}), 10, 0)});
+    // him back. Clark paid more than was due.
+    addPlayers(app, {owing(entrant(1, "Adams", "Al", "A", 0, "Open", {1, 2}, 2), 20, 0),
+                     owing(entrant(2, "Brown", "Bo", "B", 0, "Open", {2}, 1), 10, 10),
+                     owing(entrant(3, "Clark", "Cy", "C", 0, "Open", {2}, 1), 10, 15),
+                     owing(entrant(4, "Dunn", "Di", "D", 1, "Open", {3}), 10, 10)});
     player_ = loadWindows(*fx_);
     QVERIFY(player_);
 }
@@ -233,6 +238,61 @@ void TestReportWindow::feesListOfPlayersOwingPrints() {
     QCOMPARE(fx_->printed.size(), size_t(1));
     QVERIFY(fx_->printed[0].find(QStringLiteral("Brown")));
     QVERIFY(fx_->dialogs.messages().empty());
+}
+
+// A file whose amounts owing were never stored, or are out of step (as a
+// file made by another program may hold them): once it is open, the fees
+// list owes each player what the player window shows.
+void TestReportWindow::feesListAgreesWithThePlayerWindow() {
+    fx_ = std::make_unique<Fixture>();
+    App& app = *fx_->app;
+    defineEvents(app, {{1, "Mens Singles", 0}});
+    auto fees = [](PlayerSpec p, const QVariant& entries, const QVariant& extras,
+                   const QVariant& paid, const QVariant& owing) {
+        p.more.push_back({PD::FeesEntries, entries});
+        p.more.push_back({PD::FeesExtras, extras});
+        p.more.push_back({PD::FeesPaid, paid});
+        p.more.push_back({PD::FeesOwing, owing});
+        return p;
+    };
+    const QVariant none;
+    addPlayers(app, {fees(entrant(1, "Evans", "Ed", "E", 0, "Open", {1}), 45, 0, 30, none),
+                     fees(entrant(2, "Ford", "Fy", "F", 0, "Open", {1}), 45, 0, 0, none),
+                     fees(entrant(3, "Gray", "Gus", "G", 0, "Open", {1}), 20, 5, 25, 999),
+                     fees(entrant(4, "Hill", "Hal", "H", 0, "Open", {1}), "12.5", none, 2.5, 7)});
+    player_ = loadWindows(*fx_);
+    QVERIFY(player_);
+
+    // What the player window shows each one owing.
+    std::map<QString, QString> shown;
+    for (const QString surname : {"Evans", "Ford", "Gray", "Hill"}) {
+        retype(player_->search->typeAheadEdit, surname);
+        QCOMPARE(player_->details->detailEdits[Detail::Surname]->text(), surname);
+        shown[surname] = player_->fees->owingEdit->text();
+    }
+    QCOMPARE(shown,
+             (std::map<QString, QString>{
+                 {"Evans", "15.00"}, {"Ford", "45.00"}, {"Gray", "0.00"}, {"Hill", "10.00"}}));
+
+    // The list of monies still owed: the same amounts, and nobody owing 0.
+    ReportWindow* w = openLists();
+    QVERIFY(w);
+    choose(w->feesList, 0);
+    const PageDocument& doc = w->preview->document();
+    QVERIFY(doc.find(QStringLiteral("Players Fees  (Monies Still Owed)")));
+    for (const auto& [surname, owing] : shown) {
+        const PageText* name = doc.find(surname);
+        QCOMPARE(name != nullptr, owing != QStringLiteral("0.00"));
+        if (!name)
+            continue;
+        // The row's last amount is what is owed.
+        const PageText* last = name;
+        for (const PageText& t : doc.page(0).texts)
+            if (qFuzzyCompare(t.cm.top(), name->cm.top()) && t.cm.left() > last->cm.left())
+                last = &t;
+        QCOMPARE(last->text, QStringLiteral("$ ") + owing);
+    }
+    QVERIFY(doc.find(QStringLiteral("$ 70.00"))); // the total owed
 }
 
 void TestReportWindow::arrivalFromAnotherWindowEmptiesThePreview() {

@@ -334,7 +334,7 @@ void TestTimesWindow::reopenedAfterARestartAsItWasLeft() {
     for (int box : {0, 2})
         QTest::mouseClick(w->typeBoxes[static_cast<size_t>(box)], Qt::LeftButton, Qt::NoModifier,
                           QPoint(6, w->typeBoxes[0]->height() / 2));
-    QCOMPARE(title(), QStringLiteral("Matches Played (P) && To Be Played (TBP), Doubles,   (Men "
+    QCOMPARE(title(), QStringLiteral("Matches Played (P) & To Be Played (TBP), Doubles,   (Men "
                                      "and Women)"));
     QVERIFY(w->preview->document().find(QStringLiteral("Mens Doubles")));
     QVERIFY(!w->preview->document().find(QStringLiteral("Mens Singles")));
