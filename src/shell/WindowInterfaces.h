@@ -103,4 +103,7 @@ public:
     virtual void restart() = 0;
     // The list of matches to place by hand closed (the frame closes).
     virtual void closeManualSelection() = 0;
+    // Another window changed the schedule table shown to sch (clearing the
+    // schedules with the draws): the window shows sch, read again.
+    virtual void showCurrentAfresh() = 0;
 };

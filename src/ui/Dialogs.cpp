@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <utility>
 
 namespace {
 QString shownTitle(const QString& title) {
@@ -23,6 +24,9 @@ Dialogs::Answer QtDialogs::message(const QString& title, const QString& text, Bu
     QMessageBox box(parent_);
     box.setWindowTitle(shownTitle(title));
     box.setText(text);
+    // The details open in a scrolling box of their own below the text.
+    if (!details_.isEmpty())
+        box.setDetailedText(std::exchange(details_, QString()));
     switch (icon) {
     case Icon::None:
         box.setIcon(QMessageBox::NoIcon);
@@ -67,6 +71,14 @@ Dialogs::Answer QtDialogs::message(const QString& title, const QString& text, Bu
     }
 }
 
+Dialogs::Answer QtDialogs::detailedMessage(const QString& title, const QString& text,
+                                           const QString& details, Buttons buttons, Icon icon) {
+    details_ = details;
+    const Answer a = message(title, text, buttons, icon);
+    details_.clear();
+    return a;
+}
+
 QString QtDialogs::openFile(const QString& title, const QString& folder, const QString& filter,
                             const QString& initialName) {
     QString start = initialName.isEmpty() ? folder : folder + QLatin1Char('/') + initialName;
@@ -102,7 +114,13 @@ std::optional<QColor> QtDialogs::colour(const QColor& initial) {
 
 Dialogs::Answer ScriptedDialogs::message(const QString& title, const QString& text, Buttons buttons,
                                          Icon icon) {
-    shown.push_back({QStringLiteral("message"), title, text, buttons, icon});
+    return detailedMessage(title, text, QString(), buttons, icon);
+}
+
+Dialogs::Answer ScriptedDialogs::detailedMessage(const QString& title, const QString& text,
+                                                 const QString& details, Buttons buttons,
+                                                 Icon icon) {
+    shown.push_back({QStringLiteral("message"), title, text, buttons, icon, details});
     if (whileMessageShown) {
         const Opened opened(*this);
         whileMessageShown();

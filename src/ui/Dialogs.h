@@ -27,6 +27,11 @@ public:
     // An empty title shows the program's name, as the platform did.
     virtual Answer message(const QString& title, const QString& text, Buttons buttons = Buttons::Ok,
                            Icon icon = Icon::None) = 0;
+    // A message with a longer account the user opens and scrolls in the
+    // box's details, so that the box stays short whatever its length.
+    virtual Answer detailedMessage(const QString& title, const QString& text,
+                                   const QString& details, Buttons buttons = Buttons::Ok,
+                                   Icon icon = Icon::None) = 0;
     // The chosen path, or "" when cancelled.
     virtual QString openFile(const QString& title, const QString& folder, const QString& filter,
                              const QString& initialName) = 0;
@@ -65,6 +70,8 @@ public:
     void setParent(QWidget* parent) { parent_ = parent; }
 
     Answer message(const QString& title, const QString& text, Buttons buttons, Icon icon) override;
+    Answer detailedMessage(const QString& title, const QString& text, const QString& details,
+                           Buttons buttons, Icon icon) override;
     QString openFile(const QString& title, const QString& folder, const QString& filter,
                      const QString& initialName) override;
     QString saveFile(const QString& title, const QString& folder, const QString& filter,
@@ -75,6 +82,8 @@ public:
 
 private:
     QWidget* parent_;
+    // The details of the message being shown.
+    QString details_;
 };
 
 // Records every dialog and answers from queues; when a queue is empty the
@@ -87,9 +96,13 @@ public:
         QString text;
         Buttons buttons = Buttons::Ok;
         Icon icon = Icon::None;
+        // The box's details (a message's longer account), "" when none.
+        QString details = {};
     };
 
     Answer message(const QString& title, const QString& text, Buttons buttons, Icon icon) override;
+    Answer detailedMessage(const QString& title, const QString& text, const QString& details,
+                           Buttons buttons, Icon icon) override;
     QString openFile(const QString& title, const QString& folder, const QString& filter,
                      const QString& initialName) override;
     QString saveFile(const QString& title, const QString& folder, const QString& filter,

@@ -11,4 +11,7 @@ struct Notice {
     QString title;
     QString text;
     Buttons buttons = Buttons::Ok;
+    // A longer account shown in the box's details, to be scrolled; "" when
+    // none.
+    QString details = {};
 };

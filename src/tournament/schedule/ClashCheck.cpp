@@ -141,4 +141,24 @@ Result check(const GridCells& cells, const Table& entryFees, bool playedShown) {
     return out;
 }
 
+int playersPlacedTwice(const GridCells& cells) {
+    std::vector<int> twice;
+    std::vector<int> slot;
+    for (int r = 1; r <= cells.rows(); ++r) {
+        slot.clear();
+        for (int c = 1; c <= cells.courts(); ++c) {
+            const auto& cell = cells.at(r, c);
+            if (cell.holdsMatch && cell.players)
+                for (int n : GridCells::numbersOf(*cell.players))
+                    slot.push_back(n);
+        }
+        std::sort(slot.begin(), slot.end());
+        for (size_t i = 1; i < slot.size(); ++i)
+            if (slot[i] == slot[i - 1])
+                twice.push_back(slot[i]);
+    }
+    std::sort(twice.begin(), twice.end());
+    return static_cast<int>(std::unique(twice.begin(), twice.end()) - twice.begin());
+}
+
 } // namespace ClashCheck

@@ -33,4 +33,8 @@ bool isKnockout(const Table& entryFees, int event);
 // there gets no waiting mark.
 Result check(const GridCells& cells, const Table& entryFees, bool playedShown);
 
+// How many players stand in two or more matches of one time slot (each
+// player counted once, however many slots he is doubled in).
+int playersPlacedTwice(const GridCells& cells);
+
 } // namespace ClashCheck

@@ -20,6 +20,11 @@ QString hhmm(int minutes) {
            (pm ? QStringLiteral(" PM") : QStringLiteral(" AM"));
 }
 
+QString timeOfDay(int minutes) {
+    constexpr int Day = 24 * 60;
+    return hhmm(((minutes % Day) + Day) % Day);
+}
+
 std::optional<int> parse(const QString& text) {
     const QString t = text.trimmed();
     static const QRegularExpression clock(QStringLiteral("^(\\d{1,2}):(\\d{2})\\s*([AaPp])[Mm]$"));

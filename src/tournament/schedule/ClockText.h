@@ -13,6 +13,9 @@ namespace ClockText {
 // or "PM". Midnight reads "00:00 AM" and noon "12:00 PM"; minutes past the
 // end of the day keep counting ("12:00 PM" for 1440).
 QString hhmm(int minutes);
+// The clock text of a time that may lie past midnight (or before it): the
+// time of day it falls on, "00:30 AM" for 1470.
+QString timeOfDay(int minutes);
 
 // Reads a clock text as hhmm writes it ("09:00 AM", "12:45 PM", also "9:00
 // am") or a plain number of minutes ("540"); nothing when it is neither or

@@ -2,6 +2,7 @@
 
 #include "platform/Cell.h"
 #include "tournament/schedule/ClockText.h"
+#include "tournament/schedule/Placement.h"
 #include "tournament/schedule/ScheduleSettings.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -65,14 +66,21 @@ Result compute(const Session& session, const Inputs& in) {
     r.hasCourts = in.courts > 0;
     if (r.hasCourts) {
         r.timePerCourt = evenRound(double(r.totalMinutes) / in.courts);
+        // Every day past the first takes a day's length off the end, however
+        // many days it takes; a day that ends no later than it starts adds
+        // none.
         int days = 1;
         int end = in.dayStart + r.timePerCourt;
-        for (int pass = 0; pass < 50 && end > in.dayFinish; ++pass) {
-            ++days;
-            end -= in.dayFinish - in.dayStart;
+        const int length = in.dayFinish - in.dayStart;
+        if (length > 0 && end > in.dayFinish) {
+            const int more = (end - in.dayFinish + length - 1) / length;
+            days += more;
+            end -= more * length;
         }
         r.days = QString::number(days);
-        r.finish = ClockText::hhmm(end + r.averageMinutes);
+        r.finish = ClockText::timeOfDay(end + r.averageMinutes);
+        r.slotCapacity = Placement::LastRow * std::min(in.courts, Placement::MaxCourts);
+        r.leftOver = std::max(r.total - r.slotCapacity, 0);
     }
     r.extraSlots = Cell::same(sch.value(ScheduleSettings::ExtraSlotsRecord, SC::ExtraSlots), 1);
     if (r.extraSlots) {
@@ -87,6 +95,30 @@ void storeDaysAndFinish(Table& sch, const Result& r) {
         return;
     sch.set(ScheduleSettings::ScheduleDaysRecord, SC::ScheduleDays, r.days);
     sch.set(ScheduleSettings::ScheduleFinishRecord, SC::ScheduleFinish, r.finish);
+}
+
+QString leftOverText(const Result& r) {
+    if (r.leftOver <= 0)
+        return QString();
+    return QStringLiteral("%1 time slots hold %2 matches: %3 or more left over")
+        .arg(Placement::LastRow)
+        .arg(r.slotCapacity)
+        .arg(r.leftOver);
+}
+
+QString leftOverWarning(const Result& r) {
+    if (r.leftOver <= 0)
+        return QString();
+    const int courts = r.slotCapacity / Placement::LastRow;
+    return QStringLiteral("There are %1 matches to schedule, but the schedule's %2 time slots on "
+                          "%3 %4 hold at most %5.\nAt least %6 matches will not be placed: use "
+                          "more courts or choose fewer events.")
+        .arg(r.total)
+        .arg(Placement::LastRow)
+        .arg(courts)
+        .arg(courts == 1 ? QStringLiteral("court") : QStringLiteral("courts"))
+        .arg(r.slotCapacity)
+        .arg(r.leftOver);
 }
 
 QString matchesText(int matches) {

@@ -40,6 +40,11 @@ struct Result {
     // The total over the courts to use; 0 without courts.
     int timePerCourt = 0;
     bool hasCourts = false;
+    // The matches the schedule's time slots can hold on the courts to use
+    // (one a cell), and the matches still to play beyond them, which no
+    // compile can place; both 0 without courts.
+    int slotCapacity = 0;
+    int leftOver = 0;
     // Days and the last day's finish as shown: computed, or the ones the
     // time-slot sizing stored when it added slots (extraSlots).
     QString days;
@@ -53,6 +58,11 @@ Result compute(const Session& session, const Inputs& in);
 
 // Stores the days and finish shown, unless the time-slot sizing owns them.
 void storeDaysAndFinish(Table& sch, const Result& r);
+
+// What the set-up tab shows when the matches cannot all fit the schedule's
+// time slots, and the warning before a compile; "" when they fit.
+QString leftOverText(const Result& r);
+QString leftOverWarning(const Result& r);
 
 // "12   Matches".
 QString matchesText(int matches);

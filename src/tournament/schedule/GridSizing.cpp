@@ -33,7 +33,7 @@ Sizing figures(const Inputs& in, int rows, int extraRows) {
     s.extra = extraRows > 0;
     const Days d = days(in, extraRows);
     s.days = QString::number(d.days);
-    s.finish = ClockText::hhmm(in.averageMinutes + d.end);
+    s.finish = ClockText::timeOfDay(in.averageMinutes + d.end);
     s.lastSlotStart = lastSlotStart(in, s.rows);
     return s;
 }

@@ -1,5 +1,6 @@
 #include "tournament/schedule/ScheduleCompile.h"
 
+#include "tournament/schedule/ClashCheck.h"
 #include "tournament/schedule/ClockText.h"
 #include "tournament/schedule/GridImage.h"
 #include "tournament/schedule/ManualGrid.h"
@@ -124,6 +125,11 @@ public:
         }
         if (!out_.leftOver.empty())
             tell(leftOverNotice(out_.leftOver));
+        const GridSizes sizes = gridSizes(sch);
+        out_.playersPlacedTwice = ClashCheck::playersPlacedTwice(
+            GridCells(sch, Rows::schAutoRow(0), sizes.autoRows, sizes.courts));
+        if (out_.playersPlacedTwice > 0)
+            tell(playersPlacedTwiceNotice(out_.playersPlacedTwice));
         return std::move(out_);
     }
 
@@ -192,12 +198,41 @@ Notice leftOverNotice(const std::vector<MatchCodes::MatchCode>& leftOver) {
     std::map<int, QStringList> byEvent;
     for (const MatchCodes::MatchCode& code : leftOver)
         byEvent[code.event] << MatchCodes::text(code);
-    QString text = QStringLiteral("These matches found no free court and time slot in the "
-                                  "schedule and have not been placed:");
-    for (const auto& [event, codes] : byEvent)
-        text += QStringLiteral("\nEvent %1: ").arg(event, 2, 10, QLatin1Char('0')) +
-                codes.join(QStringLiteral(", "));
-    return {QStringLiteral("Matches Not Placed"), text, Notice::Buttons::Ok};
+    auto eventName = [](int event) {
+        return QStringLiteral("Event %1").arg(event, 2, 10, QLatin1Char('0'));
+    };
+    // The box tells how many of each event, a few events a line, and keeps
+    // the codes for its details, where a list of any length scrolls.
+    QString text =
+        QStringLiteral("These matches found no free court and time slot in the "
+                       "schedule and have not been placed: %1 %2 of %3 %4.")
+            .arg(leftOver.size())
+            .arg(leftOver.size() == 1 ? QStringLiteral("match") : QStringLiteral("matches"))
+            .arg(byEvent.size())
+            .arg(byEvent.size() == 1 ? QStringLiteral("event") : QStringLiteral("events"));
+    QStringList counts;
+    QStringList details;
+    for (const auto& [event, codes] : byEvent) {
+        counts << eventName(event) + QStringLiteral(": ") + QString::number(codes.size());
+        details << eventName(event) + QStringLiteral(": ") + codes.join(QStringLiteral(", "));
+    }
+    for (qsizetype i = 0; i < counts.size(); i += LeftOverEventsPerLine)
+        text +=
+            QLatin1Char('\n') + counts.mid(i, LeftOverEventsPerLine).join(QStringLiteral(",   "));
+    text += QStringLiteral("\nThe details list every match not placed.");
+    return {QStringLiteral("Matches Not Placed"), text, Notice::Buttons::Ok,
+            details.join(QLatin1Char('\n'))};
+}
+
+Notice playersPlacedTwiceNotice(int players) {
+    const QString who = players == 1 ? QStringLiteral("1 player has")
+                                     : QStringLiteral("%1 players have").arg(players);
+    return {QStringLiteral("Players Placed Twice"),
+            who + QStringLiteral(" been placed in two matches at the same time; their matches "
+                                 "show in red.\nTick \"Separate Players in more than 1 event\" "
+                                 "and compile again to keep the events of players in more than "
+                                 "one event apart."),
+            Notice::Buttons::Ok};
 }
 
 } // namespace ScheduleCompile

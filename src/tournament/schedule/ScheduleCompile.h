@@ -55,6 +55,8 @@ struct Outcome {
     std::vector<MatchCodes::MatchCode> leftOver;
     // The matches placed, over all passes.
     int placed = 0;
+    // The players standing in two matches of one time slot.
+    int playersPlacedTwice = 0;
 };
 
 // The plain compile: the scheduling list placed on an emptied grid.
@@ -65,7 +67,13 @@ Outcome compile(Session& session, const Settings& settings);
 // court, then the rest of the list from the first slot.
 Outcome compileInBands(Session& session, const Settings& settings, const CompileBands::Plan& plan);
 
-// The message naming the matches that found no cell.
+// The message about the matches that found no cell: how many, and how many
+// of each event, a few events a line; every match in its details.
+constexpr int LeftOverEventsPerLine = 5;
 Notice leftOverNotice(const std::vector<MatchCodes::MatchCode>& leftOver);
+
+// The message after a compile that left players in two matches of one time
+// slot: how many, and the option that keeps such players' events apart.
+Notice playersPlacedTwiceNotice(int players);
 
 } // namespace ScheduleCompile

@@ -4,6 +4,11 @@
 #include "platform/Table.h"
 #include "tournament/draws/DrawRecords.h"
 #include "tournament/entries/Partners.h"
+#include "tournament/schedule/GridImage.h"
+#include "tournament/schedule/Placement.h"
+#include "tournament/schedule/SavedSchedules.h"
+#include "tournament/schedule/ScheduleSettings.h"
+#include "tournament/schedule/SelectionList.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/Schema.h"
@@ -76,6 +81,49 @@ void blankAllDraws(Session& s) {
     s.events().load();
 }
 
+void clearToPlayCounts(Session& s) {
+    DrawRecords::BlankRows counts{0, 0, 1, {{EV::RrSheetToPlay, 0}, {EV::RrEventToPlay, 0}}};
+    blankBlocks(s, {counts}, DrawRecords::RrSheetRows, Rows::MaxEvents * DrawRecords::RrSheets);
+    s.events().load();
+}
+
+void clearSchedules(Session& s) {
+    const QString current = QStringLiteral("sch");
+    if (s.scheduleTable != current)
+        s.showSchedule(current);
+    Table& sch = s.schedule();
+    const QVariant empty(QStringLiteral(""));
+    // Every match of both grids, each cell with its players; the time-slot
+    // labels stay.
+    const struct {
+        int first;
+        int records;
+    } grids[] = {{Rows::schAutoRow(0), Placement::LastRow + 1},
+                 {Rows::schManualRow(0), SelectionList::TitleRecord - Rows::schManualRow(0)}};
+    for (const auto& g : grids) {
+        GridImage grid(sch, g.first, g.records);
+        for (int r = 1; r < grid.records(); ++r)
+            for (int c = 1; c <= Placement::MaxCourts; ++c)
+                if (!grid.isEmpty(r, Rows::schCourtField(c)) ||
+                    !grid.isEmpty(r, Rows::schPlayersField(c))) {
+                    grid.set(r, Rows::schCourtField(c), empty);
+                    grid.set(r, Rows::schPlayersField(c), empty);
+                }
+        grid.write(sch);
+    }
+    // The list of matches to place by hand.
+    GridImage list(sch, SelectionList::TitleRecord,
+                   SelectionList::LastRecord - SelectionList::TitleRecord + 1);
+    for (int r = 1; r < list.records(); ++r)
+        for (int f = 0; f < 2 * SelectionList::Columns; ++f)
+            list.set(r, f, empty);
+    list.write(sch);
+    // The days and finish a compile stored go with its schedule.
+    sch.set(ScheduleSettings::ExtraSlotsRecord, SC::ExtraSlots, 0);
+    for (const QString& saved : SavedSchedules::list(s.db))
+        SavedSchedules::remove(s.db, saved);
+}
+
 void emptyCourts(Session& s) {
     const QString empty(QStringLiteral(""));
     FieldValues values{{EF::OnCourtEvent, empty}};
@@ -88,8 +136,10 @@ void emptyCourts(Session& s) {
 void clearAllPlayers(Session& s) {
     s.db.exec(QStringLiteral("DELETE FROM %1").arg(Database::quoted(s.players().name())));
     blankAllDraws(s);
+    clearToPlayCounts(s);
     emptyCourts(s);
     s.reopenPlayers();
+    clearSchedules(s);
 }
 
 void clearAllEntries(Session& s) {
@@ -105,8 +155,10 @@ void clearAllEntries(Session& s) {
         values.emplace_back(f, 0);
     update(s, players, values, QString());
     blankAllDraws(s);
+    clearToPlayCounts(s);
     emptyCourts(s);
     s.reopenPlayers();
+    clearSchedules(s);
 }
 
 int clearPlayersNotInEvent(Session& s) {

@@ -59,7 +59,13 @@ DropCombo* GridHighlighter::listOf(Which grid, bool multi) const {
 }
 
 void GridHighlighter::onPicked(Which grid, bool multi) {
-    run(grid, multi, -1);
+    // What the user picked is brought into sight: the grid scrolls to its
+    // first highlighted match.
+    const std::optional<GridCells::Place> first = run(grid, multi, -1);
+    if (first) {
+        ScheduleGrid* view = grid == Which::Manual ? w_.manualTab->grid : w_.autoTab->grid;
+        view->showCell(first->row, first->court);
+    }
 }
 
 void GridHighlighter::reapply(Which grid) {
@@ -67,12 +73,12 @@ void GridHighlighter::reapply(Which grid) {
     run(grid, multi, chosen_[grid == Which::Manual][multi]);
 }
 
-void GridHighlighter::run(Which grid, bool multi, int reselect) {
+std::optional<GridCells::Place> GridHighlighter::run(Which grid, bool multi, int reselect) {
     Session& s = app_.session;
     const bool manual = grid == Which::Manual;
     // The normal lists do nothing without players.
     if (!multi && s.players().rowCount() == 0)
-        return;
+        return std::nullopt;
     DropCombo* list = listOf(grid, multi);
     if (reselect >= 0)
         list->setCurrentIndex(reselect < list->count() ? reselect : -1);
@@ -141,7 +147,7 @@ void GridHighlighter::run(Which grid, bool multi, int reselect) {
         if (selection)
             selection->list->cells()->stylesChanged();
         checkPlayers();
-        return;
+        return std::nullopt;
     }
     applyPaints(cells, result.grid);
     cells->stylesChanged();
@@ -157,6 +163,11 @@ void GridHighlighter::run(Which grid, bool multi, int reselect) {
                                                      app_.g.eventCount, in.selected);
     tab->playerEventsLabel->setText(events);
     checkPlayers(manual ? nullptr : &gridCells, manual ? &gridCells : nullptr);
+    std::optional<GridCells::Place> first;
+    for (const ScheduleHighlight::Paint& p : result.grid)
+        if (!first || std::pair(p.row, p.column) < std::pair(first->row, first->court))
+            first = GridCells::Place{p.row, p.column};
+    return first;
 }
 
 void GridHighlighter::checkPlayers(const GridCells* automatic, const GridCells* manual) {

@@ -2,6 +2,8 @@
 
 #include "tournament/schedule/ScheduleHighlight.h"
 
+#include <optional>
+
 class App;
 class DropCombo;
 class ScheduleGrid;
@@ -34,7 +36,8 @@ public:
     int remembered(Which grid, bool multi) const;
 
 private:
-    void run(Which grid, bool multi, int reselect);
+    // The first cell highlighted, in grid order (none when nothing is).
+    std::optional<GridCells::Place> run(Which grid, bool multi, int reselect);
     void check(ScheduleGrid* grid, int firstRecord, int rows, bool playedShown,
                const GridCells* read);
     DropCombo* listOf(Which grid, bool multi) const;

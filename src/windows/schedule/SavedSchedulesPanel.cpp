@@ -6,10 +6,12 @@
 #include "ui/WidgetColours.h"
 #include "windows/schedule/ScheduleWindow.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 
 using namespace FormLayout;
@@ -59,6 +61,10 @@ SavedSchedulesPanel::SavedSchedulesPanel(App& app, ScheduleWindow& window, QWidg
     connect(currentButton, &QPushButton::clicked, this, &SavedSchedulesPanel::onCurrentClicked);
     connect(deleteButton, &QPushButton::clicked, this, &SavedSchedulesPanel::onDeleteClicked);
     connect(cancelButton, &QPushButton::clicked, this, &SavedSchedulesPanel::onCancelClicked);
+    // The names of the open list are watched for a double-click; the list's
+    // view is asked for before the list itself is watched, as making it
+    // sends the list events.
+    scheduleList->view()->viewport()->installEventFilter(this);
     scheduleList->installEventFilter(this);
 }
 
@@ -139,7 +145,29 @@ void SavedSchedulesPanel::onCancelClicked() {
     window_.closeSavedSchedules();
 }
 
+void SavedSchedulesPanel::onListDoubleClicked() {
+    // As Enter does: the schedule named by the list opened, the panel
+    // closed, no stale-schedule warning after it.
+    onOpenClicked();
+    window_.clearStale();
+}
+
 bool SavedSchedulesPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick &&
+        (watched == scheduleList || watched == scheduleList->view()->viewport())) {
+        QWidget* listItems = scheduleList->view()->viewport();
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            return false;
+        // A double-click on a name of the open list chooses that name.
+        if (watched == listItems) {
+            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            if (const QModelIndex item = scheduleList->view()->indexAt(at); item.isValid())
+                scheduleList->setCurrentIndex(item.row());
+        }
+        scheduleList->hidePopup();
+        onListDoubleClicked();
+        return true;
+    }
     if (watched == scheduleList && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

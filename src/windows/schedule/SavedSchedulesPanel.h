@@ -29,6 +29,8 @@ public:
     void onCurrentClicked();
     void onDeleteClicked();
     void onCancelClicked();
+    // A double-click on the list, or on a name of its open list.
+    void onListDoubleClicked();
 
     QLabel* instructions = nullptr;
     QComboBox* scheduleList = nullptr;

@@ -81,6 +81,14 @@ QPoint ScheduleGrid::centreOf(int row, int column) const {
     return visualRect(model_->cellIndex(row, column)).center();
 }
 
+void ScheduleGrid::showCell(int row, int column) {
+    const QModelIndex cell = model_->cellIndex(row, column);
+    if (!cell.isValid())
+        return;
+    if (!viewport()->rect().contains(visualRect(cell)))
+        scrollTo(cell, QAbstractItemView::PositionAtTop);
+}
+
 void ScheduleGrid::mousePressEvent(QMouseEvent* event) {
     QTableView::mousePressEvent(event);
     afterDoubleClick_ = false;

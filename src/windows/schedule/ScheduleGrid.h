@@ -38,6 +38,9 @@ public:
     Spot spotAtGlobal(const QPoint& globalPos) const;
     // The centre of a grid cell in the viewport (row from 1).
     QPoint centreOf(int row, int column) const;
+    // Scrolls a grid cell (row from 1) into sight, at the top of the view
+    // when it lies out of sight; a cell in sight leaves the grid where it is.
+    void showCell(int row, int column);
 
 signals:
     void pressed(Qt::MouseButton button, ScheduleGrid::Spot at);

@@ -718,6 +718,7 @@ void ScheduleWindow::onTabChanged(int page) {
         tabs->setCurrentIndex(AutoPage);
         page = AutoPage;
     }
+    hideDetails();
     act(QStringLiteral("PreShed TabControl1 SelectedChangerd Routine."), [&] {
         if (page == AutoPage)
             showMultiEventList(multiEventGridShown());
@@ -744,6 +745,8 @@ void ScheduleWindow::onTabChanged(int page) {
 }
 
 void ScheduleWindow::arrived(WinId /*from*/) {
+    // The courts list follows the set-up's number of courts.
+    app_.guard(QStringLiteral("PreShed SetNumCourts Routine."), [&] { setup->followCourtCount(); });
     // The manual placement's list follows the draws; the played marks too.
     editor->chooseEvent(tabs->currentIndex() == ManualPage);
     app_.guard(QStringLiteral("PreShed UdPlayed Routine."), [&] { updatePlayedMarks(); });
@@ -752,6 +755,14 @@ void ScheduleWindow::arrived(WinId /*from*/) {
 void ScheduleWindow::closeManualSelection() {
     if (manualSelection_)
         manualSelection_->close();
+}
+
+void ScheduleWindow::showCurrentAfresh() {
+    if (showingSaved_) {
+        showingSaved_ = false;
+        enableForSchedule(true);
+    }
+    startUp();
 }
 
 void ScheduleWindow::onNavBarPressed(int index) {
@@ -835,6 +846,10 @@ void ScheduleWindow::onCompileClicked() {
                         Dialogs::Buttons::Ok);
         return;
     }
+    // Matches beyond what the time slots hold are told before the question.
+    if (const QString warning = Estimate::leftOverWarning(setup->estimate()); !warning.isEmpty())
+        dialogs.message(QStringLiteral("Too Many Matches"), warning, Dialogs::Buttons::Ok,
+                        Dialogs::Icon::Exclamation);
     if (dialogs.message(QStringLiteral("New Schedule"),
                         QStringLiteral("Are you sure, this will delete all scheduled matches and, "
                                        "matches played will not be inserted.\nAll un played "
@@ -917,7 +932,7 @@ void ScheduleWindow::onCancelCompileClicked() {
 
 void ScheduleWindow::finishCompile(const ScheduleCompile::Outcome& outcome) {
     for (const Notice& n : outcome.notices)
-        app_.dialogs().message(n.title, n.text, Dialogs::Buttons::Ok);
+        app_.dialogs().detailedMessage(n.title, n.text, n.details, Dialogs::Buttons::Ok);
     step(QStringLiteral("PreShed Grid_ds  Routine."), [&] { showGrids(); });
     setup->daysBox->setText(outcome.days);
     setup->finishBox->setText(outcome.lastFinish);

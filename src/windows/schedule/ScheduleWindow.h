@@ -46,6 +46,7 @@ public:
     void arrived(WinId from) override;
     void restart() override;
     void closeManualSelection() override;
+    void showCurrentAfresh() override;
 
     // The start-up: the window's state set afresh, every control restored
     // from the schedule table shown, the event lists, the estimate, the

@@ -138,6 +138,9 @@ void SetupTab::build() {
         label(estimate, QStringLiteral("Extra match time slots have been added"), 240, 3060, 7080);
     colourText(extraSlotsLabel, QColor(0xff, 0, 0));
     extraSlotsLabel->hide();
+    leftOverLabel = label(estimate, QString(), 240, 3870, 7080);
+    colourText(leftOverLabel, QColor(0xff, 0, 0));
+    leftOverLabel->hide();
     oneCourtBox = new QCheckBox(QStringLiteral("RR sheets on one court only."), estimate);
     oneCourtBox->setToolTip(
         QStringLiteral("Select for RR sheets played on 1 court only, setting a different priority "
@@ -264,6 +267,17 @@ void SetupTab::fillCourts() {
     courtsList->setMaxVisibleItems(10);
 }
 
+void SetupTab::followCourtCount() {
+    if (courtsList->count() == ScheduleSettings::courtItems(app_.g.courtCount))
+        return;
+    const int before = courtsToUse();
+    fillCourts();
+    if (courtsToUse() == before)
+        return;
+    app_.session.schedule().set(ScheduleSettings::ExtraSlotsRecord, SC::ExtraSlots, 0);
+    runEstimate();
+}
+
 void SetupTab::readDrawTypes() {
     knockout_.fill(false);
     const Table& ef = app_.session.entryFees();
@@ -308,6 +322,10 @@ void SetupTab::runEstimate() {
     daysBox->setText(estimate_.days);
     finishBox->setText(estimate_.finish);
     extraSlotsLabel->setVisible(estimate_.extraSlots);
+    const QString leftOver = Estimate::leftOverText(estimate_);
+    leftOverLabel->setText(leftOver);
+    leftOverLabel->setToolTip(Estimate::leftOverWarning(estimate_));
+    leftOverLabel->setVisible(!leftOver.isEmpty());
     roundRobinBox->setText(QString::number(estimate_.roundRobin));
     knockoutBox->setText(QString::number(estimate_.knockout));
 }

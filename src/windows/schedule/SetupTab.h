@@ -54,6 +54,10 @@ public:
     // The steps of the load and of the changes (each named for what it
     // does; none guards itself).
     void fillCourts();
+    // The courts list filled again when the set-up's number of courts has
+    // changed since it was filled; the estimate run again when the courts to
+    // use changed with it.
+    void followCourtCount();
     void readDrawTypes();
     void fillIndividualEvents();
     void runEstimate();
@@ -104,6 +108,9 @@ public:
     QLineEdit* daysBox = nullptr;
     QLineEdit* finishBox = nullptr;
     QLabel* extraSlotsLabel = nullptr;
+    // Shown when the matches to play cannot all fit the schedule's time
+    // slots: how many will be left over.
+    QLabel* leftOverLabel = nullptr;
     QCheckBox* oneCourtBox = nullptr;
     QCheckBox* oneSheetPerCourtBox = nullptr;
     SchedulingListPanel* schedulingLists = nullptr;

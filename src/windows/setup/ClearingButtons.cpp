@@ -97,6 +97,7 @@ void ClearingButtons::onClearClicked(Clearing clearing) {
 
 std::optional<int> ClearingButtons::clear(Clearing clearing) {
     Session& s = app_.session;
+    const QString scheduleShown = s.scheduleTable;
     int deleted = 0;
     const bool done = app_.guard(kRoutine, [&] {
         switch (clearing) {
@@ -111,8 +112,13 @@ std::optional<int> ClearingButtons::clear(Clearing clearing) {
             break;
         }
     });
-    if (!done)
+    if (!done) {
+        // The clearing may have gone back to sch before it failed.
+        if (s.scheduleTable != scheduleShown)
+            if (ScheduleWindowInterface* schedule = app_.windows().scheduleIfLoaded())
+                schedule->showCurrentAfresh();
         return std::nullopt;
+    }
     return deleted;
 }
 
@@ -124,8 +130,12 @@ void ClearingButtons::refreshWindows(Clearing clearing) {
         app_.quietly([&] { StartupSteps::gatherMatchesToPlay(app_); });
     }
     // The focus stays where the user works: the player window is filled
-    // again behind this one.
+    // again behind this one, and the pre-scheduling window shows what is
+    // left of the schedules, which went with the draws.
     const QPointer<QWidget> focus = QApplication::focusWidget();
+    if (clearing != Clearing::PlayersNotInEvent)
+        if (ScheduleWindowInterface* schedule = windows.scheduleIfLoaded())
+            schedule->showCurrentAfresh();
     if (PlayerWindowInterface* player = windows.player()) {
         const bool wasLoading = app_.g.loading;
         app_.guard(kRoutine, [&] { player->rebuildFromDatabase(); });

@@ -41,6 +41,8 @@ private slots:
     void marks();
     void manualGridAndRowsOutsideAreLeftAlone();
     void noRowsOrCourts();
+    void playersPlacedTwice_data();
+    void playersPlacedTwice();
 };
 
 void TestClashCheck::marks_data() {
@@ -136,6 +138,37 @@ void TestClashCheck::noRowsOrCourts() {
         const auto r = ClashCheck::check(grid, fx.session.entryFees(), true);
         QVERIFY(r.clashes.empty() && r.waiting.empty());
     }
+}
+
+void TestClashCheck::playersPlacedTwice_data() {
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<int>("players");
+    QTest::newRow("nobody twice") << QStringList{"1 1 E07-S1-1v2 012 000 v 034 000",
+                                                 "1 2 E07-S1-3v4 056 000 v 078 000"}
+                                  << 0;
+    QTest::newRow("one player in two courts of a slot")
+        << QStringList{"4 1 E07-S1-1v2 012 000 v 034 000", "4 3 E05-R1-M01 056 000 v 012 000"} << 1;
+    QTest::newRow("in three courts of a slot, and again in another slot")
+        << QStringList{"2 1 E07-S1-1v2 012 000 v 034 000", "2 2 E05-R1-M01 012 000 v 045 000",
+                       "2 3 E06-R1-M01 012 013 v 046 047", "6 1 E07-S1-1v3 012 000 v 056 000",
+                       "6 2 E05-R2-M01 012 000 v 057 000"}
+        << 1;
+    QTest::newRow("a doubles partner and two singles players")
+        << QStringList{"3 1 E06-R1-M01 012 034 v 056 078", "3 2 E05-R1-M01 034 000 v 078 000"} << 2;
+    QTest::newRow("consecutive slots are not one slot")
+        << QStringList{"4 1 E07-S1-1v2 012 000 v 034 000", "5 2 E07-S1-1v3 012 000 v 056 000"} << 0;
+    QTest::newRow("unknown players are nobody")
+        << QStringList{"1 1 E05-R2-M01 000 000 v 000 000", "1 2 E05-R2-M02 000 000 v 000 000"} << 0;
+}
+
+void TestClashCheck::playersPlacedTwice() {
+    QFETCH(QStringList, cells);
+    QFETCH(int, players);
+    TournamentFixture fx;
+    defineEvents(fx, {{5, "Mens KO", 0, 1}, {6, "Mixed KO", 4, 1}, {7, "Mens RR", 0, 0}});
+    putCells(fx.session, Rows::schAutoRow(0), cells);
+    const GridCells grid(fx.session.schedule(), Rows::schAutoRow(0), 10, 4);
+    QCOMPARE(ClashCheck::playersPlacedTwice(grid), players);
 }
 
 QTEST_GUILESS_MAIN(TestClashCheck)

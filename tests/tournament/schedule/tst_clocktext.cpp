@@ -9,6 +9,8 @@ class TestClockText : public QObject {
 private slots:
     void hhmm_data();
     void hhmm();
+    void timeOfDay_data();
+    void timeOfDay();
     void parse_data();
     void parse();
     void slotLabel_data();
@@ -36,6 +38,23 @@ void TestClockText::hhmm() {
     QFETCH(int, minutes);
     QFETCH(QString, text);
     QCOMPARE(ClockText::hhmm(minutes), text);
+}
+
+void TestClockText::timeOfDay_data() {
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("within the day") << 1080 << "06:00 PM";
+    QTest::newRow("last minute") << 1439 << "11:59 PM";
+    QTest::newRow("midnight") << 1440 << "00:00 AM";
+    QTest::newRow("after midnight") << 1476 << "00:36 AM";
+    QTest::newRow("days on") << 3 * 1440 + 600 << "10:00 AM";
+    QTest::newRow("before midnight") << -30 << "11:30 PM";
+}
+
+void TestClockText::timeOfDay() {
+    QFETCH(int, minutes);
+    QFETCH(QString, text);
+    QCOMPARE(ClockText::timeOfDay(minutes), text);
 }
 
 void TestClockText::parse_data() {

@@ -54,6 +54,9 @@ private slots:
     void roundings();
     void days_data();
     void days();
+    void finishPastMidnightIsATimeOfDay();
+    void matchesBeyondTheTimeSlots_data();
+    void matchesBeyondTheTimeSlots();
     void storedDaysWhileSlotsWereAdded();
     void daysAndFinishStored();
     void texts_data();
@@ -196,15 +199,22 @@ void TestEstimate::days_data() {
                                    << "09:31 AM";
     QTest::newRow("three days") << 44 << 540 << 1080 << "3"
                                 << "01:30 PM";
-    // A day that does not end after it starts stops after 50 passes.
-    QTest::newRow("finish before start") << 0 << 600 << 540 << "51"
-                                         << "";
-    QTest::newRow("finish before start with matches") << 4 << 600 << 540 << "51"
-                                                      << "";
+    // The days are counted however many they are, and the finish is a time
+    // of the last day.
+    QTest::newRow("fifty-six days") << 1000 << 540 << 1080 << "56"
+                                    << "02:30 PM";
+    QTest::newRow("a hundred and fifty-nine days") << 2850 << 540 << 1080 << "159"
+                                                   << "12:30 PM";
+    // A day that does not end after it starts (only an odd stored file holds
+    // one; the window refuses it) adds no day, as the time-slot sizing does.
+    QTest::newRow("finish before start") << 0 << 600 << 540 << "1"
+                                         << "10:00 AM";
+    QTest::newRow("finish before start with matches") << 4 << 600 << 540 << "1"
+                                                      << "12:30 PM";
     QTest::newRow("finish on start, nothing left") << 0 << 540 << 540 << "1"
                                                    << "09:00 AM";
-    QTest::newRow("finish on start, matches left") << 1 << 540 << 540 << "51"
-                                                   << "";
+    QTest::newRow("finish on start, matches left") << 1 << 540 << 540 << "1"
+                                                   << "10:00 AM";
 }
 
 void TestEstimate::days() {
@@ -220,8 +230,59 @@ void TestEstimate::days() {
     in.dayFinish = finish;
     const Estimate::Result r = Estimate::compute(fx.session, in);
     QCOMPARE(r.days, days);
-    if (!lastFinish.isEmpty())
-        QCOMPARE(r.finish, lastFinish);
+    QCOMPARE(r.finish, lastFinish);
+}
+
+void TestEstimate::finishPastMidnightIsATimeOfDay() {
+    TournamentFixture fx;
+    // Five matches of 46 minutes on one court from 08:00 PM end at 11:50
+    // PM; the last day's finish a match later falls after midnight.
+    auto in = chooseKnockouts(fx, {{1, 0, 5, 46}});
+    in.courts = 1;
+    in.dayStart = 1200;
+    in.dayFinish = 1439;
+    const Estimate::Result r = Estimate::compute(fx.session, in);
+    QCOMPARE(r.days, QStringLiteral("1"));
+    QCOMPARE(r.finish, QStringLiteral("00:36 AM"));
+}
+
+void TestEstimate::matchesBeyondTheTimeSlots_data() {
+    QTest::addColumn<int>("matches");
+    QTest::addColumn<int>("courts");
+    QTest::addColumn<int>("capacity");
+    QTest::addColumn<int>("leftOver");
+    QTest::newRow("fewer than the slots") << 299 << 1 << 300 << 0;
+    QTest::newRow("as many as the slots") << 300 << 1 << 300 << 0;
+    QTest::newRow("five draws of 64 on one court") << 315 << 1 << 300 << 15;
+    QTest::newRow("the large tournament on ten courts") << 5700 << 10 << 3000 << 2700;
+    QTest::newRow("on thirty courts") << 5700 << 30 << 9000 << 0;
+    QTest::newRow("no courts") << 5700 << 0 << 0 << 0;
+}
+
+void TestEstimate::matchesBeyondTheTimeSlots() {
+    QFETCH(int, matches);
+    QFETCH(int, courts);
+    QFETCH(int, capacity);
+    QFETCH(int, leftOver);
+    TournamentFixture fx;
+    auto in = chooseKnockouts(fx, {{1, 0, matches}});
+    in.courts = courts;
+    const Estimate::Result r = Estimate::compute(fx.session, in);
+    QCOMPARE(r.slotCapacity, capacity);
+    QCOMPARE(r.leftOver, leftOver);
+    const QString shown = Estimate::leftOverText(r);
+    const QString warning = Estimate::leftOverWarning(r);
+    if (leftOver == 0) {
+        QVERIFY(shown.isEmpty());
+        QVERIFY(warning.isEmpty());
+        return;
+    }
+    QCOMPARE(shown, QStringLiteral("300 time slots hold %1 matches: %2 or more left over")
+                        .arg(capacity)
+                        .arg(leftOver));
+    QVERIFY(warning.startsWith(QStringLiteral("There are %1 matches to schedule").arg(matches)));
+    QVERIFY(
+        warning.contains(QStringLiteral("At least %1 matches will not be placed").arg(leftOver)));
 }
 
 void TestEstimate::storedDaysWhileSlotsWereAdded() {

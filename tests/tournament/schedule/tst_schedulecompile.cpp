@@ -84,6 +84,10 @@ private slots:
     void bandsBeforeTheRest();
     void generatedTournamentsKeepTheRules();
     void leftOverMatchesAreNamedOnce();
+    void leftOverNoticeStaysShort_data();
+    void leftOverNoticeStaysShort();
+    void playersPlacedTwiceAreTold_data();
+    void playersPlacedTwiceAreTold();
     void theFileHoldsEveryCellOfTheCompiledSchedule();
 };
 
@@ -340,8 +344,22 @@ void TestScheduleCompile::leftOverMatchesAreNamedOnce() {
     for (const Notice& n : out.notices)
         if (n.title == QStringLiteral("Matches Not Placed")) {
             ++told;
+            // The box tells how many; its details name every match.
+            QVERIFY(n.text.startsWith(
+                QStringLiteral(
+                    "These matches found no free court and time slot in the schedule and have not "
+                    "been placed: %1 matches of ")
+                    .arg(out.leftOver.size())));
+            for (const auto& code : out.leftOver) {
+                QVERIFY(n.details.contains(MatchCodes::text(code)));
+                QVERIFY(!n.text.contains(MatchCodes::text(code)));
+            }
+            std::map<int, int> perEvent;
             for (const auto& code : out.leftOver)
-                QVERIFY(n.text.contains(MatchCodes::text(code)));
+                ++perEvent[code.event];
+            for (const auto& [event, count] : perEvent)
+                QVERIFY(n.text.contains(
+                    QStringLiteral("Event %1: %2").arg(event, 2, 10, QLatin1Char('0')).arg(count)));
         }
     QCOMPARE(told, 1);
     QCOMPARE(fx.session.schedule().toInt(1, SC::GridRows), Placement::LastRow);
@@ -350,6 +368,89 @@ void TestScheduleCompile::leftOverMatchesAreNamedOnce() {
     for (int r = Placement::LastRow + 1; r < Rows::schManualRow(0); ++r)
         for (int f = 0; f <= 100; ++f)
             QVERIFY(fx.session.schedule().isEmpty(r, f));
+}
+
+void TestScheduleCompile::leftOverNoticeStaysShort_data() {
+    QTest::addColumn<int>("events");
+    QTest::addColumn<int>("perEvent");
+    QTest::addColumn<QString>("opening");
+    QTest::newRow("one match") << 1 << 1 << "1 match of 1 event.";
+    QTest::newRow("one event") << 1 << 120 << "120 matches of 1 event.";
+    QTest::newRow("forty events, 2,700 matches") << 40 << 68 << "2720 matches of 40 events.";
+}
+
+void TestScheduleCompile::leftOverNoticeStaysShort() {
+    QFETCH(int, events);
+    QFETCH(int, perEvent);
+    QFETCH(QString, opening);
+    std::vector<MatchCodes::MatchCode> leftOver;
+    for (int e = 1; e <= events; ++e)
+        for (int m = 1; m <= perEvent; ++m) {
+            MatchCodes::MatchCode code;
+            code.kind = MatchCodes::MatchCode::Knockout;
+            code.event = e;
+            code.round = 1 + (m - 1) / 32;
+            code.match = 1 + (m - 1) % 32;
+            leftOver.push_back(code);
+        }
+    const Notice n = ScheduleCompile::leftOverNotice(leftOver);
+    QCOMPARE(n.title, QStringLiteral("Matches Not Placed"));
+    const QStringList lines = n.text.split(QLatin1Char('\n'));
+    QVERIFY(lines.first().endsWith(opening));
+    // The opening, the counts a few events a line, the pointer to the
+    // details: a box of a few lines however many matches are left.
+    const int countLines = (events + ScheduleCompile::LeftOverEventsPerLine - 1) /
+                           ScheduleCompile::LeftOverEventsPerLine;
+    QCOMPARE(lines.size(), 1 + countLines + 1);
+    QVERIFY(lines.size() <= 10);
+    QVERIFY(n.text.contains(
+        QStringLiteral("Event %1: %2").arg(events, 2, 10, QLatin1Char('0')).arg(perEvent)));
+    // The details: one line per event, every code in it.
+    const QStringList details = n.details.split(QLatin1Char('\n'));
+    QCOMPARE(details.size(), events);
+    for (const MatchCodes::MatchCode& code : leftOver)
+        QVERIFY(details[code.event - 1].contains(MatchCodes::text(code)));
+    QCOMPARE(details.last().count(QStringLiteral("E%1-").arg(events, 2, 10, QLatin1Char('0'))),
+             perEvent);
+}
+
+void TestScheduleCompile::playersPlacedTwiceAreTold_data() {
+    QTest::addColumn<QList<int>>("alsoInKnockout");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("nobody in both events") << QList<int>{} << QString();
+    QTest::newRow("one player") << QList<int>{111} << "1 player has been placed";
+    QTest::newRow("two players") << QList<int>{111, 113} << "2 players have been placed";
+}
+
+void TestScheduleCompile::playersPlacedTwiceAreTold() {
+    QFETCH(QList<int>, alsoInKnockout);
+    QFETCH(QString, told);
+    TournamentFixture fx;
+    defineEvents(fx, {{1, "Plate", 0, 0}, {2, "Open", 0, 1}});
+    // A sheet of 4 (players 111 to 114) and a draw of 8 whose first boxes
+    // hold players of the sheet: on six courts both first rounds share the
+    // first slot.
+    rrSheet(fx.session, 1, 1, 4);
+    koDraw(fx.session, 2, 4);
+    for (qsizetype i = 0; i < alsoInKnockout.size(); ++i)
+        fx.session.events().set(Rows::koLineRow(2, koFirstLine(4, int(i) + 1)), koPlayerField(4),
+                                alsoInKnockout[i]);
+    const auto out = compiled(
+        fx.session,
+        settingsFor(fx, {listRow(fx.session, 1, false), listRow(fx.session, 2, true)}, 6, 13));
+    QCOMPARE(out.placed, 13);
+    QCOMPARE(out.playersPlacedTwice, int(alsoInKnockout.size()));
+    std::vector<Notice> twice;
+    for (const Notice& n : out.notices)
+        if (n.title == QStringLiteral("Players Placed Twice"))
+            twice.push_back(n);
+    if (told.isEmpty()) {
+        QVERIFY(twice.empty());
+        return;
+    }
+    QCOMPARE(twice.size(), size_t(1));
+    QVERIFY(twice[0].text.startsWith(told));
+    QVERIFY(twice[0].text.contains(QStringLiteral("\"Separate Players in more than 1 event\"")));
 }
 
 void TestScheduleCompile::theFileHoldsEveryCellOfTheCompiledSchedule() {

@@ -2,6 +2,9 @@
 #include "platform/Database.h"
 #include "support/TournamentSupport.h"
 #include "tournament/draws/DrawRecords.h"
+#include "tournament/schedule/SavedSchedules.h"
+#include "tournament/schedule/ScheduleSettings.h"
+#include "tournament/schedule/SelectionList.h"
 #include "tournament/setup/BulkClearing.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -22,6 +25,8 @@ private slots:
     void everyPlayerInAnEventDeletesNobody();
     void refusedHalfWayLeavesTheFileUnchanged_data();
     void refusedHalfWayLeavesTheFileUnchanged();
+    void schedulesGoWithTheDraws_data();
+    void schedulesGoWithTheDraws();
 };
 
 namespace {
@@ -248,6 +253,87 @@ void TestBulkClearing::refusedHalfWayLeavesTheFileUnchanged() {
     // The tables read again hold what the file holds.
     QVERIFY(allCells(fx.session.players()) == players);
     QVERIFY(allCells(fx.session.events()) == events);
+}
+
+void TestBulkClearing::schedulesGoWithTheDraws_data() {
+    QTest::addColumn<int>("clearing"); // 0 all players, 1 all entries, 2 not in an event
+    QTest::addColumn<bool>("savedShown");
+    QTest::newRow("all players") << 0 << false;
+    QTest::newRow("all players, a saved schedule shown") << 0 << true;
+    QTest::newRow("all entries") << 1 << false;
+    QTest::newRow("all entries, a saved schedule shown") << 1 << true;
+    QTest::newRow("players in no event keep the schedules") << 2 << false;
+}
+
+void TestBulkClearing::schedulesGoWithTheDraws() {
+    QFETCH(int, clearing);
+    QFETCH(bool, savedShown);
+    TournamentFixture fx;
+    defineEvents(fx, {{1, "Singles"}, {2, "Plate", 0, 0}});
+    addPlayers(fx.session, {entrant(1, "Able", "Al", "", 0, "Open", {1, 2}),
+                            entrant(2, "Best", "Bo", "", 0, "Open", {1, 2}),
+                            entrant(3, "Cole", "Cy", "", 0, "Open", {})});
+    makeKnockoutDraw(fx.session, 1, 4, 3);
+    makeRoundRobinSheets(fx.session, 2, {{{1}, {2}, {3}}}, 3);
+    Table& ev = fx.session.events();
+    Table& sch = fx.session.schedule();
+    const QString label = QStringLiteral("Day 01 --  09:00 AM");
+    QVERIFY(action(fx.session, [&] {
+        ev.set(Rows::rrSheetRow(2, 1), EV::RrSheetToPlay, 3);
+        // A compiled schedule, a match placed by hand, the list of matches
+        // to place by hand, and days a compile stored.
+        sch.set(1, SC::DayAndTime, label);
+        sch.set(1, Rows::schCourtField(1), QStringLiteral("E01-R4-M01"));
+        sch.set(1, Rows::schPlayersField(1), QStringLiteral("001 000 v 002 000"));
+        sch.set(300, Rows::schCourtField(100), QStringLiteral("E02-S1-1v2"));
+        sch.set(300, Rows::schPlayersField(100), QStringLiteral("001 000 v 002 000"));
+        sch.set(Rows::schManualRow(1), SC::DayAndTime, label);
+        sch.set(Rows::schManualRow(4), Rows::schCourtField(2), QStringLiteral("E02-S1-2v3"));
+        sch.set(Rows::schManualRow(4), Rows::schPlayersField(2),
+                QStringLiteral("002 000 v 003 000"));
+        sch.set(SelectionList::record(1), 0, QStringLiteral("E01-R4-M02"));
+        sch.set(SelectionList::record(1), SelectionList::PlayersOffset,
+                QStringLiteral("000 000 v 000 000"));
+        sch.set(ScheduleSettings::ExtraSlotsRecord, SC::ExtraSlots, 1);
+        sch.set(0, SC::DayStart, 600);
+        SavedSchedules::save(fx.session.db, QStringLiteral("Saturday"));
+        SavedSchedules::save(fx.session.db, QStringLiteral("Sunday"));
+    }));
+    if (savedShown)
+        fx.session.showSchedule(QStringLiteral("Sunday"));
+    QVERIFY(action(fx.session, [&] {
+        if (clearing == 0)
+            BulkClearing::clearAllPlayers(fx.session);
+        else if (clearing == 1)
+            BulkClearing::clearAllEntries(fx.session);
+        else
+            BulkClearing::clearPlayersNotInEvent(fx.session);
+    }));
+    const bool cleared = clearing != 2;
+    QCOMPARE(fx.session.scheduleTable, QStringLiteral("sch"));
+    fx.reopen();
+    const Table& stored = fx.session.schedule();
+    QCOMPARE(stored.name(), QStringLiteral("sch"));
+    QCOMPARE(stored.isEmpty(1, Rows::schCourtField(1)), cleared);
+    QCOMPARE(stored.isEmpty(1, Rows::schPlayersField(1)), cleared);
+    QCOMPARE(stored.isEmpty(300, Rows::schCourtField(100)), cleared);
+    QCOMPARE(stored.isEmpty(Rows::schManualRow(4), Rows::schCourtField(2)), cleared);
+    QCOMPARE(stored.isEmpty(Rows::schManualRow(4), Rows::schPlayersField(2)), cleared);
+    QCOMPARE(stored.isEmpty(SelectionList::record(1), 0), cleared);
+    QCOMPARE(stored.isEmpty(SelectionList::record(1), SelectionList::PlayersOffset), cleared);
+    QCOMPARE(stored.toInt(ScheduleSettings::ExtraSlotsRecord, SC::ExtraSlots), cleared ? 0 : 1);
+    QCOMPARE(SavedSchedules::list(fx.session.db),
+             cleared ? QStringList{} : (QStringList{"Saturday", "Sunday"}));
+    // The time slots, the headings and the set-up stay.
+    QCOMPARE(stored.text(1, SC::DayAndTime), label);
+    QCOMPARE(stored.text(Rows::schManualRow(1), SC::DayAndTime), label);
+    QCOMPARE(stored.text(0, 1), QStringLiteral("Event/Match 1"));
+    QCOMPARE(stored.toInt(0, SC::DayStart), 600);
+    // No count describes the cleared draws.
+    const Table& draws = fx.session.events();
+    QCOMPARE(draws.toInt(Rows::rrSheetRow(2, 1), EV::RrSheetToPlay), cleared ? 0 : 3);
+    QCOMPARE(draws.toInt(Rows::rrSheetRow(2, 1), EV::RrEventToPlay), cleared ? 0 : 3);
+    QCOMPARE(draws.toInt(Rows::koBlockRow(1), EV::KoToPlay), cleared ? 0 : 3);
 }
 
 QTEST_GUILESS_MAIN(TestBulkClearing)

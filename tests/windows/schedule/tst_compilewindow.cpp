@@ -2,6 +2,7 @@
 #include "support/ScheduleFixtures.h"
 #include "support/TestSupport.h"
 #include "tournament/schedule/MatchCodes.h"
+#include "tournament/schedule/ScheduleColours.h"
 #include "tournament/schedule/ScheduleSettings.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -56,6 +58,8 @@ private slots:
     void noCourtsToUse();
     void theListOfPlayersWaits();
     void aFailedCompileKeepsTheSchedule();
+    void tooManyMatchesForTheTimeSlots();
+    void playersPlacedTwiceAreTold();
     void manualRowsAskBeforeClearing();
     void oneCourtOrder();
 
@@ -282,6 +286,101 @@ void TestCompileWindow::aFailedCompileKeepsTheSchedule() {
     QCOMPARE(fx_->dialogs.titles().count(QStringLiteral("Application Error")), 1);
     QVERIFY(records(sch(), 0, 310) == compiled);
     QCOMPARE(w->autoTab->grid->cells()->gridColumns(), 7);
+}
+
+void TestCompileWindow::tooManyMatchesForTheTimeSlots() {
+    // Five knock-out draws of 64 more: 66 + 5 x 63 = 381 matches for the
+    // 300 time slots of one court.
+    App& app = *fx_->app;
+    std::vector<EventSpec> draws;
+    for (int e = 5; e <= 9; ++e)
+        draws.push_back({e, QStringLiteral("Draw %1").arg(e), 0, 1});
+    defineEvents(app, draws);
+    for (int e = 5; e <= 9; ++e) {
+        koDraw(app.session, e, 1);
+        storeToPlay(app.session, e, true);
+    }
+    ScheduleWindow* w = show();
+    QVERIFY(w);
+    chooseEverything(w, 0);
+    QCOMPARE(w->setup->courtsToUse(), 1);
+    QCOMPARE(w->setup->totalBox->text(), QStringLiteral("381"));
+    // The estimate says what will not fit.
+    QVERIFY(w->setup->leftOverLabel->isVisibleTo(w->setup));
+    QCOMPARE(w->setup->leftOverLabel->text(),
+             QStringLiteral("300 time slots hold 300 matches: 81 or more left over"));
+    // And so does the compile, before its question.
+    QTest::mouseClick(w->autoTab->compileButton, Qt::LeftButton);
+    const QStringList titles = fx_->dialogs.titles();
+    QCOMPARE(titles.mid(0, 2), (QStringList{"Too Many Matches", "New Schedule"}));
+    QVERIFY(fx_->dialogs.messages()[0].text.contains(
+        QStringLiteral("At least 81 matches will not be placed")));
+    QCOMPARE(titles.count(QStringLiteral("Matches Not Placed")), 1);
+    const int placed = int(storedGrid(sch()).size());
+    QVERIFY(placed <= 300);
+    for (const auto& m : fx_->dialogs.messages())
+        if (m.title == QStringLiteral("Matches Not Placed")) {
+            // A short box; every match not placed in its details.
+            QVERIFY(m.text.count(QLatin1Char('\n')) < 10);
+            QVERIFY(m.text.contains(QStringLiteral(": %1 matches of ").arg(381 - placed)));
+            static const QRegularExpression code(QStringLiteral("E\\d\\d-[RS]\\d-"));
+            QVERIFY(!m.text.contains(code));
+            int codes = 0;
+            for (auto it = code.globalMatch(m.details); it.hasNext(); it.next())
+                ++codes;
+            QCOMPARE(codes, 381 - placed);
+        }
+    // With courts enough the estimate has nothing to say.
+    w->tabs->setCurrentIndex(ScheduleWindow::SetupPage);
+    choose(w->setup->courtsList, 1);
+    QVERIFY(!w->setup->leftOverLabel->isVisibleTo(w->setup));
+}
+
+void TestCompileWindow::playersPlacedTwiceAreTold() {
+    // A women's sheet of 4 (players 511 to 514) and a women's draw of 8
+    // whose first match holds player 511: on six courts both first rounds
+    // share the first slot.
+    App& app = *fx_->app;
+    Session& s = app.session;
+    defineEvents(app, {{5, "Ladies Plate", 1, 0}, {6, "Ladies Open", 1, 1}});
+    addPlayers(app, {entrant(511, "Lane", "Lu", "", 1, "Open", {5, 6})});
+    rrSheet(s, 5, 1, 4);
+    storeToPlay(s, 5, false);
+    koDraw(s, 6, 4);
+    s.events().set(Rows::koLineRow(6, koFirstLine(4, 1)), koPlayerField(4), 511);
+    storeToPlay(s, 6, true);
+    ScheduleWindow* w = show();
+    QVERIFY(w);
+    w->tabs->setCurrentIndex(ScheduleWindow::SetupPage);
+    tick(w->setup->categoryBoxes[1]);
+    choose(w->setup->courtsList, 5);
+    w->tabs->setCurrentIndex(ScheduleWindow::AutoPage);
+    fx_->dialogs.clear();
+    QTest::mouseClick(w->autoTab->compileButton, Qt::LeftButton);
+    QCOMPARE(fx_->dialogs.titles().count(QStringLiteral("Players Placed Twice")), 1);
+    for (const auto& m : fx_->dialogs.messages())
+        if (m.title == QStringLiteral("Players Placed Twice")) {
+            QVERIFY(m.text.startsWith(QStringLiteral("1 player has been placed in two matches")));
+            QVERIFY(m.text.contains(QStringLiteral("\"Separate Players in more than 1 event\"")));
+        }
+    // The two cells of the slot are marked as a clash.
+    int marked = 0;
+    for (const Placed& p : storedGrid(sch()))
+        if (p.row == 1 && (p.players.one.player == 511 || p.players.two.player == 511)) {
+            QCOMPARE(w->autoTab->grid->cells()->style(p.row, p.court).text,
+                     ScheduleColours::ClashText);
+            ++marked;
+        }
+    QCOMPARE(marked, 2);
+    // With the option ticked the compile keeps the events apart: nothing to
+    // tell.
+    tick(w->autoTab->separateBox);
+    fx_->dialogs.clear();
+    QTest::mouseClick(w->autoTab->compileButton, Qt::LeftButton);
+    QVERIFY(w->multiEventListShown());
+    QTest::mouseClick(w->autoTab->multiEventPanel()->closeAndCompileButton, Qt::LeftButton);
+    QVERIFY(!fx_->dialogs.titles().contains(QStringLiteral("Players Placed Twice")));
+    QCOMPARE(int(storedGrid(sch()).size()), 13);
 }
 
 void TestCompileWindow::manualRowsAskBeforeClearing() {

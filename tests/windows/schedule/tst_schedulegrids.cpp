@@ -26,6 +26,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -66,6 +67,16 @@ void dropFromList(ManualSelectionDialog* list, int row, int column, ScheduleGrid
     QTest::mouseRelease(port, Qt::LeftButton, {}, target);
 }
 
+int itemOf(const HighlightListModel* model, HighlightLists::Item::Kind kind, int number) {
+    for (int i = 0; i < int(model->items().size()); ++i) {
+        const HighlightLists::Item& item = model->items()[static_cast<size_t>(i)];
+        if (item.kind == kind && (kind != HighlightLists::Item::Event || item.event == number) &&
+            (kind != HighlightLists::Item::Player || item.player == number))
+            return i;
+    }
+    return -1;
+}
+
 int itemOfPlayer(const HighlightListModel* model, int number) {
     for (int i = 0; i < int(model->items().size()); ++i)
         if (model->items()[static_cast<size_t>(i)].player == number)
@@ -90,7 +101,11 @@ private slots:
     void playedMarksHiddenAndShown();
     void movesInTheAutomaticGrid();
     void placingByHand();
+    void highlightShowsItsFirstMatch_data();
+    void highlightShowsItsFirstMatch();
     void detailsOnADoubleClick();
+    void detailsGoWhenTheTabChanges_data();
+    void detailsGoWhenTheTabChanges();
     void clearAndItsCancel();
     void aGridFilledOutOfSightShowsAsOneFilledInSight();
 
@@ -381,6 +396,98 @@ void TestScheduleGrids::detailsOnADoubleClick() {
     QVERIFY(
         w->detailsBox()->toPlainText().endsWith(QStringLiteral("Al  Able\nVerses\nTo be Played")));
     QTRY_VERIFY_WITH_TIMEOUT(!w->detailsBox()->isVisible(), 4000);
+}
+
+void TestScheduleGrids::highlightShowsItsFirstMatch_data() {
+    QTest::addColumn<bool>("manual");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("court");
+    QTest::newRow("an event far down")
+        << false << int(HighlightLists::Item::Event) << 2 << 147 << 3;
+    QTest::newRow("a player far down")
+        << false << int(HighlightLists::Item::Player) << 212 << 147 << 3;
+    QTest::newRow("all events, from the bottom")
+        << false << int(HighlightLists::Item::AllEvents) << 0 << 1 << 1;
+    QTest::newRow("an event far down the manual grid")
+        << true << int(HighlightLists::Item::Event) << 2 << 147 << 3;
+}
+
+void TestScheduleGrids::highlightShowsItsFirstMatch() {
+    QFETCH(bool, manual);
+    QFETCH(int, kind);
+    QFETCH(int, number);
+    QFETCH(int, row);
+    QFETCH(int, court);
+    // The round-robin sheet's matches moved far down both grids: from slot
+    // 147 on.
+    {
+        Table& t = sch();
+        TransactionGuard tx(fx_->app->session.db);
+        t.set(ScheduleSettings::GridRowsRecord, SC::GridRows, 200);
+        t.set(ScheduleSettings::ManualRowsRecord, SC::ManualRows, 200);
+        for (int r : {2, 3})
+            put(t, r, 2, QString(), QString());
+        const int first = manual ? Rows::schManualRow(0) : Rows::schAutoRow(0);
+        put(t, first + 147, 3, "E02-S1-1v2", "211 000 v 212 000");
+        put(t, first + 160, 1, "E02-S1-1v3", "211 000 v 213 000");
+        if (manual)
+            put(t, Rows::schManualRow(1), 1, "E01-R3-M02", "103 000 v 104 000");
+        tx.commit();
+    }
+    ScheduleWindow* w = show();
+    QVERIFY(w);
+    if (manual)
+        w->tabs->setCurrentIndex(ScheduleWindow::ManualPage);
+    fx_->dialogs.clear();
+    ScheduleGridTab* tab = manual ? static_cast<ScheduleGridTab*>(w->manualTab)
+                                  : static_cast<ScheduleGridTab*>(w->autoTab);
+    ScheduleGrid* grid = tab->grid;
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(grid->cells()->gridRows(), 201);
+    QScrollBar* bar = grid->verticalScrollBar();
+    if (row < 10)
+        bar->setValue(bar->maximum());
+    auto inSight = [&](int r, int c) {
+        return grid->viewport()->rect().contains(grid->visualRect(grid->cells()->cellIndex(r, c)));
+    };
+    QVERIFY(!inSight(row, court));
+    const int item = itemOf(w->highlightItems, HighlightLists::Item::Kind(kind), number);
+    QVERIFY(item > 0);
+    choose(tab->highlightList, item);
+    QVERIFY(grid->cells()->style(row, court).back != ScheduleColours::CellBack);
+    QVERIFY(inSight(row, court));
+    // Picking again what is in sight leaves the grid where it is.
+    const int shown = bar->value();
+    choose(tab->highlightList, item);
+    QCOMPARE(bar->value(), shown);
+    QVERIFY(fx_->dialogs.titles().isEmpty());
+}
+
+void TestScheduleGrids::detailsGoWhenTheTabChanges_data() {
+    QTest::addColumn<int>("page");
+    QTest::newRow("set-up") << int(ScheduleWindow::SetupPage);
+    QTest::newRow("manual schedule") << int(ScheduleWindow::ManualPage);
+    QTest::newRow("colour information") << int(ScheduleWindow::ColourPage);
+}
+
+void TestScheduleGrids::detailsGoWhenTheTabChanges() {
+    QFETCH(int, page);
+    ScheduleWindow* w = show();
+    QVERIFY(w);
+    ScheduleGrid* grid = w->autoTab->grid;
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QPoint at = grid->centreOf(1, 2);
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, at);
+    QVERIFY(w->detailsBox()->isVisible());
+    QTabBar* tabs = w->tabs->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+    QCOMPARE(w->tabs->currentIndex(), page);
+    QVERIFY(!w->detailsBox()->isVisible());
 }
 
 void TestScheduleGrids::clearAndItsCancel() {

@@ -28,9 +28,12 @@
 #include "windows/schedule/SchedulingListPanel.h"
 #include "windows/schedule/SetupTab.h"
 #include "windows/schedule/TickGrid.h"
+#include "windows/setup/ClearingButtons.h"
+#include "windows/setup/EventsPanel.h"
 #include "windows/setup/OptionsPanel.h"
 #include "windows/setup/SetupWindow.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -106,6 +109,8 @@ private slots:
     void prioritiesGivenAndTakenBack();
     void dayTimesTypedAndRefused();
     void courtsChosen();
+    void theCourtsListFollowsTheSetUp();
+    void everyDayCountedWithATimeOfDay();
     void aStoredCourtsPositionBeyondTheList();
     void theOptionsExcludeEachOther();
     void restGapsAndTheOneCourtMode();
@@ -118,6 +123,10 @@ private slots:
     void deletingTheShownScheduleInAnotherCase();
     void aScheduleThatCannotBeOpenedLeavesTheShownOne();
     void enterInTheListOpens();
+    void doubleClickInTheListOpens_data();
+    void doubleClickInTheListOpens();
+    void clearingTheTournamentLeavesNoSchedule_data();
+    void clearingTheTournamentLeavesNoSchedule();
     void databaseSwitchWithASavedScheduleOpen();
     void setUpOptionRestartsTheWindow();
     void aFailedActionReadsTheWindowAgain();
@@ -408,6 +417,60 @@ void TestScheduleWindow::courtsChosen() {
              QStringLiteral("11:00 AM"));
 }
 
+void TestScheduleWindow::theCourtsListFollowsTheSetUp() {
+    ScheduleWindow* w = show();
+    SetupTab* s = w->setup;
+    tickCategory(w, 0);
+    choose(s->courtsList, 5);
+    QCOMPARE(s->perCourtBox->text(), QStringLiteral("1:30"));
+    // The set-up window's number of courts, changed as a director does.
+    auto courtsInSetUp = [&](const QString& courts) {
+        QTest::mouseClick(current()->navBar->button(WinId::Setup), Qt::LeftButton);
+        SetupWindow* setup = setupWindow(*fx_->app);
+        QVERIFY(setup && setup->isVisible());
+        finishSetupLoad(setup);
+        enter(setup->eventsPanel->numberOfCourtsEdit, courts);
+        QCOMPARE(fx_->app->g.courtCount, courts.toInt());
+        QTest::mouseClick(setup->navBar->button(WinId::PreShed), Qt::LeftButton);
+        QCOMPARE(current(), w);
+        QVERIFY(w->isVisible());
+    };
+    courtsInSetUp(QStringLiteral("30"));
+    QCOMPARE(items(s->courtsList).size(), 30);
+    QCOMPARE(items(s->courtsList).last(), QStringLiteral("30"));
+    QCOMPARE(s->courtsList->currentText(), QStringLiteral("6"));
+    QCOMPARE(s->perCourtBox->text(), QStringLiteral("1:30"));
+    // Fewer courts than those chosen: the last one, and the estimate with it.
+    courtsInSetUp(QStringLiteral("4"));
+    QCOMPARE(items(s->courtsList), (QStringList{"1", "2", "3", "4"}));
+    QCOMPARE(s->courtsToUse(), 4);
+    QCOMPARE(s->perCourtBox->text(), QStringLiteral("2:15"));
+    QVERIFY(fx_->dialogs.titles().isEmpty());
+}
+
+void TestScheduleWindow::everyDayCountedWithATimeOfDay() {
+    // 2,997 matches of event 1 and 3 of event 2, 30 minutes each, on one
+    // court: 90,000 minutes, 167 days of 540 minutes.
+    fx_->app->session.events().set(Rows::koBlockRow(1), EV::KoToPlay, 2997);
+    ScheduleWindow* w = show();
+    SetupTab* s = w->setup;
+    choose(s->courtsList, 0);
+    tickCategory(w, 0);
+    QCOMPARE(s->totalBox->text(), QStringLiteral("3000"));
+    QCOMPARE(s->daysBox->text(), QStringLiteral("167"));
+    QCOMPARE(s->finishBox->text(), QStringLiteral("03:30 PM"));
+    QVERIFY(s->leftOverLabel->isVisible());
+    QCOMPARE(s->leftOverLabel->text(),
+             QStringLiteral("300 time slots hold 300 matches: 2700 or more left over"));
+    QCOMPARE(sch().text(ScheduleSettings::ScheduleDaysRecord, SC::ScheduleDays),
+             QStringLiteral("167"));
+    // Ten courts: 17 days, and the slots hold every match.
+    choose(s->courtsList, 9);
+    QCOMPARE(s->daysBox->text(), QStringLiteral("17"));
+    QCOMPARE(s->finishBox->text(), QStringLiteral("03:30 PM"));
+    QVERIFY(!s->leftOverLabel->isVisible());
+}
+
 void TestScheduleWindow::aStoredCourtsPositionBeyondTheList() {
     fx_->app->session.entryFees().set(Rows::Settings, EF::ScheduleCourts, 12);
     ScheduleWindow* w = show();
@@ -566,6 +629,8 @@ void TestScheduleWindow::savedScheduleNamesRefusedInThePanel_data() {
     QTest::addColumn<QString>("title");
     QTest::newRow("empty") << ""
                            << "No Name";
+    QTest::newRow("blanks") << "   "
+                            << "No Name";
     QTest::newRow("players") << "PlayerData"
                              << "Not Allowed";
     QTest::newRow("schedule in capitals") << "SCH"
@@ -724,6 +789,126 @@ void TestScheduleWindow::enterInTheListOpens() {
     QCOMPARE(fx_->app->session.scheduleTable, QStringLiteral("Tuesday"));
     QVERIFY(w->showingSaved());
     QVERIFY(!w->savedSchedulesOpen());
+}
+
+void TestScheduleWindow::doubleClickInTheListOpens_data() {
+    QTest::addColumn<bool>("inOpenList");
+    QTest::newRow("on the list's box") << false;
+    QTest::newRow("on a name of the open list") << true;
+}
+
+void TestScheduleWindow::doubleClickInTheListOpens() {
+    QFETCH(bool, inOpenList);
+    ScheduleWindow* w = show();
+    w->tabs->setCurrentIndex(ScheduleWindow::AutoPage);
+    saveAs(w, QStringLiteral("Tuesday"));
+    saveAs(w, QStringLiteral("Wednesday"));
+    // The set-up changed since: a stale schedule.
+    tickCategory(w, 0);
+    QVERIFY(w->autoStale());
+    if (!w->savedSchedulesOpen())
+        QTest::mouseClick(w->autoTab->selectScheduleButton, Qt::LeftButton);
+    QVERIFY(w->savedSchedulesOpen());
+    fx_->dialogs.clear();
+    QComboBox* list = w->savedSchedules->scheduleList;
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QWidget* target = list;
+    QPoint at = list->rect().center();
+    if (inOpenList) {
+        list->showPopup();
+        QAbstractItemView* names = list->view();
+        QVERIFY(names->isVisible());
+        target = names->viewport();
+        at = names->visualRect(names->model()->index(1, 0)).center();
+    } else {
+        chooseSaved(w, QStringLiteral("Wednesday"));
+    }
+    QTest::mousePress(target, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(target, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+    // Opened as Enter opens it: the panel closed, no stale warning after.
+    QCOMPARE(fx_->app->session.scheduleTable, QStringLiteral("Wednesday"));
+    QVERIFY(w->showingSaved());
+    QVERIFY(!w->savedSchedulesOpen());
+    QVERIFY(!list->view()->isVisible());
+    QVERIFY(!w->autoStale());
+    QVERIFY(!w->manualStale());
+    QVERIFY(fx_->dialogs.titles().isEmpty());
+}
+
+void TestScheduleWindow::clearingTheTournamentLeavesNoSchedule_data() {
+    QTest::addColumn<bool>("allPlayers");
+    QTest::addColumn<bool>("savedShown");
+    QTest::newRow("all players and entries") << true << false;
+    QTest::newRow("all players, a saved schedule shown") << true << true;
+    QTest::newRow("all entries, a saved schedule shown") << false << true;
+}
+
+void TestScheduleWindow::clearingTheTournamentLeavesNoSchedule() {
+    QFETCH(bool, allPlayers);
+    QFETCH(bool, savedShown);
+    {
+        TransactionGuard tx(fx_->app->session.db);
+        Table& t = sch();
+        t.set(ScheduleSettings::GridCourtsRecord, SC::GridCourts, 2);
+        t.set(ScheduleSettings::GridRowsRecord, SC::GridRows, 3);
+        t.set(1, Rows::schCourtField(1), QStringLiteral("E02-S1-1v2"));
+        t.set(1, Rows::schPlayersField(1), QStringLiteral("001 000 v 002 000"));
+        t.set(3, Rows::schCourtField(2), QStringLiteral("E02-S1-1v3"));
+        t.set(3, Rows::schPlayersField(2), QStringLiteral("001 000 v 011 000"));
+        t.set(Rows::schManualRow(2), Rows::schCourtField(1), QStringLiteral("E02-S1-2v3"));
+        t.set(Rows::schManualRow(2), Rows::schPlayersField(1), QStringLiteral("002 000 v 011 000"));
+        tx.commit();
+    }
+    ScheduleWindow* w = show();
+    tickCategory(w, 0);
+    w->tabs->setCurrentIndex(ScheduleWindow::AutoPage);
+    QCOMPARE(w->autoTab->grid->cells()->text(1, 1), QStringLiteral("E02-S1-1v2"));
+    saveAs(w, QStringLiteral("Saturday"));
+    if (savedShown) {
+        chooseSaved(w, QStringLiteral("Saturday"));
+        QTest::mouseClick(w->savedSchedules->openButton, Qt::LeftButton);
+        QVERIFY(w->showingSaved());
+    }
+    QTest::mouseClick(w->navBar->button(WinId::Setup), Qt::LeftButton);
+    SetupWindow* setup = setupWindow(*fx_->app);
+    QVERIFY(setup && setup->isVisible());
+    finishSetupLoad(setup);
+    fx_->dialogs.clear();
+    QTest::mouseClick(allPlayers ? setup->clearingButtons->clearAllButton
+                                 : setup->clearingButtons->clearEntriesButton,
+                      Qt::LeftButton);
+    // The question, then what was done (the player window emptied may say
+    // so too).
+    QStringList titles = fx_->dialogs.titles();
+    QCOMPARE(titles.takeFirst(), QStringLiteral("WARNING"));
+    QVERIFY(!titles.isEmpty());
+    QCOMPARE(titles.count(QStringLiteral("No Entries")), titles.size());
+    const int told = int(fx_->dialogs.titles().size());
+    // The set-up window stays in front.
+    QVERIFY(setup->isVisible());
+    QCOMPARE(current(), w);
+    // Nothing of the schedules is left: not in the file, not on show.
+    QCOMPARE(fx_->app->session.scheduleTable, QStringLiteral("sch"));
+    for (int r : {1, 3})
+        for (int c : {1, 2})
+            QVERIFY(sch().isEmpty(r, Rows::schCourtField(c)));
+    QVERIFY(sch().isEmpty(Rows::schManualRow(2), Rows::schCourtField(1)));
+    QTest::mouseClick(setup->navBar->button(WinId::PreShed), Qt::LeftButton);
+    QVERIFY(w->isVisible());
+    QVERIFY(!w->showingSaved());
+    QVERIFY(w->tabs->isTabEnabled(ScheduleWindow::SetupPage));
+    QVERIFY(w->autoTab->compileButton->isEnabled());
+    QCOMPARE(w->autoTab->scheduleName->text(), QStringLiteral("Schedule Name : sch"));
+    for (int r = 1; r < w->autoTab->grid->cells()->gridRows(); ++r)
+        for (int c = 1; c < w->autoTab->grid->cells()->gridColumns(); ++c)
+            QVERIFY(w->autoTab->grid->cells()->text(r, c).isEmpty());
+    QVERIFY(w->manualTab->grid->cells()->text(2, 1).isEmpty());
+    QCOMPARE(w->setup->totalBox->text(), QStringLiteral("0"));
+    QTest::mouseClick(w->autoTab->selectScheduleButton, Qt::LeftButton);
+    QVERIFY(items(w->savedSchedules->scheduleList).isEmpty());
+    QCOMPARE(int(fx_->dialogs.titles().size()), told);
 }
 
 void TestScheduleWindow::databaseSwitchWithASavedScheduleOpen() {
