@@ -2,9 +2,9 @@
 
 #include "platform/Cell.h"
 #include "platform/Table.h"
+#include "tournament/draws/CourtMark.h"
 #include "tournament/draws/GameSet.h"
 #include "tournament/draws/KoSheetGeometry.h"
-#include "tournament/matches/CourtMark.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 

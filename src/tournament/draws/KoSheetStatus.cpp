@@ -2,8 +2,8 @@
 
 #include "platform/Cell.h"
 #include "platform/Table.h"
+#include "tournament/draws/CourtMark.h"
 #include "tournament/draws/KoSheetGeometry.h"
-#include "tournament/matches/CourtMark.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"

@@ -5,7 +5,7 @@
 #include "platform/Table.h"
 #include "tournament/courts/CourtBoxTag.h"
 #include "tournament/courts/LayoutRows.h"
-#include "tournament/matches/CourtMark.h"
+#include "tournament/draws/CourtMark.h"
 #include "tournament/matches/CourtMoves.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/store/Fields.h"

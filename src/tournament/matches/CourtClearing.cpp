@@ -2,7 +2,7 @@
 
 #include "platform/Cell.h"
 #include "platform/Table.h"
-#include "tournament/matches/CourtMark.h"
+#include "tournament/draws/CourtMark.h"
 #include "tournament/matches/CourtMoves.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/store/Fields.h"

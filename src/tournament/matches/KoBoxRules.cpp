@@ -1,6 +1,6 @@
 #include "tournament/matches/KoBoxRules.h"
 
-#include "tournament/matches/CourtMark.h"
+#include "tournament/draws/CourtMark.h"
 #include "tournament/matches/KoMatch.h"
 
 namespace KoBoxRules {

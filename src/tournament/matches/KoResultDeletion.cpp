@@ -1,8 +1,8 @@
 #include "tournament/matches/KoResultDeletion.h"
 
 #include "platform/Table.h"
+#include "tournament/draws/CourtMark.h"
 #include "tournament/draws/KoSheetGeometry.h"
-#include "tournament/matches/CourtMark.h"
 #include "tournament/matches/FinishedFlags.h"
 #include "tournament/matches/KoMatch.h"
 #include "tournament/matches/MatchHistory.h"

@@ -3,7 +3,7 @@
 #include "platform/PageFlow.h"
 #include "platform/PageTable.h"
 #include "platform/ReportPage.h"
-#include "tournament/players/PlayerFinderRules.h"
+#include "tournament/matches/PlayerFinderRules.h"
 #include "tournament/players/PlayerIndex.h"
 
 namespace FinderPreview {

@@ -1,9 +1,9 @@
 #include "tournament/schedule/Estimate.h"
 
 #include "platform/Cell.h"
-#include "tournament/schedule/ClockText.h"
 #include "tournament/schedule/Placement.h"
 #include "tournament/schedule/ScheduleSettings.h"
+#include "tournament/store/ClockText.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/Session.h"

@@ -3,7 +3,7 @@
 #include "platform/Cell.h"
 #include "platform/DbError.h"
 #include "platform/Table.h"
-#include "tournament/schedule/ClockText.h"
+#include "tournament/store/ClockText.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 

@@ -2,8 +2,8 @@
 
 #include "platform/Cell.h"
 #include "platform/Table.h"
-#include "tournament/schedule/ClockText.h"
 #include "tournament/schedule/Placement.h"
+#include "tournament/store/ClockText.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 

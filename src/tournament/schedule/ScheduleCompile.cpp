@@ -1,11 +1,11 @@
 #include "tournament/schedule/ScheduleCompile.h"
 
 #include "tournament/schedule/ClashCheck.h"
-#include "tournament/schedule/ClockText.h"
 #include "tournament/schedule/GridImage.h"
 #include "tournament/schedule/ManualGrid.h"
 #include "tournament/schedule/Placement.h"
 #include "tournament/schedule/ScheduleSettings.h"
+#include "tournament/store/ClockText.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/Session.h"

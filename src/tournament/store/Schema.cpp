@@ -3,7 +3,7 @@
 #include "platform/Database.h"
 #include "platform/Dates.h"
 #include "platform/DbError.h"
-#include "tournament/schedule/ClockText.h"
+#include "tournament/store/ClockText.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/KoLineTables.h"
 #include "tournament/store/Rows.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tournament/players/PlayerFinderRules.h"
+#include "tournament/matches/PlayerFinderRules.h"
 
 #include <QAbstractTableModel>
 #include <vector>

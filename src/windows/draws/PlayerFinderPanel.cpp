@@ -3,8 +3,8 @@
 #include "windows/draws/PlayerFinderModel.h"
 
 #include "shell/App.h"
+#include "tournament/matches/PlayerFinderRules.h"
 #include "tournament/players/Namesakes.h"
-#include "tournament/players/PlayerFinderRules.h"
 #include "tournament/store/Fields.h"
 #include "ui/DropCombo.h"
 #include "ui/ErrorGuard.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tournament/draws/EventFilters.h"
-#include "tournament/players/PlayerFinderRules.h"
+#include "tournament/matches/PlayerFinderRules.h"
 
 #include <QFrame>
 #include <QSet>

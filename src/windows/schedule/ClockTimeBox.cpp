@@ -1,6 +1,6 @@
 #include "windows/schedule/ClockTimeBox.h"
 
-#include "tournament/schedule/ClockText.h"
+#include "tournament/store/ClockText.h"
 
 #include <QRegularExpression>
 

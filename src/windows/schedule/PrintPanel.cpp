@@ -2,8 +2,8 @@
 
 #include "platform/ReportPage.h"
 #include "shell/App.h"
-#include "tournament/schedule/ClockText.h"
 #include "tournament/schedule/EventStatisticsPage.h"
+#include "tournament/store/ClockText.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/DropCombo.h"

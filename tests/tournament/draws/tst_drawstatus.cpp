@@ -1,11 +1,11 @@
 #include "support/DrawFixtures.h"
 #include "support/TournamentSupport.h"
+#include "tournament/draws/CourtMark.h"
 #include "tournament/draws/KoSheetGeometry.h"
 #include "tournament/draws/KoSheetStatus.h"
 #include "tournament/draws/RrSheetStatus.h"
 #include "tournament/draws/StatusColours.h"
 #include "tournament/draws/ToPlayCounts.h"
-#include "tournament/matches/CourtMark.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/store/MatchesToPlay.h"
 

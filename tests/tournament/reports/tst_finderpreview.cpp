@@ -1,7 +1,7 @@
 #include "support/DrawFixtures.h"
 #include "support/TournamentSupport.h"
+#include "tournament/matches/PlayerFinderRules.h"
 #include "tournament/players/Namesakes.h"
-#include "tournament/players/PlayerFinderRules.h"
 #include "tournament/reports/FinderPreview.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"

@@ -1,12 +1,12 @@
 #include "platform/PageFlow.h"
 #include "platform/ReportPage.h"
 #include "support/TournamentSupport.h"
-#include "tournament/schedule/ClockText.h"
 #include "tournament/schedule/EventStatisticsPage.h"
 #include "tournament/schedule/MatchCodes.h"
 #include "tournament/schedule/SchedulePlayerList.h"
 #include "tournament/schedule/SchedulePrint.h"
 #include "tournament/schedule/SchedulePrintOptions.h"
+#include "tournament/store/ClockText.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 

@@ -1,7 +1,7 @@
 #include "platform/Cell.h"
 #include "support/TournamentSupport.h"
-#include "tournament/schedule/ClockText.h"
 #include "tournament/schedule/ScheduleSettings.h"
+#include "tournament/store/ClockText.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 

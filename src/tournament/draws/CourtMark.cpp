@@ -1,4 +1,4 @@
-#include "tournament/matches/CourtMark.h"
+#include "tournament/draws/CourtMark.h"
 
 namespace CourtMark {
 

@@ -1,4 +1,4 @@
-#include "tournament/players/PlayerFinderRules.h"
+#include "tournament/matches/PlayerFinderRules.h"
 
 #include "platform/Cell.h"
 #include "platform/Dates.h"

@@ -1,5 +1,5 @@
 #include "support/TournamentSupport.h"
-#include "tournament/players/PlayerFinderRules.h"
+#include "tournament/matches/PlayerFinderRules.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 

@@ -1,4 +1,4 @@
-#include "tournament/schedule/ClockText.h"
+#include "tournament/store/ClockText.h"
 
 #include <QRegularExpression>
 #include <cmath>
