@@ -18,8 +18,31 @@ Dialogs::Answer firstAnswer(Dialogs::Buttons b) {
 }
 } // namespace
 
+Dialogs::Answer Dialogs::keepingAnswer(Buttons buttons) {
+    switch (buttons) {
+    case Buttons::Ok:
+        return Answer::Ok;
+    case Buttons::YesNo:
+        return Answer::No;
+    case Buttons::OkCancel:
+    case Buttons::YesNoCancel:
+        break;
+    }
+    return Answer::Cancel;
+}
+
 Dialogs::Answer QtDialogs::message(const QString& title, const QString& text, Buttons buttons,
                                    Icon icon) {
+    return showBox(title, text, buttons, icon, false);
+}
+
+Dialogs::Answer QtDialogs::askBeforeLoss(const QString& title, const QString& text, Buttons buttons,
+                                         Icon icon) {
+    return showBox(title, text, buttons, icon, true);
+}
+
+Dialogs::Answer QtDialogs::showBox(const QString& title, const QString& text, Buttons buttons,
+                                   Icon icon, bool keepingDefault) {
     QMessageBox box(parent_);
     box.setWindowTitle(shownTitle(title));
     box.setText(text);
@@ -53,6 +76,19 @@ Dialogs::Answer QtDialogs::message(const QString& title, const QString& text, Bu
     case Buttons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
+    }
+    if (keepingDefault) {
+        switch (keepingAnswer(buttons)) {
+        case Answer::Cancel:
+            box.setDefaultButton(QMessageBox::Cancel);
+            break;
+        case Answer::No:
+            box.setDefaultButton(QMessageBox::No);
+            break;
+        case Answer::Ok:
+        case Answer::Yes:
+            break;
+        }
     }
     const Opened opened(*this);
     switch (box.exec()) {
@@ -102,13 +138,23 @@ std::optional<QColor> QtDialogs::colour(const QColor& initial) {
 
 Dialogs::Answer ScriptedDialogs::message(const QString& title, const QString& text, Buttons buttons,
                                          Icon icon) {
-    shown.push_back({QStringLiteral("message"), title, text, buttons, icon});
+    return answerMessage(title, text, buttons, icon, firstAnswer(buttons));
+}
+
+Dialogs::Answer ScriptedDialogs::askBeforeLoss(const QString& title, const QString& text,
+                                               Buttons buttons, Icon icon) {
+    return answerMessage(title, text, buttons, icon, keepingAnswer(buttons));
+}
+
+Dialogs::Answer ScriptedDialogs::answerMessage(const QString& title, const QString& text,
+                                               Buttons buttons, Icon icon, Answer enterAnswer) {
+    shown.push_back({QStringLiteral("message"), title, text, buttons, icon, enterAnswer});
     if (whileMessageShown) {
         const Opened opened(*this);
         whileMessageShown();
     }
     if (answers.empty())
-        return firstAnswer(buttons);
+        return answerAsEnter ? enterAnswer : firstAnswer(buttons);
     Answer a = answers.front();
     answers.pop_front();
     return a;
@@ -116,7 +162,8 @@ Dialogs::Answer ScriptedDialogs::message(const QString& title, const QString& te
 
 QString ScriptedDialogs::openFile(const QString& title, const QString&, const QString&,
                                   const QString&) {
-    shown.push_back({QStringLiteral("open"), title, QString(), Buttons::OkCancel, Icon::None});
+    shown.push_back(
+        {QStringLiteral("open"), title, QString(), Buttons::OkCancel, Icon::None, Answer::Ok});
     if (files.empty())
         return QString();
     QString f = files.front();
@@ -126,7 +173,8 @@ QString ScriptedDialogs::openFile(const QString& title, const QString&, const QS
 
 QString ScriptedDialogs::saveFile(const QString& title, const QString&, const QString&,
                                   const QString&) {
-    shown.push_back({QStringLiteral("save"), title, QString(), Buttons::OkCancel, Icon::None});
+    shown.push_back(
+        {QStringLiteral("save"), title, QString(), Buttons::OkCancel, Icon::None, Answer::Ok});
     if (files.empty())
         return QString();
     QString f = files.front();
@@ -136,7 +184,8 @@ QString ScriptedDialogs::saveFile(const QString& title, const QString&, const QS
 
 std::optional<QString> ScriptedDialogs::input(const QString& title, const QString& prompt,
                                               const QString&) {
-    shown.push_back({QStringLiteral("input"), title, prompt, Buttons::OkCancel, Icon::None});
+    shown.push_back(
+        {QStringLiteral("input"), title, prompt, Buttons::OkCancel, Icon::None, Answer::Ok});
     if (inputs.empty())
         return std::nullopt;
     std::optional<QString> v;
@@ -146,8 +195,8 @@ std::optional<QString> ScriptedDialogs::input(const QString& title, const QStrin
 }
 
 std::optional<QColor> ScriptedDialogs::colour(const QColor&) {
-    shown.push_back(
-        {QStringLiteral("colour"), QString(), QString(), Buttons::OkCancel, Icon::None});
+    shown.push_back({QStringLiteral("colour"), QString(), QString(), Buttons::OkCancel, Icon::None,
+                     Answer::Ok});
     if (colours.empty())
         return std::nullopt;
     std::optional<QColor> v;

@@ -27,6 +27,13 @@ public:
     // An empty title shows the program's name, as the platform did.
     virtual Answer message(const QString& title, const QString& text, Buttons buttons = Buttons::Ok,
                            Icon icon = Icon::None) = 0;
+    // A question before something is cleared, reset or deleted: the same box
+    // as message(), but its default button is the one that changes nothing
+    // (Cancel, or No without Cancel), so Enter keeps everything.
+    virtual Answer askBeforeLoss(const QString& title, const QString& text, Buttons buttons,
+                                 Icon icon = Icon::None) = 0;
+    // The answer of the button that changes nothing among these buttons.
+    static Answer keepingAnswer(Buttons buttons);
     // The chosen path, or "" when cancelled.
     virtual QString openFile(const QString& title, const QString& folder, const QString& filter,
                              const QString& initialName) = 0;
@@ -65,6 +72,8 @@ public:
     void setParent(QWidget* parent) { parent_ = parent; }
 
     Answer message(const QString& title, const QString& text, Buttons buttons, Icon icon) override;
+    Answer askBeforeLoss(const QString& title, const QString& text, Buttons buttons,
+                         Icon icon) override;
     QString openFile(const QString& title, const QString& folder, const QString& filter,
                      const QString& initialName) override;
     QString saveFile(const QString& title, const QString& folder, const QString& filter,
@@ -74,11 +83,17 @@ public:
     std::optional<QColor> colour(const QColor& initial) override;
 
 private:
+    // The message box, its default button the first one or the one that
+    // changes nothing.
+    Answer showBox(const QString& title, const QString& text, Buttons buttons, Icon icon,
+                   bool keepingDefault);
+
     QWidget* parent_;
 };
 
 // Records every dialog and answers from queues; when a queue is empty the
-// answer is the first button (OK or Yes) and the dialogs are cancelled.
+// answer is the first button (OK or Yes) and the dialogs are cancelled. Each
+// message keeps what Enter would have answered on it.
 class ScriptedDialogs : public Dialogs {
 public:
     struct Shown {
@@ -87,9 +102,13 @@ public:
         QString text;
         Buttons buttons = Buttons::Ok;
         Icon icon = Icon::None;
+        // What Enter would answer: the box's default button.
+        Answer enterAnswer = Answer::Ok;
     };
 
     Answer message(const QString& title, const QString& text, Buttons buttons, Icon icon) override;
+    Answer askBeforeLoss(const QString& title, const QString& text, Buttons buttons,
+                         Icon icon) override;
     QString openFile(const QString& title, const QString& folder, const QString& filter,
                      const QString& initialName) override;
     QString saveFile(const QString& title, const QString& folder, const QString& filter,
@@ -102,6 +121,10 @@ public:
     // would run (a test moves the focus away and back in it).
     std::function<void()> whileMessageShown;
 
+    // With no answer queued, a message is answered as Enter would answer
+    // it (its default button) rather than by its first button.
+    bool answerAsEnter = false;
+
     std::deque<Answer> answers;
     std::deque<QString> files;
     std::deque<std::optional<QString>> inputs;
@@ -113,4 +136,8 @@ public:
     // Titles of the messages shown, in order.
     QStringList titles() const;
     void clear() { shown.clear(); }
+
+private:
+    Answer answerMessage(const QString& title, const QString& text, Buttons buttons, Icon icon,
+                         Answer enterAnswer);
 };

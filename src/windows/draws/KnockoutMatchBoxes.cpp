@@ -38,7 +38,7 @@ namespace {
 
 // The question before a call or a result is taken back.
 bool confirmed(App& app, const QString& what) {
-    return app.dialogs().message(
+    return app.dialogs().askBeforeLoss(
                QStringLiteral("Warning"),
                QStringLiteral("Are you sure,") + Dialogs::LineBreak + what + Dialogs::LineBreak +
                    QStringLiteral("Press \"OK\" to delete the match or \"Cancel\" to exit without "

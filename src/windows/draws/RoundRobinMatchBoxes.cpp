@@ -198,7 +198,7 @@ void RoundRobinMatchBoxes::takeOff(const RrCalls::RrMatch& match, CourtCalls::Sl
     const bool next = slot == CourtCalls::Slot::Next;
     // Asked first, and only of a match that is called so.
     if (!call || call->slot != slot ||
-        app_.dialogs().message(
+        app_.dialogs().askBeforeLoss(
             QStringLiteral("Warning"),
             QStringLiteral("Are you sure,") + Dialogs::LineBreak +
                 (next ? QStringLiteral("This will delete the sheduled next on match")

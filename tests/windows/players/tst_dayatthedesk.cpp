@@ -565,7 +565,10 @@ void TestDayAtTheDesk::resetAllCancelled() {
     click(p()->checkIn->resetAndClearButton);
     fx_->dialogs.answers = {Dialogs::Answer::Cancel};
     click(p()->clearingPanel()->buttons[ClearingPanel::ResetAllButton]);
-    QCOMPARE(fx_->dialogs.messages()[0].text, QStringLiteral("Are you sure,"));
+    QCOMPARE(fx_->dialogs.messages()[0].text,
+             QStringLiteral("Are you sure,\nClears all players to not checked in & clears all "
+                            "players finished match times & clears any sheduled or playing "
+                            "matches. Prints current sheduled matches first."));
     QVERIFY(fx_->printed.empty());
     QCOMPARE(checkedIn(1), 1);
 }
