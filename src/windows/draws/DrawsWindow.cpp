@@ -151,12 +151,49 @@ bool DrawsWindow::load() {
 
 void DrawsWindow::arrived(WinId from) {
     // The draw's colours are worked out again, except coming from the
-    // windows that change no state (this one, the times and the schedule).
-    if (from != WinId::Draws && from != WinId::Times && from != WinId::PreShed)
+    if (from == WinId::Draws)
+        return;
+    // Entries made, events set up or draws made since the list was built
+    // (this window is made behind the player window before the first
+    // entry): the list shows the events as they now stand.
+    if (relistEvents())
+        return;
+    // windows that change no state (the times and the schedule).
+    if (from != WinId::Times && from != WinId::PreShed)
         recolourDraw();
 }
 
 std::vector<EventFilters::EventInfo> DrawsWindow::readEvents() const {
+bool DrawsWindow::relistEvents() {
+    // Not while the draw set-up panel holds the list for its event.
+    if (!chooserPanel->isEnabled())
+        return false;
+    const int chosen = chooserPanel->chosenEvent();
+    QStringList before;
+    for (int i = 0; i < chooserPanel->itemCount(); ++i)
+        before << chooserPanel->itemText(i);
+    bool changed = false;
+    app_.guard(QStringLiteral("Draws Vsfg Click Routine."), [&] {
+        const std::vector<EventFilters::EventInfo> events = readEvents();
+        const std::vector<EventFilters::EventInfo> offered =
+            EventFilters::offeredEvents(events, chooserPanel->categories(), app_.g.allowances[3]);
+        QStringList after;
+        for (const EventFilters::EventInfo& e : offered)
+            after << EventFilters::itemText(e);
+        grid->fill(events);
+        grid->fit(events, chooserPanel->categories(), app_.g.allowances[3]);
+        if (after == before)
+            return;
+        changed = true;
+        chooserPanel->setEvents(offered);
+        chooserPanel->chooseEvent(chosen);
+    });
+    if (!changed)
+        return false;
+    afterListRebuilt();
+    return true;
+}
+
     const Session& s = app_.session;
     return EventFilters::readEvents(s.entryFees(), s.events(), s.players(), app_.g.eventCount,
                                     app_.g.matchesToPlay);
