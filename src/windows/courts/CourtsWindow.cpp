@@ -8,6 +8,7 @@
 #include "shell/NavBar.h"
 #include "tournament/courts/CourtBoxTag.h"
 #include "tournament/courts/CourtStatus.h"
+#include "tournament/courts/DefaultCourts.h"
 #include "tournament/courts/LayoutFile.h"
 #include "tournament/courts/LayoutRows.h"
 #include "tournament/courts/LayoutStore.h"
@@ -180,6 +181,8 @@ void CourtsWindow::loadLayout() {
     const QString routine = QStringLiteral("Courts load_split Routine.");
     LayoutStore::Layout layout;
     const bool read = app_.guard(routine, [&] { layout = LayoutStore::read(app_.session); });
+    // Courts never laid out get a box each, from Setup's number of courts.
+    app_.guard(routine, [&] { DefaultCourts::layOut(app_.session); });
     if (!read) {
         // Nothing could be read (the failure has been told): plain tabs,
         // and no file is written over.

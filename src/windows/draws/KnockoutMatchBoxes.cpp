@@ -226,8 +226,7 @@ void KnockoutMatchBoxes::openCallPanel(int winnerIndex, bool next) {
         gameSet->gameSet->tieBreakCaption->text(), gameSet->gameSet->tieBreakBox->text());
     c.firstEntry = entryText(event, m.entryCode, m.line);
     c.secondEntry = entryText(event, m.entryCode, m.secondLine());
-    c.courts = CourtCalls::freeCourts(app_.session.entryFees(), app_.session.courtsQuery(),
-                                      pendingCall_->slot);
+    c.courts = CallPanel::freeCourts(app_, pendingCall_->slot);
     callPanel->open(c);
 
     // Beside the winner's box, from the top of the part of the sheet in view.

@@ -137,8 +137,7 @@ void RoundRobinMatchBoxes::openCallPanel(bool next) {
         gameSet->tieBreakCaption->text(), gameSet->tieBreakBox->text());
     c.firstEntry = sheet->grid->nameCell(m.first)->text();
     c.secondEntry = sheet->grid->nameCell(m.second)->text();
-    c.courts = CourtCalls::freeCourts(app_.session.entryFees(), app_.session.courtsQuery(),
-                                      pendingCall_->slot);
+    c.courts = CallPanel::freeCourts(app_, pendingCall_->slot);
     // On the match's sheet, beside its grid.
     callPanel->setParent(sheet);
     FormLayout::place(callPanel, CallPanelLeft, CallPanelTop, CallPanel::WidthTwips,
