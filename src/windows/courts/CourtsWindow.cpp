@@ -166,6 +166,7 @@ bool CourtsWindow::load() {
     });
     step([&] { showTabNames(); });
     applyLabelColours();
+    step([&] { namesakes_ = CourtNamesakes(app_.session.players()); });
     if (refreshOnly_)
         refreshBoxes();
     else
@@ -180,9 +181,9 @@ bool CourtsWindow::load() {
 void CourtsWindow::loadLayout() {
     const QString routine = QStringLiteral("Courts load_split Routine.");
     LayoutStore::Layout layout;
-    const bool read = app_.guard(routine, [&] { layout = LayoutStore::read(app_.session); });
     // Courts never laid out get a box each, from Setup's number of courts.
     app_.guard(routine, [&] { DefaultCourts::layOut(app_.session); });
+    const bool read = app_.guard(routine, [&] { layout = LayoutStore::read(app_.session); });
     if (!read) {
         // Nothing could be read (the failure has been told): plain tabs,
         // and no file is written over.
@@ -284,8 +285,10 @@ bool CourtsWindow::reusable() {
 
 void CourtsWindow::refreshBoxes() {
     Table& ef = app_.session.entryFees();
-    app_.guard(QStringLiteral("Courts temp_panel_do Routine."),
-               [&] { LayoutRows::markUnusedRows(ef); });
+    app_.guard(QStringLiteral("Courts temp_panel_do Routine."), [&] {
+        LayoutRows::markUnusedRows(ef);
+        namesakes_ = CourtNamesakes(app_.session.players());
+    });
     for (const LayoutRows::PaneRow& p : builtRows_) {
         if (!p.used || p.isTextBox())
             continue;
@@ -295,8 +298,9 @@ void CourtsWindow::refreshBoxes() {
             continue;
         }
         if (CourtBox* b = builtBox(p.box); b && b->row >= 0)
-            app_.guard(QStringLiteral("Courts put_status Routine."),
-                       [&] { b->showStatus(CourtStatus::ofRow(ef, b->row), labelColours_); });
+            app_.guard(QStringLiteral("Courts put_status Routine."), [&] {
+                b->showStatus(CourtStatus::ofRow(ef, b->row, namesakes_), labelColours_);
+            });
     }
 }
 
@@ -349,7 +353,8 @@ void CourtsWindow::placeBox(CourtTab* tab, const QString& pane, int row,
     }
     if (!b->hasStatus())
         app_.guard(QStringLiteral("Courts put_status Routine."), [&] {
-            b->showStatus(CourtStatus::ofRow(app_.session.entryFees(), row), labelColours_);
+            b->showStatus(CourtStatus::ofRow(app_.session.entryFees(), row, namesakes_),
+                          labelColours_);
         });
 }
 

@@ -9,6 +9,7 @@
 #include "shell/App.h"
 #include "shell/NavBar.h"
 #include "shell/StartupSteps.h"
+#include "tournament/draws/DrawNamesakes.h"
 #include "tournament/draws/KoSheetFill.h"
 #include "tournament/draws/KoSheetGeometry.h"
 #include "tournament/draws/KoSheetStatus.h"
@@ -150,7 +151,6 @@ bool DrawsWindow::load() {
 }
 
 void DrawsWindow::arrived(WinId from) {
-    // The draw's colours are worked out again, except coming from the
     if (from == WinId::Draws)
         return;
     // Entries made, events set up or draws made since the list was built
@@ -158,12 +158,12 @@ void DrawsWindow::arrived(WinId from) {
     // entry): the list shows the events as they now stand.
     if (relistEvents())
         return;
+    // The draw's colours are worked out again, except coming from the
     // windows that change no state (the times and the schedule).
     if (from != WinId::Times && from != WinId::PreShed)
         recolourDraw();
 }
 
-std::vector<EventFilters::EventInfo> DrawsWindow::readEvents() const {
 bool DrawsWindow::relistEvents() {
     // Not while the draw set-up panel holds the list for its event.
     if (!chooserPanel->isEnabled())
@@ -194,6 +194,7 @@ bool DrawsWindow::relistEvents() {
     return true;
 }
 
+std::vector<EventFilters::EventInfo> DrawsWindow::readEvents() const {
     const Session& s = app_.session;
     return EventFilters::readEvents(s.entryFees(), s.events(), s.players(), app_.g.eventCount,
                                     app_.g.matchesToPlay);
@@ -311,9 +312,12 @@ void DrawsWindow::showRoundRobinSheets() {
     app_.guard(QStringLiteral("Draws LoadSheets Routine."), [&] {
         setupPanel->resetSheetEntries();
         const Table& fees = app_.session.entryFees();
-        drawArea->showRoundRobinDraw(shownEvent_, chooserPanel->chosenName(),
-                                     fees.value(Rows::eventRow(shownEvent_), EF::EventRoundFormat),
-                                     fillRrSheets(app_.session.events(), fees, shownEvent_));
+        drawArea->showRoundRobinDraw(
+            shownEvent_, chooserPanel->chosenName(),
+            fees.value(Rows::eventRow(shownEvent_), EF::EventRoundFormat),
+            fillRrSheets(app_.session.events(), fees, shownEvent_,
+                         DrawNamesakes::of(app_.session.players(), app_.session.events(), fees,
+                                           shownEvent_)));
     });
 }
 
@@ -324,7 +328,9 @@ void DrawsWindow::refreshRoundRobinDraw() {
     unloadAllEventsBoard();
     app_.guard(QStringLiteral("Draws LoadSheets Routine."), [&] {
         const Session& s = app_.session;
-        drawArea->showRoundRobinContent(fillRrSheets(s.events(), s.entryFees(), shownEvent_));
+        drawArea->showRoundRobinContent(
+            fillRrSheets(s.events(), s.entryFees(), shownEvent_,
+                         DrawNamesakes::of(s.players(), s.events(), s.entryFees(), shownEvent_)));
     });
     recolourDraw();
 }
@@ -474,8 +480,9 @@ void DrawsWindow::clearKnockoutSheet() {
 void DrawsWindow::fillKnockoutSheet() {
     app_.guard(QStringLiteral("Draws PutDrawRr Routine."), [&] {
         const Session& s = app_.session;
-        drawArea->showKnockoutContent(fillKoSheet(s.events(), s.entryFees(), shownEvent_,
-                                                  drawArea->knockoutSheet->geometry()));
+        drawArea->showKnockoutContent(
+            fillKoSheet(s.events(), s.entryFees(), shownEvent_, drawArea->knockoutSheet->geometry(),
+                        DrawNamesakes::of(s.players(), s.events(), s.entryFees(), shownEvent_)));
     });
 }
 

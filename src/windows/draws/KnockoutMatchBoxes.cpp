@@ -3,6 +3,7 @@
 #include "platform/ReportPage.h"
 #include "platform/Units.h"
 #include "shell/App.h"
+#include "tournament/draws/DrawNamesakes.h"
 #include "tournament/draws/GameSet.h"
 #include "tournament/draws/StatusColours.h"
 #include "tournament/matches/CourtMark.h"
@@ -90,7 +91,10 @@ int KnockoutMatchBoxes::sheetCode() const {
 }
 
 QString KnockoutMatchBoxes::entryText(int event, int roundCode, int line) const {
-    const CourtCalls::Side side = CourtCalls::sideOf(app_.session.events(), event, roundCode, line);
+    const CourtCalls::Side side =
+        CourtCalls::shownSide(CourtCalls::sideOf(app_.session.events(), event, roundCode, line),
+                              DrawNamesakes::of(app_.session.players(), app_.session.events(),
+                                                app_.session.entryFees(), event));
     return side.partnerName.isEmpty() ? side.name
                                       : side.name + QLatin1Char('\n') + side.partnerName;
 }
@@ -432,6 +436,8 @@ void KnockoutMatchBoxes::printMatchCard(const CourtCalls::KoCall& call, const QS
     MatchCard::Printing printing;
     printing.logoPath = ReportPage::logoPath(app_.programFolder(), app_.g.logoFile);
     printing.courtItem = courtItem;
+    printing.namesakes = DrawNamesakes::of(app_.session.players(), app_.session.events(),
+                                           app_.session.entryFees(), call.event);
     // The bracket's other boxes in the colour they have on the screen.
     printing.boxShading = Units::bgrFromColour(Units::colourFromBgr(StatusColours::NormalBack));
     const Session& s = app_.session;

@@ -2,6 +2,7 @@
 
 #include "platform/ReportPage.h"
 #include "shell/App.h"
+#include "tournament/draws/DrawNamesakes.h"
 #include "tournament/draws/GameSet.h"
 #include "tournament/draws/RrMatchOrder.h"
 #include "tournament/draws/RrSheetFill.h"
@@ -241,6 +242,8 @@ void RoundRobinMatchBoxes::printMatchCard(const RrCalls::RrCall& call, const QSt
     MatchCard::Printing printing;
     printing.logoPath = ReportPage::logoPath(app_.programFolder(), app_.g.logoFile);
     printing.courtItem = courtItem;
+    printing.namesakes = DrawNamesakes::of(app_.session.players(), app_.session.events(),
+                                           app_.session.entryFees(), call.match.event);
     const Session& s = app_.session;
     app_.printing.print(
         [&] {
