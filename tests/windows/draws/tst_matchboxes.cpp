@@ -371,9 +371,9 @@ void TestMatchBoxes::callingOnATournamentWhoseCourtsWereNeverLaidOut() {
     QVERIFY(titles(fx_->dialogs).isEmpty());
     CallPanel* panel = boxes()->callPanel;
     QVERIFY(!panel->isHidden());
-    QCOMPARE(courtItems(), (QStringList{"Court No  1", "Court No  2", "Court No  3", "Court No  4",
-                                        "Court No  5", "Court No  6", "Court No  7",
-                                        "Court No  8"}));
+    QCOMPARE(courtItems(),
+             (QStringList{"Court No  1", "Court No  2", "Court No  3", "Court No  4", "Court No  5",
+                          "Court No  6", "Court No  7", "Court No  8"}));
     QCOMPARE(panel->chosenCourt(), 1);
     QTest::mouseClick(panel->callButton, Qt::LeftButton);
     QVERIFY(titles(fx_->dialogs).isEmpty());
