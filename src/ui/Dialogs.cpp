@@ -19,8 +19,39 @@ Dialogs::Answer firstAnswer(Dialogs::Buttons b) {
 }
 } // namespace
 
+Dialogs::Answer Dialogs::keepingAnswer(Buttons buttons) {
+    switch (buttons) {
+    case Buttons::Ok:
+        return Answer::Ok;
+    case Buttons::YesNo:
+        return Answer::No;
+    case Buttons::OkCancel:
+    case Buttons::YesNoCancel:
+        break;
+    }
+    return Answer::Cancel;
+}
+
 Dialogs::Answer QtDialogs::message(const QString& title, const QString& text, Buttons buttons,
                                    Icon icon) {
+    return showBox(title, text, buttons, icon, false);
+}
+
+Dialogs::Answer QtDialogs::askBeforeLoss(const QString& title, const QString& text, Buttons buttons,
+                                         Icon icon) {
+    return showBox(title, text, buttons, icon, true);
+}
+
+Dialogs::Answer QtDialogs::detailedMessage(const QString& title, const QString& text,
+                                           const QString& details, Buttons buttons, Icon icon) {
+    details_ = details;
+    const Answer a = message(title, text, buttons, icon);
+    details_.clear();
+    return a;
+}
+
+Dialogs::Answer QtDialogs::showBox(const QString& title, const QString& text, Buttons buttons,
+                                   Icon icon, bool keepingDefault) {
     QMessageBox box(parent_);
     box.setWindowTitle(shownTitle(title));
     box.setText(text);
@@ -58,6 +89,19 @@ Dialogs::Answer QtDialogs::message(const QString& title, const QString& text, Bu
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
+    if (keepingDefault) {
+        switch (keepingAnswer(buttons)) {
+        case Answer::Cancel:
+            box.setDefaultButton(QMessageBox::Cancel);
+            break;
+        case Answer::No:
+            box.setDefaultButton(QMessageBox::No);
+            break;
+        case Answer::Ok:
+        case Answer::Yes:
+            break;
+        }
+    }
     const Opened opened(*this);
     switch (box.exec()) {
     case QMessageBox::Ok:
@@ -69,14 +113,6 @@ Dialogs::Answer QtDialogs::message(const QString& title, const QString& text, Bu
     default:
         return Answer::Cancel;
     }
-}
-
-Dialogs::Answer QtDialogs::detailedMessage(const QString& title, const QString& text,
-                                           const QString& details, Buttons buttons, Icon icon) {
-    details_ = details;
-    const Answer a = message(title, text, buttons, icon);
-    details_.clear();
-    return a;
 }
 
 QString QtDialogs::openFile(const QString& title, const QString& folder, const QString& filter,
@@ -114,19 +150,30 @@ std::optional<QColor> QtDialogs::colour(const QColor& initial) {
 
 Dialogs::Answer ScriptedDialogs::message(const QString& title, const QString& text, Buttons buttons,
                                          Icon icon) {
-    return detailedMessage(title, text, QString(), buttons, icon);
+    return answerMessage(title, text, QString(), buttons, icon, firstAnswer(buttons));
 }
 
 Dialogs::Answer ScriptedDialogs::detailedMessage(const QString& title, const QString& text,
                                                  const QString& details, Buttons buttons,
                                                  Icon icon) {
-    shown.push_back({QStringLiteral("message"), title, text, buttons, icon, details});
+    return answerMessage(title, text, details, buttons, icon, firstAnswer(buttons));
+}
+
+Dialogs::Answer ScriptedDialogs::askBeforeLoss(const QString& title, const QString& text,
+                                               Buttons buttons, Icon icon) {
+    return answerMessage(title, text, QString(), buttons, icon, keepingAnswer(buttons));
+}
+
+Dialogs::Answer ScriptedDialogs::answerMessage(const QString& title, const QString& text,
+                                               const QString& details, Buttons buttons, Icon icon,
+                                               Answer enterAnswer) {
+    shown.push_back({QStringLiteral("message"), title, text, buttons, icon, enterAnswer, details});
     if (whileMessageShown) {
         const Opened opened(*this);
         whileMessageShown();
     }
     if (answers.empty())
-        return firstAnswer(buttons);
+        return answerAsEnter ? enterAnswer : firstAnswer(buttons);
     Answer a = answers.front();
     answers.pop_front();
     return a;
@@ -134,7 +181,8 @@ Dialogs::Answer ScriptedDialogs::detailedMessage(const QString& title, const QSt
 
 QString ScriptedDialogs::openFile(const QString& title, const QString&, const QString&,
                                   const QString&) {
-    shown.push_back({QStringLiteral("open"), title, QString(), Buttons::OkCancel, Icon::None});
+    shown.push_back(
+        {QStringLiteral("open"), title, QString(), Buttons::OkCancel, Icon::None, Answer::Ok});
     if (files.empty())
         return QString();
     QString f = files.front();
@@ -144,7 +192,8 @@ QString ScriptedDialogs::openFile(const QString& title, const QString&, const QS
 
 QString ScriptedDialogs::saveFile(const QString& title, const QString&, const QString&,
                                   const QString&) {
-    shown.push_back({QStringLiteral("save"), title, QString(), Buttons::OkCancel, Icon::None});
+    shown.push_back(
+        {QStringLiteral("save"), title, QString(), Buttons::OkCancel, Icon::None, Answer::Ok});
     if (files.empty())
         return QString();
     QString f = files.front();
@@ -154,7 +203,8 @@ QString ScriptedDialogs::saveFile(const QString& title, const QString&, const QS
 
 std::optional<QString> ScriptedDialogs::input(const QString& title, const QString& prompt,
                                               const QString&) {
-    shown.push_back({QStringLiteral("input"), title, prompt, Buttons::OkCancel, Icon::None});
+    shown.push_back(
+        {QStringLiteral("input"), title, prompt, Buttons::OkCancel, Icon::None, Answer::Ok});
     if (inputs.empty())
         return std::nullopt;
     std::optional<QString> v;
@@ -164,8 +214,8 @@ std::optional<QString> ScriptedDialogs::input(const QString& title, const QStrin
 }
 
 std::optional<QColor> ScriptedDialogs::colour(const QColor&) {
-    shown.push_back(
-        {QStringLiteral("colour"), QString(), QString(), Buttons::OkCancel, Icon::None});
+    shown.push_back({QStringLiteral("colour"), QString(), QString(), Buttons::OkCancel, Icon::None,
+                     Answer::Ok});
     if (colours.empty())
         return std::nullopt;
     std::optional<QColor> v;

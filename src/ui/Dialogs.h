@@ -32,6 +32,13 @@ public:
     virtual Answer detailedMessage(const QString& title, const QString& text,
                                    const QString& details, Buttons buttons = Buttons::Ok,
                                    Icon icon = Icon::None) = 0;
+    // A question before something is cleared, reset or deleted: the same box
+    // as message(), but its default button is the one that changes nothing
+    // (Cancel, or No without Cancel), so Enter keeps everything.
+    virtual Answer askBeforeLoss(const QString& title, const QString& text, Buttons buttons,
+                                 Icon icon = Icon::None) = 0;
+    // The answer of the button that changes nothing among these buttons.
+    static Answer keepingAnswer(Buttons buttons);
     // The chosen path, or "" when cancelled.
     virtual QString openFile(const QString& title, const QString& folder, const QString& filter,
                              const QString& initialName) = 0;
@@ -72,6 +79,8 @@ public:
     Answer message(const QString& title, const QString& text, Buttons buttons, Icon icon) override;
     Answer detailedMessage(const QString& title, const QString& text, const QString& details,
                            Buttons buttons, Icon icon) override;
+    Answer askBeforeLoss(const QString& title, const QString& text, Buttons buttons,
+                         Icon icon) override;
     QString openFile(const QString& title, const QString& folder, const QString& filter,
                      const QString& initialName) override;
     QString saveFile(const QString& title, const QString& folder, const QString& filter,
@@ -81,13 +90,19 @@ public:
     std::optional<QColor> colour(const QColor& initial) override;
 
 private:
+    // The message box, its default button the first one or the one that
+    // changes nothing.
+    Answer showBox(const QString& title, const QString& text, Buttons buttons, Icon icon,
+                   bool keepingDefault);
+
     QWidget* parent_;
     // The details of the message being shown.
     QString details_;
 };
 
 // Records every dialog and answers from queues; when a queue is empty the
-// answer is the first button (OK or Yes) and the dialogs are cancelled.
+// answer is the first button (OK or Yes) and the dialogs are cancelled. Each
+// message keeps what Enter would have answered on it.
 class ScriptedDialogs : public Dialogs {
 public:
     struct Shown {
@@ -96,6 +111,8 @@ public:
         QString text;
         Buttons buttons = Buttons::Ok;
         Icon icon = Icon::None;
+        // What Enter would answer: the box's default button.
+        Answer enterAnswer = Answer::Ok;
         // The box's details (a message's longer account), "" when none.
         QString details = {};
     };
@@ -103,6 +120,8 @@ public:
     Answer message(const QString& title, const QString& text, Buttons buttons, Icon icon) override;
     Answer detailedMessage(const QString& title, const QString& text, const QString& details,
                            Buttons buttons, Icon icon) override;
+    Answer askBeforeLoss(const QString& title, const QString& text, Buttons buttons,
+                         Icon icon) override;
     QString openFile(const QString& title, const QString& folder, const QString& filter,
                      const QString& initialName) override;
     QString saveFile(const QString& title, const QString& folder, const QString& filter,
@@ -115,6 +134,10 @@ public:
     // would run (a test moves the focus away and back in it).
     std::function<void()> whileMessageShown;
 
+    // With no answer queued, a message is answered as Enter would answer
+    // it (its default button) rather than by its first button.
+    bool answerAsEnter = false;
+
     std::deque<Answer> answers;
     std::deque<QString> files;
     std::deque<std::optional<QString>> inputs;
@@ -126,4 +149,8 @@ public:
     // Titles of the messages shown, in order.
     QStringList titles() const;
     void clear() { shown.clear(); }
+
+private:
+    Answer answerMessage(const QString& title, const QString& text, const QString& details,
+                         Buttons buttons, Icon icon, Answer enterAnswer);
 };

@@ -9,11 +9,12 @@ namespace {
 
 struct Sides {
     int line1, partner1, line2, partner2;
+    bool now;
 };
 constexpr Sides kOnCourt = {EF::OnCourtLine1, EF::OnCourtPartner1, EF::OnCourtLine2,
-                            EF::OnCourtPartner2};
+                            EF::OnCourtPartner2, true};
 constexpr Sides kNext = {EF::NextCourtLine1, EF::NextCourtPartner1, EF::NextCourtLine2,
-                         EF::NextCourtPartner2};
+                         EF::NextCourtPartner2, false};
 
 constexpr char16_t kFirstStrongIsolate = 0x2068;
 constexpr char16_t kPopIsolate = 0x2069;
@@ -27,8 +28,7 @@ bool isIsolateStart(QChar c) {
 // left, say) would turn the names after it round as well: such a name is
 // set apart in an isolate of its own, closed however the name ends (an
 // unmatched closing mark in it is dropped, an unclosed isolate is closed).
-QString name(const Table& t, int row, int field) {
-    const QString text = t.text(row, field);
+QString isolated(const QString& text) {
     bool marked = false;
     for (QChar c : text)
         marked = marked || (c.unicode() >= 0x202A && c.unicode() <= 0x202E) ||
@@ -50,23 +50,33 @@ QString name(const Table& t, int row, int field) {
     return out + QString(open + 1, QChar(kPopIsolate));
 }
 
+// A name of a side as shown: with its player's namesake mark, set apart.
+struct Names {
+    const Table& t;
+    int row;
+    const CourtNamesakes& namesakes;
+    QString operator()(int field, const Sides& s) const {
+        const int court = Cell::toInt(t.value(row, EF::CourtNumber));
+        return isolated(namesakes.shown(t.text(row, field), court, s.now));
+    }
+};
+
 // The first side, then each other field that is not empty, a line each;
 // empty when the first side is.
-QString playerLines(const Table& t, int row, const Sides& s) {
-    if (t.isEmpty(row, s.line1))
+QString playerLines(const Names& name, const Sides& s) {
+    if (name.t.isEmpty(name.row, s.line1))
         return QString();
-    QString out = name(t, row, s.line1);
+    QString out = name(s.line1, s);
     for (int f : {s.partner1, s.line2, s.partner2})
-        if (!t.isEmpty(row, f))
-            out += QLatin1Char('\n') + name(t, row, f);
+        if (!name.t.isEmpty(name.row, f))
+            out += QLatin1Char('\n') + name(f, s);
     return out;
 }
 
 // The match on one line, every field whether empty or not.
-QString matchLine(const Table& t, int row, const Sides& s) {
-    return name(t, row, s.line1) + QStringLiteral("  ") + name(t, row, s.partner1) +
-           QStringLiteral("  V  ") + name(t, row, s.line2) + QStringLiteral("  ") +
-           name(t, row, s.partner2);
+QString matchLine(const Names& name, const Sides& s) {
+    return name(s.line1, s) + QStringLiteral("  ") + name(s.partner1, s) + QStringLiteral("  V  ") +
+           name(s.line2, s) + QStringLiteral("  ") + name(s.partner2, s);
 }
 
 // "##0": a number without leading zeros; anything else as it is.
@@ -89,7 +99,8 @@ QString CourtStatus::onCourtLine(const Table& t, int row) {
            t.text(row, EF::OnCourtMinutes) + QStringLiteral(" Min");
 }
 
-CourtStatus CourtStatus::ofRow(const Table& t, int row) {
+CourtStatus CourtStatus::ofRow(const Table& t, int row, const CourtNamesakes& namesakes) {
+    const Names name{t, row, namesakes};
     CourtStatus s;
     s.court = QStringLiteral("Court    ") + plainNumber(t.value(row, EF::CourtNumber));
     if (t.isEmpty(row, EF::OnCourtEvent)) {
@@ -105,12 +116,12 @@ CourtStatus CourtStatus::ofRow(const Table& t, int row) {
                  QStringLiteral(" (NEXT)");
         s.nextTip = eventName(t, t.value(row, EF::NextCourtEvent));
     }
-    s.onPlayers = playerLines(t, row, kOnCourt);
+    s.onPlayers = playerLines(name, kOnCourt);
     if (!s.onPlayers.isEmpty())
-        s.onPlayersTip = matchLine(t, row, kOnCourt) + QStringLiteral(" Started ") +
+        s.onPlayersTip = matchLine(name, kOnCourt) + QStringLiteral(" Started ") +
                          t.text(row, EF::OnCourtStartTime);
-    s.nextPlayers = playerLines(t, row, kNext);
+    s.nextPlayers = playerLines(name, kNext);
     if (!s.nextPlayers.isEmpty())
-        s.nextPlayersTip = matchLine(t, row, kNext);
+        s.nextPlayersTip = matchLine(name, kNext);
     return s;
 }

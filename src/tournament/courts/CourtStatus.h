@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tournament/courts/CourtNamesakes.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -19,8 +21,10 @@ struct CourtStatus {
     QString nextPlayers;    // as onPlayers
     QString nextPlayersTip; // the match on one line
 
-    // The status of the court whose row this is.
-    static CourtStatus ofRow(const Table& entryFees, int row);
+    // The status of the court whose row this is; the players' names with
+    // their namesake marks.
+    static CourtStatus ofRow(const Table& entryFees, int row,
+                             const CourtNamesakes& namesakes = CourtNamesakes());
     // The line that tells the event on court and its minutes, which the
     // refresh and the navigation bar write again: "Event ", the event,
     // " ON ", the minutes and " Min".

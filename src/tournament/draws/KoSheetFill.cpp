@@ -13,7 +13,8 @@ namespace {
 // The tallest box that shows a pair on one line.
 constexpr int OneLineHeight = 225;
 
-KoBoxContent boxContent(const Table& events, int row, int base, bool pairs, int boxHeight) {
+KoBoxContent boxContent(const Table& events, int row, int base, bool pairs, int boxHeight,
+                        const NamesakeMarks& namesakes) {
     KoBoxContent c;
     c.filled = true;
     c.pointSize = pairs ? 8 : 10;
@@ -32,17 +33,20 @@ KoBoxContent boxContent(const Table& events, int row, int base, bool pairs, int 
     }
     c.player = events.toInt(row, base + EV::KoPlayerNumber);
     c.tag = threeDigits(c.player);
+    const QString player = namesakes.withMark(name, c.player);
     if (!pairs) {
-        c.text = name;
-        c.toolTip = name;
+        c.text = player;
+        c.toolTip = player;
         return c;
     }
-    const QString partner = events.text(row, base + EV::KoPartnerName);
     c.partner = events.toInt(row, base + EV::KoPartnerNumber);
+    const QString partner =
+        namesakes.withMark(events.text(row, base + EV::KoPartnerName), c.partner);
     c.tag += threeDigits(c.partner);
-    c.text = name + (boxHeight <= OneLineHeight ? QStringLiteral("  &  ") : QStringLiteral("\n")) +
+    c.text = player +
+             (boxHeight <= OneLineHeight ? QStringLiteral("  &  ") : QStringLiteral("\n")) +
              partner;
-    c.toolTip = name + QStringLiteral("   &   ") + partner;
+    c.toolTip = player + QStringLiteral("   &   ") + partner;
     return c;
 }
 
@@ -55,7 +59,7 @@ QString threeDigits(int number) {
 }
 
 KoSheetContent fillKoSheet(const Table& events, const Table& entryFees, int event,
-                           const KoSheetGeometry& sheet) {
+                           const KoSheetGeometry& sheet, const NamesakeMarks& namesakes) {
     KoSheetContent out;
     out.boxes.resize(sheet.boxes.size());
     out.labels.resize(sheet.labels.size());
@@ -73,7 +77,7 @@ KoSheetContent fillKoSheet(const Table& events, const Table& entryFees, int even
             if (round < first)
                 continue;
             out.boxes[i] = boxContent(events, top + b.line, Rows::koGroupBase(b.roundCode), pairs,
-                                      b.rect.height);
+                                      b.rect.height, namesakes);
         }
         for (size_t i = 0; i < sheet.labels.size(); ++i) {
             const KoLabelPlace& l = sheet.labels[i];

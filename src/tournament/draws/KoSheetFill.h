@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tournament/players/NamesakeMarks.h"
+
 #include <QString>
 #include <optional>
 #include <vector>
@@ -49,9 +51,11 @@ struct KoSheetContent {
     KoGameSetPanel panel;
 };
 
-// Reads event `event` (1 to 40) for the sheet laid out in `sheet`.
+// Reads event `event` (1 to 40) for the sheet laid out in `sheet`; each
+// name shows its player's namesake mark.
 KoSheetContent fillKoSheet(const Table& events, const Table& entryFees, int event,
-                           const KoSheetGeometry& sheet);
+                           const KoSheetGeometry& sheet,
+                           const NamesakeMarks& namesakes = NamesakeMarks());
 
 // A player number in the three-digit form ("007", "123", "1234").
 QString threeDigits(int number);

@@ -4,6 +4,7 @@
 #include "tournament/draws/RrSheetStatus.h"
 #include "tournament/entries/EventCategories.h"
 #include "tournament/entries/Partners.h"
+#include "tournament/players/NamesakeMarks.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -127,6 +128,20 @@ std::vector<Item> koLoneEntries(const Table& events, int event) {
     return items;
 }
 
+namespace {
+// A list of players, each under his own name: namesakes of the list show
+// their club (or number) beside the name.
+std::vector<Item> withNamesakeMarks(const Table& players, std::vector<Item> items) {
+    std::vector<int> numbers;
+    for (const Item& item : items)
+        numbers.push_back(item.number);
+    const NamesakeMarks marks(players, numbers);
+    for (Item& item : items)
+        item.text = marks.withMark(item.text, item.number);
+    return items;
+}
+} // namespace
+
 std::vector<Item> koPartnerCandidates(const Table& players, const Table& events, int event,
                                       int category, int sex) {
     using namespace EventCategories;
@@ -147,7 +162,7 @@ std::vector<Item> koPartnerCandidates(const Table& players, const Table& events,
                 players.toInt(r, field) == 0 && !inDraw.contains(number))
                 items.push_back({nameAt(players, r), number});
         }
-    return items;
+    return withNamesakeMarks(players, std::move(items));
 }
 
 std::vector<Item> koPairedEntries(const Table& events, int event) {
@@ -171,7 +186,7 @@ std::vector<Item> koMembers(const Table& players, int player, int partner) {
     for (int number : {player, partner})
         if (const int row = number > 0 ? index.rowOf(number) : -1; row >= 0)
             items.push_back({nameAt(players, row), number});
-    return items;
+    return withNamesakeMarks(players, std::move(items));
 }
 
 // ---------------------------------------------------------------------------
@@ -185,7 +200,7 @@ std::vector<Item> rrSinglesCandidates(const Table& players, const Table& events,
         if (Partners::isEntered(players, r, event) && !inDraw.contains(number))
             items.push_back({nameAt(players, r), number});
     }
-    return items;
+    return withNamesakeMarks(players, std::move(items));
 }
 
 std::vector<Item> rrNewEntries(const Table& players, const Table& events, int event,
@@ -254,7 +269,7 @@ std::vector<Item> rrPartnerCandidates(const Table& players, const Table& events,
             continue;
         items.push_back({nameAt(players, r), number});
     }
-    return items;
+    return withNamesakeMarks(players, std::move(items));
 }
 
 std::vector<Item> rrEntries(const Table& events, int event, int sheet, bool pairs) {

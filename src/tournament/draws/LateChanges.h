@@ -70,21 +70,22 @@ std::vector<Item> koLoneEntries(const Table& events, int event);
 // 4): entered in the event, without a partner of the event's kind and in no
 // box of its draw; by sex: men for men's doubles, women for women's, and
 // for mixed doubles the sex asked (0 or 1), or all men then all women when
-// `sex` is -1. Listed as the given name (or initial), two blanks, surname.
+// `sex` is -1. Listed as the given name (or initial), two blanks, surname;
+// namesakes of the list with their marks (NamesakeMarks).
 std::vector<Item> koPartnerCandidates(const Table& players, const Table& events, int event,
                                       int category, int sex);
 // The entries of the draw with both members present, each once, numbered by
 // the first member, with the partner's number.
 std::vector<Item> koPairedEntries(const Table& events, int event);
 // The two members of a knock-out entry, as the box holds them: each that a
-// player bears, under his name.
+// player bears, under his name (namesakes marked).
 std::vector<Item> koMembers(const Table& players, int player, int partner);
 
 // ---------------------------------------------------------------------------
 // Round robin
 
 // Players entered in the event and in no sheet of its draw, for a singles
-// sheet.
+// sheet (namesakes of the list marked).
 std::vector<Item> rrSinglesCandidates(const Table& players, const Table& events, int event);
 // Whole entries of a doubles or mixed event that can go onto a sheet: each
 // pair once, neither member in a sheet, under its member first in the
@@ -97,7 +98,8 @@ std::vector<Item> rrNewEntries(const Table& players, const Table& events, int ev
 std::vector<Item> rrLoneEntries(const Table& events, int event, int sheet);
 // The players who can join an entry whose present member has sex
 // `memberSex`: entered in the event, in no sheet of it and without a partner
-// of the kind; in mixed doubles of the other sex.
+// of the kind; in mixed doubles of the other sex (namesakes of the list
+// marked).
 std::vector<Item> rrPartnerCandidates(const Table& players, const Table& events, int event,
                                       DrawRecords::EntryKind kind, int memberSex);
 // The entries of a sheet, by position: singles by name, pairs by both names.

@@ -18,7 +18,8 @@ RrSheetSettings readRrSheet(const Table& events, int event, int sheet) {
     return s;
 }
 
-RrEventContent fillRrSheets(const Table& events, const Table& entryFees, int event) {
+RrEventContent fillRrSheets(const Table& events, const Table& entryFees, int event,
+                            const NamesakeMarks& namesakes) {
     RrEventContent out;
     const QVariant& format = entryFees.value(Rows::eventRow(event), EF::EventRoundFormat);
     std::array<bool, RrSheet::Sheets> inUse{};
@@ -36,10 +37,12 @@ RrEventContent fillRrSheets(const Table& events, const Table& entryFees, int eve
         for (int p = 1; p <= RrSheet::Positions; ++p) {
             const int row = Rows::rrEntryRow(event, s, p);
             const size_t i = static_cast<size_t>(p - 1);
-            if (events.toInt(row, EV::RrPlayerNumber) != 0) {
-                c.names[i] = events.text(row, EV::RrPlayerName);
+            if (const int player = events.toInt(row, EV::RrPlayerNumber); player != 0) {
+                c.names[i] = namesakes.withMark(events.text(row, EV::RrPlayerName), player);
                 if (c.settings.kind != 0)
-                    c.names[i] += QLatin1Char('\n') + events.text(row, EV::RrPartnerName);
+                    c.names[i] += QLatin1Char('\n') +
+                                  namesakes.withMark(events.text(row, EV::RrPartnerName),
+                                                     events.toInt(row, EV::RrPartnerNumber));
             }
             for (int col = 2; col <= RrSheet::Columns; ++col)
                 c.scores[i][static_cast<size_t>(col - 2)] = events.text(row, col + 2);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tournament/draws/RrSheetGeometry.h"
+#include "tournament/players/NamesakeMarks.h"
 
 #include <QString>
 #include <array>
@@ -44,5 +45,7 @@ struct RrEventContent {
     std::array<int, RrSheet::Sheets> lefts{}; // where each sheet in use stands; -1 otherwise
 };
 
-// Reads event `event` (1 to 40); sheets not in use are left empty.
-RrEventContent fillRrSheets(const Table& events, const Table& entryFees, int event);
+// Reads event `event` (1 to 40); sheets not in use are left empty. Each
+// name shows its player's namesake mark.
+RrEventContent fillRrSheets(const Table& events, const Table& entryFees, int event,
+                            const NamesakeMarks& namesakes = NamesakeMarks());

@@ -160,6 +160,13 @@ Side sideOf(const Table& events, int event, int roundCode, int line) {
     return s;
 }
 
+Side shownSide(const Side& side, const NamesakeMarks& namesakes) {
+    Side shown = side;
+    shown.name = namesakes.withMark(side.name, side.player);
+    shown.partnerName = namesakes.withMark(side.partnerName, side.partner);
+    return shown;
+}
+
 std::optional<Refusal> refusal(const Session& session, const KoCall& call) {
     const Table& events = session.events();
     if (auto court = courtRefusal(session.entryFees(), call.court, call.slot))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tournament/matches/KoMatch.h"
+#include "tournament/players/NamesakeMarks.h"
 
 #include <QString>
 #include <QTime>
@@ -47,6 +48,8 @@ struct Side {
     QString partnerName; // "" in singles
 };
 Side sideOf(const Table& events, int event, int roundCode, int line);
+// The side as it is shown: each name with its player's namesake mark.
+Side shownSide(const Side& side, const NamesakeMarks& namesakes);
 
 struct KoCall {
     int event = 0;

@@ -200,7 +200,8 @@ int firstLine(int sheetLines, int line) {
     return sheetLines == 64 && line > 31 ? 32 : 0;
 }
 
-std::vector<Box> koBracket(const Table& events, const CourtCalls::KoCall& call) {
+std::vector<Box> koBracket(const Table& events, const CourtCalls::KoCall& call,
+                           const NamesakeMarks& namesakes) {
     std::vector<Box> out;
     const int lines = sheetLinesOf(events, call.event);
     const int firstPosition = KoSheet::roundPosition(KoSheet::firstRoundCodeOf(lines));
@@ -239,8 +240,10 @@ std::vector<Box> koBracket(const Table& events, const CourtCalls::KoCall& call) 
             if (box.index == winner)
                 box.text = courtMarkOf(call);
             else
-                box.text = entryText(CourtCalls::sideOf(events, call.event, code, line), pairs,
-                                     column == 1);
+                box.text =
+                    entryText(CourtCalls::shownSide(
+                                  CourtCalls::sideOf(events, call.event, code, line), namesakes),
+                              pairs, column == 1);
             out.push_back(box);
             points = fonts.after;
             top += columnStep(column);
@@ -268,16 +271,21 @@ PageDocument knockout(const Table& events, const Table& entryFees, const CourtCa
     h.eventLine = koEventLine(sheetLinesOf(events, event), call.match.line, panel.panel.eventTitle,
                               panel.panel.eventName);
     h.gameSetLine = KoSheetPrint::gameSetLine(sheet);
-    h.matchLine =
-        matchLine(pairs, CourtCalls::sideOf(events, event, call.match.entryCode, call.match.line),
-                  CourtCalls::sideOf(events, event, call.match.entryCode, call.match.secondLine()));
+    const NamesakeMarks& marks = printing.namesakes;
+    h.matchLine = matchLine(
+        pairs,
+        CourtCalls::shownSide(
+            CourtCalls::sideOf(events, event, call.match.entryCode, call.match.line), marks),
+        CourtCalls::shownSide(
+            CourtCalls::sideOf(events, event, call.match.entryCode, call.match.secondLine()),
+            marks));
     h.courtLine = courtLine(call.slot, printing.courtItem);
 
     PageDocument doc;
     PageFlow flow(doc, margins());
     ReportPage::begin(flow, printing.logoPath, logoLeftsOf(doc, kind), h.clubName, 12);
     printHeading(flow, h, KnockoutSizes);
-    for (const Box& box : koBracket(events, call))
+    for (const Box& box : koBracket(events, call, marks))
         flow.textBox(box.cm, box.text, ReportPage::font(box.points),
                      Qt::AlignLeft | Qt::AlignVCenter,
                      box.shaded ? ReportPage::Shading : printing.boxShading, true);
@@ -290,7 +298,8 @@ PageDocument roundRobin(const Table& events, const Table& entryFees, const Table
     RrSheetPrint::NamesSheet sheet;
     sheet.sheet = m.sheet;
     sheet.format = entryFees.value(Rows::eventRow(m.event), EF::EventRoundFormat);
-    const RrEventContent content = fillRrSheets(events, entryFees, m.event);
+    const NamesakeMarks& marks = printing.namesakes;
+    const RrEventContent content = fillRrSheets(events, entryFees, m.event, marks);
     if (m.sheet >= 1 && m.sheet <= RrSheet::Sheets)
         sheet.content = content.sheets[static_cast<size_t>(m.sheet - 1)];
     const int kind = sheet.content.settings.kind;
@@ -301,8 +310,9 @@ PageDocument roundRobin(const Table& events, const Table& entryFees, const Table
     h.eventLine = RrSheet::titleText(m.event, m.sheet) + QStringLiteral("   ") +
                   RrSheet::eventNameText(entryFees.text(Rows::eventRow(m.event), EF::EventName));
     h.gameSetLine = RrSheetPrint::gameSetLine(sheet);
-    h.matchLine = matchLine(kind != 0, RrCalls::sideOf(events, m.event, m.sheet, m.first),
-                            RrCalls::sideOf(events, m.event, m.sheet, m.second));
+    h.matchLine = matchLine(
+        kind != 0, CourtCalls::shownSide(RrCalls::sideOf(events, m.event, m.sheet, m.first), marks),
+        CourtCalls::shownSide(RrCalls::sideOf(events, m.event, m.sheet, m.second), marks));
     h.courtLine = courtLine(call.slot, printing.courtItem);
 
     PageDocument doc;

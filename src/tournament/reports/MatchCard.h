@@ -4,6 +4,7 @@
 #include "platform/PageFlow.h"
 #include "tournament/matches/CourtCalls.h"
 #include "tournament/matches/RrCalls.h"
+#include "tournament/players/NamesakeMarks.h"
 
 #include <QRectF>
 #include <QString>
@@ -28,6 +29,8 @@ struct Printing {
     // The fill of the bracket's boxes outside the called match, as the
     // sheet shows them.
     qint64 boxShading = 0xFFFFFF;
+    // The players' namesake marks, shown after their names.
+    NamesakeMarks namesakes;
 };
 
 // The card's page: 1 cm at the top, 15 cm at the bottom, 0.75 cm at the
@@ -64,7 +67,8 @@ struct Box {
 // any other match prints nothing. A pair is printed from the draw's name
 // fields, on two lines (the player and " & ", then the partner), or on one
 // in the first column.
-std::vector<Box> koBracket(const Table& events, const CourtCalls::KoCall& call);
+std::vector<Box> koBracket(const Table& events, const CourtCalls::KoCall& call,
+                           const NamesakeMarks& namesakes = NamesakeMarks());
 
 // The cards.
 PageDocument knockout(const Table& events, const Table& entryFees, const CourtCalls::KoCall& call,

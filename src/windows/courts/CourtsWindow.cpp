@@ -8,6 +8,7 @@
 #include "shell/NavBar.h"
 #include "tournament/courts/CourtBoxTag.h"
 #include "tournament/courts/CourtStatus.h"
+#include "tournament/courts/DefaultCourts.h"
 #include "tournament/courts/LayoutFile.h"
 #include "tournament/courts/LayoutRows.h"
 #include "tournament/courts/LayoutStore.h"
@@ -165,6 +166,7 @@ bool CourtsWindow::load() {
     });
     step([&] { showTabNames(); });
     applyLabelColours();
+    step([&] { namesakes_ = CourtNamesakes(app_.session.players()); });
     if (refreshOnly_)
         refreshBoxes();
     else
@@ -179,6 +181,8 @@ bool CourtsWindow::load() {
 void CourtsWindow::loadLayout() {
     const QString routine = QStringLiteral("Courts load_split Routine.");
     LayoutStore::Layout layout;
+    // Courts never laid out get a box each, from Setup's number of courts.
+    app_.guard(routine, [&] { DefaultCourts::layOut(app_.session); });
     const bool read = app_.guard(routine, [&] { layout = LayoutStore::read(app_.session); });
     if (!read) {
         // Nothing could be read (the failure has been told): plain tabs,
@@ -281,8 +285,10 @@ bool CourtsWindow::reusable() {
 
 void CourtsWindow::refreshBoxes() {
     Table& ef = app_.session.entryFees();
-    app_.guard(QStringLiteral("Courts temp_panel_do Routine."),
-               [&] { LayoutRows::markUnusedRows(ef); });
+    app_.guard(QStringLiteral("Courts temp_panel_do Routine."), [&] {
+        LayoutRows::markUnusedRows(ef);
+        namesakes_ = CourtNamesakes(app_.session.players());
+    });
     for (const LayoutRows::PaneRow& p : builtRows_) {
         if (!p.used || p.isTextBox())
             continue;
@@ -292,8 +298,9 @@ void CourtsWindow::refreshBoxes() {
             continue;
         }
         if (CourtBox* b = builtBox(p.box); b && b->row >= 0)
-            app_.guard(QStringLiteral("Courts put_status Routine."),
-                       [&] { b->showStatus(CourtStatus::ofRow(ef, b->row), labelColours_); });
+            app_.guard(QStringLiteral("Courts put_status Routine."), [&] {
+                b->showStatus(CourtStatus::ofRow(ef, b->row, namesakes_), labelColours_);
+            });
     }
 }
 
@@ -346,7 +353,8 @@ void CourtsWindow::placeBox(CourtTab* tab, const QString& pane, int row,
     }
     if (!b->hasStatus())
         app_.guard(QStringLiteral("Courts put_status Routine."), [&] {
-            b->showStatus(CourtStatus::ofRow(app_.session.entryFees(), row), labelColours_);
+            b->showStatus(CourtStatus::ofRow(app_.session.entryFees(), row, namesakes_),
+                          labelColours_);
         });
 }
 

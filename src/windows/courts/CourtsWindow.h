@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/ChildWindow.h"
+#include "tournament/courts/CourtNamesakes.h"
 #include "tournament/courts/CourtsSettings.h"
 #include "tournament/courts/LayoutStore.h"
 #include "tournament/courts/PaneTree.h"
@@ -149,6 +150,9 @@ private:
     bool editing_ = false;
     bool loading_ = false;
     CourtsSettings::AllLabelColours labelColours_ = CourtsSettings::DesignLabelColours;
+    // The namesake marks of the players on the courts, as the boxes were
+    // last built or refreshed.
+    CourtNamesakes namesakes_;
     // The layout the boxes were built from, with the rows of its boxes as
     // they stood once built; unset until a build read it whole.
     std::optional<LayoutStore::Layout> builtLayout_;

@@ -1,6 +1,7 @@
 #include "windows/draws/CallPanel.h"
 
 #include "shell/App.h"
+#include "tournament/courts/DefaultCourts.h"
 #include "ui/FormLayout.h"
 #include "ui/WidgetColours.h"
 
@@ -12,6 +13,11 @@ using namespace FormLayout;
 
 namespace {
 constexpr int Margin = 96;
+// Where the courts that matches are called to are laid out.
+const QString CourtsWhereText =
+    QStringLiteral("The courts are laid out in \"Courts Layout\": press \"Set Court Layout\", "
+                   "right click an empty pane and choose \"Fill Box with Court Number or "
+                   "Other\".");
 constexpr int Inner = CallPanel::WidthTwips - 2 * Margin;
 // The panel's own back colour, as stored colours are given (0x00BBGGRR).
 constexpr qint64 BackColour = 0x00FEFED8;
@@ -120,13 +126,24 @@ bool CallPanel::opensLeft(int sheetCode, int winnerCode) {
     }
 }
 
+std::vector<int> CallPanel::freeCourts(App& app, CourtCalls::Slot slot) {
+    bool laidOut = false;
+    app.guard(QStringLiteral("Courts load_split Routine."),
+              [&] { laidOut = DefaultCourts::layOut(app.session); });
+    // A courts window built before shows the courts as they were.
+    if (laidOut)
+        app.windows().unload(WinId::Courts);
+    return CourtCalls::freeCourts(app.session.entryFees(), app.session.courtsQuery(), slot);
+}
+
 bool CallPanel::goOnWithoutCourts(Dialogs& dialogs) {
     const QString lineBreak = QStringLiteral("\r\n");
     return dialogs.message(
                QStringLiteral("No Courts"),
                QStringLiteral("Their are no courts available,") + lineBreak +
                    QStringLiteral("Press OK to continue to shedule the match or") + lineBreak +
-                   QStringLiteral("Press Cancel to exit without sheduleing the match."),
+                   QStringLiteral("Press Cancel to exit without sheduleing the match.") +
+                   lineBreak + lineBreak + CourtsWhereText,
                Dialogs::Buttons::OkCancel, Dialogs::Icon::None) != Dialogs::Answer::Cancel;
 }
 

@@ -57,6 +57,11 @@ public:
     // The court chosen in the list changed.
     void onCourtChosen();
 
+    // The courts free for a call in the slot, in the order they are offered.
+    // A tournament whose courts were never laid out gets a box for each court
+    // of Setup's number of courts first (DefaultCourts), so that a match can
+    // be called before the layout is drawn.
+    static std::vector<int> freeCourts(App& app, CourtCalls::Slot slot);
     // Asked when no court is free for the call: true to go on with the panel
     // open (and an empty list), false to give the call up.
     static bool goOnWithoutCourts(Dialogs& dialogs);

@@ -209,8 +209,11 @@ void DeletePanel::onEntryModeClicked() {
         }
         entryList->fill(
             LateChanges::rrEntries(s.events(), event_, sheet_, kind_ != DrawRecords::Singles));
+        // The first entry stands chosen; whether it has played is told only
+        // when the user chooses it or deletes it.
         entryList->chooseFirst();
-        onEntryChosen();
+        forfeit_ = false;
+        updateDeleteButton();
     });
     if (kind_ != DrawRecords::Singles)
         unloadCourts();
@@ -220,21 +223,23 @@ void DeletePanel::onEntryModeClicked() {
 // The lists
 
 void DeletePanel::onEntryChosen() {
-    app_.guard(QStringLiteral("Draws ComboDelete SelChange Routine."), [&] {
-        forfeit_ = false;
-        const std::optional<LateChanges::Item> entry = entryList->chosen();
-        if (entry &&
-            LateChanges::hasPlayed(app_.session.events(), event_, sheet_, entry->position)) {
-            if (app_.dialogs().message(
-                    QStringLiteral("Warning"), forfeitOffer(kind_ != DrawRecords::Singles),
-                    Dialogs::Buttons::OkCancel, Dialogs::Icon::None) != Dialogs::Answer::Ok) {
-                onCancelClicked();
-                return;
-            }
-            forfeit_ = true;
+    app_.guard(QStringLiteral("Draws ComboDelete SelChange Routine."),
+               [&] { takeUpChosenEntry(); });
+}
+
+void DeletePanel::takeUpChosenEntry() {
+    forfeit_ = false;
+    const std::optional<LateChanges::Item> entry = entryList->chosen();
+    if (entry && LateChanges::hasPlayed(app_.session.events(), event_, sheet_, entry->position)) {
+        if (app_.dialogs().askBeforeLoss(
+                QStringLiteral("Warning"), forfeitOffer(kind_ != DrawRecords::Singles),
+                Dialogs::Buttons::OkCancel, Dialogs::Icon::None) != Dialogs::Answer::Ok) {
+            onCancelClicked();
+            return;
         }
-        updateDeleteButton();
-    });
+        forfeit_ = true;
+    }
+    updateDeleteButton();
 }
 
 void DeletePanel::onPairChosen() {
@@ -303,6 +308,14 @@ void DeletePanel::deleteChosenEntry() {
     const std::optional<LateChanges::Item> entry = entryList->chosen();
     if (!entry)
         return;
+    // An entry that has played, not chosen by the user since the panel
+    // opened: its forfeit is offered first, as when it is chosen.
+    if (!forfeit_ &&
+        LateChanges::hasPlayed(app_.session.events(), event_, sheet_, entry->position)) {
+        app_.guard(QStringLiteral("Draws ComboDelete SelChange Routine."),
+                   [&] { takeUpChosenEntry(); });
+        return;
+    }
     if (const auto refusal = RrEntryChanges::deleteRefusal(
             app_.session, event_, sheet_, entry->position, entry->number, forfeit_)) {
         refuse(refusal->title, refusal->text);

@@ -57,6 +57,9 @@ private:
     void deleteChosenEntry();
     // Whether the sheet has a match called; told, the panel closed, if so.
     bool refusedForCall();
+    // The chosen entry taken up: when it has played, the user is offered its
+    // forfeit (the panel closes on Cancel).
+    void takeUpChosenEntry();
 
     bool knockout_ = false;
     int event_ = 0;

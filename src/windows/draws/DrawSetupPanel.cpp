@@ -163,8 +163,8 @@ void DrawSetupPanel::open(int event, const QString& name) {
                                                        "and repopulate the sheets");
         const QString question = QStringLiteral("Are you sure,\r\n") + what +
                                  QStringLiteral("\r\nAlso any match on or sheduled will be lost.");
-        if (app_.dialogs().message(QStringLiteral("Warning"), question,
-                                   Dialogs::Buttons::OkCancel) != Dialogs::Answer::Ok)
+        if (app_.dialogs().askBeforeLoss(QStringLiteral("Warning"), question,
+                                         Dialogs::Buttons::OkCancel) != Dialogs::Answer::Ok)
             return;
     }
     // Where the user was, so that closing the panel goes back there.

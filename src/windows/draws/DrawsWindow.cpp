@@ -9,6 +9,7 @@
 #include "shell/App.h"
 #include "shell/NavBar.h"
 #include "shell/StartupSteps.h"
+#include "tournament/draws/DrawNamesakes.h"
 #include "tournament/draws/KoSheetFill.h"
 #include "tournament/draws/KoSheetGeometry.h"
 #include "tournament/draws/KoSheetStatus.h"
@@ -150,10 +151,47 @@ bool DrawsWindow::load() {
 }
 
 void DrawsWindow::arrived(WinId from) {
+    if (from == WinId::Draws)
+        return;
+    // Entries made, events set up or draws made since the list was built
+    // (this window is made behind the player window before the first
+    // entry): the list shows the events as they now stand.
+    if (relistEvents())
+        return;
     // The draw's colours are worked out again, except coming from the
-    // windows that change no state (this one, the times and the schedule).
-    if (from != WinId::Draws && from != WinId::Times && from != WinId::PreShed)
+    // windows that change no state (the times and the schedule).
+    if (from != WinId::Times && from != WinId::PreShed)
         recolourDraw();
+}
+
+bool DrawsWindow::relistEvents() {
+    // Not while the draw set-up panel holds the list for its event.
+    if (!chooserPanel->isEnabled())
+        return false;
+    const int chosen = chooserPanel->chosenEvent();
+    QStringList before;
+    for (int i = 0; i < chooserPanel->itemCount(); ++i)
+        before << chooserPanel->itemText(i);
+    bool changed = false;
+    app_.guard(QStringLiteral("Draws Vsfg Click Routine."), [&] {
+        const std::vector<EventFilters::EventInfo> events = readEvents();
+        const std::vector<EventFilters::EventInfo> offered =
+            EventFilters::offeredEvents(events, chooserPanel->categories(), app_.g.allowances[3]);
+        QStringList after;
+        for (const EventFilters::EventInfo& e : offered)
+            after << EventFilters::itemText(e);
+        grid->fill(events);
+        grid->fit(events, chooserPanel->categories(), app_.g.allowances[3]);
+        if (after == before)
+            return;
+        changed = true;
+        chooserPanel->setEvents(offered);
+        chooserPanel->chooseEvent(chosen);
+    });
+    if (!changed)
+        return false;
+    afterListRebuilt();
+    return true;
 }
 
 std::vector<EventFilters::EventInfo> DrawsWindow::readEvents() const {
@@ -274,9 +312,12 @@ void DrawsWindow::showRoundRobinSheets() {
     app_.guard(QStringLiteral("Draws LoadSheets Routine."), [&] {
         setupPanel->resetSheetEntries();
         const Table& fees = app_.session.entryFees();
-        drawArea->showRoundRobinDraw(shownEvent_, chooserPanel->chosenName(),
-                                     fees.value(Rows::eventRow(shownEvent_), EF::EventRoundFormat),
-                                     fillRrSheets(app_.session.events(), fees, shownEvent_));
+        drawArea->showRoundRobinDraw(
+            shownEvent_, chooserPanel->chosenName(),
+            fees.value(Rows::eventRow(shownEvent_), EF::EventRoundFormat),
+            fillRrSheets(app_.session.events(), fees, shownEvent_,
+                         DrawNamesakes::of(app_.session.players(), app_.session.events(), fees,
+                                           shownEvent_)));
     });
 }
 
@@ -287,7 +328,9 @@ void DrawsWindow::refreshRoundRobinDraw() {
     unloadAllEventsBoard();
     app_.guard(QStringLiteral("Draws LoadSheets Routine."), [&] {
         const Session& s = app_.session;
-        drawArea->showRoundRobinContent(fillRrSheets(s.events(), s.entryFees(), shownEvent_));
+        drawArea->showRoundRobinContent(
+            fillRrSheets(s.events(), s.entryFees(), shownEvent_,
+                         DrawNamesakes::of(s.players(), s.events(), s.entryFees(), shownEvent_)));
     });
     recolourDraw();
 }
@@ -437,8 +480,9 @@ void DrawsWindow::clearKnockoutSheet() {
 void DrawsWindow::fillKnockoutSheet() {
     app_.guard(QStringLiteral("Draws PutDrawRr Routine."), [&] {
         const Session& s = app_.session;
-        drawArea->showKnockoutContent(fillKoSheet(s.events(), s.entryFees(), shownEvent_,
-                                                  drawArea->knockoutSheet->geometry()));
+        drawArea->showKnockoutContent(
+            fillKoSheet(s.events(), s.entryFees(), shownEvent_, drawArea->knockoutSheet->geometry(),
+                        DrawNamesakes::of(s.players(), s.events(), s.entryFees(), shownEvent_)));
     });
 }
 

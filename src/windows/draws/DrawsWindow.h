@@ -129,6 +129,11 @@ private:
     void afterListRebuilt();
     // Marks in EntryFees which events are in the list.
     void markListedEvents();
+    // The event list and the grid of single events as the events and their
+    // entries now stand, the chosen event kept where it is still listed;
+    // true when the list or the chosen event changed, the chosen event then
+    // shown anew.
+    bool relistEvents();
     void fitGrid();
     // The entries of an event: the entry slots of all players holding it.
     int countEntries(int event) const;

@@ -4,6 +4,7 @@
 #include "platform/Units.h"
 #include "shell/App.h"
 #include "tournament/draws/CourtMark.h"
+#include "tournament/draws/DrawNamesakes.h"
 #include "tournament/draws/GameSet.h"
 #include "tournament/draws/StatusColours.h"
 #include "tournament/matches/KoEntryMoves.h"
@@ -38,7 +39,7 @@ namespace {
 
 // The question before a call or a result is taken back.
 bool confirmed(App& app, const QString& what) {
-    return app.dialogs().message(
+    return app.dialogs().askBeforeLoss(
                QStringLiteral("Warning"),
                QStringLiteral("Are you sure,") + Dialogs::LineBreak + what + Dialogs::LineBreak +
                    QStringLiteral("Press \"OK\" to delete the match or \"Cancel\" to exit without "
@@ -90,7 +91,10 @@ int KnockoutMatchBoxes::sheetCode() const {
 }
 
 QString KnockoutMatchBoxes::entryText(int event, int roundCode, int line) const {
-    const CourtCalls::Side side = CourtCalls::sideOf(app_.session.events(), event, roundCode, line);
+    const CourtCalls::Side side =
+        CourtCalls::shownSide(CourtCalls::sideOf(app_.session.events(), event, roundCode, line),
+                              DrawNamesakes::of(app_.session.players(), app_.session.events(),
+                                                app_.session.entryFees(), event));
     return side.partnerName.isEmpty() ? side.name
                                       : side.name + QLatin1Char('\n') + side.partnerName;
 }
@@ -226,8 +230,7 @@ void KnockoutMatchBoxes::openCallPanel(int winnerIndex, bool next) {
         gameSet->gameSet->tieBreakCaption->text(), gameSet->gameSet->tieBreakBox->text());
     c.firstEntry = entryText(event, m.entryCode, m.line);
     c.secondEntry = entryText(event, m.entryCode, m.secondLine());
-    c.courts = CourtCalls::freeCourts(app_.session.entryFees(), app_.session.courtsQuery(),
-                                      pendingCall_->slot);
+    c.courts = CallPanel::freeCourts(app_, pendingCall_->slot);
     callPanel->open(c);
 
     // Beside the winner's box, from the top of the part of the sheet in view.
@@ -433,6 +436,8 @@ void KnockoutMatchBoxes::printMatchCard(const CourtCalls::KoCall& call, const QS
     MatchCard::Printing printing;
     printing.logoPath = ReportPage::logoPath(app_.programFolder(), app_.g.logoFile);
     printing.courtItem = courtItem;
+    printing.namesakes = DrawNamesakes::of(app_.session.players(), app_.session.events(),
+                                           app_.session.entryFees(), call.event);
     // The bracket's other boxes in the colour they have on the screen.
     printing.boxShading = Units::bgrFromColour(Units::colourFromBgr(StatusColours::NormalBack));
     const Session& s = app_.session;

@@ -2,6 +2,7 @@
 
 #include "platform/ReportPage.h"
 #include "shell/App.h"
+#include "tournament/draws/DrawNamesakes.h"
 #include "tournament/draws/GameSet.h"
 #include "tournament/draws/RrMatchOrder.h"
 #include "tournament/draws/RrSheetFill.h"
@@ -137,8 +138,7 @@ void RoundRobinMatchBoxes::openCallPanel(bool next) {
         gameSet->tieBreakCaption->text(), gameSet->tieBreakBox->text());
     c.firstEntry = sheet->grid->nameCell(m.first)->text();
     c.secondEntry = sheet->grid->nameCell(m.second)->text();
-    c.courts = CourtCalls::freeCourts(app_.session.entryFees(), app_.session.courtsQuery(),
-                                      pendingCall_->slot);
+    c.courts = CallPanel::freeCourts(app_, pendingCall_->slot);
     // On the match's sheet, beside its grid.
     callPanel->setParent(sheet);
     FormLayout::place(callPanel, CallPanelLeft, CallPanelTop, CallPanel::WidthTwips,
@@ -198,7 +198,7 @@ void RoundRobinMatchBoxes::takeOff(const RrCalls::RrMatch& match, CourtCalls::Sl
     const bool next = slot == CourtCalls::Slot::Next;
     // Asked first, and only of a match that is called so.
     if (!call || call->slot != slot ||
-        app_.dialogs().message(
+        app_.dialogs().askBeforeLoss(
             QStringLiteral("Warning"),
             QStringLiteral("Are you sure,") + Dialogs::LineBreak +
                 (next ? QStringLiteral("This will delete the sheduled next on match")
@@ -242,6 +242,8 @@ void RoundRobinMatchBoxes::printMatchCard(const RrCalls::RrCall& call, const QSt
     MatchCard::Printing printing;
     printing.logoPath = ReportPage::logoPath(app_.programFolder(), app_.g.logoFile);
     printing.courtItem = courtItem;
+    printing.namesakes = DrawNamesakes::of(app_.session.players(), app_.session.events(),
+                                           app_.session.entryFees(), call.match.event);
     const Session& s = app_.session;
     app_.printing.print(
         [&] {

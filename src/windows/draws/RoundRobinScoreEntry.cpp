@@ -318,7 +318,23 @@ void RoundRobinScoreEntry::onHoldOver() {
 
 void RoundRobinScoreEntry::onCancelResultPressed(int sheet) {
     // Only the match chosen on this sheet.
-    if (!chosen_ || chosen_->sheet != sheet || window_.shownRoundRobinEvent() == 0)
+    const int event = window_.shownRoundRobinEvent();
+    if (!chosen_ || chosen_->sheet != sheet || event == 0)
+        return;
+    // A result already recorded is deleted only when the user says so.
+    const ScoreCell cell = chosen_->cell;
+    if (RrScores::played(app_.session.events(), event, sheet, cell.position,
+                         RrScores::opponentOf(cell)) &&
+        app_.dialogs().askBeforeLoss(
+            QStringLiteral("Warning"),
+            QStringLiteral("Are you sure,") + Dialogs::LineBreak +
+                QStringLiteral("This will delete the result of the match already entered") +
+                Dialogs::LineBreak +
+                QStringLiteral("Press \"OK\" to delete the result or \"Cancel\" to exit without "
+                               "deleting the result."),
+            Dialogs::Buttons::OkCancel, Dialogs::Icon::None) != Dialogs::Answer::Ok)
+        return;
+    if (!chosen_ || chosen_->sheet != sheet)
         return;
     closeEntry();
     const RrCalls::RrMatch match = matchOf(sheet, chosen_->cell);

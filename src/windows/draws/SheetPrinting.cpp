@@ -3,6 +3,7 @@
 #include "platform/ReportPage.h"
 #include "platform/Units.h"
 #include "shell/App.h"
+#include "tournament/draws/DrawNamesakes.h"
 #include "tournament/draws/KoSheetFill.h"
 #include "tournament/draws/RrSheetFill.h"
 #include "tournament/draws/RrSheetStatus.h"
@@ -35,9 +36,11 @@ void SheetPrinting::printKnockoutSheet() {
         geometry.lines == 0)
         return;
     const Session& s = app_.session;
-    KoSheetPrint::Sheet sheet =
-        KoSheetPrint::fromContent(geometry, fillKoSheet(s.events(), s.entryFees(), event, geometry),
-                                  s.entryFees().value(Rows::eventRow(event), EF::EventRoundFormat));
+    KoSheetPrint::Sheet sheet = KoSheetPrint::fromContent(
+        geometry,
+        fillKoSheet(s.events(), s.entryFees(), event, geometry,
+                    DrawNamesakes::of(s.players(), s.events(), s.entryFees(), event)),
+        s.entryFees().value(Rows::eventRow(event), EF::EventRoundFormat));
     sheet.clubName = s.entryFees().text(Rows::Settings, EF::ClubName);
     sheet.logoPath = ReportPage::logoPath(app_.programFolder(), app_.g.logoFile);
     // The boxes in the colour they have on the screen.
@@ -53,8 +56,9 @@ void SheetPrinting::printRoundRobinSheet(int sheet) {
         return;
     const Session& s = app_.session;
     RrSheetPrint::NamesSheet names;
-    names.content =
-        fillRrSheets(s.events(), s.entryFees(), event).sheets[static_cast<size_t>(sheet - 1)];
+    names.content = fillRrSheets(s.events(), s.entryFees(), event,
+                                 DrawNamesakes::of(s.players(), s.events(), s.entryFees(), event))
+                        .sheets[static_cast<size_t>(sheet - 1)];
     if (!names.content.settings.inUse)
         return;
     names.sheet = sheet;

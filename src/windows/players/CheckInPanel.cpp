@@ -5,6 +5,7 @@
 #include "platform/DbError.h"
 #include "shell/App.h"
 #include "tournament/players/CheckIn.h"
+#include "tournament/players/NamesakeMarks.h"
 #include "tournament/players/PlayerRecords.h"
 #include "tournament/store/Fields.h"
 #include "ui/FormLayout.h"
@@ -93,11 +94,11 @@ void CheckInPanel::showStoredCheckIn() {
     g.loading = wasLoading;
 }
 
-void CheckInPanel::tellBusy() {
-    app_.dialogs().message(
-        QStringLiteral("Playing/Sheduled"),
-        QStringLiteral("This player is playing a match or sheduled to play a match"),
-        Dialogs::Buttons::Ok);
+void CheckInPanel::tellBusy(const QString& name) {
+    QString text = QStringLiteral("This player is playing a match or sheduled to play a match");
+    if (!name.isEmpty())
+        text += Dialogs::LineBreak + name;
+    app_.dialogs().message(QStringLiteral("Playing/Sheduled"), text, Dialogs::Buttons::Ok);
 }
 
 void CheckInPanel::recolourDraws() {
@@ -163,29 +164,49 @@ void CheckInPanel::onCheckAllInClicked() {
 }
 
 void CheckInPanel::checkInDuePlayers() {
-    int refused = 0;
+    // The refused players still to be told, by name.
+    QStringList toTell;
     int checkedIn = 0;
     const bool done = app_.guard(QStringLiteral("Player Timer5 Routine."), [&] {
         Table& players = app_.session.players();
         const QTime now = app_.clock.time();
+        QHash<int, QString> refused;
+        std::vector<int> refusedInOrder;
         for (int number : CheckIn::dueForCheckIn(players, now)) {
             switch (CheckIn::setCheckedIn(players, app_.session.events(), number, true, now)) {
             case CheckIn::Outcome::Done:
                 ++checkedIn;
                 break;
-            case CheckIn::Outcome::Busy:
-                ++refused;
+            case CheckIn::Outcome::Busy: {
+                const int row = PlayerRecords::rowOfNumber(players, number);
+                refused.insert(number, players.text(row, PD::PlayerStatus));
+                refusedInOrder.push_back(number);
                 break;
+            }
             case CheckIn::Outcome::NoPlayer:
                 break;
             }
         }
+        // A player refused again in the same state was told already; one no
+        // longer refused is told afresh when refused again.
+        const NamesakeMarks marks(players);
+        for (int number : refusedInOrder) {
+            const auto told = toldBusy_.constFind(number);
+            if (told != toldBusy_.cend() && told.value() == refused.value(number))
+                continue;
+            const int row = PlayerRecords::rowOfNumber(players, number);
+            toTell << marks.withMark(PlayerRecords::secondColumn(players, row) + QLatin1Char(' ') +
+                                         players.text(row, PD::PlayersSurnameName),
+                                     number);
+        }
+        toldBusy_ = refused;
     });
     if (!done)
         return;
-    // The messages come once the check-ins are written: one per refused player.
-    for (int k = 0; k < refused; ++k)
-        tellBusy();
+    // The messages come once the check-ins are written: one per refused
+    // player not told of before.
+    for (const QString& name : std::as_const(toTell))
+        tellBusy(name);
     if (checkedIn == 0)
         return;
     showStoredCheckIn();

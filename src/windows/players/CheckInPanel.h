@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFrame>
+#include <QHash>
+#include <QString>
 
 class App;
 class PlayerWindow;
@@ -34,8 +36,10 @@ public:
     void showStoredCheckIn();
     // The timed check-in: every player whose time available has come and
     // who is not checked in is checked in by number, as the box does it; a
-    // player on or called to a court is refused with the box's message. The
-    // shown player stays shown, the box showing the stored check-in.
+    // player on or called to a court is refused with the box's message,
+    // naming the player, once until the player's state on the courts
+    // changes. The shown player stays shown, the box showing the stored
+    // check-in.
     void checkInDuePlayers();
 
     // Handlers of the controls.
@@ -52,12 +56,16 @@ public:
     QPushButton* resetAndClearButton = nullptr;
 
 private:
-    // The message of a refused check-in.
-    void tellBusy();
+    // The message of a refused check-in; the timed check-in names the
+    // player on a line of its own.
+    void tellBusy(const QString& name = QString());
     // The draw shown in the draws window coloured again (the window made
     // behind this one when it is not yet).
     void recolourDraws();
 
     App& app_;
     PlayerWindow& window_;
+    // The players the timed check-in has refused and told of, by number,
+    // with the status code they had then: told again only once it changed.
+    QHash<int, QString> toldBusy_;
 };

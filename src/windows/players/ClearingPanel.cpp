@@ -26,6 +26,10 @@ using namespace FormLayout;
 namespace {
 
 const QString ClearingRoutine = QStringLiteral("Player Command3 Click Routine.");
+// What "Reset All" does: told beside the button and in its question.
+const char* const ResetAllText =
+    "Clears all players to not checked in & clears all players finished match times & "
+    "clears any sheduled or playing matches. Prints current sheduled matches first.";
 constexpr int CourtListRows = 10;
 
 QLabel* explanation(QWidget* parent, const QString& text, int left, int top, int width,
@@ -73,10 +77,7 @@ void ClearingPanel::build() {
         {"Clear the Court", 2820,
          "Clears & resets a match playing and/or sheduled to play next on a court.", 2640, 2625,
          6720, 270},
-        {"Reset All", 1800,
-         "Clears all players to not checked in & clears all players finished match times & "
-         "clears any sheduled or playing matches. Prints current sheduled matches first.",
-         3000, 1680, 7560, 510},
+        {"Reset All", 1800, ResetAllText, 3000, 1680, 7560, 510},
         {"Clear all Checkin", 900,
          "Clears all players to not checked in and clears match played times and leaves any "
          "player playing or playing next as is and sets them to checked in",
@@ -89,6 +90,9 @@ void ClearingPanel::build() {
             explanation(this, QString::fromLatin1(p.text), p.left, p.textTop, p.width, p.height);
         connect(buttons[k], &QPushButton::clicked, this,
                 [this, k] { onButtonClicked(static_cast<Button>(k)); });
+        // The keyboard never moves onto a button that clears: a click only.
+        if (k != ExitButton)
+            buttons[k]->setFocusPolicy(Qt::ClickFocus);
     }
     for (int y : {600, 1560, 2460, 3540}) {
         auto* rule = new QFrame(this);
@@ -207,8 +211,8 @@ void ClearingPanel::onButtonClicked(Button button) {
 }
 
 bool ClearingPanel::confirmed(const QString& text) {
-    return app_.dialogs().message(QStringLiteral("Warning"), text, Dialogs::Buttons::OkCancel) ==
-           Dialogs::Answer::Ok;
+    return app_.dialogs().askBeforeLoss(QStringLiteral("Warning"), text,
+                                        Dialogs::Buttons::OkCancel) == Dialogs::Answer::Ok;
 }
 
 bool ClearingPanel::clearCourt() {
@@ -254,7 +258,8 @@ bool ClearingPanel::clearCourt() {
 }
 
 bool ClearingPanel::resetAll() {
-    if (!window_.hasPlayers() || !confirmed(QStringLiteral("Are you sure,")))
+    if (!window_.hasPlayers() ||
+        !confirmed(QStringLiteral("Are you sure,\n") + QString::fromLatin1(ResetAllText)))
         return false;
     // The day's record first: the day is reset only once both documents
     // went to the printer.

@@ -272,7 +272,7 @@ void EntriesPanel::onWithdrawClicked(int slot) {
         app_.session.players(), app_.session.entryFees(), window_.shownRow(), slot);
     if (!warning)
         return;
-    if (app_.dialogs().message(warning->title, warning->text, buttonsOf(*warning)) ==
+    if (app_.dialogs().askBeforeLoss(warning->title, warning->text, buttonsOf(*warning)) ==
         Dialogs::Answer::Cancel)
         return;
     app_.guard(QStringLiteral("Player DoublesChange Click Routine."), [&] {

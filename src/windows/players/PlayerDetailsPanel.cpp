@@ -603,7 +603,7 @@ void PlayerDetailsPanel::onDeleteClubClicked() {
                                    Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
             return;
         }
-        if (app_.dialogs().message(
+        if (app_.dialogs().askBeforeLoss(
                 QStringLiteral("Warning"),
                 QStringLiteral("Are you sure,\nThis will delete the club from the "
                                "database"),

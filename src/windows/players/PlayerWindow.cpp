@@ -242,7 +242,7 @@ void PlayerWindow::loadWorkingState(bool startUp) {
 
     // A new day?
     if (startUp && StartupSteps::newDayCheck(app_) == StartupSteps::NewDay::Ask) {
-        const auto answer = app_.dialogs().message(
+        const auto answer = app_.dialogs().askBeforeLoss(
             QStringLiteral("New Day"),
             QStringLiteral("This is a new day,\nDo you want to reset all players matches played "
                            "times to none and unshedule any matches on or next\nAnd reset all "
@@ -691,7 +691,7 @@ void PlayerWindow::deletePlayer() {
         if (!hasPlayers())
             return;
         Globals& g = app_.g;
-        const auto answer = app_.dialogs().message(
+        const auto answer = app_.dialogs().askBeforeLoss(
             QStringLiteral("Warning"),
             QStringLiteral(
                 "Are you sure,\nThis will delete the entry and player details from the "

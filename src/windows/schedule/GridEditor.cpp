@@ -431,7 +431,7 @@ void GridEditor::showSelection(bool shown) {
 // Clearing the manual schedule
 
 void GridEditor::onClearClicked() {
-    if (app_.dialogs().message(
+    if (app_.dialogs().askBeforeLoss(
             QStringLiteral("Clear Schedules"),
             QStringLiteral("Are you sure, this will delete all scheduled matches, any matches "
                            "played will not be available.\nAll Matches will have to be reinserted "

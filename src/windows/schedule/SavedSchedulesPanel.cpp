@@ -121,7 +121,7 @@ void SavedSchedulesPanel::onDeleteClicked() {
         showNoneChosen(QStringLiteral("delete"));
         return;
     }
-    if (app_.dialogs().message(
+    if (app_.dialogs().askBeforeLoss(
             QStringLiteral("Delete"),
             QStringLiteral("Are you sure you want to delete this saved schedule.\n") + name,
             Dialogs::Buttons::OkCancel) != Dialogs::Answer::Ok)

@@ -850,12 +850,13 @@ void ScheduleWindow::onCompileClicked() {
     if (const QString warning = Estimate::leftOverWarning(setup->estimate()); !warning.isEmpty())
         dialogs.message(QStringLiteral("Too Many Matches"), warning, Dialogs::Buttons::Ok,
                         Dialogs::Icon::Exclamation);
-    if (dialogs.message(QStringLiteral("New Schedule"),
-                        QStringLiteral("Are you sure, this will delete all scheduled matches and, "
-                                       "matches played will not be inserted.\nAll un played "
-                                       "matches will be re scheduled. Press OK to continue.\nPress "
-                                       "Cancel to exit without changing the schedule."),
-                        Dialogs::Buttons::OkCancel) != Dialogs::Answer::Ok)
+    if (dialogs.askBeforeLoss(
+            QStringLiteral("New Schedule"),
+            QStringLiteral("Are you sure, this will delete all scheduled matches and, "
+                           "matches played will not be inserted.\nAll un played "
+                           "matches will be re scheduled. Press OK to continue.\nPress "
+                           "Cancel to exit without changing the schedule."),
+            Dialogs::Buttons::OkCancel) != Dialogs::Answer::Ok)
         return;
     if (autoTab->separateBox->isChecked()) {
         showMultiEventList(true);
@@ -1047,7 +1048,7 @@ void ScheduleWindow::onManualRowsChanged(int rows) {
     Table& sch = app_.session.schedule();
     // The matches placed by hand go only when the user says so.
     if (ManualGrid::holdsMatches(sch) &&
-        app_.dialogs().message(
+        app_.dialogs().askBeforeLoss(
             QStringLiteral("Clear Schedules"),
             QStringLiteral("Are you sure, this will delete all scheduled matches, any matches "
                            "played will not be available.\nAll Matches will have to be reinserted "

@@ -27,8 +27,12 @@ ClearingButtons::ClearingButtons(App& app, QWidget* parent) : QWidget(parent), a
                QStringLiteral("Left Click to clear all entries and keep the players."));
     clearAllButton = button(this, QStringLiteral("Clear all Players && all Entries"), 7980, 0, 3975,
                             435, QStringLiteral("Left Click to clear all entries and players."));
-    for (QPushButton* b : {clearNotInEventButton, clearEntriesButton, clearAllButton})
+    // The keyboard never moves onto a clearing button (Tab from the last
+    // control of a tab would, one Space from clearing): a click only.
+    for (QPushButton* b : {clearNotInEventButton, clearEntriesButton, clearAllButton}) {
         b->setFont(arial);
+        b->setFocusPolicy(Qt::ClickFocus);
+    }
     connect(clearNotInEventButton, &QPushButton::clicked, this,
             [this] { onClearClicked(Clearing::PlayersNotInEvent); });
     connect(clearEntriesButton, &QPushButton::clicked, this,
@@ -60,7 +64,7 @@ void ClearingButtons::onClearClicked(Clearing clearing) {
                                  "Event in the database?.");
         break;
     }
-    if (dialogs.message(QStringLiteral("WARNING"), confirm, Dialogs::Buttons::OkCancel) !=
+    if (dialogs.askBeforeLoss(QStringLiteral("WARNING"), confirm, Dialogs::Buttons::OkCancel) !=
         Dialogs::Answer::Ok)
         return;
 

@@ -116,11 +116,11 @@ void DatabasePanel::saveDatabase() {
     // The dialog asked before replacing the name it gave, not the one with
     // the extension added.
     if (target != chosen && QFileInfo::exists(target) &&
-        dialogs.message(QStringLiteral("Save Database as"),
-                        QStringLiteral("\"%1\" already exists.\nDo you want to replace it?")
-                            .arg(QFileInfo(target).fileName()),
-                        Dialogs::Buttons::OkCancel,
-                        Dialogs::Icon::Exclamation) != Dialogs::Answer::Ok)
+        dialogs.askBeforeLoss(QStringLiteral("Save Database as"),
+                              QStringLiteral("\"%1\" already exists.\nDo you want to replace it?")
+                                  .arg(QFileInfo(target).fileName()),
+                              Dialogs::Buttons::OkCancel,
+                              Dialogs::Icon::Exclamation) != Dialogs::Answer::Ok)
         return;
     if (const auto refusal = DatabaseFiles::targetRefusal(s, app_.programFolder(), target)) {
         tell(*refusal);
@@ -155,10 +155,11 @@ void DatabasePanel::deleteDatabase() {
         dialogs.message(refusal->title, refusal->text, Dialogs::Buttons::Ok);
         return;
     }
-    if (dialogs.message(QStringLiteral("Warning"),
-                        QStringLiteral("Are you sure,\nThis will delete the database and open the "
-                                       "default \"Corv\" database"),
-                        Dialogs::Buttons::OkCancel) != Dialogs::Answer::Ok)
+    if (dialogs.askBeforeLoss(
+            QStringLiteral("Warning"),
+            QStringLiteral("Are you sure,\nThis will delete the database and open the "
+                           "default \"Corv\" database"),
+            Dialogs::Buttons::OkCancel) != Dialogs::Answer::Ok)
         return;
     const QString file = s.dbFile, layoutDir = s.layoutDir, baseName = s.baseName;
     returnToDefaultDatabase(app);

@@ -20,7 +20,9 @@
 #include "windows/setup/LabelsPreview.h"
 #include "windows/setup/OptionsPanel.h"
 
+#include <QApplication>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 using namespace FormLayout;
@@ -96,6 +98,7 @@ void SetupWindow::buildWindow() {
 
 void SetupWindow::wireHandlers() {
     connect(navBar, &NavBar::pressed, this, &SetupWindow::onNavBarPressed);
+    connect(tabs, &QTabWidget::currentChanged, this, &SetupWindow::onTabShown);
     connect(&firstEventTimer, &QTimer::timeout, this, &SetupWindow::onFirstEventTimeout);
     connect(&endLoadingTimer, &QTimer::timeout, this, &SetupWindow::endLoading);
     connect(&bringToFrontTimer, &QTimer::timeout, this, &SetupWindow::bringToFront);
@@ -103,6 +106,26 @@ void SetupWindow::wireHandlers() {
             &EventsListPreview::openList);
     connect(databasePanel, &DatabasePanel::labelsWanted, labelsPreview, &PrintPreview::open);
     connect(databasePanel, &DatabasePanel::saved, this, &SetupWindow::onDatabaseSaved);
+}
+
+void SetupWindow::onTabShown() {
+    QWidget* page = tabs->currentWidget();
+    QWidget* focus = QApplication::focusWidget();
+    // Only the keyboard of this window, and not when it is in the tab shown
+    // or on the tab bar already.
+    if (!page || !focus || !isAncestorOf(focus) || page->isAncestorOf(focus) ||
+        focus == tabs->tabBar())
+        return;
+    for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain()) {
+        if (!page->isAncestorOf(w))
+            continue;
+        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isEnabled() &&
+            w->isVisibleTo(page) && !w->focusProxy()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    tabs->tabBar()->setFocus(Qt::TabFocusReason);
 }
 
 void SetupWindow::onDatabaseSaved() {

@@ -49,6 +49,9 @@ public:
     void onDatabaseSaved();
 
     void onNavBarPressed(int index);
+    // A tab shown: the keyboard goes to its first control (the tab bar when
+    // it has none), never to the clearing buttons below the tabs.
+    void onTabShown();
 
     NavBar* navBar = nullptr;
     QTabWidget* tabs = nullptr;

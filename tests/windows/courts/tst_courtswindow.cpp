@@ -289,11 +289,26 @@ void TestCourtsWindow::firstOpeningOfANewTournament() {
     for (int t = 0; t < 5; ++t)
         QFile::remove(LayoutFile::path(fx.folder(), t, "Corv"));
     QVERIFY(startupOpen(*fx.app));
+    // Nobody has laid the courts out: the first tab shows a box for each of
+    // Setup's courts (a new file's ten), the other tabs their four panes.
+    const int courts = fx.app->session.entryFees().toInt(Rows::Settings, EF::NumberOfCourts);
+    QCOMPARE(courts, 10);
     CourtsWindow* w = showCourtsWindow(*fx.app);
     QVERIFY(w);
     QVERIFY(fx.dialogs.messages().empty());
-    for (CourtTab* tab : w->courtTabs)
-        QCOMPARE(tab->tree.paneCount(), 4);
+    QCOMPARE(w->courtTabs[0]->tree.paneCount(), courts);
+    for (int court = 1; court <= courts; ++court) {
+        QVERIFY(w->box(court));
+        QCOMPARE(w->box(court)->courtLabel->text(), QStringLiteral("Court    %1").arg(court));
+    }
+    for (int t = 1; t < 5; ++t)
+        QCOMPARE(w->courtTabs[size_t(t)]->tree.paneCount(), 4);
+    // Shown again, the layout stands as it was made.
+    fx.app->windows().unload(WinId::Courts);
+    w = showCourtsWindow(*fx.app);
+    QVERIFY(w);
+    QCOMPARE(w->courtTabs[0]->tree.paneCount(), courts);
+    QVERIFY(w->box(courts) && !w->box(courts + 1));
 }
 
 // The second tab's file missing, or bad in one of many ways: every court

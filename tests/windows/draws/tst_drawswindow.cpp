@@ -19,6 +19,8 @@
 #include "windows/draws/PlayerFinderPanel.h"
 #include "windows/draws/PreviewFrame.h"
 #include "windows/draws/RoundRobinSheetPanel.h"
+#include "windows/players/EntriesPanel.h"
+#include "windows/players/PlayerDetailsPanel.h"
 #include "windows/players/PlayerWindow.h"
 
 #include <QCheckBox>
@@ -56,6 +58,8 @@ private slots:
     void finderKeepsTheChosenPlayerByNumber();
     void unreadableMatchTimeIsToldOnce();
     void newTournamentOffersItsEventsForTheirFirstDraw();
+    void firstDrawOfANewFileWithTheWindowMadeBehind();
+    void arrivingKeepsTheChosenEventWhereStillListed();
     void setupDrawWithNoEventShownSaysSo();
     void gameSetBoxStoresWhatIsTyped_data();
     void gameSetBoxStoresWhatIsTyped();
@@ -637,6 +641,68 @@ void TestDrawsWindow::newTournamentOffersItsEventsForTheirFirstDraw() {
     QCOMPARE(fx.app->session.events().toInt(Rows::koBlockRow(1), EV::KoEntries), 4);
     // With its draw made it stays offered by its matches to play.
     QVERIFY(listed(w).contains("1"));
+}
+
+// A new file: the first player saved makes the draws window behind the
+// player window, before any entry; entries made afterwards are in its list
+// when it comes to the front, and the first draw can be set up at once.
+void TestDrawsWindow::firstDrawOfANewFileWithTheWindowMadeBehind() {
+    Fixture fx;
+    defineEvents(*fx.app, {{1, "Club Singles", 0, 1}});
+    PlayerWindow* p = loadWindows(fx);
+    QVERIFY(p);
+    QVERIFY(!fx.app->windows().isLoaded(WinId::Draws));
+    QTest::mouseClick(p->newButton, Qt::LeftButton);
+    QTest::keyClicks(p->details->detailEdits[Detail::Surname], QStringLiteral("Able"));
+    QTest::keyClicks(p->details->detailEdits[Detail::GivenName], QStringLiteral("Al"));
+    QTest::mouseClick(p->saveButton, Qt::LeftButton);
+    // The record's follow-up makes the window behind, with nothing to list.
+    QTRY_VERIFY(fx.app->windows().isLoaded(WinId::Draws));
+    DrawsWindow* w = drawsWindow(*fx.app);
+    QCOMPARE(w->chooserPanel->itemCount(), 0);
+    QCOMPARE(w->grid->rowCount(), 1);
+    // The player enters event 1; then "Draws Results".
+    DropCombo* slot = p->entries->eventCombos[0];
+    choose(slot, slot->findText(QStringLiteral("1")));
+    QCOMPARE(storedPlayerCell(fx, 1, PD::EnteredEvent1).toInt(), 1);
+    fx.dialogs.clear();
+    QTest::mouseClick(p->navBar->button(WinId::Draws), Qt::LeftButton);
+    QCOMPARE(drawsWindow(*fx.app), w);
+    QCOMPARE(listed(w), QStringList{"1"});
+    QCOMPARE(w->shownEvent(), 1);
+    QCOMPARE(w->summaryPanel->setupDrawButton->isEnabled(), true);
+    QTest::mouseClick(w->summaryPanel->setupDrawButton, Qt::LeftButton);
+    QVERIFY(fx.dialogs.messages().empty());
+    QVERIFY(!w->setupPanel->isHidden());
+    QCOMPARE(w->setupPanel->openedEvent(), 1);
+}
+
+// Coming to the front, the list is built again from the entries; the event
+// chosen stays chosen while it is listed, and the first is chosen once it
+// is not.
+void TestDrawsWindow::arrivingKeepsTheChosenEventWhereStillListed() {
+    Fixture fx;
+    defineEvents(*fx.app,
+                 {{1, "Mens Singles", 0, 1}, {2, "Womens Singles", 1, 1}, {3, "Mens Plate", 0, 1}});
+    addPlayers(*fx.app, {entrant(1, "Able", "Al", "", 0, "Multiple", {1}),
+                         entrant(2, "Baker", "Bea", "", 1, "Multiple", {2})});
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    QCOMPARE(listed(w), (QStringList{"1", "2"}));
+    choose(w->chooserPanel->chooser, itemOf(w, 2));
+    QCOMPARE(w->shownEvent(), 2);
+    // Another entry, made elsewhere: listed on arrival, event 2 kept.
+    Table& players = fx.app->session.players();
+    players.set(rowOfPlayer(*fx.app, 1), PD::EnteredEvent2, 3);
+    fx.app->windows().enter(WinId::Draws, WinId::Player);
+    QCOMPARE(listed(w), (QStringList{"1", "2", "3"}));
+    QCOMPARE(w->shownEvent(), 2);
+    QCOMPARE(w->chooserPanel->chosenEvent(), 2);
+    // Its only entry withdrawn: event 2 goes, the first event is shown.
+    players.set(rowOfPlayer(*fx.app, 2), PD::EnteredEvent1, 0);
+    fx.app->windows().enter(WinId::Draws, WinId::Player);
+    QCOMPARE(listed(w), (QStringList{"1", "3"}));
+    QCOMPARE(w->shownEvent(), 1);
 }
 
 void TestDrawsWindow::setupDrawWithNoEventShownSaysSo() {

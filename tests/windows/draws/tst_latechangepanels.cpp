@@ -274,21 +274,37 @@ void TestLateChangePanels::removingAnUnplayedEntry() {
 
 void TestLateChangePanels::forfeitingAPlayedEntry_data() {
     QTest::addColumn<bool>("accepted");
-    QTest::addRow("forfeit accepted") << true;
-    QTest::addRow("offer cancelled") << false;
+    QTest::addColumn<bool>("chosen");
+    QTest::addRow("chosen, forfeit accepted") << true << true;
+    QTest::addRow("chosen, offer cancelled") << false << true;
+    QTest::addRow("deleted as it stood, forfeit accepted") << true << false;
+    QTest::addRow("deleted as it stood, offer cancelled") << false << false;
 }
 
 void TestLateChangePanels::forfeitingAPlayedEntry() {
     QFETCH(bool, accepted);
+    QFETCH(bool, chosen);
     showEvent(*w_, 2);
     DeletePanel* panel = w_->deletePanel;
     const QByteArray before = fileBytes(fx_->dbPath());
-    fx_->dialogs.answers.push_back(accepted ? Dialogs::Answer::Ok : Dialogs::Answer::Cancel);
-    // The first entry has played: the offer comes as the panel opens.
+    // The first entry has played: it stands chosen as the panel opens, and
+    // nothing is said of it yet.
     click(sheet(1)->buttons->deleteEntryButton);
+    QVERIFY(panel->isVisible());
+    QVERIFY(titles().isEmpty());
+    QCOMPARE(panel->entryList->combo->currentIndex(), 0);
+    QVERIFY(!panel->forfeitChosen());
+    // The offer comes when the director chooses it, or deletes it.
+    fx_->dialogs.answers.push_back(accepted ? Dialogs::Answer::Ok : Dialogs::Answer::Cancel);
+    if (chosen)
+        choose(panel->entryList->combo, 0);
+    else
+        click(panel->deleteButton);
     QCOMPARE(titles(), QStringList{QStringLiteral("Warning")});
     QVERIFY(fx_->dialogs.messages()[0].text.startsWith(
         "This player has already played a match. You cannot delete the player.\r\n\r\n"));
+    QCOMPARE(fx_->dialogs.messages()[0].enterAnswer, Dialogs::Answer::Cancel);
+    QCOMPARE(fileBytes(fx_->dbPath()), before);
     if (!accepted) {
         QVERIFY(!panel->isVisible());
         QCOMPARE(fileBytes(fx_->dbPath()), before);
@@ -437,13 +453,15 @@ void TestLateChangePanels::theListsShowNameAndNumber() {
     QVERIFY(!lone->isVisible());
     QTableView* players = dropDown(add->playerList->combo);
     QVERIFY(players);
-    QCOMPARE(rows(players), (std::vector<QStringList>{{name(32), "32"}, {name(32), "33"}}));
+    // The namesakes' names carry their mark as well as their number column.
+    QCOMPARE(rows(players), (std::vector<QStringList>{{name(32) + " (No. 32)", "32"},
+                                                      {name(32) + " (No. 33)", "33"}}));
     // The second namesake, by a click on its row.
     const QModelIndex second = players->model()->index(1, 0);
     QTest::mouseClick(players->viewport(), Qt::LeftButton, {},
                       players->visualRect(second).center());
     QVERIFY(!players->isVisible());
-    QCOMPARE(add->playerList->combo->currentText(), name(32));
+    QCOMPARE(add->playerList->combo->currentText(), name(32) + " (No. 33)");
     QCOMPARE(add->playerList->combo->currentData().toInt(), 33);
     click(add->addSelectedButton);
     QVERIFY(titles().isEmpty());

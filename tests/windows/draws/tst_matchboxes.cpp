@@ -2,6 +2,7 @@
 #include "platform/PageDocument.h"
 #include "support/DrawFixtures.h"
 #include "support/TestSupport.h"
+#include "tournament/courts/LayoutStore.h"
 #include "tournament/matches/CourtCalls.h"
 #include "tournament/matches/KoMatch.h"
 #include "tournament/store/Fields.h"
@@ -56,6 +57,7 @@ private slots:
     void aCourtTakenMeanwhileIsRefused();
     void noFreeCourtAsksFirst_data();
     void noFreeCourtAsksFirst();
+    void callingOnATournamentWhoseCourtsWereNeverLaidOut();
     void cancellingGivesTheBoxesTheirColoursBack();
     void deletingNextAndNowCalls();
     void cancelledDeletionChangesNothing();
@@ -330,7 +332,10 @@ void TestMatchBoxes::noFreeCourtAsksFirst() {
     QCOMPARE(titles(fx_->dialogs), QStringList{"No Courts"});
     QCOMPARE(fx_->dialogs.messages()[0].text,
              QStringLiteral("Their are no courts available,\r\nPress OK to continue to shedule the "
-                            "match or\r\nPress Cancel to exit without sheduleing the match."));
+                            "match or\r\nPress Cancel to exit without sheduleing the match.\r\n"
+                            "\r\nThe courts are laid out in \"Courts Layout\": press \"Set Court "
+                            "Layout\", right click an empty pane and choose \"Fill Box with Court "
+                            "Number or Other\"."));
     QCOMPARE(boxes()->callPanelOpen(), goOn);
     if (goOn) {
         QVERIFY(courtItems().isEmpty());
@@ -342,6 +347,48 @@ void TestMatchBoxes::noFreeCourtAsksFirst() {
     QVERIFY(!boxes()->callPanelOpen());
     QVERIFY(sheet()->selection().empty());
     QCOMPARE(boxText(800), QString());
+}
+
+// A new tournament whose courts nobody has laid out, with eight courts set
+// in Setup: the first call finds a court for each, laid out on the first tab
+// of the courts window, and goes to court 1 at once.
+void TestMatchBoxes::callingOnATournamentWhoseCourtsWereNeverLaidOut() {
+    Session& s = app().session;
+    {
+        TransactionGuard tx(s.db);
+        Table& ef = courts();
+        for (int r = 0; r < ef.rowCount(); ++r)
+            for (int f : {EF::PaneTab, EF::PaneName, EF::PaneUsed, EF::CourtNumber,
+                          EF::CourtBoxIndex, EF::CourtBoxBackColor, EF::CourtBoxText})
+                if (!ef.isEmpty(r, f))
+                    ef.set(r, f, QString());
+        ef.set(Rows::Settings, EF::NumberOfCourts, QStringLiteral("8"));
+        tx.commit();
+    }
+    LayoutStore::createFiles(s.layoutDir, s.baseName);
+    menuChooses(&CallMenu::nowAction);
+    click(808, Qt::RightButton);
+    QVERIFY(titles(fx_->dialogs).isEmpty());
+    CallPanel* panel = boxes()->callPanel;
+    QVERIFY(!panel->isHidden());
+    QCOMPARE(courtItems(),
+             (QStringList{"Court No  1", "Court No  2", "Court No  3", "Court No  4", "Court No  5",
+                          "Court No  6", "Court No  7", "Court No  8"}));
+    QCOMPARE(panel->chosenCourt(), 1);
+    QTest::mouseClick(panel->callButton, Qt::LeftButton);
+    QVERIFY(titles(fx_->dialogs).isEmpty());
+    QCOMPARE(storedPlayerCell(*fx_, 3, PD::PlayerStatus).toString(), QStringLiteral("101001"));
+    QCOMPARE(courts().text(Rows::courtRow(courts(), 1), EF::OnCourtLine1),
+             QStringLiteral("Al  Man3"));
+    // The courts window shows the eight courts, the match on court 1.
+    CourtsWindow* c = showCourtsWindow(app());
+    QVERIFY(c);
+    for (int court = 1; court <= 8; ++court) {
+        QVERIFY(c->box(court));
+        QCOMPARE(c->box(court)->courtLabel->text(), QStringLiteral("Court    %1").arg(court));
+    }
+    QCOMPARE(c->box(1)->onPlayersText->text(), QStringLiteral("Al  Man3\nAl  Man4"));
+    QVERIFY(titles(fx_->dialogs).isEmpty());
 }
 
 void TestMatchBoxes::cancellingGivesTheBoxesTheirColoursBack() {

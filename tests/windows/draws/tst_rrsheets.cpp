@@ -352,8 +352,11 @@ void TestRrSheets::theAutomaticFillRecordsOnce() {
     QCOMPARE(courts().text(row, EF::OnCourtStartTime), Dates::formatTime(QTime(11, 20)));
     QCOMPARE(WidgetColours::backColour(sheet(2)->orderOfPlay->box(1)), StatusColours::Playing);
     QCOMPARE(WidgetColours::backColour(sheet(1)->orderOfPlay->box(2)), StatusColours::Played);
-    // "Cancel Result Entry" fills nothing again.
+    // "Cancel Result Entry", answered OK to its question (the result was
+    // recorded), fills nothing again.
     QTest::mouseClick(sheet(1)->buttons->cancelResultButton, Qt::LeftButton);
+    QCOMPARE(titles(), QStringList{"Warning"});
+    fx_->dialogs.clear();
     QCOMPARE(cell(1, 3, 5)->text(), QString());
     QCOMPARE(cell(1, 4, 4)->text(), QString());
     // For half a second after a sheet button nothing is filled.
@@ -538,9 +541,11 @@ void TestRrSheets::noFreeCourtAsksFirst() {
     menuChooses(next ? &CallMenu::nextAction : &CallMenu::nowAction);
     pressBox(1, 2, Qt::RightButton); // "3 v 4"
     QCOMPARE(titles(), QStringList{"No Courts"});
-    QCOMPARE(fx_->dialogs.messages()[0].text,
-             QStringLiteral("Their are no courts available,\r\nPress OK to continue to shedule the "
-                            "match or\r\nPress Cancel to exit without sheduleing the match."));
+    // The refusal's own words, then where the courts are laid out.
+    QVERIFY(fx_->dialogs.messages()[0].text.startsWith(
+        QStringLiteral("Their are no courts available,\r\nPress OK to continue to shedule the "
+                       "match or\r\nPress Cancel to exit without sheduleing the match.\r\n")));
+    QVERIFY(fx_->dialogs.messages()[0].text.contains(QStringLiteral("\"Courts Layout\"")));
     QCOMPARE(fx_->dialogs.messages()[0].buttons, Dialogs::Buttons::OkCancel);
     CallPanel* panel = boxes()->callPanel;
     QCOMPARE(boxes()->callPanelOpen(), goOn);
@@ -701,8 +706,27 @@ void TestRrSheets::cancelResultEntry() {
     const QByteArray recorded = fileBytes(fx_->dbPath());
     QTest::mouseClick(sheet(1)->buttons->cancelResultButton, Qt::LeftButton);
     QCOMPARE(fileBytes(fx_->dbPath()), recorded);
-    // Its own sheet's takes it back.
+    // Its own sheet's asks first: the result was recorded. Enter (Cancel)
+    // keeps it.
+    QVERIFY(titles().isEmpty());
+    fx_->dialogs.answerAsEnter = true;
     QTest::mouseClick(sheet(2)->buttons->cancelResultButton, Qt::LeftButton);
+    QCOMPARE(titles(), QStringList{QStringLiteral("Warning")});
+    QCOMPARE(fx_->dialogs.messages()[0].text,
+             QStringLiteral("Are you sure,\r\nThis will delete the result of the match already "
+                            "entered\r\nPress \"OK\" to delete the result or \"Cancel\" to exit "
+                            "without deleting the result."));
+    QCOMPARE(fx_->dialogs.messages()[0].enterAnswer, Dialogs::Answer::Cancel);
+    QCOMPARE(fileBytes(fx_->dbPath()), recorded);
+    QCOMPARE(cell(2, 1, 3)->text(), QStringLiteral("6"));
+    QCOMPARE(history(6), QStringLiteral("1,6,0,7,0"));
+    // OK takes it back.
+    fx_->dialogs.answerAsEnter = false;
+    fx_->dialogs.clear();
+    fx_->dialogs.answers.push_back(Dialogs::Answer::Ok);
+    QTest::mouseClick(sheet(2)->buttons->cancelResultButton, Qt::LeftButton);
+    QCOMPARE(titles(), QStringList{QStringLiteral("Warning")});
+    fx_->dialogs.clear();
     QCOMPARE(cell(2, 1, 3)->text(), QString());
     QCOMPARE(cell(2, 2, 2)->text(), QString());
     QCOMPARE(cell(2, 1, 10)->text(), QString());
@@ -711,7 +735,8 @@ void TestRrSheets::cancelResultEntry() {
     QCOMPARE(history(7), QString());
     QCOMPARE(WidgetColours::backColour(sheet(2)->orderOfPlay->box(1)), StatusColours::Available);
     QVERIFY(!entry()->pending());
-    // An open entry is ended by it.
+    // An open entry is ended by it, without a question: nothing was
+    // recorded.
     type(2, 3, 5, QStringLiteral("2"));
     QVERIFY(entry()->pending());
     QTest::mouseClick(sheet(2)->buttons->cancelResultButton, Qt::LeftButton);
@@ -847,8 +872,10 @@ void TestRrSheets::sixCourtsThreeSheets() {
     QCOMPARE(grid->countBackCell(5)->text(), QStringLiteral("6"));
     QCOMPARE(sheet(1)->toPlayLabel->text(), QStringLiteral("Matches to Play = 8"));
 
-    // The result of "1 v 2" cancelled.
+    // The result of "1 v 2" cancelled, asked first.
     QTest::mouseClick(sheet(1)->buttons->cancelResultButton, Qt::LeftButton);
+    QCOMPARE(titles().last(), QStringLiteral("Warning"));
+    fx_->dialogs.shown.pop_back();
     QCOMPARE(grid->scoreCell(2, 10)->text(), QString());
     QCOMPARE(grid->countBackCell(5)->text(), QStringLiteral("6"));
     QCOMPARE(history(1), QString());

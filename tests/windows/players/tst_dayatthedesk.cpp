@@ -41,6 +41,7 @@ private slots:
 
     void timedCheckIn();
     void timedCheckInRunsOnTheTimer();
+    void timedRefusalToldOnceUntilTheStateChanges();
     void timedCheckInWaitsForAnOpenBox();
     void timedCheckInStopsWhenTheOptionIsOff();
 
@@ -237,20 +238,24 @@ void TestDayAtTheDesk::timedCheckIn() {
     QCOMPARE(checkedIn(3), 0);
     QCOMPARE(checkedIn(4), 0);
     QCOMPARE(fx_->dialogs.titles(), QStringList{QStringLiteral("Playing/Sheduled")});
+    QCOMPARE(
+        fx_->dialogs.messages()[0].text,
+        QStringLiteral("This player is playing a match or sheduled to play a match\r\nBo Bell"));
     QCOMPARE(p()->details->playerNumberText().toInt(), 1);
     QVERIFY(p()->checkIn->checkInBox->isChecked());
     QCOMPARE(events().text(0, FirstRound + EV::KoEntryState), QStringLiteral("42"));
     QVERIFY(p()->autoCheckInTimer.isActive());
 
     // Half an hour on, with player 2 shown: player 4 is checked in, player
-    // 2 refused again, and the box of player 2 stays unticked.
+    // 2 refused again but not told again, and the box of player 2 stays
+    // unticked.
     p()->showAgain(2);
     fx_->dialogs.clear();
     app.clock.set(QDateTime(app.clock.today(), QTime(11, 30, 0)));
     p()->onAutoCheckInTimeout();
     QCOMPARE(checkedIn(4), 1);
     QCOMPARE(checkedIn(2), 0);
-    QCOMPARE(fx_->dialogs.titles(), QStringList{QStringLiteral("Playing/Sheduled")});
+    QVERIFY(fx_->dialogs.messages().empty());
     QCOMPARE(p()->details->playerNumberText().toInt(), 2);
     QVERIFY(!p()->checkIn->checkInBox->isChecked());
     // The Shift key held down changes nothing.
@@ -261,6 +266,50 @@ void TestDayAtTheDesk::timedCheckIn() {
     QCOMPARE(checkedIn(2), 1);
     QCOMPARE(checkedIn(1), 1);
     QVERIFY(p()->checkIn->checkInBox->isChecked());
+}
+
+// A player due by time but on or called to a court is refused at every
+// tick; the box names the player (a namesake with the club) and is shown
+// once, until the player's state on the courts changes.
+void TestDayAtTheDesk::timedRefusalToldOnceUntilTheStateChanges() {
+    startDay(true);
+    App& app = *fx_->app;
+    addPlayers(app, {{"Bell", "Bo", "", 0, 5, {{PD::ClubBelongsTo, "Hilltop"}}}});
+    players().set(rowOfPlayer(app, 2), PD::ClubBelongsTo, "Riverside");
+    for (int n : {1, 3, 4, 5})
+        players().set(rowOfPlayer(app, n), PD::CheckedIn, 1);
+    players().set(rowOfPlayer(app, 2), PD::PlayerStatus, "001004");
+    p()->showAgain(1);
+    fx_->dialogs.clear();
+    const QString refusal =
+        QStringLiteral("This player is playing a match or sheduled to play a match\r\n"
+                       "Bo Bell (Riverside)");
+    auto tick = [&](int minute) {
+        fx_->dialogs.clear();
+        app.clock.set(QDateTime(app.clock.today(), QTime(11, minute, 0)));
+        p()->onAutoCheckInTimeout();
+        QStringList texts;
+        for (const auto& m : fx_->dialogs.messages())
+            texts << m.text;
+        return texts;
+    };
+    QCOMPARE(tick(1), QStringList{refusal});
+    QCOMPARE(tick(2), QStringList());
+    QCOMPARE(tick(3), QStringList());
+    // Called next, now playing: told again, once.
+    players().set(rowOfPlayer(app, 2), PD::PlayerStatus, "101004");
+    QCOMPARE(tick(4), QStringList{refusal});
+    QCOMPARE(tick(5), QStringList());
+    QCOMPARE(checkedIn(2), 0);
+    // Free again, the player is checked in; called again later, refused and
+    // told again.
+    players().set(rowOfPlayer(app, 2), PD::PlayerStatus, "400000");
+    QCOMPARE(tick(6), QStringList());
+    QCOMPARE(checkedIn(2), 1);
+    players().set(rowOfPlayer(app, 2), PD::CheckedIn, 0);
+    players().set(rowOfPlayer(app, 2), PD::PlayerStatus, "001004");
+    QCOMPARE(tick(7), QStringList{refusal});
+    QCOMPARE(checkedIn(2), 0);
 }
 
 void TestDayAtTheDesk::timedCheckInRunsOnTheTimer() {
@@ -565,7 +614,10 @@ void TestDayAtTheDesk::resetAllCancelled() {
     click(p()->checkIn->resetAndClearButton);
     fx_->dialogs.answers = {Dialogs::Answer::Cancel};
     click(p()->clearingPanel()->buttons[ClearingPanel::ResetAllButton]);
-    QCOMPARE(fx_->dialogs.messages()[0].text, QStringLiteral("Are you sure,"));
+    QCOMPARE(fx_->dialogs.messages()[0].text,
+             QStringLiteral("Are you sure,\nClears all players to not checked in & clears all "
+                            "players finished match times & clears any sheduled or playing "
+                            "matches. Prints current sheduled matches first."));
     QVERIFY(fx_->printed.empty());
     QCOMPARE(checkedIn(1), 1);
 }

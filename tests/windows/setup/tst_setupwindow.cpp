@@ -10,6 +10,7 @@
 #include "ui/DropCombo.h"
 #include "windows/players/PlayerWindow.h"
 #include "windows/reports/PrintOptionsPanel.h"
+#include "windows/setup/ClearingButtons.h"
 #include "windows/setup/ClubPanel.h"
 #include "windows/setup/DatabasePanel.h"
 #include "windows/setup/EventsListPreview.h"
@@ -26,6 +27,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -80,6 +82,9 @@ private slots:
     void timedCheckInFollowsItsOption();
     void listStyleIsStoredAndShown();
     void labelOptionsAreStored();
+
+    void tabsNeverGiveTheKeyboardToAClearingButton_data();
+    void tabsNeverGiveTheKeyboardToAClearingButton();
 
 private:
     SetupWindow* start(Fixture& fx);
@@ -969,6 +974,63 @@ void TestSetupWindow::labelOptionsAreStored() {
     QCOMPARE(ef.text(Rows::LabelsFontSizeRow, EF::LabelsFontSize), QStringLiteral("3"));
     choose(s->eventsListPreview->options->fontSizeList, 5);
     QCOMPARE(ef.text(0, EF::EventsListFontSize), QStringLiteral("5"));
+}
+
+// ---------------------------------------------------------------------------
+// The keyboard
+
+void TestSetupWindow::tabsNeverGiveTheKeyboardToAClearingButton_data() {
+    QTest::addColumn<int>("tab");
+    QTest::newRow("Defaults and Allowances") << 1;
+    QTest::newRow("Club Details") << 2;
+    QTest::newRow("Data Base Utilities") << 3;
+}
+
+// With the keyboard in a box of the first tab, a click on another tab gives
+// it to a control of that tab, never to a clearing button below the tabs
+// (one Space or Enter from clearing the players); nor does Tab from the
+// tab's last control.
+void TestSetupWindow::tabsNeverGiveTheKeyboardToAClearingButton() {
+    QFETCH(int, tab);
+    Fixture fx;
+    SetupWindow* s = start(fx);
+    QVERIFY(s);
+    s->show();
+    s->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    s->tabs->setCurrentIndex(0);
+    s->eventsPanel->numberOfCourtsEdit->setFocus();
+    QCOMPARE(QApplication::focusWidget(), s->eventsPanel->numberOfCourtsEdit);
+    QTabBar* bar = s->tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+    QCOMPARE(s->tabs->currentIndex(), tab);
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    for (QWidget* b : {static_cast<QWidget*>(s->clearingButtons->clearAllButton),
+                       static_cast<QWidget*>(s->clearingButtons->clearEntriesButton),
+                       static_cast<QWidget*>(s->clearingButtons->clearNotInEventButton)})
+        QVERIFY(focus != b);
+    QVERIFY(s->tabs->currentWidget()->isAncestorOf(focus) || focus == bar);
+    // Tab from the tab's last control goes on, past the clearing buttons.
+    QWidget* last = nullptr;
+    for (QWidget* w = bar->nextInFocusChain(); w != bar; w = w->nextInFocusChain())
+        if (s->tabs->currentWidget()->isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+            last = w;
+    QVERIFY(last);
+    last->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(last, Qt::Key_Tab);
+    focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QVERIFY(focus != last);
+    for (QWidget* b : {static_cast<QWidget*>(s->clearingButtons->clearAllButton),
+                       static_cast<QWidget*>(s->clearingButtons->clearEntriesButton),
+                       static_cast<QWidget*>(s->clearingButtons->clearNotInEventButton)})
+        QVERIFY2(focus != b, qPrintable(static_cast<QPushButton*>(b)->text()));
+    // A click still reaches them.
+    fx.dialogs.clear();
+    QTest::mouseClick(s->clearingButtons->clearNotInEventButton, Qt::LeftButton);
+    QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("No Entry's")});
 }
 
 QTEST_MAIN(TestSetupWindow)
