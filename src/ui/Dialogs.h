@@ -27,6 +27,11 @@ public:
     // An empty title shows the program's name, as the platform did.
     virtual Answer message(const QString& title, const QString& text, Buttons buttons = Buttons::Ok,
                            Icon icon = Icon::None) = 0;
+    // A message with OK (the default) and one more button that acts on what
+    // the message names, such as opening a file: true when that button was
+    // pressed.
+    virtual bool messageWithAction(const QString& title, const QString& text,
+                                   const QString& actionButton, Icon icon = Icon::Information) = 0;
     // The chosen path, or "" when cancelled.
     virtual QString openFile(const QString& title, const QString& folder, const QString& filter,
                              const QString& initialName) = 0;
@@ -65,6 +70,8 @@ public:
     void setParent(QWidget* parent) { parent_ = parent; }
 
     Answer message(const QString& title, const QString& text, Buttons buttons, Icon icon) override;
+    bool messageWithAction(const QString& title, const QString& text, const QString& actionButton,
+                           Icon icon) override;
     QString openFile(const QString& title, const QString& folder, const QString& filter,
                      const QString& initialName) override;
     QString saveFile(const QString& title, const QString& folder, const QString& filter,
@@ -90,6 +97,10 @@ public:
     };
 
     Answer message(const QString& title, const QString& text, Buttons buttons, Icon icon) override;
+    // Answered from `answers` as well: Yes presses the action button, any
+    // other answer (and an empty queue) OK.
+    bool messageWithAction(const QString& title, const QString& text, const QString& actionButton,
+                           Icon icon) override;
     QString openFile(const QString& title, const QString& folder, const QString& filter,
                      const QString& initialName) override;
     QString saveFile(const QString& title, const QString& folder, const QString& filter,
@@ -107,10 +118,16 @@ public:
     std::deque<std::optional<QString>> inputs;
     std::deque<std::optional<QColor>> colours;
     std::vector<Shown> shown;
+    // The extra button of each message with an action, in order (the
+    // message itself is among those shown).
+    QStringList actionButtons;
 
     // Messages shown (kind "message") in order.
     std::vector<Shown> messages() const;
     // Titles of the messages shown, in order.
     QStringList titles() const;
-    void clear() { shown.clear(); }
+    void clear() {
+        shown.clear();
+        actionButtons.clear();
+    }
 };

@@ -536,7 +536,7 @@ void TestDayAtTheDesk::clearAllCheckInCancelled() {
 }
 
 // The printer refuses the first document: the error is told, nothing more
-// is printed and the day stays as it was.
+// is printed, the day stays as it was, and the director is told so.
 void TestDayAtTheDesk::resetAllPrintRefused() {
     startDay();
     App& app = *fx_->app;
@@ -550,9 +550,11 @@ void TestDayAtTheDesk::resetAllPrintRefused() {
     click(p()->checkIn->resetAndClearButton);
     click(p()->clearingPanel()->buttons[ClearingPanel::ResetAllButton]);
     QCOMPARE(attempts, 1);
-    QCOMPARE(fx_->dialogs.titles(),
-             (QStringList{QStringLiteral("Warning"), QStringLiteral("Application Error")}));
+    QCOMPARE(fx_->dialogs.titles(), (QStringList{QStringLiteral("Warning"),
+                                                 QStringLiteral("Application Error"),
+                                                 ClearingPanel::NothingResetTitle}));
     QVERIFY(fx_->dialogs.messages()[1].text.contains(QStringLiteral("No printer is installed.")));
+    QVERIFY(fx_->dialogs.messages()[2].text.startsWith(QStringLiteral("Nothing was reset")));
     QCOMPARE(checkedIn(1), 1);
     QCOMPARE(entryFees().text(Rows::courtRow(entryFees(), 2), EF::OnCourtEvent),
              QStringLiteral("1"));
