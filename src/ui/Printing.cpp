@@ -101,10 +101,8 @@ QString Printing::freeFileName(const QString& folder, const QString& name) const
 
 bool Printing::savePdf(const PageDocument& document, Dialogs& dialogs, const QString& name) {
     const QString folder = writableFolder();
-    const QString file =
-        freeFileName(folder.isEmpty() ? (pdfFolder.isEmpty() ? pdfFallbackFolder : pdfFolder)
-                                      : folder,
-                     name);
+    const QString file = freeFileName(
+        folder.isEmpty() ? (pdfFolder.isEmpty() ? pdfFallbackFolder : pdfFolder) : folder, name);
     QString problem;
     if (folder.isEmpty()) {
         problem = QStringLiteral("The folder cannot be made or written.");
@@ -149,8 +147,8 @@ bool Printing::savePdf(const PageDocument& document, Dialogs& dialogs, const QSt
         QStringLiteral("No printer is installed, so the printouts are saved as PDF files in the "
                        "folder") +
             LineBreak + QDir::toNativeSeparators(saved.absolutePath()) + LineBreak + LineBreak +
-            QStringLiteral("This printout is the file") + LineBreak + saved.fileName() +
-            LineBreak + LineBreak +
+            QStringLiteral("This printout is the file") + LineBreak + saved.fileName() + LineBreak +
+            LineBreak +
             QStringLiteral("The printouts that follow are saved there without this message."),
         QStringLiteral("Open the PDF"), Dialogs::Icon::Information);
     if (open && !openFile(QUrl::fromLocalFile(saved.absoluteFilePath())))

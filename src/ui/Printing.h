@@ -44,8 +44,8 @@ public:
                const QString& name);
     // Builds the document and prints it: a failure of either is told once,
     // as above.
-    bool print(const std::function<PageDocument()>& build, Dialogs& dialogs,
-               const QString& routine, const QString& name);
+    bool print(const std::function<PageDocument()>& build, Dialogs& dialogs, const QString& routine,
+               const QString& name);
 
     // The PDF file the last printout became; "" when it went to the printer
     // or nowhere.

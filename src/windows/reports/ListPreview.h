@@ -11,8 +11,8 @@ class QWidget;
 
 // The preview of a report window's printout with its buttons: "Zoom Whole
 // Page", "Zoom Page Width" and the print button, which prints the document
-// shown (to the printer, or to a PDF file where there is none). The widgets lie on the window's panel, each placed
-// by the window.
+// shown (to the printer, or to a PDF file where there is none). The widgets lie on the window's
+// panel, each placed by the window.
 class ListPreview : public QObject {
     Q_OBJECT
 public:

@@ -34,8 +34,7 @@ public:
 protected:
     // `printRoutine` names the print button's handler in the error box;
     // `printName` says what the print holds, for the file it may go to.
-    PrintPreview(App& app, const QString& printRoutine, const QString& printName,
-                 QWidget* parent);
+    PrintPreview(App& app, const QString& printRoutine, const QString& printName, QWidget* parent);
     // The zoom, print and cancel buttons down the pane's left.
     void placeButtons(int pageWidthTop, int wholePageTop, int printTop, int cancelTop);
 

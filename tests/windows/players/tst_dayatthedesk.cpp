@@ -550,9 +550,9 @@ void TestDayAtTheDesk::resetAllPrintRefused() {
     click(p()->checkIn->resetAndClearButton);
     click(p()->clearingPanel()->buttons[ClearingPanel::ResetAllButton]);
     QCOMPARE(attempts, 1);
-    QCOMPARE(fx_->dialogs.titles(), (QStringList{QStringLiteral("Warning"),
-                                                 QStringLiteral("Application Error"),
-                                                 ClearingPanel::NothingResetTitle}));
+    QCOMPARE(fx_->dialogs.titles(),
+             (QStringList{QStringLiteral("Warning"), QStringLiteral("Application Error"),
+                          ClearingPanel::NothingResetTitle}));
     QVERIFY(fx_->dialogs.messages()[1].text.contains(QStringLiteral("No printer is installed.")));
     QVERIFY(fx_->dialogs.messages()[2].text.startsWith(QStringLiteral("Nothing was reset")));
     QCOMPARE(checkedIn(1), 1);
