@@ -86,6 +86,14 @@ void MainWindow::onCourtClockTick() {
     app_.quietly([&] { courtClockTick(app_.session.entryFees()); });
 }
 
+bool MainWindow::event(QEvent* event) {
+    // Before the frame hands the keyboard back on its own (to the next
+    // control it finds, in any window), the window in front takes it back.
+    if (event->type() == QEvent::WindowActivate)
+        app_.windows().frameActivated();
+    return QMainWindow::event(event);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     // A new player still without a surname is not left behind as a blank row.
     if (PlayerWindow* p = player())

@@ -20,6 +20,10 @@ App::App(const QString& programFolder, Dialogs* dialogs) : programFolder_(progra
         dialogs_ = ownDialogs_.get();
     }
     openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    // A printout saved as a PDF file is named after the run's time and
+    // opened as any other file of the run.
+    printing.now = [this] { return clock.now(); };
+    printing.openFile = [this](const QUrl& url) { return openUrl(url); };
     // A file whose lock names another computer is taken over only when the
     // user says that computer is done with it.
     session.takeOverFrom = [this](const QString& file, const QString& computer) {

@@ -31,7 +31,8 @@ public:
     Globals g;
     Clock clock;
     RandomSource random;
-    // Where printouts go (tests replace its sending).
+    // Where printouts go: the printer, or PDF files (tests replace its
+    // sending and point its folders into their own).
     Printing printing;
 
     Dialogs& dialogs() { return *dialogs_; }

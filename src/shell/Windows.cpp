@@ -105,8 +105,9 @@ void Windows::putAway(QWidget* w) {
     if (sub && mdi_) {
         // Hiding the window that holds the keyboard, or the one in front,
         // would hand them on to another window of the frame until the next
-        // one shows: the window that shows next takes them.
-        if (QWidget* focus = QApplication::focusWidget(); focus && sub->isAncestorOf(focus))
+        // one shows: the window that shows next takes them. The frame's own
+        // focus is asked, as the app has none while a message box is up.
+        if (QWidget* focus = sub->window()->focusWidget(); focus && sub->isAncestorOf(focus))
             focus->clearFocus();
         if (mdi_->activeSubWindow() == sub)
             mdi_->setActiveSubWindow(nullptr);
@@ -182,6 +183,37 @@ void Windows::showBehind(QWidget* window) {
         mdi_->setActiveSubWindow(front);
         front->raise();
     }
+}
+
+namespace {
+
+// Whether the keyboard can be handed to the widget.
+bool canTakeKeyboard(const QWidget* w) {
+    return w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
+}
+
+// The first control of the window, in the order the Tab key goes.
+QWidget* firstControlOf(QWidget* window) {
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+        if (window->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
+            !w->focusProxy() && canTakeKeyboard(w))
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
+void Windows::frameActivated() {
+    if (!mdi_)
+        return;
+    QMdiSubWindow* front = mdi_->activeSubWindow();
+    if (!front || !front->isVisible())
+        return;
+    QWidget* focus = mdi_->window()->focusWidget();
+    if (focus && front->isAncestorOf(focus) && canTakeKeyboard(focus))
+        return;
+    QWidget* first = front->widget() ? firstControlOf(front->widget()) : nullptr;
+    (first ? first : front)->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void Windows::unload(WinId id) {

@@ -77,6 +77,13 @@ public:
     void park(WinId id);
     bool parked(WinId id) const { return parked_[static_cast<size_t>(id)]; }
 
+    // The frame takes the front back, as when a message box closes: the
+    // window in front keeps it, and the keyboard goes back to the control
+    // that had it or, where that control was hidden or closed meanwhile
+    // (a panel the box's handler closed, a window rebuilt), to the first
+    // control of the window in front, never to another window.
+    void frameActivated();
+
     // What a press of a bar button does to the window it names, coming from
     // window `from`: loads it when needed and shows it maximised, with the
     // window's own arriving and arrived steps around the showing.

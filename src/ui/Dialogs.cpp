@@ -5,11 +5,28 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <utility>
 
 namespace {
 QString shownTitle(const QString& title) {
     return title.isEmpty() ? QStringLiteral("Corvane") : title;
+}
+
+QMessageBox::Icon boxIcon(Dialogs::Icon icon) {
+    switch (icon) {
+    case Dialogs::Icon::Information:
+        return QMessageBox::Information;
+    case Dialogs::Icon::Exclamation:
+        return QMessageBox::Warning;
+    case Dialogs::Icon::Critical:
+        return QMessageBox::Critical;
+    case Dialogs::Icon::Question:
+        return QMessageBox::Question;
+    case Dialogs::Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
 }
 
 Dialogs::Answer firstAnswer(Dialogs::Buttons b) {
@@ -115,6 +132,21 @@ Dialogs::Answer QtDialogs::showBox(const QString& title, const QString& text, Bu
     }
 }
 
+bool QtDialogs::messageWithAction(const QString& title, const QString& text,
+                                  const QString& actionButton, Icon icon) {
+    QMessageBox box(parent_);
+    box.setWindowTitle(shownTitle(title));
+    box.setText(text);
+    box.setIcon(boxIcon(icon));
+    QPushButton* ok = box.addButton(QMessageBox::Ok);
+    QPushButton* action = box.addButton(actionButton, QMessageBox::ActionRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    const Opened opened(*this);
+    box.exec();
+    return box.clickedButton() == action;
+}
+
 QString QtDialogs::openFile(const QString& title, const QString& folder, const QString& filter,
                             const QString& initialName) {
     QString start = initialName.isEmpty() ? folder : folder + QLatin1Char('/') + initialName;
@@ -177,6 +209,21 @@ Dialogs::Answer ScriptedDialogs::answerMessage(const QString& title, const QStri
     Answer a = answers.front();
     answers.pop_front();
     return a;
+}
+
+bool ScriptedDialogs::messageWithAction(const QString& title, const QString& text,
+                                        const QString& actionButton, Icon icon) {
+    shown.push_back({QStringLiteral("message"), title, text, Buttons::Ok, icon});
+    actionButtons << actionButton;
+    if (whileMessageShown) {
+        const Opened opened(*this);
+        whileMessageShown();
+    }
+    if (answers.empty())
+        return false;
+    const Answer a = answers.front();
+    answers.pop_front();
+    return a == Answer::Yes;
 }
 
 QString ScriptedDialogs::openFile(const QString& title, const QString&, const QString&,

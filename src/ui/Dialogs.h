@@ -39,6 +39,11 @@ public:
                                  Icon icon = Icon::None) = 0;
     // The answer of the button that changes nothing among these buttons.
     static Answer keepingAnswer(Buttons buttons);
+    // A message with OK (the default) and one more button that acts on what
+    // the message names, such as opening a file: true when that button was
+    // pressed.
+    virtual bool messageWithAction(const QString& title, const QString& text,
+                                   const QString& actionButton, Icon icon = Icon::Information) = 0;
     // The chosen path, or "" when cancelled.
     virtual QString openFile(const QString& title, const QString& folder, const QString& filter,
                              const QString& initialName) = 0;
@@ -81,6 +86,8 @@ public:
                            Buttons buttons, Icon icon) override;
     Answer askBeforeLoss(const QString& title, const QString& text, Buttons buttons,
                          Icon icon) override;
+    bool messageWithAction(const QString& title, const QString& text, const QString& actionButton,
+                           Icon icon) override;
     QString openFile(const QString& title, const QString& folder, const QString& filter,
                      const QString& initialName) override;
     QString saveFile(const QString& title, const QString& folder, const QString& filter,
@@ -122,6 +129,10 @@ public:
                            Buttons buttons, Icon icon) override;
     Answer askBeforeLoss(const QString& title, const QString& text, Buttons buttons,
                          Icon icon) override;
+    // Answered from `answers` as well: Yes presses the action button, any
+    // other answer (and an empty queue) OK.
+    bool messageWithAction(const QString& title, const QString& text, const QString& actionButton,
+                           Icon icon) override;
     QString openFile(const QString& title, const QString& folder, const QString& filter,
                      const QString& initialName) override;
     QString saveFile(const QString& title, const QString& folder, const QString& filter,
@@ -143,12 +154,18 @@ public:
     std::deque<std::optional<QString>> inputs;
     std::deque<std::optional<QColor>> colours;
     std::vector<Shown> shown;
+    // The extra button of each message with an action, in order (the
+    // message itself is among those shown).
+    QStringList actionButtons;
 
     // Messages shown (kind "message") in order.
     std::vector<Shown> messages() const;
     // Titles of the messages shown, in order.
     QStringList titles() const;
-    void clear() { shown.clear(); }
+    void clear() {
+        shown.clear();
+        actionButtons.clear();
+    }
 
 private:
     Answer answerMessage(const QString& title, const QString& text, const QString& details,

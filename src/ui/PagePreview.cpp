@@ -1,22 +1,45 @@
 #include "ui/PagePreview.h"
 
 #include "ui/PagePainter.h"
+#include "ui/WidgetColours.h"
 
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QSignalBlocker>
+#include <QSpinBox>
 
 PagePreview::PagePreview(QWidget* parent) : QWidget(parent) {
+    bar = new QFrame(this);
+    WidgetColours::setBackColour(bar, 0x00FDFEF1);
+    barLabel = new QLabel(BarText, bar);
+    pageBox = new QSpinBox(bar);
+    pageBox->setPrefix(QStringLiteral("Page "));
+    pageBox->setRange(1, 1);
+    pageBox->setSuffix(QStringLiteral(" of 1"));
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(6, 2, 6, 2);
+    row->addWidget(barLabel);
+    row->addStretch();
+    row->addWidget(pageBox);
     view = new QPrintPreviewWidget(this);
     connect(view, &QPrintPreviewWidget::paintRequested, this, &PagePreview::paintPages);
+    connect(view, &QPrintPreviewWidget::previewChanged, this, &PagePreview::onPreviewChanged);
+    connect(pageBox, &QSpinBox::valueChanged, view, &QPrintPreviewWidget::setCurrentPage);
 }
 
 void PagePreview::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    view->setGeometry(rect());
+    const int barHeight = bar->sizeHint().height();
+    bar->setGeometry(0, 0, width(), barHeight);
+    view->setGeometry(0, barHeight, width(), qMax(0, height() - barHeight));
 }
 
-void PagePreview::showDocument(PageDocument document) {
+void PagePreview::showDocument(PageDocument document, const QString& name) {
     document_ = std::move(document);
+    name_ = name;
     view->updatePreview();
     if (zoom_ == Zoom::WholePage)
         view->fitInView();
@@ -36,6 +59,15 @@ void PagePreview::zoomWholePage() {
 void PagePreview::zoomPageWidth() {
     zoom_ = Zoom::PageWidth;
     view->fitToWidth();
+}
+
+void PagePreview::onPreviewChanged() {
+    // The page box follows the pages shown, without turning them itself.
+    const QSignalBlocker quiet(pageBox);
+    const int pages = qMax(1, view->pageCount());
+    pageBox->setRange(1, pages);
+    pageBox->setSuffix(QStringLiteral(" of %1").arg(pages));
+    pageBox->setValue(qBound(1, view->currentPage(), pages));
 }
 
 void PagePreview::paintPages(QPrinter* printer) {

@@ -4,28 +4,41 @@
 
 #include <QWidget>
 
+class QFrame;
+class QLabel;
 class QPrintPreviewWidget;
 class QPrinter;
+class QSpinBox;
 
 // The preview of a page document, painted by the same routine as the
 // printer and a PDF file, and zoomed to the whole page or to the page's
-// width.
+// width. A bar above the pages says what the user does here and chooses the
+// page shown.
 class PagePreview : public QWidget {
     Q_OBJECT
 public:
     explicit PagePreview(QWidget* parent = nullptr);
 
-    // Shows the document in place of the one held.
-    void showDocument(PageDocument document);
+    // Shows the document in place of the one held; `name` says what it
+    // holds, for the file it may be printed to.
+    void showDocument(PageDocument document, const QString& name = QString());
     // Empties the preview.
     void discard();
     const PageDocument& document() const { return document_; }
+    const QString& name() const { return name_; }
 
     enum class Zoom { WholePage, PageWidth };
     void zoomWholePage();
     void zoomPageWidth();
     Zoom zoom() const { return zoom_; }
 
+    // The text of the preview's own bar.
+    static inline const QString BarText = QStringLiteral("Select Pages, Zoom and Print");
+
+    QFrame* bar = nullptr;
+    QLabel* barLabel = nullptr;
+    // The page shown, of the document's pages.
+    QSpinBox* pageBox = nullptr;
     QPrintPreviewWidget* view = nullptr;
 
 protected:
@@ -33,7 +46,9 @@ protected:
 
 private:
     void paintPages(QPrinter* printer);
+    void onPreviewChanged();
 
     PageDocument document_;
+    QString name_;
     Zoom zoom_ = Zoom::PageWidth;
 };

@@ -11,29 +11,45 @@
 #include "windows/courts/PaneMenu.h"
 #include "windows/courts/PaneSlot.h"
 #include "windows/courts/TabNamesPanel.h"
+#include "windows/draws/AddPanel.h"
 #include "windows/draws/DrawArea.h"
 #include "windows/draws/DrawSetupPanel.h"
 #include "windows/draws/DrawsWindow.h"
 #include "windows/draws/EventChooserPanel.h"
 #include "windows/draws/EventSummaryPanel.h"
 #include "windows/draws/GameSetBoxes.h"
+#include "windows/draws/PanelList.h"
+#include "windows/draws/PlayerFinderPanel.h"
+#include "windows/draws/PreviewFrame.h"
 #include "windows/draws/RoundRobinSheetPanel.h"
+#include "windows/draws/SheetButtons.h"
 #include "windows/players/CheckInPanel.h"
 #include "windows/players/ClearingPanel.h"
 #include "windows/players/PlayerListModel.h"
 #include "windows/players/PlayerSearchPanel.h"
 #include "windows/players/PlayerWindow.h"
+#include "windows/schedule/AutoScheduleTab.h"
+#include "windows/schedule/PrintPanel.h"
+#include "windows/schedule/SavedSchedulesPanel.h"
+#include "windows/schedule/ScheduleWindow.h"
 #include "windows/setup/SetupWindow.h"
 
+#include "ui/DropCombo.h"
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
+#include <stdexcept>
 
 using namespace TestSupport;
 
@@ -53,6 +69,9 @@ private slots:
     void tabNamesEndTheEditingInTheCourtsWindow();
     void leavingTheCourtsWindowByItsBarGoesStraightThere();
     void refusedMakeDrawGivesTheKeyboardBack();
+    void theWindowThatShowedABoxKeepsTheFront_data();
+    void theWindowThatShowedABoxKeepsTheFront();
+    void aLateEntryGivesTheKeyboardBackToItsSheet();
 
 private:
     // Starts the frame on the tournament and waits until it is active and
@@ -65,9 +84,17 @@ private:
     static bool focusIn(const QWidget* window);
     // Clicks a row of the player window's type-ahead list.
     void pickListRow(int listRow);
+    // From now on each message shows as a real box, as the director sees
+    // it, and is closed by Enter on its default button; the desktop gives
+    // the frame the front back once the handler that showed the box has run
+    // on (a handler goes on at once when its box closes).
+    void answerWithRealBoxes();
+    // Shows the event in the draws window by its event list.
+    void chooseEvent(DrawsWindow* draws, int event);
 
     std::unique_ptr<Fixture> fx_;
     std::unique_ptr<MainWindow> frame_;
+    QtDialogs realBoxes_;
     PlayerWindow* player_ = nullptr;
     // What the start-up did to the keyboard and the front.
     QPointer<QWidget> startStray_;
@@ -189,6 +216,26 @@ void TestWindowFocus::pickListRow(int listRow) {
     QTableView* list = player_->search->typeAheadView;
     const QRect cell = list->visualRect(player_->search->listModel->index(listRow, 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+}
+
+void TestWindowFocus::answerWithRealBoxes() {
+    fx_->dialogs.whileMessageShown = [this] {
+        QTimer::singleShot(0, [] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (box && QTest::qWaitForWindowActive(box))
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        const ScriptedDialogs::Shown& shown = fx_->dialogs.shown.back();
+        realBoxes_.message(shown.title, shown.text, Dialogs::Buttons::Ok, shown.icon);
+        QTimer::singleShot(0, frame_.get(), [this] { frame_->activateWindow(); });
+    };
+}
+
+void TestWindowFocus::chooseEvent(DrawsWindow* draws, int event) {
+    const std::vector<int> listed = draws->chooserPanel->listedEvents();
+    const auto item = std::find(listed.begin(), listed.end(), event);
+    QVERIFY(item != listed.end());
+    choose(draws->chooserPanel->chooser, static_cast<int>(item - listed.begin()));
 }
 
 void TestWindowFocus::startsOnThePlayerWindowWithPlayersCheckedIn() {
@@ -381,6 +428,174 @@ void TestWindowFocus::refusedMakeDrawGivesTheKeyboardBack() {
              nullptr);
     QVERIFY(watch.fronts().isEmpty());
     // No game-set box takes the digits typed next.
+    const QString games = draws->drawArea->sheet(1)->gameSet->gameSetBox->text();
+    QTest::keyClicks(QApplication::focusWidget(), "4");
+    QCOMPARE(draws->drawArea->sheet(1)->gameSet->gameSetBox->text(), games);
+}
+
+namespace {
+enum class BoxCase {
+    SchedulePrintRefused,
+    SchedulePrintSavedAsPdf,
+    DrawsPreviewPrintRefused,
+    DrawsPreviewSavedAsPdf,
+    ShownSavedScheduleDeleted,
+    MakeDrawRefused
+};
+} // namespace
+
+void TestWindowFocus::theWindowThatShowedABoxKeepsTheFront_data() {
+    QTest::addColumn<BoxCase>("boxCase");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("schedule's Print Report, printer refuses")
+        << BoxCase::SchedulePrintRefused << QStringList{"Application Error"};
+    QTest::newRow("schedule's Print Report, no printer")
+        << BoxCase::SchedulePrintSavedAsPdf << QStringList{Printing::NoPrinterTitle};
+    QTest::newRow("draws preview's Print, printer refuses")
+        << BoxCase::DrawsPreviewPrintRefused << QStringList{"Application Error"};
+    QTest::newRow("draws preview's Print, no printer")
+        << BoxCase::DrawsPreviewSavedAsPdf << QStringList{Printing::NoPrinterTitle};
+    QTest::newRow("deleting the saved schedule on show")
+        << BoxCase::ShownSavedScheduleDeleted << QStringList{"Delete"};
+    QTest::newRow("Make Draw refused, boxes closed by Enter")
+        << BoxCase::MakeDrawRefused << QStringList{"Warning", "Entries"};
+}
+
+// A box shown from the schedule or the draws window, closed as the director
+// closes it, leaves that window in front with the keyboard, whatever its
+// handler hid or rebuilt once the box had closed.
+void TestWindowFocus::theWindowThatShowedABoxKeepsTheFront() {
+    QFETCH(BoxCase, boxCase);
+    QFETCH(QStringList, titles);
+    start();
+    App& app = *fx_->app;
+    const bool pdf =
+        boxCase == BoxCase::SchedulePrintSavedAsPdf || boxCase == BoxCase::DrawsPreviewSavedAsPdf;
+    if (pdf)
+        app.printing.printerInstalled = [] { return false; };
+    else
+        app.printing.sendPages = [](const PageDocument&) {
+            throw std::runtime_error("The printer did not take the pages.");
+        };
+    const bool inSchedule = boxCase == BoxCase::SchedulePrintRefused ||
+                            boxCase == BoxCase::SchedulePrintSavedAsPdf ||
+                            boxCase == BoxCase::ShownSavedScheduleDeleted;
+    QTest::mouseClick(player_->navBar->button(inSchedule ? WinId::PreShed : WinId::Draws),
+                      Qt::LeftButton);
+    ScheduleWindow* schedule = inSchedule ? scheduleWindow(app) : nullptr;
+    DrawsWindow* draws = inSchedule ? nullptr : drawsWindow(app);
+    QWidget* working = inSchedule ? static_cast<QWidget*>(schedule) : draws;
+    QVERIFY(working);
+    QCOMPARE(inFront(), working);
+    answerWithRealBoxes();
+
+    // The steps up to the button whose press shows the box.
+    QAbstractButton* press = nullptr;
+    switch (boxCase) {
+    case BoxCase::SchedulePrintRefused:
+    case BoxCase::SchedulePrintSavedAsPdf:
+        QTest::mouseClick(schedule->autoTab->printButton, Qt::LeftButton);
+        QVERIFY(schedule->printPanel()->isVisible());
+        press = schedule->printPanel()->printButton;
+        break;
+    case BoxCase::DrawsPreviewPrintRefused:
+    case BoxCase::DrawsPreviewSavedAsPdf:
+        QTest::mouseClick(draws->finderPanel->previewButton, Qt::LeftButton);
+        QVERIFY(draws->previewFrame->isVisible());
+        press = draws->previewFrame->printButton;
+        break;
+    case BoxCase::ShownSavedScheduleDeleted: {
+        QTabBar* tabs = schedule->tabs->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {},
+                          tabs->tabRect(ScheduleWindow::AutoPage).center());
+        QTest::mouseClick(schedule->autoTab->selectScheduleButton, Qt::LeftButton);
+        retype(schedule->savedSchedules->nameEdit, QStringLiteral("Sunday"));
+        QTest::mouseClick(schedule->savedSchedules->saveButton, Qt::LeftButton);
+        QComboBox* list = schedule->savedSchedules->scheduleList;
+        choose(list, list->findText(QStringLiteral("Sunday")));
+        QTest::mouseClick(schedule->savedSchedules->openButton, Qt::LeftButton);
+        QVERIFY(schedule->showingSaved());
+        QTest::mouseClick(schedule->autoTab->selectScheduleButton, Qt::LeftButton);
+        choose(list, list->findText(QStringLiteral("Sunday")));
+        press = schedule->savedSchedules->deleteButton;
+        break;
+    }
+    case BoxCase::MakeDrawRefused:
+        chooseEvent(draws, WomensRoundRobin);
+        // The draw is to be made again: asked first.
+        QTest::mouseClick(draws->summaryPanel->setupDrawButton, Qt::LeftButton);
+        QCOMPARE(fx_->dialogs.titles(), QStringList{"Warning"});
+        QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
+        QVERIFY(!draws->setupPanel->isHidden());
+        press = draws->setupPanel->makeDrawButton;
+        break;
+    }
+    QVERIFY(press && press->isVisible());
+    QCOMPARE(inFront(), working);
+
+    FocusWatch watch(frame_->mdiArea());
+    QTest::mouseClick(press, Qt::LeftButton);
+    fx_->dialogs.whileMessageShown = nullptr;
+    QCOMPARE(fx_->dialogs.titles(), titles);
+    QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
+    QCoreApplication::processEvents();
+
+    // The box's work was done.
+    switch (boxCase) {
+    case BoxCase::SchedulePrintSavedAsPdf:
+    case BoxCase::DrawsPreviewSavedAsPdf:
+        QCOMPARE(QDir(fx_->pdfFolder()).entryList({"*.pdf"}).size(), 1);
+        break;
+    case BoxCase::ShownSavedScheduleDeleted:
+        QVERIFY(!schedule->showingSaved());
+        QCOMPARE(app.session.scheduleTable, QStringLiteral("sch"));
+        break;
+    default:
+        break;
+    }
+    // The window the director works in is in front with the keyboard; no
+    // other window came to the front or took the keyboard meanwhile.
+    QCOMPARE(inFront(), working);
+    QCOMPARE(frame_->mdiArea()->activeSubWindow(), working->parentWidget());
+    QVERIFY(focusIn(working));
+    QVERIFY(!focusIn(player_));
+    QCOMPARE(watch.strayFocus({working}), nullptr);
+    for (QWidget* w : watch.fronts())
+        QCOMPARE(w, working);
+    if (boxCase == BoxCase::MakeDrawRefused)
+        QCOMPARE(QApplication::focusWidget(),
+                 static_cast<QWidget*>(draws->summaryPanel->setupDrawButton));
+}
+
+// A late entry added to the second sheet of a round robin: the keyboard
+// goes back to that sheet's button, not into the first sheet's boxes.
+void TestWindowFocus::aLateEntryGivesTheKeyboardBackToItsSheet() {
+    addPlayers(*fx_->app, {entrant(8, "Woman8", "Bea", "", 1, "Multiple", {WomensRoundRobin})});
+    start();
+    QTest::mouseClick(player_->navBar->button(WinId::Draws), Qt::LeftButton);
+    DrawsWindow* draws = drawsWindow(*fx_->app);
+    QVERIFY(draws);
+    chooseEvent(draws, WomensRoundRobin);
+    QPushButton* add = draws->drawArea->sheet(2)->buttons->addEntryButton;
+    QTest::mouseClick(add, Qt::LeftButton);
+    QVERIFY(draws->addPanel->isVisible());
+    QCOMPARE(draws->addPanel->entryList->combo->currentData().toInt(), 8);
+    FocusWatch watch(frame_->mdiArea());
+    QTest::mouseClick(draws->addPanel->addSelectedButton, Qt::LeftButton);
+    QVERIFY(!draws->addPanel->isVisible());
+    QVERIFY(fx_->dialogs.messages().empty());
+    bool onSheet2 = false;
+    for (int position = 1; position <= 8; ++position)
+        onSheet2 = onSheet2 ||
+                   fx_->app->session.events().toInt(Rows::rrEntryRow(WomensRoundRobin, 2, position),
+                                                    EV::RrPlayerNumber) == 8;
+    QVERIFY(onSheet2);
+    QCoreApplication::processEvents();
+    QCOMPARE(inFront(), static_cast<QWidget*>(draws));
+    QCOMPARE(QApplication::focusWidget(),
+             static_cast<QWidget*>(draws->drawArea->sheet(2)->buttons->addEntryButton));
+    QCOMPARE(watch.strayFocus({draws->drawArea->sheet(2), draws->addPanel}), nullptr);
+    // The digits typed next go into no game-set box.
     const QString games = draws->drawArea->sheet(1)->gameSet->gameSetBox->text();
     QTest::keyClicks(QApplication::focusWidget(), "4");
     QCOMPARE(draws->drawArea->sheet(1)->gameSet->gameSetBox->text(), games);

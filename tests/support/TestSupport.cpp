@@ -36,7 +36,14 @@ Fixture::Fixture(bool openSession) {
         throw std::runtime_error("no temporary folder");
     app = std::make_unique<App>(dir.path(), &dialogs);
     registerWindows(app->windows());
+    app->printing.printerInstalled = [] { return true; };
     app->printing.sendPages = [this](const PageDocument& doc) { printed.push_back(doc); };
+    app->printing.pdfFolder = pdfFolder();
+    app->printing.pdfFallbackFolder = QDir(dir.path()).filePath(QStringLiteral("Home"));
+    app->openUrl = [this](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+    };
     app->clock.set(QDateTime(QDate(2026, 12, 14), QTime(10, 0, 0)));
     createTournament(app->session, dir.path(), app->clock.today());
     if (openSession)
@@ -45,6 +52,10 @@ Fixture::Fixture(bool openSession) {
 
 Fixture::~Fixture() {
     app->session.close();
+}
+
+QString Fixture::pdfFolder() const {
+    return QDir(dir.path()).filePath(QStringLiteral("Printouts"));
 }
 
 QString Fixture::dbPath() const {

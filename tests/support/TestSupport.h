@@ -20,6 +20,7 @@ class SetupWindow;
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <memory>
 #include <vector>
 
@@ -43,8 +44,15 @@ struct Fixture {
     ScriptedDialogs dialogs;
     std::unique_ptr<App> app;
     // The documents the run sent to the printer, in order: no test prints on
-    // a real printer.
+    // a real printer. The run has a printer unless a test takes it away;
+    // PDF files then go into the temporary folder's "Printouts" folder (and
+    // its "Home" folder when that cannot be written).
     std::vector<PageDocument> printed;
+    // What the run opened with the desktop's programs (help pages, PDF
+    // files): nothing is opened for real.
+    std::vector<QUrl> opened;
+    // The folder PDF files go to.
+    QString pdfFolder() const;
 };
 
 // The builders of the window-free fixtures, on the session of a run.

@@ -7,7 +7,6 @@
 #include "ui/FormLayout.h"
 #include "ui/WidgetColours.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -167,8 +166,9 @@ void DrawSetupPanel::open(int event, const QString& name) {
                                          Dialogs::Buttons::OkCancel) != Dialogs::Answer::Ok)
             return;
     }
-    // Where the user was, so that closing the panel goes back there.
-    QWidget* focus = QApplication::focusWidget();
+    // Where the user was, so that closing the panel goes back there (the
+    // frame's own focus, which the box just closed has not yet given back).
+    QWidget* focus = window()->focusWidget();
     if (focus && parentWidget() && parentWidget()->isAncestorOf(focus) && !isAncestorOf(focus))
         focusBefore_ = focus;
     app_.guard(routine, [&] {
@@ -254,8 +254,9 @@ void DrawSetupPanel::closeUnchanged() {
 
 void DrawSetupPanel::returnFocus() {
     // Hiding the control that holds the focus would hand it on to the next
-    // control of the frame, in this window or another one.
-    if (!isAncestorOf(QApplication::focusWidget()))
+    // control of the frame, in this window or another one. The frame's own
+    // focus is asked, which a message box just closed has not yet given back.
+    if (!isAncestorOf(window()->focusWidget()))
         return;
     QWidget* back = focusBefore_;
     if (back && back->isVisible() && back->isEnabled())

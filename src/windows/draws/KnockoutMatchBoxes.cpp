@@ -443,5 +443,6 @@ void KnockoutMatchBoxes::printMatchCard(const CourtCalls::KoCall& call, const QS
     const Session& s = app_.session;
     app_.printing.print(
         [&] { return MatchCard::knockout(s.events(), s.entryFees(), call, printing); },
-        app_.dialogs(), QStringLiteral("Draws Shed Click Routine."));
+        app_.dialogs(), QStringLiteral("Draws Shed Click Routine."),
+        QStringLiteral("Match Card - Court %1").arg(call.court));
 }

@@ -20,6 +20,17 @@ LateChangePanel::LateChangePanel(App& app, DrawsWindow& window)
 }
 
 void LateChangePanel::close() {
+    // Hiding the control that holds the keyboard would hand it on to the
+    // next control of the window (a sheet's game-set box): it goes back to
+    // the control the user left for the panel. The frame's own focus is
+    // asked, which a message box just closed has not yet given back.
+    if (isAncestorOf(window()->focusWidget())) {
+        QWidget* back = focusBefore_;
+        if (back && back->isVisible() && back->isEnabled())
+            back->setFocus(Qt::OtherFocusReason);
+        else
+            window_.setFocus(Qt::OtherFocusReason);
+    }
     hide();
     window_.drawArea->addPartnerButton->setEnabled(true);
     window_.drawArea->deletePartnerButton->setEnabled(true);
@@ -28,6 +39,11 @@ void LateChangePanel::close() {
 void LateChangePanel::present(const QString& title) {
     QString shown = title;
     titleLabel->setText(shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    // Where the user was, so that closing the panel goes back there (the
+    // frame's own focus, which a box just closed has not yet given back).
+    QWidget* focus = window()->focusWidget();
+    if (focus && window_.isAncestorOf(focus) && !isAncestorOf(focus))
+        focusBefore_ = focus;
     show();
     raise();
 }

@@ -3,6 +3,7 @@
 #include "tournament/draws/DrawRecords.h"
 
 #include <QFrame>
+#include <QPointer>
 
 class App;
 class DrawsWindow;
@@ -33,4 +34,8 @@ protected:
 
     App& app_;
     DrawsWindow& window_;
+
+private:
+    // The control that had the keyboard when the panel opened.
+    QPointer<QWidget> focusBefore_;
 };

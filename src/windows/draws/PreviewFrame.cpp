@@ -59,7 +59,8 @@ void PreviewFrame::close() {
 
 void PreviewFrame::onPrintClicked() {
     app_.printing.print(document_, app_.dialogs(),
-                        QStringLiteral("Draws PushButton3 Click Routine."));
+                        QStringLiteral("Draws PushButton3 Click Routine."),
+                        QStringLiteral("Players Last Match Times"));
     // A failed print closes the frame all the same.
     close();
     emit closed();

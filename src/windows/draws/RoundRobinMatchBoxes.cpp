@@ -249,5 +249,6 @@ void RoundRobinMatchBoxes::printMatchCard(const RrCalls::RrCall& call, const QSt
         [&] {
             return MatchCard::roundRobin(s.events(), s.entryFees(), s.players(), call, printing);
         },
-        app_.dialogs(), QStringLiteral("Draws Shed Click Routine."));
+        app_.dialogs(), QStringLiteral("Draws Shed Click Routine."),
+        QStringLiteral("Match Card - Court %1").arg(call.court));
 }

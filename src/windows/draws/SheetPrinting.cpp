@@ -46,7 +46,10 @@ void SheetPrinting::printKnockoutSheet() {
     // The boxes in the colour they have on the screen.
     sheet.boxShading = Units::bgrFromColour(Units::colourFromBgr(StatusColours::NormalBack));
     app_.printing.print(KoSheetPrint::compose(sheet), app_.dialogs(),
-                        QStringLiteral("Draws KoPrint Click Routine."));
+                        QStringLiteral("Draws KoPrint Click Routine."),
+                        QStringLiteral("Draw Sheet - Event %1 %2")
+                            .arg(event)
+                            .arg(s.entryFees().text(Rows::eventRow(event), EF::EventName)));
 }
 
 void SheetPrinting::printRoundRobinSheet(int sheet) {
@@ -72,5 +75,9 @@ void SheetPrinting::printRoundRobinSheet(int sheet) {
     names.order = RrSheetPrint::orderOf(names.content.settings.entries,
                                         status.sheets[static_cast<size_t>(sheet - 1)]);
     app_.printing.print(RrSheetPrint::compose(names), app_.dialogs(),
-                        QStringLiteral("Draws Cmd Click Routine."));
+                        QStringLiteral("Draws Cmd Click Routine."),
+                        QStringLiteral("Round Robin Sheet - Event %1 %2 - Sheet %3")
+                            .arg(event)
+                            .arg(s.entryFees().text(Rows::eventRow(event), EF::EventName))
+                            .arg(sheet));
 }

@@ -262,17 +262,26 @@ bool ClearingPanel::resetAll() {
         !confirmed(QStringLiteral("Are you sure,\n") + QString::fromLatin1(ResetAllText)))
         return false;
     // The day's record first: the day is reset only once both documents
-    // went to the printer.
+    // went to the printer or into their PDF files, as they are all that is
+    // left of the day's check-ins and courts afterwards.
     Session& s = app_.session;
     const QString club = s.entryFees().text(Rows::Settings, EF::ClubName);
     const QString logo = ReportPage::logoPath(app_.programFolder(),
                                               s.entryFees().text(Rows::Settings, EF::LogoFileName));
     if (!app_.printing.print(DayEndPrint::checkedInList(s.players(), club, logo), app_.dialogs(),
-                             ClearingRoutine))
+                             ClearingRoutine, QStringLiteral("Players Checked In")) ||
+        !app_.printing.print(DayEndPrint::courtsTable(s.entryFees(), club, logo), app_.dialogs(),
+                             ClearingRoutine, QStringLiteral("Courts Now and Next"))) {
+        app_.dialogs().message(
+            NothingResetTitle,
+            QStringLiteral("Nothing was reset: the day's record (the players who have checked "
+                           "in and the courts' matches now and next) could not be printed or "
+                           "saved, and the reset would leave no other record of it.") +
+                Dialogs::LineBreak +
+                QStringLiteral("The check-ins, match times and courts are as they were."),
+            Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
         return false;
-    if (!app_.printing.print(DayEndPrint::courtsTable(s.entryFees(), club, logo), app_.dialogs(),
-                             ClearingRoutine))
-        return false;
+    }
     resetForNewDay(s, app_.clock.today());
     app_.windows().unload(WinId::Courts);
     return true;

@@ -42,6 +42,10 @@ public:
     // The user chose an item of the court list.
     void onCourtChosen(int index);
 
+    // The title of the box that tells "Reset All" reset nothing, its day's
+    // record having been neither printed nor saved.
+    static inline const QString NothingResetTitle = QStringLiteral("Nothing Reset");
+
     QLabel* titleLabel = nullptr;
     std::array<QPushButton*, 4> buttons{};
     std::array<QLabel*, 4> explanations{};

@@ -30,8 +30,8 @@ void ListPreview::placeButtons(int left, int top, int width) {
     place(printButton, left, top + 540, width, 375);
 }
 
-void ListPreview::showDocument(PageDocument document) {
-    page->showDocument(std::move(document));
+void ListPreview::showDocument(PageDocument document, const QString& name) {
+    page->showDocument(std::move(document), name);
 }
 
 void ListPreview::clear() {
@@ -49,5 +49,5 @@ void ListPreview::onPrintClicked() {
     // An empty preview has nothing to print.
     if (document().isEmpty())
         return;
-    app_.printing.print(document(), app_.dialogs(), printRoutine_);
+    app_.printing.print(document(), app_.dialogs(), printRoutine_, page->name());
 }

@@ -10,9 +10,9 @@ class QPushButton;
 class QWidget;
 
 // The preview of a report window's printout with its buttons: "Zoom Whole
-// Page", "Zoom Page Width" and the print button, which sends the document
-// shown to the printer. The widgets lie on the window's panel, each placed
-// by the window.
+// Page", "Zoom Page Width" and the print button, which prints the document
+// shown (to the printer, or to a PDF file where there is none). The widgets lie on the window's
+// panel, each placed by the window.
 class ListPreview : public QObject {
     Q_OBJECT
 public:
@@ -23,8 +23,9 @@ public:
     // The two zoom buttons side by side, the print button under them.
     void placeButtons(int left, int top, int width);
 
-    // Shows a new document in place of the one shown.
-    void showDocument(PageDocument document);
+    // Shows a new document in place of the one shown; `name` says what it
+    // holds, for the file it may be printed to.
+    void showDocument(PageDocument document, const QString& name = QString());
     // Empties the preview.
     void clear();
     const PageDocument& document() const { return page->document(); }

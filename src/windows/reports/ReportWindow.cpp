@@ -294,7 +294,9 @@ void ReportWindow::buildList() {
         options.logoPath =
             ReportPage::logoPath(app_.programFolder(), ef.text(Rows::Settings, EF::LogoFileName));
         ListPrintOptions::apply(optionsPanel->choice(), options);
-        preview->showDocument(frame_.print(options, content.steps()));
+        preview->showDocument(frame_.print(options, content.steps()),
+                              title_.isEmpty() ? QStringLiteral("List")
+                                               : QStringLiteral("List - ") + title_);
     } catch (const std::exception&) {
         preview->clear();
     }

@@ -385,7 +385,8 @@ void PrintPanel::printSchedule() {
         const SchedulePrint::Request r = request();
         border_ = r.border;
         preview()->showDocument(
-            SchedulePrint::compose(app_.session.schedule(), app_.session.players(), r));
+            SchedulePrint::compose(app_.session.schedule(), app_.session.players(), r),
+            QStringLiteral("Schedule - ") + r.choice);
     });
     QApplication::restoreOverrideCursor();
 }
@@ -398,7 +399,7 @@ void PrintPanel::onPrintScheduleClicked(bool manual) {
 
 void PrintPanel::onPrintReportClicked() {
     app_.printing.print(preview()->document(), app_.dialogs(),
-                        QStringLiteral("PreShed ReportPC Click  Routine."));
+                        QStringLiteral("PreShed ReportPC Click  Routine."), preview()->name());
     // A failed print closes the panel all the same.
     hide();
 }
@@ -452,6 +453,7 @@ void PrintPanel::onStatisticsClicked() {
                 const QStringList e = t.schedulingLists->orderEntry(n);
                 f.order.push_back({e.value(0), e.value(1), e.value(2)});
             }
-            preview()->showDocument(EventStatisticsPage::compose(f));
+            preview()->showDocument(EventStatisticsPage::compose(f),
+                                    QStringLiteral("Event Statistics"));
         });
 }

@@ -24,7 +24,8 @@ constexpr std::array<int, ListPrintOptions::BorderButtons> kBorderTops{420, 1500
 } // namespace
 
 EventsListPreview::EventsListPreview(App& app, QWidget* parent)
-    : PrintPreview(app, QStringLiteral("Setup Command12 Click Routine."), parent) {
+    : PrintPreview(app, QStringLiteral("Setup Command12 Click Routine."),
+                   QStringLiteral("Events List"), parent) {
     options = new PrintOptionsPanel(app, ListPrintOptions::eventsListFields(),
                                     {QStringLiteral("Setup ChkEvents Click Routine."),
                                      QStringLiteral("Setup Option1 Click Routine.")},

@@ -15,7 +15,8 @@
 using namespace FormLayout;
 
 LabelsPreview::LabelsPreview(App& app, QWidget* parent)
-    : PrintPreview(app, QStringLiteral("Setup PushButton5 Click Routine."), parent) {
+    : PrintPreview(app, QStringLiteral("Setup PushButton5 Click Routine."),
+                   QStringLiteral("Mailing Labels"), parent) {
     fontSizeList = combo(this, 240, 720, 795, QStringLiteral("Select the font size."));
     label(this, QStringLiteral("Font Size"), 1260, 780, 1000);
     connect(fontSizeList, &QComboBox::activated, this, &LabelsPreview::onFontSizeChosen);

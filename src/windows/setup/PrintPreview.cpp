@@ -9,8 +9,9 @@
 
 using namespace FormLayout;
 
-PrintPreview::PrintPreview(App& app, const QString& printRoutine, QWidget* parent)
-    : QFrame(parent), app_(app) {
+PrintPreview::PrintPreview(App& app, const QString& printRoutine, const QString& printName,
+                           QWidget* parent)
+    : QFrame(parent), app_(app), printName_(printName) {
     setFrameShape(QFrame::Box);
     WidgetColours::setBackColour(this, 0x00FDFEF1);
     place(this, 180, 540, 16000, 8775);
@@ -47,7 +48,7 @@ void PrintPreview::placeOverTabs() {
 
 void PrintPreview::rebuild() {
     // A build that fails shows nothing and leaves the document shown.
-    app_.quietly([&] { preview->showDocument(buildDocument()); });
+    app_.quietly([&] { preview->showDocument(buildDocument(), printName_); });
     if (zoomsToPageWidth())
         preview->setZoom(ListPreview::Zoom::PageWidth);
 }

@@ -32,8 +32,9 @@ public:
     QPushButton* cancelAndCloseButton = nullptr;
 
 protected:
-    // `printRoutine` names the print button's handler in the error box.
-    PrintPreview(App& app, const QString& printRoutine, QWidget* parent);
+    // `printRoutine` names the print button's handler in the error box;
+    // `printName` says what the print holds, for the file it may go to.
+    PrintPreview(App& app, const QString& printRoutine, const QString& printName, QWidget* parent);
     // The zoom, print and cancel buttons down the pane's left.
     void placeButtons(int pageWidthTop, int wholePageTop, int printTop, int cancelTop);
 
@@ -47,4 +48,7 @@ protected:
     virtual bool discardsOnCancel() const = 0;
 
     App& app_;
+
+private:
+    QString printName_;
 };

@@ -268,7 +268,10 @@ void TimesWindow::buildReport() {
         if (doc.isEmpty())
             preview->clear();
         else
-            preview->showDocument(std::move(doc));
+            preview->showDocument(
+                std::move(doc),
+                QStringLiteral("Times Report - ") +
+                    QString(reportButtons[static_cast<size_t>(report_)]->text()).remove('&'));
         // The page shown from its top, at the zoom chosen.
         preview->setZoom(preview->zoom());
     } catch (const std::exception& e) {

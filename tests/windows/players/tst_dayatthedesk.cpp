@@ -13,6 +13,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,6 +57,8 @@ private slots:
     void clearAllCheckIn();
     void clearAllCheckInCancelled();
     void resetAllPrintRefused();
+    void resetAllWithoutAPrinter_data();
+    void resetAllWithoutAPrinter();
     void resetAllCancelled();
     void resetAll();
 
@@ -585,7 +589,7 @@ void TestDayAtTheDesk::clearAllCheckInCancelled() {
 }
 
 // The printer refuses the first document: the error is told, nothing more
-// is printed and the day stays as it was.
+// is printed, the day stays as it was, and the director is told so.
 void TestDayAtTheDesk::resetAllPrintRefused() {
     startDay();
     App& app = *fx_->app;
@@ -600,11 +604,61 @@ void TestDayAtTheDesk::resetAllPrintRefused() {
     click(p()->clearingPanel()->buttons[ClearingPanel::ResetAllButton]);
     QCOMPARE(attempts, 1);
     QCOMPARE(fx_->dialogs.titles(),
-             (QStringList{QStringLiteral("Warning"), QStringLiteral("Application Error")}));
+             (QStringList{QStringLiteral("Warning"), QStringLiteral("Application Error"),
+                          ClearingPanel::NothingResetTitle}));
     QVERIFY(fx_->dialogs.messages()[1].text.contains(QStringLiteral("No printer is installed.")));
+    QVERIFY(fx_->dialogs.messages()[2].text.startsWith(QStringLiteral("Nothing was reset")));
     QCOMPARE(checkedIn(1), 1);
     QCOMPARE(entryFees().text(Rows::courtRow(entryFees(), 2), EF::OnCourtEvent),
              QStringLiteral("1"));
+    QVERIFY(!p()->clearingPanel()->isVisible());
+}
+
+void TestDayAtTheDesk::resetAllWithoutAPrinter_data() {
+    QTest::addColumn<bool>("writable");
+    QTest::newRow("saved as PDF files") << true;
+    QTest::newRow("neither printed nor saved") << false;
+}
+
+// No printer: the day's two documents become PDF files and the day is
+// reset; where the files cannot be written either, nothing is reset and
+// the director is told so.
+void TestDayAtTheDesk::resetAllWithoutAPrinter() {
+    QFETCH(bool, writable);
+    startDay();
+    App& app = *fx_->app;
+    players().set(rowOfPlayer(app, 1), PD::CheckedIn, 1);
+    putOnCourt(app, 2, {1, "Ames  Al", "", "Bell  Bo"});
+    app.printing.printerInstalled = [] { return false; };
+    if (!writable) {
+        // A file stands where each folder would be made.
+        for (const QString& name : {QStringLiteral("Printouts"), QStringLiteral("Home")}) {
+            QFile blocker(QDir(fx_->folder()).filePath(name));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+    }
+    click(p()->checkIn->resetAndClearButton);
+    click(p()->clearingPanel()->buttons[ClearingPanel::ResetAllButton]);
+    QVERIFY(fx_->printed.empty());
+    const QStringList files =
+        QDir(fx_->pdfFolder()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+    if (writable) {
+        QCOMPARE(files, (QStringList{"Courts Now and Next - 2026-12-14 10-00-00.pdf",
+                                     "Players Checked In - 2026-12-14 10-00-00.pdf"}));
+        QCOMPARE(fx_->dialogs.titles(),
+                 (QStringList{QStringLiteral("Warning"), Printing::NoPrinterTitle}));
+        QCOMPARE(checkedIn(1), 0);
+        QVERIFY(entryFees().isEmpty(Rows::courtRow(entryFees(), 2), EF::OnCourtEvent));
+    } else {
+        QVERIFY(files.isEmpty());
+        QCOMPARE(fx_->dialogs.titles(),
+                 (QStringList{QStringLiteral("Warning"), Printing::NotSavedTitle,
+                              ClearingPanel::NothingResetTitle}));
+        QVERIFY(fx_->dialogs.messages()[2].text.startsWith(QStringLiteral("Nothing was reset")));
+        QCOMPARE(checkedIn(1), 1);
+        QCOMPARE(entryFees().text(Rows::courtRow(entryFees(), 2), EF::OnCourtEvent),
+                 QStringLiteral("1"));
+    }
     QVERIFY(!p()->clearingPanel()->isVisible());
 }
 

@@ -7,6 +7,7 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/DropCombo.h"
+#include "ui/PagePreview.h"
 #include "ui/WidgetColours.h"
 #include "windows/players/FeesPanel.h"
 #include "windows/players/PlayerDetailsPanel.h"
@@ -19,9 +20,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 
 using namespace TestSupport;
@@ -32,6 +35,7 @@ class TestReportWindow : public QObject {
     Q_OBJECT
 private slots:
     void init();
+    void previewBarAndPrintWithoutAPrinter();
     void cleanup();
     void opensFromTheBarWithAnEmptyPreview();
     void doublesEventShowsEachPairOnce();
@@ -293,6 +297,29 @@ void TestReportWindow::feesListAgreesWithThePlayerWindow() {
         QCOMPARE(last->text, QStringLiteral("$ ") + owing);
     }
     QVERIFY(doc.find(QStringLiteral("$ 70.00"))); // the total owed
+}
+
+// The preview's own bar says what the director does there and which page
+// is shown; with no printer, "Print Report" saves the list as a PDF file
+// named after it.
+void TestReportWindow::previewBarAndPrintWithoutAPrinter() {
+    ReportWindow* w = openLists();
+    QVERIFY(w);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    choose(w->feesList, 0);
+    PagePreview* page = w->preview->page;
+    QVERIFY(page->barLabel->isVisible());
+    QCOMPARE(page->barLabel->text(), QStringLiteral("Select Pages, Zoom and Print"));
+    QCOMPARE(page->pageBox->maximum(), w->preview->document().pageCount());
+    QCOMPARE(page->pageBox->text(), QStringLiteral("Page 1 of %1").arg(page->pageBox->maximum()));
+
+    fx_->app->printing.printerInstalled = [] { return false; };
+    QTest::mouseClick(w->preview->printButton, Qt::LeftButton);
+    QVERIFY(fx_->printed.empty());
+    QCOMPARE(fx_->dialogs.titles(), QStringList{Printing::NoPrinterTitle});
+    QCOMPARE(QDir(fx_->pdfFolder()).entryList({QStringLiteral("*.pdf")}),
+             QStringList{"List - Players Fees (Monies Still Owed) - 2026-12-14 10-00-00.pdf"});
 }
 
 void TestReportWindow::arrivalFromAnotherWindowEmptiesThePreview() {
