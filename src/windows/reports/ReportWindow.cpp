@@ -14,9 +14,9 @@
 #include "tournament/store/Rows.h"
 #include "ui/DropCombo.h"
 #include "ui/FormLayout.h"
+#include "ui/ListPreview.h"
+#include "ui/PrintOptionsPanel.h"
 #include "ui/WidgetColours.h"
-#include "windows/reports/ListPreview.h"
-#include "windows/reports/PrintOptionsPanel.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -98,7 +98,8 @@ void ReportWindow::buildWindow() {
     connect(zeroBalancesBox, &QCheckBox::toggled, this, &ReportWindow::onZeroBalancesToggled);
 
     // The options lie under the sort group's right.
-    optionsPanel = new PrintOptionsPanel(app_, ListPrintOptions::reportFields(),
+    optionsPanel = new PrintOptionsPanel(app_.session, app_.dialogs(), app_.g.loading,
+                                         ListPrintOptions::reportFields(),
                                          {QStringLiteral("Report ReportClick Routine."),
                                           QStringLiteral("Report ReportRadio Click Routine.")},
                                          panel);
@@ -117,7 +118,8 @@ void ReportWindow::buildWindow() {
     for (QRadioButton* b : {playerSortButton, partnerSortButton})
         connect(b, &QRadioButton::clicked, this, &ReportWindow::onSortClicked);
 
-    preview = new ListPreview(app_, panel, QStringLiteral("Report ReportPC Click Routine."));
+    preview = new ListPreview(app_.printing, app_.dialogs(), panel,
+                              QStringLiteral("Report ReportPC Click Routine."));
     preview->placeButtons(180, 8220, 5175);
     preview->placePreview(5640, 60, 14055, 9135);
 }

@@ -7,7 +7,7 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/FormLayout.h"
-#include "windows/reports/PrintOptionsPanel.h"
+#include "ui/PrintOptionsPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,7 +26,8 @@ constexpr std::array<int, ListPrintOptions::BorderButtons> kBorderTops{420, 1500
 EventsListPreview::EventsListPreview(App& app, QWidget* parent)
     : PrintPreview(app, QStringLiteral("Setup Command12 Click Routine."),
                    QStringLiteral("Events List"), parent) {
-    options = new PrintOptionsPanel(app, ListPrintOptions::eventsListFields(),
+    options = new PrintOptionsPanel(app.session, app.dialogs(), app.g.loading,
+                                    ListPrintOptions::eventsListFields(),
                                     {QStringLiteral("Setup ChkEvents Click Routine."),
                                      QStringLiteral("Setup Option1 Click Routine.")},
                                     this);

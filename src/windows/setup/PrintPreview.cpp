@@ -2,8 +2,8 @@
 
 #include "shell/App.h"
 #include "ui/FormLayout.h"
+#include "ui/ListPreview.h"
 #include "ui/WidgetColours.h"
-#include "windows/reports/ListPreview.h"
 
 #include <QPushButton>
 
@@ -15,7 +15,7 @@ PrintPreview::PrintPreview(App& app, const QString& printRoutine, const QString&
     setFrameShape(QFrame::Box);
     WidgetColours::setBackColour(this, 0x00FDFEF1);
     place(this, 180, 540, 16000, 8775);
-    preview = new ListPreview(app, this, printRoutine);
+    preview = new ListPreview(app.printing, app.dialogs(), this, printRoutine);
     preview->placePreview(2400, 240, 13275, 9000);
     preview->pageWidthButton->setToolTip(
         QStringLiteral("Left click to zoom to the width of the page."));

@@ -9,9 +9,9 @@
 #include "tournament/store/Rows.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FormLayout.h"
+#include "ui/ListPreview.h"
+#include "ui/PrintOptionsPanel.h"
 #include "ui/WidgetColours.h"
-#include "windows/reports/ListPreview.h"
-#include "windows/reports/PrintOptionsPanel.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -121,7 +121,8 @@ void TimesWindow::buildWindow() {
 
     // The print options and the preview.
     QFrame* print = panel(this, panelColour, 120, 1980, 19935, 7935);
-    optionsPanel = new PrintOptionsPanel(app_, TimesChoices::printFields(),
+    optionsPanel = new PrintOptionsPanel(app_.session, app_.dialogs(), app_.g.loading,
+                                         TimesChoices::printFields(),
                                          {QStringLiteral("Times ReportClick Click Routine."),
                                           QStringLiteral("Times ReportRadio Click Routine."),
                                           QStringLiteral("Times ReportCombo Click Routine.")},
@@ -137,7 +138,8 @@ void TimesWindow::buildWindow() {
     connect(optionsPanel, &PrintOptionsPanel::changed, this, &TimesWindow::buildReport);
     connect(optionsPanel, &PrintOptionsPanel::fontSizeChanged, this, &TimesWindow::buildReport);
 
-    preview = new ListPreview(app_, print, QStringLiteral("Times ReportPC Click Routine."));
+    preview = new ListPreview(app_.printing, app_.dialogs(), print,
+                              QStringLiteral("Times ReportPC Click Routine."));
     preview->placePreview(2880, 240, 16815, 7515);
     place(preview->pageWidthButton, 300, 5700, 2235, 375);
     place(preview->wholePageButton, 300, 6300, 2235, 375);

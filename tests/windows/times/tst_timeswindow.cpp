@@ -6,10 +6,10 @@
 #include "tournament/reports/TimesChoices.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "ui/ListPreview.h"
+#include "ui/PrintOptionsPanel.h"
 #include "ui/WidgetColours.h"
 #include "windows/players/PlayerWindow.h"
-#include "windows/reports/ListPreview.h"
-#include "windows/reports/PrintOptionsPanel.h"
 #include "windows/times/TimesWindow.h"
 
 #include <QCheckBox>

@@ -1,14 +1,15 @@
-#include "windows/reports/ListPreview.h"
+#include "ui/ListPreview.h"
 
-#include "shell/App.h"
 #include "ui/FormLayout.h"
+#include "ui/Printing.h"
 
 #include <QPushButton>
 
 using namespace FormLayout;
 
-ListPreview::ListPreview(App& app, QWidget* parent, const QString& printRoutine)
-    : QObject(parent), app_(app), printRoutine_(printRoutine) {
+ListPreview::ListPreview(Printing& printing, Dialogs& dialogs, QWidget* parent,
+                         const QString& printRoutine)
+    : QObject(parent), printing_(printing), dialogs_(dialogs), printRoutine_(printRoutine) {
     page = new PagePreview(parent);
     wholePageButton = new QPushButton(QStringLiteral("Zoom Whole Page"), parent);
     pageWidthButton = new QPushButton(QStringLiteral("Zoom Page Width"), parent);
@@ -49,5 +50,5 @@ void ListPreview::onPrintClicked() {
     // An empty preview has nothing to print.
     if (document().isEmpty())
         return;
-    app_.printing.print(document(), app_.dialogs(), printRoutine_, page->name());
+    printing_.print(document(), dialogs_, printRoutine_, page->name());
 }

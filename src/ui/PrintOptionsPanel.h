@@ -7,7 +7,8 @@
 #include <array>
 #include <functional>
 
-class App;
+class Dialogs;
+class Session;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -29,7 +30,10 @@ public:
         // "" stores the font size quietly, reporting no failure.
         QString fontSize = QString();
     };
-    PrintOptionsPanel(App& app, const ListPrintOptions::Fields& fields, const Routines& routines,
+    // `loading` is the program's flag that a window is being filled: no
+    // change is stored then.
+    PrintOptionsPanel(Session& session, Dialogs& dialogs, const bool& loading,
+                      const ListPrintOptions::Fields& fields, const Routines& routines,
                       QWidget* parent);
 
     // Gives the stored options their defaults where needed and shows them;
@@ -73,7 +77,9 @@ signals:
 private:
     bool acting() const;
 
-    App& app_;
+    Session& session_;
+    Dialogs& dialogs_;
+    const bool& loading_;
     ListPrintOptions::Fields fields_;
     Routines routines_;
     QButtonGroup* borderGroup_ = nullptr;

@@ -1,7 +1,8 @@
-#include "windows/reports/PrintOptionsPanel.h"
+#include "ui/PrintOptionsPanel.h"
 
-#include "shell/App.h"
+#include "tournament/store/Session.h"
 #include "ui/DropCombo.h"
+#include "ui/ErrorGuard.h"
 #include "ui/FormLayout.h"
 
 #include <QButtonGroup>
@@ -20,9 +21,11 @@ constexpr std::array<std::pair<int, int>, ListPrintOptions::BorderButtons> kBord
     {{300, 420}, {2520, 840}, {300, 840}, {2520, 420}, {2520, 1260}, {300, 1260}}};
 } // namespace
 
-PrintOptionsPanel::PrintOptionsPanel(App& app, const ListPrintOptions::Fields& fields,
+PrintOptionsPanel::PrintOptionsPanel(Session& session, Dialogs& dialogs, const bool& loading,
+                                     const ListPrintOptions::Fields& fields,
                                      const Routines& routines, QWidget* parent)
-    : QWidget(parent), app_(app), fields_(fields), routines_(routines) {
+    : QWidget(parent), session_(session), dialogs_(dialogs), loading_(loading), fields_(fields),
+      routines_(routines) {
     shadingBox = new QCheckBox(QStringLiteral("Shading"), this);
     shadingBox->setToolTip(QStringLiteral("Show each second line in a shaded form."));
     place(shadingBox, 3240, 180, 1695, 255);
@@ -58,7 +61,7 @@ void PrintOptionsPanel::placeInColumn(const ColumnPlaces& places) {
 }
 
 void PrintOptionsPanel::showStored() {
-    const ListPrintOptions::Choice c = ListPrintOptions::ensure(app_.session.entryFees(), fields_);
+    const ListPrintOptions::Choice c = ListPrintOptions::ensure(session_.entryFees(), fields_);
     const QSignalBlocker quietShading(shadingBox);
     const QSignalBlocker quietSizes(fontSizeList);
     const QSignalBlocker quietBorders(borderGroup_);
@@ -76,39 +79,39 @@ ListPrintOptions::Choice PrintOptionsPanel::choice() const {
 }
 
 bool PrintOptionsPanel::acting() const {
-    return !app_.g.loading && (!mayStore || mayStore());
+    return !loading_ && (!mayStore || mayStore());
 }
 
 void PrintOptionsPanel::onShadingToggled() {
     if (!acting())
         return;
-    const bool stored = app_.guard(routines_.shading, [&] {
-        app_.session.entryFees().set(fields_.shading.row, fields_.shading.field,
-                                     shadingBox->isChecked() ? 1 : 0);
+    const bool stored = ErrorGuard::run(&session_.db, dialogs_, routines_.shading, [&] {
+        session_.entryFees().set(fields_.shading.row, fields_.shading.field,
+                                 shadingBox->isChecked() ? 1 : 0);
     });
     if (stored)
         emit changed();
 }
 
 void PrintOptionsPanel::onFontSizeChosen() {
-    if (app_.g.loading)
+    if (loading_)
         return;
     auto store = [&] {
-        app_.session.entryFees().set(fields_.fontSize.row, fields_.fontSize.field,
-                                     fontSizeList->currentIndex());
+        session_.entryFees().set(fields_.fontSize.row, fields_.fontSize.field,
+                                 fontSizeList->currentIndex());
     };
     if (routines_.fontSize.isEmpty())
-        app_.quietly(store);
+        ErrorGuard::quiet(&session_.db, store);
     else
-        app_.guard(routines_.fontSize, store);
+        ErrorGuard::run(&session_.db, dialogs_, routines_.fontSize, store);
     emit fontSizeChanged();
 }
 
 void PrintOptionsPanel::onBorderClicked(int button) {
     if (!acting())
         return;
-    const bool stored = app_.guard(routines_.border, [&] {
-        app_.session.entryFees().set(fields_.borders.row, fields_.borders.field, button);
+    const bool stored = ErrorGuard::run(&session_.db, dialogs_, routines_.border, [&] {
+        session_.entryFees().set(fields_.borders.row, fields_.borders.field, button);
     });
     if (stored)
         emit changed();

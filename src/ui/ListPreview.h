@@ -5,7 +5,8 @@
 #include <QObject>
 #include <QString>
 
-class App;
+class Dialogs;
+class Printing;
 class QPushButton;
 class QWidget;
 
@@ -17,7 +18,7 @@ class ListPreview : public QObject {
     Q_OBJECT
 public:
     // `printRoutine` names the print button's handler in the error box.
-    ListPreview(App& app, QWidget* parent, const QString& printRoutine);
+    ListPreview(Printing& printing, Dialogs& dialogs, QWidget* parent, const QString& printRoutine);
 
     void placePreview(int left, int top, int width, int height);
     // The two zoom buttons side by side, the print button under them.
@@ -42,6 +43,7 @@ public:
     QPushButton* printButton = nullptr;
 
 private:
-    App& app_;
+    Printing& printing_;
+    Dialogs& dialogs_;
     QString printRoutine_;
 };
