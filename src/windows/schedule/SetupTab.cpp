@@ -241,6 +241,33 @@ int SetupTab::courtsToUse() const {
     return courtsList->currentIndex() < 0 ? 0 : courtsList->currentText().toInt();
 }
 
+SetupTab::ShownFigures SetupTab::shownFigures() const {
+    ShownFigures f;
+    for (size_t k = 0; k < 5; ++k) {
+        f.categoryMatches[k] = categoryMatches[k]->text();
+        f.categoryCaptions[k] = categoryBoxes[k]->text();
+    }
+    f.dayStart = dayStartBox->value();
+    f.dayFinish = dayFinishBox->value();
+    f.courts = courtsList->currentText();
+    f.men = menBox->text();
+    f.women = womenBox->text();
+    f.allPlayers = allPlayersBox->text();
+    f.totalRoundRobin = roundRobinBox->text();
+    f.totalKnockout = knockoutBox->text();
+    f.total = totalBox->text();
+    f.averageMinutes = averageBox->text();
+    f.totalTime = totalTimeBox->text();
+    f.timePerCourt = perCourtBox->text();
+    f.days = daysBox->text();
+    f.lastFinish = finishBox->text();
+    return f;
+}
+
+QStringList SetupTab::orderEntry(int n) const {
+    return schedulingLists->orderEntry(n);
+}
+
 std::array<bool, 5> SetupTab::categoriesTicked() const {
     std::array<bool, 5> ticked{};
     for (int k = 0; k < 5; ++k)

@@ -6,6 +6,7 @@
 #include "tournament/schedule/SchedulingList.h"
 #include "windows/schedule/PriorityPanel.h"
 
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <optional>
@@ -43,6 +44,19 @@ public:
     const std::array<bool, 61>& knockout() const { return knockout_; }
     // The number of courts to use, 0 when none is chosen.
     int courtsToUse() const;
+
+    // The figures the tab shows, as it shows them, for the printed pages;
+    // the day's start and finish in minutes after midnight.
+    struct ShownFigures {
+        std::array<QString, 5> categoryMatches, categoryCaptions;
+        int dayStart = 0, dayFinish = 0;
+        QString courts, men, women, allPlayers;
+        QString totalRoundRobin, totalKnockout, total;
+        QString averageMinutes, totalTime, timePerCourt, days, lastFinish;
+    };
+    ShownFigures shownFigures() const;
+    // Place n (1 to 40) of the scheduling list as it shows it.
+    QStringList orderEntry(int n) const;
 
     // Shows what a load restores.
     void showDayTimes(int start, int finish);
