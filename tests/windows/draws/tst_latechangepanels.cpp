@@ -36,6 +36,8 @@ private slots:
 
     void joiningAPartnerInTheKnockout();
     void takingAMemberOutOfAPair();
+    void cancellingAKnockoutPanel_data();
+    void cancellingAKnockoutPanel();
     void addingALateEntry();
     void removingAnUnplayedEntry();
     void forfeitingAPlayedEntry_data();
@@ -481,6 +483,46 @@ void TestLateChangePanels::theListsShowNameAndNumber() {
     QTest::keyClick(members, Qt::Key_Escape);
     click(del->cancelButton);
     QVERIFY(!del->isVisible());
+}
+
+// Either panel opened on the knock-out holds the other partner button back
+// while it is open; Cancel shuts it, frees both buttons, writes nothing and
+// has the courts layout built again.
+void TestLateChangePanels::cancellingAKnockoutPanel_data() {
+    QTest::addColumn<bool>("adding");
+    QTest::newRow("add panel") << true;
+    QTest::newRow("delete panel") << false;
+}
+
+void TestLateChangePanels::cancellingAKnockoutPanel() {
+    QFETCH(bool, adding);
+    showEvent(*w_, 1);
+    QVERIFY(showCourtsWindow(app()));
+    w_->activateWindow();
+    const QByteArray before = fileBytes(fx_->dbPath());
+    LateChangePanel* panel = adding ? static_cast<LateChangePanel*>(w_->addPanel)
+                                    : static_cast<LateChangePanel*>(w_->deletePanel);
+    QPushButton* own = adding ? w_->drawArea->addPartnerButton : w_->drawArea->deletePartnerButton;
+    QPushButton* other =
+        adding ? w_->drawArea->deletePartnerButton : w_->drawArea->addPartnerButton;
+    click(own);
+    QVERIFY(panel->isVisible());
+    QVERIFY(own->isEnabled());
+    QVERIFY(!other->isEnabled());
+    QVERIFY(panel->pairList->combo->isVisible());
+    QVERIFY(panel->playerList->combo->isVisible());
+    QVERIFY(!panel->entryList->combo->isVisible());
+    QVERIFY(!panel->partnerModeButton->isVisible());
+    QVERIFY(panel->changeButton->isEnabled());
+
+    click(panel->cancelButton);
+    QVERIFY(!panel->isVisible());
+    QVERIFY(!w_->lateChangePanelOpen());
+    QVERIFY(own->isEnabled());
+    QVERIFY(other->isEnabled());
+    QVERIFY(titles().isEmpty());
+    QVERIFY(!courtsWindow(app()));
+    QCOMPARE(fileBytes(fx_->dbPath()), before);
 }
 
 // A knock-out panel with nothing to change says so and stays shut; nothing
