@@ -3,7 +3,6 @@
 #include "platform/ReportPage.h"
 #include "shell/App.h"
 #include "tournament/schedule/EventStatisticsPage.h"
-#include "tournament/store/ClockText.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/DropCombo.h"
@@ -341,7 +340,7 @@ SchedulePrint::Request PrintPanel::request() const {
     r.choice = choiceText_.isEmpty() && kind_ == SchedulePrint::AllMatches
                    ? QStringLiteral("  All Matches")
                    : choiceText_;
-    const SetupTab::ShownFigures shown = window_.setup->shownFigures();
+    const EventStatisticsPage::Figures shown = window_.setup->shownFigures();
     r.totalRoundRobin = shown.totalRoundRobin;
     r.totalKnockout = shown.totalKnockout;
     r.total = shown.total;
@@ -415,26 +414,9 @@ void PrintPanel::onStatisticsClicked() {
         nullptr, app_.dialogs(), QStringLiteral("PreShed Pushbutton2 Click  Routine."), [&] {
             const Session& s = app_.session;
             const SetupTab& t = *window_.setup;
-            const SetupTab::ShownFigures shown = t.shownFigures();
-            EventStatisticsPage::Figures f;
+            EventStatisticsPage::Figures f = t.shownFigures();
             f.clubName = s.entryFees().text(Rows::Settings, EF::ClubName);
             f.logoPath = ReportPage::logoPath(app_.programFolder(), app_.g.logoFile);
-            f.categoryMatches = shown.categoryMatches;
-            f.categoryCaptions = shown.categoryCaptions;
-            f.dayStart = ClockText::hhmm(shown.dayStart);
-            f.dayFinish = ClockText::hhmm(shown.dayFinish);
-            f.courts = shown.courts;
-            f.men = shown.men;
-            f.women = shown.women;
-            f.allPlayers = shown.allPlayers;
-            f.totalRoundRobin = shown.totalRoundRobin;
-            f.totalKnockout = shown.totalKnockout;
-            f.total = shown.total;
-            f.averageMinutes = shown.averageMinutes;
-            f.totalTime = shown.totalTime;
-            f.timePerCourt = shown.timePerCourt;
-            f.days = shown.days;
-            f.lastFinish = shown.lastFinish;
             f.withEmptyEvents = app_.g.allowances[3];
             const Table& fees = s.entryFees();
             for (int e = 1; e <= app_.g.eventCount && e <= 40; ++e) {

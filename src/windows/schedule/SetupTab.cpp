@@ -7,6 +7,7 @@
 #include "shell/App.h"
 #include "tournament/schedule/HighlightLists.h"
 #include "tournament/schedule/ScheduleSettings.h"
+#include "tournament/store/ClockText.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/DropCombo.h"
@@ -241,14 +242,14 @@ int SetupTab::courtsToUse() const {
     return courtsList->currentIndex() < 0 ? 0 : courtsList->currentText().toInt();
 }
 
-SetupTab::ShownFigures SetupTab::shownFigures() const {
-    ShownFigures f;
+EventStatisticsPage::Figures SetupTab::shownFigures() const {
+    EventStatisticsPage::Figures f;
     for (size_t k = 0; k < 5; ++k) {
         f.categoryMatches[k] = categoryMatches[k]->text();
         f.categoryCaptions[k] = categoryBoxes[k]->text();
     }
-    f.dayStart = dayStartBox->value();
-    f.dayFinish = dayFinishBox->value();
+    f.dayStart = ClockText::hhmm(dayStartBox->value());
+    f.dayFinish = ClockText::hhmm(dayFinishBox->value());
     f.courts = courtsList->currentText();
     f.men = menBox->text();
     f.women = womenBox->text();

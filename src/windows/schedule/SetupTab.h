@@ -2,6 +2,7 @@
 
 #include "tournament/schedule/Estimate.h"
 #include "tournament/schedule/EventSelection.h"
+#include "tournament/schedule/EventStatisticsPage.h"
 #include "tournament/schedule/Priorities.h"
 #include "tournament/schedule/SchedulingList.h"
 #include "windows/schedule/PriorityPanel.h"
@@ -45,16 +46,9 @@ public:
     // The number of courts to use, 0 when none is chosen.
     int courtsToUse() const;
 
-    // The figures the tab shows, as it shows them, for the printed pages;
-    // the day's start and finish in minutes after midnight.
-    struct ShownFigures {
-        std::array<QString, 5> categoryMatches, categoryCaptions;
-        int dayStart = 0, dayFinish = 0;
-        QString courts, men, women, allPlayers;
-        QString totalRoundRobin, totalKnockout, total;
-        QString averageMinutes, totalTime, timePerCourt, days, lastFinish;
-    };
-    ShownFigures shownFigures() const;
+    // The figures the tab shows, as the event statistics page prints them
+    // (the club, the logo, the events and the order are the page's own).
+    EventStatisticsPage::Figures shownFigures() const;
     // Place n (1 to 40) of the scheduling list as it shows it.
     QStringList orderEntry(int n) const;
 
