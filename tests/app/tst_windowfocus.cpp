@@ -581,7 +581,7 @@ void TestWindowFocus::aLateEntryGivesTheKeyboardBackToItsSheet() {
     QVERIFY(draws->addPanel->isVisible());
     QCOMPARE(draws->addPanel->entryList->combo->currentData().toInt(), 8);
     FocusWatch watch(frame_->mdiArea());
-    QTest::mouseClick(draws->addPanel->addSelectedButton, Qt::LeftButton);
+    QTest::mouseClick(draws->addPanel->changeButton, Qt::LeftButton);
     QVERIFY(!draws->addPanel->isVisible());
     QVERIFY(fx_->dialogs.messages().empty());
     bool onSheet2 = false;

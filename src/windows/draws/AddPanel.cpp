@@ -9,15 +9,7 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/Dialogs.h"
-#include "ui/FormLayout.h"
-#include "windows/draws/DrawArea.h"
-#include "windows/draws/DrawsWindow.h"
 #include "windows/draws/PanelList.h"
-
-#include <QLabel>
-#include <QPushButton>
-
-using namespace FormLayout;
 
 namespace {
 
@@ -39,146 +31,71 @@ QString entriesMessage(bool partnerMode) {
 
 } // namespace
 
-AddPanel::AddPanel(App& app, DrawsWindow& window) : LateChangePanel(app, window) {
-    titleLabel->setText(QStringLiteral("Select the Entry to Add"));
-    entryLabel = label(this, QStringLiteral("Select the Entry to Add"), 240, 720, 7500);
-    loneEntryLabel =
-        label(this, QStringLiteral("Select the Entry to Add Player to"), 240, 720, 7500);
-    playerLabel = label(this, QStringLiteral("Select the Player to Add to Entry"), 240, 1500, 7500);
-    entryList = new PanelList(this, 240, 960, 7500,
-                              QStringLiteral("Select the entry to add to the sheet."));
-    loneEntryList =
-        new PanelList(this, 240, 960, 7500,
-                      QStringLiteral("Select the entry to add the below selected player to."));
-    playerList =
-        new PanelList(this, 240, 1740, 7500,
-                      QStringLiteral("Select the player to add to the selected entry above."));
-    cancelButton =
-        button(this, QStringLiteral("Cancel"), 240, 2880, 1800, 375,
-               QStringLiteral("Press to cancel all operations and close this dialog box."));
-    addSelectedButton =
-        button(this, QStringLiteral("Add Selected"), 5940, 2880, 1800, 375,
-               QStringLiteral("Press to add the selected to the sheet and adjust the sheet."));
-    partnerModeButton =
-        button(this, QStringLiteral("Add Partner to a Player"), 2160, 2880, 2700, 375,
-               QStringLiteral("Press to add a partner to a player in this sheet."));
-    entryModeButton = button(this, QStringLiteral("Add an Entry"), 4980, 2880, 2760, 375,
-                             QStringLiteral("Press to add an entry to the sheet."));
+AddPanel::AddPanel(App& app, DrawsWindow& window)
+    : LateChangePanel(
+          app, window,
+          Frame{
+              .entryCaption = QStringLiteral("Select the Entry to Add"),
+              .entryTip = QStringLiteral("Select the entry to add to the sheet."),
+              .pairCaption = QStringLiteral("Select the Entry to Add Player to"),
+              .pairTip = QStringLiteral("Select the entry to add the below selected player to."),
+              .playerCaption = QStringLiteral("Select the Player to Add to Entry"),
+              .playerTip = QStringLiteral("Select the player to add to the selected entry above."),
+              .changeCaption = QStringLiteral("Add Selected"),
+              .changeTip =
+                  QStringLiteral("Press to add the selected to the sheet and adjust the sheet."),
+              .changeLeft = 5940,
+              .changeWidth = 1800,
+              .partnerModeCaption = QStringLiteral("Add Partner to a Player"),
+              .partnerModeTip = QStringLiteral("Press to add a partner to a player in this sheet."),
+              .entryModeCaption = QStringLiteral("Add an Entry"),
+              .entryModeTip = QStringLiteral("Press to add an entry to the sheet."),
+              .knockoutHeading = QStringLiteral("Add a Partner to a Player"),
+              .singlesHeading = QStringLiteral("Add a Singles Entry"),
+              .doublesHeading = QStringLiteral("Add a Doubles Entry or Add a Partner to a Player"),
+              .mixedHeading =
+                  QStringLiteral("Add a Mixed Doubles Entry or Add a Partner to a Player"),
+              .adds = true}) {
     refreshTimer.setSingleShot(true);
     refreshTimer.setInterval(RefreshMs);
-
-    connect(cancelButton, &QPushButton::clicked, this, &AddPanel::onCancelClicked);
-    connect(addSelectedButton, &QPushButton::clicked, this, &AddPanel::onAddSelectedClicked);
-    connect(partnerModeButton, &QPushButton::clicked, this, &AddPanel::onPartnerModeClicked);
-    connect(entryModeButton, &QPushButton::clicked, this, &AddPanel::onEntryModeClicked);
-    connect(entryList, &PanelList::chosenByUser, this, &AddPanel::onEntryChosen);
-    connect(loneEntryList, &PanelList::chosenByUser, this, &AddPanel::onLoneEntryChosen);
-    connect(playerList, &PanelList::chosenByUser, this, &AddPanel::onPlayerChosen);
     connect(&refreshTimer, &QTimer::timeout, this, &AddPanel::onRefreshTick);
 }
 
 // ---------------------------------------------------------------------------
 // Opening
 
-void AddPanel::clearLists() {
-    entryList->clear();
-    loneEntryList->clear();
-    playerList->clear();
+void AddPanel::prepareToOpen() {
+    refreshTimer.stop();
 }
 
-void AddPanel::showMode(Mode mode) {
-    mode_ = mode;
-    const bool choosing = mode == Mode::Choosing;
-    const bool entry = mode == Mode::Entry;
-    entryLabel->setVisible(entry);
-    entryList->setVisible(entry);
-    for (QWidget* w : {static_cast<QWidget*>(loneEntryLabel), static_cast<QWidget*>(playerLabel)})
-        w->setVisible(mode == Mode::Partner);
-    loneEntryList->setVisible(mode == Mode::Partner);
-    playerList->setVisible(mode == Mode::Partner);
-    partnerModeButton->setVisible(choosing);
-    entryModeButton->setVisible(choosing);
-    addSelectedButton->setVisible(!choosing);
-    updateAddSelected();
-}
-
-void AddPanel::openForKnockout(int event) {
-    app_.guard(QStringLiteral("Draws Cmd Click Routine."), [&] {
-        const Session& s = app_.session;
-        if (s.players().rowCount() == 0 || event == 0)
-            return;
-        refreshTimer.stop();
-        knockout_ = true;
-        event_ = event;
-        sheet_ = 0;
-        window_.drawArea->deletePartnerButton->setEnabled(false);
-        clearLists();
-        present(QStringLiteral("Add a Partner to a Player") + Dialogs::LineBreak +
-                QStringLiteral("Event No. %1").arg(event) + QStringLiteral("    ") +
-                s.entryFees().text(Rows::eventRow(event), EF::EventName));
-        showMode(Mode::Partner);
-        loneEntryList->fill(LateChanges::koLoneEntries(s.events(), event));
-        if (loneEntryList->count() == 0) {
-            refuse(QStringLiteral("Not Possible"),
-                   QStringLiteral("Their are no entries that can have a partner added."));
-            return;
-        }
-        loneEntryList->chooseFirst();
-        const int category = EventCategories::categoryOf(s.entryFees(), event);
-        playerList->fill(
-            LateChanges::koPartnerCandidates(s.players(), s.events(), event, category, -1));
-        if (playerList->count() == 0) {
-            playerList->clear();
-            refuse(QStringLiteral("None Available"),
-                   QStringLiteral("Their are no players that can be added to an event.") +
-                       Dialogs::LineBreak +
-                       QStringLiteral("If a new player is required, enter the event in Player & "
-                                      "Entry.") +
-                       Dialogs::LineBreak +
-                       QStringLiteral("Then enter the player into the event without a partner, "
-                                      "then redo this function."));
-            return;
-        }
-        playerList->chooseFirst();
-        updateAddSelected();
-        // A mixed entry is offered only the sex it lacks, once the panel shows.
-        refreshTimer.start();
-    });
-}
-
-void AddPanel::openForSheet(int event, int sheet) {
-    if (window_.scoreEntryPending()) {
-        app_.dialogs().message(
-            QStringLiteral("No Score"),
-            QStringLiteral("You have not put the complete score in for the match."),
-            Dialogs::Buttons::Ok, Dialogs::Icon::Information);
-        onCancelClicked();
+void AddPanel::fillForKnockout() {
+    const Session& s = app_.session;
+    pairList->fill(LateChanges::koLoneEntries(s.events(), event_));
+    if (pairList->count() == 0) {
+        refuse(QStringLiteral("Not Possible"),
+               QStringLiteral("Their are no entries that can have a partner added."));
         return;
     }
-    if (window_.courtChoiceOpen())
+    pairList->chooseFirst();
+    const int category = EventCategories::categoryOf(s.entryFees(), event_);
+    playerList->fill(
+        LateChanges::koPartnerCandidates(s.players(), s.events(), event_, category, -1));
+    if (playerList->count() == 0) {
+        playerList->clear();
+        refuse(QStringLiteral("None Available"),
+               QStringLiteral("Their are no players that can be added to an event.") +
+                   Dialogs::LineBreak +
+                   QStringLiteral("If a new player is required, enter the event in Player & "
+                                  "Entry.") +
+                   Dialogs::LineBreak +
+                   QStringLiteral("Then enter the player into the event without a partner, "
+                                  "then redo this function."));
         return;
-    app_.guard(QStringLiteral("Draws Cmd Click Routine."), [&] {
-        const Session& s = app_.session;
-        if (s.players().rowCount() == 0 || event == 0)
-            return;
-        refreshTimer.stop();
-        knockout_ = false;
-        event_ = event;
-        sheet_ = sheet;
-        kind_ = entryKindOf(event);
-        const QString heading =
-            kind_ == DrawRecords::Singles ? QStringLiteral("Add a Singles Entry")
-            : kind_ == DrawRecords::Doubles
-                ? QStringLiteral("Add a Doubles Entry or Add a Partner to a Player")
-                : QStringLiteral("Add a Mixed Doubles Entry or Add a Partner to a Player");
-        clearLists();
-        present(heading + Dialogs::LineBreak + window_.sheetCaptions(sheet));
-        if (kind_ != DrawRecords::Singles) {
-            showMode(Mode::Choosing);
-            return;
-        }
-        onEntryModeClicked();
-    });
+    }
+    playerList->chooseFirst();
+    updateChangeButton();
+    // A mixed entry is offered only the sex it lacks, once the panel shows.
+    refreshTimer.start();
 }
 
 void AddPanel::close() {
@@ -189,32 +106,30 @@ void AddPanel::close() {
 // ---------------------------------------------------------------------------
 // The modes
 
-void AddPanel::onPartnerModeClicked() {
+void AddPanel::startPartnerMode() {
     const Session& s = app_.session;
-    showMode(Mode::Partner);
     app_.guard(AddRoutine, [&] {
-        loneEntryList->fill(LateChanges::rrLoneEntries(s.events(), event_, sheet_));
+        pairList->fill(LateChanges::rrLoneEntries(s.events(), event_, sheet_));
         playerList->clear();
-        if (loneEntryList->count() == 0) {
+        if (pairList->count() == 0) {
             refuse(QStringLiteral("No Player"),
                    QStringLiteral("There are no players that can be added to in this event in "
                                   "this sheet."));
             return;
         }
-        loneEntryList->chooseFirst();
+        pairList->chooseFirst();
         fillPlayersForChosenEntry();
         if (playerList->count() == 0) {
             refuse(QStringLiteral("Entries"), entriesMessage(true));
             return;
         }
-        updateAddSelected();
+        updateChangeButton();
         unloadCourts();
     });
 }
 
-void AddPanel::onEntryModeClicked() {
+void AddPanel::startEntryMode() {
     const Session& s = app_.session;
-    showMode(Mode::Entry);
     app_.guard(AddRoutine, [&] {
         if (!s.events().text(Rows::rrEntryRow(event_, sheet_, 8), EV::RrPlayerName).isEmpty()) {
             refuse(QStringLiteral("No Space"),
@@ -229,7 +144,7 @@ void AddPanel::onEntryModeClicked() {
             return;
         }
         entryList->chooseFirst();
-        updateAddSelected();
+        updateChangeButton();
         if (kind_ != DrawRecords::Singles)
             unloadCourts();
     });
@@ -240,7 +155,7 @@ void AddPanel::onEntryModeClicked() {
 
 void AddPanel::fillPlayersForChosenEntry() {
     const Session& s = app_.session;
-    const std::optional<LateChanges::Item> entry = loneEntryList->chosen();
+    const std::optional<LateChanges::Item> entry = pairList->chosen();
     if (!entry) {
         playerList->clear();
         return;
@@ -258,11 +173,7 @@ void AddPanel::fillPlayersForChosenEntry() {
     playerList->chooseFirst();
 }
 
-void AddPanel::onEntryChosen() {
-    updateAddSelected();
-}
-
-void AddPanel::onLoneEntryChosen() {
+void AddPanel::onPairChosen() {
     app_.guard(QStringLiteral("Draws ComboAdd SelChange Routine."), [&] {
         const int category = EventCategories::categoryOf(app_.session.entryFees(), event_);
         // Only a mixed entry changes whom it can take.
@@ -273,46 +184,21 @@ void AddPanel::onLoneEntryChosen() {
                 return;
             }
         }
-        updateAddSelected();
+        updateChangeButton();
     });
-}
-
-void AddPanel::onPlayerChosen() {
-    updateAddSelected();
 }
 
 void AddPanel::onRefreshTick() {
     refreshTimer.stop();
     if (isOpen() && knockout_)
-        onLoneEntryChosen();
-}
-
-void AddPanel::updateAddSelected() {
-    const bool ready = mode_ == Mode::Entry ? entryList->chosen().has_value()
-                                            : loneEntryList->chosen().has_value() &&
-                                                  playerList->chosen().has_value();
-    addSelectedButton->setEnabled(mode_ != Mode::Choosing && ready);
+        onPairChosen();
 }
 
 // ---------------------------------------------------------------------------
-// The buttons
+// The changes
 
-void AddPanel::onCancelClicked() {
-    close();
-    unloadCourts();
-}
-
-void AddPanel::onAddSelectedClicked() {
-    window_.drawArea->addPartnerButton->setEnabled(true);
-    window_.drawArea->deletePartnerButton->setEnabled(true);
-    if (mode_ == Mode::Entry)
-        addChosenEntry();
-    else if (mode_ == Mode::Partner)
-        joinChosen();
-}
-
-void AddPanel::joinChosen() {
-    const std::optional<LateChanges::Item> entry = loneEntryList->chosen();
+void AddPanel::changePartner() {
+    const std::optional<LateChanges::Item> entry = pairList->chosen();
     const std::optional<LateChanges::Item> player = playerList->chosen();
     if (!entry || !player)
         return;
@@ -322,14 +208,10 @@ void AddPanel::joinChosen() {
         refuse(refusal->title, refusal->text);
         return;
     }
-    close();
-    if (app_.guard(AddRoutine, [&] { PartnerJoin::join(app_.session, join); }))
-        window_.showLateChange();
-    else
-        window_.showChosenEvent();
+    makeChange(AddRoutine, [&] { PartnerJoin::join(app_.session, join); });
 }
 
-void AddPanel::addChosenEntry() {
+void AddPanel::changeEntry() {
     const std::optional<LateChanges::Item> entry = entryList->chosen();
     if (!entry)
         return;
@@ -338,11 +220,6 @@ void AddPanel::addChosenEntry() {
         refuse(refusal->title, refusal->text);
         return;
     }
-    close();
-    if (app_.guard(AddRoutine, [&] {
-            RrEntryChanges::add(app_.session, event_, sheet_, kind_, entry->number);
-        }))
-        window_.showLateChange();
-    else
-        window_.showChosenEvent();
+    makeChange(AddRoutine,
+               [&] { RrEntryChanges::add(app_.session, event_, sheet_, kind_, entry->number); });
 }

@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
 
 using namespace FormLayout;
 
@@ -105,6 +107,11 @@ DrawArea::DrawArea(App& app, std::function<int()> shownEvent, QWidget* parent)
                buttonHeight + 300, buttonWidth, buttonHeight);
     connect(showInformationButton, &QPushButton::clicked, this,
             &DrawArea::onShowInformationClicked);
+    connect(printSheetButton, &QPushButton::clicked, this, &DrawArea::printSheetClicked);
+    connect(knockoutSheet, &KnockoutSheetView::boxPressed, this, &DrawArea::knockoutBoxPressed);
+    connect(knockoutSheet, &KnockoutSheetView::boxDoubleClicked, this,
+            &DrawArea::knockoutBoxDoubleClicked);
+    connect(knockoutSheet, &KnockoutSheetView::boxDropped, this, &DrawArea::knockoutBoxDropped);
     connect(hideInformationButton, &QPushButton::clicked, this, &DrawArea::hideInformation);
     knockoutView->hide();
 }
@@ -161,6 +168,48 @@ void DrawArea::showKnockoutContent(const KoSheetContent& content) {
 
 void DrawArea::showKnockoutStatus(const KoSheetStatus& status) {
     knockoutSheet->showStatus(status);
+}
+
+const KoSheetGeometry& DrawArea::knockoutGeometry() const {
+    return knockoutSheet->geometry();
+}
+
+const KnockoutSheetView::Box* DrawArea::knockoutBox(int index) const {
+    return knockoutSheet->box(index);
+}
+
+QRect DrawArea::knockoutBoxIn(int index, const QWidget* holder) const {
+    const KnockoutSheetView::Box* box = knockoutSheet->box(index);
+    if (!box)
+        return {};
+    return {knockoutSheet->mapTo(holder, box->rect.topLeft()), box->rect.size()};
+}
+
+void DrawArea::selectKnockoutBoxes(const std::set<int>& indexes) {
+    knockoutSheet->select(indexes);
+}
+
+void DrawArea::clearKnockoutSelection() {
+    knockoutSheet->clearSelection();
+}
+
+void DrawArea::putOnKnockoutSheet(QWidget* panel) {
+    panel->setParent(knockoutSheet);
+}
+
+void DrawArea::showOnKnockoutSheet(QWidget* panel, int left) {
+    left = std::clamp(left, 0, std::max(0, knockoutSheet->width() - panel->width()));
+    panel->move(left, knockoutView->verticalScrollBar()->value() + tw(50));
+    knockoutView->ensureWidgetVisible(panel, 0, 0);
+}
+
+void DrawArea::enableKnockoutView(bool enabled) {
+    knockoutView->setEnabled(enabled);
+}
+
+void DrawArea::enablePartnerButtons(bool adding, bool deleting) {
+    addPartnerButton->setEnabled(adding);
+    deletePartnerButton->setEnabled(deleting);
 }
 
 void DrawArea::showRoundRobinDraw(int event, const QString& eventName, const QVariant& format,

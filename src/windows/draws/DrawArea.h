@@ -1,16 +1,17 @@
 #pragma once
 
 #include "tournament/matches/RrEntryMoves.h"
+#include "windows/draws/KnockoutSheetView.h"
 
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <optional>
+#include <set>
 #include <vector>
 
 class App;
 class KnockoutGameSetPanel;
-class KnockoutSheetView;
 class QFrame;
 class QPushButton;
 class QScrollArea;
@@ -49,6 +50,28 @@ public:
     void showKnockoutContent(const KoSheetContent& content);
     // The boxes' colours.
     void showKnockoutStatus(const KoSheetStatus& status);
+    // The layout of the knock-out sheet shown (no lines when none).
+    const KoSheetGeometry& knockoutGeometry() const;
+    // The knock-out sheet's box of an index, null when it has none; and
+    // where the box stands in a widget that holds the sheet.
+    const KnockoutSheetView::Box* knockoutBox(int index) const;
+    QRect knockoutBoxIn(int index, const QWidget* holder) const;
+    // Shows boxes of the knock-out sheet in the selection colour, or none.
+    void selectKnockoutBoxes(const std::set<int>& indexes);
+    void clearKnockoutSelection();
+    // Carries a panel on the knock-out sheet, so that it scrolls with it.
+    void putOnKnockoutSheet(QWidget* panel);
+    // Moves a panel carried on the knock-out sheet to `left` (kept within
+    // the sheet), just under the top of the part of the sheet in view, and
+    // scrolls it into view.
+    void showOnKnockoutSheet(QWidget* panel, int left);
+    // The knock-out view takes no mouse or keys while disabled.
+    void enableKnockoutView(bool enabled);
+    // The panel of the event's titles and games in a set beside the sheet.
+    const KnockoutGameSetPanel& knockoutGameSet() const { return *gameSetPanel; }
+    // Enables or disables the "Add Partner" and "Delete Partner" buttons of
+    // a knock-out sheet of pairs.
+    void enablePartnerButtons(bool adding, bool deleting);
 
     // Lays out, fills and shows side by side the sheets in use of a
     // round-robin event whose round format is `format`; the others are
@@ -110,6 +133,12 @@ public:
 signals:
     // A round-robin sheet's panel was made (on its first use).
     void sheetMade(RoundRobinSheetPanel* sheet);
+    // The mouse on the knock-out sheet's boxes (as the sheet tells them).
+    void knockoutBoxPressed(int index, Qt::MouseButton button, QPoint globalPos);
+    void knockoutBoxDoubleClicked(int index);
+    void knockoutBoxDropped(int from, int to);
+    // The knock-out sheet's "Print Sheet" was pressed.
+    void printSheetClicked();
 
 private:
     // Puts the game-set panel and the partner buttons beside the sheet.

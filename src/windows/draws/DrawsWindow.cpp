@@ -602,9 +602,9 @@ bool DrawsWindow::lateChangePanelOpen() const {
 
 void DrawsWindow::connectSheetButtons(RoundRobinSheetPanel* sheet) {
     const int s = sheet->sheet();
-    connect(sheet->buttons->addEntryButton, &QPushButton::clicked, this,
+    connect(sheet, &RoundRobinSheetPanel::addEntryClicked, this,
             [this, s] { addPanel->openForSheet(shownEvent_, s); });
-    connect(sheet->buttons->deleteEntryButton, &QPushButton::clicked, this,
+    connect(sheet, &RoundRobinSheetPanel::deleteEntryClicked, this,
             [this, s] { deletePanel->openForSheet(shownEvent_, s); });
 }
 
@@ -620,7 +620,14 @@ void DrawsWindow::showLateChange() {
 
 QString DrawsWindow::sheetCaptions(int sheet) {
     RoundRobinSheetPanel* panel = drawArea->sheet(sheet);
-    return panel->titleLabel->text() + QStringLiteral("    ") + panel->eventNameLabel->text();
+    return panel->titleText() + QStringLiteral("    ") + panel->eventNameText();
+}
+
+void DrawsWindow::enableAroundResultPanel(bool enabled) {
+    chooserPanel->setEnabled(enabled);
+    summaryPanel->setEnabled(enabled);
+    finderPanel->setEnabled(enabled);
+    drawArea->enableKnockoutView(enabled);
 }
 
 bool DrawsWindow::courtChoiceOpen() const {

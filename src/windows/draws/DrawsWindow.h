@@ -92,6 +92,9 @@ public:
     QString sheetCaptions(int sheet);
     // Whether a match is being given its court.
     bool courtChoiceOpen() const;
+    // The panels along the top and the knock-out sheet, disabled while a
+    // knock-out result is entered.
+    void enableAroundResultPanel(bool enabled);
     // Whether a round-robin score entry is unfinished (its flashing runs).
     bool scoreEntryPending() const;
 

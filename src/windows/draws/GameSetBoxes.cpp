@@ -123,6 +123,15 @@ void GameSetBoxes::showCaption(const QString& caption) {
     placeCaptions();
 }
 
+QString GameSetBoxes::gamesText() const {
+    return gameSetBox->text();
+}
+
+QString GameSetBoxes::callRuleText(const QVariant& format) const {
+    return GameSet::callRuleText(format, gameSetBox->text(), gameSetCaption->text(),
+                                 tieBreakCaption->text(), tieBreakBox->text());
+}
+
 void GameSetBoxes::onKeyReleased() {
     const QString routine = knockout() ? QStringLiteral("Draws GSetKo KeyUp Routine.")
                                        : QStringLiteral("Draws GSet KetUp Routine.");

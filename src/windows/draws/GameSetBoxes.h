@@ -40,6 +40,11 @@ public:
     void showFormat(const QVariant& format);
     // The caption beside the games box.
     void showCaption(const QString& caption);
+    // What the games box holds.
+    QString gamesText() const;
+    // The rule of play a call panel shows for a match of these boxes' sheet
+    // or draw, whose round format is `format`.
+    QString callRuleText(const QVariant& format) const;
 
     // A key was released in the game-set box.
     void onKeyReleased();

@@ -22,6 +22,18 @@ KnockoutGameSetPanel::KnockoutGameSetPanel(App& app, std::function<int()> shownE
     gameSet = new GameSetBoxes(app, GameSetBoxes::KnockoutDraw, std::move(shownEvent), this);
 }
 
+QString KnockoutGameSetPanel::eventTitleText() const {
+    return eventTitle->text();
+}
+
+QString KnockoutGameSetPanel::eventNameText() const {
+    return eventName->text();
+}
+
+QString KnockoutGameSetPanel::callRuleText(const QVariant& format) const {
+    return gameSet->callRuleText(format);
+}
+
 void KnockoutGameSetPanel::showPanel(const KoGameSetPanel& panel) {
     eventTitle->setText(panel.eventTitle);
     eventName->setText(panel.eventName);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QVariant>
 #include <functional>
 
 class App;
@@ -23,6 +24,12 @@ public:
     // Shows the event's titles, the set's kind and its games (the box keeps
     // its number when the format gives none and the draw has none of its own).
     void showPanel(const KoGameSetPanel& panel);
+    // The event's title and name as the panel shows them.
+    QString eventTitleText() const;
+    QString eventNameText() const;
+    // The rule of play a call panel shows for a match of the draw, whose
+    // round format is `format`.
+    QString callRuleText(const QVariant& format) const;
 
     QLabel* eventTitle = nullptr;
     QLabel* eventName = nullptr;

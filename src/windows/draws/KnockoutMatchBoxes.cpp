@@ -5,7 +5,6 @@
 #include "shell/App.h"
 #include "tournament/draws/CourtMark.h"
 #include "tournament/draws/DrawNamesakes.h"
-#include "tournament/draws/GameSet.h"
 #include "tournament/draws/StatusColours.h"
 #include "tournament/matches/KoEntryMoves.h"
 #include "tournament/matches/KoResultCommit.h"
@@ -19,19 +18,11 @@
 #include "windows/draws/CallPanel.h"
 #include "windows/draws/DrawArea.h"
 #include "windows/draws/DrawsWindow.h"
-#include "windows/draws/EventChooserPanel.h"
-#include "windows/draws/EventSummaryPanel.h"
-#include "windows/draws/GameSetBoxes.h"
 #include "windows/draws/KnockoutGameSetPanel.h"
-#include "windows/draws/KnockoutSheetView.h"
-#include "windows/draws/PlayerFinderPanel.h"
 #include "windows/draws/ResultPanel.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
-#include <QScrollBar>
 
 using namespace FormLayout;
 
@@ -51,14 +42,15 @@ bool confirmed(App& app, const QString& what) {
 
 KnockoutMatchBoxes::KnockoutMatchBoxes(App& app, DrawsWindow& window)
     : QObject(&window), app_(app), window_(window) {
-    KnockoutSheetView* sheet = window_.drawArea->knockoutSheet;
+    DrawArea* area = window_.drawArea;
     callMenu = new CallMenu(&window_);
-    callPanel = new CallPanel(sheet);
+    callPanel = new CallPanel(&window_);
+    area->putOnKnockoutSheet(callPanel);
     resultPanel = new ResultPanel(&window_);
-    connect(sheet, &KnockoutSheetView::boxPressed, this, &KnockoutMatchBoxes::onBoxPressed);
-    connect(sheet, &KnockoutSheetView::boxDoubleClicked, this,
+    connect(area, &DrawArea::knockoutBoxPressed, this, &KnockoutMatchBoxes::onBoxPressed);
+    connect(area, &DrawArea::knockoutBoxDoubleClicked, this,
             &KnockoutMatchBoxes::onBoxDoubleClicked);
-    connect(sheet, &KnockoutSheetView::boxDropped, this, &KnockoutMatchBoxes::onBoxDropped);
+    connect(area, &DrawArea::knockoutBoxDropped, this, &KnockoutMatchBoxes::onBoxDropped);
     connect(callPanel, &CallPanel::callPressed, this, &KnockoutMatchBoxes::onCallPressed);
     connect(callPanel, &CallPanel::cancelPressed, this, &KnockoutMatchBoxes::onCallCancelled);
     connect(resultPanel, &ResultPanel::updatePressed, this, &KnockoutMatchBoxes::onResultUpdate);
@@ -71,7 +63,7 @@ KnockoutMatchBoxes::KnockoutMatchBoxes(App& app, DrawsWindow& window)
 // What the sheet shows
 
 KoBoxRules::BoxState KnockoutMatchBoxes::stateOf(int index) const {
-    const KnockoutSheetView::Box* box = window_.drawArea->knockoutSheet->box(index);
+    const KnockoutSheetView::Box* box = window_.drawArea->knockoutBox(index);
     if (!box)
         return {};
     return {box->text, box->status};
@@ -199,9 +191,9 @@ void KnockoutMatchBoxes::offerCall(int index, QPoint at) {
         !KoBoxRules::callable(sheetCode(), index, stateOf(index), stateOf(match->firstIndex()),
                               stateOf(match->secondIndex())))
         return;
-    KnockoutSheetView* sheet = window_.drawArea->knockoutSheet;
+    DrawArea* area = window_.drawArea;
     pendingCall_ = CourtCalls::KoCall{shownEvent(), *match, CourtCalls::Slot::Next, 0};
-    sheet->select({index, match->firstIndex(), match->secondIndex()});
+    area->selectKnockoutBoxes({index, match->firstIndex(), match->secondIndex()});
     callMenu->offer(CallChoices::byStatus(stateOf(index).status, DrawStatus::Normal));
     const CallChoice choice = callMenu->raiseAt(at);
     if (choice == CallChoice::Next || choice == CallChoice::Now) {
@@ -211,7 +203,7 @@ void KnockoutMatchBoxes::offerCall(int index, QPoint at) {
     // Cancel, no choice, or a deletion, which a match without a court mark
     // has none of: the boxes show their own colours again.
     pendingCall_.reset();
-    sheet->clearSelection();
+    area->clearKnockoutSelection();
 }
 
 void KnockoutMatchBoxes::openCallPanel(int winnerIndex, bool next) {
@@ -219,30 +211,24 @@ void KnockoutMatchBoxes::openCallPanel(int winnerIndex, bool next) {
     const KoMatch& m = pendingCall_->match;
     pendingCall_->slot = next ? CourtCalls::Slot::Next : CourtCalls::Slot::Now;
 
-    const KnockoutGameSetPanel* gameSet = window_.drawArea->gameSetPanel;
+    DrawArea* area = window_.drawArea;
+    const KnockoutGameSetPanel& gameSet = area->knockoutGameSet();
     CallPanel::Contents c;
     c.next = next;
-    c.eventTitle = gameSet->eventTitle->text();
-    c.eventName = gameSet->eventName->text();
-    c.ruleText = GameSet::callRuleText(
-        app_.session.entryFees().value(Rows::eventRow(event), EF::EventRoundFormat),
-        gameSet->gameSet->gameSetBox->text(), gameSet->gameSet->gameSetCaption->text(),
-        gameSet->gameSet->tieBreakCaption->text(), gameSet->gameSet->tieBreakBox->text());
+    c.eventTitle = gameSet.eventTitleText();
+    c.eventName = gameSet.eventNameText();
+    c.ruleText = gameSet.callRuleText(
+        app_.session.entryFees().value(Rows::eventRow(event), EF::EventRoundFormat));
     c.firstEntry = entryText(event, m.entryCode, m.line);
     c.secondEntry = entryText(event, m.entryCode, m.secondLine());
     c.courts = CallPanel::freeCourts(app_, pendingCall_->slot);
     callPanel->open(c);
 
     // Beside the winner's box, from the top of the part of the sheet in view.
-    KnockoutSheetView* sheet = window_.drawArea->knockoutSheet;
-    QScrollArea* view = window_.drawArea->knockoutView;
-    const QRect box = sheet->box(winnerIndex)->rect;
-    int left = CallPanel::opensLeft(sheetCode(), m.winnerCode)
-                   ? box.left() - 2 * box.width() - tw(200)
-                   : box.right() + 1 + tw(50);
-    left = std::clamp(left, 0, std::max(0, sheet->width() - callPanel->width()));
-    callPanel->move(left, view->verticalScrollBar()->value() + tw(50));
-    view->ensureWidgetVisible(callPanel, 0, 0);
+    const QRect box = area->knockoutBox(winnerIndex)->rect;
+    area->showOnKnockoutSheet(callPanel, CallPanel::opensLeft(sheetCode(), m.winnerCode)
+                                             ? box.left() - 2 * box.width() - tw(200)
+                                             : box.right() + 1 + tw(50));
 
     if (c.courts.empty() && !CallPanel::goOnWithoutCourts(app_.dialogs()))
         onCallCancelled();
@@ -280,7 +266,7 @@ void KnockoutMatchBoxes::finishCall() {
 void KnockoutMatchBoxes::closeCallPanel() {
     callPanel->close();
     pendingCall_.reset();
-    window_.drawArea->knockoutSheet->clearSelection();
+    window_.drawArea->clearKnockoutSelection();
 }
 
 // ---------------------------------------------------------------------------
@@ -319,17 +305,16 @@ void KnockoutMatchBoxes::openResult(int index) {
         return;
     }
     pendingResult_ = PendingResult{shownEvent(), *match, opening.state};
-    KnockoutSheetView* sheet = window_.drawArea->knockoutSheet;
-    const KnockoutSheetView::Box* first = sheet->box(match->firstIndex());
-    const KnockoutSheetView::Box* second = sheet->box(match->secondIndex());
+    const DrawArea* area = window_.drawArea;
+    const KnockoutSheetView::Box* first = area->knockoutBox(match->firstIndex());
+    const KnockoutSheetView::Box* second = area->knockoutBox(match->secondIndex());
     resultPanel->open(first ? first->text : QString(), second ? second->text : QString());
 
     // Beside the winner's box, no further right than 9300 twips and no lower
     // than 4320 twips on the window, nor above its top.
-    const QRect box = sheet->box(index)->rect;
-    const QPoint at = sheet->mapTo(&window_, box.topLeft());
-    const int left = std::min(at.x() + box.width() + tw(50), tw(9300));
-    const int top = std::clamp(at.y() - resultPanel->height() / 2, 0, tw(4320));
+    const QRect box = area->knockoutBoxIn(index, &window_);
+    const int left = std::min(box.x() + box.width() + tw(50), tw(9300));
+    const int top = std::clamp(box.y() - resultPanel->height() / 2, 0, tw(4320));
     resultPanel->move(left, top);
     enableAround(false);
 }
@@ -370,10 +355,7 @@ void KnockoutMatchBoxes::enableAround(bool on) {
     // widget holding it would hand to another window.
     if (!on)
         resultPanel->scoreBox->setFocus();
-    window_.chooserPanel->setEnabled(on);
-    window_.summaryPanel->setEnabled(on);
-    window_.finderPanel->setEnabled(on);
-    window_.drawArea->knockoutView->setEnabled(on);
+    window_.enableAroundResultPanel(on);
 }
 
 // ---------------------------------------------------------------------------

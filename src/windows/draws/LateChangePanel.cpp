@@ -2,21 +2,109 @@
 
 #include "shell/App.h"
 #include "tournament/entries/EventCategories.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "ui/Dialogs.h"
 #include "ui/FormLayout.h"
 #include "windows/draws/DrawArea.h"
 #include "windows/draws/DrawsWindow.h"
+#include "windows/draws/PanelList.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-LateChangePanel::LateChangePanel(App& app, DrawsWindow& window)
-    : QFrame(&window), app_(app), window_(window) {
+using namespace FormLayout;
+
+namespace {
+const QString OpenRoutine = QStringLiteral("Draws Cmd Click Routine.");
+} // namespace
+
+LateChangePanel::LateChangePanel(App& app, DrawsWindow& window, const Frame& frame)
+    : QFrame(&window), app_(app), window_(window), frame_(frame) {
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
-    FormLayout::place(this, 120, 480, 7995, 3435);
-    titleLabel = FormLayout::label(this, QString(), 120, 60, 7755);
-    FormLayout::place(titleLabel, 120, 60, 7755, 480);
+    place(this, 120, 480, 7995, 3435);
+    titleLabel = label(this, frame.entryCaption, 120, 60, 7755);
+    place(titleLabel, 120, 60, 7755, 480);
+
+    entryLabel = label(this, frame.entryCaption, 240, 720, 7500);
+    pairLabel = label(this, frame.pairCaption, 240, 720, 7500);
+    playerLabel = label(this, frame.playerCaption, 240, 1500, 7500);
+    entryList = new PanelList(this, 240, 960, 7500, frame.entryTip);
+    pairList = new PanelList(this, 240, 960, 7500, frame.pairTip);
+    playerList = new PanelList(this, 240, 1740, 7500, frame.playerTip);
+    cancelButton =
+        button(this, QStringLiteral("Cancel"), 240, 2880, 1800, 375,
+               QStringLiteral("Press to cancel all operations and close this dialog box."));
+    changeButton = button(this, frame.changeCaption, frame.changeLeft, 2880, frame.changeWidth, 375,
+                          frame.changeTip);
+    partnerModeButton =
+        button(this, frame.partnerModeCaption, 2160, 2880, 2700, 375, frame.partnerModeTip);
+    entryModeButton =
+        button(this, frame.entryModeCaption, 4980, 2880, 2760, 375, frame.entryModeTip);
+
+    connect(cancelButton, &QPushButton::clicked, this, &LateChangePanel::onCancelClicked);
+    connect(changeButton, &QPushButton::clicked, this, &LateChangePanel::onChangeClicked);
+    connect(partnerModeButton, &QPushButton::clicked, this, &LateChangePanel::onPartnerModeClicked);
+    connect(entryModeButton, &QPushButton::clicked, this, &LateChangePanel::onEntryModeClicked);
+    connect(entryList, &PanelList::chosenByUser, this, [this] { onEntryChosen(); });
+    connect(pairList, &PanelList::chosenByUser, this, [this] { onPairChosen(); });
+    connect(playerList, &PanelList::chosenByUser, this, &LateChangePanel::updateChangeButton);
     hide();
+}
+
+// ---------------------------------------------------------------------------
+// Opening and closing
+
+void LateChangePanel::openForKnockout(int event) {
+    app_.guard(OpenRoutine, [&] {
+        const Session& s = app_.session;
+        if (s.players().rowCount() == 0 || event == 0)
+            return;
+        knockout_ = true;
+        event_ = event;
+        sheet_ = 0;
+        prepareToOpen();
+        window_.drawArea->enablePartnerButtons(frame_.adds, !frame_.adds);
+        clearLists();
+        present(frame_.knockoutHeading + Dialogs::LineBreak +
+                QStringLiteral("Event No. %1").arg(event) + QStringLiteral("    ") +
+                s.entryFees().text(Rows::eventRow(event), EF::EventName));
+        showMode(Mode::Partner);
+        fillForKnockout();
+    });
+}
+
+void LateChangePanel::openForSheet(int event, int sheet) {
+    if (window_.scoreEntryPending()) {
+        app_.dialogs().message(
+            QStringLiteral("No Score"),
+            QStringLiteral("You have not put the complete score in for the match."),
+            Dialogs::Buttons::Ok, Dialogs::Icon::Information);
+        onCancelClicked();
+        return;
+    }
+    if (window_.courtChoiceOpen())
+        return;
+    app_.guard(OpenRoutine, [&] {
+        if (app_.session.players().rowCount() == 0 || event == 0)
+            return;
+        knockout_ = false;
+        event_ = event;
+        sheet_ = sheet;
+        kind_ = entryKindOf(event);
+        prepareToOpen();
+        const QString& heading = kind_ == DrawRecords::Singles   ? frame_.singlesHeading
+                                 : kind_ == DrawRecords::Doubles ? frame_.doublesHeading
+                                                                 : frame_.mixedHeading;
+        clearLists();
+        present(heading + Dialogs::LineBreak + window_.sheetCaptions(sheet));
+        if (kind_ != DrawRecords::Singles) {
+            showMode(Mode::Choosing);
+            return;
+        }
+        onEntryModeClicked();
+    });
 }
 
 void LateChangePanel::close() {
@@ -32,8 +120,13 @@ void LateChangePanel::close() {
             window_.setFocus(Qt::OtherFocusReason);
     }
     hide();
-    window_.drawArea->addPartnerButton->setEnabled(true);
-    window_.drawArea->deletePartnerButton->setEnabled(true);
+    window_.drawArea->enablePartnerButtons(true, true);
+}
+
+void LateChangePanel::clearLists() {
+    entryList->clear();
+    pairList->clear();
+    playerList->clear();
 }
 
 void LateChangePanel::present(const QString& title) {
@@ -62,4 +155,68 @@ DrawRecords::EntryKind LateChangePanel::entryKindOf(int event) const {
 
 void LateChangePanel::unloadCourts() {
     app_.windows().unload(WinId::Courts);
+}
+
+// ---------------------------------------------------------------------------
+// The modes
+
+void LateChangePanel::showMode(Mode mode) {
+    mode_ = mode;
+    const bool choosing = mode == Mode::Choosing;
+    const bool entry = mode == Mode::Entry, partner = mode == Mode::Partner;
+    entryLabel->setVisible(entry);
+    entryList->setVisible(entry);
+    pairLabel->setVisible(partner);
+    playerLabel->setVisible(partner);
+    pairList->setVisible(partner);
+    playerList->setVisible(partner);
+    partnerModeButton->setVisible(choosing);
+    entryModeButton->setVisible(choosing);
+    changeButton->setVisible(!choosing);
+    updateChangeButton();
+}
+
+void LateChangePanel::onPartnerModeClicked() {
+    showMode(Mode::Partner);
+    startPartnerMode();
+}
+
+void LateChangePanel::onEntryModeClicked() {
+    showMode(Mode::Entry);
+    startEntryMode();
+}
+
+void LateChangePanel::onEntryChosen() {
+    updateChangeButton();
+}
+
+void LateChangePanel::updateChangeButton() {
+    const bool ready = mode_ == Mode::Entry
+                           ? entryList->chosen().has_value()
+                           : pairList->chosen().has_value() && playerList->chosen().has_value();
+    changeButton->setEnabled(mode_ != Mode::Choosing && ready);
+}
+
+// ---------------------------------------------------------------------------
+// The buttons
+
+void LateChangePanel::onCancelClicked() {
+    close();
+    unloadCourts();
+}
+
+void LateChangePanel::onChangeClicked() {
+    window_.drawArea->enablePartnerButtons(true, true);
+    if (mode_ == Mode::Entry)
+        changeEntry();
+    else if (mode_ == Mode::Partner)
+        changePartner();
+}
+
+void LateChangePanel::makeChange(const QString& routine, const std::function<void()>& change) {
+    close();
+    if (app_.guard(routine, change))
+        window_.showLateChange();
+    else
+        window_.showChosenEvent();
 }

@@ -3,7 +3,6 @@
 #include "platform/ReportPage.h"
 #include "shell/App.h"
 #include "tournament/draws/DrawNamesakes.h"
-#include "tournament/draws/GameSet.h"
 #include "tournament/draws/RrMatchOrder.h"
 #include "tournament/draws/RrSheetFill.h"
 #include "tournament/draws/RrSheetStatus.h"
@@ -17,13 +16,7 @@
 #include "windows/draws/CallPanel.h"
 #include "windows/draws/DrawArea.h"
 #include "windows/draws/DrawsWindow.h"
-#include "windows/draws/GameSetBoxes.h"
-#include "windows/draws/OrderOfPlayBoxes.h"
-#include "windows/draws/RoundRobinGrid.h"
 #include "windows/draws/RoundRobinSheetPanel.h"
-
-#include <QLabel>
-#include <QLineEdit>
 
 namespace {
 
@@ -45,9 +38,9 @@ RoundRobinMatchBoxes::RoundRobinMatchBoxes(App& app, DrawsWindow& window)
 void RoundRobinMatchBoxes::attach(RoundRobinSheetPanel* sheet) {
     const int s = sheet->sheet();
     connect(
-        sheet->orderOfPlay, &OrderOfPlayBoxes::boxPressed, this,
+        sheet, &RoundRobinSheetPanel::orderOfPlayPressed, this,
         [this, s](int k, Qt::MouseButton button, QPoint at) { onBoxPressed(s, k, button, at); });
-    connect(sheet->grid, &RoundRobinGrid::nameDropped, this,
+    connect(sheet, &RoundRobinSheetPanel::nameDropped, this,
             [this, s](int position, QPoint at) { onNameDropped(s, position, at); });
 }
 
@@ -80,9 +73,7 @@ void RoundRobinMatchBoxes::onBoxPressed(int sheet, int k, Qt::MouseButton button
     if (button == Qt::LeftButton) {
         // The keyboard goes into the cell of the first position's games
         // against the second; its focus opens the score entry.
-        window_.drawArea->sheet(sheet)
-            ->grid->scoreCell(match->first, match->second + 1)
-            ->setFocus(Qt::MouseFocusReason);
+        window_.drawArea->sheet(sheet)->focusScoreCell(match->first, match->second + 1);
         return;
     }
     if (button != Qt::RightButton || window_.lateChangePanelOpen())
@@ -91,8 +82,8 @@ void RoundRobinMatchBoxes::onBoxPressed(int sheet, int k, Qt::MouseButton button
 }
 
 void RoundRobinMatchBoxes::offerMenu(const RrCalls::RrMatch& match, int k, QPoint at) {
-    RoundRobinGrid* grid = window_.drawArea->sheet(match.sheet)->grid;
-    grid->highlightNames(match.first, match.second);
+    RoundRobinSheetPanel* sheetPanel = window_.drawArea->sheet(match.sheet);
+    sheetPanel->highlightNames(match.first, match.second);
     // The items follow the match's state as the draw stores it.
     const Session& s = app_.session;
     const RrSheetStatus sheet = rrEventStatus(s.events(), PlayerIndex(s.players()), match.event)
@@ -117,7 +108,7 @@ void RoundRobinMatchBoxes::offerMenu(const RrCalls::RrMatch& match, int k, QPoin
     case CallChoice::None:
         break;
     }
-    grid->highlightNames(0, 0);
+    sheetPanel->highlightNames(0, 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -127,17 +118,14 @@ void RoundRobinMatchBoxes::openCallPanel(bool next) {
     const RrCalls::RrMatch& m = pendingCall_->match;
     pendingCall_->slot = next ? CourtCalls::Slot::Next : CourtCalls::Slot::Now;
     RoundRobinSheetPanel* sheet = window_.drawArea->sheet(m.sheet);
-    const GameSetBoxes* gameSet = sheet->gameSet;
     CallPanel::Contents c;
     c.next = next;
-    c.eventTitle = sheet->titleLabel->text();
-    c.eventName = sheet->eventNameLabel->text();
-    c.ruleText = GameSet::callRuleText(
-        app_.session.entryFees().value(Rows::eventRow(m.event), EF::EventRoundFormat),
-        gameSet->gameSetBox->text(), gameSet->gameSetCaption->text(),
-        gameSet->tieBreakCaption->text(), gameSet->tieBreakBox->text());
-    c.firstEntry = sheet->grid->nameCell(m.first)->text();
-    c.secondEntry = sheet->grid->nameCell(m.second)->text();
+    c.eventTitle = sheet->titleText();
+    c.eventName = sheet->eventNameText();
+    c.ruleText = sheet->callRuleText(
+        app_.session.entryFees().value(Rows::eventRow(m.event), EF::EventRoundFormat));
+    c.firstEntry = sheet->entryName(m.first);
+    c.secondEntry = sheet->entryName(m.second);
     c.courts = CallPanel::freeCourts(app_, pendingCall_->slot);
     // On the match's sheet, beside its grid.
     callPanel->setParent(sheet);
@@ -184,7 +172,7 @@ void RoundRobinMatchBoxes::closeCallPanel() {
     callPanel->close();
     if (pendingCall_)
         if (RoundRobinSheetPanel* sheet = window_.drawArea->sheetIfMade(pendingCall_->match.sheet))
-            sheet->grid->highlightNames(0, 0);
+            sheet->highlightNames(0, 0);
     pendingCall_.reset();
 }
 
@@ -192,7 +180,7 @@ void RoundRobinMatchBoxes::closeCallPanel() {
 // Taking a call off
 
 void RoundRobinMatchBoxes::takeOff(const RrCalls::RrMatch& match, CourtCalls::Slot slot) {
-    RoundRobinGrid* grid = window_.drawArea->sheet(match.sheet)->grid;
+    RoundRobinSheetPanel* sheet = window_.drawArea->sheet(match.sheet);
     const std::optional<CourtCalls::CalledTo> call =
         RrCalls::calledTo(app_.session.events(), match);
     const bool next = slot == CourtCalls::Slot::Next;
@@ -207,12 +195,12 @@ void RoundRobinMatchBoxes::takeOff(const RrCalls::RrMatch& match, CourtCalls::Sl
                 QStringLiteral("Press \"OK\" to delete the match or \"Cancel\" to exit without "
                                "deleting the match."),
             Dialogs::Buttons::OkCancel, Dialogs::Icon::None) != Dialogs::Answer::Ok) {
-        grid->highlightNames(0, 0);
+        sheet->highlightNames(0, 0);
         return;
     }
     app_.guard(QStringLiteral("Draws RrOrder MouseDown Routine."),
                [&] { RrCalls::takeOff(app_.session, match, slot, app_.clock.time()); });
-    grid->highlightNames(0, 0);
+    sheet->highlightNames(0, 0);
     app_.windows().unload(WinId::Courts);
     window_.refreshRoundRobinDraw();
 }

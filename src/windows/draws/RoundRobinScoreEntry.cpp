@@ -12,14 +12,10 @@
 #include "ui/WidgetColours.h"
 #include "windows/draws/DrawArea.h"
 #include "windows/draws/DrawsWindow.h"
-#include "windows/draws/GameSetBoxes.h"
-#include "windows/draws/RoundRobinGrid.h"
 #include "windows/draws/RoundRobinSheetPanel.h"
-#include "windows/draws/SheetButtons.h"
 #include "windows/draws/SheetPrinting.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 #include <QScopedValueRollback>
 
 namespace {
@@ -55,27 +51,25 @@ RoundRobinScoreEntry::RoundRobinScoreEntry(App& app, DrawsWindow& window)
 
 void RoundRobinScoreEntry::attach(RoundRobinSheetPanel* sheet) {
     const int s = sheet->sheet();
-    sheet->grid->focusTaken = [this, s](int position, int column) {
-        return onCellFocused(s, position, column);
-    };
-    connect(sheet->grid, &RoundRobinGrid::scoreTyped, this,
+    sheet->setScoreFocusCheck(
+        [this, s](int position, int column) { return onCellFocused(s, position, column); });
+    connect(sheet, &RoundRobinSheetPanel::scoreTyped, this,
             [this, s](int position, int column, bool finished) {
                 onScoreTyped(s, position, column, finished);
             });
-    SheetButtons* b = sheet->buttons;
-    for (QPushButton* button :
-         {b->cancelResultButton, b->addEntryButton, b->printSheetButton, b->deleteEntryButton})
-        connect(button, &QPushButton::clicked, this, &RoundRobinScoreEntry::onSheetButtonPressed);
-    connect(b->cancelResultButton, &QPushButton::clicked, this,
+    for (auto clicked :
+         {&RoundRobinSheetPanel::cancelResultClicked, &RoundRobinSheetPanel::addEntryClicked,
+          &RoundRobinSheetPanel::printClicked, &RoundRobinSheetPanel::deleteEntryClicked})
+        connect(sheet, clicked, this, &RoundRobinScoreEntry::onSheetButtonPressed);
+    connect(sheet, &RoundRobinSheetPanel::cancelResultClicked, this,
             [this, s] { onCancelResultPressed(s); });
-    b->printSheetButton->setEnabled(true);
-    connect(b->printSheetButton, &QPushButton::clicked, this,
+    connect(sheet, &RoundRobinSheetPanel::printClicked, this,
             [this, s] { window_.sheetPrinting->printRoundRobinSheet(s); });
 }
 
 QLineEdit* RoundRobinScoreEntry::cellOf(int sheet, ScoreCell cell) const {
     RoundRobinSheetPanel* panel = window_.drawArea->sheetIfMade(sheet);
-    return panel ? panel->grid->scoreCell(cell.position, cell.column) : nullptr;
+    return panel ? panel->scoreCell(cell.position, cell.column) : nullptr;
 }
 
 bool RoundRobinScoreEntry::bothEntered(int sheet, int a, int b) const {
@@ -208,7 +202,7 @@ void RoundRobinScoreEntry::onScoreTyped(int sheet, int position, int column, boo
         const QVariant& format =
             app_.session.entryFees().value(Rows::eventRow(event), EF::EventRoundFormat);
         const std::optional<int> games = RrScores::gamesFor(
-            window_.drawArea->sheet(sheet)->gameSet->gameSetBox->text(),
+            window_.drawArea->sheet(sheet)->gameSetText(),
             app_.session.events().value(Rows::rrSheetRow(event, sheet), EV::RrSheetGameSet),
             format);
         // A number that another digit may still make up waits for the
@@ -239,7 +233,7 @@ void RoundRobinScoreEntry::take(int sheet, ScoreCell cell, const QString& typed)
     const QVariant& format =
         app_.session.entryFees().value(Rows::eventRow(event), EF::EventRoundFormat);
     const std::optional<int> games = RrScores::gamesFor(
-        window_.drawArea->sheet(sheet)->gameSet->gameSetBox->text(),
+        window_.drawArea->sheet(sheet)->gameSetText(),
         events.value(Rows::rrSheetRow(event, sheet), EV::RrSheetGameSet), format);
     const RrScores::Verdict verdict = RrScores::check(GameSet::formatCode(format), games, value,
                                                       other, app_.g.allowances[5] && !holding_);

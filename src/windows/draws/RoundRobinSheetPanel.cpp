@@ -13,6 +13,7 @@
 #include "windows/draws/SheetButtons.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -54,7 +55,55 @@ RoundRobinSheetPanel::RoundRobinSheetPanel(App& app, int sheet, std::function<in
     buttons = new SheetButtons(this);
     grid = new RoundRobinGrid(sheet, this);
     orderOfPlay = new OrderOfPlayBoxes(this);
+    connect(orderOfPlay, &OrderOfPlayBoxes::boxPressed, this,
+            &RoundRobinSheetPanel::orderOfPlayPressed);
+    connect(grid, &RoundRobinGrid::nameDropped, this, &RoundRobinSheetPanel::nameDropped);
+    connect(grid, &RoundRobinGrid::scoreTyped, this, &RoundRobinSheetPanel::scoreTyped);
+    connect(buttons->cancelResultButton, &QPushButton::clicked, this,
+            &RoundRobinSheetPanel::cancelResultClicked);
+    connect(buttons->addEntryButton, &QPushButton::clicked, this,
+            &RoundRobinSheetPanel::addEntryClicked);
+    connect(buttons->printSheetButton, &QPushButton::clicked, this,
+            &RoundRobinSheetPanel::printClicked);
+    connect(buttons->deleteEntryButton, &QPushButton::clicked, this,
+            &RoundRobinSheetPanel::deleteEntryClicked);
     hide();
+}
+
+QString RoundRobinSheetPanel::titleText() const {
+    return titleLabel->text();
+}
+
+QString RoundRobinSheetPanel::eventNameText() const {
+    return eventNameLabel->text();
+}
+
+QString RoundRobinSheetPanel::entryName(int position) const {
+    return grid->nameCell(position)->text();
+}
+
+QString RoundRobinSheetPanel::gameSetText() const {
+    return gameSet->gamesText();
+}
+
+QString RoundRobinSheetPanel::callRuleText(const QVariant& format) const {
+    return gameSet->callRuleText(format);
+}
+
+void RoundRobinSheetPanel::highlightNames(int first, int second) {
+    grid->highlightNames(first, second);
+}
+
+QLineEdit* RoundRobinSheetPanel::scoreCell(int position, int column) const {
+    return grid->scoreCell(position, column);
+}
+
+void RoundRobinSheetPanel::focusScoreCell(int position, int column) {
+    grid->scoreCell(position, column)->setFocus(Qt::MouseFocusReason);
+}
+
+void RoundRobinSheetPanel::setScoreFocusCheck(std::function<bool(int position, int column)> check) {
+    grid->focusTaken = std::move(check);
 }
 
 void RoundRobinSheetPanel::clear() {

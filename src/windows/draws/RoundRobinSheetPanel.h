@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QPoint>
 #include <QVariant>
 #include <functional>
 
@@ -8,6 +9,7 @@ class App;
 class GameSetBoxes;
 class OrderOfPlayBoxes;
 class QLabel;
+class QLineEdit;
 class RoundRobinGrid;
 class SheetButtons;
 struct RrSheetContent;
@@ -44,6 +46,25 @@ public:
     void lockNames(bool locked);
     bool namesLocked() const;
 
+    // The sheet's title and event name as it shows them.
+    QString titleText() const;
+    QString eventNameText() const;
+    // The name shown at a position (1 to 8).
+    QString entryName(int position) const;
+    // What the sheet's games box holds, and the rule of play a call panel
+    // shows for a match of the sheet, whose round format is `format`.
+    QString gameSetText() const;
+    QString callRuleText(const QVariant& format) const;
+    // The names of a match's two positions shown highlighted; (0, 0) none.
+    void highlightNames(int first, int second);
+    // The score cell of a position's games against a column's, and the
+    // keyboard put into it as a click of the mouse would.
+    QLineEdit* scoreCell(int position, int column) const;
+    void focusScoreCell(int position, int column);
+    // Asked as a score cell takes the focus; it answers whether the cell may
+    // keep it.
+    void setScoreFocusCheck(std::function<bool(int position, int column)> check);
+
     QLabel* titleLabel = nullptr;
     QLabel* eventNameLabel = nullptr;
     QLabel* toPlayLabel = nullptr;
@@ -53,6 +74,22 @@ public:
     SheetButtons* buttons = nullptr;
     RoundRobinGrid* grid = nullptr;
     OrderOfPlayBoxes* orderOfPlay = nullptr;
+
+signals:
+    // An order-of-play box was pressed (its match number, the button, where
+    // on the screen).
+    void orderOfPlayPressed(int k, Qt::MouseButton button, QPoint globalPos);
+    // A name was dragged from a position and let go at a point of the screen.
+    void nameDropped(int position, QPoint globalPos);
+    // A score was typed into a cell; `finished` when its typing ended.
+    void scoreTyped(int position, int column, bool finished);
+    // The buttons that work on the sheet's entries and scores:
+    // "Cancel Result Entry", "Add Player/Entry", "Print this Sheet" and
+    // "Delete Player/Entry".
+    void cancelResultClicked();
+    void addEntryClicked();
+    void printClicked();
+    void deleteEntryClicked();
 
 private:
     void showToPlay(int matches);

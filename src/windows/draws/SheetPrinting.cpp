@@ -15,23 +15,17 @@
 #include "tournament/store/Rows.h"
 #include "windows/draws/DrawArea.h"
 #include "windows/draws/DrawsWindow.h"
-#include "windows/draws/KnockoutSheetView.h"
 #include "windows/draws/RoundRobinSheetPanel.h"
-
-#include <QLabel>
-#include <QPushButton>
 
 SheetPrinting::SheetPrinting(App& app, DrawsWindow& window)
     : QObject(&window), app_(app), window_(window) {
-    DrawArea* area = window_.drawArea;
-    area->printSheetButton->setEnabled(true);
-    connect(area->printSheetButton, &QPushButton::clicked, this,
+    connect(window_.drawArea, &DrawArea::printSheetClicked, this,
             &SheetPrinting::printKnockoutSheet);
 }
 
 void SheetPrinting::printKnockoutSheet() {
     const int event = window_.shownEvent();
-    const KoSheetGeometry& geometry = window_.drawArea->knockoutSheet->geometry();
+    const KoSheetGeometry& geometry = window_.drawArea->knockoutGeometry();
     if (event < 1 || event > Rows::MaxEvents || window_.shownRoundRobinEvent() != 0 ||
         geometry.lines == 0)
         return;
@@ -54,7 +48,7 @@ void SheetPrinting::printKnockoutSheet() {
 
 void SheetPrinting::printRoundRobinSheet(int sheet) {
     const int event = window_.shownRoundRobinEvent();
-    RoundRobinSheetPanel* panel = window_.drawArea->sheetIfMade(sheet);
+    const RoundRobinSheetPanel* panel = window_.drawArea->sheetIfMade(sheet);
     if (event == 0 || !panel)
         return;
     const Session& s = app_.session;
@@ -68,8 +62,8 @@ void SheetPrinting::printRoundRobinSheet(int sheet) {
     names.clubName = s.entryFees().text(Rows::Settings, EF::ClubName);
     names.competitionName = s.entryFees().text(Rows::Settings, EF::CompetitionName);
     names.logoPath = ReportPage::logoPath(app_.programFolder(), app_.g.logoFile);
-    names.title = panel->titleLabel->text();
-    names.eventLabel = panel->eventNameLabel->text();
+    names.title = panel->titleText();
+    names.eventLabel = panel->eventNameText();
     names.format = s.entryFees().value(Rows::eventRow(event), EF::EventRoundFormat);
     const RrEventStatus status = rrEventStatus(s.events(), PlayerIndex(s.players()), event);
     names.order = RrSheetPrint::orderOf(names.content.settings.entries,

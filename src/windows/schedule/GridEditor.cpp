@@ -27,16 +27,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QPushButton>
-#include <QSpinBox>
 
 namespace {
 constexpr qint64 CellDragColour = 0xFBAEFD;
 constexpr int DetailsMs = 2000;
-const QString kHideSelection = QStringLiteral("Hide Selection");
-const QString kShowSelection = QStringLiteral("Show Selection");
-const QString kHidePlayed = QStringLiteral("Hide Played");
-const QString kShowPlayed = QStringLiteral("Show Played");
 } // namespace
 
 GridEditor::GridEditor(App& app, ScheduleWindow& window) : app_(app), w_(window) {
@@ -47,8 +41,8 @@ GridEditor::GridEditor(App& app, ScheduleWindow& window) : app_(app), w_(window)
 void GridEditor::reset() {
     playedShownAuto_ = true;
     playedShownManual_ = true;
-    w_.autoTab->playedButton->setText(kHidePlayed);
-    w_.manualTab->playedButton->setText(kHidePlayed);
+    w_.autoTab->showPlayedCaption(true);
+    w_.manualTab->showPlayedCaption(true);
     dragging_ = false;
     pressText_.clear();
 }
@@ -283,8 +277,7 @@ void GridEditor::onListDropped(int pickRow, int pickColumn, const QPoint& global
         return;
     if (code->kind == MatchCodes::MatchCode::Knockout) {
         const int courts = grid->cells()->gridColumns() - 1;
-        const GridCells manual(sch, Rows::schManualRow(0), w_.manualTab->manualRowsBox->value(),
-                               courts);
+        const GridCells manual(sch, Rows::schManualRow(0), w_.manualTab->manualRows(), courts);
         if (KnockoutOrder::dropRefused(manual, *code, at.row)) {
             app_.dialogs().message(
                 QStringLiteral("Not Allowed"),
@@ -304,7 +297,7 @@ void GridEditor::onListDropped(int pickRow, int pickColumn, const QPoint& global
     if (!done)
         return;
     grid->cells()->setText(at.row, at.column, match);
-    w_.manualSelection()->list->cells()->setText(pickRow, pickColumn, QString());
+    w_.manualSelection()->cells()->setText(pickRow, pickColumn, QString());
     // The re-highlight ends with the clash and waiting marks.
     reapply(true);
 }
@@ -359,8 +352,7 @@ void GridEditor::showOrHidePlayed(bool manual) {
 void GridEditor::onPlayedButtonClicked(bool manual) {
     bool& shown = manual ? playedShownManual_ : playedShownAuto_;
     shown = !shown;
-    QPushButton* button = manual ? w_.manualTab->playedButton : w_.autoTab->playedButton;
-    button->setText(shown ? kHidePlayed : kShowPlayed);
+    (manual ? static_cast<ScheduleGridTab*>(w_.manualTab) : w_.autoTab)->showPlayedCaption(shown);
     app_.guard(manual ? QStringLiteral("PreShed P3 Click  Routine.")
                       : QStringLiteral("PreShed HidePlayeda Routine."),
                [&] { showOrHidePlayed(manual); });
@@ -369,7 +361,7 @@ void GridEditor::onPlayedButtonClicked(bool manual) {
 }
 
 void GridEditor::onSelectionButtonClicked() {
-    showSelection(w_.manualTab->selectionButton->text() != kHideSelection);
+    showSelection(!w_.manualTab->selectionShown());
     reapply(false);
 }
 
@@ -380,21 +372,16 @@ void GridEditor::fillEventChoice() {
     const QStringList entries =
         EventChoice::fill(app_.session.schedule(), app_.g.eventCount,
                           w_.setup->selection().selected, w_.setup->eventTable());
-    DropCombo* choice = w_.manualTab->eventChoice;
-    const QSignalBlocker quiet(choice);
-    choice->clear();
-    choice->addItems(entries);
-    choice->setCurrentIndex(0);
-    choice->setMaxVisibleItems(std::min(static_cast<int>(entries.size()), 10));
+    w_.manualTab->fillEventChoice(entries);
 }
 
 void GridEditor::fillSelectionList() {
     Session& s = app_.session;
-    const SelectionList::Shown shown = SelectionList::fill(
-        s.schedule(), s.entryFees(), s.events(), w_.manualTab->eventChoice->currentIndex());
+    const SelectionList::Shown shown = SelectionList::fill(s.schedule(), s.entryFees(), s.events(),
+                                                           w_.manualTab->chosenEventIndex());
     ManualSelectionDialog* dialog = w_.manualSelection();
-    dialog->caption->setText(shown.caption);
-    ScheduleGridModel* cells = dialog->list->cells();
+    dialog->showCaption(shown.caption);
+    ScheduleGridModel* cells = dialog->cells();
     if (shown.none) {
         cells->setSize(SelectionList::Rows + 1, SelectionList::Columns);
         return;
@@ -413,8 +400,7 @@ void GridEditor::onEventChosen() {
 
 void GridEditor::chooseEvent(bool show) {
     w_.act(QStringLiteral("PreShed C3_Click  Routine."), [&] {
-        EventChoice::storeChoice(app_.session.schedule(),
-                                 w_.manualTab->eventChoice->currentIndex());
+        EventChoice::storeChoice(app_.session.schedule(), w_.manualTab->chosenEventIndex());
         fillSelectionList();
     });
     showSelection(show);
@@ -424,7 +410,7 @@ void GridEditor::chooseEvent(bool show) {
 void GridEditor::showSelection(bool shown) {
     ManualSelectionDialog* dialog = w_.manualSelection();
     dialog->setVisible(shown);
-    w_.manualTab->selectionButton->setText(shown ? kHideSelection : kShowSelection);
+    w_.manualTab->showSelectionCaption(shown);
 }
 
 // ---------------------------------------------------------------------------
@@ -458,7 +444,7 @@ void GridEditor::onClearClicked() {
         // The manual grid set up afresh, empty, with the courts of the
         // automatic schedule; then the event choice before the list that
         // reads it.
-        w_.setUpManualGrid(w_.manualTab->manualRowsBox->value());
+        w_.setUpManualGrid(w_.manualTab->manualRows());
         fillEventChoice();
         EventChoice::storeChoice(sch, 0);
         fillSelectionList();

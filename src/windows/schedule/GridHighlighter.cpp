@@ -17,9 +17,6 @@
 #include "windows/schedule/ScheduleWindow.h"
 #include "windows/schedule/SetupTab.h"
 
-#include <QLabel>
-#include <QSpinBox>
-
 namespace {
 
 // What the list's box shows for a chosen entry: a sheet reads event then
@@ -53,9 +50,10 @@ int GridHighlighter::remembered(Which grid, bool multi) const {
 }
 
 DropCombo* GridHighlighter::listOf(Which grid, bool multi) const {
-    ScheduleGridTab* tab = grid == Which::Automatic ? static_cast<ScheduleGridTab*>(w_.autoTab)
-                                                    : static_cast<ScheduleGridTab*>(w_.manualTab);
-    return multi ? tab->multiHighlightList : tab->highlightList;
+    const ScheduleGridTab* tab = grid == Which::Automatic
+                                     ? static_cast<const ScheduleGridTab*>(w_.autoTab)
+                                     : static_cast<const ScheduleGridTab*>(w_.manualTab);
+    return tab->highlightListFor(multi);
 }
 
 void GridHighlighter::onPicked(Which grid, bool multi) {
@@ -98,11 +96,11 @@ std::optional<GridCells::Place> GridHighlighter::run(Which grid, bool multi, int
     cells->clearMarks(rows, sizes.courts);
     ManualSelectionDialog* selection = manual ? w_.manualSelection() : nullptr;
     if (selection)
-        selection->list->cells()->clearMarks(SelectionList::Rows, SelectionList::Columns - 1);
+        selection->cells()->clearMarks(SelectionList::Rows, SelectionList::Columns - 1);
     // The list's first column is column 0.
     if (selection)
         for (int r = 1; r <= SelectionList::Rows; ++r)
-            if (auto* st = selection->list->cells()->editableStyle(r, 0)) {
+            if (auto* st = selection->cells()->editableStyle(r, 0)) {
                 st->back = ScheduleColours::CellBack;
                 st->flood = ScheduleColours::CellBack;
                 st->floodPercent = 0;
@@ -118,7 +116,7 @@ std::optional<GridCells::Place> GridHighlighter::run(Which grid, bool multi, int
     in.grid = &gridCells;
     in.gridShown = [cells](int r, int c) { return !cells->text(r, c).isEmpty(); };
     if (selection) {
-        const ScheduleGridModel* listCells = selection->list->cells();
+        const ScheduleGridModel* listCells = selection->cells();
         in.list = &entries;
         in.listShown = [listCells](int r, int c) { return !listCells->text(r, c).isEmpty(); };
     }
@@ -145,23 +143,23 @@ std::optional<GridCells::Place> GridHighlighter::run(Which grid, bool multi, int
         list->setBoxText(QString());
         cells->stylesChanged();
         if (selection)
-            selection->list->cells()->stylesChanged();
+            selection->cells()->stylesChanged();
         checkPlayers();
         return std::nullopt;
     }
     applyPaints(cells, result.grid);
     cells->stylesChanged();
     if (selection) {
-        applyPaints(selection->list->cells(), result.list);
-        selection->list->cells()->stylesChanged();
+        applyPaints(selection->cells(), result.list);
+        selection->cells()->stylesChanged();
     }
-    tab->countLabel->setText(
-        index == 0 ? QString() : QString::number(result.count) + QStringLiteral(" MATCHES"));
     QString events;
     if (result.playerFound)
         events = ScheduleHighlight::playerEventsText(s.players(), index_.rowOf(what.player),
                                                      app_.g.eventCount, in.selected);
-    tab->playerEventsLabel->setText(events);
+    tab->showHighlightInfo(index == 0 ? QString()
+                                      : QString::number(result.count) + QStringLiteral(" MATCHES"),
+                           events);
     checkPlayers(manual ? nullptr : &gridCells, manual ? &gridCells : nullptr);
     std::optional<GridCells::Place> first;
     for (const ScheduleHighlight::Paint& p : result.grid)
@@ -178,7 +176,7 @@ void GridHighlighter::checkPlayers(const GridCells* automatic, const GridCells* 
 }
 
 void GridHighlighter::checkManualPlayers(const GridCells* manual) {
-    check(w_.manualTab->grid, Rows::schManualRow(0), w_.manualTab->manualRowsBox->value(),
+    check(w_.manualTab->grid, Rows::schManualRow(0), w_.manualTab->manualRows(),
           w_.editor->playedShown(true), manual);
 }
 

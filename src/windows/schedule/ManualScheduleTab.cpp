@@ -7,8 +7,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <algorithm>
 
 using namespace FormLayout;
+
+namespace {
+const QString HideSelection = QStringLiteral("Hide Selection");
+const QString ShowSelection = QStringLiteral("Show Selection");
+} // namespace
 
 ManualScheduleTab::ManualScheduleTab(QWidget* parent) : ScheduleGridTab(parent) {
     clearButton = button(this, QStringLiteral("CLEAR"), 120, 60, 1500, 375);
@@ -25,7 +31,7 @@ ManualScheduleTab::ManualScheduleTab(QWidget* parent) : ScheduleGridTab(parent) 
     multiEventBox->setToolTip(
         QStringLiteral("For selecting to show players in multible events only."));
     place(multiEventBox, 10200, 90, 3540, 315);
-    selectionButton = button(this, QStringLiteral("Hide Selection"), 6000, 60, 1680, 375,
+    selectionButton = button(this, HideSelection, 6000, 60, 1680, 375,
                              QStringLiteral("Show or hide the list of matches to place."));
     clearProgress = new QProgressBar(this);
     clearProgress->setTextVisible(false);
@@ -38,4 +44,28 @@ ManualScheduleTab::ManualScheduleTab(QWidget* parent) : ScheduleGridTab(parent) 
 void ManualScheduleTab::showManualRows(int rows) {
     const QSignalBlocker quiet(manualRowsBox);
     manualRowsBox->setValue(rows);
+}
+
+int ManualScheduleTab::manualRows() const {
+    return manualRowsBox->value();
+}
+
+void ManualScheduleTab::fillEventChoice(const QStringList& items) {
+    const QSignalBlocker quiet(eventChoice);
+    eventChoice->clear();
+    eventChoice->addItems(items);
+    eventChoice->setCurrentIndex(0);
+    eventChoice->setMaxVisibleItems(std::min(static_cast<int>(items.size()), 10));
+}
+
+int ManualScheduleTab::chosenEventIndex() const {
+    return eventChoice->currentIndex();
+}
+
+bool ManualScheduleTab::selectionShown() const {
+    return selectionButton->text() == HideSelection;
+}
+
+void ManualScheduleTab::showSelectionCaption(bool shown) {
+    selectionButton->setText(shown ? HideSelection : ShowSelection);
 }

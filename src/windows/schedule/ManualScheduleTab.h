@@ -2,6 +2,8 @@
 
 #include "windows/schedule/ScheduleGridTab.h"
 
+#include <QStringList>
+
 class QCheckBox;
 class QProgressBar;
 class QPushButton;
@@ -15,8 +17,18 @@ class ManualScheduleTab : public ScheduleGridTab {
 public:
     explicit ManualScheduleTab(QWidget* parent = nullptr);
 
-    // The number of time slots shown, without telling anyone.
+    // The number of time slots shown, without telling anyone; and the
+    // number the box holds.
     void showManualRows(int rows);
+    int manualRows() const;
+    // The items of the event choice, the first chosen, without telling
+    // anyone; and the index of the item chosen.
+    void fillEventChoice(const QStringList& items);
+    int chosenEventIndex() const;
+    // Whether the selection button offers to hide the list of matches to
+    // place (the list is shown), and its caption for either.
+    bool selectionShown() const;
+    void showSelectionCaption(bool shown);
 
     QSpinBox* manualRowsBox = nullptr;
     QPushButton* clearButton = nullptr;

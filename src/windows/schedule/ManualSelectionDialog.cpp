@@ -123,3 +123,11 @@ void ManualSelectionDialog::release(QMouseEvent* event) {
     cells->setStyle(pickRow_, pickColumn_, style);
     emit dropped(pickRow_, pickColumn_, event->globalPosition().toPoint());
 }
+
+void ManualSelectionDialog::showCaption(const QString& text) {
+    caption->setText(text);
+}
+
+ScheduleGridModel* ManualSelectionDialog::cells() const {
+    return list->cells();
+}

@@ -4,6 +4,7 @@
 
 class QLabel;
 class ScheduleGrid;
+class ScheduleGridModel;
 
 // The list of the chosen event's matches still to be placed by hand: a tool
 // window of its own beside the frame, with the event's title over a list
@@ -18,6 +19,10 @@ public:
     // Places the window with its right edge against the frame's left edge
     // and its top level with the frame's, kept whole on the screen.
     void placeBeside(const QRect& frame);
+
+    // The event's title over the list, and the list's cells.
+    void showCaption(const QString& text);
+    ScheduleGridModel* cells() const;
 
     QLabel* caption = nullptr;
     ScheduleGrid* list = nullptr;

@@ -3,7 +3,6 @@
 #include "platform/ReportPage.h"
 #include "shell/App.h"
 #include "tournament/schedule/EventStatisticsPage.h"
-#include "tournament/store/ClockText.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/DropCombo.h"
@@ -12,10 +11,8 @@
 #include "ui/PagePreview.h"
 #include "ui/WidgetColours.h"
 #include "windows/schedule/AutoScheduleTab.h"
-#include "windows/schedule/ClockTimeBox.h"
 #include "windows/schedule/HighlightListModel.h"
 #include "windows/schedule/ScheduleWindow.h"
-#include "windows/schedule/SchedulingListPanel.h"
 #include "windows/schedule/SetupTab.h"
 
 #include <QApplication>
@@ -343,9 +340,10 @@ SchedulePrint::Request PrintPanel::request() const {
     r.choice = choiceText_.isEmpty() && kind_ == SchedulePrint::AllMatches
                    ? QStringLiteral("  All Matches")
                    : choiceText_;
-    r.totalRoundRobin = window_.setup->roundRobinBox->text();
-    r.totalKnockout = window_.setup->knockoutBox->text();
-    r.total = window_.setup->totalBox->text();
+    const EventStatisticsPage::Figures shown = window_.setup->shownFigures();
+    r.totalRoundRobin = shown.totalRoundRobin;
+    r.totalKnockout = shown.totalKnockout;
+    r.total = shown.total;
     r.clubName = s.entryFees().text(Rows::Settings, EF::ClubName);
     if (r.event >= 1 && r.event <= 40)
         r.eventName = s.entryFees().text(Rows::eventRow(r.event), EF::EventName);
@@ -417,27 +415,9 @@ void PrintPanel::onStatisticsClicked() {
         nullptr, app_.dialogs(), QStringLiteral("PreShed Pushbutton2 Click  Routine."), [&] {
             const Session& s = app_.session;
             const SetupTab& t = *window_.setup;
-            EventStatisticsPage::Figures f;
+            EventStatisticsPage::Figures f = t.shownFigures();
             f.clubName = s.entryFees().text(Rows::Settings, EF::ClubName);
             f.logoPath = ReportPage::logoPath(app_.programFolder(), app_.g.logoFile);
-            for (size_t k = 0; k < 5; ++k) {
-                f.categoryMatches[k] = t.categoryMatches[k]->text();
-                f.categoryCaptions[k] = t.categoryBoxes[k]->text();
-            }
-            f.dayStart = ClockText::hhmm(t.dayStartBox->value());
-            f.dayFinish = ClockText::hhmm(t.dayFinishBox->value());
-            f.courts = t.courtsList->currentText();
-            f.men = t.menBox->text();
-            f.women = t.womenBox->text();
-            f.allPlayers = t.allPlayersBox->text();
-            f.totalRoundRobin = t.roundRobinBox->text();
-            f.totalKnockout = t.knockoutBox->text();
-            f.total = t.totalBox->text();
-            f.averageMinutes = t.averageBox->text();
-            f.totalTime = t.totalTimeBox->text();
-            f.timePerCourt = t.perCourtBox->text();
-            f.days = t.daysBox->text();
-            f.lastFinish = t.finishBox->text();
             f.withEmptyEvents = app_.g.allowances[3];
             const Table& fees = s.entryFees();
             for (int e = 1; e <= app_.g.eventCount && e <= 40; ++e) {
@@ -450,7 +430,7 @@ void PrintPanel::onStatisticsClicked() {
                 f.events.push_back(ev);
             }
             for (int n = 1; n <= 40; ++n) {
-                const QStringList e = t.schedulingLists->orderEntry(n);
+                const QStringList e = t.orderEntry(n);
                 f.order.push_back({e.value(0), e.value(1), e.value(2)});
             }
             preview()->showDocument(EventStatisticsPage::compose(f),

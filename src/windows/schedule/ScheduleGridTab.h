@@ -18,6 +18,13 @@ public:
 
     // The list of the players in several events in front, or the other.
     void showMultiEventList(bool multi);
+    // The highlight list of the players in several events, or the other.
+    DropCombo* highlightListFor(bool multi) const;
+    // The count of the last highlight and the highlighted player's events.
+    void showHighlightInfo(const QString& count, const QString& playerEvents);
+    // The played button offers to hide the played matches while they are
+    // shown, else to show them.
+    void showPlayedCaption(bool playedShown);
 
     DropCombo* highlightList = nullptr;
     DropCombo* multiHighlightList = nullptr;

@@ -7,6 +7,7 @@
 #include "shell/App.h"
 #include "tournament/schedule/HighlightLists.h"
 #include "tournament/schedule/ScheduleSettings.h"
+#include "tournament/store/ClockText.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/DropCombo.h"
@@ -239,6 +240,33 @@ void SetupTab::closePanels() {
 
 int SetupTab::courtsToUse() const {
     return courtsList->currentIndex() < 0 ? 0 : courtsList->currentText().toInt();
+}
+
+EventStatisticsPage::Figures SetupTab::shownFigures() const {
+    EventStatisticsPage::Figures f;
+    for (size_t k = 0; k < 5; ++k) {
+        f.categoryMatches[k] = categoryMatches[k]->text();
+        f.categoryCaptions[k] = categoryBoxes[k]->text();
+    }
+    f.dayStart = ClockText::hhmm(dayStartBox->value());
+    f.dayFinish = ClockText::hhmm(dayFinishBox->value());
+    f.courts = courtsList->currentText();
+    f.men = menBox->text();
+    f.women = womenBox->text();
+    f.allPlayers = allPlayersBox->text();
+    f.totalRoundRobin = roundRobinBox->text();
+    f.totalKnockout = knockoutBox->text();
+    f.total = totalBox->text();
+    f.averageMinutes = averageBox->text();
+    f.totalTime = totalTimeBox->text();
+    f.timePerCourt = perCourtBox->text();
+    f.days = daysBox->text();
+    f.lastFinish = finishBox->text();
+    return f;
+}
+
+QStringList SetupTab::orderEntry(int n) const {
+    return schedulingLists->orderEntry(n);
 }
 
 std::array<bool, 5> SetupTab::categoriesTicked() const {

@@ -2,10 +2,12 @@
 
 #include "tournament/schedule/Estimate.h"
 #include "tournament/schedule/EventSelection.h"
+#include "tournament/schedule/EventStatisticsPage.h"
 #include "tournament/schedule/Priorities.h"
 #include "tournament/schedule/SchedulingList.h"
 #include "windows/schedule/PriorityPanel.h"
 
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <optional>
@@ -43,6 +45,12 @@ public:
     const std::array<bool, 61>& knockout() const { return knockout_; }
     // The number of courts to use, 0 when none is chosen.
     int courtsToUse() const;
+
+    // The figures the tab shows, as the event statistics page prints them
+    // (the club, the logo, the events and the order are the page's own).
+    EventStatisticsPage::Figures shownFigures() const;
+    // Place n (1 to 40) of the scheduling list as it shows it.
+    QStringList orderEntry(int n) const;
 
     // Shows what a load restores.
     void showDayTimes(int start, int finish);

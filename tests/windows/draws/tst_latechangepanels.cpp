@@ -36,6 +36,8 @@ private slots:
 
     void joiningAPartnerInTheKnockout();
     void takingAMemberOutOfAPair();
+    void cancellingAKnockoutPanel_data();
+    void cancellingAKnockoutPanel();
     void addingALateEntry();
     void removingAnUnplayedEntry();
     void forfeitingAPlayedEntry_data();
@@ -167,8 +169,8 @@ void TestLateChangePanels::joiningAPartnerInTheKnockout() {
     QVERIFY(panel->isVisible());
     QVERIFY(w_->lateChangePanelOpen());
     QVERIFY(!w_->drawArea->deletePartnerButton->isEnabled());
-    QCOMPARE(panel->loneEntryList->combo->count(), 1);
-    QCOMPARE(panel->loneEntryList->combo->currentText(), name(31) + " & ----------");
+    QCOMPARE(panel->pairList->combo->count(), 1);
+    QCOMPARE(panel->pairList->combo->currentText(), name(31) + " & ----------");
     QCOMPARE(panel->playerList->combo->count(), 2);
     QCOMPARE(panel->playerList->combo->currentData().toInt(), 32);
     QVERIFY(panel->titleLabel->text().startsWith("Add a Partner to a Player\nEvent No. 1    "));
@@ -177,7 +179,7 @@ void TestLateChangePanels::joiningAPartnerInTheKnockout() {
     QCOMPARE(panel->playerList->combo->count(), 2);
     choose(panel->playerList->combo, 1);
 
-    click(panel->addSelectedButton);
+    click(panel->changeButton);
     QVERIFY(!panel->isVisible());
     QVERIFY(!w_->lateChangePanelOpen());
     QVERIFY(w_->drawArea->deletePartnerButton->isEnabled());
@@ -200,15 +202,15 @@ void TestLateChangePanels::takingAMemberOutOfAPair() {
     click(w_->drawArea->deletePartnerButton);
     QVERIFY(panel->isVisible());
     QVERIFY(!w_->drawArea->addPartnerButton->isEnabled());
-    QCOMPARE(panel->deleteButton->text(), QStringLiteral("Delete Selected"));
+    QCOMPARE(panel->changeButton->text(), QStringLiteral("Delete Selected"));
     QCOMPARE(panel->pairList->combo->count(), 15);
     QCOMPARE(panel->pairList->combo->maxVisibleItems(), 10);
     // The second pair, its second member.
     choose(panel->pairList->combo, 1);
-    QCOMPARE(panel->memberList->combo->count(), 2);
-    QCOMPARE(panel->memberList->combo->currentData().toInt(), 3);
-    choose(panel->memberList->combo, 1);
-    click(panel->deleteButton);
+    QCOMPARE(panel->playerList->combo->count(), 2);
+    QCOMPARE(panel->playerList->combo->currentData().toInt(), 3);
+    choose(panel->playerList->combo, 1);
+    click(panel->changeButton);
     QVERIFY(!panel->isVisible());
     QVERIFY(titles().isEmpty());
     fx_->reopen();
@@ -229,7 +231,7 @@ void TestLateChangePanels::addingALateEntry() {
     QVERIFY(!panel->partnerModeButton->isVisible());
     QCOMPARE(panel->entryList->combo->count(), 1);
     QCOMPARE(panel->entryList->combo->currentData().toInt(), 53);
-    click(panel->addSelectedButton);
+    click(panel->changeButton);
     QVERIFY(!panel->isVisible());
     QVERIFY(titles().isEmpty());
     // The sheet shows its fifth entry; its result stays.
@@ -254,7 +256,7 @@ void TestLateChangePanels::removingAnUnplayedEntry() {
     QVERIFY(!panel->forfeitChosen());
     choose(panel->entryList->combo, 1);
     QCOMPARE(panel->entryList->combo->currentData().toInt(), 46);
-    click(panel->deleteButton);
+    click(panel->changeButton);
     QVERIFY(!panel->isVisible());
     QVERIFY(titles().isEmpty());
     QCOMPARE(sheet(2)->grid->nameCell(2)->text(), name(47));
@@ -267,7 +269,7 @@ void TestLateChangePanels::removingAnUnplayedEntry() {
 
     // A sheet of three keeps its entries.
     click(sheet(2)->buttons->deleteEntryButton);
-    click(panel->deleteButton);
+    click(panel->changeButton);
     QCOMPARE(titles(), QStringList{QStringLiteral("Not Possible")});
     QCOMPARE(number(2, 2, 1), 45);
 }
@@ -299,7 +301,7 @@ void TestLateChangePanels::forfeitingAPlayedEntry() {
     if (chosen)
         choose(panel->entryList->combo, 0);
     else
-        click(panel->deleteButton);
+        click(panel->changeButton);
     QCOMPARE(titles(), QStringList{QStringLiteral("Warning")});
     QVERIFY(fx_->dialogs.messages()[0].text.startsWith(
         "This player has already played a match. You cannot delete the player.\r\n\r\n"));
@@ -312,7 +314,7 @@ void TestLateChangePanels::forfeitingAPlayedEntry() {
     }
     QVERIFY(panel->isVisible());
     QVERIFY(panel->forfeitChosen());
-    click(panel->deleteButton);
+    click(panel->changeButton);
     QVERIFY(!panel->isVisible());
     fx_->reopen();
     const auto cell = [&](int r, int c) {
@@ -344,12 +346,12 @@ void TestLateChangePanels::aMixedEntryIsOfferedTheSexItLacks() {
     showEvent(*w_, 3);
     AddPanel* panel = w_->addPanel;
     click(w_->drawArea->addPartnerButton);
-    QCOMPARE(panel->loneEntryList->combo->currentText(), "---------- & " + name(71));
+    QCOMPARE(panel->pairList->combo->currentText(), "---------- & " + name(71));
     // Men and women at first; a moment later the men alone.
     QCOMPARE(panel->playerList->combo->count(), 2);
     QTRY_COMPARE(panel->playerList->combo->count(), 1);
     QCOMPARE(panel->playerList->combo->currentData().toInt(), 74);
-    click(panel->addSelectedButton);
+    click(panel->changeButton);
     QVERIFY(titles().isEmpty());
     const int row = Rows::koLineRow(3, 0), base = Rows::koGroupBase(4);
     QCOMPARE(events().toInt(row, base + EV::KoPlayerNumber), 74);
@@ -364,18 +366,18 @@ void TestLateChangePanels::thePairsSheetModes() {
     click(sheet(1)->buttons->addEntryButton);
     QVERIFY(
         panel->titleLabel->text().startsWith("Add a Doubles Entry or Add a Partner to a Player\n"));
-    QVERIFY(!panel->addSelectedButton->isVisible());
+    QVERIFY(!panel->changeButton->isVisible());
     QVERIFY(!panel->entryList->combo->isVisible());
     QVERIFY(!panel->playerList->combo->isVisible());
 
     // A partner for the pair without one.
     click(panel->partnerModeButton);
     QVERIFY(!panel->partnerModeButton->isVisible() && !panel->entryModeButton->isVisible());
-    QCOMPARE(panel->loneEntryList->combo->count(), 1);
-    QCOMPARE(panel->loneEntryList->combo->currentText(), name(83) + " & ----------");
+    QCOMPARE(panel->pairList->combo->count(), 1);
+    QCOMPARE(panel->pairList->combo->currentText(), name(83) + " & ----------");
     QCOMPARE(panel->playerList->combo->count(), 1);
     QCOMPARE(panel->playerList->combo->currentData().toInt(), 86);
-    click(panel->addSelectedButton);
+    click(panel->changeButton);
     QVERIFY(!panel->isVisible());
     QVERIFY(sheet(1)->grid->nameCell(2)->text().contains(name(86)));
     QCOMPARE(events().toInt(Rows::rrEntryRow(4, 1, 2), EV::RrPartnerNumber), 86);
@@ -385,7 +387,7 @@ void TestLateChangePanels::thePairsSheetModes() {
     click(panel->entryModeButton);
     QCOMPARE(panel->entryList->combo->count(), 1);
     QCOMPARE(panel->entryList->combo->currentText(), name(87) + " & " + name(88));
-    click(panel->addSelectedButton);
+    click(panel->changeButton);
     QVERIFY(titles().isEmpty());
     fx_->reopen();
     QCOMPARE(number(4, 1, 4), 87);
@@ -401,9 +403,9 @@ void TestLateChangePanels::takingAMemberOutOfASheetsPair() {
     click(panel->partnerModeButton);
     QCOMPARE(panel->pairList->combo->count(), 2);
     choose(panel->pairList->combo, 1);
-    QCOMPARE(panel->memberList->combo->count(), 2);
-    QCOMPARE(panel->memberList->combo->currentData().toInt(), 84);
-    click(panel->deleteButton);
+    QCOMPARE(panel->playerList->combo->count(), 2);
+    QCOMPARE(panel->playerList->combo->currentData().toInt(), 84);
+    click(panel->changeButton);
     QVERIFY(!panel->isVisible());
     QVERIFY(titles().isEmpty());
     fx_->reopen();
@@ -446,7 +448,7 @@ void TestLateChangePanels::theListsShowNameAndNumber() {
     showEvent(*w_, 1);
     AddPanel* add = w_->addPanel;
     click(w_->drawArea->addPartnerButton);
-    QTableView* lone = dropDown(add->loneEntryList->combo);
+    QTableView* lone = dropDown(add->pairList->combo);
     QVERIFY(lone);
     QCOMPARE(rows(lone), (std::vector<QStringList>{{name(31) + " & ----------", "31"}}));
     QTest::keyClick(lone, Qt::Key_Escape);
@@ -463,7 +465,7 @@ void TestLateChangePanels::theListsShowNameAndNumber() {
     QVERIFY(!players->isVisible());
     QCOMPARE(add->playerList->combo->currentText(), name(32) + " (No. 33)");
     QCOMPARE(add->playerList->combo->currentData().toInt(), 33);
-    click(add->addSelectedButton);
+    click(add->changeButton);
     QVERIFY(titles().isEmpty());
     QCOMPARE(storedPartners(*fx_, 31).doubles, 33);
     QCOMPARE(storedPartners(*fx_, 32).doubles, 0);
@@ -475,12 +477,52 @@ void TestLateChangePanels::theListsShowNameAndNumber() {
     QCOMPARE(rows(pairs).front(), (QStringList{name(1) + " & " + name(2), "1"}));
     QCOMPARE(rows(pairs).back(), (QStringList{name(31) + " & " + name(32), "31"}));
     QTest::keyClick(pairs, Qt::Key_Escape);
-    QTableView* members = dropDown(del->memberList->combo);
+    QTableView* members = dropDown(del->playerList->combo);
     QVERIFY(members);
     QCOMPARE(rows(members), (std::vector<QStringList>{{name(1), "1"}, {name(2), "2"}}));
     QTest::keyClick(members, Qt::Key_Escape);
     click(del->cancelButton);
     QVERIFY(!del->isVisible());
+}
+
+// Either panel opened on the knock-out holds the other partner button back
+// while it is open; Cancel shuts it, frees both buttons, writes nothing and
+// has the courts layout built again.
+void TestLateChangePanels::cancellingAKnockoutPanel_data() {
+    QTest::addColumn<bool>("adding");
+    QTest::newRow("add panel") << true;
+    QTest::newRow("delete panel") << false;
+}
+
+void TestLateChangePanels::cancellingAKnockoutPanel() {
+    QFETCH(bool, adding);
+    showEvent(*w_, 1);
+    QVERIFY(showCourtsWindow(app()));
+    w_->activateWindow();
+    const QByteArray before = fileBytes(fx_->dbPath());
+    LateChangePanel* panel = adding ? static_cast<LateChangePanel*>(w_->addPanel)
+                                    : static_cast<LateChangePanel*>(w_->deletePanel);
+    QPushButton* own = adding ? w_->drawArea->addPartnerButton : w_->drawArea->deletePartnerButton;
+    QPushButton* other =
+        adding ? w_->drawArea->deletePartnerButton : w_->drawArea->addPartnerButton;
+    click(own);
+    QVERIFY(panel->isVisible());
+    QVERIFY(own->isEnabled());
+    QVERIFY(!other->isEnabled());
+    QVERIFY(panel->pairList->combo->isVisible());
+    QVERIFY(panel->playerList->combo->isVisible());
+    QVERIFY(!panel->entryList->combo->isVisible());
+    QVERIFY(!panel->partnerModeButton->isVisible());
+    QVERIFY(panel->changeButton->isEnabled());
+
+    click(panel->cancelButton);
+    QVERIFY(!panel->isVisible());
+    QVERIFY(!w_->lateChangePanelOpen());
+    QVERIFY(own->isEnabled());
+    QVERIFY(other->isEnabled());
+    QVERIFY(titles().isEmpty());
+    QVERIFY(!courtsWindow(app()));
+    QCOMPARE(fileBytes(fx_->dbPath()), before);
 }
 
 // A knock-out panel with nothing to change says so and stays shut; nothing
