@@ -14,8 +14,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QUuid>
 #include <stdexcept>
 
@@ -312,8 +314,12 @@ QVariant fileCell(const QString& dbPath, const QString& table, const QString& ke
     QVariant out;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(dbPath);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        // The program keeps its open file locked: what the file holds is
+        // read here without taking its lock.
+        db.setDatabaseName(QUrl::fromLocalFile(QFileInfo(dbPath).absoluteFilePath())
+                               .toString(QUrl::FullyEncoded) +
+                           QStringLiteral("?mode=ro&nolock=1"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
         if (!db.open())
             throw std::runtime_error("cannot open for checking");
         QSqlQuery q(db);
