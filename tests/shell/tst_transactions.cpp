@@ -193,9 +193,8 @@ void TestTransactions::aFailedCommitIsToldAsWhatItIs() {
              saved ? QStringLiteral("Jones") : QStringLiteral("Smith"));
 
     // The next action builds on what the file holds.
-    QVERIFY(app.guard(QStringLiteral("x"), [&] {
-        fees.set(Rows::Settings, EF::ClubPhone, QStringLiteral("After"));
-    }));
+    QVERIFY(app.guard(QStringLiteral("x"),
+                      [&] { fees.set(Rows::Settings, EF::ClubPhone, QStringLiteral("After")); }));
     app.session.close();
     const auto stored = [&](int field) {
         return fileCell(fx.dbPath(), QStringLiteral("EntryFees"), QStringLiteral("RowPos"), 0,

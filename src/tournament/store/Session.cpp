@@ -371,12 +371,10 @@ void Session::openFile(bool check) {
         checkWritable();
         // A rollback journal: a commit returns once the file alone holds
         // every change (it may be copied whenever no action runs). The
-        // journal is kept between actions, its first bytes cleared, as
+        // journal is kept open between actions, its first bytes cleared, as
         // writing over a kept file is quicker than making and deleting one
-        // at every action; it goes when the file is closed. Durable commits:
-        // a result once entered survives a power cut.
-        db.exec(QStringLiteral("PRAGMA journal_mode = PERSIST"));
-        db.exec(QStringLiteral("PRAGMA synchronous = FULL"));
+        // at every action; it goes when the file is closed.
+        db.keepJournal();
         // The pages read for the copies are not needed again soon: their
         // memory goes to what the first window builds next.
         sqlite3_db_release_memory(db.handle());
@@ -397,10 +395,6 @@ void Session::close() {
     events_->clear();
     players_->clear();
     entryFees_->clear();
-    // The journal kept between actions goes with the file: SQLite deletes
-    // it as the mode changes, unless it holds an action under way.
-    if (db.isOpen())
-        sqlite3_exec(db.handle(), "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
     db.close();
     lock_.reset();
 }
