@@ -320,6 +320,11 @@ void Session::openFile(bool check) {
     if (!info.exists() || !info.isFile())
         throw FileNotFoundError(
             QStringLiteral("The database file \"%1\" was not found.").arg(dbFile));
+    // Another copy keeps the file it holds locked for SQLite too: that is
+    // told at once, not after SQLite has waited for the lock.
+    if (QFileInfo::exists(FileLock::pathOf(dbFile)) &&
+        FileLock::holderOf(dbFile) == FileLock::Outcome::HeldByAnotherCopy)
+        throw FileInUseError(inUseText(dbFile));
     // Taken while the file is read; in hand before anything is written to
     // it, and told first when it cannot be taken, whatever else failed.
     std::future<std::unique_ptr<FileLock>> pendingLock = beginLock(dbFile);
