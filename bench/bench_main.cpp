@@ -249,14 +249,16 @@ std::optional<std::pair<double, double>> launch(const QStringList& args,
 
 // 1,000 cells written in one transaction through raw SQLite, with the
 // session's settings, into a copy of the file.
-double rawWrites(const QString& file, const QString& journalMode, int round) {
+double rawWrites(const QString& file, const QString& journalMode, const QString& lockingMode,
+                 int round) {
     sqlite3* h = nullptr;
     // The system's own way to the file, as a program of SQLite alone has it.
     if (sqlite3_open_v2(file.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, "unix") != SQLITE_OK)
         throw std::runtime_error("the copy could not be opened");
     const QByteArray settings =
-        QStringLiteral("PRAGMA journal_mode = %1; PRAGMA synchronous = FULL")
-            .arg(journalMode)
+        QStringLiteral("PRAGMA locking_mode = %1; PRAGMA journal_mode = %2; "
+                       "PRAGMA synchronous = FULL")
+            .arg(lockingMode, journalMode)
             .toUtf8();
     sqlite3_exec(h, settings.constData(), nullptr, nullptr, nullptr);
     const QByteArray sql =
@@ -450,6 +452,10 @@ int runScale(int players) {
         const QString journalMode =
             mode.next() ? mode.value(0).toString() : QStringLiteral("delete");
         mode.finish();
+        mode.exec(QStringLiteral("PRAGMA locking_mode"));
+        const QString lockingMode =
+            mode.next() ? mode.value(0).toString() : QStringLiteral("normal");
+        mode.finish();
         std::vector<double> table, raw;
         for (int round = 1; round <= 7; ++round) {
             double t = nowMs();
@@ -459,7 +465,7 @@ int runScale(int players) {
                 ev.set(i * 2, EV::RrSheetGameSet, (i + round) % 20);
             tx.commit();
             table.push_back(nowMs() - t);
-            raw.push_back(rawWrites(rawCopy, journalMode, round));
+            raw.push_back(rawWrites(rawCopy, journalMode, lockingMode, round));
         }
         report("writes_1000", median(table));
         report("writes_1000_raw_sqlite", median(raw));

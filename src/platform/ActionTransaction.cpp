@@ -6,7 +6,7 @@
 
 namespace ActionTransaction {
 
-std::optional<QString> run(Database* db, const std::function<void()>& body) {
+std::optional<QString> run(Database* db, const std::function<void()>& body, QString* diskNotice) {
     try {
         if (db && db->isOpen()) {
             TransactionGuard tx(*db);
@@ -15,6 +15,10 @@ std::optional<QString> run(Database* db, const std::function<void()>& body) {
         } else {
             body();
         }
+        return std::nullopt;
+    } catch (const SavedWithDiskError& e) {
+        if (diskNotice)
+            *diskNotice = e.description();
         return std::nullopt;
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());

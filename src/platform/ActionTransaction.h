@@ -13,7 +13,11 @@ class Database;
 namespace ActionTransaction {
 
 // Runs the body in the action's transaction when the file is open, plainly
-// otherwise. No value when the body ran to its end.
-std::optional<QString> run(Database* db, const std::function<void()>& body);
+// otherwise. No value when the body ran to its end and its writes are in
+// the file. When the file holds them but the disk reported an error as they
+// were saved, `diskNotice` (when given) receives what to tell the user, and
+// there is no value either.
+std::optional<QString> run(Database* db, const std::function<void()>& body,
+                           QString* diskNotice = nullptr);
 
 } // namespace ActionTransaction

@@ -1,13 +1,14 @@
 #include "platform/Database.h"
 
 #include "platform/DbError.h"
-#include "platform/WriteGathering.h"
 
+#include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
 #include <algorithm>
+#include <climits>
 #include <sqlite3.h>
 
 Database::Database()
@@ -20,7 +21,6 @@ Database::~Database() {
 
 void Database::open(const QString& path, bool readOnly) {
     close();
-    WriteGathering::install();
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
     db_.setDatabaseName(path);
     QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000");
@@ -45,9 +45,27 @@ void Database::forgetStatements() {
     queries_.clear();
 }
 
+void Database::keepJournal() {
+    // Held open under the file's lock, the journal is not opened (nor its
+    // folder synced) again at the next action.
+    exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+    exec(QStringLiteral("PRAGMA journal_mode = PERSIST"));
+    // Durable commits: a result once entered survives a power cut.
+    exec(QStringLiteral("PRAGMA synchronous = FULL"));
+    keptJournal_ = true;
+}
+
 void Database::close() {
     // Statements still prepared would keep the file open.
     forgetStatements();
+    // The kept journal goes with the file: SQLite deletes it as the mode
+    // changes once the lock is the usual one again, unless it holds an
+    // action under way.
+    if (keptJournal_ && isOpen())
+        sqlite3_exec(handle(), "PRAGMA locking_mode = NORMAL; PRAGMA journal_mode = DELETE",
+                     nullptr, nullptr, nullptr);
+    keptJournal_ = false;
+    journalMade_ = false;
     if (db_.isValid()) {
         if (db_.isOpen())
             db_.close();
@@ -122,17 +140,64 @@ void Database::run(QSqlQuery& q, const QVariantList& params) {
     for (int i = 0; i < params.size(); ++i)
         q.bindValue(i, params.at(i));
     if (!q.exec())
-        throw DbError(
-            QStringLiteral("The database could not be written: %1").arg(q.lastError().text()));
+        throw DbError(failureText(QStringLiteral("The database could not be written: %1"),
+                                  q.lastError().text()));
+}
+
+bool Database::fileIsGone() const {
+    if (!isOpen())
+        return false;
+    int moved = 0;
+    return sqlite3_file_control(handle(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK &&
+           moved != 0;
+}
+
+QString Database::goneText() const {
+    return QStringLiteral("The database file \"%1\" is no longer there: the file or its folder "
+                          "has been moved or deleted. The change was not saved.")
+        .arg(path_);
+}
+
+QString Database::failureText(const QString& what, const QString& why) const {
+    if (fileIsGone())
+        return goneText();
+    return what.arg(why);
+}
+
+void Database::reopenJournalIfRemoved() {
+    if (!keptJournal_ || !journalMade_ || QFileInfo::exists(path_ + QStringLiteral("-journal")))
+        return;
+    // Removed from its folder while kept open (by hand, say): the actions
+    // would journal into a file no longer there, and one cut short could
+    // not be undone. The lock let go a moment, SQLite closes the journal,
+    // and the next action makes it anew.
+    sqlite3_exec(handle(),
+                 "PRAGMA locking_mode = NORMAL; SELECT count(*) FROM sqlite_master; "
+                 "PRAGMA locking_mode = EXCLUSIVE",
+                 nullptr, nullptr, nullptr);
+    journalMade_ = false;
+}
+
+int Database::commitCount() {
+    sqlite3_stmt* st = statement(QStringLiteral("PRAGMA user_version"));
+    const int count = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+    sqlite3_reset(st);
+    return count;
 }
 
 void Database::beginNested() {
     if (!isOpen())
         throw DbError(QStringLiteral("No database is open."));
     if (depth_ == 0) {
+        // With the journal kept open, SQLite no longer looks for the file
+        // at each action: writes to a file that is gone would be lost.
+        if (fileIsGone())
+            throw FileGoneError(goneText());
+        reopenJournalIfRemoved();
         if (!db_.transaction())
-            throw DbError(QStringLiteral("The database could not start a transaction: %1")
-                              .arg(db_.lastError().text()));
+            throw DbError(
+                failureText(QStringLiteral("The database could not start a transaction: %1"),
+                            db_.lastError().text()));
     } else {
         exec(QStringLiteral("SAVEPOINT s%1").arg(depth_));
     }
@@ -150,13 +215,41 @@ void Database::commitNested() {
             step.first = std::min(step.first, depth_);
         return;
     }
-    if (!db_.commit()) {
-        QString why = db_.lastError().text();
+    if (fileIsGone()) {
         db_.rollback();
         committedSteps_.clear();
         reloadAfterRollback();
-        throw DbError(QStringLiteral("The database could not save the change: %1").arg(why));
+        throw FileGoneError(goneText());
     }
+    // An action that wrote raises the file's commit count with its writes.
+    int counted = -1;
+    if (sqlite3_txn_state(handle(), "main") == SQLITE_TXN_WRITE) {
+        const int count = commitCount();
+        counted = count >= 0 && count < INT_MAX ? count + 1 : 1;
+        const QByteArray raise = "PRAGMA user_version = " + QByteArray::number(counted);
+        if (sqlite3_exec(handle(), raise.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            counted = -1;
+    }
+    if (!db_.commit()) {
+        const QString why = db_.lastError().text();
+        db_.rollback();
+        // SQLite undoes a commit that failed before the file held the whole
+        // action; one that failed at its last sync leaves the action in the
+        // file. Reading the count back from the file tells which.
+        if (counted >= 0 && commitCount() == counted) {
+            runCommittedSteps();
+            throw SavedWithDiskError(
+                QStringLiteral("The change was saved, but the disk reported an error: %1.\n"
+                               "Check the disk.")
+                    .arg(why));
+        }
+        committedSteps_.clear();
+        reloadAfterRollback();
+        throw DbError(
+            failureText(QStringLiteral("The database could not save the change: %1"), why));
+    }
+    if (counted >= 0)
+        journalMade_ = true;
     runCommittedSteps();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DbError.h"
+
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -10,6 +12,21 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+
+// The commit of an action failed, yet the file holds the action: the disk
+// reported an error only once the change was in (its last sync). The
+// in-memory tables keep the change, as the file does.
+class SavedWithDiskError : public DbError {
+public:
+    using DbError::DbError;
+};
+
+// The open file is no longer where it was opened: it, or its folder, was
+// moved or deleted. Nothing can be saved to it any more.
+class FileGoneError : public DbError {
+public:
+    using DbError::DbError;
+};
 
 // One SQLite connection. Holds the depth of the current action's transaction:
 // the outermost guard opens a transaction, nested guards a savepoint inside it.
@@ -24,6 +41,14 @@ public:
 
     // Opens the file; throws DbError when it cannot be opened.
     void open(const QString& path, bool readOnly = false);
+    // Makes every later commit durable, through a rollback journal kept open
+    // between actions, its header cleared once an action is over: the
+    // journal is made, and its folder synced, once, not at every action. The
+    // file stays locked for this connection until it closes (the program's
+    // lock file keeps a second copy out anyway); closing the file deletes
+    // the journal.
+    void keepJournal();
+    // Closes the file; a kept journal that holds no action goes with it.
     void close();
     bool isOpen() const;
     QString path() const { return path_; }
@@ -51,7 +76,15 @@ public:
     // doubled. Only for names already checked against their rule.
     static QString quoted(const QString& identifier);
 
-    // Transactions (see TransactionGuard).
+    // Whether the open file is no longer where it was opened (it, or its
+    // folder, was moved or deleted).
+    bool fileIsGone() const;
+
+    // Transactions (see TransactionGuard). The outermost commit throws
+    // SavedWithDiskError when it failed but the file holds the action
+    // (nothing is undone then, and the steps waiting for the commit run),
+    // and DbError when the action is not in the file (it is then undone).
+    // An action on a file that is gone is refused with FileGoneError.
     void beginNested();
     void commitNested();
     void rollbackNested();
@@ -69,6 +102,16 @@ public:
     void removeReloadHook(int id);
 
 private:
+    // The file's commit count (SQLite's user version, a header field left to
+    // the program): every commit that writes raises it, so that after a
+    // failed commit it tells whether the file holds the action.
+    int commitCount();
+    // Has the kept journal made anew when it was removed from its folder.
+    void reopenJournalIfRemoved();
+    // Why a statement or a commit failed: SQLite's words, or that the file
+    // is gone.
+    QString failureText(const QString& what, const QString& why) const;
+    QString goneText() const;
     void reloadAfterRollback();
     void runCommittedSteps();
 
@@ -81,6 +124,9 @@ private:
     QString path_;
     int depth_ = 0;
     int openCount_ = 0;
+    bool keptJournal_ = false;
+    // A commit wrote through the kept journal: it stands in its folder.
+    bool journalMade_ = false;
     int nextHookId_ = 1;
     std::vector<std::pair<int, ReloadHook>> hooks_;
     QHash<QString, sqlite3_stmt*> statements_;

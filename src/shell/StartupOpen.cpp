@@ -4,6 +4,7 @@
 #include "shell/App.h"
 #include "shell/BackgroundOpen.h"
 #include "tournament/courts/LayoutStore.h"
+#include "tournament/setup/DatabaseFiles.h"
 #include "tournament/store/Schema.h"
 
 #include <QFile>
@@ -72,6 +73,9 @@ void beginStartupOpen(App& app) {
 
 bool startupOpen(App& app) {
     Session& s = app.session;
+    // What a saving cut short left in the program's folder, where copies
+    // are saved by default.
+    DatabaseFiles::removeLeftovers(app.programFolder());
     if (std::unique_ptr<BackgroundOpen> begun = std::move(app.startupOpening)) {
         if (begun->finish())
             return true;

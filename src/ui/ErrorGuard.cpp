@@ -11,9 +11,14 @@ QString text(const QString& description, const QString& routine) {
 
 bool run(Database* db, Dialogs& dialogs, const QString& routine,
          const std::function<void()>& body) {
-    std::optional<QString> error = ActionTransaction::run(db, body);
-    if (!error)
+    QString diskNotice;
+    std::optional<QString> error = ActionTransaction::run(db, body, &diskNotice);
+    if (!error) {
+        // The action is in the file: the handler goes on to show it.
+        if (!diskNotice.isEmpty())
+            tell(dialogs, diskNotice, routine);
         return true;
+    }
     tell(dialogs, *error, routine);
     return false;
 }

@@ -10,7 +10,9 @@ class Dialogs;
 // and any error rolls them all back (the in-memory tables are reloaded) and is
 // shown once in the "Application Error" box with the error's description and
 // the routine's text, such as "Player Go Player Routine.". Nothing throws past
-// a handler. Returns true when the body ran to its end.
+// a handler. Returns true when the body ran to its end; when the disk
+// reported an error only once the action was saved, that is shown in the
+// same box, and the result is still true.
 namespace ErrorGuard {
 
 bool run(Database* db, Dialogs& dialogs, const QString& routine, const std::function<void()>& body);

@@ -310,6 +310,7 @@ void TestTable::replaceTextRefusesWhatItCannotDo() {
              }).isEmpty());
     // The file holds the text in another row than the copy: the action is
     // undone, and the copy is read again as the file holds it.
+    letAnotherConnectionWrite(fx.session);
     {
         Database other;
         other.open(fx.dbPath());

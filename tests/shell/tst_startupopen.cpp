@@ -4,6 +4,7 @@
 #include "tournament/courts/LayoutFile.h"
 #include "tournament/store/Schema.h"
 
+#include <QDir>
 #include <QTest>
 
 using namespace FileFixtures;
@@ -17,6 +18,7 @@ class TestStartupOpen : public QObject {
 private slots:
     void missingDefaultIsCreatedAtStartUp();
     void startUpOpensTheExistingDefault();
+    void startUpRemovesWhatACutShortSaveLeft();
     void uncreatableDefaultAsksForAFile_data();
     void uncreatableDefaultAsksForAFile();
     void corruptDefaultEndsStartUpWithUnexpectedError();
@@ -59,6 +61,30 @@ void TestStartupOpen::startUpOpensTheExistingDefault() {
     QCOMPARE(fx.app->session.players().rowCount(), 1);
     QCOMPARE(fx.app->session.baseName, QStringLiteral("Corv"));
     QCOMPARE(fx.app->session.scheduleTable, QStringLiteral("sch"));
+}
+
+// A copy saved into the program's folder, its saving killed midway: the
+// hidden copy it was writing goes at the next start-up, and a layout file
+// it had moved aside comes back; files of other names stay.
+void TestStartupOpen::startUpRemovesWhatACutShortSaveLeft() {
+    Fixture fx(false);
+    const QDir folder(fx.folder());
+    const QString id = QStringLiteral("00112233445566778899aabbccddeeff");
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(folder.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    write(".Spring.mdb.new." + id, "a copy cut short");
+    write(".Spring.mdb.new." + id + "-journal", "its journal");
+    write(".s2-Spring.slf.old." + id, "a layout moved aside");
+    write(".Spring.mdb.keep", "not the program's");
+    QVERIFY(startupOpen(*fx.app));
+    QVERIFY(fx.app->session.isOpen());
+    const QStringList hidden =
+        folder.entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden, QDir::Name);
+    QCOMPARE(hidden, QStringList{".Spring.mdb.keep"});
+    QCOMPARE(fileBytes(folder.filePath("s2-Spring.slf")), QByteArray("a layout moved aside"));
 }
 
 void TestStartupOpen::uncreatableDefaultAsksForAFile_data() {

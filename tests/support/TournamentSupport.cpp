@@ -14,9 +14,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QUuid>
+#include <sqlite3.h>
 #include <stdexcept>
 
 namespace TestSupport {
@@ -307,14 +310,25 @@ void makeRoundRobinSheets(Session& session, int event,
     tx.commit();
 }
 
+void letAnotherConnectionWrite(Session& session) {
+    sqlite3_exec(session.db.handle(),
+                 "PRAGMA locking_mode = NORMAL; SELECT count(*) FROM sqlite_master", nullptr,
+                 nullptr, nullptr);
+}
+
+QString readingName(const QString& dbPath) {
+    return QUrl::fromLocalFile(QFileInfo(dbPath).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+           QStringLiteral("?mode=ro&nolock=1");
+}
+
 QVariant fileCell(const QString& dbPath, const QString& table, const QString& keyColumn, qint64 key,
                   const QString& column) {
     const QString name = QStringLiteral("check-") + QUuid::createUuid().toString();
     QVariant out;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(dbPath);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        db.setDatabaseName(readingName(dbPath));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
         if (!db.open())
             throw std::runtime_error("cannot open for checking");
         QSqlQuery q(db);

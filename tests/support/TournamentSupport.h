@@ -166,6 +166,14 @@ struct CourtMatch {
 void putOnCourt(Session& session, int court, const CourtMatch& match);
 void callNext(Session& session, int court, const CourtMatch& match);
 
+// Lets another connection change the session's file, as a file changed
+// behind the program's back: an open session keeps its file locked, and
+// lets the lock go here for as long as it stays open.
+void letAnotherConnectionWrite(Session& session);
+// The name of a file for a connection that only reads it, without taking
+// its lock (an open session keeps its file locked).
+QString readingName(const QString& dbPath);
+
 // Reads one cell straight from the file, bypassing the in-memory tables.
 QVariant fileCell(const QString& dbPath, const QString& table, const QString& keyColumn, qint64 key,
                   const QString& column);

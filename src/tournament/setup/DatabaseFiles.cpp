@@ -1,5 +1,7 @@
 #include "tournament/setup/DatabaseFiles.h"
 
+#include "platform/Database.h"
+#include "platform/DurableFiles.h"
 #include "platform/FilePaths.h"
 #include "platform/FileProblems.h"
 #include "tournament/courts/LayoutFile.h"
@@ -8,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUuid>
 #include <utility>
 #include <vector>
@@ -23,13 +26,20 @@ bool sameFolder(const QString& a, const QString& b) {
     return QDir(a).absolutePath() == QDir(b).absolutePath();
 }
 
-// A name of its own beside `path`, for a file written before it is renamed
-// into place or for the file it replaces, kept until the renaming is done.
-QString besideName(const QString& path, const QString& kind) {
+// The names this program gives the files it writes beside a target before
+// renaming them into place (".Spring.mdb.new.<id>", SQLite's journal of an
+// unfinished copy after it) and the files it moves aside until the renaming
+// is done (".s0-Spring.slf.old.<id>"): a dot, the name, the kind and the id
+// of one saving.
+const QRegularExpression& besideNamePattern() {
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\.(.+)\\.(new|old)\\.([0-9a-f]{32})(-journal)?$"));
+    return pattern;
+}
+
+QString besideName(const QString& path, const QString& kind, const QString& id) {
     const QFileInfo info(path);
-    return info.absoluteDir().filePath(
-        QStringLiteral(".%1.%2.%3")
-            .arg(info.fileName(), kind, QUuid::createUuid().toString(QUuid::Id128)));
+    return info.absoluteDir().filePath(QStringLiteral(".%1.%2.%3").arg(info.fileName(), kind, id));
 }
 
 QString notSavedText(const QString& target, const QString& file, const QString& why) {
@@ -40,16 +50,23 @@ QString notSavedText(const QString& target, const QString& file, const QString& 
         .arg(target, QFileInfo(file).fileName(), cause);
 }
 
-// Files written beside their targets, renamed into place together: every
-// target that stands there is first moved aside, so that a failure puts
-// every target back as it was.
+// A file written beside its target, to be renamed into place.
 struct Placing {
     QString temp;
     QString target;
 };
 
-void placeAll(const QString& savedAs, const std::vector<Placing>& files,
-              const QStringList& alsoReplaced) {
+// Puts the database's copy and its layout files in place. The database file
+// is renamed over its target in one step, last: at every moment its name
+// holds the old file or the whole new one. Before it, what must go without
+// a replacement (the target's journal, which would be played back into the
+// new file) and every layout file that stands at a target are moved aside,
+// and the new layout files renamed into place; so a failure before the
+// database is in place puts every target back as it was. The folder is
+// synced before the call returns and before anything moved aside is
+// removed: once it returns, the new files are there after a power cut.
+void placeAll(const QString& savedAs, const Placing& database, const std::vector<Placing>& layouts,
+              const QStringList& alsoReplaced, const QString& id) {
     std::vector<std::pair<QString, QString>> movedAside; // target, where it went
     QStringList placed;
     auto undo = [&] {
@@ -57,21 +74,25 @@ void placeAll(const QString& savedAs, const std::vector<Placing>& files,
             QFile::remove(p);
         for (auto it = movedAside.rbegin(); it != movedAside.rend(); ++it)
             QFile::rename(it->second, it->first);
-        for (const Placing& f : files)
+        QFile::remove(database.temp);
+        for (const Placing& f : layouts)
             QFile::remove(f.temp);
     };
-    QStringList targets = alsoReplaced;
-    for (const Placing& f : files)
-        targets.prepend(f.target);
+    QStringList targets{database.target};
+    for (const Placing& f : layouts)
+        targets << f.target;
+    targets << alsoReplaced;
     for (const QString& target : targets) {
         const QFileInfo info(target);
-        if (!info.exists())
-            continue;
-        if (!info.isFile()) {
+        if (info.exists() && !info.isFile()) {
             undo();
             throw FileError(notSavedText(savedAs, target, QStringLiteral("a folder has its name")));
         }
-        const QString aside = besideName(target, QStringLiteral("old"));
+    }
+    for (const QString& target : targets.mid(1)) {
+        if (!QFileInfo::exists(target))
+            continue;
+        const QString aside = besideName(target, QStringLiteral("old"), id);
         QFile file(target);
         if (!file.rename(aside)) {
             const QString why = file.errorString();
@@ -80,7 +101,7 @@ void placeAll(const QString& savedAs, const std::vector<Placing>& files,
         }
         movedAside.emplace_back(target, aside);
     }
-    for (const Placing& f : files) {
+    for (const Placing& f : layouts) {
         QFile file(f.temp);
         if (!file.rename(f.target)) {
             const QString why = file.errorString();
@@ -89,6 +110,19 @@ void placeAll(const QString& savedAs, const std::vector<Placing>& files,
         }
         placed << f.target;
     }
+    QString why;
+    if (!DurableFiles::replace(database.temp, database.target, &why)) {
+        undo();
+        throw FileError(notSavedText(savedAs, database.target, why));
+    }
+    // Every file is in place. What was moved aside stays until the renames
+    // are on the disk; if the folder cannot be synced it is left for the
+    // next saving to remove.
+    if (!DurableFiles::syncFolder(QFileInfo(database.target).absolutePath(), &why))
+        throw SavedWithDiskError(QStringLiteral("The database was saved as \"%1\", but the disk "
+                                                "reported an error: %2.\nCheck the disk, and "
+                                                "save it again.")
+                                     .arg(savedAs, why));
     for (const auto& aside : movedAside)
         QFile::remove(aside.second);
 }
@@ -149,47 +183,97 @@ QStringList layoutFiles(const QString& folder, const QString& baseName) {
     return files;
 }
 
+void removeLeftovers(const QString& folder) {
+    const QDir dir(folder);
+    const QStringList names =
+        dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QStringList unfinished;
+    // Moved aside by a saving that was cut short: put back where nothing
+    // took its place. The journal of a target goes back only while that
+    // target was not yet replaced (the saving's copy is still beside it),
+    // as it would be played back into the new file.
+    for (const QString& name : names) {
+        const QRegularExpressionMatch m = besideNamePattern().match(name);
+        if (!m.hasMatch())
+            continue;
+        if (m.captured(2) == QLatin1String("new")) {
+            unfinished << name;
+            continue;
+        }
+        if (!m.captured(4).isEmpty())
+            continue;
+        const QString original = m.captured(1);
+        const QString id = m.captured(3);
+        bool putBack = !dir.exists(original);
+        if (putBack && original.endsWith(QLatin1String("-journal"))) {
+            const QString database = original.chopped(int(qstrlen("-journal")));
+            putBack = dir.exists(QStringLiteral(".%1.new.%2").arg(database, id));
+        }
+        if (!putBack || !QFile::rename(dir.filePath(name), dir.filePath(original)))
+            QFile::remove(dir.filePath(name));
+    }
+    for (const QString& name : unfinished)
+        QFile::remove(dir.filePath(name));
+}
+
 void saveAs(Session& session, const QString& target, const QString& targetBaseName) {
     const QString path = QFileInfo(target).absoluteFilePath();
     const QString folder = QFileInfo(path).absolutePath();
-    std::vector<Placing> files;
+    // What a saving cut short left in this folder goes first.
+    removeLeftovers(folder);
+    const QString id = QUuid::createUuid().toString(QUuid::Id128);
+    std::vector<Placing> layouts;
     auto dropTemps = [&] {
-        for (const Placing& f : files)
+        for (const Placing& f : layouts)
             QFile::remove(f.temp);
     };
 
-    // The database: SQLite writes a consistent copy of the open file.
-    const QString dbTemp = besideName(path, QStringLiteral("new"));
+    // The database: SQLite writes a consistent copy of the open file, which
+    // is synced to the disk before it is renamed into place.
+    const Placing database{besideName(path, QStringLiteral("new"), id), path};
     try {
-        session.db.exec(QStringLiteral("VACUUM INTO ?"), {dbTemp});
+        session.db.exec(QStringLiteral("VACUUM INTO ?"), {database.temp});
     } catch (const std::exception& e) {
         // A copy cut short may leave its journal beside it too.
-        QFile::remove(dbTemp);
-        QFile::remove(dbTemp + QStringLiteral("-journal"));
-        throw FileError(notSavedText(path, dbTemp, QString::fromUtf8(e.what())));
+        QFile::remove(database.temp);
+        QFile::remove(database.temp + QStringLiteral("-journal"));
+        throw FileError(notSavedText(path, database.temp, QString::fromUtf8(e.what())));
     }
-    files.push_back({dbTemp, path});
+    if (QString why; !DurableFiles::syncFile(database.temp, &why)) {
+        QFile::remove(database.temp);
+        throw FileError(notSavedText(path, database.temp, why));
+    }
 
-    // The layout files that exist, under the new name.
+    // The layout files that exist, under the new name; a layout file of the
+    // target's name that the open database lacks goes, so that the copy has
+    // exactly the open database's layout files.
     const QStringList sources = layoutFiles(session.layoutDir, session.baseName);
     const QStringList targets = layoutFiles(folder, targetBaseName);
+    QStringList alsoReplaced;
     for (int tab = 0; tab < sources.size(); ++tab) {
-        if (!QFileInfo(sources[tab]).isFile())
+        if (!QFileInfo(sources[tab]).isFile()) {
+            alsoReplaced << targets[tab];
             continue;
-        const QString temp = besideName(targets[tab], QStringLiteral("new"));
+        }
+        const QString temp = besideName(targets[tab], QStringLiteral("new"), id);
         QFile source(sources[tab]);
-        if (!source.copy(temp)) {
-            const QString why = source.errorString();
+        QString why;
+        const bool copied = source.copy(temp);
+        if (!copied)
+            why = source.errorString();
+        if (!copied || !DurableFiles::syncFile(temp, &why)) {
             QFile::remove(temp);
             dropTemps();
+            QFile::remove(database.temp);
             throw FileError(notSavedText(path, temp, why));
         }
-        files.push_back({temp, targets[tab]});
+        layouts.push_back({temp, targets[tab]});
     }
 
     // A journal left beside a replaced file would be played back into the
     // new one: it goes with the file it belonged to.
-    placeAll(path, files, {path + QStringLiteral("-journal")});
+    alsoReplaced.prepend(path + QStringLiteral("-journal"));
+    placeAll(path, database, layouts, alsoReplaced, id);
 }
 
 std::optional<Refusal> deleteRefusal(const Session& session, const QString& defaultFile) {

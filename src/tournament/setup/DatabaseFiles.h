@@ -51,11 +51,21 @@ QStringList layoutFiles(const QString& folder, const QString& baseName);
 
 // Copies the open database to `target` (a consistent copy made by SQLite
 // into a temporary file beside it) and the session's layout files that
-// exist beside it under `targetBaseName`, each through a temporary file;
-// only when every copy is made are they renamed into place, replacing what
-// stood there. A failure leaves no temporary file and every target as it
-// was, and throws FileError. The open database is not touched.
+// exist beside it under `targetBaseName`, each through a temporary file
+// synced to the disk; only when every copy is made are they renamed into
+// place, replacing what stood there (a layout file of the target's name
+// that the open database lacks goes), the database file last, and the
+// folder synced: once it returns, the copy survives a power cut. A failure
+// leaves no temporary file and every target as it was, and throws
+// FileError; a folder that cannot be synced once every file is in place
+// throws SavedWithDiskError. The open database is not touched. What a saving cut short left
+// in the target's folder is removed first (removeLeftovers).
 void saveAs(Session& session, const QString& target, const QString& targetBaseName);
+// Removes from `folder` what a saving cut short (the program killed, the
+// power cut) left there: the hidden copies it was writing, and the files it
+// had moved aside, each put back where nothing has taken its place. Only
+// files of the names a saving gives them are touched.
+void removeLeftovers(const QString& folder);
 
 // Why deleting the open database is refused: it is the default database.
 std::optional<Refusal> deleteRefusal(const Session& session, const QString& defaultFile);

@@ -320,6 +320,11 @@ void Session::openFile(bool check) {
     if (!info.exists() || !info.isFile())
         throw FileNotFoundError(
             QStringLiteral("The database file \"%1\" was not found.").arg(dbFile));
+    // Another copy keeps the file it holds locked for SQLite too: that is
+    // told at once, not after SQLite has waited for the lock.
+    if (QFileInfo::exists(FileLock::pathOf(dbFile)) &&
+        FileLock::holderOf(dbFile) == FileLock::Outcome::HeldByAnotherCopy)
+        throw FileInUseError(inUseText(dbFile));
     // Taken while the file is read; in hand before anything is written to
     // it, and told first when it cannot be taken, whatever else failed.
     std::future<std::unique_ptr<FileLock>> pendingLock = beginLock(dbFile);
@@ -371,12 +376,10 @@ void Session::openFile(bool check) {
         checkWritable();
         // A rollback journal: a commit returns once the file alone holds
         // every change (it may be copied whenever no action runs). The
-        // journal is kept between actions, its first bytes cleared, as
+        // journal is kept open between actions, its first bytes cleared, as
         // writing over a kept file is quicker than making and deleting one
-        // at every action; it goes when the file is closed. Durable commits:
-        // a result once entered survives a power cut.
-        db.exec(QStringLiteral("PRAGMA journal_mode = PERSIST"));
-        db.exec(QStringLiteral("PRAGMA synchronous = FULL"));
+        // at every action; it goes when the file is closed.
+        db.keepJournal();
         // The pages read for the copies are not needed again soon: their
         // memory goes to what the first window builds next.
         sqlite3_db_release_memory(db.handle());
@@ -397,10 +400,6 @@ void Session::close() {
     events_->clear();
     players_->clear();
     entryFees_->clear();
-    // The journal kept between actions goes with the file: SQLite deletes
-    // it as the mode changes, unless it holds an action under way.
-    if (db.isOpen())
-        sqlite3_exec(db.handle(), "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
     db.close();
     lock_.reset();
 }

@@ -8,6 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <map>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 using namespace TestSupport;
 
@@ -21,6 +27,10 @@ private slots:
     void reservedNames();
     void saveCopiesTheFileAndTheLayoutFilesThatExist();
     void saveReplacesATarget();
+    void saveSurvivesAPowerCutOnceItReturns_data();
+    void saveSurvivesAPowerCutOnceItReturns();
+    void leftoversOfASaveCutShortGo();
+    void aSaveKilledMidwayLeavesNoHiddenCopy();
     void saveFailingMidwayChangesNothing();
     void saveToAFullDiskChangesNothing();
     void saveToAReadOnlyFolderChangesNothing();
@@ -56,6 +66,146 @@ QStringList playersIn(const QString& path) {
                    s.players().text(r, PD::PlayerNumber);
     s.close();
     return out;
+}
+
+// What the system was asked to do to the entries of one folder, and to
+// sync, while a saving ran: the calls are caught on their way to the C
+// library, from the program's code and from Qt's and SQLite's alike.
+struct FolderEvent {
+    enum Kind { Rename, Link, Remove, FileSync, FolderSync } kind;
+    QString from; // a name in the folder (Rename, Remove)
+    QString to;   // a name in the folder (Rename, Link)
+    ino_t inode = 0;
+};
+
+QString watchedFolder;
+std::vector<FolderEvent> folderEvents;
+
+void note(FolderEvent::Kind kind, const QString& from, const QString& to, ino_t inode) {
+    FolderEvent e;
+    e.kind = kind;
+    e.from = from;
+    e.to = to;
+    e.inode = inode;
+    folderEvents.push_back(e);
+}
+
+// The name of `path` in the watched folder, or nothing.
+QString inWatched(const char* path) {
+    if (watchedFolder.isEmpty() || !path)
+        return QString();
+    const QFileInfo info(QString::fromLocal8Bit(path));
+    return QDir(info.absolutePath()).canonicalPath() == watchedFolder ? info.fileName() : QString();
+}
+
+ino_t inodeOf(const char* path) {
+    struct stat st {};
+    return ::lstat(path, &st) == 0 ? st.st_ino : 0;
+}
+
+template <class F> F real(const char* name) {
+    return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
+}
+
+void noteRename(const char* from, const char* to) {
+    const QString f = inWatched(from), t = inWatched(to);
+    if (!t.isEmpty() || !f.isEmpty())
+        note(FolderEvent::Rename, f, t, inodeOf(from));
+}
+
+void noteSync(int fd) {
+    if (watchedFolder.isEmpty())
+        return;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return;
+    char link[4096] = {};
+    const QByteArray proc = "/proc/self/fd/" + QByteArray::number(fd);
+    const ssize_t n = ::readlink(proc.constData(), link, sizeof link - 1);
+    if (n <= 0)
+        return;
+    const QString path = QString::fromLocal8Bit(link, int(n));
+    if (S_ISDIR(st.st_mode)) {
+        if (QDir(path).canonicalPath() == watchedFolder)
+            note(FolderEvent::FolderSync, QString(), QString(), 0);
+    } else {
+        note(FolderEvent::FileSync, QString(), QString(), st.st_ino);
+    }
+}
+
+} // namespace
+
+extern "C" {
+int rename(const char* from, const char* to) {
+    noteRename(from, to);
+    return real<int (*)(const char*, const char*)>("rename")(from, to);
+}
+int renameat(int fromDir, const char* from, int toDir, const char* to) {
+    if (fromDir == AT_FDCWD && toDir == AT_FDCWD)
+        noteRename(from, to);
+    return real<int (*)(int, const char*, int, const char*)>("renameat")(fromDir, from, toDir, to);
+}
+int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned flags) {
+    if (fromDir == AT_FDCWD && toDir == AT_FDCWD)
+        noteRename(from, to);
+    return real<int (*)(int, const char*, int, const char*, unsigned)>("renameat2")(
+        fromDir, from, toDir, to, flags);
+}
+int linkat(int fromDir, const char* from, int toDir, const char* to, int flags) {
+    const int rc = real<int (*)(int, const char*, int, const char*, int)>("linkat")(
+        fromDir, from, toDir, to, flags);
+    if (rc == 0 && toDir == AT_FDCWD && !inWatched(to).isEmpty())
+        note(FolderEvent::Link, QString(), inWatched(to), inodeOf(to));
+    return rc;
+}
+int unlink(const char* path) {
+    if (const QString name = inWatched(path); !name.isEmpty())
+        note(FolderEvent::Remove, name, QString(), 0);
+    return real<int (*)(const char*)>("unlink")(path);
+}
+int fsync(int fd) {
+    const int rc = real<int (*)(int)>("fsync")(fd);
+    if (rc == 0)
+        noteSync(fd);
+    return rc;
+}
+int fdatasync(int fd) {
+    const int rc = real<int (*)(int)>("fdatasync")(fd);
+    if (rc == 0)
+        noteSync(fd);
+    return rc;
+}
+}
+
+namespace {
+
+using Entries = std::map<QString, ino_t>;
+
+Entries entriesOf(const QString& folder) {
+    Entries out;
+    for (const QString& name : filesIn(folder))
+        out[name] = inodeOf(QFile::encodeName(QDir(folder).filePath(name)).constData());
+    return out;
+}
+
+void applyEvent(Entries& entries, const FolderEvent& e) {
+    switch (e.kind) {
+    case FolderEvent::Rename:
+        // A name made by opening a file is not seen, only where it goes.
+        if (!e.from.isEmpty())
+            entries.erase(e.from);
+        if (!e.to.isEmpty())
+            entries[e.to] = e.inode;
+        return;
+    case FolderEvent::Link:
+        entries[e.to] = e.inode;
+        return;
+    case FolderEvent::Remove:
+        entries.erase(e.from);
+        return;
+    default:
+        return;
+    }
 }
 
 } // namespace
@@ -140,6 +290,156 @@ void TestDatabaseFiles::saveReplacesATarget() {
              fileBytes(QDir(fx.folder()).filePath("s0-Corv.slf")));
     QVERIFY(!QFile::exists(target + QStringLiteral("-journal")));
     QCOMPARE(filesIn(other.path()).size(), 6);
+}
+
+void TestDatabaseFiles::saveSurvivesAPowerCutOnceItReturns_data() {
+    QTest::addColumn<bool>("replacing");
+    QTest::newRow("a new name") << false;
+    QTest::newRow("replacing a copy saved before") << true;
+}
+
+// The folder's entries as a power cut can leave them, from what the saving
+// asked of the system: a name made, renamed or removed lasts once the
+// folder is synced after it; one not yet synced may or may not last; a
+// file's contents last once the file is synced. Every state the folder can
+// be left in after the call returns holds the new copy under the target's
+// names, and at no moment while the saving runs does the database's name
+// stand empty.
+void TestDatabaseFiles::saveSurvivesAPowerCutOnceItReturns() {
+    QFETCH(bool, replacing);
+    TournamentFixture fx;
+    addPlayers(fx.session, {{"Able", "Al"}});
+    QTemporaryDir other;
+    const QString folder = QDir(other.path()).canonicalPath();
+    const QString target = QDir(folder).filePath("Spring.mdb");
+    if (replacing) {
+        DatabaseFiles::saveAs(fx.session, target, QStringLiteral("Spring"));
+        addPlayers(fx.session, {{"Best", "Bo"}});
+    }
+    const Entries before = entriesOf(folder);
+    folderEvents.clear();
+    watchedFolder = folder;
+    DatabaseFiles::saveAs(fx.session, target, QStringLiteral("Spring"));
+    watchedFolder.clear();
+    const std::vector<FolderEvent> events = folderEvents;
+    const Entries after = entriesOf(folder);
+    QCOMPARE(playersIn(target),
+             replacing ? (QStringList{"Able 1", "Best 2"}) : QStringList{"Able 1"});
+    const QStringList names{"Spring.mdb",    "s0-Spring.slf", "s1-Spring.slf",
+                            "s2-Spring.slf", "s3-Spring.slf", "s4-Spring.slf"};
+    QCOMPARE(QStringList(filesIn(folder)), names);
+
+    std::vector<ino_t> synced;
+    Entries lasting = before;
+    Entries now = before;
+    size_t lastFolderSync = 0;
+    for (size_t i = 0; i < events.size(); ++i) {
+        const FolderEvent& e = events[i];
+        applyEvent(now, e);
+        QVERIFY2(now.count("Spring.mdb") || !before.count("Spring.mdb"),
+                 "the database's name stood empty");
+        if (e.kind == FolderEvent::FileSync)
+            synced.push_back(e.inode);
+        if (e.kind == FolderEvent::FolderSync) {
+            lasting = now;
+            lastFolderSync = i + 1;
+        }
+    }
+    // What followed the last sync of the folder: any of it may be lost.
+    std::vector<FolderEvent> unsynced;
+    for (size_t i = lastFolderSync; i < events.size(); ++i)
+        if (events[i].kind != FolderEvent::FileSync && events[i].kind != FolderEvent::FolderSync)
+            unsynced.push_back(events[i]);
+    QVERIFY2(unsynced.size() <= 12, "too many unsynced changes to try every subset");
+    for (unsigned kept = 0; kept < (1u << unsynced.size()); ++kept) {
+        Entries state = lasting;
+        for (size_t i = 0; i < unsynced.size(); ++i)
+            if (kept & (1u << i))
+                applyEvent(state, unsynced[i]);
+        for (const QString& name : names) {
+            QVERIFY2(state.count(name) && state.at(name) == after.at(name),
+                     qPrintable(name + QStringLiteral(" is not the new copy after a power cut")));
+            QVERIFY2(std::count(synced.begin(), synced.end(), after.at(name)) > 0,
+                     qPrintable(name + QStringLiteral(" was never synced")));
+        }
+    }
+}
+
+// What a saving cut short leaves is removed by the next saving into the
+// folder: the copies it was writing go, and what it had moved aside is put
+// back where nothing took its place (a journal only beside the database it
+// belongs to, not yet replaced). Files of other names, and other folders,
+// are left alone.
+void TestDatabaseFiles::leftoversOfASaveCutShortGo() {
+    TournamentFixture fx;
+    QTemporaryDir other;
+    const QDir folder(other.path());
+    const QString one = QStringLiteral("0123456789abcdef0123456789abcdef");
+    const QString two = QStringLiteral("fedcba9876543210fedcba9876543210");
+    writeFile(folder.filePath("Spring.mdb"), "the older copy");
+    writeFile(folder.filePath(".s0-Spring.slf.old." + one), "layout 0 moved aside");
+    writeFile(folder.filePath("s1-Spring.slf"), "layout 1 put in place");
+    writeFile(folder.filePath(".s1-Spring.slf.old." + one), "layout 1 moved aside");
+    writeFile(folder.filePath(".Spring.mdb.new." + two), "a copy cut short");
+    writeFile(folder.filePath(".Spring.mdb.new." + two + "-journal"), "its journal");
+    writeFile(folder.filePath(".Spring.mdb-journal.old." + two), "the older copy's journal");
+    writeFile(folder.filePath(".Autumn.mdb-journal.old." + one), "a replaced copy's journal");
+    const QStringList others{".Spring.mdb.new.1234", "Spring.mdb.new." + one, ".hidden",
+                             ".Spring.mdb.tmp." + one, ".Spring.mdb.new." + one.toUpper()};
+    for (const QString& name : others)
+        writeFile(folder.filePath(name), "not the program's");
+    QVERIFY(folder.mkpath("inner"));
+    writeFile(folder.filePath("inner/.Spring.mdb.new." + one), "another folder's");
+
+    DatabaseFiles::saveAs(fx.session, folder.filePath("Summer.mdb"), QStringLiteral("Summer"));
+    QStringList expected = others;
+    expected << "Spring.mdb"
+             << "Spring.mdb-journal"
+             << "s0-Spring.slf"
+             << "s1-Spring.slf"
+             << "Summer.mdb"
+             << "s0-Summer.slf"
+             << "s1-Summer.slf"
+             << "s2-Summer.slf"
+             << "s3-Summer.slf"
+             << "s4-Summer.slf";
+    expected.sort();
+    QStringList found = filesIn(folder.path());
+    found.sort();
+    QCOMPARE(found, expected);
+    QCOMPARE(fileBytes(folder.filePath("s0-Spring.slf")), QByteArray("layout 0 moved aside"));
+    QCOMPARE(fileBytes(folder.filePath("s1-Spring.slf")), QByteArray("layout 1 put in place"));
+    QCOMPARE(fileBytes(folder.filePath("Spring.mdb-journal")),
+             QByteArray("the older copy's journal"));
+    QVERIFY(QFile::exists(folder.filePath("inner/.Spring.mdb.new." + one)));
+}
+
+// A saving killed at whatever step it had reached: once the next saving or
+// start-up has removed what it left, the folder holds no hidden copy, and
+// the target is a whole tournament file (the one before, or the new one).
+void TestDatabaseFiles::aSaveKilledMidwayLeavesNoHiddenCopy() {
+    TournamentFixture fx;
+    addPlayers(fx.session, {{"Able", "Al"}});
+    fx.session.close();
+    QTemporaryDir other;
+    const QString target = QDir(other.path()).filePath("Spring.mdb");
+    for (int kill = 0; kill < 6; ++kill) {
+        QProcess saver;
+        saver.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--save-again"), fx.dbPath(), target});
+        // Killed during its first saving, or after some whole ones.
+        qsizetype lines = 0;
+        while (lines <= kill && saver.waitForReadyRead(20000))
+            lines += saver.readAll().count('\n');
+        QVERIFY(lines > kill);
+        saver.kill();
+        QVERIFY(saver.waitForFinished(10000));
+        DatabaseFiles::removeLeftovers(other.path());
+        for (const QString& name : filesIn(other.path()))
+            QVERIFY2(!name.startsWith(QLatin1Char('.')), qPrintable(name));
+        if (QFile::exists(target))
+            QCOMPARE(playersIn(target), QStringList{"Able 1"});
+    }
 }
 
 // The database is copied, then a layout file cannot be put in place (a
@@ -322,6 +622,23 @@ void TestDatabaseFiles::compactOnAFullDiskChangesNothing() {
 }
 
 int main(int argc, char* argv[]) {
+    // Run as "--save-again FILE TARGET", it opens FILE as the program does
+    // and saves it as TARGET again and again, a line written after each
+    // saving, until it is killed.
+    if (argc == 4 && QByteArray(argv[1]) == "--save-again") {
+        QCoreApplication app(argc, argv);
+        Session s;
+        s.dbFile = QString::fromLocal8Bit(argv[2]);
+        s.layoutDir = QFileInfo(s.dbFile).absolutePath();
+        s.open();
+        std::printf("open\n");
+        std::fflush(stdout);
+        for (;;) {
+            DatabaseFiles::saveAs(s, QString::fromLocal8Bit(argv[3]), QStringLiteral("Spring"));
+            std::printf("saved\n");
+            std::fflush(stdout);
+        }
+    }
     return FileFixtures::holdFileOrRun<TestDatabaseFiles>(argc, argv);
 }
 

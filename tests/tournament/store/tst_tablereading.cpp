@@ -30,8 +30,8 @@ FileRows readWithQtSql(const QString& path, const Table& table, const QString& k
     const QString name = QStringLiteral("reading-") + QUuid::createUuid().toString();
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        db.setDatabaseName(TestSupport::readingName(path));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
         if (!db.open())
             throw std::runtime_error("the file cannot be opened for reading");
         QString sql = QStringLiteral("SELECT ") + key;
@@ -423,6 +423,7 @@ void TestTableReading::wholeNumbersFollowRollbackReloadAndRemoval() {
 
     // A change made in the file by another connection, then the players
     // read again.
+    letAnotherConnectionWrite(fx.session);
     {
         Database other;
         other.open(fx.dbPath());

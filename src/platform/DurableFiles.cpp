@@ -1,0 +1,69 @@
+#include "platform/DurableFiles.h"
+
+#include <QFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace DurableFiles {
+
+namespace {
+
+bool systemFailure(QString* why) {
+    if (why)
+        *why = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+}
+
+int openToSync(const QString& path, int flags) {
+    const QByteArray name = QFile::encodeName(path);
+    int fd;
+    do {
+        fd = ::open(name.constData(), flags | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+int syncRetrying(int fd) {
+    int rc;
+    do {
+        rc = ::fsync(fd);
+    } while (rc != 0 && errno == EINTR);
+    return rc;
+}
+
+} // namespace
+
+bool syncFile(const QString& path, QString* why) {
+    const int fd = openToSync(path, O_RDONLY);
+    if (fd < 0)
+        return systemFailure(why);
+    const int rc = syncRetrying(fd);
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return rc == 0 || systemFailure(why);
+}
+
+bool syncFolder(const QString& folder, QString* why) {
+    const int fd = openToSync(folder, O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return systemFailure(why);
+    const int rc = syncRetrying(fd);
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    // Some file systems do not sync folders at all (EINVAL): their renames
+    // are as lasting as they get.
+    return rc == 0 || errno == EINVAL || systemFailure(why);
+}
+
+bool replace(const QString& from, const QString& to, QString* why) {
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) ==
+               0 ||
+           systemFailure(why);
+}
+
+} // namespace DurableFiles

@@ -1,0 +1,163 @@
+#include "support/FailingSync.h"
+
+#include <cstring>
+#include <mutex>
+#include <sqlite3.h>
+
+namespace FailingSync {
+
+namespace {
+
+// A file as SQLite sees it, then the file as the system's way opened it.
+struct WrappedFile {
+    sqlite3_file base;
+    sqlite3_file* real;
+    bool journal;
+    bool database;
+    // The journal's header was cleared (an action's commit is at its end).
+    bool cleared;
+    // Syncs of the journal since the last one after a clearing.
+    int syncs;
+};
+
+sqlite3_vfs* below = nullptr;
+sqlite3_vfs failing;
+sqlite3_io_methods methods;
+Point armed = Point::None;
+Failure armedFailure = Failure::Io;
+bool happened = false;
+
+WrappedFile* of(sqlite3_file* f) {
+    return reinterpret_cast<WrappedFile*>(f);
+}
+sqlite3_file* real(sqlite3_file* f) {
+    return of(f)->real;
+}
+
+int closeFile(sqlite3_file* f) {
+    return real(f)->pMethods->xClose(real(f));
+}
+int readFile(sqlite3_file* f, void* into, int n, sqlite3_int64 at) {
+    return real(f)->pMethods->xRead(real(f), into, n, at);
+}
+int writeFile(sqlite3_file* f, const void* from, int n, sqlite3_int64 at) {
+    WrappedFile* w = of(f);
+    if (w->journal && at == 0) {
+        const char* bytes = static_cast<const char*>(from);
+        bool zero = true;
+        for (int i = 0; i < n && zero; ++i)
+            zero = bytes[i] == 0;
+        if (zero)
+            w->cleared = true;
+    }
+    return real(f)->pMethods->xWrite(real(f), from, n, at);
+}
+int truncateFile(sqlite3_file* f, sqlite3_int64 size) {
+    if (of(f)->journal && size == 0)
+        of(f)->cleared = true;
+    return real(f)->pMethods->xTruncate(real(f), size);
+}
+int syncFile(sqlite3_file* f, int flags) {
+    WrappedFile* w = of(f);
+    Point point = Point::None;
+    if (w->database) {
+        point = Point::DatabaseSync;
+    } else if (w->journal) {
+        if (w->cleared) {
+            point = Point::JournalClearedSync;
+            w->cleared = false;
+            w->syncs = 0;
+        } else {
+            point = w->syncs++ == 0 ? Point::JournalFirstSync : Point::None;
+        }
+    }
+    if (point != Point::None && point == armed) {
+        armed = Point::None;
+        happened = true;
+        return armedFailure == Failure::Full ? SQLITE_FULL : SQLITE_IOERR_FSYNC;
+    }
+    return real(f)->pMethods->xSync(real(f), flags);
+}
+int fileSize(sqlite3_file* f, sqlite3_int64* size) {
+    return real(f)->pMethods->xFileSize(real(f), size);
+}
+int lockFile(sqlite3_file* f, int level) {
+    return real(f)->pMethods->xLock(real(f), level);
+}
+int unlockFile(sqlite3_file* f, int level) {
+    return real(f)->pMethods->xUnlock(real(f), level);
+}
+int checkReservedLock(sqlite3_file* f, int* out) {
+    return real(f)->pMethods->xCheckReservedLock(real(f), out);
+}
+int fileControl(sqlite3_file* f, int op, void* arg) {
+    return real(f)->pMethods->xFileControl(real(f), op, arg);
+}
+int sectorSize(sqlite3_file* f) {
+    return real(f)->pMethods->xSectorSize(real(f));
+}
+int deviceCharacteristics(sqlite3_file* f) {
+    return real(f)->pMethods->xDeviceCharacteristics(real(f));
+}
+
+int openFile(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* outFlags) {
+    WrappedFile* w = of(f);
+    w->base.pMethods = nullptr;
+    w->real = reinterpret_cast<sqlite3_file*>(w + 1);
+    w->real->pMethods = nullptr;
+    w->journal = (flags & SQLITE_OPEN_MAIN_JOURNAL) != 0;
+    w->database = (flags & SQLITE_OPEN_MAIN_DB) != 0;
+    w->cleared = false;
+    w->syncs = 0;
+    const int rc = below->xOpen(below, name, w->real, flags, outFlags);
+    // A file the system's way left with methods is closed through them.
+    if (w->real->pMethods)
+        w->base.pMethods = &methods;
+    return rc;
+}
+
+} // namespace
+
+void install() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        below = sqlite3_vfs_find(nullptr);
+        failing = *below;
+        failing.iVersion = 1;
+        failing.pNext = nullptr;
+        failing.zName = "failing-sync";
+        failing.szOsFile = static_cast<int>(sizeof(WrappedFile)) + below->szOsFile;
+        failing.xOpen = openFile;
+        std::memset(&methods, 0, sizeof methods);
+        // Version 1: no shared memory and no file mapped into memory.
+        methods.iVersion = 1;
+        methods.xClose = closeFile;
+        methods.xRead = readFile;
+        methods.xWrite = writeFile;
+        methods.xTruncate = truncateFile;
+        methods.xSync = syncFile;
+        methods.xFileSize = fileSize;
+        methods.xLock = lockFile;
+        methods.xUnlock = unlockFile;
+        methods.xCheckReservedLock = checkReservedLock;
+        methods.xFileControl = fileControl;
+        methods.xSectorSize = sectorSize;
+        methods.xDeviceCharacteristics = deviceCharacteristics;
+        sqlite3_vfs_register(&failing, 1);
+    });
+}
+
+void failNext(Point point, Failure failure) {
+    armed = point;
+    armedFailure = failure;
+    happened = false;
+}
+
+bool fired() {
+    const bool was = happened;
+    armed = Point::None;
+    happened = false;
+    return was;
+}
+
+} // namespace FailingSync

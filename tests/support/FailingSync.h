@@ -1,0 +1,32 @@
+#pragma once
+
+// A way to files for SQLite, made the default for every connection opened
+// after install(), that hands everything to the system's own way but fails
+// one chosen sync of a commit, as a disk that reports an error (EIO) or
+// runs out of room (ENOSPC) at that moment does. What was written before the
+// sync stays written, as on a real disk.
+namespace FailingSync {
+
+enum class Point {
+    None,
+    // The first sync of the rollback journal in an action, before the file
+    // is written.
+    JournalFirstSync,
+    // The sync of the database file, once its pages are written.
+    DatabaseSync,
+    // The sync of the journal once its header is cleared: the last sync of
+    // a commit.
+    JournalClearedSync,
+};
+
+enum class Failure { Io, Full };
+
+// Makes the failing way the default one; done once.
+void install();
+
+// Fails the next sync at `point` (once), with the given error.
+void failNext(Point point, Failure failure = Failure::Io);
+// Whether the armed failure happened since failNext; disarms it.
+bool fired();
+
+} // namespace FailingSync
