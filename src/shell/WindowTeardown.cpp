@@ -9,11 +9,13 @@ WindowTeardown::WindowTeardown(QWidget& window) : window_(window) {
     for (QObject* part : window_.findChildren<QObject*>())
         part->blockSignals(true);
     // Installed last, it sees each event before any other filter does.
-    QCoreApplication::instance()->installEventFilter(this);
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(this);
 }
 
 WindowTeardown::~WindowTeardown() {
-    QCoreApplication::instance()->removeEventFilter(this);
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->removeEventFilter(this);
 }
 
 bool WindowTeardown::eventFilter(QObject* receiver, QEvent* event) {
