@@ -18,7 +18,6 @@
 #include "platform/MemoryPolicy.h"
 #include "shell/App.h"
 #include "shell/DatabaseSwitch.h"
-#include "shell/StartupOpen.h"
 #include "tournament/courts/CourtBoxTag.h"
 #include "tournament/courts/CourtClock.h"
 #include "tournament/courts/LayoutRows.h"
@@ -195,7 +194,6 @@ int startProgram() {
     QApplication::setApplicationName(QStringLiteral("corvane"));
     QApplication::setOrganizationName(QString());
     App app(App::defaultProgramFolder());
-    beginStartupOpen(app);
     MainWindow frame(app);
     if (!frame.start())
         return 1;

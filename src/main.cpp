@@ -1,7 +1,6 @@
 #include "app/MainWindow.h"
 #include "platform/MemoryPolicy.h"
 #include "shell/App.h"
-#include "shell/StartupOpen.h"
 
 #include <QApplication>
 
@@ -12,8 +11,6 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QString());
 
     App app(App::defaultProgramFolder());
-    // The file is read while the frame and its first window are made.
-    beginStartupOpen(app);
     MainWindow frame(app);
     if (!frame.start())
         return 1;

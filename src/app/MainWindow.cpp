@@ -3,9 +3,7 @@
 #include "app/WindowFactories.h"
 #include "platform/Units.h"
 #include "shell/App.h"
-#include "shell/FirstFrameWarmUp.h"
 #include "shell/Help.h"
-#include "shell/StartupOpen.h"
 #include "shell/Windows.h"
 #include "tournament/courts/CourtClock.h"
 #include "windows/players/PlayerWindow.h"
@@ -62,17 +60,11 @@ bool MainWindow::start() {
     g.recordLoading = false;
     g.loading = true;
 
-    // The file is read while the player window is built.
-    beginStartupOpen(app_);
-    // The frame is made at its size first, so that the buffer its first
-    // frame is painted into is readied while the player window is built.
+    // At its size before the player window is shown maximised in it.
     resize(Units::twipsToPixels(20490), Units::twipsToPixels(10950));
-    create();
-    FirstFrameWarmUp warmUp(*this);
     installHelp(app_);
     if (!app_.windows().show(WinId::Player, true))
         return false;
-    warmUp.finish();
 
     courtClockTimer.start();
     const QString help = QDir(app_.programFolder()).filePath(QStringLiteral("the Corvane.chm"));

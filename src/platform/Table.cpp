@@ -2,7 +2,6 @@
 
 #include "platform/Cell.h"
 #include "platform/DbError.h"
-#include "platform/MemoryPolicy.h"
 
 #include <QSqlError>
 #include <algorithm>
@@ -136,8 +135,6 @@ void Table::load() {
     std::vector<int> wholes;
     cells.reserve(expected * n);
     wholes.reserve(expected * w);
-    MemoryPolicy::readyPages(cells.data(), cells.capacity() * sizeof(CellValues::Place));
-    MemoryPolicy::readyPages(wholes.data(), wholes.capacity() * sizeof(int));
     if (apart) {
         cells.assign(expected * n, CellValues::NoValue);
         wholes.assign(expected * w, NoWhole);

@@ -1,6 +1,5 @@
 #include "shell/App.h"
 
-#include "shell/BackgroundOpen.h"
 #include "shell/StartupOpen.h"
 #include "shell/Windows.h"
 #include "ui/ErrorGuard.h"

@@ -12,7 +12,6 @@
 #include <functional>
 #include <memory>
 
-class BackgroundOpen;
 class QUrl;
 
 // Everything one run of the program shares: the database session, the
@@ -25,9 +24,6 @@ public:
     ~App();
 
     Session session;
-    // The default file's opening begun at start-up, until the first window
-    // takes it (see beginStartupOpen); it goes before the session it opens.
-    std::unique_ptr<BackgroundOpen> startupOpening;
     Globals g;
     Clock clock;
     RandomSource random;

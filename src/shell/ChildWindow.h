@@ -7,10 +7,14 @@
 // A main window of the program, held in the frame and reached through the
 // navigation bar. The window registry makes each one from its factory,
 // loads it, and tells it when the bar brings it up.
+// Once the window's own destructor has run, no handler, timer or focus
+// event of its parts runs any more: they are taken apart out of reach (see
+// WindowTeardown).
 class ChildWindow : public QWidget {
     Q_OBJECT
 public:
     using QWidget::QWidget;
+    ~ChildWindow() override;
 
     // The window's load: fills it from the database. False when the program
     // cannot go on without this window (the user has been told why).

@@ -2,7 +2,6 @@
 
 #include "platform/FileProblems.h"
 #include "shell/App.h"
-#include "shell/BackgroundOpen.h"
 #include "tournament/courts/LayoutStore.h"
 #include "tournament/setup/DatabaseFiles.h"
 #include "tournament/store/Schema.h"
@@ -63,23 +62,11 @@ void useDefaultFile(App& app) {
 
 } // namespace
 
-void beginStartupOpen(App& app) {
-    if (app.startupOpening || app.session.isOpen())
-        return;
-    useDefaultFile(app);
-    if (QFile::exists(app.session.dbFile))
-        app.startupOpening = std::make_unique<BackgroundOpen>(app.session);
-}
-
 bool startupOpen(App& app) {
     Session& s = app.session;
     // What a saving cut short left in the program's folder, where copies
     // are saved by default.
     DatabaseFiles::removeLeftovers(app.programFolder());
-    if (std::unique_ptr<BackgroundOpen> begun = std::move(app.startupOpening)) {
-        if (begun->finish())
-            return true;
-    }
     try {
         useDefaultFile(app);
         if (!QFile::exists(s.dbFile)) {

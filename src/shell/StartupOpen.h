@@ -9,14 +9,7 @@ class App;
 // the program's folder is created when it is missing; when it cannot be
 // created the user is told why and asked where a database is. Returns false
 // when the program must end; the user has then been told why.
-// An opening begun by beginStartupOpen is taken first: when it failed, the
-// file is opened again here, so that its failure is told and handled exactly
-// as it would have been.
 bool startupOpen(App& app);
-// Begins opening the default file on a thread of its own, when it exists and
-// no file is open, while the first window is built; startupOpen takes it.
-// Until then the session is left alone.
-void beginStartupOpen(App& app);
 
 // The two ways start-up ends without a database.
 void showNoDataBase(App& app);

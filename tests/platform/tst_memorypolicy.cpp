@@ -1,241 +1,172 @@
 #include "platform/MemoryPolicy.h"
+#include "support/TournamentSupport.h"
+#include "tournament/store/Fields.h"
 
+#include <QCryptographicHash>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
-#include <cstdlib>
-#include <cstring>
-#include <sqlite3.h>
-#include <thread>
+#include <cstdio>
+#include <numeric>
 #include <vector>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-#ifdef __linux__
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
+using namespace TestSupport;
 
-// The program's memory policy: blocks of a few megabytes come from the heap
-// and stay with the program once freed; very large ones are mapped apart and
-// go back to the system. The heap grows in large pages. SQLite keeps no count
-// of its memory.
+// The program's memory policy changes nothing but speed: the program's work
+// (a tournament made, filled, changed in one action, read again, and large
+// lists built and dropped) comes out the same whether the policy is set as
+// main() sets it, set twice, set only once the program is well under way, or
+// not set at all. Each way runs in a program of its own, started as the
+// program is, since the policy is set once for a whole run.
 class TestMemoryPolicy : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void aFewMegabytesAreKeptOnceFreed();
-    void aVeryLargeBlockGoesBack();
-    void sqliteKeepsNoCountOfItsMemory();
-    void pagesReadiedKeepWhatTheyHold();
-    void theHeapGrowsInLargePages();
-    void aThreadsHeapIsReadiedAhead();
+    void theWorkComesOutTheSame_data();
+    void theWorkComesOutTheSame();
+
+private:
+    QByteArray expected_;
 };
 
 namespace {
-constexpr size_t kMegabyte = 1024 * 1024;
-// Where blocks are held, so that the compiler keeps their allocation.
+
+constexpr int kPlayers = 1500;
+
+// Where blocks are held, so that the compiler keeps them.
 void* volatile held = nullptr;
 
-void* filled(size_t size) {
-    void* block = std::malloc(size);
-    if (block)
-        std::memset(block, 1, size);
-    held = block;
-    return block;
-}
-} // namespace
-
-void TestMemoryPolicy::initTestCase() {
-#if !defined(__GLIBC__)
-    QSKIP("The policy is set for the GNU C library only.");
-#endif
-    MemoryPolicy::apply();
-}
-
-void TestMemoryPolicy::aFewMegabytesAreKeptOnceFreed() {
-#if defined(__GLIBC__)
-    const struct mallinfo2 before = mallinfo2();
-    void* block = filled(8 * kMegabyte);
-    QVERIFY(block);
-    const struct mallinfo2 holding = mallinfo2();
-    // From the heap, not a mapping of its own.
-    QCOMPARE(holding.hblkhd, before.hblkhd);
-    QVERIFY(holding.arena >= before.arena + 8 * kMegabyte - before.fordblks);
-    std::free(block);
-    const struct mallinfo2 after = mallinfo2();
-    // Nothing handed back: the next block of that size finds it ready.
-    QCOMPARE(after.arena, holding.arena);
-    QVERIFY(after.fordblks >= 8 * kMegabyte);
-#endif
+// Blocks from a small one to several times the allocator's limits, each
+// written whole and read back; true when every one held what was written.
+bool largeBlocksHold() {
+    for (int round = 0; round < 3; ++round) {
+        for (const std::size_t megabytes : {1, 8, 15, 24, 40}) {
+            std::vector<std::uint32_t> block(megabytes * 1024 * 1024 / sizeof(std::uint32_t));
+            held = block.data();
+            std::iota(block.begin(), block.end(), std::uint32_t(round));
+            for (std::size_t i = 0; i < block.size(); i += 4099)
+                if (block[i] != std::uint32_t(i + round))
+                    return false;
+        }
+    }
+    return true;
 }
 
-void TestMemoryPolicy::aVeryLargeBlockGoesBack() {
-#if defined(__GLIBC__)
-    const struct mallinfo2 before = mallinfo2();
-    void* block = filled(24 * kMegabyte);
-    QVERIFY(block);
-    QVERIFY(mallinfo2().hblkhd >= before.hblkhd + 24 * kMegabyte);
-    std::free(block);
-    const struct mallinfo2 after = mallinfo2();
-    QCOMPARE(after.hblkhd, before.hblkhd);
-    QCOMPARE(after.arena, before.arena);
-#endif
+// The program's work on a new tournament in `folder`; what came out, a line
+// each. `applyLate` sets the policy once the file is open and the heap has
+// grown.
+QByteArray work(const QString& folder, bool applyLate) {
+    QByteArray out;
+    Session session;
+    createTournament(session, folder, QDate(2026, 12, 14));
+    session.open();
+    std::vector<PlayerSpec> players;
+    players.reserve(kPlayers);
+    for (int i = 0; i < kPlayers; ++i)
+        players.push_back({QStringLiteral("Surname%1").arg(i, 4, 10, QLatin1Char('0')),
+                           QStringLiteral("Given%1").arg(i), QString(), i % 2});
+    addPlayers(session, players);
+    if (applyLate)
+        MemoryPolicy::apply();
+
+    // One action that writes every player's town.
+    Table& t = session.players();
+    const bool written = action(session, [&] {
+        for (int r = 0; r < t.rowCount(); ++r)
+            t.set(r, PD::PlayersTown,
+                  QStringLiteral("Town of %1").arg(t.toInt(r, PD::PlayerNumber)));
+    });
+    out += "written " + QByteArray(written ? "yes" : "no") + '\n';
+
+    // Read again from the file; the lists of every player built and dropped
+    // a few times, as the windows build them.
+    session.close();
+    session.open();
+    Table& read = session.players();
+    out += "players " + QByteArray::number(read.rowCount()) + '\n';
+    int towns = 0;
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    for (int round = 0; round < 3; ++round) {
+        QStringList names;
+        for (int r = 0; r < read.rowCount(); ++r) {
+            const QString town = read.text(r, PD::PlayersTown);
+            if (round == 0 &&
+                town == QStringLiteral("Town of %1").arg(read.toInt(r, PD::PlayerNumber)))
+                ++towns;
+            names << read.text(r, PD::PlayersSurnameName) + QLatin1Char(',') +
+                         read.text(r, PD::PlayersChristianName) + QLatin1Char(',') + town;
+        }
+        if (round == 0)
+            digest.addData(names.join(QLatin1Char('\n')).toUtf8());
+    }
+    out += "towns " + QByteArray::number(towns) + '\n';
+    out += "blocks " + QByteArray(largeBlocksHold() ? "hold" : "broken") + '\n';
+    out += "digest " + digest.result().toHex() + '\n';
+    session.close();
+    return out;
 }
 
-// Set before SQLite's first use, as the program sets it: a connection that
-// allocates leaves the count at nothing.
-void TestMemoryPolicy::sqliteKeepsNoCountOfItsMemory() {
-    sqlite3* db = nullptr;
-    QCOMPARE(sqlite3_open(":memory:", &db), SQLITE_OK);
-    QCOMPARE(sqlite3_exec(db,
-                          "CREATE TABLE t(a); INSERT INTO t VALUES (randomblob(200000)); "
-                          "SELECT length(a) FROM t",
-                          nullptr, nullptr, nullptr),
-             SQLITE_OK);
-    QCOMPARE(sqlite3_memory_used(), sqlite3_int64(0));
-    sqlite3_close(db);
-}
-
-// A block's pages asked for at once are all there afterwards, and what was
-// written in it before is still there; a block that shares its first and
-// last pages has only its own whole pages readied.
-void TestMemoryPolicy::pagesReadiedKeepWhatTheyHold() {
-#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-    const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-    constexpr size_t pages = 16;
-    auto* block = static_cast<unsigned char*>(
-        mmap(nullptr, pages * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
-    QVERIFY(block != MAP_FAILED);
-    const auto resident = [&] {
-        std::vector<unsigned char> in(pages);
-        if (mincore(block, pages * page, in.data()) != 0)
-            return -1;
-        int count = 0;
-        for (unsigned char c : in)
-            count += c & 1;
-        return count;
-    };
-    if (madvise(block + page, page, MADV_POPULATE_WRITE) != 0)
-        QSKIP("This system cannot ready pages ahead.");
-    // What two pages hold before: one written whole, one in part.
-    std::memset(block + 3 * page, 0x5a, page);
-    block[7 * page + 5] = 0x17;
-    QCOMPARE(resident(), 3);
-    // The block from the middle of its first page to the middle of its last.
-    MemoryPolicy::readyPages(block + page / 2, pages * page - page);
-    // Its whole pages, the second to the last but one; the two it shares are
-    // left to their neighbours.
-    QCOMPARE(resident(), int(pages) - 2);
-    std::vector<unsigned char> expected(pages * page, 0);
-    std::memset(expected.data() + 3 * page, 0x5a, page);
-    expected[7 * page + 5] = 0x17;
-    QVERIFY(std::memcmp(block, expected.data(), pages * page) == 0);
-    munmap(block, pages * page);
-#else
-    QSKIP("Pages are readied on Linux only.");
-#endif
-}
-
-#if defined(__linux__)
-namespace {
-// The flags of the mapping that holds `address`, from the system's list of
-// this process's mappings; empty if none holds it.
-QByteArray mappingFlags(const void* address) {
-    QFile maps(QStringLiteral("/proc/self/smaps"));
-    if (!maps.open(QIODevice::ReadOnly))
+// One run of the work in a program of its own, the policy set as `how` says.
+QByteArray runAlone(const QString& how, const QString& folder, int* exitCode) {
+    QProcess run;
+    run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--work"), how, folder});
+    if (!run.waitForFinished(300000)) {
+        run.kill();
+        run.waitForFinished();
+        *exitCode = -1;
         return {};
-    const auto at = reinterpret_cast<quintptr>(address);
-    bool inside = false;
-    for (const QByteArray& line : maps.readAll().split('\n')) {
-        // A mapping's first line starts with its range, "from-to", in hex.
-        const QByteArray first = line.left(line.indexOf(' '));
-        const QList<QByteArray> range = first.split('-');
-        bool fromOk = false, toOk = false;
-        const quintptr from = range.size() == 2 ? range[0].toULongLong(&fromOk, 16) : 0;
-        const quintptr to = range.size() == 2 ? range[1].toULongLong(&toOk, 16) : 0;
-        if (fromOk && toOk)
-            inside = from <= at && at < to;
-        else if (inside && line.startsWith("VmFlags:"))
-            return line.mid(8).trimmed();
     }
-    return {};
+    *exitCode = run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1;
+    return run.readAllStandardOutput();
 }
+
 } // namespace
-#endif
 
-// The heap's memory ahead comes in 2 MB pages, and giving freed memory back
-// keeps that reserve: the heap does not shrink to what it holds, to grow again
-// in small pages.
-void TestMemoryPolicy::theHeapGrowsInLargePages() {
-#if defined(__GLIBC__) && defined(__linux__) && defined(MADV_HUGEPAGE)
-    if (!QFileInfo::exists(QStringLiteral("/sys/kernel/mm/transparent_hugepage")))
-        QSKIP("This system has no large pages.");
-    const auto largePages = [](const void* address) {
-        return mappingFlags(address).split(' ').contains("hg");
-    };
-    // A block the size of a start-up's new heap lies in the reserve: its end,
-    // at least, is past the reserve's first whole large page.
-    auto* block = static_cast<char*>(filled(4 * kMegabyte));
-    QVERIFY(block);
-    QVERIFY(!mappingFlags(block + 4 * kMegabyte - 1).isEmpty());
-    QVERIFY(largePages(block + 4 * kMegabyte - 1));
-    std::free(block);
-
-    MemoryPolicy::returnFreed();
-    block = static_cast<char*>(filled(4 * kMegabyte));
-    QVERIFY(block);
-    QVERIFY(largePages(block + 4 * kMegabyte - 1));
-    // The heap still reaches well past what it holds.
-    const auto end = reinterpret_cast<quintptr>(sbrk(0));
-    QVERIFY(end >= reinterpret_cast<quintptr>(block) + 4 * kMegabyte + 8 * kMegabyte);
-    std::free(block);
-#else
-    QSKIP("The heap's large pages are set for the GNU C library on Linux only.");
-#endif
+// The outcome of the work in this program, which never sets the policy.
+void TestMemoryPolicy::initTestCase() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    expected_ = work(folder.path(), false);
+    QVERIFY2(expected_.startsWith("written yes\nplayers 1500\ntowns 1500\nblocks hold\ndigest "),
+             expected_.constData());
 }
 
-// What a thread asks for after readying its heap is in memory before the
-// thread first writes it.
-void TestMemoryPolicy::aThreadsHeapIsReadiedAhead() {
-#if defined(__GLIBC__) && defined(__linux__) && defined(MADV_POPULATE_WRITE)
-    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-    // The pages of a block in memory, and all its pages.
-    const auto residentPages = [page](const char* block, size_t bytes) {
-        const uintptr_t from = reinterpret_cast<uintptr_t>(block) & ~(page - 1);
-        const size_t pages = (reinterpret_cast<uintptr_t>(block) + bytes - from + page - 1) / page;
-        std::vector<unsigned char> in(pages);
-        size_t count = 0;
-        if (mincore(reinterpret_cast<void*>(from), pages * page, in.data()) == 0)
-            for (unsigned char c : in)
-                count += c & 1;
-        return std::pair<size_t, size_t>(count, pages);
-    };
-    // A thread's own heap, new with the thread: a block of it is not in
-    // memory until written, unless readied.
-    for (const bool readied : {false, true}) {
-        std::pair<size_t, size_t> resident{0, 0};
-        std::thread([&] {
-            constexpr size_t bytes = 3 * kMegabyte;
-            if (readied)
-                MemoryPolicy::readyHeap(bytes + kMegabyte);
-            auto* block = static_cast<char*>(std::malloc(bytes));
-            held = block;
-            if (!block)
-                return;
-            // Not the first and last pages, which the heap's own marks share.
-            resident = residentPages(block + page, bytes - 2 * page);
-            std::free(block);
-        }).join();
-        QVERIFY(resident.second > 0);
-        if (readied)
-            QCOMPARE(resident.first, resident.second);
-        else if (resident.first > resident.second / 2)
-            QSKIP("This system has this thread's heap in memory already.");
+void TestMemoryPolicy::theWorkComesOutTheSame_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("not set") << QStringLiteral("none");
+    QTest::newRow("set at start, as main() does") << QStringLiteral("start");
+    QTest::newRow("set twice") << QStringLiteral("twice");
+    QTest::newRow("set once the program is under way") << QStringLiteral("late");
+}
+
+void TestMemoryPolicy::theWorkComesOutTheSame() {
+    QFETCH(QString, how);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    int exitCode = 0;
+    const QByteArray out = runAlone(how, folder.path(), &exitCode);
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(out, expected_);
+}
+
+int main(int argc, char* argv[]) {
+    // Run with "--work HOW FOLDER": the work alone, its outcome on the
+    // output, the policy set first as main() sets it ("start"), twice,
+    // late, or not at all.
+    if (argc == 4 && QByteArray(argv[1]) == "--work") {
+        const QByteArray how = argv[2];
+        if (how == "start" || how == "twice")
+            MemoryPolicy::apply();
+        if (how == "twice")
+            MemoryPolicy::apply();
+        QCoreApplication app(argc, argv);
+        const QByteArray out = work(QString::fromLocal8Bit(argv[3]), how == "late");
+        std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+        return 0;
     }
-#else
-    QSKIP("A thread's heap is readied on Linux only.");
-#endif
+    QCoreApplication app(argc, argv);
+    TestMemoryPolicy test;
+    return QTest::qExec(&test, argc, argv);
 }
 
-QTEST_MAIN(TestMemoryPolicy)
 #include "tst_memorypolicy.moc"

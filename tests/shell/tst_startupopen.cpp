@@ -2,6 +2,7 @@
 #include "support/FileFixtures.h"
 #include "support/TestSupport.h"
 #include "tournament/courts/LayoutFile.h"
+#include "tournament/store/Fields.h"
 #include "tournament/store/Schema.h"
 
 #include <QDir>
@@ -23,6 +24,7 @@ private slots:
     void uncreatableDefaultAsksForAFile();
     void corruptDefaultEndsStartUpWithUnexpectedError();
     void heldFileRefusedAtStartUp();
+    void actionCutShortIsUndoneAtStartUp();
     void lockOfAnotherComputerAsksTheUser_data();
     void lockOfAnotherComputerAsksTheUser();
     void fileMissingRowsIsRefusedAsDamaged();
@@ -163,6 +165,27 @@ void TestStartupOpen::heldFileRefusedAtStartUp() {
     QVERIFY(!startupOpen(*fx.app));
     QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("File In Use")});
     QVERIFY(fx.dialogs.messages()[0].text.contains(fx.dbPath()));
+}
+
+// A copy killed in the middle of an action left its journal: start-up opens
+// the file with the action undone, and says nothing.
+void TestStartupOpen::actionCutShortIsUndoneAtStartUp() {
+    Fixture fx;
+    addPlayers(*fx.app, {{"Smith", "Ann"}, {"Jones", "Bob"}});
+    QVERIFY(fx.app->guard(QStringLiteral("test"), [&] {
+        fx.app->session.entryFees().set(0, EF::ClubName, QStringLiteral("Riverside"));
+    }));
+    fx.app->session.close();
+    QVERIFY(cutShortAnAction(fx.dbPath()));
+    QVERIFY(QFileInfo::exists(fx.dbPath() + QStringLiteral("-journal")));
+    fx.dialogs.clear();
+    QVERIFY(startupOpen(*fx.app));
+    QVERIFY(fx.dialogs.shown.empty());
+    Session& s = fx.app->session;
+    QCOMPARE(s.players().rowCount(), 2);
+    QCOMPARE(s.players().text(0, PD::PlayersSurnameName), QStringLiteral("Jones"));
+    QCOMPARE(s.events().text(0, 0), QString());
+    QCOMPARE(s.entryFees().text(0, EF::ClubName), QStringLiteral("Riverside"));
 }
 
 // The lock of the file names another computer: the user is asked, naming

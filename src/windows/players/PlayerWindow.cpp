@@ -28,7 +28,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFrame>
-#include <QLineEdit>
 #include <QPushButton>
 
 using namespace FormLayout;
@@ -55,22 +54,8 @@ PlayerWindow::PlayerWindow(App& app, QWidget* parent) : ChildWindow(parent), app
 
 PlayerWindow::~PlayerWindow() {
     app_.session.db.removeReloadHook(reloadHook_);
-    // The window's parts go after this body, and a box that loses the focus
-    // as they go finishes its editing: no handler of the window or of its
-    // panels may run on a window half gone.
+    // The watch over the application's keys ends with the window.
     qApp->removeEventFilter(keyWatcher_);
-    QList<QObject*> handlers = {this,    details, entries, search,
-                                checkIn, fees,    startup, keyWatcher_};
-    if (clearing_)
-        handlers << clearing_;
-    for (QObject* part : findChildren<QObject*>()) {
-        for (QObject* handler : handlers) {
-            disconnect(part, nullptr, handler, nullptr);
-            part->removeEventFilter(handler);
-        }
-        if (auto* box = qobject_cast<QLineEdit*>(part))
-            disconnect(box, &QLineEdit::editingFinished, nullptr, nullptr);
-    }
 }
 
 ClearingPanel* PlayerWindow::clearingPanel() {
