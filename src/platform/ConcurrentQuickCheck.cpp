@@ -1,23 +1,28 @@
 #include "platform/ConcurrentQuickCheck.h"
 
+#include "platform/FileHeader.h"
+
 #include <sqlite3.h>
 #include <string>
 
 namespace {
 
-std::optional<QString> quickCheck(const std::string& path,
-                                  const ConcurrentQuickCheck::MoreChecks& more) {
+ConcurrentQuickCheck::Outcome quickCheck(const std::string& path,
+                                         const ConcurrentQuickCheck::MoreChecks& more) {
     sqlite3* db = nullptr;
-    std::optional<QString> problem;
+    ConcurrentQuickCheck::Outcome outcome;
+    std::optional<QString>& problem = outcome.problem;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         problem = QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory");
         sqlite3_close(db);
-        return problem;
+        return outcome;
     }
     sqlite3_busy_timeout(db, 3000);
     // The check reads every page once: a few pages of cache do, and spare
     // the start-up a copy of the whole file in memory.
     sqlite3_exec(db, "PRAGMA cache_size = 16", nullptr, nullptr, nullptr);
+    // Every check runs under one read lock, taken by the first.
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr) != SQLITE_OK) {
         problem = QString::fromUtf8(sqlite3_errmsg(db));
@@ -33,10 +38,12 @@ std::optional<QString> quickCheck(const std::string& path,
         }
     }
     sqlite3_finalize(st);
+    outcome.header = FileHeader::of(db);
     if (!problem && more)
         problem = more(db);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(db);
-    return problem;
+    return outcome;
 }
 
 } // namespace
@@ -49,10 +56,18 @@ ConcurrentQuickCheck::~ConcurrentQuickCheck() {
         outcome_.wait();
 }
 
-std::optional<QString> ConcurrentQuickCheck::problem() {
+const ConcurrentQuickCheck::Outcome& ConcurrentQuickCheck::outcome() {
     if (!asked_) {
         asked_ = true;
-        problem_ = outcome_.get();
+        result_ = outcome_.get();
     }
-    return problem_;
+    return result_;
+}
+
+std::optional<QString> ConcurrentQuickCheck::problem() {
+    return outcome().problem;
+}
+
+QByteArray ConcurrentQuickCheck::header() {
+    return outcome().header;
 }

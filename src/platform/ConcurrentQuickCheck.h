@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 #include <future>
@@ -26,9 +27,20 @@ public:
     // Waits for the check: nothing when the pages hold together, else what
     // is wrong (SQLite's last line, or why the file could not be read).
     std::optional<QString> problem();
+    // Waits for the check: the header of the file checked (FileHeader), read
+    // under the read lock the checks ran under; empty when it could not be
+    // read. A file with the same header now is the file checked.
+    QByteArray header();
+
+    struct Outcome {
+        std::optional<QString> problem;
+        QByteArray header;
+    };
 
 private:
-    std::future<std::optional<QString>> outcome_;
+    const Outcome& outcome();
+
+    std::future<Outcome> outcome_;
     bool asked_ = false;
-    std::optional<QString> problem_;
+    Outcome result_;
 };

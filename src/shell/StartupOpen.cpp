@@ -62,6 +62,15 @@ void useDefaultFile(App& app) {
 
 } // namespace
 
+void beginStartupOpen(App& app) {
+    if (app.session.isOpen())
+        return;
+    // The file read is the one the opening finds.
+    DatabaseFiles::removeLeftovers(app.programFolder());
+    useDefaultFile(app);
+    app.session.beginReadAhead();
+}
+
 bool startupOpen(App& app) {
     Session& s = app.session;
     // What a saving cut short left in the program's folder, where copies

@@ -11,12 +11,26 @@
 using namespace FileFixtures;
 using namespace TestSupport;
 
+namespace {
+
+// Start-up as the program runs it: the file read while the windows are
+// built, or only when the player window asks for it.
+bool openAtStartUp(App& app) {
+    QFETCH_GLOBAL(bool, readAhead);
+    if (readAhead)
+        beginStartupOpen(app);
+    return startupOpen(app);
+}
+
+} // namespace
+
 // Opening the database at start-up: a missing default made, the existing
 // default opened, a file asked for when the default cannot be made, and the
 // refusals told.
 class TestStartupOpen : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase_data();
     void missingDefaultIsCreatedAtStartUp();
     void startUpOpensTheExistingDefault();
     void startUpRemovesWhatACutShortSaveLeft();
@@ -33,12 +47,18 @@ private slots:
     void readOnlyDiskIsToldAtOpening();
 };
 
+void TestStartupOpen::initTestCase_data() {
+    QTest::addColumn<bool>("readAhead");
+    QTest::newRow("opened when asked") << false;
+    QTest::newRow("read while the windows are built") << true;
+}
+
 void TestStartupOpen::missingDefaultIsCreatedAtStartUp() {
     Fixture fx(false);
     QFile::remove(fx.dbPath());
     for (int t = 0; t < 5; ++t)
         QFile::remove(LayoutFile::path(fx.folder(), t, "Corv"));
-    QVERIFY(startupOpen(*fx.app));
+    QVERIFY(openAtStartUp(*fx.app));
     QVERIFY(QFile::exists(fx.dbPath()));
     // Its courts layout files come with it: four panes on each tab.
     for (int t = 0; t < 5; ++t)
@@ -59,7 +79,7 @@ void TestStartupOpen::startUpOpensTheExistingDefault() {
     fx.app->session.open();
     addPlayers(*fx.app, {{"Smith", "Ann"}});
     fx.app->session.close();
-    QVERIFY(startupOpen(*fx.app));
+    QVERIFY(openAtStartUp(*fx.app));
     QCOMPARE(fx.app->session.players().rowCount(), 1);
     QCOMPARE(fx.app->session.baseName, QStringLiteral("Corv"));
     QCOMPARE(fx.app->session.scheduleTable, QStringLiteral("sch"));
@@ -81,7 +101,7 @@ void TestStartupOpen::startUpRemovesWhatACutShortSaveLeft() {
     write(".Spring.mdb.new." + id + "-journal", "its journal");
     write(".s2-Spring.slf.old." + id, "a layout moved aside");
     write(".Spring.mdb.keep", "not the program's");
-    QVERIFY(startupOpen(*fx.app));
+    QVERIFY(openAtStartUp(*fx.app));
     QVERIFY(fx.app->session.isOpen());
     const QStringList hidden =
         folder.entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden, QDir::Name);
@@ -118,7 +138,7 @@ void TestStartupOpen::uncreatableDefaultAsksForAFile() {
     else if (choice == "bad")
         fx.dialogs.files.push_back(bad);
 
-    const bool result = startupOpen(*fx.app);
+    const bool result = openAtStartUp(*fx.app);
     QVERIFY(!QFile::exists(fx.dbPath()));
 
     QCOMPARE(result, opened);
@@ -151,7 +171,7 @@ void TestStartupOpen::corruptDefaultEndsStartUpWithUnexpectedError() {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("garbage");
     }
-    QVERIFY(!startupOpen(*fx.app));
+    QVERIFY(!openAtStartUp(*fx.app));
     QCOMPARE(fx.dialogs.messages().size(), size_t(1));
     QCOMPARE(fx.dialogs.messages()[0].title, QString());
     QVERIFY(fx.dialogs.messages()[0].text.startsWith(QStringLiteral("Unexpected Error: ")));
@@ -162,7 +182,7 @@ void TestStartupOpen::heldFileRefusedAtStartUp() {
     Fixture fx(false);
     OtherCopy other(fx.dbPath());
     QVERIFY(other.holding());
-    QVERIFY(!startupOpen(*fx.app));
+    QVERIFY(!openAtStartUp(*fx.app));
     QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("File In Use")});
     QVERIFY(fx.dialogs.messages()[0].text.contains(fx.dbPath()));
 }
@@ -179,7 +199,7 @@ void TestStartupOpen::actionCutShortIsUndoneAtStartUp() {
     QVERIFY(cutShortAnAction(fx.dbPath()));
     QVERIFY(QFileInfo::exists(fx.dbPath() + QStringLiteral("-journal")));
     fx.dialogs.clear();
-    QVERIFY(startupOpen(*fx.app));
+    QVERIFY(openAtStartUp(*fx.app));
     QVERIFY(fx.dialogs.shown.empty());
     Session& s = fx.app->session;
     QCOMPARE(s.players().rowCount(), 2);
@@ -201,7 +221,7 @@ void TestStartupOpen::lockOfAnotherComputerAsksTheUser() {
     Fixture fx(false);
     lockAsAnotherComputer(fx.dbPath(), "RECEPTION-PC");
     fx.dialogs.answers.push_back(stillOpenThere ? Dialogs::Answer::Yes : Dialogs::Answer::No);
-    QCOMPARE(startupOpen(*fx.app), !stillOpenThere);
+    QCOMPARE(openAtStartUp(*fx.app), !stillOpenThere);
     const auto shown = fx.dialogs.messages();
     QCOMPARE(shown.size(), size_t(stillOpenThere ? 2 : 1));
     QCOMPARE(shown[0].title, QStringLiteral("File In Use"));
@@ -225,7 +245,7 @@ void TestStartupOpen::fileMissingRowsIsRefusedAsDamaged() {
         db.exec("DELETE FROM Events WHERE RowPos >= 2000");
     }
     const QByteArray before = fileBytes(fx.dbPath());
-    QVERIFY(!startupOpen(*fx.app));
+    QVERIFY(!openAtStartUp(*fx.app));
     QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Damaged Database")});
     QCOMPARE(fx.dialogs.messages()[0].icon, Dialogs::Icon::Exclamation);
     QVERIFY(fx.dialogs.messages()[0].text.contains(
@@ -238,7 +258,7 @@ void TestStartupOpen::damagedDefaultEndsStartUpSayingSo() {
     Fixture fx(false);
     breakRootPage(fx.dbPath(), QStringLiteral("Events"));
     const QByteArray before = fileBytes(fx.dbPath());
-    QVERIFY(!startupOpen(*fx.app));
+    QVERIFY(!openAtStartUp(*fx.app));
     QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Damaged Database")});
     QVERIFY(fx.dialogs.messages()[0].text.contains(QStringLiteral("Keep a copy of the file")));
     QCOMPARE(fileBytes(fx.dbPath()), before);
@@ -253,7 +273,7 @@ void TestStartupOpen::fullDiskIsToldAtCreation() {
     ScriptedDialogs dialogs;
     {
         App app(disk.dir.path(), &dialogs);
-        QVERIFY(!startupOpen(app));
+        QVERIFY(!openAtStartUp(app));
     }
     const auto shown = dialogs.shown;
     QVERIFY(shown.size() >= 2);
@@ -275,7 +295,7 @@ void TestStartupOpen::readOnlyDiskIsToldAtOpening() {
     ScriptedDialogs dialogs;
     {
         App app(disk.dir.path(), &dialogs);
-        QVERIFY(!startupOpen(app));
+        QVERIFY(!openAtStartUp(app));
         QVERIFY(!app.session.isOpen());
     }
     QCOMPARE(dialogs.titles(), QStringList{QStringLiteral("Read Only Database")});

@@ -2,8 +2,10 @@
 
 #include "platform/Cell.h"
 #include "platform/ConcurrentQuickCheck.h"
+#include "platform/FileHeader.h"
 #include "platform/FilePaths.h"
 #include "platform/FileProblems.h"
+#include "platform/TablesReadAhead.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/FileLock.h"
 #include "tournament/store/Rows.h"
@@ -314,36 +316,106 @@ void Session::openChecked() {
     openFile(false);
 }
 
+void Session::beginReadAhead() {
+    readAhead_.reset();
+    checkAhead_.reset();
+    lockAhead_ = {};
+    if (!QFileInfo(dbFile).isFile())
+        return;
+    lockAhead_ = beginLock(dbFile);
+    Table::Shape players = players_->shape();
+    players.orderBy = Schema::playerNameOrder();
+    readAhead_ = std::make_unique<TablesReadAhead>(
+        dbFile, std::vector<Table::Shape>{std::move(players), entryFees_->shape()});
+    checkAhead_ = std::make_unique<ConcurrentQuickCheck>(dbFile, lackingRows);
+}
+
+QByteArray Session::readFirstTables(TablesReadAhead* ahead) {
+    // The header is read, and the rows taken or read, under one read lock:
+    // the file cannot change in between.
+    sqlite3* h = db.handle();
+    const bool locked = sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK &&
+                        sqlite3_exec(h, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr,
+                                     nullptr) == SQLITE_OK;
+    struct EndRead {
+        sqlite3* h;
+        ~EndRead() {
+            if (!sqlite3_get_autocommit(h))
+                sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+        }
+    } endRead{h};
+    const QByteArray header = locked ? FileHeader::of(h) : QByteArray();
+    std::optional<std::vector<Table::Rows>> rows;
+    if (ahead)
+        rows = ahead->takeIfCurrent(header);
+    if (rows && rows->size() == 2) {
+        players_->adopt(std::move((*rows)[0]));
+        entryFees_->adopt(std::move((*rows)[1]));
+    } else {
+        players_->load();
+        entryFees_->load();
+    }
+    return header;
+}
+
 void Session::openFile(bool check) {
+    // What was read and checked ahead serves this opening alone, and only
+    // of its own file.
+    std::unique_ptr<TablesReadAhead> ahead = std::move(readAhead_);
+    std::unique_ptr<ConcurrentQuickCheck> pagesAhead = std::move(checkAhead_);
+    std::future<std::unique_ptr<FileLock>> pendingLock = std::move(lockAhead_);
+    if (ahead && ahead->path() != dbFile) {
+        ahead.reset();
+        pagesAhead.reset();
+        pendingLock = {};
+    }
     close();
     const QFileInfo info(dbFile);
     if (!info.exists() || !info.isFile())
         throw FileNotFoundError(
             QStringLiteral("The database file \"%1\" was not found.").arg(dbFile));
-    // Another copy keeps the file it holds locked for SQLite too: that is
-    // told at once, not after SQLite has waited for the lock.
-    if (QFileInfo::exists(FileLock::pathOf(dbFile)) &&
-        FileLock::holderOf(dbFile) == FileLock::Outcome::HeldByAnotherCopy)
-        throw FileInUseError(inUseText(dbFile));
-    // Taken while the file is read; in hand before anything is written to
-    // it, and told first when it cannot be taken, whatever else failed.
-    std::future<std::unique_ptr<FileLock>> pendingLock = beginLock(dbFile);
+    if (pendingLock.valid()) {
+        // Begun ahead, and in hand by now: whether another copy holds the
+        // file is known.
+        finishLock(pendingLock);
+    } else {
+        // Another copy keeps the file it holds locked for SQLite too: that
+        // is told at once, not after SQLite has waited for the lock.
+        if (QFileInfo::exists(FileLock::pathOf(dbFile)) &&
+            FileLock::holderOf(dbFile) == FileLock::Outcome::HeldByAnotherCopy)
+            throw FileInUseError(inUseText(dbFile));
+        // Taken while the file is read; in hand before anything is written
+        // to it, and told first when it cannot be taken, whatever else
+        // failed.
+        pendingLock = beginLock(dbFile);
+    }
     try {
         checkHeader(dbFile);
         if (hasJournal(dbFile)) {
+            // What was read and checked ahead may be of the action cut short.
+            ahead.reset();
+            pagesAhead.reset();
             finishLock(pendingLock);
             rollBackCutShortAction(dbFile);
         }
         // The pages, and the rows every tournament file comes with, are
         // checked on a connection of their own while this one reads the
         // layout and the tables; nothing is written before the outcome is
-        // in, so a damaged file is refused unchanged.
-        std::optional<ConcurrentQuickCheck> pages;
+        // in, so a damaged file is refused unchanged. A check begun ahead
+        // holds for the file it checked: when the file has changed since,
+        // it is checked again.
+        const bool checkedAhead = check && pagesAhead;
+        std::unique_ptr<ConcurrentQuickCheck> pages;
         if (check)
-            pages.emplace(dbFile, lackingRows);
+            pages = checkedAhead ? std::move(pagesAhead)
+                                 : std::make_unique<ConcurrentQuickCheck>(dbFile, lackingRows);
+        pagesAhead.reset();
+        QByteArray header;
         auto refuseIfDamaged = [&] {
             if (!pages)
                 return;
+            if (checkedAhead && (header.isEmpty() || pages->header() != header))
+                pages = std::make_unique<ConcurrentQuickCheck>(dbFile, lackingRows);
             if (const std::optional<QString> problem = pages->problem())
                 throw DamagedFileError(damagedText(dbFile, *problem));
         };
@@ -361,8 +433,8 @@ void Session::openFile(bool check) {
                 checkLayout(db, dbFile, false);
             players_->setOrderWithoutLoading(Schema::playerNameOrder());
             schedule_->setName(scheduleTable);
-            players_->load();
-            entryFees_->load();
+            header = readFirstTables(ahead.get());
+            ahead.reset();
             events_->loadOnFirstUse();
             schedule_->loadOnFirstUse();
             db.exec(QStringLiteral("PRAGMA cache_size = %1").arg(usualCache));

@@ -10,7 +10,9 @@
 #include <memory>
 #include <vector>
 
+class ConcurrentQuickCheck;
 class FileLock;
+class TablesReadAhead;
 
 // The file named to open does not exist.
 class FileNotFoundError : public DbError {
@@ -79,6 +81,13 @@ public:
     // Opens dbFile as open() does, once checkTournamentFile has passed it:
     // its layout and pages are not checked a second time.
     void openChecked();
+    // Starts taking dbFile's lock, reading the tables open() reads (the
+    // settings and the players) and checking its pages, on connections and
+    // threads of their own, while the caller builds its windows: the next
+    // opening of that file takes the lock, and what was read and checked
+    // when the file has not changed since (else it reads and checks it
+    // itself). Does nothing when the file does not exist.
+    void beginReadAhead();
     void close();
     bool isOpen() const { return db.isOpen(); }
 
@@ -147,8 +156,16 @@ private:
     // elsewhere) the rows a tournament file has.
     static void checkLayout(Database& db, const QString& path, bool withRows = true);
     void openFile(bool check);
+    // Reads the settings and the players, or takes them as read ahead when
+    // the file is as it was read then; gives the file's header, read under
+    // the same read lock.
+    QByteArray readFirstTables(TablesReadAhead* ahead);
 
     std::unique_ptr<FileLock> lock_;
+    // What beginReadAhead() began, for the next opening.
+    std::unique_ptr<TablesReadAhead> readAhead_;
+    std::unique_ptr<ConcurrentQuickCheck> checkAhead_;
+    std::future<std::unique_ptr<FileLock>> lockAhead_;
     std::unique_ptr<Table> entryFees_;
     std::unique_ptr<Table> events_;
     std::unique_ptr<Table> players_;
