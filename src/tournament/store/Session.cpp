@@ -369,6 +369,13 @@ void Session::openFile(bool check) {
         pagesAhead.reset();
         pendingLock = {};
     }
+    // The file's first bytes are read below through a file of its own,
+    // whose closing would drop the read locks of connections still reading
+    // it ahead: they are done first (by now, as a rule, they are).
+    if (ahead)
+        ahead->wait();
+    if (pagesAhead)
+        pagesAhead->header();
     close();
     const QFileInfo info(dbFile);
     if (!info.exists() || !info.isFile())
