@@ -34,27 +34,27 @@ int syncRetrying(int fd) {
     return rc;
 }
 
+// Opens a file or folder, syncs it and closes it: 0, or -1 with errno
+// telling why it could not be opened or synced.
+int openAndSync(const QString& path, int flags) {
+    const int fd = openToSync(path, flags);
+    if (fd < 0)
+        return -1;
+    const int rc = syncRetrying(fd);
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return rc;
+}
+
 } // namespace
 
 bool syncFile(const QString& path, QString* why) {
-    const int fd = openToSync(path, O_RDONLY);
-    if (fd < 0)
-        return systemFailure(why);
-    const int rc = syncRetrying(fd);
-    const int error = errno;
-    ::close(fd);
-    errno = error;
-    return rc == 0 || systemFailure(why);
+    return openAndSync(path, O_RDONLY) == 0 || systemFailure(why);
 }
 
 bool syncFolder(const QString& folder, QString* why) {
-    const int fd = openToSync(folder, O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        return systemFailure(why);
-    const int rc = syncRetrying(fd);
-    const int error = errno;
-    ::close(fd);
-    errno = error;
+    const int rc = openAndSync(folder, O_RDONLY | O_DIRECTORY);
     // Some file systems do not sync folders at all (EINVAL): their renames
     // are as lasting as they get.
     return rc == 0 || errno == EINVAL || systemFailure(why);
