@@ -65,9 +65,9 @@ void useDefaultFile(App& app) {
 void beginStartupOpen(App& app) {
     if (app.session.isOpen())
         return;
-    // The file read is the one the opening finds.
-    DatabaseFiles::removeLeftovers(app.programFolder());
     useDefaultFile(app);
+    // What a saving cut short left is put right by startupOpen(): a journal
+    // it puts back has the opening drop what was read ahead.
     app.session.beginReadAhead();
 }
 
