@@ -1041,6 +1041,29 @@ int runScale(int players) {
             return 1;
         if (benchSchedulePrintouts(s, medianMs, report) != 0)
             return 1;
+        // compile_separate: the compile with "Separate Players in more than 1
+        // event" ticked, from COMPILE to "Close and Compile" having placed
+        // the bands and the rest of the list; checked to place no player
+        // twice in a slot.
+        schedule->autoTab->separateBox->click();
+        std::vector<double> separated;
+        for (int run = 0; run < 5; ++run) {
+            schedule->autoTab->koGapBox->click();
+            dialogs->clear();
+            QElapsedTimer t;
+            t.start();
+            schedule->onCompileClicked();
+            schedule->onCloseAndCompileClicked();
+            separated.push_back(t.nsecsElapsed() / 1e6);
+        }
+        std::sort(separated.begin(), separated.end());
+        report("compile_separate", separated[separated.size() / 2]);
+        if (dialogs->titles().contains(QStringLiteral("Players Placed Twice")) ||
+            dialogs->titles().contains(QStringLiteral("Application Error")) ||
+            schedule->multiEventListShown()) {
+            std::printf("error: the compile of separated players failed\n");
+            return 1;
+        }
         windowApp.windows().unload(WinId::PreShed);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

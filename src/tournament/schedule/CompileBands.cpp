@@ -1,5 +1,7 @@
 #include "tournament/schedule/CompileBands.h"
 
+#include <algorithm>
+
 namespace CompileBands {
 
 namespace {
@@ -42,7 +44,8 @@ Plan plan(std::vector<MultiEventPlayers::Row>& rows, int maxOrder,
     Plan out;
     out.rest = list;
     for (int n = 1; n <= maxOrder; ++n) {
-        Band band;
+        // The band's passes with the list rows of their events.
+        std::vector<std::pair<int, List>> passes;
         for (auto& row : rows)
             for (QString& cell : row.codes) {
                 if (cell.isEmpty() || MultiEventPlayers::orderOf(cell) != n)
@@ -74,8 +77,17 @@ Plan plan(std::vector<MultiEventPlayers::Row>& rows, int maxOrder,
                     if (restRow[SheetsColumn] == NoSheets)
                         restRow[EventColumn] = 0;
                 }
-                band.passes.push_back(pass);
+                passes.emplace_back(found, std::move(pass));
             }
+        // The passes of a band start from one slot and the earlier takes
+        // the earlier cells: they go in the order of the list, so that the
+        // events given a priority lead the band. The sheets of one event
+        // keep the order in which the players list them.
+        std::stable_sort(passes.begin(), passes.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        Band band;
+        for (auto& pass : passes)
+            band.passes.push_back(std::move(pass.second));
         out.bands.push_back(std::move(band));
     }
     return out;

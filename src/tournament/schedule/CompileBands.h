@@ -8,8 +8,9 @@
 // The passes of a compile that places the events of players in several
 // events first: for each order number of their codes, a band of passes, one
 // per event or round-robin sheet of that number whose event is on the
-// scheduling list, each placing that one list row; then the rest of the
-// list, the events and sheets the bands have not placed.
+// scheduling list, each placing that one list row, in the order of the list
+// (the events given a priority first); then the rest of the list, the
+// events and sheets the bands have not placed.
 namespace CompileBands {
 
 struct Band {

@@ -54,11 +54,12 @@ struct Pair {
     int first = 0;
     int second = 0;
     bool played = false;
+    Players players;
 };
 
 class Placer {
 public:
-    explicit Placer(const Snapshot& s) : s_(s), ev_(*s.events), cells_(s.taken) {}
+    explicit Placer(const Snapshot& s) : s_(s), ev_(*s.events), cells_(s.taken), known_(s.known) {}
 
     Result run() {
         oneCourt_ = s_.oneCourt;
@@ -85,9 +86,15 @@ private:
                !cells_.taken(row, court);
     }
     int courts() const { return std::clamp(s_.courts, 0, MaxCourts); }
+    // Whether the slot lets the match in: none of its known players stands
+    // in another match of the slot.
+    bool slotAllows(int row, const Players& players) const {
+        return !known_.holdsAny(row, players);
+    }
 
     void put(int row, int court, const MatchCode& code, const Players& players) {
         cells_.take(row, court);
+        known_.add(row, players);
         result_.placed.push_back({row, court, code, players});
     }
 
@@ -156,15 +163,15 @@ private:
         for (const RrMatchOrder::Match& m : order)
             pairs.push_back({m.first, m.second,
                              !ev_.isEmpty(Rows::rrEntryRow(event, sheet, m.first),
-                                          Rows::rrGamesField(m.second))});
+                                          Rows::rrGamesField(m.second)),
+                             sidesOf(event, sheet, m.first, m.second)});
         if (oneCourt_ && placeOnOneCourt(event, sheet, pairs))
             return;
         placeOrdinary(event, sheet, pairs, RrMatchOrder::matchesPerRound(entries));
     }
 
     void putPair(int row, int court, int event, int sheet, const Pair& p) {
-        put(row, court, MatchCodes::roundRobin(event, sheet, p.first, p.second),
-            sidesOf(event, sheet, p.first, p.second));
+        put(row, court, MatchCodes::roundRobin(event, sheet, p.first, p.second), p.players);
     }
 
     void leaveOver(int event, int sheet, const Pair& p) {
@@ -175,7 +182,9 @@ private:
     // where it has the cells, and the next round begins the rest gap below.
     // A round starts with its count of matches due and no mark of a match
     // placed or passed over, so that a round whose matches all have results
-    // takes no row and a round that placed one keeps its players' rest.
+    // takes no row and a round that placed one keeps its players' rest. A
+    // pair whose slot refuses it ends the row: it and the pairs after it
+    // take the next rows, still in order.
     void placeOrdinary(int event, int sheet, const std::vector<Pair>& pairs, int perRound) {
         const int count = static_cast<int>(pairs.size());
         const int gap = s_.gapRr;
@@ -199,6 +208,10 @@ private:
                 bool leave = false;
                 while (j < count) {
                     const Pair& p = pairs[static_cast<size_t>(j)];
+                    if (!p.played && !slotAllows(row, p.players)) {
+                        leave = true;
+                        break;
+                    }
                     ++j;
                     --left;
                     if (!p.played) {
@@ -320,8 +333,8 @@ private:
     }
 
     // The sheet down one court: each match one slot below the one before,
-    // two for sheets of 3 and 4 entries; a cell already holding a match is
-    // passed over.
+    // two for sheets of 3 and 4 entries; a cell already holding a match, or
+    // whose slot holds one of the pair's players, is passed over.
     bool placeOnOneCourt(int event, int sheet, const std::vector<Pair>& pairs) {
         const int count = static_cast<int>(pairs.size());
         int court = 0;
@@ -332,7 +345,7 @@ private:
         for (const Pair& p : pairs) {
             if (p.played)
                 continue;
-            while (row <= LastRow && !isFree(row, court))
+            while (row <= LastRow && (!isFree(row, court) || !slotAllows(row, p.players)))
                 ++row;
             if (row > LastRow) {
                 leaveOver(event, sheet, p);
@@ -354,6 +367,10 @@ private:
                 if (!isFree(row, c))
                     continue;
                 const KoMatch& m = list[static_cast<size_t>(j)];
+                // Refused by the slot: the match, and the round's matches
+                // below it, take the next row.
+                if (!slotAllows(row, m.players))
+                    break;
                 put(row, c, m.code, m.players);
                 if (++j >= n)
                     break;
@@ -385,6 +402,7 @@ private:
     const Snapshot& s_;
     const Table& ev_;
     Cells cells_;
+    SlotPlayers known_;
     Result result_;
     bool oneCourt_ = false;
     int sheetsToPlay_ = 0;

@@ -3,6 +3,7 @@
 #include "tournament/entries/Notice.h"
 #include "tournament/schedule/MatchCodes.h"
 #include "tournament/schedule/SchedulingList.h"
+#include "tournament/schedule/SlotPlayers.h"
 
 #include <vector>
 
@@ -14,8 +15,10 @@ class Table;
 // searching again from the start row; a round-robin event's sheets one
 // after another, most matches to play first, each round by round with a
 // rest gap between rounds; a knock-out event round after round, the next
-// round a rest gap below the last. Nothing is written: the result says
-// where each match goes.
+// round a rest gap below the last. A cell whose time slot already holds a
+// known player of the match is refused, whatever the rules allow: the
+// match waits for a later slot. Nothing is written: the result says where
+// each match goes.
 namespace Placement {
 
 constexpr int LastRow = 300;   // the grid's last time slot
@@ -60,8 +63,10 @@ struct Snapshot {
     // sheet per court.
     bool oneCourt = false;
     bool oneSheetPerCourt = false;
-    // The cells already holding a match, which no match may take.
+    // The cells already holding a match, which no match may take, and the
+    // players known to stand in their slots.
     Cells taken;
+    SlotPlayers known;
 };
 
 struct PlacedMatch {

@@ -78,14 +78,15 @@ public:
         snap.gapKo = gapKo;
         snap.oneCourt = settings_.oneCourt;
         snap.oneSheetPerCourt = settings_.oneSheetPerCourt;
-        for (int r = 1; r <= Placement::LastRow && r < image_.records(); ++r)
-            for (int c = 1; c <= Placement::MaxCourts; ++c)
-                if (!image_.isEmpty(r, Rows::schCourtField(c)))
-                    snap.taken.take(r, c);
+        snap.taken = taken_;
+        snap.known = known_;
         const Placement::Result result = Placement::place(snap);
         for (const Placement::PlacedMatch& m : result.placed) {
             image_.set(m.row, Rows::schCourtField(m.court), MatchCodes::text(m.code));
             image_.set(m.row, Rows::schPlayersField(m.court), MatchCodes::playersText(m.players));
+            taken_.take(m.row, m.court);
+            known_.add(m.row, m.players);
+            lowestMatch_ = std::max(lowestMatch_, m.row);
         }
         out_.placed += static_cast<int>(result.placed.size());
         out_.leftOver.insert(out_.leftOver.end(), result.leftOver.begin(), result.leftOver.end());
@@ -112,7 +113,8 @@ public:
                 out_.lastFilledRow = r;
     }
 
-    int lastFilledRow() const { return out_.lastFilledRow; }
+    // The lowest time slot holding a match on any court; 0 when none does.
+    int lowestMatch() const { return lowestMatch_; }
 
     Outcome finish() {
         Table& sch = session_.schedule();
@@ -129,7 +131,7 @@ public:
         out_.playersPlacedTwice = ClashCheck::playersPlacedTwice(
             GridCells(sch, Rows::schAutoRow(0), sizes.autoRows, sizes.courts));
         if (out_.playersPlacedTwice > 0)
-            tell(playersPlacedTwiceNotice(out_.playersPlacedTwice));
+            tell(playersPlacedTwiceNotice(out_.playersPlacedTwice, settings_.separateMulti));
         return std::move(out_);
     }
 
@@ -166,6 +168,11 @@ private:
     Session& session_;
     const Settings& settings_;
     GridImage image_;
+    // What the grid holds: the first pass empties it, and every pass adds
+    // the matches it placed.
+    Placement::Cells taken_;
+    SlotPlayers known_;
+    int lowestMatch_ = 0;
     Outcome out_;
     bool first_ = true;
     bool grew_ = false;
@@ -184,11 +191,15 @@ Outcome compileInBands(Session& session, const Settings& settings, const Compile
     Compiler c(session, settings);
     const int bandGapRr = settings.bandGapsOfOne ? 1 : settings.gapRr;
     const int bandGapKo = settings.bandGapsOfOne ? 1 : settings.gapKo;
+    // Each band begins two slots below the lowest match of the bands
+    // before, on whichever court it stands, leaving one slot free: no band
+    // shares a slot with another.
     int startRow = 1;
     for (const CompileBands::Band& band : plan.bands) {
         for (const SchedulingList::List& list : band.passes)
             c.pass(list, startRow, bandGapRr, bandGapKo);
-        startRow = c.lastFilledRow() + 2;
+        if (c.lowestMatch() > 0)
+            startRow = c.lowestMatch() + 2;
     }
     c.pass(plan.rest, 1, settings.gapRr, settings.gapKo);
     return c.finish();
@@ -224,14 +235,21 @@ Notice leftOverNotice(const std::vector<MatchCodes::MatchCode>& leftOver) {
             details.join(QLatin1Char('\n'))};
 }
 
-Notice playersPlacedTwiceNotice(int players) {
+Notice playersPlacedTwiceNotice(int players, bool separateMulti) {
     const QString who = players == 1 ? QStringLiteral("1 player has")
                                      : QStringLiteral("%1 players have").arg(players);
+    // With the option ticked there is nothing more to tick: what is left is
+    // to move the matches by hand.
+    const QString advice =
+        separateMulti
+            ? QStringLiteral("\nDrag one of each such player's matches to a free time slot.")
+            : QStringLiteral("\nTick \"Separate Players in more than 1 event\" and compile again "
+                             "to keep the events of players in more than one event apart.");
     return {QStringLiteral("Players Placed Twice"),
-            who + QStringLiteral(" been placed in two matches at the same time; their matches "
-                                 "show in red.\nTick \"Separate Players in more than 1 event\" "
-                                 "and compile again to keep the events of players in more than "
-                                 "one event apart."),
+            who +
+                QStringLiteral(" been placed in two matches at the same time; their matches "
+                               "show in red.") +
+                advice,
             Notice::Buttons::Ok};
 }
 

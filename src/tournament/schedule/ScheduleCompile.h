@@ -29,6 +29,8 @@ struct Settings {
     bool oneSheetPerCourt = false;
     // The bands of players in several events placed with a rest gap of one.
     bool bandGapsOfOne = false;
+    // "Separate Players in more than 1 event" is ticked.
+    bool separateMulti = false;
     // The set-up at the compile, recorded beside the schedule: the states of
     // the five category boxes and the figures shown from the day start to
     // the time per court (the days and the last finish come from the
@@ -63,7 +65,7 @@ struct Outcome {
 Outcome compile(Session& session, const Settings& settings);
 
 // The compile of players in several events: the bands of the plan, each
-// from two slots below the last slot the bands before filled on the first
+// from two slots below the lowest slot the bands before filled on any
 // court, then the rest of the list from the first slot.
 Outcome compileInBands(Session& session, const Settings& settings, const CompileBands::Plan& plan);
 
@@ -73,7 +75,9 @@ constexpr int LeftOverEventsPerLine = 5;
 Notice leftOverNotice(const std::vector<MatchCodes::MatchCode>& leftOver);
 
 // The message after a compile that left players in two matches of one time
-// slot: how many, and the option that keeps such players' events apart.
-Notice playersPlacedTwiceNotice(int players);
+// slot: how many, and, while "Separate Players in more than 1 event" is not
+// ticked, that option, which keeps such players' events apart; while it is,
+// the moving of their matches by hand.
+Notice playersPlacedTwiceNotice(int players, bool separateMulti);
 
 } // namespace ScheduleCompile

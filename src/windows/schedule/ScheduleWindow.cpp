@@ -812,6 +812,7 @@ ScheduleCompile::Settings ScheduleWindow::compileSettings() {
     s.oneCourt = setup->oneCourtBox->isChecked();
     s.oneSheetPerCourt = setup->oneSheetPerCourtBox->isChecked();
     s.bandGapsOfOne = app_.g.allowances[8];
+    s.separateMulti = autoTab->separateBox->isChecked();
     for (size_t k = 0; k < s.categories.size(); ++k) {
         const Qt::CheckState state = setup->categoryBoxes[k]->checkState();
         s.categories[k] = state == Qt::Checked ? 1 : (state == Qt::PartiallyChecked ? 2 : 0);

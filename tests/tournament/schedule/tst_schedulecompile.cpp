@@ -86,8 +86,10 @@ private slots:
     void leftOverMatchesAreNamedOnce();
     void leftOverNoticeStaysShort_data();
     void leftOverNoticeStaysShort();
-    void playersPlacedTwiceAreTold_data();
-    void playersPlacedTwiceAreTold();
+    void aPlayerInTwoEventsWaitsForAnotherSlot_data();
+    void aPlayerInTwoEventsWaitsForAnotherSlot();
+    void playersPlacedTwiceNoticeFollowsTheOption_data();
+    void playersPlacedTwiceNoticeFollowsTheOption();
     void theFileHoldsEveryCellOfTheCompiledSchedule();
 };
 
@@ -414,22 +416,22 @@ void TestScheduleCompile::leftOverNoticeStaysShort() {
              perEvent);
 }
 
-void TestScheduleCompile::playersPlacedTwiceAreTold_data() {
+void TestScheduleCompile::aPlayerInTwoEventsWaitsForAnotherSlot_data() {
     QTest::addColumn<QList<int>>("alsoInKnockout");
-    QTest::addColumn<QString>("told");
-    QTest::newRow("nobody in both events") << QList<int>{} << QString();
-    QTest::newRow("one player") << QList<int>{111} << "1 player has been placed";
-    QTest::newRow("two players") << QList<int>{111, 113} << "2 players have been placed";
+    QTest::addColumn<int>("firstRoundSlot");
+    QTest::newRow("nobody in both events") << QList<int>{} << 1;
+    QTest::newRow("one player") << QList<int>{111} << 2;
+    QTest::newRow("two players") << QList<int>{111, 113} << 2;
 }
 
-void TestScheduleCompile::playersPlacedTwiceAreTold() {
+void TestScheduleCompile::aPlayerInTwoEventsWaitsForAnotherSlot() {
     QFETCH(QList<int>, alsoInKnockout);
-    QFETCH(QString, told);
+    QFETCH(int, firstRoundSlot);
     TournamentFixture fx;
     defineEvents(fx, {{1, "Plate", 0, 0}, {2, "Open", 0, 1}});
     // A sheet of 4 (players 111 to 114) and a draw of 8 whose first boxes
-    // hold players of the sheet: on six courts both first rounds share the
-    // first slot.
+    // hold players of the sheet: on six courts both first rounds would
+    // share the first slot.
     rrSheet(fx.session, 1, 1, 4);
     koDraw(fx.session, 2, 4);
     for (qsizetype i = 0; i < alsoInKnockout.size(); ++i)
@@ -439,18 +441,52 @@ void TestScheduleCompile::playersPlacedTwiceAreTold() {
         fx.session,
         settingsFor(fx, {listRow(fx.session, 1, false), listRow(fx.session, 2, true)}, 6, 13));
     QCOMPARE(out.placed, 13);
-    QCOMPARE(out.playersPlacedTwice, int(alsoInKnockout.size()));
-    std::vector<Notice> twice;
+    QCOMPARE(out.playersPlacedTwice, 0);
     for (const Notice& n : out.notices)
-        if (n.title == QStringLiteral("Players Placed Twice"))
-            twice.push_back(n);
-    if (told.isEmpty()) {
-        QVERIFY(twice.empty());
-        return;
-    }
-    QCOMPARE(twice.size(), size_t(1));
-    QVERIFY(twice[0].text.startsWith(told));
-    QVERIFY(twice[0].text.contains(QStringLiteral("\"Separate Players in more than 1 event\"")));
+        QVERIFY(n.title != QStringLiteral("Players Placed Twice"));
+    // The sheet's first round takes slot 1; the draw's first round, in its
+    // order, the first slot that holds none of its players, and the next
+    // round the rest gap below.
+    std::map<QString, std::pair<int, int>> cellOf;
+    for (const GridCell& c : storedGrid(fx.session.schedule()))
+        cellOf[MatchCodes::text(c.code)] = {c.row, c.court};
+    QCOMPARE(cellOf["E01-S1-1v2"], std::pair(1, 1));
+    QCOMPARE(cellOf["E01-S1-3v4"], std::pair(1, 2));
+    const int firstCourt = firstRoundSlot == 1 ? 3 : 1;
+    for (int m = 1; m <= 4; ++m)
+        QCOMPARE(cellOf[QStringLiteral("E02-R4-M0%1").arg(m)],
+                 std::pair(firstRoundSlot, firstCourt + m - 1));
+    QCOMPARE(cellOf["E02-R5-M01"].first, firstRoundSlot + 2);
+}
+
+void TestScheduleCompile::playersPlacedTwiceNoticeFollowsTheOption_data() {
+    QTest::addColumn<int>("players");
+    QTest::addColumn<bool>("separateMulti");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("advice");
+    QTest::newRow("one player, the option clear")
+        << 1 << false << "1 player has been placed"
+        << "Tick \"Separate Players in more than 1 event\" and compile again";
+    QTest::newRow("two players, the option clear")
+        << 2 << false << "2 players have been placed"
+        << "Tick \"Separate Players in more than 1 event\" and compile again";
+    QTest::newRow("two players, the option ticked")
+        << 2 << true << "2 players have been placed"
+        << "Drag one of each such player's matches to a free time slot.";
+}
+
+void TestScheduleCompile::playersPlacedTwiceNoticeFollowsTheOption() {
+    QFETCH(int, players);
+    QFETCH(bool, separateMulti);
+    QFETCH(QString, told);
+    QFETCH(QString, advice);
+    const Notice n = ScheduleCompile::playersPlacedTwiceNotice(players, separateMulti);
+    QCOMPARE(n.title, QStringLiteral("Players Placed Twice"));
+    QVERIFY(n.text.startsWith(told));
+    QVERIFY(n.text.contains(QStringLiteral("their matches show in red")));
+    QVERIFY(n.text.contains(advice));
+    // Ticked, the box does not send the director to the box already ticked.
+    QCOMPARE(n.text.contains(QStringLiteral("Tick")), !separateMulti);
 }
 
 void TestScheduleCompile::theFileHoldsEveryCellOfTheCompiledSchedule() {

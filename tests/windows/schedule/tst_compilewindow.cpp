@@ -59,7 +59,7 @@ private slots:
     void theListOfPlayersWaits();
     void aFailedCompileKeepsTheSchedule();
     void tooManyMatchesForTheTimeSlots();
-    void playersPlacedTwiceAreTold();
+    void aPlayerInTwoEventsIsNeverPlacedTwice();
     void manualRowsAskBeforeClearing();
     void oneCourtOrder();
 
@@ -336,10 +336,10 @@ void TestCompileWindow::tooManyMatchesForTheTimeSlots() {
     QVERIFY(!w->setup->leftOverLabel->isVisibleTo(w->setup));
 }
 
-void TestCompileWindow::playersPlacedTwiceAreTold() {
+void TestCompileWindow::aPlayerInTwoEventsIsNeverPlacedTwice() {
     // A women's sheet of 4 (players 511 to 514) and a women's draw of 8
     // whose first match holds player 511: on six courts both first rounds
-    // share the first slot.
+    // would share the first slot.
     App& app = *fx_->app;
     Session& s = app.session;
     defineEvents(app, {{5, "Ladies Plate", 1, 0}, {6, "Ladies Open", 1, 1}});
@@ -355,32 +355,30 @@ void TestCompileWindow::playersPlacedTwiceAreTold() {
     tick(w->setup->categoryBoxes[1]);
     choose(w->setup->courtsList, 5);
     w->tabs->setCurrentIndex(ScheduleWindow::AutoPage);
-    fx_->dialogs.clear();
-    QTest::mouseClick(w->autoTab->compileButton, Qt::LeftButton);
-    QCOMPARE(fx_->dialogs.titles().count(QStringLiteral("Players Placed Twice")), 1);
-    for (const auto& m : fx_->dialogs.messages())
-        if (m.title == QStringLiteral("Players Placed Twice")) {
-            QVERIFY(m.text.startsWith(QStringLiteral("1 player has been placed in two matches")));
-            QVERIFY(m.text.contains(QStringLiteral("\"Separate Players in more than 1 event\"")));
+    // The plain compile, then the one that separates the players in
+    // several events: either way player 511 stands in one match a slot,
+    // and nothing is told of players placed twice.
+    for (const bool separate : {false, true}) {
+        if (separate)
+            tick(w->autoTab->separateBox);
+        fx_->dialogs.clear();
+        QTest::mouseClick(w->autoTab->compileButton, Qt::LeftButton);
+        if (separate) {
+            QVERIFY(w->multiEventListShown());
+            QTest::mouseClick(w->autoTab->multiEventPanel()->closeAndCompileButton, Qt::LeftButton);
         }
-    // The two cells of the slot are marked as a clash.
-    int marked = 0;
-    for (const Placed& p : storedGrid(sch()))
-        if (p.row == 1 && (p.players.one.player == 511 || p.players.two.player == 511)) {
-            QCOMPARE(w->autoTab->grid->cells()->style(p.row, p.court).text,
-                     ScheduleColours::ClashText);
-            ++marked;
-        }
-    QCOMPARE(marked, 2);
-    // With the option ticked the compile keeps the events apart: nothing to
-    // tell.
-    tick(w->autoTab->separateBox);
-    fx_->dialogs.clear();
-    QTest::mouseClick(w->autoTab->compileButton, Qt::LeftButton);
-    QVERIFY(w->multiEventListShown());
-    QTest::mouseClick(w->autoTab->multiEventPanel()->closeAndCompileButton, Qt::LeftButton);
-    QVERIFY(!fx_->dialogs.titles().contains(QStringLiteral("Players Placed Twice")));
-    QCOMPARE(int(storedGrid(sch()).size()), 13);
+        QVERIFY(!fx_->dialogs.titles().contains(QStringLiteral("Players Placed Twice")));
+        QVERIFY(!fx_->dialogs.titles().contains(QStringLiteral("Application Error")));
+        const std::vector<Placed> cells = storedGrid(sch());
+        QCOMPARE(int(cells.size()), 13);
+        std::map<int, int> matchesInSlot;
+        for (const Placed& p : cells)
+            if (p.players.one.player == 511 || p.players.two.player == 511)
+                ++matchesInSlot[p.row];
+        QCOMPARE(int(matchesInSlot.size()), 4);
+        for (const auto& [slot, matches] : matchesInSlot)
+            QCOMPARE(matches, 1);
+    }
 }
 
 void TestCompileWindow::manualRowsAskBeforeClearing() {
