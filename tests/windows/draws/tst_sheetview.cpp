@@ -9,6 +9,7 @@
 #include "tournament/store/Rows.h"
 #include "ui/DropCombo.h"
 #include "ui/FormLayout.h"
+#include "ui/TextFit.h"
 #include "ui/WidgetColours.h"
 #include "windows/draws/DrawArea.h"
 #include "windows/draws/DrawsWindow.h"
@@ -56,6 +57,8 @@ private slots:
     void knockoutPairColours_data();
     void knockoutPairColours();
     void knockoutMatchesToPlay();
+    void knockoutTextsFitTheirBoxes_data();
+    void knockoutTextsFitTheirBoxes();
     void knockoutGameSetBox_data();
     void knockoutGameSetBox();
     void roundRobinSheetsLaidOutAndFilled();
@@ -463,6 +466,91 @@ void TestSheetView::knockoutPairColours() {
     QCOMPARE(box->readOnly, readOnly);
     QCOMPARE(paintedInside(w, 416).rgb(),
              Units::colourFromBgr(StatusColours::backColour(look)).rgb());
+}
+
+void TestSheetView::knockoutTextsFitTheirBoxes_data() {
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("16 singles") << 16 << 0;
+    QTest::newRow("32 singles") << 32 << 0;
+    QTest::newRow("64 singles") << 64 << 0;
+    QTest::newRow("64 doubles") << 64 << 1;
+}
+
+// The long texts of a sheet on the screen: namesakes with their marks, a
+// court mark with a number of three digits, the longest score of three
+// sets. Each fits its box, made smaller as far as the floor and cut
+// nowhere; no score label reaches past its box's right edge onto the next
+// round's box, and none covers a box.
+void TestSheetView::knockoutTextsFitTheirBoxes() {
+    QFETCH(int, lines);
+    QFETCH(int, kind);
+    Fixture fx;
+    App& app = *fx.app;
+    defineEvents(app, {{3, "Under Test", kind == 0 ? 0 : 3, 1}});
+    std::vector<PlayerSpec> people;
+    for (int k = 0; k < lines; ++k) {
+        PlayerSpec p = player(1 + k, QStringLiteral("Smith"), QStringLiteral("John"));
+        p.more.push_back({PD::ClubBelongsTo,
+                          k == 0 ? QStringLiteral("Hillcrest") : QStringLiteral("Riverside")});
+        people.push_back(p);
+        people.push_back(player(101 + k, QStringLiteral("Lee"), QStringLiteral("Anna")));
+    }
+    addPlayers(app, people);
+    const QString score = QStringLiteral("6-7(5) 6-4 7-6(3)");
+    const int first = KoSheet::firstRoundCodeOf(lines);
+    const int second = secondCodeOf(lines);
+    const int third = Rows::koNextRoundCode(second);
+    const int step = 64 / lines;
+    {
+        Table& events = app.session.events();
+        TransactionGuard tx(app.session.db);
+        makeKoDraw(events, 3, lines, kind, lines);
+        for (int line = 0, k = 0; line < 64; line += step, ++k)
+            putKoBox(events, 3, first, line,
+                     koEntry(people[size_t(2 * k)], kind ? &people[size_t(2 * k + 1)] : nullptr));
+        putKoBox(events, 3, second, 0, koEntry(people[0], kind ? &people[1] : nullptr, score));
+        putKoBox(events, 3, second, 2 * step, {QStringLiteral(">> Now on Court No. 12")});
+        putKoBox(events, 3, third, 0, {QStringLiteral(">> Next on Court No. 100")});
+        tx.commit();
+    }
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    show(w, 3);
+    w->show();
+    KnockoutSheetView* view = w->drawArea->knockoutSheet;
+    // The names carry their marks, the court marks and the score are whole.
+    const QString firstText = view->box(KoSheet::boxIndex(first, 0))->text;
+    QVERIFY2(firstText.startsWith(QStringLiteral("John  Smith (Hillcrest)")),
+             qPrintable(firstText));
+    QCOMPARE(view->box(KoSheet::boxIndex(second, 2 * step))->text,
+             QStringLiteral(">> Now on Court No. 12"));
+    QCOMPARE(view->box(KoSheet::boxIndex(third, 0))->text,
+             QStringLiteral(">> Next on Court No. 100"));
+    QVERIFY(view->label(KoSheet::boxIndex(second, 0))->caption.endsWith(score));
+    int shrunk = 0;
+    for (const KnockoutSheetView::Box& b : view->boxes()) {
+        if (b.text.isEmpty())
+            continue;
+        QVERIFY2(!b.fitted.cut, qPrintable(b.text));
+        QVERIFY(b.fitted.points >= TextFit::FloorPoints);
+        QVERIFY(b.fitted.size.width() <= b.rect.width());
+        shrunk += b.fitted.shrunk ? 1 : 0;
+    }
+    // In singles' 10 points the court mark of three digits does not fit a
+    // box at its own size.
+    QVERIFY(kind != 0 || shrunk >= 1);
+    for (const KnockoutSheetView::Label& l : view->labels()) {
+        const KnockoutSheetView::Box* under = view->box(l.index);
+        QVERIFY2(!l.fitted.cut, qPrintable(l.caption));
+        QVERIFY(l.fitted.points >= TextFit::FloorPoints);
+        QVERIFY(l.rect.left() >= under->rect.left());
+        QVERIFY2(l.rect.right() <= under->rect.right(), qPrintable(l.caption));
+        for (const KnockoutSheetView::Box& b : view->boxes())
+            QVERIFY2(!l.rect.intersects(b.rect), qPrintable(l.caption));
+    }
+    // The sheet paints.
+    QVERIFY(!view->grab().isNull());
 }
 
 void TestSheetView::knockoutMatchesToPlay() {
