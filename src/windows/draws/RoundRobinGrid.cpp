@@ -86,6 +86,7 @@ RoundRobinGrid::RoundRobinGrid(int sheet, QWidget* sheetPanel)
 void RoundRobinGrid::clear() {
     for (int p = 1; p <= RrSheet::Positions; ++p) {
         nameCell(p)->clear();
+        shownNames_[static_cast<size_t>(p - 1)].clear();
         for (int c = 1; c <= RrSheet::Columns; ++c) {
             scoreCell(p, c)->clear();
             scoreCell(p, c)->setReadOnly(true);
@@ -128,8 +129,8 @@ void RoundRobinGrid::showName(int position, const QString& name) {
         TextFit::fit(name, nameFont_, points, cell->logicalDpiY(), room.size());
     cell->setFont(fitted.shrunk ? TextFit::fontAt(nameFont_, fitted.points, cell->logicalDpiY())
                                 : nameFont_);
-    cell->setWordWrap(fitted.wrapped);
-    cell->setText(name);
+    cell->setText(fitted.lines.join(QLatin1Char('\n')));
+    shownNames_[static_cast<size_t>(position - 1)] = name;
 }
 
 void RoundRobinGrid::showPositions(const std::array<CellLook, RrSheet::Positions>& looks,
@@ -182,8 +183,7 @@ bool RoundRobinGrid::nameEvent(int position, QEvent* event) {
         dragFrom_ = 0;
         dragging_ = false;
         // A locked name, or a position without an entry, is not dragged.
-        if (e->button() == Qt::LeftButton && !namesLocked_ &&
-            !nameCell(position)->text().isEmpty()) {
+        if (e->button() == Qt::LeftButton && !namesLocked_ && !name(position).isEmpty()) {
             dragFrom_ = position;
             pressedAt_ = e->position().toPoint();
         }

@@ -51,6 +51,11 @@ public:
 
     QLineEdit* headerCell(int k) const { return header_[static_cast<size_t>(k - 1)]; }
     QLabel* nameCell(int position) const { return names_[static_cast<size_t>(position - 1)]; }
+    // The name shown at a position, whole: its cell may show it broken into
+    // more lines to fit.
+    const QString& name(int position) const {
+        return shownNames_[static_cast<size_t>(position - 1)];
+    }
     // Columns 1 to 10.
     QLineEdit* scoreCell(int position, int column) const {
         return scores_[static_cast<size_t>(position - 1)][static_cast<size_t>(column - 1)];
@@ -85,6 +90,7 @@ private:
     QFont nameFont_;
     std::array<QLineEdit*, RrSheet::Columns> header_{};
     std::array<QLabel*, RrSheet::Positions> names_{};
+    std::array<QString, RrSheet::Positions> shownNames_{};
     std::array<std::array<QLineEdit*, RrSheet::Columns>, RrSheet::Positions> scores_{};
     std::array<QLineEdit*, RrSheet::Columns> countBack_{};
     // The name a left press went down on (0 none), where, and whether the

@@ -25,6 +25,8 @@
 #include "windows/players/PlayerWindow.h"
 
 #include <QCheckBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,6 +64,7 @@ private slots:
     void knockoutGameSetBox_data();
     void knockoutGameSetBox();
     void roundRobinSheetsLaidOutAndFilled();
+    void roundRobinNamesFitTheirCells();
     void roundRobinOrderOfPlay_data();
     void roundRobinOrderOfPlay();
     void roundRobinFormats_data();
@@ -692,6 +695,55 @@ void TestSheetView::knockoutGameSetBox() {
 
 // ---------------------------------------------------------------------------
 // Round-robin sheets
+
+// A long pair's names, with a namesake's mark, fit their cell: in a
+// smaller font, broken between words; a short name keeps the sheet's font.
+void TestSheetView::roundRobinNamesFitTheirCells() {
+    Fixture fx;
+    App& app = *fx.app;
+    defineEvents(app, {{7, "Doubles RR", 3, 0}});
+    const QString longPair = QStringLiteral(
+        "Alexandra  Montgomery-Smythe (Hillcrest)\nChristopher  Fitzgerald-Brown (No. 123)");
+    {
+        Table& events = app.session.events();
+        TransactionGuard tx(app.session.db);
+        makeRrSheet(events, 7, 1, 3, 1);
+        putRrEntry(events, 7, 1, 1,
+                   {QStringLiteral("Alexandra  Montgomery-Smythe (Hillcrest)"), 51, 4,
+                    QStringLiteral("Christopher  Fitzgerald-Brown (No. 123)"), 61, 4});
+        putRrEntry(events, 7, 1, 2,
+                   {QStringLiteral("Ann  A"), 52, 4, QStringLiteral("Bea  B"), 62, 4});
+        putRrEntry(events, 7, 1, 3,
+                   {QStringLiteral("Cy  C"), 53, 4, QStringLiteral("Di  D"), 63, 4});
+        tx.commit();
+    }
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    show(w, 7);
+    w->show();
+    const RoundRobinGrid* grid = w->drawArea->sheet(1)->grid;
+    QLabel* cell = grid->nameCell(1);
+    // The whole name stays the sheet's: the call panel reads it.
+    QCOMPARE(grid->name(1), longPair);
+    QCOMPARE(w->drawArea->sheet(1)->entryName(1), longPair);
+    const QFont own = grid->nameCell(2)->font();
+    QVERIFY(QFontInfo(cell->font()).pointSizeF() < QFontInfo(own).pointSizeF());
+    QVERIFY(QFontInfo(cell->font()).pointSizeF() >= TextFit::FloorPoints - 0.5);
+    // Too long for one line even at the floor, it is broken between words,
+    // every word whole, and all its lines stand in the cell.
+    const QStringList lines = cell->text().split(QLatin1Char('\n'));
+    QVERIFY(lines.size() > 2);
+    QCOMPARE(lines.join(QLatin1Char(' ')).simplified(),
+             QString(longPair).replace('\n', ' ').simplified());
+    const QFontMetrics metrics(cell->font());
+    const int room = cell->contentsRect().width() - 2 * cell->margin();
+    for (const QString& line : lines)
+        QVERIFY2(metrics.horizontalAdvance(line) <= room, qPrintable(line));
+    QVERIFY(lines.size() * metrics.lineSpacing() <=
+            cell->contentsRect().height() - 2 * cell->margin());
+    QCOMPARE(grid->nameCell(2)->text(), QStringLiteral("Ann  A\nBea  B"));
+    QCOMPARE(grid->nameCell(3)->font(), own);
+}
 
 void TestSheetView::roundRobinSheetsLaidOutAndFilled() {
     Fixture fx;
