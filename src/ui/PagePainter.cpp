@@ -3,6 +3,7 @@
 #include "platform/PageDocument.h"
 #include "platform/PageFlow.h"
 #include "platform/Units.h"
+#include "ui/TextFit.h"
 
 #include <QImage>
 #include <QPageLayout>
@@ -39,31 +40,36 @@ void paintPage(const PageDocument& document, int page, QPainter& painter, qreal 
     painter.setPen(Qt::black);
     for (const PageText& t : p.texts) {
         QFont font(t.font.family);
-        // Points are a length on paper: the size in device pixels follows the
-        // device's resolution.
-        font.setPixelSize(qMax(1, qRound(t.font.points / 72.0 * dpi)));
         font.setBold(t.font.bold);
         font.setUnderline(t.font.underline);
         font.setStrikeOut(t.font.strikeOut);
-        painter.setFont(font);
-        if (!t.text.contains(QLatin1Char('\n'))) {
-            painter.drawText(rect(t.cm), static_cast<int>(t.align), t.text);
+        // Every text fits its box: made smaller, or broken between words,
+        // where it does not at its own size (TextFit), as the screen does.
+        const QRectF box = rect(t.cm);
+        const TextFit::Fitted fitted =
+            TextFit::fit(t.text, font, t.font.points, dpi, box.size(), painter.device());
+        // Points are a length on paper: the size in device pixels follows the
+        // device's resolution.
+        painter.setFont(TextFit::fontAt(font, fitted.points, dpi));
+        if (fitted.lines.size() == 1) {
+            painter.drawText(box, static_cast<int>(t.align), fitted.lines.front());
             continue;
         }
         // A text of several lines keeps the line height the page was laid
         // out with, whatever the font's own spacing.
-        const QStringList lines = t.text.split(QLatin1Char('\n'));
-        const qreal line = PageFlow::lineHeight(t.font);
-        const qreal block = line * lines.size();
+        PageFont shown = t.font;
+        shown.points = fitted.points;
+        const qreal line = PageFlow::lineHeight(shown);
+        const qreal block = line * fitted.lines.size();
         qreal top = t.cm.top();
         if (t.align & Qt::AlignBottom)
             top = t.cm.bottom() - block;
         else if (!(t.align & Qt::AlignTop))
             top = t.cm.top() + (t.cm.height() - block) / 2;
         const int across = static_cast<int>(t.align & Qt::AlignHorizontal_Mask);
-        for (int i = 0; i < lines.size(); ++i)
+        for (int i = 0; i < fitted.lines.size(); ++i)
             painter.drawText(rect(QRectF(t.cm.left(), top + i * line, t.cm.width(), line)),
-                             across | Qt::AlignVCenter, lines[i]);
+                             across | Qt::AlignVCenter, fitted.lines[i]);
     }
     painter.restore();
 }

@@ -7,6 +7,7 @@
 #include "tournament/draws/RrSheetFill.h"
 #include "tournament/draws/RrSheetGeometry.h"
 #include "tournament/draws/RrSheetStatus.h"
+#include "tournament/matches/CalledPlayers.h"
 #include "tournament/matches/KoMatch.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/reports/DayEndPrint.h"
@@ -112,7 +113,11 @@ PageDocument checkedInList(App& app) {
 }
 
 PageDocument courtsTable(App& app) {
-    return DayEndPrint::courtsTable(app.session.entryFees(), Club, QString());
+    return DayEndPrint::courtsTable(app.session.entryFees(),
+                                    CalledPlayers::courtNamesakes(app.session.players(),
+                                                                  app.session.events(),
+                                                                  app.session.entryFees()),
+                                    Club, QString());
 }
 
 PageDocument feesList(App& app) {

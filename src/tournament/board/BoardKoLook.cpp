@@ -22,12 +22,16 @@ struct Member {
     int court = 0;
 };
 
-// A pair's look names neither member: their names are read for singles only.
-Member memberAt(const Table& players, int row, bool named) {
+// A pair's look names neither member: their names are read for singles
+// only, each with the namesake mark.
+Member memberAt(const PlayerIndex& index, int row, bool named) {
+    const Table& players = index.players();
     Member m;
     if (named)
-        m.name = players.text(row, PD::PlayersChristianName) + QLatin1Char(' ') +
-                 players.text(row, PD::PlayersSurnameName);
+        m.name = index.namesakes().withMark(players.text(row, PD::PlayersChristianName) +
+                                                QLatin1Char(' ') +
+                                                players.text(row, PD::PlayersSurnameName),
+                                            players.toInt(row, PD::PlayerNumber));
     m.checkedIn = Cell::toInt(players.value(row, PD::CheckedIn)) != 0;
     const QVariant& status = players.value(row, PD::PlayerStatus);
     m.free = StoredCodes::isFree(status);
@@ -69,9 +73,9 @@ Look of(const PlayerIndex& players, int player, int partner, bool singles) {
         rows.erase(rows.begin() + 1, rows.end());
     std::optional<Member> first, second;
     if (!rows.empty())
-        first = memberAt(players.players(), rows[0], singles);
+        first = memberAt(players, rows[0], singles);
     if (rows.size() > 1)
-        second = memberAt(players.players(), rows[1], singles);
+        second = memberAt(players, rows[1], singles);
 
     if (singles) {
         const Member m = first.value_or(Member{});

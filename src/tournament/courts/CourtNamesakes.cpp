@@ -1,51 +1,26 @@
 #include "tournament/courts/CourtNamesakes.h"
 
 #include "platform/Table.h"
-#include "tournament/draws/DrawRecords.h"
 #include "tournament/store/Fields.h"
-#include "tournament/store/StoredCodes.h"
 
-namespace {
-int slotKey(int court, bool now) {
-    return court * 2 + (now ? 1 : 0);
-}
-} // namespace
+#include <utility>
 
-CourtNamesakes::CourtNamesakes(const Table& players) {
-    // The players on the courts and called to them stand side by side on
-    // the board: the namesakes among them are marked.
-    std::vector<int> rows;
-    std::vector<int> numbers;
-    for (int r = 0; r < players.rowCount(); ++r) {
-        const StoredCodes::PlayerStatus s =
-            StoredCodes::playerStatusOf(players.value(r, PD::PlayerStatus));
-        if (s.kind != StoredCodes::PlayerStatus::Next &&
-            s.kind != StoredCodes::PlayerStatus::Playing)
-            continue;
-        rows.push_back(r);
-        numbers.push_back(players.toInt(r, PD::PlayerNumber));
-    }
-    marks_ = NamesakeMarks(players, numbers);
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const int r = rows[i];
-        if (marks_.markOf(numbers[i]).isEmpty())
-            continue;
-        const StoredCodes::PlayerStatus s =
-            StoredCodes::playerStatusOf(players.value(r, PD::PlayerStatus));
-        called_[slotKey(s.court, s.kind == StoredCodes::PlayerStatus::Playing)].push_back(
-            {DrawRecords::entryName(players.text(r, PD::PlayersChristianName),
-                                    players.text(r, PD::PlayersInitial),
-                                    players.text(r, PD::PlayersSurnameName)),
-             numbers[i]});
-    }
-}
+CourtNamesakes::CourtNamesakes(NamesakeMarks marks, QHash<int, Places> places)
+    : marks_(std::move(marks)), places_(std::move(places)) {}
 
-QString CourtNamesakes::shown(const QString& name, int court, bool now) const {
-    const auto it = called_.constFind(slotKey(court, now));
-    if (it == called_.cend() || name.isEmpty())
-        return name;
-    for (const Called& c : it.value())
-        if (c.name == name)
-            return marks_.withMark(name, c.number);
+QString CourtNamesakes::shown(const Table& entryFees, int row, int field) const {
+    const QString name = entryFees.text(row, field);
+    const int court = entryFees.toInt(row, EF::CourtNumber);
+    if (field >= EF::OnCourtLine1 && field <= EF::OnCourtPartner2)
+        return shown(name, court, true, field - EF::OnCourtLine1);
+    if (field >= EF::NextCourtLine1 && field <= EF::NextCourtPartner2)
+        return shown(name, court, false, field - EF::NextCourtLine1);
     return name;
+}
+
+QString CourtNamesakes::shown(const QString& name, int court, bool now, int place) const {
+    const auto it = places_.constFind(key(court, now));
+    if (it == places_.cend() || place < 0 || place > 3)
+        return name;
+    return marks_.withMark(name, it.value()[static_cast<size_t>(place)]);
 }

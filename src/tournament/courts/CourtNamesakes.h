@@ -4,34 +4,39 @@
 
 #include <QHash>
 #include <QString>
-#include <vector>
+#include <array>
 
 class Table;
 
-// The namesake marks of the names on the courts. The players on the courts
-// and called to them stand side by side on the courts board: namesakes
-// among them are marked (NamesakeMarks). A court's row keeps the names of
-// its matches' players as the draw gave them; the players of each court are
-// known by their status codes, and a name on a court is given the mark of
-// the player of that court who bears it.
+// The names of the matches on the courts as the courts board, the day's
+// record, the times window's report and the clearing panel show them: each
+// with the namesake mark (NamesakeMarks) of the player in its place. A
+// court's row keeps only the names of its match's sides; the players in the
+// places are given by number (CalledPlayers finds them from the calls).
 class CourtNamesakes {
 public:
+    // The players of a court's match, by place in the order of the court
+    // row's fields: the first side, its partner, the second side, its
+    // partner; 0 where no player is known.
+    using Places = std::array<int, 4>;
+
     // Marks nothing.
     CourtNamesakes() = default;
-    // From the players' status codes.
-    explicit CourtNamesakes(const Table& players);
+    // The marks, and the players of each court's match now and next, by
+    // key(court, now).
+    CourtNamesakes(NamesakeMarks marks, QHash<int, Places> places);
 
-    // The name as it stands on the court's match now (or next), with the
-    // mark of the player of that match who bears it; as it stands when no
-    // such player is found or the name is nobody else's.
-    QString shown(const QString& name, int court, bool now) const;
+    static int key(int court, bool now) { return court * 2 + (now ? 1 : 0); }
+
+    // The name held in a field of a court's row (OnCourtLine1 to
+    // OnCourtPartner2, NextCourtLine1 to NextCourtPartner2), with the mark of
+    // the player in that place; as held where no player is known, and for
+    // any other field.
+    QString shown(const Table& entryFees, int row, int field) const;
+    // The name in a place (0 to 3) of the court's match now or next.
+    QString shown(const QString& name, int court, bool now, int place) const;
 
 private:
-    struct Called {
-        QString name; // as the draws write it
-        int number = 0;
-    };
     NamesakeMarks marks_;
-    // The players of each court's match now or next, by court and slot.
-    QHash<int, std::vector<Called>> called_;
+    QHash<int, Places> places_;
 };

@@ -55,9 +55,8 @@ struct Names {
     const Table& t;
     int row;
     const CourtNamesakes& namesakes;
-    QString operator()(int field, const Sides& s) const {
-        const int court = Cell::toInt(t.value(row, EF::CourtNumber));
-        return isolated(namesakes.shown(t.text(row, field), court, s.now));
+    QString operator()(int field, const Sides&) const {
+        return isolated(namesakes.shown(t, row, field));
     }
 };
 

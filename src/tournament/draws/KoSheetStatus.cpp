@@ -42,14 +42,17 @@ bool onOrCalled(const Found& f) {
     return f.exists && (f.state.kind == PlayerState::Next || f.state.kind == PlayerState::Playing);
 }
 
-KoBoxLook singlesLook(const Found& p, const QString& name) {
+// The tooltip of a player on or called to a court names him, with his
+// namesake mark.
+KoBoxLook singlesLook(const PlayerIndex& players, int number, const QString& name) {
+    const Found p = lookUp(players, number);
     KoBoxLook look;
     if (!p.exists)
         return look;
     if (onOrCalled(p)) {
         look.status = courtStatus(p.state);
         look.readOnly = true;
-        look.toolTip = name + onCourt(p.state);
+        look.toolTip = players.namesakes().withMark(name, number) + onCourt(p.state);
     } else if (p.state.kind == PlayerState::Free) {
         look.status = p.checkedIn ? DrawStatus::Available : DrawStatus::Unavailable;
         look.toolTip = p.checkedIn ? QStringLiteral("Player is available")
@@ -143,8 +146,7 @@ KoSheetStatus koSheetStatus(const Table& events, const PlayerIndex& players, int
                 look = pairLook(players, events.toInt(row, base + EV::KoPlayerNumber),
                                 events.toInt(row, base + EV::KoPartnerNumber));
             } else {
-                look = singlesLook(lookUp(players, events.toInt(row, base + EV::KoPlayerNumber)),
-                                   name);
+                look = singlesLook(players, events.toInt(row, base + EV::KoPlayerNumber), name);
             }
             if (position >= 0)
                 out.boxes[static_cast<size_t>(position)] = look;

@@ -109,13 +109,16 @@ std::unordered_set<int> rrNumbersInDraw(const Table& events, int event) {
 // ---------------------------------------------------------------------------
 // Knock-out
 
-std::vector<Item> koLoneEntries(const Table& events, int event) {
+std::vector<Item> koLoneEntries(const Table& events, int event, const NamesakeMarks& namesakes) {
     std::vector<Item> items;
     std::unordered_set<int> listed;
     forEachKoBox(events, event, [&](int row, int base) {
         const QString first = events.text(row, base + EV::KoEntryName);
         const QString second = events.text(row, base + EV::KoPartnerName);
-        Item item{pairText(first, second), 0};
+        Item item{
+            pairText(namesakes.withMark(first, events.toInt(row, base + EV::KoPlayerNumber)),
+                     namesakes.withMark(second, events.toInt(row, base + EV::KoPartnerNumber))),
+            0};
         if (first == MissingMemberText) {
             item.number = events.toInt(row, base + EV::KoPartnerNumber);
             item.lacksFirst = true;
@@ -129,13 +132,9 @@ std::vector<Item> koLoneEntries(const Table& events, int event) {
 }
 
 namespace {
-// A list of players, each under his own name: namesakes of the list show
-// their club (or number) beside the name.
+// A list of players, each under his own name with its namesake mark.
 std::vector<Item> withNamesakeMarks(const Table& players, std::vector<Item> items) {
-    std::vector<int> numbers;
-    for (const Item& item : items)
-        numbers.push_back(item.number);
-    const NamesakeMarks marks(players, numbers);
+    const NamesakeMarks marks(players);
     for (Item& item : items)
         item.text = marks.withMark(item.text, item.number);
     return items;
@@ -165,7 +164,7 @@ std::vector<Item> koPartnerCandidates(const Table& players, const Table& events,
     return withNamesakeMarks(players, std::move(items));
 }
 
-std::vector<Item> koPairedEntries(const Table& events, int event) {
+std::vector<Item> koPairedEntries(const Table& events, int event, const NamesakeMarks& namesakes) {
     std::vector<Item> items;
     std::unordered_set<int> listed;
     forEachKoBox(events, event, [&](int row, int base) {
@@ -173,9 +172,10 @@ std::vector<Item> koPairedEntries(const Table& events, int event) {
         const int partner = events.toInt(row, base + EV::KoPartnerNumber);
         if (player <= 0 || partner <= 0 || !listed.insert(player).second)
             return;
-        items.push_back({pairText(events.text(row, base + EV::KoEntryName),
-                                  events.text(row, base + EV::KoPartnerName)),
-                         player, 0, false, partner});
+        items.push_back(
+            {pairText(namesakes.withMark(events.text(row, base + EV::KoEntryName), player),
+                      namesakes.withMark(events.text(row, base + EV::KoPartnerName), partner)),
+             player, 0, false, partner});
     });
     return items;
 }
@@ -208,6 +208,10 @@ std::vector<Item> rrNewEntries(const Table& players, const Table& events, int ev
     const std::unordered_set<int> inDraw = rrNumbersInDraw(events, event);
     const PlayerIndex index(players);
     const int field = partnerFieldOf(kind);
+    const NamesakeMarks namesakes(players);
+    auto nameOf = [&](int row) {
+        return namesakes.withMark(nameAt(players, row), players.toInt(row, PD::PlayerNumber));
+    };
     std::vector<Item> items;
     std::unordered_set<int> listed;
     for (int r = 0; r < players.rowCount(); ++r) {
@@ -218,9 +222,8 @@ std::vector<Item> rrNewEntries(const Table& players, const Table& events, int ev
         const int partner = players.toInt(r, field);
         const bool woman = players.holds(r, PD::PlayersSex, 1);
         if (partner == 0) {
-            items.push_back({kind == DrawRecords::Mixed && woman
-                                 ? pairText(ToBeEntered, nameAt(players, r))
-                                 : pairText(nameAt(players, r), ToBeEntered),
+            items.push_back({kind == DrawRecords::Mixed && woman ? pairText(ToBeEntered, nameOf(r))
+                                                                 : pairText(nameOf(r), ToBeEntered),
                              number});
             continue;
         }
@@ -232,12 +235,13 @@ std::vector<Item> rrNewEntries(const Table& players, const Table& events, int ev
             continue;
         listed.insert(number);
         listed.insert(partner);
-        items.push_back({pairText(nameAt(players, r), nameAt(players, partnerRow)), number});
+        items.push_back({pairText(nameOf(r), nameOf(partnerRow)), number});
     }
     return items;
 }
 
-std::vector<Item> rrLoneEntries(const Table& events, int event, int sheet) {
+std::vector<Item> rrLoneEntries(const Table& events, int event, int sheet,
+                                const NamesakeMarks& namesakes) {
     std::vector<Item> items;
     for (int p = 1; p <= 8; ++p) {
         const int row = Rows::rrEntryRow(event, sheet, p);
@@ -246,11 +250,15 @@ std::vector<Item> rrLoneEntries(const Table& events, int event, int sheet) {
         const int player = events.toInt(row, EV::RrPlayerNumber);
         const int partner = events.toInt(row, EV::RrPartnerNumber);
         if (player == -1 && partner > 0)
-            items.push_back({pairText(MissingMemberText, events.text(row, EV::RrPartnerName)),
-                             partner, p, true});
+            items.push_back(
+                {pairText(MissingMemberText,
+                          namesakes.withMark(events.text(row, EV::RrPartnerName), partner)),
+                 partner, p, true});
         else if (partner == 0 && player > 0)
             items.push_back(
-                {pairText(events.text(row, EV::RrPlayerName), MissingMemberText), player, p});
+                {pairText(namesakes.withMark(events.text(row, EV::RrPlayerName), player),
+                          MissingMemberText),
+                 player, p});
     }
     return items;
 }
@@ -272,21 +280,26 @@ std::vector<Item> rrPartnerCandidates(const Table& players, const Table& events,
     return withNamesakeMarks(players, std::move(items));
 }
 
-std::vector<Item> rrEntries(const Table& events, int event, int sheet, bool pairs) {
+std::vector<Item> rrEntries(const Table& events, int event, int sheet, bool pairs,
+                            const NamesakeMarks& namesakes) {
     std::vector<Item> items;
     for (int p = 1; p <= 8; ++p) {
         const int row = Rows::rrEntryRow(event, sheet, p);
-        const QString name = events.text(row, EV::RrPlayerName);
+        const int player = events.toInt(row, EV::RrPlayerNumber);
+        const QString name = namesakes.withMark(events.text(row, EV::RrPlayerName), player);
         if (name.isEmpty())
             continue;
-        items.push_back({pairs ? pairText(name, events.text(row, EV::RrPartnerName)) : name,
-                         events.toInt(row, EV::RrPlayerNumber), p,
-                         events.toInt(row, EV::RrPlayerNumber) == -1});
+        items.push_back(
+            {pairs ? pairText(name, namesakes.withMark(events.text(row, EV::RrPartnerName),
+                                                       events.toInt(row, EV::RrPartnerNumber)))
+                   : name,
+             player, p, player == -1});
     }
     return items;
 }
 
-std::vector<Item> rrPairedEntries(const Table& events, int event, int sheet) {
+std::vector<Item> rrPairedEntries(const Table& events, int event, int sheet,
+                                  const NamesakeMarks& namesakes) {
     std::vector<Item> items;
     for (int p = 1; p <= 8; ++p) {
         const int row = Rows::rrEntryRow(event, sheet, p);
@@ -295,16 +308,20 @@ std::vector<Item> rrPairedEntries(const Table& events, int event, int sheet) {
         const int partner = events.toInt(row, EV::RrPartnerNumber);
         if (!name.isEmpty() && partner != 0 && player != -1)
             items.push_back(
-                {pairText(name, events.text(row, EV::RrPartnerName)), player, p, false, partner});
+                {pairText(namesakes.withMark(name, player),
+                          namesakes.withMark(events.text(row, EV::RrPartnerName), partner)),
+                 player, p, false, partner});
     }
     return items;
 }
 
-std::vector<Item> rrMembers(const Table& events, int event, int sheet, int position) {
+std::vector<Item> rrMembers(const Table& events, int event, int sheet, int position,
+                            const NamesakeMarks& namesakes) {
     const int row = Rows::rrEntryRow(event, sheet, position);
-    return {
-        {events.text(row, EV::RrPlayerName), events.toInt(row, EV::RrPlayerNumber), position},
-        {events.text(row, EV::RrPartnerName), events.toInt(row, EV::RrPartnerNumber), position}};
+    const int player = events.toInt(row, EV::RrPlayerNumber);
+    const int partner = events.toInt(row, EV::RrPartnerNumber);
+    return {{namesakes.withMark(events.text(row, EV::RrPlayerName), player), player, position},
+            {namesakes.withMark(events.text(row, EV::RrPartnerName), partner), partner, position}};
 }
 
 bool hasPlayed(const Table& events, int event, int sheet, int position) {

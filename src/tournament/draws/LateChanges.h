@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+class NamesakeMarks;
 class Table;
 
 // What the panels that change a draw already made offer: the entries that
@@ -65,27 +66,28 @@ std::vector<int> categoryDraws(const Table& players, const Table& entryFees, int
 
 // The entries of the draw that lack a member, each once in the order first
 // met (earliest round first, then by line): numbered by the member present.
-std::vector<Item> koLoneEntries(const Table& events, int event);
+// Every list of names here shows each name with its namesake mark
+// (NamesakeMarks), given or worked out from the players.
+std::vector<Item> koLoneEntries(const Table& events, int event, const NamesakeMarks& namesakes);
 // The players who can fill a gap in a pairs event of the category (2, 3 or
 // 4): entered in the event, without a partner of the event's kind and in no
 // box of its draw; by sex: men for men's doubles, women for women's, and
 // for mixed doubles the sex asked (0 or 1), or all men then all women when
-// `sex` is -1. Listed as the given name (or initial), two blanks, surname;
-// namesakes of the list with their marks (NamesakeMarks).
+// `sex` is -1. Listed as the given name (or initial), two blanks, surname.
 std::vector<Item> koPartnerCandidates(const Table& players, const Table& events, int event,
                                       int category, int sex);
 // The entries of the draw with both members present, each once, numbered by
 // the first member, with the partner's number.
-std::vector<Item> koPairedEntries(const Table& events, int event);
+std::vector<Item> koPairedEntries(const Table& events, int event, const NamesakeMarks& namesakes);
 // The two members of a knock-out entry, as the box holds them: each that a
-// player bears, under his name (namesakes marked).
+// player bears, under his name.
 std::vector<Item> koMembers(const Table& players, int player, int partner);
 
 // ---------------------------------------------------------------------------
 // Round robin
 
 // Players entered in the event and in no sheet of its draw, for a singles
-// sheet (namesakes of the list marked).
+// sheet.
 std::vector<Item> rrSinglesCandidates(const Table& players, const Table& events, int event);
 // Whole entries of a doubles or mixed event that can go onto a sheet: each
 // pair once, neither member in a sheet, under its member first in the
@@ -95,19 +97,22 @@ std::vector<Item> rrNewEntries(const Table& players, const Table& events, int ev
                                DrawRecords::EntryKind kind);
 // The entries of a sheet that lack a member, by position, numbered by the
 // member present.
-std::vector<Item> rrLoneEntries(const Table& events, int event, int sheet);
+std::vector<Item> rrLoneEntries(const Table& events, int event, int sheet,
+                                const NamesakeMarks& namesakes);
 // The players who can join an entry whose present member has sex
 // `memberSex`: entered in the event, in no sheet of it and without a partner
-// of the kind; in mixed doubles of the other sex (namesakes of the list
-// marked).
+// of the kind; in mixed doubles of the other sex.
 std::vector<Item> rrPartnerCandidates(const Table& players, const Table& events, int event,
                                       DrawRecords::EntryKind kind, int memberSex);
 // The entries of a sheet, by position: singles by name, pairs by both names.
-std::vector<Item> rrEntries(const Table& events, int event, int sheet, bool pairs);
+std::vector<Item> rrEntries(const Table& events, int event, int sheet, bool pairs,
+                            const NamesakeMarks& namesakes);
 // The entries of a sheet that have both members, by position.
-std::vector<Item> rrPairedEntries(const Table& events, int event, int sheet);
+std::vector<Item> rrPairedEntries(const Table& events, int event, int sheet,
+                                  const NamesakeMarks& namesakes);
 // The two members of the entry at a position, as the sheet holds them.
-std::vector<Item> rrMembers(const Table& events, int event, int sheet, int position);
+std::vector<Item> rrMembers(const Table& events, int event, int sheet, int position,
+                            const NamesakeMarks& namesakes);
 
 // Whether the entry at a position has a result: a score in its row or in
 // its column against any other position.

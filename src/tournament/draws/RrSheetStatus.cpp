@@ -84,8 +84,10 @@ std::optional<CellLook> busyLook(const PlayerIndex& players, const Table& events
         const PlayerState s = playerStateOf(t.value(r, PD::PlayerStatus));
         if (s.kind != PlayerState::Next && s.kind != PlayerState::Playing)
             continue;
-        const QString who = t.text(r, PD::PlayersChristianName) + QLatin1Char(' ') +
-                            t.text(r, PD::PlayersSurnameName);
+        const QString who =
+            players.namesakes().withMark(t.text(r, PD::PlayersChristianName) + QLatin1Char(' ') +
+                                             t.text(r, PD::PlayersSurnameName),
+                                         number);
         const QString what = s.kind == PlayerState::Next
                                  ? QStringLiteral(" is sheduled next, Event ")
                                  : QStringLiteral(" is playing, Event ");

@@ -4,6 +4,7 @@
 #include "platform/DbError.h"
 #include "platform/Table.h"
 #include "tournament/players/AgeAndFees.h"
+#include "tournament/players/NamesakeMarks.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 
@@ -73,12 +74,13 @@ EntriesView entriesView(const Table& players, const Table& entryFees, int eventC
     view.allowed = allowedEvents(entryFees, eventCount, players.value(row, PD::PlayersSex),
                                  players.text(row, PD::PlayersGrade));
     std::array<QString, SlotCount> names;
+    const NamesakeMarks namesakes(players);
     for (int s = 0; s < SlotCount; ++s) {
         SlotView& slot = view.slotViews[s];
         slot.event = storedEvent(players, row, s);
         slot.name = names[s] = slotName(entryFees, slot.event);
         slot.canWithdraw = slot.event != 0;
-        slot.partner = Partners::partnerBox(players, entryFees, row, s);
+        slot.partner = Partners::partnerBox(players, entryFees, row, s, namesakes);
         if (slot.event != 0)
             view.ageEvents << QString::number(slot.event);
     }

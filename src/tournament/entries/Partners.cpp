@@ -3,7 +3,7 @@
 #include "platform/Cell.h"
 #include "platform/DbError.h"
 #include "platform/Table.h"
-#include "tournament/players/Namesakes.h"
+#include "tournament/players/NamesakeMarks.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/players/PlayerRecords.h"
 #include "tournament/store/Fields.h"
@@ -88,14 +88,15 @@ Partnership partnershipOf(const PlayerIndex& index, int row, Kind kind) {
                          [&](int number) { return index.rowOf(number); });
 }
 
-QString itemText(const Table& players, int row) {
+QString itemText(const Table& players, int row, const NamesakeMarks& namesakes) {
     return players.text(row, PD::PlayersSurnameName) + QLatin1Char('\t') +
-           PlayerRecords::secondColumn(players, row);
+           namesakes.withMark(PlayerRecords::secondColumn(players, row), numberAt(players, row));
 }
 
-QString shownName(const Table& players, int row) {
-    return PlayerRecords::secondColumn(players, row) + QStringLiteral("   ") +
-           players.text(row, PD::PlayersSurnameName);
+QString shownName(const Table& players, int row, const NamesakeMarks& namesakes) {
+    return namesakes.withMark(PlayerRecords::secondColumn(players, row) + QStringLiteral("   ") +
+                                  players.text(row, PD::PlayersSurnameName),
+                              numberAt(players, row));
 }
 
 bool isEntered(const Table& players, int row, int event) {
@@ -116,14 +117,14 @@ bool suits(const Table& players, int row, int other, int category) {
     return grade == Multiple || otherGrade == Multiple || grade == otherGrade;
 }
 
-std::vector<Item> candidates(const Table& players, const Table& entryFees, int row, int event) {
+std::vector<Item> candidates(const Table& players, const Table& entryFees, int row, int event,
+                             const NamesakeMarks& namesakes) {
     std::vector<Item> out;
     const int category = EventCategories::categoryOf(entryFees, event);
     const int field = EventCategories::partnerField(EventCategories::kindOfCategory(category));
     if (field < 0)
         return out;
     const int own = numberAt(players, row);
-    std::vector<Namesakes::Person> listed;
     for (int r = 0; r < players.rowCount(); ++r) {
         if (r == row || players.toInt(r, field) != 0)
             continue;
@@ -131,13 +132,8 @@ std::vector<Item> candidates(const Table& players, const Table& entryFees, int r
         if (number <= 0 || number == own)
             continue;
         if (isEntered(players, r, event) && suits(players, row, r, category))
-            listed.push_back(Namesakes::personOf(players, r));
+            out.push_back({number, itemText(players, r, namesakes)});
     }
-    // Namesakes in the list show their club (or number) beside the name.
-    const std::vector<QString> marks = Namesakes::marks(listed);
-    for (size_t i = 0; i < listed.size(); ++i)
-        out.push_back({listed[i].number, listed[i].surname + QLatin1Char('\t') +
-                                             Namesakes::withMark(listed[i].given, marks[i])});
     return out;
 }
 
@@ -147,7 +143,8 @@ int dropDownRows(int itemCount) {
     return std::min(itemCount, 5);
 }
 
-PartnerBox partnerBox(const Table& players, const Table& entryFees, int row, int slot) {
+PartnerBox partnerBox(const Table& players, const Table& entryFees, int row, int slot,
+                      const NamesakeMarks& namesakes) {
     PartnerBox box;
     const int event = slotEvent(players, row, slot);
     const Kind kind = EventCategories::kindOf(entryFees, event);
@@ -157,11 +154,11 @@ PartnerBox partnerBox(const Table& players, const Table& entryFees, int row, int
     const Partnership p = partnershipOf(players, row, kind);
     box.link = p.link;
     if (p.row >= 0) {
-        box.items.push_back({p.number, itemText(players, p.row)});
-        box.text = shownName(players, p.row);
+        box.items.push_back({p.number, itemText(players, p.row, namesakes)});
+        box.text = shownName(players, p.row, namesakes);
     } else {
         box.items.push_back({0, NoPartner});
-        const std::vector<Item> more = candidates(players, entryFees, row, event);
+        const std::vector<Item> more = candidates(players, entryFees, row, event, namesakes);
         box.items.insert(box.items.end(), more.begin(), more.end());
         box.text = NoPartner;
     }
@@ -189,7 +186,8 @@ std::optional<Notice> choosePartner(Table& players, const Table& entryFees, int 
         return refusal(QStringLiteral("The chosen partner is no longer in the database."));
     if (other == row)
         return refusal(QStringLiteral("A player cannot be his or her own partner."));
-    const QString name = fullName(players, other);
+    // The refusals name the partner with the namesake mark.
+    const QString name = NamesakeMarks(players).withMark(fullName(players, other), partnerNumber);
     if (!isEntered(players, other, event))
         return refusal(QStringLiteral("%1 is no longer entered in event %2.").arg(name).arg(event));
     if (!suits(players, row, other, category))

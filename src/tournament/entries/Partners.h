@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+class NamesakeMarks;
 class PlayerIndex;
 class Table;
 
@@ -56,10 +57,11 @@ struct Item {
 };
 
 // A list row: surname, TAB, the given name (the initial when the given name
-// is empty).
-QString itemText(const Table& players, int row);
-// The name the closed box shows: given name (or initial), three blanks, surname.
-QString shownName(const Table& players, int row);
+// is empty) with the player's namesake mark.
+QString itemText(const Table& players, int row, const NamesakeMarks& namesakes);
+// The name the closed box shows: given name (or initial), three blanks,
+// surname, and the namesake mark.
+QString shownName(const Table& players, int row, const NamesakeMarks& namesakes);
 
 // True when the player at `row` has an entry slot holding the event.
 bool isEntered(const Table& players, int row, int event);
@@ -72,10 +74,10 @@ bool suits(const Table& players, int row, int other, int category);
 // The players who may partner the player at `row` in the event, in the
 // players' order (surname, then given name), each once: entered in the same
 // event, suiting it, without a partner of the event's kind, and not the
-// player (by number; a namesake is listed). Candidates who share a name
-// show their club, or their number, beside the given name (Namesakes).
+// player (by number; a namesake is listed), each as itemText gives it.
 // Empty for an event without partners.
-std::vector<Item> candidates(const Table& players, const Table& entryFees, int row, int event);
+std::vector<Item> candidates(const Table& players, const Table& entryFees, int row, int event,
+                             const NamesakeMarks& namesakes);
 
 // The partner box of an entry slot.
 struct PartnerBox {
@@ -89,7 +91,8 @@ struct PartnerBox {
 };
 
 // The box of slot 0 to 5 of the player at `row`, from the stored record.
-PartnerBox partnerBox(const Table& players, const Table& entryFees, int row, int slot);
+PartnerBox partnerBox(const Table& players, const Table& entryFees, int row, int slot,
+                      const NamesakeMarks& namesakes);
 
 // Rows a partner list shows when dropped down: 1 for an empty list, else as
 // many as it holds, at most 5.

@@ -77,7 +77,10 @@ std::optional<Refusal> busyRefusal(const Table& players, const std::vector<Membe
             where = QStringLiteral("is already playing on %1").arg(courtText(s.court));
         else
             where = QStringLiteral("is not free to play");
-        return Refusal{NotPossible, QStringLiteral("%1 %2.").arg(member.name, where)};
+        // The player is named with the namesake mark.
+        return Refusal{NotPossible,
+                       QStringLiteral("%1 %2.").arg(
+                           index.namesakes().withMark(member.name, member.number), where)};
     }
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Cell.h"
 #include "platform/Table.h"
+#include "tournament/courts/CourtNamesakes.h"
 #include "tournament/draws/CourtMark.h"
 #include "tournament/matches/CourtMoves.h"
 #include "tournament/players/PlayerIndex.h"
@@ -20,11 +21,10 @@ int eventNumber(const QString& cell) {
     return cell.trimmed().isEmpty() ? 0 : Cell::toInt(QVariant(cell.trimmed()));
 }
 
-QString playersOf(const Table& entryFees, int row, int firstLine) {
-    return entryFees.text(row, firstLine) + QStringLiteral("  ") +
-           entryFees.text(row, firstLine + 1) + QStringLiteral("\r\n") +
-           entryFees.text(row, firstLine + 2) + QStringLiteral("  ") +
-           entryFees.text(row, firstLine + 3);
+QString playersOf(const Table& entryFees, const CourtNamesakes& namesakes, int row, int firstLine) {
+    auto name = [&](int k) { return namesakes.shown(entryFees, row, firstLine + k); };
+    return name(0) + QStringLiteral("  ") + name(1) + QStringLiteral("\r\n") + name(2) +
+           QStringLiteral("  ") + name(3);
 }
 
 // Every box of the event's knock-out block that holds the half's mark for
@@ -96,7 +96,7 @@ QString Item::text() const {
         QLatin1Char('\t'));
 }
 
-std::vector<Item> items(const Table& entryFees) {
+std::vector<Item> items(const Table& entryFees, const CourtNamesakes& namesakes) {
     std::vector<Item> out;
     for (int r = 0; r < entryFees.rowCount(); ++r) {
         const bool now = !entryFees.isEmpty(r, EF::OnCourtEvent);
@@ -111,9 +111,11 @@ std::vector<Item> items(const Table& entryFees) {
         Item item;
         item.court = court;
         item.nowEvent = now ? entryFees.text(r, EF::OnCourtEvent) : NoEvent;
-        item.nowPlayers = now ? playersOf(entryFees, r, EF::OnCourtLine1) : NoneScheduled;
+        item.nowPlayers =
+            now ? playersOf(entryFees, namesakes, r, EF::OnCourtLine1) : NoneScheduled;
         item.nextEvent = next ? entryFees.text(r, EF::NextCourtEvent) : NoEvent;
-        item.nextPlayers = next ? playersOf(entryFees, r, EF::NextCourtLine1) : NoneScheduled;
+        item.nextPlayers =
+            next ? playersOf(entryFees, namesakes, r, EF::NextCourtLine1) : NoneScheduled;
         out.push_back(item);
     }
     return out;

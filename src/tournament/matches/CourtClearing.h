@@ -3,6 +3,7 @@
 #include <QString>
 #include <vector>
 
+class CourtNamesakes;
 class Table;
 
 // Taking a court's match now, its match called next, or both off the court
@@ -27,8 +28,8 @@ struct Item {
 // One item per court with a match on it now or called next, walking every
 // court row in row order; each court by its own row (the first that holds
 // its number). The players of a half read "side 1  partner 1", a line break
-// (CR LF), "side 2  partner 2".
-std::vector<Item> items(const Table& entryFees);
+// (CR LF), "side 2  partner 2", each name as `namesakes` shows it.
+std::vector<Item> items(const Table& entryFees, const CourtNamesakes& namesakes);
 
 enum class Half { Now, Next };
 

@@ -4,7 +4,7 @@
 #include "platform/Dates.h"
 #include "platform/Table.h"
 #include "tournament/matches/MatchHistory.h"
-#include "tournament/players/Namesakes.h"
+#include "tournament/players/NamesakeMarks.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/StoredCodes.h"
@@ -150,6 +150,7 @@ std::vector<Row> listedPlayers(Table& players, const Table& entryFees, const Cat
                                const QTime& now) {
     std::vector<Row> rows;
     EventRows events(entryFees);
+    const NamesakeMarks namesakes(players);
     for (int r = 0; r < players.rowCount(); ++r) {
         if (!isListedBy(players, r, events, categories))
             continue;
@@ -160,13 +161,13 @@ std::vector<Row> listedPlayers(Table& players, const Table& entryFees, const Cat
             row.given = players.text(r, PD::PlayersInitial);
         row.number = players.toInt(r, PD::PlayerNumber);
         row.club = players.text(r, PD::ClubBelongsTo);
+        row.mark = namesakes.markOf(row.number);
         const auto last = lastMatchTime(players, r, now, &row.unreadableTime);
         // A time that cannot be read may be the latest: the rest is not known.
         if (last && row.unreadableTime.isEmpty())
             row.minutesSince = minutesBetween(*last, now);
         rows.push_back(row);
     }
-    Namesakes::markRows(rows, &Row::given);
     // The players are read in name order; a stable sort keeps it among equals.
     auto weight = [](const Row& r) {
         if (!r.unreadableTime.isEmpty())

@@ -33,8 +33,8 @@ struct Row {
     // match is then not known.
     QString unreadableTime;
     QString club;
-    // Beside the given name when another listed player has the same name:
-    // the club, or the number (Namesakes); "" otherwise.
+    // Beside the given name when another player has the same name: the
+    // club, or the number (NamesakeMarks); "" otherwise.
     QString mark;
 };
 
@@ -66,7 +66,7 @@ bool isListed(Table& players, int row, const Table& entryFees, const Categories&
 // The listed players, longest since their last match first; players who
 // have not played yet come first of all, players whose time is not known
 // (a recorded time cannot be read) last; equal times in name order.
-// Namesakes are marked.
+// Namesakes carry their marks.
 std::vector<Row> listedPlayers(Table& players, const Table& entryFees, const Categories& categories,
                                const QTime& now);
 

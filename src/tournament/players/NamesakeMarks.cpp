@@ -2,35 +2,13 @@
 
 #include "platform/Table.h"
 #include "tournament/players/Namesakes.h"
-#include "tournament/players/PlayerIndex.h"
 
-#include <QSet>
+#include <vector>
 
 NamesakeMarks::NamesakeMarks(const Table& players) {
-    std::vector<int> rows(static_cast<size_t>(players.rowCount()));
-    for (int r = 0; r < players.rowCount(); ++r)
-        rows[static_cast<size_t>(r)] = r;
-    markAmong(players, rows);
-}
-
-NamesakeMarks::NamesakeMarks(const Table& players, const std::vector<int>& numbers) {
-    const PlayerIndex index(players);
-    QSet<int> seen;
-    std::vector<int> rows;
-    for (int number : numbers) {
-        if (number <= 0 || seen.contains(number))
-            continue;
-        seen.insert(number);
-        if (const int row = index.rowOf(number); row >= 0)
-            rows.push_back(row);
-    }
-    markAmong(players, rows);
-}
-
-void NamesakeMarks::markAmong(const Table& players, const std::vector<int>& rows) {
     std::vector<Namesakes::Person> people;
-    people.reserve(rows.size());
-    for (int r : rows)
+    people.reserve(static_cast<size_t>(players.rowCount()));
+    for (int r = 0; r < players.rowCount(); ++r)
         people.push_back(Namesakes::personOf(players, r));
     const std::vector<QString> marks = Namesakes::marks(people);
     for (size_t i = 0; i < people.size(); ++i)
@@ -47,4 +25,8 @@ QString NamesakeMarks::withMark(const QString& text, int number) const {
     if (text.isEmpty())
         return text;
     return Namesakes::withMark(text, markOf(number));
+}
+
+QString NamesakeMarks::cellWithMark(const QString& text, int number) const {
+    return text.isEmpty() ? markOf(number) : Namesakes::withMark(text, markOf(number));
 }

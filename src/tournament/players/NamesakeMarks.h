@@ -2,35 +2,33 @@
 
 #include <QHash>
 #include <QString>
-#include <vector>
 
 class Table;
 
-// The namesake marks of the players who stand side by side in one place:
-// one draw (its sheets, the calls and match cards made from it), the courts,
-// one list. Among them, a player whose surname and given name another of
-// them shares is shown with the club in brackets, or the number, as the
-// search lists show namesakes (Namesakes). The stored names stay as they
-// are; only what is shown carries the mark.
+// The one rule of namesakes: a player whose name (surname and given name)
+// another player of the tournament shares carries a mark wherever the name
+// is shown or printed, whoever else stands beside it: the club in brackets,
+// "(Riverside)", or the number, "(No. 12)", where the club does not tell
+// the namesakes apart (Namesakes). The marks are worked out once from the
+// players table, for one drawing of a window or one printout; the stored
+// names stay as they are.
 class NamesakeMarks {
 public:
     // Marks nobody.
     NamesakeMarks() = default;
-    // Among all the players, as the search lists mark them.
+    // The namesakes among every player of the tournament.
     explicit NamesakeMarks(const Table& players);
-    // Among the players of these numbers (each counted once; a number no
-    // player holds is passed over).
-    NamesakeMarks(const Table& players, const std::vector<int>& numbers);
 
     // The mark of the player with this number: "" for a name nobody else
-    // of the place has, and for a number no player of the place holds.
+    // has, and for a number no player holds.
     QString markOf(int number) const;
     // The text with the mark of the player with this number after it; an
     // empty text stays empty.
     QString withMark(const QString& text, int number) const;
+    // A list's name cell: the text with the mark after it, or the mark alone
+    // where the cell is empty.
+    QString cellWithMark(const QString& text, int number) const;
 
 private:
-    void markAmong(const Table& players, const std::vector<int>& rows);
-
     QHash<int, QString> marks_;
 };

@@ -5,10 +5,10 @@
 
 class Table;
 
-// Players who share a name in one list. The lists go by player number, so
-// namesakes are never mixed up by the program; this tells them apart for
-// the user: beside the name, the club, or the number when the club does not
-// tell them apart either.
+// Players who share a name. The lists go by player number, so namesakes are
+// never mixed up by the program; this tells them apart for the user: beside
+// the name, the club, or the number when the club does not tell them apart
+// either. NamesakeMarks applies it to the players of the tournament.
 namespace Namesakes {
 
 // One listed player as the lists name them.
@@ -30,17 +30,5 @@ Person personOf(const Table& players, int row);
 
 // The text with its mark after one blank, or the text alone without one.
 QString withMark(const QString& text, const QString& mark);
-
-// Marks the rows of a list: any row type with the members surname, club,
-// number and mark, and the given name (or initial) in the member named.
-template <class Row> void markRows(std::vector<Row>& rows, QString Row::*given) {
-    std::vector<Person> people;
-    people.reserve(rows.size());
-    for (const Row& r : rows)
-        people.push_back({r.surname, r.*given, r.club, r.number});
-    const std::vector<QString> found = marks(people);
-    for (size_t i = 0; i < rows.size(); ++i)
-        rows[i].mark = found[i];
-}
 
 } // namespace Namesakes

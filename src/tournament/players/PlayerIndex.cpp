@@ -22,6 +22,12 @@ PlayerIndex::PlayerIndex(const Table& players) : players_(players) {
     }
 }
 
+const NamesakeMarks& PlayerIndex::namesakes() const {
+    if (!namesakes_)
+        namesakes_.emplace(players_);
+    return *namesakes_;
+}
+
 int PlayerIndex::rowOf(int number) const {
     const auto it = rows_.find(number);
     return it == rows_.end() ? -1 : it->second;

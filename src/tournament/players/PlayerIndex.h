@@ -1,5 +1,8 @@
 #pragma once
 
+#include "tournament/players/NamesakeMarks.h"
+
+#include <optional>
 #include <unordered_map>
 
 class Table;
@@ -13,8 +16,12 @@ public:
     const Table& players() const { return players_; }
     // Row of the player with this number (the first such row); -1 when none.
     int rowOf(int number) const;
+    // The namesake marks of the players, worked out on first use for the
+    // pass.
+    const NamesakeMarks& namesakes() const;
 
 private:
     const Table& players_;
     std::unordered_map<int, int> rows_;
+    mutable std::optional<NamesakeMarks> namesakes_;
 };

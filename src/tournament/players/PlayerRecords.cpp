@@ -3,7 +3,7 @@
 #include "platform/Cell.h"
 #include "platform/Table.h"
 #include "tournament/players/AgeAndFees.h"
-#include "tournament/players/Namesakes.h"
+#include "tournament/players/NamesakeMarks.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/StoredCodes.h"
@@ -136,12 +136,13 @@ std::vector<ListedPlayer> listRows(const Table& players, Filter filter) {
                         players.toInt(r, PD::PlayerNumber), r, players.text(r, PD::ClubBelongsTo),
                         QString()});
     }
-    markNamesakes(rows);
+    markNamesakes(rows, NamesakeMarks(players));
     return rows;
 }
 
-void markNamesakes(std::vector<ListedPlayer>& rows) {
-    Namesakes::markRows(rows, &ListedPlayer::second);
+void markNamesakes(std::vector<ListedPlayer>& rows, const NamesakeMarks& namesakes) {
+    for (ListedPlayer& r : rows)
+        r.mark = namesakes.markOf(r.number);
 }
 
 Totals totals(const Table& players) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 class App;
+class NamesakeMarks;
 class Table;
 
 // The rules of player records that need no window: new players and their
@@ -62,8 +63,8 @@ struct ListedPlayer {
     int number = 0;
     int row = 0; // row in the name-ordered players
     QString club;
-    // Beside the name when another listed player has the same name: the
-    // club, or the number (Namesakes); "" otherwise.
+    // Beside the name when another player has the same name: the club, or
+    // the number (NamesakeMarks); "" otherwise.
     QString mark;
 };
 
@@ -74,7 +75,7 @@ enum class Filter { All, Men, Women };
 std::vector<ListedPlayer> listRows(const Table& players, Filter filter);
 
 // Marks the namesakes of the list again (after a name or a club changed).
-void markNamesakes(std::vector<ListedPlayer>& rows);
+void markNamesakes(std::vector<ListedPlayer>& rows, const NamesakeMarks& namesakes);
 
 struct Totals {
     int men = 0;

@@ -4,6 +4,8 @@
 #include "platform/PageTable.h"
 #include "platform/ReportPage.h"
 #include "platform/Table.h"
+#include "tournament/courts/CourtNamesakes.h"
+#include "tournament/players/NamesakeMarks.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 
@@ -32,16 +34,17 @@ void begin(PageDocument& doc, PageFlow& flow, const QString& clubName, const QSt
     flow.paragraph(QString(), heading, Qt::AlignHCenter);
 }
 
-QString matchText(const Table& entryFees, int row, int firstLine, const QString& none) {
-    const QString side1 = entryFees.text(row, firstLine);
+QString matchText(const Table& entryFees, const CourtNamesakes& namesakes, int row, int firstLine,
+                  const QString& none) {
+    const QString side1 = namesakes.shown(entryFees, row, firstLine);
     if (side1.isEmpty())
         return none;
     QString text = side1;
-    const QString partner1 = entryFees.text(row, firstLine + 1);
+    const QString partner1 = namesakes.shown(entryFees, row, firstLine + 1);
     if (!partner1.isEmpty())
         text += QStringLiteral(" & ") + partner1;
-    text += QStringLiteral(" v ") + entryFees.text(row, firstLine + 2);
-    const QString partner2 = entryFees.text(row, firstLine + 3);
+    text += QStringLiteral(" v ") + namesakes.shown(entryFees, row, firstLine + 2);
+    const QString partner2 = namesakes.shown(entryFees, row, firstLine + 3);
     if (!partner2.isEmpty())
         text += QStringLiteral(" & ") + partner2;
     return text;
@@ -54,15 +57,18 @@ PageDocument checkedInList(const Table& players, const QString& clubName, const 
     PageFlow flow(doc, ReportPage::margins(SideMargins));
     begin(doc, flow, clubName, logoPath, QStringLiteral("Players who have checked in."));
     const PageFont body = ReportPage::font(BodyPoints);
+    const NamesakeMarks namesakes(players);
     for (int r = 0; r < players.rowCount(); ++r)
         if (players.holds(r, PD::CheckedIn, 1))
-            flow.paragraph(players.text(r, PD::PlayersSurnameName) + QStringLiteral("   ") +
-                               players.text(r, PD::PlayersChristianName),
+            flow.paragraph(namesakes.withMark(players.text(r, PD::PlayersSurnameName) +
+                                                  QStringLiteral("   ") +
+                                                  players.text(r, PD::PlayersChristianName),
+                                              players.toInt(r, PD::PlayerNumber)),
                            body);
     return doc;
 }
 
-std::vector<QStringList> courtRows(const Table& entryFees) {
+std::vector<QStringList> courtRows(const Table& entryFees, const CourtNamesakes& namesakes) {
     std::vector<std::pair<int, int>> courts; // court number, row
     for (int r = 0; r < entryFees.rowCount(); ++r) {
         const int court = entryFees.toInt(r, EF::CourtNumber);
@@ -74,18 +80,20 @@ std::vector<QStringList> courtRows(const Table& entryFees) {
     for (const auto& [court, r] : courts)
         rows.push_back(
             {QString::number(court), entryFees.text(r, EF::OnCourtEvent),
-             matchText(entryFees, r, EF::OnCourtLine1, QStringLiteral("  Vacant")),
+             matchText(entryFees, namesakes, r, EF::OnCourtLine1, QStringLiteral("  Vacant")),
              entryFees.text(r, EF::NextCourtEvent),
-             matchText(entryFees, r, EF::NextCourtLine1, QStringLiteral("  Not Sheduled"))});
+             matchText(entryFees, namesakes, r, EF::NextCourtLine1,
+                       QStringLiteral("  Not Sheduled"))});
     return rows;
 }
 
-PageDocument courtsTable(const Table& entryFees, const QString& clubName, const QString& logoPath) {
+PageDocument courtsTable(const Table& entryFees, const CourtNamesakes& namesakes,
+                         const QString& clubName, const QString& logoPath) {
     PageDocument doc;
     PageFlow flow(doc, ReportPage::margins(SideMargins));
     begin(doc, flow, clubName, logoPath,
           QStringLiteral("Players playing now and next on all courts"));
-    const std::vector<QStringList> courts = courtRows(entryFees);
+    const std::vector<QStringList> courts = courtRows(entryFees, namesakes);
     PageTable table(PageTable::columnsOf(QStringLiteral("+^1.0cm|+^1.0cm|+<7.9cm|+^1.0cm|+<7.9cm")),
                     ReportPage::font(BodyPoints));
     table.border = PageTable::Border::AllColumns;

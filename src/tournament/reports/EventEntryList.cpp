@@ -30,9 +30,10 @@ ListContent build(const Table& players, const Table& entryFees, int event, SortO
             entered.push_back(r);
 
     const Kind kind = kindOfCategory(category);
+    const NamesakeMarks namesakes(players);
     if (kind == Kind::Singles) {
         for (const int r : entered) {
-            QStringList row = PairRows::memberTexts(players, r, &grade);
+            QStringList row = PairRows::memberTexts(players, r, namesakes, &grade);
             list.rows.push_back(row);
         }
     } else {
@@ -45,7 +46,8 @@ ListContent build(const Table& players, const Table& entryFees, int event, SortO
         const std::vector<bool> carries = PairRows::carriers(players, entries, order, leading);
         for (size_t i = 0; i < entries.size(); ++i)
             if (carries[i])
-                list.rows.push_back(PairRows::nameCells(players, entries[i], leading, &grade));
+                list.rows.push_back(
+                    PairRows::nameCells(players, entries[i], leading, namesakes, &grade));
     }
     list.closingLines = {QString(), QStringLiteral("Number of Entries = %1").arg(list.rows.size())};
     return list;

@@ -6,29 +6,9 @@
 #include "tournament/store/Fields.h"
 
 #include <array>
-#include <utility>
 #include <vector>
 
 namespace FeesList {
-
-namespace {
-
-// Namesakes of the list show their club (or number) beside the given name.
-void markNamesakes(ListContent& list, const Table& players,
-                   const std::vector<std::pair<size_t, int>>& listed) {
-    std::vector<int> numbers;
-    for (const auto& [row, number] : listed)
-        numbers.push_back(number);
-    const NamesakeMarks marks(players, numbers);
-    for (const auto& [row, number] : listed) {
-        QString& given = list.rows[row][1];
-        const QString mark = marks.markOf(number);
-        if (!mark.isEmpty())
-            given = given.isEmpty() ? mark : given + QLatin1Char(' ') + mark;
-    }
-}
-
-} // namespace
 
 ListContent build(const Table& players, bool zeroBalances) {
     ListContent list;
@@ -40,8 +20,7 @@ ListContent build(const Table& players, bool zeroBalances) {
     constexpr std::array<int, 4> amounts{PD::FeesEntries, PD::FeesExtras, PD::FeesPaid,
                                          PD::FeesOwing};
     std::array<double, 4> totals{};
-    // The players listed, by their rows of the list.
-    std::vector<std::pair<size_t, int>> listed;
+    const NamesakeMarks namesakes(players);
     for (int r = 0; r < players.rowCount(); ++r) {
         std::array<double, 4> values{};
         for (size_t a = 0; a < amounts.size(); ++a) {
@@ -58,12 +37,13 @@ ListContent build(const Table& players, bool zeroBalances) {
                 return zeroBalances ? QString() : QStringLiteral("$ ");
             return ReportPage::money(values[a]);
         };
-        listed.push_back({list.rows.size(), players.toInt(r, PD::PlayerNumber)});
+        // The given name with the namesake mark.
         list.rows.push_back({players.text(r, PD::PlayersSurnameName),
-                             players.text(r, PD::PlayersChristianName), money(0), money(1),
-                             ReportPage::money(values[0] + values[1]), money(2), money(3)});
+                             namesakes.cellWithMark(players.text(r, PD::PlayersChristianName),
+                                                    players.toInt(r, PD::PlayerNumber)),
+                             money(0), money(1), ReportPage::money(values[0] + values[1]), money(2),
+                             money(3)});
     }
-    markNamesakes(list, players, listed);
     list.rows.push_back({});
     list.rows.push_back({QString(), QString(), QStringLiteral("Total Entry"),
                          QStringLiteral("Total Extra"), QStringLiteral("Total Fees"),

@@ -2,6 +2,7 @@
 
 #include "platform/Cell.h"
 #include "platform/Table.h"
+#include "tournament/players/NamesakeMarks.h"
 #include "tournament/reports/TimesChoices.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -20,11 +21,13 @@ ListContent build(const Table& players, int sex) {
                      QStringLiteral("Initial")};
     for (int k = 1; k <= Slots; ++k)
         list.headings << QStringLiteral("Entry %1\r\nEvt-F/N").arg(k);
+    const NamesakeMarks namesakes(players);
     for (int r = 0; r < players.rowCount(); ++r) {
         if (!TimesChoices::ofSex(players, r, sex))
             continue;
         QStringList row{players.text(r, PD::PlayersSurnameName),
-                        players.text(r, PD::PlayersChristianName),
+                        namesakes.cellWithMark(players.text(r, PD::PlayersChristianName),
+                                               players.toInt(r, PD::PlayerNumber)),
                         players.text(r, PD::PlayersInitial)};
         for (int k = 1; k <= Slots; ++k) {
             const QVariant& event = players.value(r, Rows::enteredEventField(k));

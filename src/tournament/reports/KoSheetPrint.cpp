@@ -19,8 +19,10 @@ namespace {
 // 16 of the second and so on.
 constexpr qreal BoxWidth = 3.0;
 constexpr qreal BoxHeight = 0.75;
-constexpr qreal LabelRise = 0.4;
-constexpr qreal LabelHeight = BoxHeight - 0.3;
+// A score label's lines stand on a line this far above its box; the label
+// has the room up to the box above it, or up to the heading, so that a long
+// score can take a second line where it fits its box's width on none.
+constexpr qreal LabelGap = 0.05;
 
 qreal columnLeft(int c) {
     return c == 6 ? 16.0 : 0.8 + 3.1 * (c - 1);
@@ -53,6 +55,7 @@ void printBoxes(PageFlow& flow, const Sheet& sheet, int first) {
     // The rounds from the first to the final, then the champion except on a
     // 64 draw, which has no room for it.
     const int lastPosition = sixtyFour ? 5 : 6;
+    const qreal headingBottom = flow.y();
     for (int position = firstPosition; position <= lastPosition; ++position) {
         const int column = sixtyFour ? position + 1 : position;
         const int code = KoSheet::RoundCodes[static_cast<size_t>(position)];
@@ -67,9 +70,11 @@ void printBoxes(PageFlow& flow, const Sheet& sheet, int first) {
                          sheet.boxShading, true);
             if (!(sixtyFour && column == 1)) {
                 const QString& label = textAt(sheet.labels, index);
+                const qreal roomTop =
+                    std::max(headingBottom, top - columnStep(column) + BoxHeight + LabelGap);
                 if (!label.isEmpty())
-                    flow.textBox(QRectF(box.left(), top - LabelRise, BoxWidth, LabelHeight), label,
-                                 labelFont, Qt::AlignLeft | Qt::AlignVCenter);
+                    flow.textBox(QRectF(box.left(), roomTop, BoxWidth, top - LabelGap - roomTop),
+                                 label, labelFont, Qt::AlignLeft | Qt::AlignBottom);
             }
             top += columnStep(column);
         }

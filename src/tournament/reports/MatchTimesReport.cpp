@@ -2,6 +2,7 @@
 
 #include "platform/Dates.h"
 #include "platform/Table.h"
+#include "tournament/players/NamesakeMarks.h"
 #include "tournament/reports/TimesChoices.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -25,11 +26,13 @@ ListContent build(const Table& players, int sex) {
         list.format += QStringLiteral("|+^1.0cm");
         list.headings << QStringLiteral("M %1").arg(j);
     }
+    const NamesakeMarks namesakes(players);
     for (int r = 0; r < players.rowCount(); ++r) {
         if (!TimesChoices::ofSex(players, r, sex))
             continue;
         QStringList row{players.text(r, PD::PlayersSurnameName),
-                        players.text(r, PD::PlayersChristianName)};
+                        namesakes.cellWithMark(players.text(r, PD::PlayersChristianName),
+                                               players.toInt(r, PD::PlayerNumber))};
         for (int j = 1; j <= HistorySlots; ++j)
             row << hoursMinutes(players.text(r, Rows::matchTimeField(j)));
         list.rows.push_back(row);

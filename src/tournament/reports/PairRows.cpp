@@ -7,9 +7,11 @@
 
 namespace PairRows {
 
-QStringList memberTexts(const Table& players, int row, const QString* grade) {
+QStringList memberTexts(const Table& players, int row, const NamesakeMarks& namesakes,
+                        const QString* grade) {
     QStringList texts{players.text(row, PD::PlayersSurnameName),
-                      players.text(row, PD::PlayersChristianName),
+                      namesakes.cellWithMark(players.text(row, PD::PlayersChristianName),
+                                             players.toInt(row, PD::PlayerNumber)),
                       players.text(row, PD::PlayersInitial)};
     if (grade)
         texts << *grade << players.text(row, PD::ClubBelongsTo);
@@ -24,10 +26,10 @@ QStringList missingTexts(int columns) {
 }
 
 QStringList nameCells(const Table& players, const Entry& entry, int leadingSex,
-                      const QString* grade) {
-    const QStringList own = memberTexts(players, entry.row, grade);
+                      const NamesakeMarks& namesakes, const QString* grade) {
+    const QStringList own = memberTexts(players, entry.row, namesakes, grade);
     const QStringList partner = entry.partner.row >= 0
-                                    ? memberTexts(players, entry.partner.row, grade)
+                                    ? memberTexts(players, entry.partner.row, namesakes, grade)
                                     : missingTexts(static_cast<int>(own.size()));
     const bool partnerFirst =
         leadingSex >= 0 && players.holds(entry.row, PD::PlayersSex, 1 - leadingSex);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tournament/entries/Partners.h"
+#include "tournament/players/NamesakeMarks.h"
 #include "tournament/reports/ListContent.h"
 
 #include <QStringList>
@@ -26,8 +27,10 @@ std::vector<bool> carriers(const Table& players, const std::vector<Entry>& entri
                            int leadingSex = -1);
 
 // The texts of one member of a row, one per name column: surname, given
-// name and initial, then, with `grade`, the event's grade and the club.
-QStringList memberTexts(const Table& players, int row, const QString* grade = nullptr);
+// name with the namesake mark, and initial, then, with `grade`, the event's
+// grade and the club.
+QStringList memberTexts(const Table& players, int row, const NamesakeMarks& namesakes,
+                        const QString* grade = nullptr);
 // The member still to be entered: the hyphens, then nothing.
 QStringList missingTexts(int columns);
 
@@ -35,7 +38,7 @@ QStringList missingTexts(int columns);
 // entered when the number names nobody) on the second line, except in a
 // mixed list, where the member of the leading sex goes first.
 QStringList nameCells(const Table& players, const Entry& entry, int leadingSex,
-                      const QString* grade = nullptr);
+                      const NamesakeMarks& namesakes, const QString* grade = nullptr);
 
 // The leading sex of a mixed list: the men (0) for SortOn::Player, the
 // women (1) for SortOn::Partner.

@@ -22,6 +22,7 @@ ListContent partnerList(const Table& players, const std::vector<int>& events, Ki
     ListContent list{PlayerEntryLists::format(), PlayerEntryLists::headings(), {}, {}};
     const PlayerIndex index(players);
     const int leading = kind == Kind::Mixed ? PairRows::leadingSexOf(order) : -1;
+    const NamesakeMarks namesakes(players);
     std::vector<PairRows::Entry> everyone;
     everyone.reserve(static_cast<size_t>(players.rowCount()));
     for (int r = 0; r < players.rowCount(); ++r)
@@ -45,7 +46,8 @@ ListContent partnerList(const Table& players, const std::vector<int>& events, Ki
         const std::set<int>& own = carried[static_cast<size_t>(r)];
         if (own.empty())
             continue;
-        QStringList row = PairRows::nameCells(players, everyone[static_cast<size_t>(r)], leading);
+        QStringList row =
+            PairRows::nameCells(players, everyone[static_cast<size_t>(r)], leading, namesakes);
         int count = 0;
         for (int s = 0; s < Slots; ++s) {
             const int event = players.toInt(r, PD::EnteredEvent1 + s);

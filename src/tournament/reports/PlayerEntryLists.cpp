@@ -2,6 +2,7 @@
 
 #include "platform/Table.h"
 #include "tournament/entries/EventCategories.h"
+#include "tournament/players/NamesakeMarks.h"
 #include "tournament/store/Fields.h"
 
 #include <set>
@@ -18,8 +19,11 @@ int slotEvent(const Table& players, int row, int slot) {
     return players.toInt(row, PD::EnteredEvent1 + slot);
 }
 
-QStringList names(const Table& players, int row) {
-    return {players.text(row, PD::PlayersSurnameName), players.text(row, PD::PlayersChristianName),
+// Surname, given name with the namesake mark, initial.
+QStringList names(const Table& players, int row, const NamesakeMarks& namesakes) {
+    return {players.text(row, PD::PlayersSurnameName),
+            namesakes.cellWithMark(players.text(row, PD::PlayersChristianName),
+                                   players.toInt(row, PD::PlayerNumber)),
             players.text(row, PD::PlayersInitial)};
 }
 
@@ -49,12 +53,13 @@ ListContent playersEntries(const Table& players, const Table& entryFees, int eve
             shared.insert(e);
     }
     double entries = 0;
+    const NamesakeMarks namesakes(players);
     list.rows.reserve(static_cast<size_t>(players.rowCount()));
     for (int r = 0; r < players.rowCount(); ++r) {
         if ((sex == SexChoice::Men && !players.holds(r, PD::PlayersSex, 0)) ||
             (sex == SexChoice::Women && !players.holds(r, PD::PlayersSex, 1)))
             continue;
-        QStringList row = names(players, r);
+        QStringList row = names(players, r, namesakes);
         row.reserve(row.size() + Slots + 1);
         int count = 0;
         for (int s = 0; s < Slots; ++s) {
@@ -87,8 +92,9 @@ ListContent singlesPlayers(const Table& players, const Table& entryFees, int eve
             chosen.insert(e);
     }
     int entries = 0;
+    const NamesakeMarks namesakes(players);
     for (int r = 0; r < players.rowCount(); ++r) {
-        QStringList row = names(players, r);
+        QStringList row = names(players, r, namesakes);
         int count = 0;
         for (int s = 0; s < Slots; ++s) {
             const int event = slotEvent(players, r, s);

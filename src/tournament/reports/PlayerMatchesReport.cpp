@@ -2,6 +2,7 @@
 
 #include "platform/Rounding.h"
 #include "platform/Table.h"
+#include "tournament/players/NamesakeMarks.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 
@@ -197,6 +198,7 @@ ListContent build(const Table& players, const Table& entryFees, const Table& eve
     Draws draws(entryFees, events, eventCount, types);
     double played = 0;
     double toPlay = 0;
+    const NamesakeMarks namesakes(players);
     for (int r = 0; r < players.rowCount(); ++r) {
         if (!TimesChoices::ofSex(players, r, sex))
             continue;
@@ -207,8 +209,9 @@ ListContent build(const Table& players, const Table& entryFees, const Table& eve
         if (!c.listed)
             continue;
         list.rows.push_back({players.text(r, PD::PlayersSurnameName),
-                             players.text(r, PD::PlayersChristianName), QString::number(c.played),
-                             QString::number(c.toPlay)});
+                             namesakes.cellWithMark(players.text(r, PD::PlayersChristianName),
+                                                    players.toInt(r, PD::PlayerNumber)),
+                             QString::number(c.played), QString::number(c.toPlay)});
     }
     const QString types_ = TimesChoices::matchTypesText(types);
     auto whole = [](double v) { return QString::number(Rounding::halfEven(v), 'f', 0); };

@@ -1,6 +1,7 @@
 #include "tournament/reports/TimesReport.h"
 
 #include "platform/Table.h"
+#include "tournament/matches/CalledPlayers.h"
 #include "tournament/reports/CourtsReport.h"
 #include "tournament/reports/EventMatchesReport.h"
 #include "tournament/reports/FinishedReport.h"
@@ -34,7 +35,8 @@ ListContent content(const Tables& t, const Choice& choice) {
     case TimesChoices::PlayersFinished:
         return FinishedReport::build(t.players, choice.sex);
     default:
-        return CourtsReport::build(t.entryFees);
+        return CourtsReport::build(t.entryFees,
+                                   CalledPlayers::courtNamesakes(t.players, t.events, t.entryFees));
     }
 }
 

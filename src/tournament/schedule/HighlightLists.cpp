@@ -1,6 +1,7 @@
 #include "tournament/schedule/HighlightLists.h"
 
 #include "platform/Table.h"
+#include "tournament/players/NamesakeMarks.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 
@@ -19,7 +20,7 @@ Item fixed(Item::Kind kind, const char* text) {
     return i;
 }
 
-Item playerItem(const Table& players, int row) {
+Item playerItem(const Table& players, int row, const NamesakeMarks& namesakes) {
     Item i;
     i.kind = Item::Player;
     i.first = players.text(row, PD::PlayersSurnameName);
@@ -27,6 +28,7 @@ Item playerItem(const Table& players, int row) {
     if (i.second.isEmpty())
         i.second = players.text(row, PD::PlayersInitial);
     i.player = players.toInt(row, PD::PlayerNumber);
+    i.mark = namesakes.markOf(i.player);
     return i;
 }
 
@@ -82,6 +84,7 @@ Lists build(const Table& players, int eventCount, const std::array<bool, 61>& se
     for (int e : chosen)
         if (e >= 1 && e <= Rows::MaxEvents)
             isChosenNumber[static_cast<size_t>(e)] = true;
+    const NamesakeMarks namesakes(players);
     for (int r = 0; r < players.rowCount(); ++r) {
         int open = 0;
         for (int slot = 1; slot <= Slots; ++slot) {
@@ -91,9 +94,9 @@ Lists build(const Table& players, int eventCount, const std::array<bool, 61>& se
                 ++open;
         }
         if (open >= 1)
-            out.items.push_back(playerItem(players, r));
+            out.items.push_back(playerItem(players, r, namesakes));
         if (open >= 2)
-            out.multiEventPlayers.push_back(playerItem(players, r));
+            out.multiEventPlayers.push_back(playerItem(players, r, namesakes));
     }
     return out;
 }

@@ -23,6 +23,8 @@ struct Item {
     int event = 0;
     int sheet = 0;
     int player = 0; // the player's number
+    // A player's namesake mark, shown after the name (NamesakeMarks).
+    QString mark;
 };
 
 struct Lists {

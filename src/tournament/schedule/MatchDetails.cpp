@@ -16,7 +16,8 @@ QString playerName(const PlayerIndex& players, int number) {
     QString given = t.text(row, PD::PlayersChristianName);
     if (given.isEmpty())
         given = t.text(row, PD::PlayersInitial);
-    return given + QStringLiteral("  ") + t.text(row, PD::PlayersSurnameName);
+    return players.namesakes().withMark(
+        given + QStringLiteral("  ") + t.text(row, PD::PlayersSurnameName), number);
 }
 
 QString text(const Table& entryFees, const PlayerIndex& players, const QString& cellText,

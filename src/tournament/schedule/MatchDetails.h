@@ -16,7 +16,8 @@ QString text(const Table& entryFees, const PlayerIndex& players, const QString& 
              const QString& playersCode);
 
 // A player's name as the box shows it: the given name (the initial when it
-// is empty), two blanks, the surname; empty when no player has the number.
+// is empty), two blanks, the surname and the namesake mark; empty when no
+// player has the number.
 QString playerName(const PlayerIndex& players, int number);
 
 } // namespace MatchDetails

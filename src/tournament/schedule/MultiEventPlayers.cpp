@@ -2,6 +2,7 @@
 
 #include "platform/Cell.h"
 #include "platform/Table.h"
+#include "tournament/players/NamesakeMarks.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 
@@ -83,6 +84,7 @@ Listing list(const Table& players, const Table& entryFees, const Table& events, 
              const std::array<bool, 61>& selected, const SchedulingList::EventTable& eventTable) {
     Listing out;
     const int last = std::clamp(eventCount, 0, Rows::MaxEvents);
+    const NamesakeMarks namesakes(players);
     for (int r = 0; r < players.rowCount(); ++r) {
         Row row;
         int count = 0;
@@ -109,7 +111,7 @@ Listing list(const Table& players, const Table& entryFees, const Table& events, 
             }
         }
         if (count >= 2) {
-            row.name = nameOf(players, r);
+            row.name = namesakes.withMark(nameOf(players, r), number);
             row.number = number;
             out.rows.push_back(std::move(row));
         }

@@ -22,7 +22,7 @@ namespace MultiEventPlayers {
 constexpr int Codes = 6;
 
 struct Row {
-    QString name;   // the given name (or initial), two blanks, the surname
+    QString name;   // the given name (or initial), two blanks, the surname, the namesake mark
     int number = 0; // the player's number
     std::array<QString, Codes> codes;
 };

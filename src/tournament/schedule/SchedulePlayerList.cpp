@@ -3,6 +3,7 @@
 #include "platform/PageFlow.h"
 #include "platform/ReportPage.h"
 #include "platform/Table.h"
+#include "tournament/players/NamesakeMarks.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -89,14 +90,16 @@ Grid readGrid(const Table& sch, const Request& r) {
 }
 
 // The name as a kind writes it: "Surname  Given" for all players, "Given
-// Surname" for one, the initial standing in for an empty given name.
-QString nameOf(const Table& players, int row, bool onePlayer) {
+// Surname" for one, the initial standing in for an empty given name; the
+// namesake mark after it.
+QString nameOf(const Table& players, int row, bool onePlayer, const NamesakeMarks& namesakes) {
     const QString surname = players.text(row, PD::PlayersSurnameName);
     QString given = players.text(row, PD::PlayersChristianName);
     if (given.isEmpty())
         given = players.text(row, PD::PlayersInitial);
-    return onePlayer ? given + QStringLiteral("  ") + surname
-                     : surname + QStringLiteral("  ") + given;
+    return namesakes.withMark(onePlayer ? given + QStringLiteral("  ") + surname
+                                        : surname + QStringLiteral("  ") + given,
+                              players.toInt(row, PD::PlayerNumber));
 }
 
 // Whether the player has finished the event of his first match.
@@ -191,6 +194,7 @@ PageTable table(const Table& sch, const Table& players, const Request& r) {
     const bool onePlayer = r.kind == SchedulePrint::OnePlayer;
     const Grid g = readGrid(sch, r);
     const std::vector<Listed> listed = listPlayers(players, g, r);
+    const NamesakeMarks namesakes(players);
     const int rows = onTime ? std::max(r.rows, 0) : static_cast<int>(listed.size()) + 1;
     const int columns = onTime ? 1 + PlayerColumns : 1 + TimeColumns;
 
@@ -229,7 +233,7 @@ PageTable table(const Table& sch, const Table& players, const Request& r) {
 
     for (size_t p = 0; p < listed.size(); ++p) {
         const Listed& who = listed[p];
-        const QString name = nameOf(players, who.row, onePlayer);
+        const QString name = nameOf(players, who.row, onePlayer, namesakes);
         const bool blank = o.hideFinished && who.finished;
         const int playerRow = static_cast<int>(p) + 2;
         if (!onTime)

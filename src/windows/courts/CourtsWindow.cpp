@@ -12,6 +12,7 @@
 #include "tournament/courts/LayoutFile.h"
 #include "tournament/courts/LayoutRows.h"
 #include "tournament/courts/LayoutStore.h"
+#include "tournament/matches/CalledPlayers.h"
 #include "tournament/store/Fields.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FormLayout.h"
@@ -166,7 +167,10 @@ bool CourtsWindow::load() {
     });
     step([&] { showTabNames(); });
     applyLabelColours();
-    step([&] { namesakes_ = CourtNamesakes(app_.session.players()); });
+    step([&] {
+        namesakes_ = CalledPlayers::courtNamesakes(app_.session.players(), app_.session.events(),
+                                                   app_.session.entryFees());
+    });
     if (refreshOnly_)
         refreshBoxes();
     else
@@ -287,7 +291,8 @@ void CourtsWindow::refreshBoxes() {
     Table& ef = app_.session.entryFees();
     app_.guard(QStringLiteral("Courts temp_panel_do Routine."), [&] {
         LayoutRows::markUnusedRows(ef);
-        namesakes_ = CourtNamesakes(app_.session.players());
+        namesakes_ = CalledPlayers::courtNamesakes(app_.session.players(), app_.session.events(),
+                                                   app_.session.entryFees());
     });
     for (const LayoutRows::PaneRow& p : builtRows_) {
         if (!p.used || p.isTextBox())

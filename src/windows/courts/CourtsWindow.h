@@ -150,7 +150,7 @@ private:
     bool editing_ = false;
     bool loading_ = false;
     CourtsSettings::AllLabelColours labelColours_ = CourtsSettings::DesignLabelColours;
-    // The namesake marks of the players on the courts, as the boxes were
+    // The names on the courts with their namesake marks, as the boxes were
     // last built or refreshed.
     CourtNamesakes namesakes_;
     // The layout the boxes were built from, with the rows of its boxes as

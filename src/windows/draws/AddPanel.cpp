@@ -5,6 +5,7 @@
 #include "tournament/draws/PartnerJoin.h"
 #include "tournament/draws/RrEntryChanges.h"
 #include "tournament/entries/EventCategories.h"
+#include "tournament/players/NamesakeMarks.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -70,7 +71,7 @@ void AddPanel::prepareToOpen() {
 
 void AddPanel::fillForKnockout() {
     const Session& s = app_.session;
-    pairList->fill(LateChanges::koLoneEntries(s.events(), event_));
+    pairList->fill(LateChanges::koLoneEntries(s.events(), event_, NamesakeMarks(s.players())));
     if (pairList->count() == 0) {
         refuse(QStringLiteral("Not Possible"),
                QStringLiteral("Their are no entries that can have a partner added."));
@@ -109,7 +110,8 @@ void AddPanel::close() {
 void AddPanel::startPartnerMode() {
     const Session& s = app_.session;
     app_.guard(AddRoutine, [&] {
-        pairList->fill(LateChanges::rrLoneEntries(s.events(), event_, sheet_));
+        pairList->fill(
+            LateChanges::rrLoneEntries(s.events(), event_, sheet_, NamesakeMarks(s.players())));
         playerList->clear();
         if (pairList->count() == 0) {
             refuse(QStringLiteral("No Player"),

@@ -5,6 +5,7 @@
 #include "tournament/draws/PartnerRemoval.h"
 #include "tournament/draws/RrEntryChanges.h"
 #include "tournament/draws/RrScores.h"
+#include "tournament/players/NamesakeMarks.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/Dialogs.h"
@@ -71,7 +72,8 @@ void DeletePanel::prepareToOpen() {
 }
 
 void DeletePanel::fillForKnockout() {
-    pairList->fill(LateChanges::koPairedEntries(app_.session.events(), event_));
+    pairList->fill(LateChanges::koPairedEntries(app_.session.events(), event_,
+                                                NamesakeMarks(app_.session.players())));
     if (pairList->count() == 0) {
         refuse(QStringLiteral("Not Possible"),
                QStringLiteral("Their are no entries that can have a partner deleted."));
@@ -101,7 +103,8 @@ void DeletePanel::startPartnerMode() {
             refuse(QStringLiteral("No Player"),
                    QStringLiteral("There are no players in this sheet."));
         } else {
-            pairList->fill(LateChanges::rrPairedEntries(s.events(), event_, sheet_));
+            pairList->fill(LateChanges::rrPairedEntries(s.events(), event_, sheet_,
+                                                        NamesakeMarks(s.players())));
             if (pairList->count() == 0) {
                 refuse(QStringLiteral("No Partners"),
                        QStringLiteral("There are no partners that can be deleted from players in "
@@ -125,8 +128,8 @@ void DeletePanel::startEntryMode() {
                    QStringLiteral("There are no entries left in this sheet."));
             return;
         }
-        entryList->fill(
-            LateChanges::rrEntries(s.events(), event_, sheet_, kind_ != DrawRecords::Singles));
+        entryList->fill(LateChanges::rrEntries(
+            s.events(), event_, sheet_, kind_ != DrawRecords::Singles, NamesakeMarks(s.players())));
         // The first entry stands chosen; whether it has played is told only
         // when the user chooses it or deletes it.
         entryList->chooseFirst();
@@ -169,7 +172,8 @@ void DeletePanel::onPairChosen() {
         else if (knockout_)
             playerList->fill(LateChanges::koMembers(s.players(), pair->number, pair->partner));
         else
-            playerList->fill(LateChanges::rrMembers(s.events(), event_, sheet_, pair->position));
+            playerList->fill(LateChanges::rrMembers(s.events(), event_, sheet_, pair->position,
+                                                    NamesakeMarks(s.players())));
         playerList->chooseFirst();
         updateChangeButton();
     });

@@ -9,13 +9,13 @@
 #include "shell/App.h"
 #include "shell/NavBar.h"
 #include "shell/StartupSteps.h"
-#include "tournament/draws/DrawNamesakes.h"
 #include "tournament/draws/KoSheetFill.h"
 #include "tournament/draws/KoSheetGeometry.h"
 #include "tournament/draws/KoSheetStatus.h"
 #include "tournament/draws/RrSheetFill.h"
 #include "tournament/draws/RrSheetStatus.h"
 #include "tournament/draws/ToPlayCounts.h"
+#include "tournament/players/NamesakeMarks.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/reports/FinderPreview.h"
 #include "tournament/store/Fields.h"
@@ -312,12 +312,10 @@ void DrawsWindow::showRoundRobinSheets() {
     app_.guard(QStringLiteral("Draws LoadSheets Routine."), [&] {
         setupPanel->resetSheetEntries();
         const Table& fees = app_.session.entryFees();
-        drawArea->showRoundRobinDraw(
-            shownEvent_, chooserPanel->chosenName(),
-            fees.value(Rows::eventRow(shownEvent_), EF::EventRoundFormat),
-            fillRrSheets(app_.session.events(), fees, shownEvent_,
-                         DrawNamesakes::of(app_.session.players(), app_.session.events(), fees,
-                                           shownEvent_)));
+        drawArea->showRoundRobinDraw(shownEvent_, chooserPanel->chosenName(),
+                                     fees.value(Rows::eventRow(shownEvent_), EF::EventRoundFormat),
+                                     fillRrSheets(app_.session.events(), fees, shownEvent_,
+                                                  NamesakeMarks(app_.session.players())));
     });
 }
 
@@ -329,8 +327,7 @@ void DrawsWindow::refreshRoundRobinDraw() {
     app_.guard(QStringLiteral("Draws LoadSheets Routine."), [&] {
         const Session& s = app_.session;
         drawArea->showRoundRobinContent(
-            fillRrSheets(s.events(), s.entryFees(), shownEvent_,
-                         DrawNamesakes::of(s.players(), s.events(), s.entryFees(), shownEvent_)));
+            fillRrSheets(s.events(), s.entryFees(), shownEvent_, NamesakeMarks(s.players())));
     });
     recolourDraw();
 }
@@ -480,9 +477,9 @@ void DrawsWindow::clearKnockoutSheet() {
 void DrawsWindow::fillKnockoutSheet() {
     app_.guard(QStringLiteral("Draws PutDrawRr Routine."), [&] {
         const Session& s = app_.session;
-        drawArea->showKnockoutContent(
-            fillKoSheet(s.events(), s.entryFees(), shownEvent_, drawArea->knockoutSheet->geometry(),
-                        DrawNamesakes::of(s.players(), s.events(), s.entryFees(), shownEvent_)));
+        drawArea->showKnockoutContent(fillKoSheet(s.events(), s.entryFees(), shownEvent_,
+                                                  drawArea->knockoutSheet->geometry(),
+                                                  NamesakeMarks(s.players())));
     });
 }
 

@@ -4,11 +4,11 @@
 #include "platform/Units.h"
 #include "shell/App.h"
 #include "tournament/draws/CourtMark.h"
-#include "tournament/draws/DrawNamesakes.h"
 #include "tournament/draws/StatusColours.h"
 #include "tournament/matches/KoEntryMoves.h"
 #include "tournament/matches/KoResultCommit.h"
 #include "tournament/matches/KoResultDeletion.h"
+#include "tournament/players/NamesakeMarks.h"
 #include "tournament/reports/MatchCard.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -85,8 +85,7 @@ int KnockoutMatchBoxes::sheetCode() const {
 QString KnockoutMatchBoxes::entryText(int event, int roundCode, int line) const {
     const CourtCalls::Side side =
         CourtCalls::shownSide(CourtCalls::sideOf(app_.session.events(), event, roundCode, line),
-                              DrawNamesakes::of(app_.session.players(), app_.session.events(),
-                                                app_.session.entryFees(), event));
+                              NamesakeMarks(app_.session.players()));
     return side.partnerName.isEmpty() ? side.name
                                       : side.name + QLatin1Char('\n') + side.partnerName;
 }
@@ -418,8 +417,7 @@ void KnockoutMatchBoxes::printMatchCard(const CourtCalls::KoCall& call, const QS
     MatchCard::Printing printing;
     printing.logoPath = ReportPage::logoPath(app_.programFolder(), app_.g.logoFile);
     printing.courtItem = courtItem;
-    printing.namesakes = DrawNamesakes::of(app_.session.players(), app_.session.events(),
-                                           app_.session.entryFees(), call.event);
+    printing.namesakes = NamesakeMarks(app_.session.players());
     // The bracket's other boxes in the colour they have on the screen.
     printing.boxShading = Units::bgrFromColour(Units::colourFromBgr(StatusColours::NormalBack));
     const Session& s = app_.session;

@@ -11,6 +11,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <QtMath>
 
 namespace {
 // The score labels: white on grey.
@@ -21,6 +22,16 @@ const QColor SheetBoxFrame(0x7a, 0x7a, 0x7a);
 const QColor BracketLine(0x40, 0x40, 0x40);
 // Room between a box's frame and its text, in pixels.
 constexpr int TextMargin = 3;
+
+const QFont& sheetFont() {
+    static const QFont arial(QStringLiteral("Arial"));
+    return arial;
+}
+
+// The room inside a box's frame.
+QRect textRoom(const QRect& box) {
+    return box.adjusted(TextMargin, 1, -TextMargin, -1);
+}
 } // namespace
 
 KnockoutSheetView::KnockoutSheetView(QWidget* parent) : QWidget(parent) {
@@ -31,14 +42,13 @@ KnockoutSheetView::KnockoutSheetView(QWidget* parent) : QWidget(parent) {
     clear();
 }
 
-const QFont& KnockoutSheetView::fontOf(int pointSize) {
-    const size_t i = static_cast<size_t>(std::clamp(pointSize, 1, int(fonts_.size()) - 1));
-    if (!fontMade_[i]) {
-        fonts_[i] = QFont(QStringLiteral("Arial"));
-        fonts_[i].setPointSize(static_cast<int>(i));
-        fontMade_[i] = true;
-    }
-    return fonts_[i];
+void KnockoutSheetView::fitBox(Box& box) const {
+    // Each line without the blanks around it.
+    QStringList lines = box.text.split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        line = line.trimmed();
+    box.fitted = TextFit::fit(lines.join(QLatin1Char('\n')), sheetFont(), box.pointSize,
+                              logicalDpiY(), textRoom(box.rect).size());
 }
 
 void KnockoutSheetView::layOut(const KoSheetGeometry& sheet) {
@@ -57,7 +67,7 @@ void KnockoutSheetView::layOut(const KoSheetGeometry& sheet) {
         l.rect = pixelRect(place.rect);
         l.pointSize = place.pointSize;
         l.caption = place.caption;
-        fitLabel(l);
+        fitLabel(l, l.rect);
     }
     buildBracket();
     sizeToSheet();
@@ -110,9 +120,25 @@ QSize KnockoutSheetView::sheetSize() const {
     return pixelRect({0, 0, sheet_.virtualWidth, sheet_.virtualHeight}).size();
 }
 
-void KnockoutSheetView::fitLabel(Label& label) {
-    // A label sizes itself to its caption.
-    label.rect.setWidth(QFontMetrics(fontOf(label.pointSize)).horizontalAdvance(label.caption) + 2);
+void KnockoutSheetView::fitLabel(Label& label, QRect place) const {
+    // A label sizes itself to its caption, within its box's width.
+    const Box* under = box(label.index);
+    const QRect boxRect = under ? under->rect : place;
+    QRect room(place.left(), place.top(), boxRect.right() + 1 - place.left(), place.height());
+    TextFit::Fitted fitted =
+        TextFit::fit(label.caption, sheetFont(), label.pointSize, logicalDpiY(), room.size());
+    if (fitted.cut) {
+        const QRect wider(boxRect.left(), place.top(), boxRect.width(), place.height());
+        TextFit::Fitted there =
+            TextFit::fit(label.caption, sheetFont(), label.pointSize, logicalDpiY(), wider.size());
+        if (!there.cut) {
+            room = wider;
+            fitted = there;
+        }
+    }
+    label.fitted = fitted;
+    label.rect = QRect(room.left(), place.top(),
+                       std::min(room.width(), qCeil(fitted.size.width()) + 2), place.height());
 }
 
 void KnockoutSheetView::showContent(const KoSheetContent& content) {
@@ -130,6 +156,7 @@ void KnockoutSheetView::showContent(const KoSheetContent& content) {
         // An empty box keeps the size it had.
         if (!c.text.isEmpty())
             b.pointSize = c.pointSize;
+        fitBox(b);
     }
     for (size_t i = 0; i < labels_.size() && i < content.labels.size(); ++i) {
         const KoLabelContent& c = content.labels[i];
@@ -137,7 +164,7 @@ void KnockoutSheetView::showContent(const KoSheetContent& content) {
             continue;
         labels_[i].caption = c.caption;
         labels_[i].toolTip = c.toolTip;
-        fitLabel(labels_[i]);
+        fitLabel(labels_[i], pixelRect(sheet_.labels[i].rect));
     }
     update();
 }
@@ -193,24 +220,20 @@ void KnockoutSheetView::paintEvent(QPaintEvent* event) {
         p.drawRect(b.rect.adjusted(0, 0, -1, -1));
         if (b.text.isEmpty())
             continue;
-        const QFont& font = fontOf(b.pointSize);
-        p.setFont(font);
+        p.setFont(TextFit::fontAt(sheetFont(), b.fitted.points, logicalDpiY()));
         p.setPen(Units::colourFromBgr(selected ? StatusColours::NormalFore
                                                : StatusColours::foreColour(b.status)));
-        const QRect inside = b.rect.adjusted(TextMargin, 1, -TextMargin, -1);
-        const QFontMetrics metrics(font);
-        QStringList lines = b.text.split(QLatin1Char('\n'));
-        for (QString& line : lines)
-            line = metrics.elidedText(line.trimmed(), Qt::ElideRight, inside.width());
-        p.drawText(inside, Qt::AlignLeft | Qt::AlignVCenter, lines.join(QLatin1Char('\n')));
+        p.drawText(textRoom(b.rect), Qt::AlignLeft | Qt::AlignVCenter,
+                   b.fitted.lines.join(QLatin1Char('\n')));
     }
     for (const Label& l : labels_) {
         if (!l.rect.intersects(exposed))
             continue;
         p.fillRect(l.rect, Units::colourFromBgr(LabelBack));
-        p.setFont(fontOf(l.pointSize));
+        p.setFont(TextFit::fontAt(sheetFont(), l.fitted.points, logicalDpiY()));
         p.setPen(Units::colourFromBgr(ScoreLabelFore));
-        p.drawText(l.rect, Qt::AlignLeft | Qt::AlignVCenter, l.caption);
+        p.drawText(l.rect, Qt::AlignLeft | Qt::AlignVCenter,
+                   l.fitted.lines.join(QLatin1Char('\n')));
     }
 }
 

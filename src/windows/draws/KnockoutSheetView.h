@@ -2,6 +2,7 @@
 
 #include "tournament/draws/KoSheetGeometry.h"
 #include "tournament/draws/StatusColours.h"
+#include "ui/TextFit.h"
 
 #include <QFont>
 #include <QLine>
@@ -20,7 +21,9 @@ struct KoSheetStatus;
 // box after the sheet's first round, each at the place the sheet's layout
 // gives it (converted to pixels once, when the sheet is laid out). Each box
 // keeps what it shows and what it stands for: its text, its tooltip, the
-// numbers of its player and partner, and the status its colours show. The
+// numbers of its player and partner, and the status its colours show. Every
+// text fits its box as on paper (TextFit); a score label reaches no further
+// than its box's right edge, so that it never covers the next round. The
 // widget is never smaller than the sheet; the draw area's scrolling view
 // grows it to fill the view when the sheet is smaller.
 class KnockoutSheetView : public QWidget {
@@ -34,6 +37,8 @@ public:
         int player = 0; // 0 when the box holds no entry
         int partner = 0;
         int pointSize = 10;
+        // The text as it fits inside the box's frame.
+        TextFit::Fitted fitted;
         bool courtMark = false;
         DrawStatus status = DrawStatus::Normal;
         bool readOnly = false;
@@ -46,6 +51,10 @@ public:
         QRect rect;    // in pixels; its width follows the caption
         int pointSize = 8;
         QString caption;
+        // The caption as it fits: from the label's place to the right edge
+        // of its box or, where it fits there at no size, from the box's left
+        // edge.
+        TextFit::Fitted fitted;
         QString toolTip;
     };
 
@@ -102,8 +111,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    const QFont& fontOf(int pointSize);
-    void fitLabel(Label& label);
+    void fitBox(Box& box) const;
+    void fitLabel(Label& label, QRect place) const;
     void sizeToSheet();
     void buildBracket();
 
@@ -112,9 +121,6 @@ private:
     std::vector<QLine> bracket_;
     std::vector<Box> boxes_;
     std::vector<Label> labels_;
-    // Fonts by point size, made on first use.
-    std::array<QFont, 16> fonts_;
-    std::array<bool, 16> fontMade_{};
     std::set<int> selected_;
     // The box a left press went down on (-1 none), where, and whether the
     // pointer has since moved far enough to drag it.

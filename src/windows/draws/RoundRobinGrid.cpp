@@ -3,10 +3,12 @@
 #include "tournament/draws/RrSheetFill.h"
 #include "tournament/draws/RrSheetStatus.h"
 #include "ui/FormLayout.h"
+#include "ui/TextFit.h"
 #include "ui/WidgetColours.h"
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -43,6 +45,7 @@ RoundRobinGrid::RoundRobinGrid(int sheet, QWidget* sheetPanel)
         countBack_[static_cast<size_t>(k - 1)] = cell(sheetPanel, RrSheet::countBackCell(k));
         countBackCell(k)->setText(RrSheet::countBackText(k));
     }
+    nameFont_ = sheetPanel->font();
     QFont positionFont = sheetPanel->font();
     positionFont.setPointSize(RrSheet::PositionFontSize);
     // A score is one or two digits.
@@ -83,6 +86,7 @@ RoundRobinGrid::RoundRobinGrid(int sheet, QWidget* sheetPanel)
 void RoundRobinGrid::clear() {
     for (int p = 1; p <= RrSheet::Positions; ++p) {
         nameCell(p)->clear();
+        shownNames_[static_cast<size_t>(p - 1)].clear();
         for (int c = 1; c <= RrSheet::Columns; ++c) {
             scoreCell(p, c)->clear();
             scoreCell(p, c)->setReadOnly(true);
@@ -102,7 +106,7 @@ void RoundRobinGrid::showPositionNumbers() {
 void RoundRobinGrid::showContent(const RrSheetContent& content) {
     for (int p = 1; p <= RrSheet::Positions; ++p) {
         const size_t i = static_cast<size_t>(p - 1);
-        nameCell(p)->setText(content.names[i]);
+        showName(p, content.names[i]);
         for (int c = 2; c <= RrSheet::Columns; ++c) {
             QLineEdit* score = scoreCell(p, c);
             score->setText(content.scores[i][static_cast<size_t>(c - 2)]);
@@ -113,6 +117,20 @@ void RoundRobinGrid::showContent(const RrSheetContent& content) {
     }
     for (int k = 2; k <= RrSheet::Positions + 1; ++k)
         countBackCell(k)->setText(content.countBack[static_cast<size_t>(k - 2)]);
+}
+
+void RoundRobinGrid::showName(int position, const QString& name) {
+    QLabel* cell = nameCell(position);
+    const int margin = cell->margin();
+    const QRect room = cell->contentsRect().adjusted(margin, margin, -margin, -margin);
+    const qreal points =
+        nameFont_.pointSizeF() > 0 ? nameFont_.pointSizeF() : QFontInfo(nameFont_).pointSizeF();
+    const TextFit::Fitted fitted =
+        TextFit::fit(name, nameFont_, points, cell->logicalDpiY(), room.size());
+    cell->setFont(fitted.shrunk ? TextFit::fontAt(nameFont_, fitted.points, cell->logicalDpiY())
+                                : nameFont_);
+    cell->setText(fitted.lines.join(QLatin1Char('\n')));
+    shownNames_[static_cast<size_t>(position - 1)] = name;
 }
 
 void RoundRobinGrid::showPositions(const std::array<CellLook, RrSheet::Positions>& looks,
@@ -165,8 +183,7 @@ bool RoundRobinGrid::nameEvent(int position, QEvent* event) {
         dragFrom_ = 0;
         dragging_ = false;
         // A locked name, or a position without an entry, is not dragged.
-        if (e->button() == Qt::LeftButton && !namesLocked_ &&
-            !nameCell(position)->text().isEmpty()) {
+        if (e->button() == Qt::LeftButton && !namesLocked_ && !name(position).isEmpty()) {
             dragFrom_ = position;
             pressedAt_ = e->position().toPoint();
         }

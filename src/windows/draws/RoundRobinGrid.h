@@ -2,6 +2,7 @@
 
 #include "tournament/draws/RrSheetGeometry.h"
 
+#include <QFont>
 #include <QObject>
 #include <QPoint>
 #include <array>
@@ -35,7 +36,8 @@ public:
     // Writes each position's number into its cell.
     void showPositionNumbers();
     // Names, scores and count-back totals; the score cells of the positions
-    // that hold an entry take typing.
+    // that hold an entry take typing. Each name fits its cell as on paper
+    // (TextFit): in a smaller font, or broken between words, where it must.
     void showContent(const RrSheetContent& content);
     // The position cells' colours and tooltips, for positions 1 to
     // `entries`; the others show no status.
@@ -49,6 +51,11 @@ public:
 
     QLineEdit* headerCell(int k) const { return header_[static_cast<size_t>(k - 1)]; }
     QLabel* nameCell(int position) const { return names_[static_cast<size_t>(position - 1)]; }
+    // The name shown at a position, whole: its cell may show it broken into
+    // more lines to fit.
+    const QString& name(int position) const {
+        return shownNames_[static_cast<size_t>(position - 1)];
+    }
     // Columns 1 to 10.
     QLineEdit* scoreCell(int position, int column) const {
         return scores_[static_cast<size_t>(position - 1)][static_cast<size_t>(column - 1)];
@@ -75,10 +82,15 @@ private:
     int positionOfName(const QObject* o) const;
     bool nameEvent(int position, QEvent* event);
 
+    void showName(int position, const QString& name);
+
     int sheet_;
     bool namesLocked_ = false;
+    // The names' own font.
+    QFont nameFont_;
     std::array<QLineEdit*, RrSheet::Columns> header_{};
     std::array<QLabel*, RrSheet::Positions> names_{};
+    std::array<QString, RrSheet::Positions> shownNames_{};
     std::array<std::array<QLineEdit*, RrSheet::Columns>, RrSheet::Positions> scores_{};
     std::array<QLineEdit*, RrSheet::Columns> countBack_{};
     // The name a left press went down on (0 none), where, and whether the

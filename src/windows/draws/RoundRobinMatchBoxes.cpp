@@ -2,10 +2,10 @@
 
 #include "platform/ReportPage.h"
 #include "shell/App.h"
-#include "tournament/draws/DrawNamesakes.h"
 #include "tournament/draws/RrMatchOrder.h"
 #include "tournament/draws/RrSheetFill.h"
 #include "tournament/draws/RrSheetStatus.h"
+#include "tournament/players/NamesakeMarks.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/reports/MatchCard.h"
 #include "tournament/store/Fields.h"
@@ -230,8 +230,7 @@ void RoundRobinMatchBoxes::printMatchCard(const RrCalls::RrCall& call, const QSt
     MatchCard::Printing printing;
     printing.logoPath = ReportPage::logoPath(app_.programFolder(), app_.g.logoFile);
     printing.courtItem = courtItem;
-    printing.namesakes = DrawNamesakes::of(app_.session.players(), app_.session.events(),
-                                           app_.session.entryFees(), call.match.event);
+    printing.namesakes = NamesakeMarks(app_.session.players());
     const Session& s = app_.session;
     app_.printing.print(
         [&] {

@@ -79,7 +79,7 @@ QString RoundRobinSheetPanel::eventNameText() const {
 }
 
 QString RoundRobinSheetPanel::entryName(int position) const {
-    return grid->nameCell(position)->text();
+    return grid->name(position);
 }
 
 QString RoundRobinSheetPanel::gameSetText() const {

@@ -3,11 +3,11 @@
 #include "platform/ReportPage.h"
 #include "platform/Units.h"
 #include "shell/App.h"
-#include "tournament/draws/DrawNamesakes.h"
 #include "tournament/draws/KoSheetFill.h"
 #include "tournament/draws/RrSheetFill.h"
 #include "tournament/draws/RrSheetStatus.h"
 #include "tournament/draws/StatusColours.h"
+#include "tournament/players/NamesakeMarks.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/reports/KoSheetPrint.h"
 #include "tournament/reports/RrSheetPrint.h"
@@ -32,8 +32,7 @@ void SheetPrinting::printKnockoutSheet() {
     const Session& s = app_.session;
     KoSheetPrint::Sheet sheet = KoSheetPrint::fromContent(
         geometry,
-        fillKoSheet(s.events(), s.entryFees(), event, geometry,
-                    DrawNamesakes::of(s.players(), s.events(), s.entryFees(), event)),
+        fillKoSheet(s.events(), s.entryFees(), event, geometry, NamesakeMarks(s.players())),
         s.entryFees().value(Rows::eventRow(event), EF::EventRoundFormat));
     sheet.clubName = s.entryFees().text(Rows::Settings, EF::ClubName);
     sheet.logoPath = ReportPage::logoPath(app_.programFolder(), app_.g.logoFile);
@@ -53,8 +52,7 @@ void SheetPrinting::printRoundRobinSheet(int sheet) {
         return;
     const Session& s = app_.session;
     RrSheetPrint::NamesSheet names;
-    names.content = fillRrSheets(s.events(), s.entryFees(), event,
-                                 DrawNamesakes::of(s.players(), s.events(), s.entryFees(), event))
+    names.content = fillRrSheets(s.events(), s.entryFees(), event, NamesakeMarks(s.players()))
                         .sheets[static_cast<size_t>(sheet - 1)];
     if (!names.content.settings.inUse)
         return;

@@ -2,6 +2,7 @@
 
 #include "platform/ReportPage.h"
 #include "shell/App.h"
+#include "tournament/matches/CalledPlayers.h"
 #include "tournament/players/CheckInClearing.h"
 #include "tournament/players/DayReset.h"
 #include "tournament/reports/DayEndPrint.h"
@@ -144,7 +145,9 @@ void ClearingPanel::refresh(bool keepChosen) {
     show();
     raise();
     courtModel_->removeRows(0, courtModel_->rowCount());
-    items_ = CourtClearing::items(app_.session.entryFees());
+    const Session& s = app_.session;
+    items_ = CourtClearing::items(
+        s.entryFees(), CalledPlayers::courtNamesakes(s.players(), s.events(), s.entryFees()));
     for (const CourtClearing::Item& item : items_) {
         QList<QStandardItem*> cells;
         for (const QString& text : {QString::number(item.court), item.nowEvent, item.nowPlayers,
@@ -270,8 +273,11 @@ bool ClearingPanel::resetAll() {
                                               s.entryFees().text(Rows::Settings, EF::LogoFileName));
     if (!app_.printing.print(DayEndPrint::checkedInList(s.players(), club, logo), app_.dialogs(),
                              ClearingRoutine, QStringLiteral("Players Checked In")) ||
-        !app_.printing.print(DayEndPrint::courtsTable(s.entryFees(), club, logo), app_.dialogs(),
-                             ClearingRoutine, QStringLiteral("Courts Now and Next"))) {
+        !app_.printing.print(
+            DayEndPrint::courtsTable(
+                s.entryFees(),
+                CalledPlayers::courtNamesakes(s.players(), s.events(), s.entryFees()), club, logo),
+            app_.dialogs(), ClearingRoutine, QStringLiteral("Courts Now and Next"))) {
         app_.dialogs().message(
             NothingResetTitle,
             QStringLiteral("Nothing was reset: the day's record (the players who have checked "

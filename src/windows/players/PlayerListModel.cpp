@@ -1,5 +1,6 @@
 #include "windows/players/PlayerListModel.h"
 
+#include "tournament/players/NamesakeMarks.h"
 #include "tournament/players/Namesakes.h"
 
 void PlayerListModel::setRows(std::vector<PlayerRecords::ListedPlayer> rows) {
@@ -9,7 +10,7 @@ void PlayerListModel::setRows(std::vector<PlayerRecords::ListedPlayer> rows) {
 }
 
 void PlayerListModel::rename(int number, const QString& surname, const QString& second,
-                             const QString& club) {
+                             const QString& club, const Table& players) {
     const int row = rowOfNumber(number);
     if (row < 0)
         return;
@@ -18,7 +19,7 @@ void PlayerListModel::rename(int number, const QString& surname, const QString& 
     p.second = second;
     p.club = club;
     // A new name may make or end a pair of namesakes anywhere in the list.
-    PlayerRecords::markNamesakes(rows_);
+    PlayerRecords::markNamesakes(rows_, NamesakeMarks(players));
     emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 

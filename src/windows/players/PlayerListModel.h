@@ -21,8 +21,9 @@ public:
     }
 
     // The names and club of the listed player with this number, changed in
-    // place; the namesakes are marked again.
-    void rename(int number, const QString& surname, const QString& second, const QString& club);
+    // place; the namesakes are marked again from the players.
+    void rename(int number, const QString& surname, const QString& second, const QString& club,
+                const Table& players);
     // The second column as shown: the given name (or initial) and its mark.
     QString shownSecond(int row) const;
     // The list row of the player with this number, -1 when not listed.

@@ -279,7 +279,8 @@ void PlayerSearchPanel::showRenamed(int number) {
     if (row >= 0)
         listModel->rename(number, app_.session.players().text(row, PD::PlayersSurnameName),
                           PlayerRecords::secondColumn(app_.session.players(), row),
-                          app_.session.players().text(row, PD::ClubBelongsTo));
+                          app_.session.players().text(row, PD::ClubBelongsTo),
+                          app_.session.players());
 }
 
 void PlayerSearchPanel::reselectInTableList(int playerRow) {

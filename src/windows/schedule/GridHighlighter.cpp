@@ -1,6 +1,7 @@
 #include "windows/schedule/GridHighlighter.h"
 
 #include "shell/App.h"
+#include "tournament/players/Namesakes.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/schedule/ClashCheck.h"
 #include "tournament/schedule/ScheduleColours.h"
@@ -24,7 +25,7 @@ namespace {
 QString boxTextOf(const HighlightLists::Item& item) {
     if (item.second.contains(QStringLiteral("Sheet")))
         return item.first + QStringLiteral("  ") + item.second;
-    return item.second + QStringLiteral("  ") + item.first;
+    return Namesakes::withMark(item.second + QStringLiteral("  ") + item.first, item.mark);
 }
 
 void applyPaints(ScheduleGridModel* cells, const std::vector<ScheduleHighlight::Paint>& paints) {

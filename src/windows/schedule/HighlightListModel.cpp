@@ -1,5 +1,7 @@
 #include "windows/schedule/HighlightListModel.h"
 
+#include "tournament/players/Namesakes.h"
+
 void HighlightListModel::setItems(std::vector<HighlightLists::Item> items) {
     beginResetModel();
     items_ = std::move(items);
@@ -15,7 +17,7 @@ const HighlightLists::Item* HighlightListModel::item(int row) const {
 QString HighlightListModel::textOf(const HighlightLists::Item& item) {
     if (item.second.isEmpty())
         return item.first;
-    return item.first + QStringLiteral("    ") + item.second;
+    return Namesakes::withMark(item.first + QStringLiteral("    ") + item.second, item.mark);
 }
 
 int HighlightListModel::rowCount(const QModelIndex& parent) const {

@@ -2,6 +2,7 @@
 
 #include "platform/ReportPage.h"
 #include "shell/App.h"
+#include "tournament/players/Namesakes.h"
 #include "tournament/schedule/EventStatisticsPage.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -293,7 +294,7 @@ QString PrintPanel::shownText(const HighlightLists::Item& item) {
     // column first, so that a player reads given name before surname.
     if (item.kind == HighlightLists::Item::Sheet)
         return item.first + QStringLiteral("  ") + item.second;
-    return item.second + QStringLiteral("  ") + item.first;
+    return Namesakes::withMark(item.second + QStringLiteral("  ") + item.first, item.mark);
 }
 
 void PrintPanel::onChoiceActivated(int index) {

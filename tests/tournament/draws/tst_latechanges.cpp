@@ -5,6 +5,7 @@
 #include "tournament/draws/PartnerRemoval.h"
 #include "tournament/draws/RrEntryChanges.h"
 #include "tournament/draws/RrScores.h"
+#include "tournament/players/NamesakeMarks.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 
@@ -180,7 +181,8 @@ void TestLateChanges::knockoutLists() {
     // Event 1: Adams's entry lacks a partner, listed once though it reached
     // the semi-final; the players in the draw, as first member or partner,
     // and those with a doubles partner are not offered.
-    const std::vector<Item> lone = LateChanges::koLoneEntries(events(), 1);
+    const std::vector<Item> lone =
+        LateChanges::koLoneEntries(events(), 1, NamesakeMarks(players()));
     QCOMPARE(lone.size(), size_t(1));
     QCOMPARE(lone[0].text, QStringLiteral("Al  Adams & ----------"));
     QCOMPARE(lone[0].number, 1);
@@ -193,7 +195,8 @@ void TestLateChanges::knockoutLists() {
     // Event 3, mixed: Kerr's entry lacks its man and is numbered by her. All
     // men then all women until the sex is known; Lane has a partner, Kerr and
     // Page stand in the draw.
-    const std::vector<Item> mixedLone = LateChanges::koLoneEntries(events(), 3);
+    const std::vector<Item> mixedLone =
+        LateChanges::koLoneEntries(events(), 3, NamesakeMarks(players()));
     QCOMPARE(mixedLone.size(), size_t(1));
     QCOMPARE(mixedLone[0].number, 21);
     QVERIFY(mixedLone[0].lacksFirst);
@@ -206,7 +209,8 @@ void TestLateChanges::knockoutLists() {
 
     // The delete list: pairs with both members, once each, with the box's
     // partner; the members as the box holds them.
-    const std::vector<Item> paired = LateChanges::koPairedEntries(events(), 1);
+    const std::vector<Item> paired =
+        LateChanges::koPairedEntries(events(), 1, NamesakeMarks(players()));
     QCOMPARE(numbers(paired), (std::vector<int>{2, 4}));
     QCOMPARE(paired[0].partner, 3);
     QCOMPARE(paired[1].text, QStringLiteral("Di  Dunn & Hu  Hill"));
@@ -235,7 +239,8 @@ void TestLateChanges::roundRobinLists() {
     QCOMPARE(numbers(mixed), (std::vector<int>{7, 24}));
     QCOMPARE(mixed[1].text, QStringLiteral("To Be Entered & Mia  Moore"));
 
-    const std::vector<Item> lone = LateChanges::rrLoneEntries(events(), 4, 1);
+    const std::vector<Item> lone =
+        LateChanges::rrLoneEntries(events(), 4, 1, NamesakeMarks(players()));
     QCOMPARE(lone.size(), size_t(2));
     QCOMPARE(lone[0], (Item{"---------- & Kay  Kerr", 21, 2, true}));
     QCOMPARE(lone[1], (Item{"Qu  Quinn & ----------", 17, 3, false}));
@@ -250,11 +255,15 @@ void TestLateChanges::roundRobinLists() {
         numbers(LateChanges::rrPartnerCandidates(players(), events(), 2, DrawRecords::Doubles, 0)),
         std::vector<int>{5});
 
-    QCOMPARE(numbers(LateChanges::rrEntries(events(), 4, 1, true)), (std::vector<int>{16, -1, 17}));
-    QCOMPARE(LateChanges::rrEntries(events(), 5, 1, false)[3].text, QStringLiteral("Mo  Moss"));
-    const std::vector<Item> paired = LateChanges::rrPairedEntries(events(), 4, 1);
+    QCOMPARE(numbers(LateChanges::rrEntries(events(), 4, 1, true, NamesakeMarks(players()))),
+             (std::vector<int>{16, -1, 17}));
+    QCOMPARE(LateChanges::rrEntries(events(), 5, 1, false, NamesakeMarks(players()))[3].text,
+             QStringLiteral("Mo  Moss"));
+    const std::vector<Item> paired =
+        LateChanges::rrPairedEntries(events(), 4, 1, NamesakeMarks(players()));
     QCOMPARE(numbers(paired), std::vector<int>{16});
-    QCOMPARE(numbers(LateChanges::rrMembers(events(), 4, 1, 1)), (std::vector<int>{16, 22}));
+    QCOMPARE(numbers(LateChanges::rrMembers(events(), 4, 1, 1, NamesakeMarks(players()))),
+             (std::vector<int>{16, 22}));
 
     // Moss lost every game: he has played all the same.
     QVERIFY(LateChanges::hasPlayed(events(), 5, 1, 4));
@@ -379,7 +388,8 @@ void TestLateChanges::entriesLackingTheirFirstMemberAreToldApart() {
     QVERIFY(action(session(), [&] {
         putRrEntry(events(), 4, 1, 3, {"----------", -1, 2, "Mia  Moore", 24, 4});
     }));
-    const std::vector<Item> lone = LateChanges::rrLoneEntries(events(), 4, 1);
+    const std::vector<Item> lone =
+        LateChanges::rrLoneEntries(events(), 4, 1, NamesakeMarks(players()));
     QCOMPARE(lone.size(), size_t(2));
     QCOMPARE(lone[1].position, 3);
     const PartnerJoin::Join j{4, false, 24, 7, 1, 3};

@@ -1,5 +1,6 @@
 #include "support/TournamentSupport.h"
 #include "tournament/entries/Partners.h"
+#include "tournament/players/NamesakeMarks.h"
 #include "tournament/store/Fields.h"
 
 #include <QTest>
@@ -147,8 +148,9 @@ void TestPartners::candidates() {
     QFETCH(int, event);
     QFETCH(QList<int>, expected);
     Session& session = shared_->session;
-    const std::vector<Item> items = Partners::candidates(session.players(), session.entryFees(),
-                                                         rowOfPlayer(session, shown), event);
+    const std::vector<Item> items =
+        Partners::candidates(session.players(), session.entryFees(), rowOfPlayer(session, shown),
+                             event, NamesakeMarks(session.players()));
     QCOMPARE(numbersOf(items), expected);
 }
 
@@ -157,8 +159,9 @@ void TestPartners::candidates() {
 // them beside the name since neither has a club.
 void TestPartners::candidateTexts() {
     Session& session = shared_->session;
-    const std::vector<Item> items = Partners::candidates(session.players(), session.entryFees(),
-                                                         rowOfPlayer(session, 16), MensDoubles);
+    const std::vector<Item> items =
+        Partners::candidates(session.players(), session.entryFees(), rowOfPlayer(session, 16),
+                             MensDoubles, NamesakeMarks(session.players()));
     const std::vector<Item> expected = {
         {1, "Adams\tAl (No. 1)"}, {2, "Adams\tAl (No. 2)"}, {3, "Baker\tBo"}, {4, "Carr\tC"}};
     QCOMPARE(items, expected);
@@ -166,16 +169,19 @@ void TestPartners::candidateTexts() {
     Table& t = session.players();
     t.set(rowOfPlayer(session, 1), PD::ClubBelongsTo, QStringLiteral("Riverside"));
     t.set(rowOfPlayer(session, 2), PD::ClubBelongsTo, QStringLiteral("Hilltop"));
-    const std::vector<Item> clubs = Partners::candidates(session.players(), session.entryFees(),
-                                                         rowOfPlayer(session, 16), MensDoubles);
+    const std::vector<Item> clubs =
+        Partners::candidates(session.players(), session.entryFees(), rowOfPlayer(session, 16),
+                             MensDoubles, NamesakeMarks(session.players()));
     t.set(rowOfPlayer(session, 1), PD::ClubBelongsTo, QStringLiteral("--------"));
     t.set(rowOfPlayer(session, 2), PD::ClubBelongsTo, QStringLiteral("--------"));
     QCOMPARE(clubs[0], (Item{1, "Adams\tAl (Riverside)"}));
     QCOMPARE(clubs[1], (Item{2, "Adams\tAl (Hilltop)"}));
-    // A namesake who is not a candidate leaves the other's name bare.
-    const std::vector<Item> alone = Partners::candidates(session.players(), session.entryFees(),
-                                                         rowOfPlayer(session, 2), MensDoubles);
-    QCOMPARE(alone[0], (Item{1, "Adams\tAl"}));
+    // A namesake who is not a candidate still shares the name: the other
+    // keeps his mark.
+    const std::vector<Item> alone =
+        Partners::candidates(session.players(), session.entryFees(), rowOfPlayer(session, 2),
+                             MensDoubles, NamesakeMarks(session.players()));
+    QCOMPARE(alone[0], (Item{1, "Adams\tAl (No. 1)"}));
 }
 
 // ---------------------------------------------------------------------------
@@ -212,8 +218,9 @@ void TestPartners::partnerBox() {
     QFETCH(QString, text);
     QFETCH(int, rows);
     Session& session = shared_->session;
-    const Partners::PartnerBox box = Partners::partnerBox(session.players(), session.entryFees(),
-                                                          rowOfPlayer(session, shown), slot);
+    const Partners::PartnerBox box =
+        Partners::partnerBox(session.players(), session.entryFees(), rowOfPlayer(session, shown),
+                             slot, NamesakeMarks(session.players()));
     QCOMPARE(box.visible, visible);
     QCOMPARE(numbersOf(box.items), items);
     QCOMPARE(box.text, text);
@@ -283,8 +290,9 @@ void TestPartners::oneSidedAndBrokenBoxes() {
     QFETCH(QString, text);
     auto fx = brokenPartnerships();
     Session& session = fx->session;
-    const Partners::PartnerBox box = Partners::partnerBox(session.players(), session.entryFees(),
-                                                          rowOfPlayer(session, shown), 0);
+    const Partners::PartnerBox box =
+        Partners::partnerBox(session.players(), session.entryFees(), rowOfPlayer(session, shown), 0,
+                             NamesakeMarks(session.players()));
     QVERIFY(box.visible);
     QCOMPARE(box.link, link);
     QCOMPARE(numbersOf(box.items), items);
@@ -419,11 +427,13 @@ void TestPartners::choose() {
     // The namesake of the player is not touched.
     QCOMPARE(storedPartners(fx->dbPath(), 2), namesake);
     // Both now show each other.
-    const Partners::PartnerBox box = Partners::partnerBox(session.players(), session.entryFees(),
-                                                          rowOfPlayer(session, chosen), 0);
+    const Partners::PartnerBox box =
+        Partners::partnerBox(session.players(), session.entryFees(), rowOfPlayer(session, chosen),
+                             0, NamesakeMarks(session.players()));
     QCOMPARE(box.link, Link::Mutual);
     QCOMPARE(numbersOf(box.items), QList<int>{1});
-    QCOMPARE(box.text, QStringLiteral("Al   Adams"));
+    // The partner shares his name with player 2: he carries his mark.
+    QCOMPARE(box.text, QStringLiteral("Al   Adams (No. 1)"));
 }
 
 // "To Be Entered" stands for no player: choosing it writes nothing.

@@ -1,5 +1,6 @@
 #include "platform/Cell.h"
 #include "support/TournamentSupport.h"
+#include "tournament/matches/CalledPlayers.h"
 #include "tournament/matches/CourtClearing.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -59,7 +60,9 @@ void TestCourtClearing::listItems() {
     callNext(s(), 2, {7, "Cole", "Cox", "Dunn", "Day"});
     putOnCourt(s(), 4, {3, "Eyre", "", "Fox"});
     callNext(s(), 6, {12, "Gray", "", "Hunt"});
-    const std::vector<CourtClearing::Item> items = CourtClearing::items(s().entryFees());
+    const std::vector<CourtClearing::Item> items = CourtClearing::items(
+        s().entryFees(),
+        CalledPlayers::courtNamesakes(s().players(), s().events(), s().entryFees()));
     QCOMPARE(items.size(), size_t(3));
     QCOMPARE(items[0].text(), QStringLiteral("2\t5\tAmes  \r\nBell  \t7\tCole  Cox\r\nDunn  Day"));
     QCOMPARE(items[1].text(), QStringLiteral("4\t3\tEyre  \r\nFox  \t \tNone Sheduled"));
@@ -76,7 +79,9 @@ void TestCourtClearing::listReachesEveryCourtRow() {
     putOnCourt(s(), 150, {1, "Ames", "", "Bell"});
     callNext(s(), 101, {2, "Cole", "", "Dunn"});
     QCOMPARE(Rows::courtRow(s().entryFees(), 150), 149);
-    const std::vector<CourtClearing::Item> items = CourtClearing::items(s().entryFees());
+    const std::vector<CourtClearing::Item> items = CourtClearing::items(
+        s().entryFees(),
+        CalledPlayers::courtNamesakes(s().players(), s().events(), s().entryFees()));
     QCOMPARE(items.size(), size_t(2));
     QCOMPARE(items[0].court, 101);
     QCOMPARE(items[1].court, 150);
@@ -90,7 +95,7 @@ void TestCourtClearing::listItemOfAGap() {
     ef.set(10, EF::OnCourtEvent, QStringLiteral("9"));
     ef.set(11, EF::CourtNumber, QStringLiteral("000"));
     ef.set(11, EF::NextCourtEvent, QStringLiteral("9"));
-    QVERIFY(CourtClearing::items(ef).empty());
+    QVERIFY(CourtClearing::items(ef, CourtNamesakes()).empty());
 }
 
 // A knock-out match of event 5 on court 3, and one of event 7 called next

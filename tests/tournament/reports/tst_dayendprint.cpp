@@ -1,6 +1,7 @@
 #include "platform/PageDocument.h"
 #include "platform/ReportPage.h"
 #include "support/TournamentSupport.h"
+#include "tournament/courts/CourtNamesakes.h"
 #include "tournament/reports/DayEndPrint.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -78,7 +79,8 @@ void TestDayEndPrint::courtRows() {
     callNext(fx.session, 1, {7, "Cole", "Cox", "Dunn", "Day"});
     putOnCourt(fx.session, 3, {2, "Eyre", "", "Fox", "Fry"});
     callNext(fx.session, 4, {9, "Gray", "Gee", "Hunt"});
-    const std::vector<QStringList> rows = DayEndPrint::courtRows(fx.session.entryFees());
+    const std::vector<QStringList> rows =
+        DayEndPrint::courtRows(fx.session.entryFees(), CourtNamesakes());
     QCOMPARE(rows.size(), size_t(4));
     QCOMPARE(rows[0], (QStringList{"1", "5", "Ames v Bell", "7", "Cole & Cox v Dunn & Day"}));
     QCOMPARE(rows[1], (QStringList{"2", "", "  Vacant", "", "  Not Sheduled"}));
@@ -105,7 +107,7 @@ void TestDayEndPrint::courtsInNumberOrderWhateverTheirRows() {
     // A later row with the number of court 7 is not the court's row.
     ef.set(190, EF::CourtNumber, QStringLiteral("007"));
     ef.set(190, EF::OnCourtEvent, QStringLiteral("9"));
-    const std::vector<QStringList> rows = DayEndPrint::courtRows(ef);
+    const std::vector<QStringList> rows = DayEndPrint::courtRows(ef, CourtNamesakes());
     QCOMPARE(rows.size(), size_t(3));
     QCOMPARE(rows[0].first(), QStringLiteral("7"));
     QCOMPARE(rows[0][1], QString());
@@ -117,8 +119,8 @@ void TestDayEndPrint::courtsTableDocument() {
     TournamentFixture fx;
     layOutCourts(fx.session, {{{2}, {1}}});
     putOnCourt(fx.session, 2, {5, "Ames", "", "Bell"});
-    const PageDocument doc =
-        DayEndPrint::courtsTable(fx.session.entryFees(), QStringLiteral("Riverside"), QString());
+    const PageDocument doc = DayEndPrint::courtsTable(fx.session.entryFees(), CourtNamesakes(),
+                                                      QStringLiteral("Riverside"), QString());
     const auto texts = doc.textsInReadingOrder(0);
     QCOMPARE(texts[0]->text, QStringLiteral("Riverside"));
     QCOMPARE(texts[1]->text, QStringLiteral("Players playing now and next on all courts"));
@@ -141,9 +143,9 @@ void TestDayEndPrint::courtsTableDocument() {
 void TestDayEndPrint::noCourts() {
     TournamentFixture fx;
     layOutCourts(fx.session, {});
-    QVERIFY(DayEndPrint::courtRows(fx.session.entryFees()).empty());
-    const PageDocument doc =
-        DayEndPrint::courtsTable(fx.session.entryFees(), QStringLiteral("Riverside"), QString());
+    QVERIFY(DayEndPrint::courtRows(fx.session.entryFees(), CourtNamesakes()).empty());
+    const PageDocument doc = DayEndPrint::courtsTable(fx.session.entryFees(), CourtNamesakes(),
+                                                      QStringLiteral("Riverside"), QString());
     QVERIFY(doc.find(QStringLiteral("Playing Next")));
 }
 

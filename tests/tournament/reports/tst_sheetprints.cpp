@@ -66,6 +66,15 @@ const PageText* at(const PageDocument& doc, int page, qreal left, qreal top) {
     return nullptr;
 }
 
+// The score label of the box whose top left corner is there: its lines
+// stand 0.05 cm above the box.
+const PageText* labelOver(const PageDocument& doc, int page, qreal left, qreal boxTop) {
+    for (const PageText& t : doc.page(page).texts)
+        if (qAbs(t.cm.left() - left) < 1e-6 && qAbs(t.cm.bottom() - (boxTop - 0.05)) < 1e-6)
+            return &t;
+    return nullptr;
+}
+
 bool shadedAt(const PageDocument& doc, int page, const QRectF& cm) {
     for (const PageBox& b : doc.page(page).boxes)
         if (b.fill >= 0 && qAbs(b.cm.left() - cm.left()) < 1e-6 &&
@@ -167,8 +176,10 @@ void TestSheetPrints::knockoutSheetOf16() {
     QVERIFY(texts[1]->font.bold && !texts[1]->font.underline);
     QCOMPARE(texts[1]->font.points, 9.0);
     QCOMPARE(texts[2]->text, QStringLiteral("8  Game Set   Tie Break @   7  ALL"));
-    // The heading stays above the bracket and its highest labels.
-    QVERIFY(texts[2]->cm.bottom() <= 3.375 - 0.4);
+    // The heading stays above the bracket and the room of its labels.
+    for (const PageText& t : doc.page(0).texts)
+        QVERIFY(&t == texts[0] || &t == texts[1] || &t == texts[2] ||
+                t.cm.top() >= texts[2]->cm.bottom() - 1e-9);
 
     // The round of 16 in column 2, 1.5 cm apart; column 1 stays empty.
     const PageText* first = at(doc, 0, 3.9 + Inset, 3.375);
@@ -182,10 +193,16 @@ void TestSheetPrints::knockoutSheetOf16() {
     // The quarter-finals in column 3 with the scores above them, the court
     // mark as the sheet shows it; no label over the first round.
     QCOMPARE(at(doc, 0, 7.0 + Inset, 4.125)->text, QStringLiteral("Al  Man1"));
-    QCOMPARE(at(doc, 0, 7.0, 4.125 - 0.4)->text, QStringLiteral(" Score R1 - M1 : 6-2"));
-    QCOMPARE(at(doc, 0, 7.0, 4.125 - 0.4)->font.points, 6.0);
+    const PageText* label = labelOver(doc, 0, 7.0, 4.125);
+    QVERIFY(label);
+    QCOMPARE(label->text, QStringLiteral(" Score R1 - M1 : 6-2"));
+    QCOMPARE(label->font.points, 6.0);
+    QCOMPARE(label->align, Qt::AlignLeft | Qt::AlignBottom);
+    // Its room reaches up to the heading; the next one's to the box above it.
+    QCOMPARE(label->cm.top(), texts[2]->cm.bottom());
+    QCOMPARE(labelOver(doc, 0, 7.0, 7.125)->cm.top(), 4.125 + 0.75 + 0.05);
     QCOMPARE(at(doc, 0, 7.0 + Inset, 4.125 + 3.0)->text, QStringLiteral(">> Now on Court No. 3"));
-    QVERIFY(!at(doc, 0, 3.9, 3.375 - 0.4));
+    QVERIFY(!labelOver(doc, 0, 3.9, 3.375));
     // Every box is printed, empty ones too: 16 + 8 + 4 + 2 + 1.
     int boxes = 0;
     for (const PageBox& b : doc.page(0).boxes)
@@ -239,7 +256,7 @@ void TestSheetPrints::knockoutSheetOf2AndItsChampion() {
     QCOMPARE(at(doc, 0, 13.2 + Inset, 8.625)->text, QStringLiteral("Al  Man61"));
     QCOMPARE(at(doc, 0, 13.2 + Inset, 20.625)->text, QStringLiteral("Al  Man62"));
     QCOMPARE(at(doc, 0, 16.0 + Inset, 14.625)->text, QStringLiteral("Al  Man62"));
-    QCOMPARE(at(doc, 0, 16.0, 14.625 - 0.4)->text.endsWith(QStringLiteral(": 6-0 6-0")), true);
+    QCOMPARE(labelOver(doc, 0, 16.0, 14.625)->text.endsWith(QStringLiteral(": 6-0 6-0")), true);
 }
 
 void TestSheetPrints::knockoutGameSetLine_data() {

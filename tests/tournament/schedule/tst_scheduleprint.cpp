@@ -726,10 +726,11 @@ void TestSchedulePrint::onePlayerFoundByNumber() {
     r.player = 6;
     PageTable t = SchedulePlayerList::table(sch(), fx_->session.players(), r);
     QCOMPARE(t.rowCount(), 2);
-    QCOMPARE(rowOf(t, 2).mid(0, 3), (QStringList{"Eve  Dunn", "01-10:00 AM", QString()}));
+    // Each namesake with his mark.
+    QCOMPARE(rowOf(t, 2).mid(0, 3), (QStringList{"Eve  Dunn (No. 6)", "01-10:00 AM", QString()}));
     r.player = 5;
     t = SchedulePlayerList::table(sch(), fx_->session.players(), r);
-    QCOMPARE(rowOf(t, 2).mid(0, 3), (QStringList{"Eve  Dunn", "01-09:00 AM", QString()}));
+    QCOMPARE(rowOf(t, 2).mid(0, 3), (QStringList{"Eve  Dunn (No. 5)", "01-09:00 AM", QString()}));
     // A player without a match, or no player: the heading row alone.
     r.player = 77;
     QCOMPARE(SchedulePlayerList::table(sch(), fx_->session.players(), r).rowCount(), 1);

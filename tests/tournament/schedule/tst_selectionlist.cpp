@@ -178,14 +178,16 @@ void TestSelectionList::details_data() {
     QTest::addColumn<QString>("text");
     const QString head = QStringLiteral("Event No 05  Open\r\n\r\n");
     QTest::newRow("singles") << 0 << "012 000 v 1000 000"
-                             << head + "Ann  Smith\r\nVerses\r\nT  Thousand";
+                             << head + "Ann  Smith (No. 12)\r\nVerses\r\nT  Thousand";
     QTest::newRow("singles undecided")
         << 1 << "000 000 v 000 000" << head + "To be played\r\nVerses\r\nTo be Played";
     QTest::newRow("doubles") << 2 << "012 013 v 1000 099"
-                             << head + "Ann  Smith  &  Ann  Smith\r\nVerses\r\nT  Thousand  &  ";
+                             << head +
+                                    "Ann  Smith (No. 12)  &  Ann  Smith (No. 13)\r\nVerses\r\nT  "
+                                    "Thousand  &  ";
     QTest::newRow("mixed, a partner missing")
         << 4 << "012 000 v 000 000"
-        << head + "Ann  Smith  &  Partner required\r\nVerses\r\nPartner required  &  "
+        << head + "Ann  Smith (No. 12)  &  Partner required\r\nVerses\r\nPartner required  &  "
                   "Partner required";
 }
 
@@ -195,7 +197,8 @@ void TestSelectionList::details() {
     QFETCH(QString, text);
     TournamentFixture fx;
     defineEvents(fx, {{5, "Open", type, 1}});
-    // Two namesakes, told apart by number; 99 is no player.
+    // Two namesakes, told apart by their numbers beside their names; 99 is
+    // no player.
     addPlayers(fx.session, {entrant(12, "Smith", "Ann", "A", 1, "Open", {5}),
                             entrant(13, "Smith", "Ann", "A", 1, "Open", {5}),
                             entrant(1000, "Thousand", "", "T", 0, "Open", {5})});

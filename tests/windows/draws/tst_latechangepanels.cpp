@@ -475,7 +475,8 @@ void TestLateChangePanels::theListsShowNameAndNumber() {
     QTableView* pairs = dropDown(del->pairList->combo);
     QVERIFY(pairs);
     QCOMPARE(rows(pairs).front(), (QStringList{name(1) + " & " + name(2), "1"}));
-    QCOMPARE(rows(pairs).back(), (QStringList{name(31) + " & " + name(32), "31"}));
+    // The new partner is the second namesake, with his mark.
+    QCOMPARE(rows(pairs).back(), (QStringList{name(31) + " & " + name(32) + " (No. 33)", "31"}));
     QTest::keyClick(pairs, Qt::Key_Escape);
     QTableView* members = dropDown(del->playerList->combo);
     QVERIFY(members);

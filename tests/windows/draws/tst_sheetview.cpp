@@ -9,6 +9,7 @@
 #include "tournament/store/Rows.h"
 #include "ui/DropCombo.h"
 #include "ui/FormLayout.h"
+#include "ui/TextFit.h"
 #include "ui/WidgetColours.h"
 #include "windows/draws/DrawArea.h"
 #include "windows/draws/DrawsWindow.h"
@@ -24,6 +25,8 @@
 #include "windows/players/PlayerWindow.h"
 
 #include <QCheckBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,9 +59,12 @@ private slots:
     void knockoutPairColours_data();
     void knockoutPairColours();
     void knockoutMatchesToPlay();
+    void knockoutTextsFitTheirBoxes_data();
+    void knockoutTextsFitTheirBoxes();
     void knockoutGameSetBox_data();
     void knockoutGameSetBox();
     void roundRobinSheetsLaidOutAndFilled();
+    void roundRobinNamesFitTheirCells();
     void roundRobinOrderOfPlay_data();
     void roundRobinOrderOfPlay();
     void roundRobinFormats_data();
@@ -465,6 +471,91 @@ void TestSheetView::knockoutPairColours() {
              Units::colourFromBgr(StatusColours::backColour(look)).rgb());
 }
 
+void TestSheetView::knockoutTextsFitTheirBoxes_data() {
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("16 singles") << 16 << 0;
+    QTest::newRow("32 singles") << 32 << 0;
+    QTest::newRow("64 singles") << 64 << 0;
+    QTest::newRow("64 doubles") << 64 << 1;
+}
+
+// The long texts of a sheet on the screen: namesakes with their marks, a
+// court mark with a number of three digits, the longest score of three
+// sets. Each fits its box, made smaller as far as the floor and cut
+// nowhere; no score label reaches past its box's right edge onto the next
+// round's box, and none covers a box.
+void TestSheetView::knockoutTextsFitTheirBoxes() {
+    QFETCH(int, lines);
+    QFETCH(int, kind);
+    Fixture fx;
+    App& app = *fx.app;
+    defineEvents(app, {{3, "Under Test", kind == 0 ? 0 : 3, 1}});
+    std::vector<PlayerSpec> people;
+    for (int k = 0; k < lines; ++k) {
+        PlayerSpec p = player(1 + k, QStringLiteral("Smith"), QStringLiteral("John"));
+        p.more.push_back({PD::ClubBelongsTo,
+                          k == 0 ? QStringLiteral("Hillcrest") : QStringLiteral("Riverside")});
+        people.push_back(p);
+        people.push_back(player(101 + k, QStringLiteral("Lee"), QStringLiteral("Anna")));
+    }
+    addPlayers(app, people);
+    const QString score = QStringLiteral("6-7(5) 6-4 7-6(3)");
+    const int first = KoSheet::firstRoundCodeOf(lines);
+    const int second = secondCodeOf(lines);
+    const int third = Rows::koNextRoundCode(second);
+    const int step = 64 / lines;
+    {
+        Table& events = app.session.events();
+        TransactionGuard tx(app.session.db);
+        makeKoDraw(events, 3, lines, kind, lines);
+        for (int line = 0, k = 0; line < 64; line += step, ++k)
+            putKoBox(events, 3, first, line,
+                     koEntry(people[size_t(2 * k)], kind ? &people[size_t(2 * k + 1)] : nullptr));
+        putKoBox(events, 3, second, 0, koEntry(people[0], kind ? &people[1] : nullptr, score));
+        putKoBox(events, 3, second, 2 * step, {QStringLiteral(">> Now on Court No. 12")});
+        putKoBox(events, 3, third, 0, {QStringLiteral(">> Next on Court No. 100")});
+        tx.commit();
+    }
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    show(w, 3);
+    w->show();
+    KnockoutSheetView* view = w->drawArea->knockoutSheet;
+    // The names carry their marks, the court marks and the score are whole.
+    const QString firstText = view->box(KoSheet::boxIndex(first, 0))->text;
+    QVERIFY2(firstText.startsWith(QStringLiteral("John  Smith (Hillcrest)")),
+             qPrintable(firstText));
+    QCOMPARE(view->box(KoSheet::boxIndex(second, 2 * step))->text,
+             QStringLiteral(">> Now on Court No. 12"));
+    QCOMPARE(view->box(KoSheet::boxIndex(third, 0))->text,
+             QStringLiteral(">> Next on Court No. 100"));
+    QVERIFY(view->label(KoSheet::boxIndex(second, 0))->caption.endsWith(score));
+    int shrunk = 0;
+    for (const KnockoutSheetView::Box& b : view->boxes()) {
+        if (b.text.isEmpty())
+            continue;
+        QVERIFY2(!b.fitted.cut, qPrintable(b.text));
+        QVERIFY(b.fitted.points >= TextFit::FloorPoints);
+        QVERIFY(b.fitted.size.width() <= b.rect.width());
+        shrunk += b.fitted.shrunk ? 1 : 0;
+    }
+    // In singles' 10 points the court mark of three digits does not fit a
+    // box at its own size.
+    QVERIFY(kind != 0 || shrunk >= 1);
+    for (const KnockoutSheetView::Label& l : view->labels()) {
+        const KnockoutSheetView::Box* under = view->box(l.index);
+        QVERIFY2(!l.fitted.cut, qPrintable(l.caption));
+        QVERIFY(l.fitted.points >= TextFit::FloorPoints);
+        QVERIFY(l.rect.left() >= under->rect.left());
+        QVERIFY2(l.rect.right() <= under->rect.right(), qPrintable(l.caption));
+        for (const KnockoutSheetView::Box& b : view->boxes())
+            QVERIFY2(!l.rect.intersects(b.rect), qPrintable(l.caption));
+    }
+    // The sheet paints.
+    QVERIFY(!view->grab().isNull());
+}
+
 void TestSheetView::knockoutMatchesToPlay() {
     Fixture fx;
     App& app = *fx.app;
@@ -604,6 +695,55 @@ void TestSheetView::knockoutGameSetBox() {
 
 // ---------------------------------------------------------------------------
 // Round-robin sheets
+
+// A long pair's names, with a namesake's mark, fit their cell: in a
+// smaller font, broken between words; a short name keeps the sheet's font.
+void TestSheetView::roundRobinNamesFitTheirCells() {
+    Fixture fx;
+    App& app = *fx.app;
+    defineEvents(app, {{7, "Doubles RR", 3, 0}});
+    const QString longPair = QStringLiteral(
+        "Alexandra  Montgomery-Smythe (Hillcrest)\nChristopher  Fitzgerald-Brown (No. 123)");
+    {
+        Table& events = app.session.events();
+        TransactionGuard tx(app.session.db);
+        makeRrSheet(events, 7, 1, 3, 1);
+        putRrEntry(events, 7, 1, 1,
+                   {QStringLiteral("Alexandra  Montgomery-Smythe (Hillcrest)"), 51, 4,
+                    QStringLiteral("Christopher  Fitzgerald-Brown (No. 123)"), 61, 4});
+        putRrEntry(events, 7, 1, 2,
+                   {QStringLiteral("Ann  A"), 52, 4, QStringLiteral("Bea  B"), 62, 4});
+        putRrEntry(events, 7, 1, 3,
+                   {QStringLiteral("Cy  C"), 53, 4, QStringLiteral("Di  D"), 63, 4});
+        tx.commit();
+    }
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    show(w, 7);
+    w->show();
+    const RoundRobinGrid* grid = w->drawArea->sheet(1)->grid;
+    QLabel* cell = grid->nameCell(1);
+    // The whole name stays the sheet's: the call panel reads it.
+    QCOMPARE(grid->name(1), longPair);
+    QCOMPARE(w->drawArea->sheet(1)->entryName(1), longPair);
+    const QFont own = grid->nameCell(2)->font();
+    QVERIFY(QFontInfo(cell->font()).pointSizeF() < QFontInfo(own).pointSizeF());
+    QVERIFY(QFontInfo(cell->font()).pointSizeF() >= TextFit::FloorPoints - 0.5);
+    // Too long for one line even at the floor, it is broken between words,
+    // every word whole, and all its lines stand in the cell.
+    const QStringList lines = cell->text().split(QLatin1Char('\n'));
+    QVERIFY(lines.size() > 2);
+    QCOMPARE(lines.join(QLatin1Char(' ')).simplified(),
+             QString(longPair).replace('\n', ' ').simplified());
+    const QFontMetrics metrics(cell->font());
+    const int room = cell->contentsRect().width() - 2 * cell->margin();
+    for (const QString& line : lines)
+        QVERIFY2(metrics.horizontalAdvance(line) <= room, qPrintable(line));
+    QVERIFY(lines.size() * metrics.lineSpacing() <=
+            cell->contentsRect().height() - 2 * cell->margin());
+    QCOMPARE(grid->nameCell(2)->text(), QStringLiteral("Ann  A\nBea  B"));
+    QCOMPARE(grid->nameCell(3)->font(), own);
+}
 
 void TestSheetView::roundRobinSheetsLaidOutAndFilled() {
     Fixture fx;

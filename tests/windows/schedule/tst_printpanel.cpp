@@ -326,7 +326,8 @@ void TestPrintPanel::namesakePrintsHisOwnMatches() {
     QVERIFY(second >= 0 && second != choiceOf(HighlightLists::Item::Player, 2));
     chooseToPrint(second);
     QTest::mouseClick(window_->autoTab->printButton, Qt::LeftButton);
-    QVERIFY(shown().find(QStringLiteral("John  Smith")));
+    // He is named with his namesake mark.
+    QVERIFY(shown().find(QStringLiteral("John  Smith (No. 3)")));
     QVERIFY(shown().find(QStringLiteral("01-10:00 AM")));
     QVERIFY(!shown().find(QStringLiteral("01-09:00 AM")));
 }

@@ -291,7 +291,8 @@ void TestScheduleWindow::aCategoryTicked() {
     QVERIFY(!s->individualEvents()->grid->isRowHidden(2));
     QCOMPARE(listItems(w->highlightItems),
              (QStringList{"No Highlight", "All Events", "Event No.  01", "Event No.  02",
-                          "Event No.  02    Sheet 1", "Smith    John", "Smith    John"}));
+                          "Event No.  02    Sheet 1", "Smith    John (No. 1)",
+                          "Smith    John (No. 2)"}));
     // Unticked again: nothing chosen.
     tickCategory(w, 0);
     QCOMPARE(s->categoryBoxes[0]->text(), QStringLiteral("Mens Singles"));
