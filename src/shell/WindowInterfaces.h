@@ -33,6 +33,9 @@ public:
     virtual void leaveWindow() = 0;
     // Builds the working state again from the database now open.
     virtual void rebuildFromDatabase() = 0;
+    // The same after a clearing of players that tells the user what it
+    // left: a file left without players gets no message of its own.
+    virtual void rebuildAfterClearing() = 0;
     // Closes the start-up panel at once.
     virtual void hideSplash() = 0;
     // Shows again the player last picked in a search list, as the file now

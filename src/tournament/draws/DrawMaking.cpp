@@ -194,7 +194,9 @@ void makeDraw(Session& session, MatchesToPlay& counts, RandomSource& random, int
 
 void clearDraw(Session& session, MatchesToPlay& counts, int event) {
     DrawClearing::clearDraw(session.players(), session.entryFees(), session.events(), event);
-    recountToPlay(session, counts, event);
+    // No count of either draw type is left to describe the draw gone.
+    DrawRecords::clearToPlay(session.events(), event);
+    counts[static_cast<size_t>(event - 1)] = 0;
 }
 
 void resetFinishedFlags(Table& players, int event) {

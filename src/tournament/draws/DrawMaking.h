@@ -65,7 +65,9 @@ std::optional<Question> repeatedSeedQuestion(const Session& session, int event);
 void makeDraw(Session& session, MatchesToPlay& counts, RandomSource& random, int event,
               const EntryOrder::Options& options, const RrPlacement::SheetSizes& sheets);
 
-// Clears the event's draw and counts its matches to play again.
+// Clears the event's draw (DrawClearing::clearDraw) and its matches still
+// to play: both stored counts and the program's count of the event are 0.
+// Its matches in the schedules are the caller's (BulkClearing).
 void clearDraw(Session& session, MatchesToPlay& counts, int event);
 
 // The finished flag of the first entry slot holding the event, of every

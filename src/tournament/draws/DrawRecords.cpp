@@ -101,6 +101,11 @@ const std::vector<BlankRows>& roundRobinSheetBlanks() {
     return blanks;
 }
 
+const BlankRows& roundRobinToPlayBlanks() {
+    static const BlankRows blanks{0, 0, 1, {{EV::RrSheetToPlay, 0}, {EV::RrEventToPlay, 0}}};
+    return blanks;
+}
+
 QString entryName(const QString& given, const QString& initial, const QString& surname) {
     return (given.isEmpty() ? initial : given) + QStringLiteral("  ") + surname;
 }
@@ -244,6 +249,13 @@ void clearRoundRobin(Table& events, int event) {
     checkEvent(event);
     for (int sheet = 1; sheet <= RrSheets; ++sheet)
         writeBlanks(events, Rows::rrSheetRow(event, sheet), roundRobinSheetBlanks());
+}
+
+void clearToPlay(Table& events, int event) {
+    checkEvent(event);
+    events.set(Rows::koBlockRow(event), EV::KoToPlay, 0);
+    for (int sheet = 1; sheet <= RrSheets; ++sheet)
+        writeBlanks(events, Rows::rrSheetRow(event, sheet), {roundRobinToPlayBlanks()});
 }
 
 } // namespace DrawRecords

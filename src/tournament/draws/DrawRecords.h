@@ -70,6 +70,10 @@ constexpr int RrSheetRows = 9;
 constexpr int RrSheets = 8;
 const std::vector<BlankRows>& knockoutBlanks();
 const std::vector<BlankRows>& roundRobinSheetBlanks();
+// The counts of matches still to play on a round-robin sheet's first row,
+// which the clearing of the sheet itself leaves (the knock-out block's count
+// is among its blanks).
+const BlankRows& roundRobinToPlayBlanks();
 
 // ---------------------------------------------------------------------------
 // Knock-out
@@ -133,5 +137,9 @@ void writeRoundRobinEntry(Table& events, int event, int sheet, int position, con
 // states, courts and sheet settings, and the count-back row; the matches to
 // play and the games in a set stay.
 void clearRoundRobin(Table& events, int event);
+
+// Both counts of the event's matches still to play set to 0: its knock-out
+// block's and every one of its round-robin sheets'.
+void clearToPlay(Table& events, int event);
 
 } // namespace DrawRecords

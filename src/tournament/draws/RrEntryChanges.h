@@ -40,6 +40,7 @@ void remove(Table& events, int event, int sheet, int position);
 // Gives every match of the entry at `position` that has no result to its
 // opponent: 0 games for the entry, `games` (nothing when none) for the
 // opponent, among the sheet's leading entries; the totals are stored again.
+// The players' finished flags are left to the caller (RrResults::forfeit).
 // Throws on a failed write.
 void forfeit(Table& events, int event, int sheet, int position, std::optional<int> games);
 

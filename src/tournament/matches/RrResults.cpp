@@ -1,6 +1,7 @@
 #include "tournament/matches/RrResults.h"
 
 #include "platform/Table.h"
+#include "tournament/draws/RrEntryChanges.h"
 #include "tournament/draws/RrScores.h"
 #include "tournament/matches/CourtMoves.h"
 #include "tournament/matches/FinishedFlags.h"
@@ -19,9 +20,12 @@ namespace {
 using RrCalls::RrMatch;
 
 // The player and partner numbers of a position's entry.
-std::array<int, 2> numbersOf(const Table& events, const RrMatch& m, int position) {
-    const int row = Rows::rrEntryRow(m.event, m.sheet, position);
+std::array<int, 2> numbersOf(const Table& events, int event, int sheet, int position) {
+    const int row = Rows::rrEntryRow(event, sheet, position);
     return {events.toInt(row, EV::RrPlayerNumber), events.toInt(row, EV::RrPartnerNumber)};
+}
+std::array<int, 2> numbersOf(const Table& events, const RrMatch& m, int position) {
+    return numbersOf(events, m.event, m.sheet, position);
 }
 
 // Sets the event's finished flag of each of the numbers' players.
@@ -29,6 +33,14 @@ void setFinished(Table& players, const PlayerIndex& index, const std::array<int,
                  int event, bool finished) {
     for (int number : numbers)
         FinishedFlags::set(players, index, number, event, finished);
+}
+
+// Sets the event's finished flag of the players of the entry in a position:
+// finished once the entry has a score in every match of its sheet.
+void settleFinished(Table& players, const PlayerIndex& index, const Table& events, int event,
+                    int sheet, int position) {
+    setFinished(players, index, numbersOf(events, event, sheet, position), event,
+                RrScores::finished(events, event, sheet, position));
 }
 
 } // namespace
@@ -44,10 +56,8 @@ void record(Session& session, const RrMatch& m, const QTime& now) {
     const PlayerIndex index(players);
     const auto first = numbersOf(events, m, m.first);
     const auto second = numbersOf(events, m, m.second);
-    setFinished(players, index, first, m.event,
-                RrScores::finished(events, m.event, m.sheet, m.first));
-    setFinished(players, index, second, m.event,
-                RrScores::finished(events, m.event, m.sheet, m.second));
+    settleFinished(players, index, events, m.event, m.sheet, m.first);
+    settleFinished(players, index, events, m.event, m.sheet, m.second);
 
     if (const auto released = RrCalls::release(session, m);
         released && released->slot == CourtCalls::Slot::Now)
@@ -72,6 +82,17 @@ void cancel(Session& session, const RrMatch& m) {
     const QString key = MatchHistory::rrMatchKey(events, m.event, m.sheet, m.first, m.second);
     for (int r = 0; r < players.rowCount(); ++r)
         MatchHistory::remove(players, index, players.toInt(r, PD::PlayerNumber), key);
+}
+
+void forfeit(Session& session, int event, int sheet, int position, std::optional<int> games) {
+    Table& events = session.events();
+    RrEntryChanges::forfeit(events, event, sheet, position, games);
+    // Every other entry of the sheet was the forfeiting entry's opponent.
+    Table& players = session.players();
+    const PlayerIndex index(players);
+    for (int p = 1; p <= RrSheet::Positions; ++p)
+        if (!events.text(Rows::rrEntryRow(event, sheet, p), EV::RrPlayerName).isEmpty())
+            settleFinished(players, index, events, event, sheet, p);
 }
 
 } // namespace RrResults

@@ -3,6 +3,7 @@
 #include "tournament/matches/RrCalls.h"
 
 #include <QTime>
+#include <optional>
 
 class Session;
 class Table;
@@ -31,5 +32,13 @@ void record(Session& session, const RrCalls::RrMatch& match, const QTime& now);
 // totals, the finished flags of the event back to 0 for the players of both
 // entries, and the match's key out of every player's history.
 void cancel(Session& session, const RrCalls::RrMatch& match);
+
+// Forfeits the remaining matches of the entry at `position` of a sheet
+// (RrEntryChanges::forfeit: 0 games for the entry, `games` for each
+// opponent) and sets the event's finished flags as a recorded result does:
+// the entry, with a score in every match now, is finished, and so is each
+// opponent the forfeit left with a score in every match of the sheet. No
+// player's match history is written.
+void forfeit(Session& session, int event, int sheet, int position, std::optional<int> games);
 
 } // namespace RrResults

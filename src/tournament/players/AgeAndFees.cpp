@@ -7,6 +7,7 @@
 #include "tournament/store/Rows.h"
 
 #include <QRegularExpression>
+#include <cmath>
 
 namespace AgeAndFees {
 
@@ -67,6 +68,12 @@ bool readAmount(const QString& text, double* out) {
         return true;
     }
     return Cell::parsePlainNumber(t, out);
+}
+
+bool inWholeCents(double amount) {
+    // Within what reading the typed decimals into a double may add.
+    const double cents = amount * 100.0;
+    return std::abs(cents - std::round(cents)) <= 1e-6 + std::abs(cents) * 1e-12;
 }
 
 QString feesTotalText(const Table& players) {

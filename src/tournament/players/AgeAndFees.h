@@ -36,6 +36,10 @@ QString amountText(double amount);
 // while typing; false for anything that is not a number.
 bool readAmount(const QString& text, double* out);
 
+// Whether an amount is in whole cents, as the fee boxes take it: no more
+// than two figures after the decimal point.
+bool inWholeCents(double amount);
+
 // "Fees Total = $ " and the entry and extra fees of every player, "###0.00".
 QString feesTotalText(const Table& players);
 

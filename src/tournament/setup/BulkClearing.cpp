@@ -1,10 +1,12 @@
 #include "tournament/setup/BulkClearing.h"
 
+#include "platform/Cell.h"
 #include "platform/Database.h"
 #include "platform/Table.h"
 #include "tournament/draws/DrawRecords.h"
 #include "tournament/entries/Partners.h"
 #include "tournament/schedule/GridImage.h"
+#include "tournament/schedule/MatchCodes.h"
 #include "tournament/schedule/Placement.h"
 #include "tournament/schedule/SavedSchedules.h"
 #include "tournament/schedule/ScheduleSettings.h"
@@ -17,6 +19,8 @@
 
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -72,6 +76,39 @@ QString notInEventCondition(const Table& players) {
     return empty.join(QStringLiteral(" AND "));
 }
 
+// Empties the matches that `picked` chooses by their code and players, each
+// cell with its players, in both grids of a schedule table and in its list
+// of matches to place by hand; the time slots and the list's titles stay.
+void emptyMatches(
+    Table& sch, const std::function<bool(const QVariant& code, const QVariant& players)>& picked) {
+    const QVariant empty(QStringLiteral(""));
+    const struct {
+        int first;
+        int records;
+    } grids[] = {{Rows::schAutoRow(0), Placement::LastRow + 1},
+                 {Rows::schManualRow(0), SelectionList::TitleRecord - Rows::schManualRow(0)}};
+    for (const auto& g : grids) {
+        GridImage grid(sch, g.first, g.records);
+        for (int r = 1; r < grid.records(); ++r)
+            for (int c = 1; c <= Placement::MaxCourts; ++c)
+                if (picked(grid.value(r, Rows::schCourtField(c)),
+                           grid.value(r, Rows::schPlayersField(c)))) {
+                    grid.set(r, Rows::schCourtField(c), empty);
+                    grid.set(r, Rows::schPlayersField(c), empty);
+                }
+        grid.write(sch);
+    }
+    GridImage list(sch, SelectionList::TitleRecord,
+                   SelectionList::LastRecord - SelectionList::TitleRecord + 1);
+    for (int r = 1; r < list.records(); ++r)
+        for (int j = 0; j < SelectionList::Columns; ++j)
+            if (picked(list.value(r, j), list.value(r, j + SelectionList::PlayersOffset))) {
+                list.set(r, j, empty);
+                list.set(r, j + SelectionList::PlayersOffset, empty);
+            }
+    list.write(sch);
+}
+
 } // namespace
 
 void blankAllDraws(Session& s) {
@@ -82,8 +119,8 @@ void blankAllDraws(Session& s) {
 }
 
 void clearToPlayCounts(Session& s) {
-    DrawRecords::BlankRows counts{0, 0, 1, {{EV::RrSheetToPlay, 0}, {EV::RrEventToPlay, 0}}};
-    blankBlocks(s, {counts}, DrawRecords::RrSheetRows, Rows::MaxEvents * DrawRecords::RrSheets);
+    blankBlocks(s, {DrawRecords::roundRobinToPlayBlanks()}, DrawRecords::RrSheetRows,
+                Rows::MaxEvents * DrawRecords::RrSheets);
     s.events().load();
 }
 
@@ -92,36 +129,34 @@ void clearSchedules(Session& s) {
     if (s.scheduleTable != current)
         s.showSchedule(current);
     Table& sch = s.schedule();
-    const QVariant empty(QStringLiteral(""));
-    // Every match of both grids, each cell with its players; the time-slot
-    // labels stay.
-    const struct {
-        int first;
-        int records;
-    } grids[] = {{Rows::schAutoRow(0), Placement::LastRow + 1},
-                 {Rows::schManualRow(0), SelectionList::TitleRecord - Rows::schManualRow(0)}};
-    for (const auto& g : grids) {
-        GridImage grid(sch, g.first, g.records);
-        for (int r = 1; r < grid.records(); ++r)
-            for (int c = 1; c <= Placement::MaxCourts; ++c)
-                if (!grid.isEmpty(r, Rows::schCourtField(c)) ||
-                    !grid.isEmpty(r, Rows::schPlayersField(c))) {
-                    grid.set(r, Rows::schCourtField(c), empty);
-                    grid.set(r, Rows::schPlayersField(c), empty);
-                }
-        grid.write(sch);
-    }
-    // The list of matches to place by hand.
-    GridImage list(sch, SelectionList::TitleRecord,
-                   SelectionList::LastRecord - SelectionList::TitleRecord + 1);
-    for (int r = 1; r < list.records(); ++r)
-        for (int f = 0; f < 2 * SelectionList::Columns; ++f)
-            list.set(r, f, empty);
-    list.write(sch);
+    // Every match; the time-slot labels stay.
+    emptyMatches(sch, [](const QVariant& code, const QVariant& players) {
+        return !Cell::isEmpty(code) || !Cell::isEmpty(players);
+    });
     // The days and finish a compile stored go with its schedule.
     sch.set(ScheduleSettings::ExtraSlotsRecord, SC::ExtraSlots, 0);
     for (const QString& saved : SavedSchedules::list(s.db))
         SavedSchedules::remove(s.db, saved);
+}
+
+void clearEventSchedules(Session& s, int event) {
+    const auto ofEvent = [event](const QVariant& code, const QVariant&) {
+        const std::optional<MatchCodes::MatchCode> c = MatchCodes::parse(Cell::text(code));
+        return c && c->event == event;
+    };
+    // The table shown is changed where it is held, so that it stays as the
+    // file has it; every other schedule is read for the change alone.
+    emptyMatches(s.schedule(), ofEvent);
+    const Table::Shape shown = s.schedule().shape();
+    QStringList others = SavedSchedules::list(s.db);
+    others.prepend(QStringLiteral("sch"));
+    for (const QString& name : others) {
+        if (name.compare(s.scheduleTable, Qt::CaseInsensitive) == 0)
+            continue;
+        Table other(s.db, name, shown.key, shown.columns, shown.orderBy);
+        other.load();
+        emptyMatches(other, ofEvent);
+    }
 }
 
 void emptyCourts(Session& s) {

@@ -5,6 +5,7 @@
 #include "tournament/draws/PartnerRemoval.h"
 #include "tournament/draws/RrEntryChanges.h"
 #include "tournament/draws/RrScores.h"
+#include "tournament/matches/RrResults.h"
 #include "tournament/players/NamesakeMarks.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -225,7 +226,7 @@ void DeletePanel::changeEntry() {
     Table& events = app_.session.events();
     makeChange(DeleteRoutine, [&] {
         if (forfeit_)
-            RrEntryChanges::forfeit(events, event_, sheet_, entry->position, games);
+            RrResults::forfeit(app_.session, event_, sheet_, entry->position, games);
         else
             RrEntryChanges::remove(events, event_, sheet_, entry->position);
     });

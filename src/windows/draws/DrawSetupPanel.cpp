@@ -4,6 +4,7 @@
 #include "shell/StartupSteps.h"
 #include "tournament/draws/DrawMaking.h"
 #include "tournament/entries/EventCategories.h"
+#include "tournament/setup/BulkClearing.h"
 #include "ui/FormLayout.h"
 #include "ui/WidgetColours.h"
 
@@ -232,6 +233,9 @@ void DrawSetupPanel::onMakeDrawClicked() {
     const bool made = app_.guard(routine, [&] {
         DrawMaking::makeDraw(app_.session, app_.g.matchesToPlay, app_.random, event_, order,
                              chosenSheets());
+        // The draw made replaces the old one, whose matches leave the
+        // schedules with it.
+        BulkClearing::clearEventSchedules(app_.session, event_);
     });
     finish(made);
 }
@@ -239,6 +243,7 @@ void DrawSetupPanel::onMakeDrawClicked() {
 void DrawSetupPanel::onClearDrawClicked() {
     const bool cleared = app_.guard(QStringLiteral("Draws ClearDe Routine."), [&] {
         DrawMaking::clearDraw(app_.session, app_.g.matchesToPlay, event_);
+        BulkClearing::clearEventSchedules(app_.session, event_);
     });
     finish(cleared);
 }
@@ -271,5 +276,10 @@ void DrawSetupPanel::finish(bool drawChanged) {
     if (drawChanged)
         app_.windows().unload(WinId::Courts);
     StartupSteps::gatherMatchesToPlay(app_);
+    // The schedules lost the old draw's matches: a loaded pre-scheduling
+    // window reads them, and the matches to play, again.
+    if (drawChanged)
+        if (ScheduleWindowInterface* schedule = app_.windows().scheduleIfLoaded())
+            schedule->restart();
     emit closed(drawChanged);
 }

@@ -90,23 +90,38 @@ void FeesPanel::onFeeEdited(QLineEdit* box) {
         return;
     app_.guard(QStringLiteral("Player Fees Change Routine."), [&] {
         double amount = 0;
-        if ((box == extrasEdit || box == paidEdit) &&
-            !AgeAndFees::readAmount(box->text(), &amount)) {
-            app_.dialogs().message(
-                QStringLiteral("Not a Number"),
-                QStringLiteral("Only numbers and a decimal point can be entered as "
-                               "fees and payments."),
-                Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
-            // The box goes back to the amount stored; nothing is written.
-            const int field = box == extrasEdit ? PD::FeesExtras : PD::FeesPaid;
-            writing_ = true;
-            box->setText(AgeAndFees::amountText(
-                app_.session.players().toNumber(window_.shownRow(), field, 0.0)));
-            writing_ = false;
-            return;
+        if (box == extrasEdit || box == paidEdit) {
+            const bool number = AgeAndFees::readAmount(box->text(), &amount);
+            if (!number || !AgeAndFees::inWholeCents(amount)) {
+                if (!number)
+                    app_.dialogs().message(
+                        QStringLiteral("Not a Number"),
+                        QStringLiteral("Only numbers and a decimal point can be entered as "
+                                       "fees and payments."),
+                        Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
+                else
+                    app_.dialogs().message(
+                        QStringLiteral("Not a Valid Amount"),
+                        QStringLiteral("Fees and payments are in dollars and cents: no more "
+                                       "than two figures can follow the decimal point."),
+                        Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
+                showStoredAmount(box);
+                return;
+            }
         }
         updateFees();
     });
+}
+
+void FeesPanel::showStoredAmount(QLineEdit* box) {
+    // The box goes back to the amount stored; nothing is written. The
+    // amount stands selected, so that what is typed next replaces it.
+    const int field = box == extrasEdit ? PD::FeesExtras : PD::FeesPaid;
+    writing_ = true;
+    box->setText(
+        AgeAndFees::amountText(app_.session.players().toNumber(window_.shownRow(), field, 0.0)));
+    writing_ = false;
+    box->selectAll();
 }
 
 void FeesPanel::updateFees() {

@@ -30,7 +30,7 @@ public:
     void showTotal();
     void clearTotal();
 
-    // A fee box changed: extras and paid must be numbers.
+    // A fee box changed: extras and paid must be amounts in whole cents.
     void onFeeEdited(QLineEdit* box);
 
     QLineEdit* entriesEdit = nullptr;
@@ -41,6 +41,9 @@ public:
     QLabel* totalLabel = nullptr;
 
 private:
+    // Extras or paid shows the amount stored again, selected.
+    void showStoredAmount(QLineEdit* box);
+
     App& app_;
     PlayerWindow& window_;
     // True while the panel sets its own boxes.

@@ -123,7 +123,7 @@ bool PlayerWindow::load() {
         return false;
     try {
         TransactionGuard tx(app_.session.db);
-        loadWorkingState(true);
+        loadWorkingState(true, true);
         tx.commit();
     } catch (const std::exception& e) {
         showUnexpectedError(app_, QString::fromUtf8(e.what()));
@@ -159,7 +159,7 @@ void PlayerWindow::prepareWindow() {
     search->resetFilterAndLists();
 }
 
-void PlayerWindow::loadWorkingState(bool startUp) {
+void PlayerWindow::loadWorkingState(bool startUp, bool tellIfEmpty) {
     Globals& g = app_.g;
     Table& ef = app_.session.entryFees();
     navBar->showLine(0);
@@ -209,12 +209,14 @@ void PlayerWindow::loadWorkingState(bool startUp) {
     if (hasPlayers()) {
         search->fillSearchLists();
     } else {
-        app_.dialogs().message(QStringLiteral("No Entries"),
-                               QStringLiteral("There are no entries in the database, put at least "
-                                              "one entry in\nPress the \"Add New Entry\" button to "
-                                              "enter the first entry, then,\nPress \"Re Sort\" to "
-                                              "update the players list"),
-                               Dialogs::Buttons::Ok);
+        if (tellIfEmpty)
+            app_.dialogs().message(
+                QStringLiteral("No Entries"),
+                QStringLiteral("There are no entries in the database, put at least "
+                               "one entry in\nPress the \"Add New Entry\" button to "
+                               "enter the first entry, then,\nPress \"Re Sort\" to "
+                               "update the players list"),
+                Dialogs::Buttons::Ok);
         clearWindow();
         if (startUp)
             startup->hide();
@@ -249,6 +251,14 @@ void PlayerWindow::loadWorkingState(bool startUp) {
 }
 
 void PlayerWindow::rebuildFromDatabase() {
+    rebuild(true);
+}
+
+void PlayerWindow::rebuildAfterClearing() {
+    rebuild(false);
+}
+
+void PlayerWindow::rebuild(bool tellIfEmpty) {
     // A new player begun in the file left stays there as typed; this window
     // starts afresh on the file now open.
     if (addingNew_) {
@@ -256,7 +266,7 @@ void PlayerWindow::rebuildFromDatabase() {
         saveButton->setEnabled(false);
     }
     TransactionGuard tx(app_.session.db);
-    loadWorkingState(false);
+    loadWorkingState(false, tellIfEmpty);
     tx.commit();
 }
 

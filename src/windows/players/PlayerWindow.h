@@ -49,6 +49,7 @@ public:
     // surname is removed again, so no blank row stays behind.
     void leaveWindow() override;
     void rebuildFromDatabase() override;
+    void rebuildAfterClearing() override;
     // What the first frame does without: makes the set-up window when it
     // waits, gathers the draws' matches to play and, once the first player
     // has been followed up, makes the draws window behind this one. Run once
@@ -174,8 +175,11 @@ private:
     void prepareWindow();
     // The program's working state built from the open database: copies of
     // the settings, the lists, repairs, the first player shown; at start-up
-    // also the new-day question.
-    void loadWorkingState(bool startUp);
+    // also the new-day question. A file without players is told with the
+    // "No Entries" box when `tellIfEmpty`.
+    void loadWorkingState(bool startUp, bool tellIfEmpty);
+    // The working state built again on the file now open.
+    void rebuild(bool tellIfEmpty);
     // Writes a new player's defaults and the next number into the shown
     // row and shows them.
     void writeNewPlayer();

@@ -142,7 +142,8 @@ void ClearingButtons::refreshWindows(Clearing clearing) {
             schedule->showCurrentAfresh();
     if (PlayerWindowInterface* player = windows.player()) {
         const bool wasLoading = app_.g.loading;
-        app_.guard(kRoutine, [&] { player->rebuildFromDatabase(); });
+        // The clearing's own message says what is left: one box a click.
+        app_.guard(kRoutine, [&] { player->rebuildAfterClearing(); });
         app_.g.loading = wasLoading;
     }
     if (focus)

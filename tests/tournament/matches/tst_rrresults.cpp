@@ -3,9 +3,12 @@
 #include "support/DrawFixtures.h"
 #include "support/TournamentSupport.h"
 #include "tournament/draws/RrScores.h"
+#include "tournament/matches/PlayerFinderRules.h"
 #include "tournament/matches/RrCalls.h"
 #include "tournament/matches/RrEntryMoves.h"
 #include "tournament/matches/RrResults.h"
+#include "tournament/reports/FinishedReport.h"
+#include "tournament/reports/TimesChoices.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/StoredCodes.h"
@@ -19,7 +22,8 @@ using RrCalls::RrMatch;
 
 // Recording a round-robin result once both scores are stored (the finished
 // flags, the release of a called match with the court's next match moving
-// up, the players' histories), taking it back, and moving entries between
+// up, the players' histories), taking it back, a forfeit's finished flags
+// as the idle list and the finished report read them, and moving entries between
 // the positions of sheets on which play has not begun.
 class TestRrResults : public QObject {
     Q_OBJECT
@@ -33,6 +37,8 @@ private slots:
     void aCourtNoRowHoldsAnyMore();
     void anUncalledMatchAsksFirst();
     void cancellingTakesTheResultBack();
+    void aForfeitFinishesTheEntryAndTheOpponentsItLeavesDone_data();
+    void aForfeitFinishesTheEntryAndTheOpponentsItLeavesDone();
 
     void swappingTenFields();
     void refusedMoves_data();
@@ -255,6 +261,60 @@ void TestRrResults::cancellingTakesTheResultBack() {
 
 // Position 1 of sheet 1 and position 3 of sheet 2: the entries move, the
 // scores and the sheets' settings stay.
+void TestRrResults::aForfeitFinishesTheEntryAndTheOpponentsItLeavesDone_data() {
+    QTest::addColumn<QStringList>("played"); // matches of sheet 1 scored before
+    QTest::addColumn<QVariant>("games");     // of a set, given to the opponents
+    QTest::addColumn<QString>("finished");   // positions 1 to 3 afterwards
+    QTest::newRow("one match played, the others still to play")
+        << QStringList{"1v2"} << QVariant(6) << "FNN";
+    QTest::newRow("the forfeited match was the opponents' last")
+        << QStringList{"1v2", "2v3"} << QVariant(6) << "FFF";
+    QTest::newRow("no games of a set known: the opponents' cells stay empty")
+        << QStringList{"1v2", "2v3"} << QVariant() << "FFN";
+}
+
+// Sheet 1's pair 31/32 at position 1 has played and forfeits the rest. The
+// players are checked in and free, and event 6 is ticked in the draws
+// window's grid: the idle list shows every player with an unfinished entry.
+void TestRrResults::aForfeitFinishesTheEntryAndTheOpponentsItLeavesDone() {
+    QFETCH(QStringList, played);
+    QFETCH(QVariant, games);
+    QFETCH(QString, finished);
+    for (const QString& m : played) {
+        const RrMatch match{6, 1, m.left(1).toInt(), m.right(1).toInt()};
+        score(match, 6, 2);
+        record(match, now_);
+    }
+    const std::optional<int> set =
+        games.isNull() ? std::nullopt : std::optional<int>(games.toInt());
+    QVERIFY(action(fx_->session, [&] { RrResults::forfeit(fx_->session, 6, 1, 1, set); }));
+    fx_->reopen();
+
+    QCOMPARE(events().text(Rows::rrEntryRow(6, 1, 1), Rows::rrGamesField(3)), QStringLiteral("0"));
+    QCOMPARE(events().text(Rows::rrEntryRow(6, 1, 3), Rows::rrGamesField(1)),
+             games.isNull() ? QString() : QStringLiteral("6"));
+    courts().set(Rows::eventRow(6), EF::EventIndSelected, -1);
+    const auto idle = PlayerFinderRules::listedPlayers(players(), courts(), {}, now_);
+    const ListContent report = FinishedReport::build(players(), TimesChoices::AllPlayers);
+    // Each pair's players, with the entry slot holding the event.
+    const int pairs[3][2] = {{31, 32}, {33, 34}, {35, 36}};
+    for (int p = 0; p < 3; ++p)
+        for (int number : pairs[p]) {
+            const bool done = finished[p] == QLatin1Char('F');
+            const int slot = number == 32 || number == 34 ? 4 : 1;
+            QCOMPARE(cellOf(number, Rows::eventFinishedField(slot)).toInt(), done ? 1 : 0);
+            const bool listed =
+                std::any_of(idle.begin(), idle.end(),
+                            [&](const PlayerFinderRules::Row& r) { return r.number == number; });
+            QCOMPARE(listed, !done);
+            const QString surname = QStringLiteral("P%1").arg(number);
+            const auto line = std::find_if(report.rows.begin(), report.rows.end(),
+                                           [&](const QStringList& r) { return r[0] == surname; });
+            QVERIFY(line != report.rows.end());
+            QCOMPARE(line->at(2 + slot), done ? QStringLiteral("6 - F") : QStringLiteral("6 - N"));
+        }
+}
+
 void TestRrResults::swappingTenFields() {
     // One score of a match is no match played.
     events().set(Rows::rrEntryRow(6, 1, 1), Rows::rrGamesField(2), QStringLiteral("6"));

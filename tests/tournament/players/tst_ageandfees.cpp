@@ -27,6 +27,8 @@ private slots:
     void amountText();
     void readAmount_data();
     void readAmount();
+    void inWholeCents_data();
+    void inWholeCents();
 
     void feesTotalText_data();
     void feesTotalText();
@@ -178,6 +180,32 @@ void TestAgeAndFees::readAmount() {
     QCOMPARE(AgeAndFees::readAmount(text, &out), ok);
     if (ok)
         QCOMPARE(out, expected);
+}
+
+void TestAgeAndFees::inWholeCents_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("whole");
+
+    QTest::newRow("whole dollars") << "20" << true;
+    QTest::newRow("one figure after the point") << "12.5" << true;
+    QTest::newRow("two figures") << "0.07" << true;
+    QTest::newRow("two figures a double holds inexactly") << "0.29" << true;
+    QTest::newRow("a trailing zero") << "1.230" << true;
+    QTest::newRow("a large amount") << "123456789.99" << true;
+    QTest::newRow("negative") << "-3.10" << true;
+    QTest::newRow("empty counts 0") << "" << true;
+    QTest::newRow("a third figure") << "0.007" << false;
+    QTest::newRow("a half cent") << "10.125" << false;
+    QTest::newRow("a third figure on a large amount") << "123456789.995" << false;
+    QTest::newRow("negative third figure") << "-0.001" << false;
+}
+
+void TestAgeAndFees::inWholeCents() {
+    QFETCH(QString, typed);
+    QFETCH(bool, whole);
+    double amount = 0;
+    QVERIFY(AgeAndFees::readAmount(typed, &amount));
+    QCOMPARE(AgeAndFees::inWholeCents(amount), whole);
 }
 
 void TestAgeAndFees::feesTotalText_data() {

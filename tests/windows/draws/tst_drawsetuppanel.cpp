@@ -1,5 +1,7 @@
 #include "platform/Table.h"
 #include "support/TestSupport.h"
+#include "tournament/schedule/SavedSchedules.h"
+#include "tournament/schedule/SelectionList.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/KoLineTables.h"
 #include "tournament/store/Rows.h"
@@ -41,6 +43,8 @@ private slots:
     void rebuildingTheEventListClosesThePanel_data();
     void rebuildingTheEventListClosesThePanel();
     void clearAndMakeAgain();
+    void aDrawGoneTakesItsCountsAndScheduledMatches_data();
+    void aDrawGoneTakesItsCountsAndScheduledMatches();
     void failureHalfWayThroughMakeDraw();
 
 private:
@@ -502,6 +506,114 @@ void TestDrawSetupPanel::clearAndMakeAgain() {
     QCOMPARE(ev.text(Rows::koBlockRow(Singles), EV::KoEntries), QStringLiteral("5"));
     QVERIFY(w->drawArea->knockoutViewShown());
     QCOMPARE(fx.app->g.matchesToPlay[Singles - 1], 4);
+}
+
+void TestDrawSetupPanel::aDrawGoneTakesItsCountsAndScheduledMatches_data() {
+    QTest::addColumn<int>("event");
+    QTest::addColumn<bool>("makeAgain"); // else cleared
+    QTest::newRow("round robin cleared") << RoundRobin << false;
+    QTest::newRow("knock-out cleared") << Singles << false;
+    QTest::newRow("round robin made again") << RoundRobin << true;
+}
+
+// Both events have draws with matches to play and matches in the compiled
+// schedule, in the manual one, in the list of matches to place by hand and
+// in a saved schedule. One event's draw goes: its counts and its matches go
+// with it in the same click; the other event's stay.
+void TestDrawSetupPanel::aDrawGoneTakesItsCountsAndScheduledMatches() {
+    QFETCH(int, event);
+    QFETCH(bool, makeAgain);
+    Fixture fx;
+    events(fx);
+    singles(fx, Singles, 5);
+    singles(fx, RoundRobin, 4, 1, 21);
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    for (int e : {Singles, RoundRobin}) {
+        showEvent(w, e);
+        click(w->summaryPanel->setupDrawButton);
+        if (e == RoundRobin)
+            choose(w->setupPanel->sheetEntries[0], 2); // 4
+        click(w->setupPanel->makeDrawButton);
+    }
+    Session& s = fx.app->session;
+    Table& ev = s.events();
+    QCOMPARE(fx.app->g.matchesToPlay[Singles - 1], 4);
+    QCOMPARE(fx.app->g.matchesToPlay[RoundRobin - 1], 6);
+    QCOMPARE(ev.toInt(Rows::rrSheetRow(RoundRobin, 1), EV::RrEventToPlay), 6);
+
+    const auto code = [](int e) {
+        return e == Singles ? QStringLiteral("E01-R4-M01") : QStringLiteral("E03-S1-1v2 p");
+    };
+    const QString players = QStringLiteral("001 000 v 002 000");
+    // Where each event's match stands, as record, code field and players
+    // field: compiled (court 1 or 2), placed by hand (court 3 or 4), to place
+    // by hand (the list's column 0 or 1).
+    struct Place {
+        int record, code, players;
+    };
+    const auto at = [](int e, int k) {
+        const int i = e == Singles ? 0 : 1;
+        switch (k) {
+        case 0:
+            return Place{Rows::schAutoRow(1), Rows::schCourtField(1 + i),
+                         Rows::schPlayersField(1 + i)};
+        case 1:
+            return Place{Rows::schManualRow(2), Rows::schCourtField(3 + i),
+                         Rows::schPlayersField(3 + i)};
+        default:
+            return Place{SelectionList::record(1), i, i + SelectionList::PlayersOffset};
+        }
+    };
+    {
+        TransactionGuard tx(s.db);
+        for (int e : {Singles, RoundRobin})
+            for (int k = 0; k < 3; ++k) {
+                const Place p = at(e, k);
+                s.schedule().set(p.record, p.code, code(e));
+                s.schedule().set(p.record, p.players, players);
+            }
+        SavedSchedules::save(s.db, QStringLiteral("Saturday"));
+        tx.commit();
+    }
+
+    fx.dialogs.answers = {Dialogs::Answer::Ok};
+    showEvent(w, event);
+    click(w->summaryPanel->setupDrawButton);
+    if (makeAgain) {
+        choose(w->setupPanel->sheetEntries[0], 2);
+        click(w->setupPanel->makeDrawButton);
+    } else {
+        click(w->setupPanel->clearDrawButton);
+    }
+    QCOMPARE(fx.dialogs.titles(), QStringList{"Warning"});
+    QVERIFY(w->setupPanel->isHidden());
+
+    // The counts of the event gone, both kinds, stored and kept; a draw made
+    // again counts its own matches.
+    const int other = event == Singles ? RoundRobin : Singles;
+    QCOMPARE(fx.app->g.matchesToPlay[static_cast<size_t>(event - 1)], makeAgain ? 6 : 0);
+    QCOMPARE(fx.app->g.matchesToPlay[static_cast<size_t>(other - 1)], other == Singles ? 4 : 6);
+    fx.reopen();
+    const Table& stored = fx.app->session.events();
+    QCOMPARE(stored.toInt(Rows::koBlockRow(event), EV::KoToPlay),
+             event == Singles && makeAgain ? 4 : 0);
+    QCOMPARE(stored.toInt(Rows::rrSheetRow(event, 1), EV::RrSheetToPlay), makeAgain ? 6 : 0);
+    QCOMPARE(stored.toInt(Rows::rrSheetRow(event, 1), EV::RrEventToPlay), makeAgain ? 6 : 0);
+    // The event's matches have left sch and the saved schedule, each cell
+    // with its players; the other event's are where they were.
+    for (const QString& table : {QStringLiteral("sch"), QStringLiteral("Saturday")}) {
+        if (fx.app->session.scheduleTable != table)
+            fx.app->session.showSchedule(table);
+        const Table& sch = fx.app->session.schedule();
+        for (int e : {Singles, RoundRobin})
+            for (int k = 0; k < 3; ++k) {
+                const Place p = at(e, k);
+                const bool gone = e == event;
+                QCOMPARE(sch.text(p.record, p.code), gone ? QString() : code(e));
+                QCOMPARE(sch.text(p.record, p.players), gone ? QString() : players);
+            }
+    }
 }
 
 void TestDrawSetupPanel::failureHalfWayThroughMakeDraw() {

@@ -326,6 +326,10 @@ void TestLateChangePanels::forfeitingAPlayedEntry() {
     QCOMPARE(cell(4, 1), QStringLiteral("6"));
     QCOMPARE(events().text(Rows::rrEntryRow(2, 1, 3), EV::RrGamesTotal), QStringLiteral("6"));
     QCOMPARE(number(2, 1, 1), 41);
+    // The entry has finished the event; its opponents have matches left.
+    QCOMPARE(storedPlayerCell(*fx_, 41, Rows::eventFinishedField(1)).toInt(), 1);
+    for (int opponent : {42, 43, 44})
+        QCOMPARE(storedPlayerCell(*fx_, opponent, Rows::eventFinishedField(1)).toInt(), 0);
 }
 
 void TestLateChangePanels::aFullSheetSaysNoSpace() {

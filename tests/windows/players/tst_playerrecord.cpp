@@ -1,5 +1,6 @@
 #include "platform/Cell.h"
 #include "support/TestSupport.h"
+#include "tournament/players/AgeAndFees.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/WidgetColours.h"
@@ -60,7 +61,8 @@ private slots:
     void age();
     void fees();
     void feeBoxRefusesLetters();
-    void owingRoundsHalfCentToEven();
+    void feeBoxAfterTheErrorBox_data();
+    void feeBoxAfterTheErrorBox();
 
     void checkInRefusedForBusyPlayer();
     void unloadingWhileTheSurnameHasTheFocus();
@@ -768,15 +770,71 @@ void TestPlayerRecord::feeBoxRefusesLetters() {
     QVERIFY(Cell::isNumber(fx.app->session.players().value(0, PD::FeesExtras)));
 }
 
-void TestPlayerRecord::owingRoundsHalfCentToEven() {
+void TestPlayerRecord::feeBoxAfterTheErrorBox_data() {
+    QTest::addColumn<bool>("paid"); // the Paid box, else Extras
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("restored"); // the amount stored, selected
+    QTest::addColumn<QString>("owing");
+    QTest::newRow("paid, a letter") << true << "1x"
+                                    << "Not a Number"
+                                    << "1.00"
+                                    << "19.00";
+    QTest::newRow("paid, a third figure after the point") << true << "10.125"
+                                                          << "Not a Valid Amount"
+                                                          << "10.12"
+                                                          << "9.88";
+    QTest::newRow("extras, a third figure after the point") << false << "2.505"
+                                                            << "Not a Valid Amount"
+                                                            << "2.50"
+                                                            << "22.50";
+}
+
+// Entry fees of 20, nothing paid. The director empties a fee box and types,
+// key by key, an amount that goes wrong at its last key: after the box the
+// amount stored stands selected, so that what is typed next replaces it,
+// and every amount stored is the one shown.
+void TestPlayerRecord::feeBoxAfterTheErrorBox() {
+    QFETCH(bool, paid);
+    QFETCH(QString, typed);
+    QFETCH(QString, title);
+    QFETCH(QString, restored);
+    QFETCH(QString, owing);
     Fixture& fx = *fx_;
     addPlayers(*fx.app, {{"Able", "A", "", 0, 0, {{PD::EnteredEvent1, 1}}}});
     defineEvents(*fx.app, {{1, "A", 0, 1, "20"}});
     p_ = start(fx);
     QVERIFY(p_);
-    p_->fees->paidEdit->setText(QStringLiteral("10.125"));
-    QCOMPARE(p_->fees->owingEdit->text(), QStringLiteral("9.88"));
-    QCOMPARE(fx.app->session.players().toNumber(0, PD::FeesOwing), 9.88);
+    p_->show();
+    p_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p_.get()));
+    QLineEdit* box = paid ? p_->fees->paidEdit : p_->fees->extrasEdit;
+    const int field = paid ? PD::FeesPaid : PD::FeesExtras;
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(box->hasFocus());
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    fx.dialogs.clear();
+    QTest::keyClicks(box, typed);
+    QCOMPARE(fx.dialogs.titles(), QStringList{title});
+    QVERIFY(box->hasFocus());
+    QCOMPARE(box->text(), restored);
+    QCOMPARE(box->selectedText(), restored);
+    QCOMPARE(p_->fees->owingEdit->text(), owing);
+    Table& t = fx.app->session.players();
+    QCOMPARE(AgeAndFees::amountText(t.toNumber(0, field)), restored);
+    QCOMPARE(AgeAndFees::amountText(t.toNumber(0, PD::FeesOwing)), owing);
+
+    // The next key replaces the amount.
+    QTest::keyClicks(box, QStringLiteral("7"));
+    QCOMPARE(box->text(), QStringLiteral("7"));
+    QCOMPARE(fx.dialogs.titles(), QStringList{title});
+    const QString owingNow = paid ? QStringLiteral("13.00") : QStringLiteral("27.00");
+    QCOMPARE(p_->fees->owingEdit->text(), owingNow);
+    fx.reopen();
+    const Table& stored = fx.app->session.players();
+    QCOMPARE(stored.toNumber(0, field), 7.0);
+    QCOMPARE(AgeAndFees::amountText(stored.toNumber(0, PD::FeesOwing)), owingNow);
 }
 
 void TestPlayerRecord::checkInRefusedForBusyPlayer() {

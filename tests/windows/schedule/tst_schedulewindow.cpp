@@ -10,7 +10,10 @@
 #include "ui/DropCombo.h"
 #include "ui/FormLayout.h"
 #include "ui/WidgetColours.h"
+#include "windows/draws/DrawSetupPanel.h"
 #include "windows/draws/DrawsWindow.h"
+#include "windows/draws/EventChooserPanel.h"
+#include "windows/draws/EventSummaryPanel.h"
 #include "windows/players/PlayerWindow.h"
 #include "windows/schedule/AutoScheduleTab.h"
 #include "windows/schedule/ClockTimeBox.h"
@@ -127,6 +130,7 @@ private slots:
     void doubleClickInTheListOpens();
     void clearingTheTournamentLeavesNoSchedule_data();
     void clearingTheTournamentLeavesNoSchedule();
+    void clearingOneDrawTakesItsMatchesOutOfTheWindow();
     void databaseSwitchWithASavedScheduleOpen();
     void setUpOptionRestartsTheWindow();
     void aFailedActionReadsTheWindowAgain();
@@ -146,6 +150,14 @@ private:
     void givePriorities(ScheduleWindow* w, const std::vector<int>& events);
     void saveAs(ScheduleWindow* w, const QString& name);
     void chooseSaved(ScheduleWindow* w, const QString& name);
+    // Grids of two courts and three slots, holding these matches.
+    struct Placed {
+        int record;
+        int court;
+        QString code;
+        QString players;
+    };
+    void placeMatches(const std::vector<Placed>& matches);
 
     std::unique_ptr<Fixture> fx_;
 };
@@ -215,6 +227,18 @@ void TestScheduleWindow::saveAs(ScheduleWindow* w, const QString& name) {
         QTest::mouseClick(w->autoTab->selectScheduleButton, Qt::LeftButton);
     retype(w->savedSchedules->nameEdit, name);
     QTest::mouseClick(w->savedSchedules->saveButton, Qt::LeftButton);
+}
+
+void TestScheduleWindow::placeMatches(const std::vector<Placed>& matches) {
+    TransactionGuard tx(fx_->app->session.db);
+    Table& t = sch();
+    t.set(ScheduleSettings::GridCourtsRecord, SC::GridCourts, 2);
+    t.set(ScheduleSettings::GridRowsRecord, SC::GridRows, 3);
+    for (const Placed& m : matches) {
+        t.set(m.record, Rows::schCourtField(m.court), m.code);
+        t.set(m.record, Rows::schPlayersField(m.court), m.players);
+    }
+    tx.commit();
 }
 
 void TestScheduleWindow::chooseSaved(ScheduleWindow* w, const QString& name) {
@@ -849,19 +873,9 @@ void TestScheduleWindow::clearingTheTournamentLeavesNoSchedule_data() {
 void TestScheduleWindow::clearingTheTournamentLeavesNoSchedule() {
     QFETCH(bool, allPlayers);
     QFETCH(bool, savedShown);
-    {
-        TransactionGuard tx(fx_->app->session.db);
-        Table& t = sch();
-        t.set(ScheduleSettings::GridCourtsRecord, SC::GridCourts, 2);
-        t.set(ScheduleSettings::GridRowsRecord, SC::GridRows, 3);
-        t.set(1, Rows::schCourtField(1), QStringLiteral("E02-S1-1v2"));
-        t.set(1, Rows::schPlayersField(1), QStringLiteral("001 000 v 002 000"));
-        t.set(3, Rows::schCourtField(2), QStringLiteral("E02-S1-1v3"));
-        t.set(3, Rows::schPlayersField(2), QStringLiteral("001 000 v 011 000"));
-        t.set(Rows::schManualRow(2), Rows::schCourtField(1), QStringLiteral("E02-S1-2v3"));
-        t.set(Rows::schManualRow(2), Rows::schPlayersField(1), QStringLiteral("002 000 v 011 000"));
-        tx.commit();
-    }
+    placeMatches({{1, 1, "E02-S1-1v2", "001 000 v 002 000"},
+                  {3, 2, "E02-S1-1v3", "001 000 v 011 000"},
+                  {Rows::schManualRow(2), 1, "E02-S1-2v3", "002 000 v 011 000"}});
     ScheduleWindow* w = show();
     tickCategory(w, 0);
     w->tabs->setCurrentIndex(ScheduleWindow::AutoPage);
@@ -880,12 +894,8 @@ void TestScheduleWindow::clearingTheTournamentLeavesNoSchedule() {
     QTest::mouseClick(allPlayers ? setup->clearingButtons->clearAllButton
                                  : setup->clearingButtons->clearEntriesButton,
                       Qt::LeftButton);
-    // The question, then what was done (the player window emptied may say
-    // so too).
-    QStringList titles = fx_->dialogs.titles();
-    QCOMPARE(titles.takeFirst(), QStringLiteral("WARNING"));
-    QVERIFY(!titles.isEmpty());
-    QCOMPARE(titles.count(QStringLiteral("No Entries")), titles.size());
+    // The question, then one box that says what was done.
+    QCOMPARE(fx_->dialogs.titles(), (QStringList{"WARNING", "No Entries"}));
     const int told = int(fx_->dialogs.titles().size());
     // The set-up window stays in front.
     QVERIFY(setup->isVisible());
@@ -910,6 +920,44 @@ void TestScheduleWindow::clearingTheTournamentLeavesNoSchedule() {
     QTest::mouseClick(w->autoTab->selectScheduleButton, Qt::LeftButton);
     QVERIFY(items(w->savedSchedules->scheduleList).isEmpty());
     QCOMPARE(int(fx_->dialogs.titles().size()), told);
+}
+
+// "Mens Singles" chosen: events 1 (15 matches) and 2 (3), with matches of
+// both in the compiled schedule. Event 2's draw is cleared in the draws
+// window; back in this window neither its count nor its matches are left.
+void TestScheduleWindow::clearingOneDrawTakesItsMatchesOutOfTheWindow() {
+    placeMatches(
+        {{1, 1, "E02-S1-1v2", "001 000 v 002 000"}, {1, 2, "E01-R3-M01", "000 000 v 000 000"}});
+    ScheduleWindow* w = show();
+    tickCategory(w, 0);
+    QCOMPARE(w->setup->totalBox->text(), QStringLiteral("18"));
+    QCOMPARE(schedulingOrder(w), (QStringList{"1 Mens Open 15", "2 Mens Plate 3"}));
+    w->tabs->setCurrentIndex(ScheduleWindow::AutoPage);
+    QCOMPARE(w->autoTab->grid->cells()->text(1, 1), QStringLiteral("E02-S1-1v2"));
+
+    QTest::mouseClick(w->navBar->button(WinId::Draws), Qt::LeftButton);
+    DrawsWindow* draws = drawsWindow(*fx_->app);
+    QVERIFY(draws && draws->isVisible());
+    const std::vector<int> listed = draws->chooserPanel->listedEvents();
+    const auto plate = std::find(listed.begin(), listed.end(), 2);
+    QVERIFY(plate != listed.end());
+    choose(draws->chooserPanel->chooser, int(plate - listed.begin()));
+    fx_->dialogs.clear();
+    fx_->dialogs.answers = {Dialogs::Answer::Ok};
+    QTest::mouseClick(draws->summaryPanel->setupDrawButton, Qt::LeftButton);
+    QTest::mouseClick(draws->setupPanel->clearDrawButton, Qt::LeftButton);
+    QCOMPARE(fx_->dialogs.titles(), QStringList{"Warning"});
+    QVERIFY(draws->isVisible());
+
+    QTest::mouseClick(draws->bar->button(WinId::PreShed), Qt::LeftButton);
+    QCOMPARE(current(), w);
+    QVERIFY(w->setup->categoryBoxes[0]->isChecked());
+    QCOMPARE(w->setup->totalBox->text(), QStringLiteral("15"));
+    QCOMPARE(schedulingOrder(w), QStringList{"1 Mens Open 15"});
+    w->tabs->setCurrentIndex(ScheduleWindow::AutoPage);
+    QVERIFY(w->autoTab->grid->cells()->text(1, 1).isEmpty());
+    QCOMPARE(w->autoTab->grid->cells()->text(1, 2), QStringLiteral("E01-R3-M01"));
+    QCOMPARE(fx_->dialogs.titles(), QStringList{"Warning"});
 }
 
 void TestScheduleWindow::databaseSwitchWithASavedScheduleOpen() {

@@ -247,15 +247,16 @@ void TestSetupDatabase::compact() {
 void TestSetupDatabase::clearing_data() {
     QTest::addColumn<int>("button"); // 0 all players, 1 all entries, 2 not in an event
     QTest::addColumn<int>("playersLeft");
+    QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("done");
-    QTest::newRow("all players") << 0 << 0
+    QTest::newRow("all players") << 0 << 0 << "No Entries"
                                  << "All players and entries have been deleted and events, draws "
                                     "etc. cleared.";
-    QTest::newRow("all entries") << 1 << 3
+    QTest::newRow("all entries") << 1 << 3 << "No Entries"
                                  << "All entries have been deleted and all draws have been "
                                     "cleared.\nAll Players are still in the database.";
     QTest::newRow("not in an event")
-        << 2 << 2
+        << 2 << 2 << "No Entries Players Deleted"
         << "All players that are not in any events have been deleted.\nNumber of Players "
            "Deleted = 1";
 }
@@ -263,6 +264,7 @@ void TestSetupDatabase::clearing_data() {
 void TestSetupDatabase::clearing() {
     QFETCH(int, button);
     QFETCH(int, playersLeft);
+    QFETCH(QString, title);
     QFETCH(QString, done);
     Fixture fx;
     defineEvents(*fx.app, {{1, "Singles"}});
@@ -280,8 +282,9 @@ void TestSetupDatabase::clearing() {
                                     s->clearingButtons->clearNotInEventButton};
     fx.dialogs.clear();
     click(buttons[button]);
-    const auto shown = fx.dialogs.messages();
-    QCOMPARE(shown.back().text, done);
+    // The question, then one box that says what is left, whatever is left.
+    QCOMPARE(fx.dialogs.titles(), (QStringList{"WARNING", title}));
+    QCOMPARE(fx.dialogs.messages().back().text, done);
     QCOMPARE(fx.app->session.players().rowCount(), playersLeft);
     // The file open stays open; the player window shows it as it is now.
     QCOMPARE(fx.app->session.dbFile, fx.dbPath());
