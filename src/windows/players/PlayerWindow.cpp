@@ -258,6 +258,10 @@ void PlayerWindow::rebuildFromDatabase() {
     TransactionGuard tx(app_.session.db);
     loadWorkingState(false);
     tx.commit();
+    // The search box speaks of the file now open: the player shown, as
+    // highlighted; emptied with the lists when the file has no player.
+    if (hasPlayers())
+        search->followShownPlayer();
 }
 
 void PlayerWindow::loadWindowsBehind() {
