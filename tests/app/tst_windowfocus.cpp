@@ -28,10 +28,15 @@
 #include "windows/players/PlayerListModel.h"
 #include "windows/players/PlayerSearchPanel.h"
 #include "windows/players/PlayerWindow.h"
+#include "windows/players/StartupPanel.h"
 #include "windows/schedule/AutoScheduleTab.h"
 #include "windows/schedule/PrintPanel.h"
 #include "windows/schedule/SavedSchedulesPanel.h"
 #include "windows/schedule/ScheduleWindow.h"
+#include "windows/setup/DatabasePanel.h"
+#include "windows/setup/EventsListPreview.h"
+#include "windows/setup/EventsPanel.h"
+#include "windows/setup/LabelsPreview.h"
 #include "windows/setup/SetupWindow.h"
 
 #include "ui/DropCombo.h"
@@ -67,6 +72,7 @@ private slots:
     void theDaysButtonsStayInThePlayerWindow();
     void fillingACourtBoxStaysInTheCourtsWindow();
     void tabNamesEndTheEditingInTheCourtsWindow();
+    void escapeClosesTheStartUpPanelAndThePrints();
     void leavingTheCourtsWindowByItsBarGoesStraightThere();
     void refusedMakeDrawGivesTheKeyboardBack();
     void theWindowThatShowedABoxKeepsTheFront_data();
@@ -376,6 +382,43 @@ void TestWindowFocus::tabNamesEndTheEditingInTheCourtsWindow() {
     QCOMPARE(watch.strayFocus({courts.data(), dialog.data(), rebuilt}), nullptr);
     for (QWidget* w : watch.fronts())
         QCOMPARE(w, static_cast<QWidget*>(rebuilt));
+}
+
+// In the frame as the director has it: Escape, pressed where the keyboard
+// is, closes the start-up panel, the events list and the mailing labels,
+// each as its close button does, and the keyboard stays in the window.
+void TestWindowFocus::escapeClosesTheStartUpPanelAndThePrints() {
+    start();
+    StartupPanel* panel = player_->startup;
+    QVERIFY(panel->isVisible());
+    QVERIFY(focusIn(player_));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(panel->isHidden());
+    QVERIFY(focusIn(player_));
+
+    fx_->app->session.players().set(rowOfPlayer(*fx_->app, 1), PD::MailingList, 1);
+    QTest::mouseClick(player_->navBar->button(WinId::Setup), Qt::LeftButton);
+    SetupWindow* setup = setupWindow(*fx_->app);
+    QCOMPARE(inFront(), static_cast<QWidget*>(setup));
+    // The set-up window's buttons act once its loading has ended.
+    QTRY_VERIFY(!fx_->app->g.loading);
+    const std::vector<PrintPreview*> panes = {setup->eventsListPreview, setup->labelsPreview};
+    for (PrintPreview* pane : panes) {
+        const bool labels = pane == setup->labelsPreview;
+        setup->tabs->setCurrentWidget(labels ? static_cast<QWidget*>(setup->databasePanel)
+                                             : setup->eventsPanel);
+        QTest::mouseClick(labels ? setup->databasePanel->previewLabelsButton
+                                 : setup->eventsPanel->eventsListButton,
+                          Qt::LeftButton);
+        QVERIFY(pane->isVisible());
+        QVERIFY(focusIn(setup));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(pane->isHidden());
+        QVERIFY(focusIn(setup));
+        QCOMPARE(inFront(), static_cast<QWidget*>(setup));
+    }
+    QVERIFY(fx_->dialogs.messages().empty());
+    QVERIFY(fx_->printed.empty());
 }
 
 // The courts window is unloaded at every press of a bar button: the window

@@ -6,6 +6,7 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/Schema.h"
+#include "windows/players/PlayerSearchPanel.h"
 #include "windows/players/PlayerWindow.h"
 #include "windows/setup/ClubPanel.h"
 #include "windows/setup/DatabasePanel.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QTest>
 #include <QUuid>
 
@@ -73,6 +75,8 @@ private slots:
     void cancelChangesNothing();
     void fileWithoutPlayers();
     void newPlayerBegunIsKeptInItsFile();
+    void searchBoxSpeaksOfTheFileOpen_data();
+    void searchBoxSpeaksOfTheFileOpen();
 };
 
 void TestDatabaseSwitch::baseName_data() {
@@ -461,6 +465,57 @@ void TestDatabaseSwitch::newPlayerBegunIsKeptInItsFile() {
     QVERIFY(rowOfPlayer(*fx.app, 2) >= 0);
     QCOMPARE(fx.app->session.players().text(rowOfPlayer(*fx.app, 2), PD::PlayersSurnameName),
              QStringLiteral("Zane"));
+}
+
+void TestDatabaseSwitch::searchBoxSpeaksOfTheFileOpen_data() {
+    QTest::addColumn<bool>("copyHasPlayers");
+    QTest::newRow("a copy with players") << true;
+    QTest::newRow("a file without players") << false;
+}
+
+// "Za" typed into the search box shows Zane; then another file is opened.
+// Its first player is shown, highlighted and named in the search box, or,
+// without players, the box is empty: nothing speaks of the file left.
+void TestDatabaseSwitch::searchBoxSpeaksOfTheFileOpen() {
+    QFETCH(bool, copyHasPlayers);
+    Fixture fx;
+    addPlayers(*fx.app, {{"Able", "Al", "", 0}, {"Zane", "Zo", "", 0}});
+    fx.app->session.entryFees().set(Rows::ListStyleRow, EF::PlayerListStyle, 3);
+    PlayerWindow* p = loadWindows(fx);
+    QVERIFY(p);
+    QLineEdit* box = p->search->typeAheadEdit;
+    QVERIFY(box->isVisibleTo(p));
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("Za"));
+    QCOMPARE(p->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Zane"));
+    QCOMPARE(box->text(), QStringLiteral("Za"));
+
+    const QString other = QDir(fx.folder()).filePath(QStringLiteral("Other.mdb"));
+    if (copyHasPlayers) {
+        QVERIFY(QFile::copy(fx.dbPath(), other));
+        editFile(other, [](App& a) { addPlayers(a, {{"Baker", "Bo", "", 0}}); });
+    } else {
+        Schema::create(other, QDate(2026, 12, 1));
+        editFile(other, [](App& a) {
+            a.session.entryFees().set(Rows::ListStyleRow, EF::PlayerListStyle, 3);
+        });
+    }
+    fx.dialogs.files.push_back(other);
+    openOtherDatabase(*fx.app);
+    QCOMPARE(fx.app->session.dbFile, QFileInfo(other).absoluteFilePath());
+    QVERIFY(box->isVisibleTo(p));
+    const QModelIndexList highlighted = p->search->typeAheadView->selectionModel()->selectedRows();
+    if (copyHasPlayers) {
+        QCOMPARE(p->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Able"));
+        QCOMPARE(box->text(), QStringLiteral("Able"));
+        QCOMPARE(highlighted.size(), 1);
+        QCOMPARE(highlighted.first().row(), 0);
+        QCOMPARE(fx.app->g.pickedPlayerNumber, 1);
+    } else {
+        QVERIFY(p->details->detailEdits[Detail::Surname]->text().isEmpty());
+        QVERIFY(box->text().isEmpty());
+        QVERIFY(highlighted.isEmpty());
+    }
 }
 
 int main(int argc, char* argv[]) {

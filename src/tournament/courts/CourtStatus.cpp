@@ -98,10 +98,14 @@ QString CourtStatus::onCourtLine(const Table& t, int row) {
            t.text(row, EF::OnCourtMinutes) + QStringLiteral(" Min");
 }
 
+QString CourtStatus::courtLine(const QVariant& courtNumber) {
+    return QStringLiteral("Court    ") + plainNumber(courtNumber);
+}
+
 CourtStatus CourtStatus::ofRow(const Table& t, int row, const CourtNamesakes& namesakes) {
     const Names name{t, row, namesakes};
     CourtStatus s;
-    s.court = QStringLiteral("Court    ") + plainNumber(t.value(row, EF::CourtNumber));
+    s.court = courtLine(t.value(row, EF::CourtNumber));
     if (t.isEmpty(row, EF::OnCourtEvent)) {
         s.onCourt = QStringLiteral("No Event (ON)");
     } else {

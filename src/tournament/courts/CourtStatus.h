@@ -29,6 +29,9 @@ struct CourtStatus {
     // refresh and the navigation bar write again: "Event ", the event,
     // " ON ", the minutes and " Min".
     static QString onCourtLine(const Table& entryFees, int row);
+    // The line that names the court: "Court    ", then the stored number
+    // without its leading zeros.
+    static QString courtLine(const QVariant& courtNumber);
     // The name of the event of this number, from the event rows 1 to 40;
     // empty when no row holds the number.
     static QString eventName(const Table& entryFees, const QVariant& event);

@@ -12,6 +12,8 @@ class Table;
 namespace CourtsSettings {
 
 constexpr int Tabs = 5;
+// The longest tab name the tab-names box takes.
+constexpr int TabNameLength = 16;
 
 // The caption that hides a tab (letter case counts).
 inline QString hiddenTabCaption() {

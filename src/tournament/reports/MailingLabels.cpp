@@ -32,14 +32,27 @@ QString chosenItem(const QString& text) {
     return text == StoredCodes::NoListEntry ? QString() : text;
 }
 
+// A player on the mailing list: a surname and the list's mark 1.
+bool onMailingList(const Table& players, int row) {
+    return !players.text(row, PD::PlayersSurnameName).isEmpty() &&
+           Cell::same(players.value(row, PD::MailingList), 1);
+}
+
 } // namespace
+
+bool anyoneListed(const Table& players) {
+    for (int r = 0; r < players.rowCount(); ++r)
+        if (onMailingList(players, r))
+            return true;
+    return false;
+}
 
 std::vector<QString> labels(const Table& players, bool addCountry) {
     std::vector<QString> out;
     for (int r = 0; r < players.rowCount(); ++r) {
-        const QString surname = players.text(r, PD::PlayersSurnameName);
-        if (surname.isEmpty() || !Cell::same(players.value(r, PD::MailingList), 1))
+        if (!onMailingList(players, r))
             continue;
+        const QString surname = players.text(r, PD::PlayersSurnameName);
         const QString given = players.text(r, PD::PlayersChristianName);
         QStringList lines;
         lines << (given.isEmpty() ? players.text(r, PD::PlayersInitial) : given) +

@@ -34,6 +34,8 @@ struct Options {
 // one; the state, two blanks and the post code (the post code alone for a
 // player with no state); the country when asked and the player has one.
 std::vector<QString> labels(const Table& players, bool addCountry);
+// Whether any player is on the mailing list, and so gets a label.
+bool anyoneListed(const Table& players);
 
 // The place of label i (from 0) on its page, in centimetres from the
 // paper's top left corner, and its page.

@@ -30,7 +30,8 @@ public:
 
     void setBackColour(qint64 colour);
     qint64 backColour() const;
-    // The box's own text (a text box's text; empty for a court).
+    // The box's own text: a text box's text; for a court, empty, or its
+    // number while the box shows no status yet.
     void setCaption(const QString& text);
     QString caption() const;
 

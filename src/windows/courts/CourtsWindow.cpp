@@ -533,13 +533,18 @@ bool CourtsWindow::saveLayout(const QString& routine) {
         for (const auto& [index, row] : given)
             if (CourtBox* b = box(index))
                 b->row = row;
-        // A new court box shows its colour only until the window is built
-        // again; a text box shows its text.
+        // A text box shows its text; a court box filled during this editing
+        // shows its court's number in its colour until the window is built
+        // again with its status, so that every court can be found meanwhile.
         for (CourtTab* tab : courtTabs)
             for (const auto& [index, b] : tab->boxes()) {
                 const CourtBoxTag::Parts parts = CourtBoxTag::parse(b->tag);
-                if (CourtBoxTag::isBox(parts))
-                    b->setCaption(parts.court == QLatin1String("000") ? parts.text : QString());
+                if (!CourtBoxTag::isBox(parts))
+                    continue;
+                if (parts.court == QLatin1String("000"))
+                    b->setCaption(parts.text);
+                else
+                    b->setCaption(b->hasStatus() ? QString() : CourtStatus::courtLine(parts.court));
             }
     });
 }

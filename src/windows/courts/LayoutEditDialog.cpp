@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
 
 using FormLayout::tw;
@@ -50,12 +51,19 @@ void LayoutEditDialog::finish() {
 }
 
 void LayoutEditDialog::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool escape = event->key() == Qt::Key_Escape;
+    QPushButton* answer = nullptr;
     app_.guard(QStringLiteral("split Form KeyPress Routine."), [&] {
-        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         if (enter && shown_ == Panel::Fill && fillPanel->isOkShown())
             fillPanel->onOkClicked();
+        else if (shown_ == Panel::TabNames && (enter || escape))
+            answer = enter ? tabNamesPanel->okButton : tabNamesPanel->cancelButton;
     });
     event->accept();
+    // The tab names are answered as a box is: Enter is OK, Escape Cancel.
+    if (answer)
+        answer->click();
 }
 
 void LayoutEditDialog::closeEvent(QCloseEvent* event) {

@@ -11,7 +11,7 @@ class TabNamesPanel;
 // asks for values ("Status Items to Display"): one of three panels at a
 // time, for the label colours, the tab names, or the finishing of a new box.
 // It closes only through its panels' buttons; Enter runs the fill panel's
-// OK once that is shown, and Escape does nothing.
+// OK once that is shown, and on the tab names Enter is OK and Escape Cancel.
 class LayoutEditDialog : public QWidget {
     Q_OBJECT
 public:

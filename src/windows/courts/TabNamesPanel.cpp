@@ -25,6 +25,8 @@ TabNamesPanel::TabNamesPanel(QWidget* parent) : QFrame(parent) {
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         place(l, 0, 660 + 420 * t, 2250, 315);
         nameEdits[static_cast<size_t>(t)] = edit(this, 2340, 660 + 420 * t, 2715);
+        // Held to the length the instruction above the boxes gives.
+        nameEdits[static_cast<size_t>(t)]->setMaxLength(CourtsSettings::TabNameLength);
     }
     okButton = button(this, QStringLiteral("OK"), 540, 2820, 1695, 375);
     cancelButton = button(this, QStringLiteral("Cancel"), 2880, 2820, 1695, 375);

@@ -187,7 +187,8 @@ void ClearingPanel::onCourtChosen(int index) {
 
 void ClearingPanel::onButtonClicked(Button button) {
     bool commonEnd = false;
-    app_.guard(ClearingRoutine, [&] {
+    toldAfterClearing_.reset();
+    const bool done = app_.guard(ClearingRoutine, [&] {
         refresh(true);
         switch (button) {
         case ExitButton:
@@ -211,6 +212,10 @@ void ClearingPanel::onButtonClicked(Button button) {
         window_.showPlayer();
     if (commonEnd)
         showDrawsAnew();
+    if (done && toldAfterClearing_)
+        app_.dialogs().message(toldAfterClearing_->title, toldAfterClearing_->text,
+                               Dialogs::Buttons::Ok);
+    toldAfterClearing_.reset();
 }
 
 bool ClearingPanel::confirmed(const QString& text) {
@@ -241,23 +246,48 @@ bool ClearingPanel::clearCourt() {
                         Dialogs::Buttons::Ok);
         return false;
     }
-    if (now && chosenNowEvent_ == 0)
-        dialogs.message(QStringLiteral("None Selected"),
-                        QStringLiteral("There is no match Now selected, nothing will be cleared."),
-                        Dialogs::Buttons::Ok);
-    if (next && chosenNextEvent_ == 0)
-        dialogs.message(QStringLiteral("None Selected"),
-                        QStringLiteral("There is no match Next selected, nothing will be cleared."),
-                        Dialogs::Buttons::Ok);
+    const bool clearNow = now && chosenNowEvent_ != 0;
+    const bool clearNext = next && chosenNextEvent_ != 0;
+    if (!clearNow && !clearNext) {
+        // Nothing at all goes: each ticked half says so before the court
+        // row is written as it was.
+        if (now)
+            dialogs.message(QStringLiteral("None Selected"),
+                            QStringLiteral("There is no match Now selected, nothing will be "
+                                           "cleared."),
+                            Dialogs::Buttons::Ok);
+        if (next)
+            dialogs.message(QStringLiteral("None Selected"),
+                            QStringLiteral("There is no match Next selected, nothing will be "
+                                           "cleared."),
+                            Dialogs::Buttons::Ok);
+    } else if (now && next && !(clearNow && clearNext)) {
+        // One half goes and the other has no match: told once the clearing
+        // is done, so the box never speaks of a match as staying that went.
+        toldAfterClearing_ =
+            clearNow ? partlyCleared(QStringLiteral("Now Cleared"), QStringLiteral("playing Now"),
+                                     QStringLiteral("Next"))
+                     : partlyCleared(QStringLiteral("Next Cleared"), QStringLiteral("called Next"),
+                                     QStringLiteral("Now"));
+    }
     Session& s = app_.session;
-    if (now && chosenNowEvent_ != 0)
+    if (clearNow)
         CourtClearing::clearHalf(s.events(), s.players(), s.entryFees(), chosenCourt_,
                                  CourtClearing::Half::Now, chosenNowEvent_);
-    if (next && chosenNextEvent_ != 0)
+    if (clearNext)
         CourtClearing::clearHalf(s.events(), s.players(), s.entryFees(), chosenCourt_,
                                  CourtClearing::Half::Next, chosenNextEvent_);
     app_.windows().unload(WinId::Courts);
     return true;
+}
+
+ClearingPanel::Told ClearingPanel::partlyCleared(const QString& title, const QString& cleared,
+                                                 const QString& missing) const {
+    return {title, QStringLiteral("The match %1 on court number %2 was cleared.\nThere was no "
+                                  "match %3 selected to clear.")
+                       .arg(cleared)
+                       .arg(chosenCourt_)
+                       .arg(missing)};
 }
 
 bool ClearingPanel::resetAll() {

@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <array>
+#include <optional>
 #include <vector>
 
 class App;
@@ -70,6 +71,14 @@ private:
     // What every button but an early way out ends with: the draws window
     // shows its event anew.
     void showDrawsAnew();
+    // A box told once the button's action is done and the windows show it.
+    struct Told {
+        QString title;
+        QString text;
+    };
+    // The box of a court clearing that took one half of the court and found
+    // no match in the other half ticked.
+    Told partlyCleared(const QString& title, const QString& cleared, const QString& missing) const;
 
     App& app_;
     PlayerWindow& window_;
@@ -78,4 +87,5 @@ private:
     int chosenCourt_ = 0;
     int chosenNowEvent_ = 0;
     int chosenNextEvent_ = 0;
+    std::optional<Told> toldAfterClearing_;
 };

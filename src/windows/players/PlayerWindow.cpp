@@ -268,6 +268,10 @@ void PlayerWindow::rebuild(bool tellIfEmpty) {
     TransactionGuard tx(app_.session.db);
     loadWorkingState(false, tellIfEmpty);
     tx.commit();
+    // The search box speaks of the file now open: the player shown, as
+    // highlighted; emptied with the lists when the file has no player.
+    if (hasPlayers())
+        search->followShownPlayer();
 }
 
 void PlayerWindow::loadWindowsBehind() {

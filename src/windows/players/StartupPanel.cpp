@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 
 using namespace FormLayout;
 
@@ -32,6 +33,10 @@ StartupPanel::StartupPanel(App& app, QWidget* parent) : QFrame(parent), app_(app
     progressTimer.setInterval(10);
     loadingLabelTimer.setInterval(2000);
     connect(closeButton, &QPushButton::clicked, this, &StartupPanel::onCloseClicked);
+    // Escape closes the panel as CLOSE does, also before CLOSE is shown,
+    // while the keyboard is anywhere in the window beneath.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &StartupPanel::closeNow,
+                  Qt::WindowShortcut);
     connect(autoCloseBox, &QCheckBox::clicked, this, &StartupPanel::onAutoCloseClicked);
     connect(&progressTimer, &QTimer::timeout, this, &StartupPanel::advanceProgress);
     connect(&loadingLabelTimer, &QTimer::timeout, this, &StartupPanel::hideLoadingLabel);

@@ -11,7 +11,8 @@ class QPushButton;
 
 // The start-up panel shown over the player window while the program starts:
 // the program's name, a progress bar, the "close automatically" box and a
-// CLOSE button that appears when it does not close by itself.
+// CLOSE button that appears when it does not close by itself. Escape
+// closes it at any time.
 class StartupPanel : public QFrame {
     Q_OBJECT
 public:

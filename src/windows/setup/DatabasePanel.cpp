@@ -9,6 +9,7 @@
 #include "ui/WidgetColours.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -155,10 +156,13 @@ void DatabasePanel::deleteDatabase() {
         dialogs.message(refusal->title, refusal->text, Dialogs::Buttons::Ok);
         return;
     }
+    // The question names the file it deletes, so that it never reads as if
+    // the default database went.
     if (dialogs.askBeforeLoss(
             QStringLiteral("Warning"),
-            QStringLiteral("Are you sure,\nThis will delete the database and open the "
-                           "default \"Corv\" database"),
+            QStringLiteral("Are you sure,\nThis will delete the database \"%1\" and its courts "
+                           "layout files, and open the default \"Corv\" database")
+                .arg(QDir::toNativeSeparators(s.dbFile)),
             Dialogs::Buttons::OkCancel) != Dialogs::Answer::Ok)
         return;
     const QString file = s.dbFile, layoutDir = s.layoutDir, baseName = s.baseName;

@@ -51,8 +51,28 @@ void LabelsPreview::onFontSizeChosen() {
     const bool stored = app_.guard(QStringLiteral("Setup FontLabels SelChange Routine."), [&] {
         app_.session.entryFees().set(rule.row, rule.field, fontSizeList->currentIndex());
     });
-    if (stored && !isHidden())
-        rebuild();
+    if (stored && !isHidden()) {
+        if (tellNoneListed())
+            onCancelAndCloseClicked();
+        else
+            rebuild();
+    }
+}
+
+void LabelsPreview::openLabels() {
+    if (!tellNoneListed())
+        open();
+}
+
+bool LabelsPreview::tellNoneListed() {
+    if (MailingLabels::anyoneListed(app_.session.players()))
+        return false;
+    app_.dialogs().message(NoLabelsTitle,
+                           QStringLiteral("No player is on the mailing list, so there are no "
+                                          "mailing labels to preview or print.\nTick \"Mailing "
+                                          "List\" on a player's record to put the player on it."),
+                           Dialogs::Buttons::Ok);
+    return true;
 }
 
 PageDocument LabelsPreview::buildDocument() {

@@ -18,6 +18,12 @@ public:
     void fitDropDownHeight();
 
     void onFontSizeChosen();
+    // Builds the labels and shows the pane; with nobody on the mailing list
+    // says so instead, and shows no empty page.
+    void openLabels();
+
+    // The title of the box that says nobody is on the mailing list.
+    static inline const QString NoLabelsTitle = QStringLiteral("No Labels");
 
     DropCombo* fontSizeList = nullptr;
     QPlainTextEdit* sheetNote = nullptr;
@@ -26,4 +32,8 @@ protected:
     PageDocument buildDocument() override;
     bool zoomsToPageWidth() const override { return false; }
     bool discardsOnCancel() const override { return true; }
+
+private:
+    // Tells that nobody is on the mailing list; false when somebody is.
+    bool tellNoneListed();
 };

@@ -6,6 +6,7 @@
 #include "ui/WidgetColours.h"
 
 #include <QPushButton>
+#include <QShortcut>
 
 using namespace FormLayout;
 
@@ -32,6 +33,10 @@ PrintPreview::PrintPreview(App& app, const QString& printRoutine, const QString&
         QStringLiteral("Left click to close and not to print the report."));
     connect(cancelAndCloseButton, &QPushButton::clicked, this,
             &PrintPreview::onCancelAndCloseClicked);
+    // Escape closes the pane as its close button does, wherever in the
+    // window the keyboard is while the pane is shown.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, cancelAndCloseButton, &QPushButton::click,
+                  Qt::WindowShortcut);
     hide();
 }
 

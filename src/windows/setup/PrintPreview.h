@@ -13,7 +13,8 @@ class QPushButton;
 // is opened: the print's preview with its zoom buttons, "&Print && Close",
 // which prints the document shown and hides the pane, and "&Cancel &&
 // Close", which hides it. A print builds its document from the tables; every
-// change of one of its options builds it again.
+// change of one of its options builds it again. Escape closes the pane as
+// "&Cancel && Close" does.
 class PrintPreview : public QFrame {
     Q_OBJECT
 public:

@@ -104,7 +104,7 @@ void SetupWindow::wireHandlers() {
     connect(&bringToFrontTimer, &QTimer::timeout, this, &SetupWindow::bringToFront);
     connect(eventsPanel, &EventsPanel::eventsListWanted, eventsListPreview,
             &EventsListPreview::openList);
-    connect(databasePanel, &DatabasePanel::labelsWanted, labelsPreview, &PrintPreview::open);
+    connect(databasePanel, &DatabasePanel::labelsWanted, labelsPreview, &LabelsPreview::openLabels);
     connect(databasePanel, &DatabasePanel::saved, this, &SetupWindow::onDatabaseSaved);
 }
 

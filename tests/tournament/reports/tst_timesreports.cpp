@@ -6,6 +6,7 @@
 #include "tournament/draws/DrawMaking.h"
 #include "tournament/draws/KoSheetGeometry.h"
 #include "tournament/draws/KoSheetStatus.h"
+#include "tournament/draws/RrEntryChanges.h"
 #include "tournament/draws/RrScores.h"
 #include "tournament/draws/RrSheetStatus.h"
 #include "tournament/matches/KoMatch.h"
@@ -42,6 +43,7 @@ private slots:
     void matchTimes_data();
     void matchTimes();
     void eventCountsEqualTheSheetsOwn();
+    void aForfeitCountsAsPlayed();
     void pageOfTheReport();
     void noMatchTypeTickedGivesAnEmptyDocument();
     void noPlayersStillGivesHeadingsAndEmptyTables();
@@ -415,6 +417,31 @@ void TestTimesReports::eventCountsEqualTheSheetsOwn() {
         check();
     }
     QCOMPARE(EventMatchesReport::roundRobinSheet(s.events(), 2, 1).played, 2);
+}
+
+// Gray withdraws from the women's round robin of three (Evans beat Fox)
+// and forfeits her two matches: each forfeit stands in the sheet as a
+// result (0 for Gray, 6 for her opponent) and so counts as a match played,
+// for Gray and for each opponent, as every result does; nothing is left
+// to play on the sheet.
+void TestTimesReports::aForfeitCountsAsPlayed() {
+    const Ticks singles{true, false, false};
+    const TimesReport::Choice women = choice(1, singles, 2);
+    QCOMPARE(TimesReport::content(tables(), women).rows,
+             (std::vector<QStringList>{
+                 {"Evans", "Bea", "1", "1"}, {"Fox", "Bea", "1", "1"}, {"Gray", "Bea", "0", "2"}}));
+    QVERIFY(action(fx_->session, [&] {
+        RrEntryChanges::forfeit(fx_->session.events(), WomensSingles, 1, 3, 6);
+    }));
+    const ListContent after = TimesReport::content(tables(), women);
+    QCOMPARE(after.rows,
+             (std::vector<QStringList>{
+                 {"Evans", "Bea", "2", "0"}, {"Fox", "Bea", "2", "0"}, {"Gray", "Bea", "2", "0"}}));
+    // Three matches of two singles players: 3 played, none to play.
+    QCOMPARE(after.closingLines[1], QStringLiteral("Total Matches Played for Singles,  =  3"));
+    QCOMPARE(after.closingLines[2],
+             QStringLiteral("Total Matches to Play for Singles,  = 0     (Excluding Round Robin "
+                            "Finals)"));
 }
 
 void TestTimesReports::pageOfTheReport() {

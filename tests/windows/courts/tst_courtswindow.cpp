@@ -124,6 +124,8 @@ private slots:
     void courtWithAMatchKeepsItsBox();
     void closingWhileEditingEnablesTheSearchList();
     void tabNamesDialog();
+    void tabNamesKeys_data();
+    void tabNamesKeys();
     void coloursDialog();
     void coloursCancelledStoreNothing();
     void barWidthSlider();
@@ -1104,8 +1106,15 @@ void TestCourtsWindow::fillACourtBox() {
     QCOMPARE(ef().toInt(2, EF::CourtBoxIndex), 3);
     QCOMPARE(ef().text(2, EF::PaneName), QStringLiteral("2"));
     QCOMPARE(ef().text(2, EF::CourtBoxBackColor), QString::number(0x00FFFF));
-    // Until the editing ends the box shows its colour only.
+    // Until the editing ends the box shows its colour and its court's
+    // number, not yet the court's matches.
     QVERIFY(!b->hasStatus());
+    QVERIFY(b->captionLabel && b->captionLabel->isVisible());
+    QCOMPARE(b->caption(), QStringLiteral("Court    7"));
+    // A box built at the load keeps its status and shows no caption over it.
+    CourtBox* loaded = boxOfCourt(w, 1);
+    QVERIFY(loaded && loaded->hasStatus());
+    QVERIFY(loaded->caption().isEmpty());
     leaveEditing(w);
     CourtBox* built = boxOfCourt(current(), 7);
     QVERIFY(built);
@@ -1268,7 +1277,7 @@ void TestCourtsWindow::tabNamesDialog() {
     QVERIFY(!w->coloursButton->isEnabled());
     TabNamesPanel* names = d->tabNamesPanel;
     QCOMPARE(names->nameEdits[2]->text(), QStringLiteral("Blank"));
-    retype(names->nameEdits[0], QStringLiteral("Show Courts 1 to 8"));
+    retype(names->nameEdits[0], QStringLiteral("Courts 1 to 8"));
     retype(names->nameEdits[1], QString());
     retype(names->nameEdits[2], QStringLiteral("Juniors"));
     retype(names->nameEdits[3], QStringLiteral("Blank"));
@@ -1278,12 +1287,47 @@ void TestCourtsWindow::tabNamesDialog() {
     QVERIFY(again && again != w);
     QVERIFY(!again->isEditing());
     QVERIFY(again->isEnabled());
-    QCOMPARE(again->tabs->tabText(0), QStringLiteral("Show Courts 1 to 8"));
+    QCOMPARE(again->tabs->tabText(0), QStringLiteral("Courts 1 to 8"));
     QCOMPARE(again->tabs->tabText(1), QStringLiteral("Not Set"));
     QVERIFY(again->tabs->isTabVisible(2));
     QVERIFY(!again->tabs->isTabVisible(3));
-    QCOMPARE(ef().text(0, EF::CourtTabName), QStringLiteral("Show Courts 1 to 8"));
+    QCOMPARE(ef().text(0, EF::CourtTabName), QStringLiteral("Courts 1 to 8"));
     QCOMPARE(ef().text(1, EF::CourtTabName), QStringLiteral("Not Set"));
+}
+
+void TestCourtsWindow::tabNamesKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("Enter answers OK") << int(Qt::Key_Return) << true;
+    QTest::newRow("the keypad's Enter answers OK") << int(Qt::Key_Enter) << true;
+    QTest::newRow("Escape answers Cancel") << int(Qt::Key_Escape) << false;
+}
+
+// The director types a name of 17 characters into the first box and ends
+// with a key: the box held the name to 16; Enter stores it as OK does,
+// Escape drops it as Cancel does; either closes the box and the editing.
+void TestCourtsWindow::tabNamesKeys() {
+    QFETCH(int, key);
+    QFETCH(bool, stored);
+    ef().set(0, EF::CourtTabName, QStringLiteral("Outside"));
+    CourtsWindow* w = enterEditing();
+    QVERIFY(w);
+    QTest::mouseClick(w->tabNamesButton, Qt::LeftButton);
+    const QPointer<LayoutEditDialog> d = w->dialog;
+    QVERIFY(d && d->isVisible());
+    QLineEdit* first = d->tabNamesPanel->nameEdits[0];
+    retype(first, QStringLiteral("Show Courts 1-10X"));
+    QCOMPARE(first->text(), QStringLiteral("Show Courts 1-10"));
+    QTest::keyClick(first, static_cast<Qt::Key>(key));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!d);
+    QVERIFY(fx_->dialogs.messages().empty());
+    const QString name = stored ? QStringLiteral("Show Courts 1-10") : QStringLiteral("Outside");
+    QCOMPARE(ef().text(0, EF::CourtTabName), name);
+    CourtsWindow* again = current();
+    QVERIFY(again && again != w);
+    QVERIFY(!again->isEditing() && again->isEnabled());
+    QCOMPARE(again->tabs->tabText(0), name);
 }
 
 void TestCourtsWindow::coloursDialog() {

@@ -53,6 +53,8 @@ private slots:
     void clearTheCourt();
     void clearTheCourtRefusals_data();
     void clearTheCourtRefusals();
+    void clearTheCourtTellsWhatWasDone_data();
+    void clearTheCourtTellsWhatWasDone();
     void exitChangesNothing();
     void clearAllCheckIn();
     void clearAllCheckInCancelled();
@@ -477,7 +479,7 @@ void TestDayAtTheDesk::clearTheCourtRefusals_data() {
     QTest::newRow("next ticked, nothing next")
         << true << false << true << ok << QStringList{"Warning", "None Selected"} << false;
     QTest::newRow("both ticked, nothing next: the now match goes")
-        << true << true << true << ok << QStringList{"Warning", "None Selected"} << true;
+        << true << true << true << ok << QStringList{"Warning", "Now Cleared"} << true;
 }
 
 void TestDayAtTheDesk::clearTheCourtRefusals() {
@@ -514,6 +516,105 @@ void TestDayAtTheDesk::clearTheCourtRefusals() {
     // Nothing is left half done: the box acts on the next click.
     tick(p()->checkIn->checkInBox);
     QCOMPARE(checkedIn(1), cleared || !onCourt ? 1 : 0);
+}
+
+void TestDayAtTheDesk::clearTheCourtTellsWhatWasDone_data() {
+    QTest::addColumn<bool>("nowMatch");
+    QTest::addColumn<bool>("nextMatch");
+    QTest::addColumn<bool>("nowTicked");
+    QTest::addColumn<bool>("nextTicked");
+    QTest::addColumn<QStringList>("titles"); // after the question
+    QTest::addColumn<QString>("told");       // the last box's text
+    const QString noNow =
+        QStringLiteral("There is no match Now selected, nothing will be cleared.");
+    const QString noNext =
+        QStringLiteral("There is no match Next selected, nothing will be cleared.");
+    QTest::newRow("now match, both ticked")
+        << true << false << true << true << QStringList{"Now Cleared"}
+        << "The match playing Now on court number 7 was cleared.\nThere was no match Next "
+           "selected to clear.";
+    QTest::newRow("next match, both ticked")
+        << false << true << true << true << QStringList{"Next Cleared"}
+        << "The match called Next on court number 7 was cleared.\nThere was no match Now "
+           "selected to clear.";
+    QTest::newRow("both matches, both ticked")
+        << true << true << true << true << QStringList{} << QString();
+    QTest::newRow("now match, now ticked")
+        << true << false << true << false << QStringList{} << QString();
+    QTest::newRow("next match, next ticked")
+        << false << true << false << true << QStringList{} << QString();
+    QTest::newRow("both matches, now ticked")
+        << true << true << true << false << QStringList{} << QString();
+    QTest::newRow("now match, next ticked")
+        << true << false << false << true << QStringList{"None Selected"} << noNext;
+    QTest::newRow("next match, now ticked")
+        << false << true << true << false << QStringList{"None Selected"} << noNow;
+    QTest::newRow("now match, neither ticked")
+        << true << false << false << false << QStringList{"None Ticked"}
+        << "No check boxes were ticked, nothing will be cleared.";
+}
+
+// Court 7 with a match now (Ames v Bell), one called next (Cole v Dunn),
+// both or neither: the boxes tell what the clearing did, and the court row
+// and the players' codes agree with them.
+void TestDayAtTheDesk::clearTheCourtTellsWhatWasDone() {
+    QFETCH(bool, nowMatch);
+    QFETCH(bool, nextMatch);
+    QFETCH(bool, nowTicked);
+    QFETCH(bool, nextTicked);
+    QFETCH(QStringList, titles);
+    QFETCH(QString, told);
+    startDay();
+    App& app = *fx_->app;
+    if (nowMatch) {
+        for (int n : {1, 2})
+            players().set(rowOfPlayer(app, n), PD::PlayerStatus, "101007");
+        putOnCourt(app, 7, {1, "Ames  Al", "", "Bell  Bo"});
+    }
+    if (nextMatch) {
+        for (int n : {3, 4})
+            players().set(rowOfPlayer(app, n), PD::PlayerStatus, "001007");
+        callNext(app, 7, {1, "Cole  Cy", "", "Dunn  Di"});
+    }
+    ClearingPanel* panel = p()->clearingPanel();
+    click(p()->checkIn->resetAndClearButton);
+    QCOMPARE(panel->chosenCourt(), 7);
+    if (panel->nowBox->isChecked() != nowTicked)
+        click(panel->nowBox);
+    if (panel->nextBox->isChecked() != nextTicked)
+        click(panel->nextBox);
+    fx_->dialogs.clear();
+    const int row = Rows::courtRow(entryFees(), 7);
+    // What the court and the panel showed while the last box was up.
+    bool panelUnderBox = false;
+    bool courtEmptyUnderBox = false;
+    fx_->dialogs.whileMessageShown = [&] {
+        panelUnderBox = panel->isVisible();
+        courtEmptyUnderBox = entryFees().isEmpty(row, EF::OnCourtEvent) &&
+                             entryFees().isEmpty(row, EF::NextCourtEvent);
+    };
+    click(panel->buttons[ClearingPanel::ClearCourtButton]);
+    fx_->dialogs.whileMessageShown = nullptr;
+    QCOMPARE(fx_->dialogs.titles(), QStringList{QStringLiteral("Warning")} + titles);
+    if (!told.isEmpty())
+        QCOMPARE(fx_->dialogs.messages().back().text, told);
+    // A box that tells of a clearing comes once it is done and shown.
+    if (!titles.isEmpty() && titles.last().endsWith(QLatin1String("Cleared"))) {
+        QVERIFY(!panelUnderBox);
+        QVERIFY(courtEmptyUnderBox);
+    }
+
+    const bool nowCleared = nowMatch && nowTicked;
+    const bool nextCleared = nextMatch && nextTicked;
+    QCOMPARE(entryFees().isEmpty(row, EF::OnCourtEvent), !nowMatch || nowCleared);
+    QCOMPARE(entryFees().isEmpty(row, EF::NextCourtEvent), !nextMatch || nextCleared);
+    for (int n : {1, 2})
+        QCOMPARE(playerStatus(app.session, n),
+                 nowMatch && !nowCleared ? QStringLiteral("101007") : QStringLiteral("400000"));
+    for (int n : {3, 4})
+        QCOMPARE(playerStatus(app.session, n),
+                 nextMatch && !nextCleared ? QStringLiteral("001007") : QStringLiteral("400000"));
+    QVERIFY(!panel->isVisible());
 }
 
 void TestDayAtTheDesk::exitChangesNothing() {

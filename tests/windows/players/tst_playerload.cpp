@@ -8,6 +8,7 @@
 #include "windows/setup/OptionsPanel.h"
 #include "windows/setup/SetupWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -35,6 +36,8 @@ private slots:
     void newDay();
     void startUpPanel_data();
     void startUpPanel();
+    void escapeClosesTheStartUpPanel_data();
+    void escapeClosesTheStartUpPanel();
     void startUpPickShowsFirstPlayer();
     void setupWindowFollowsTheFirstFrame_data();
     void setupWindowFollowsTheFirstFrame();
@@ -294,6 +297,39 @@ void TestPlayerLoad::startUpPanel() {
     QCOMPARE(fx.app->session.entryFees().toInt(0, EF::SplashAutoClose), autoClose == 1 ? 0 : 1);
     p->startup->hideLoadingLabel();
     QVERIFY(p->startup->loadingLabel->isHidden());
+}
+
+void TestPlayerLoad::escapeClosesTheStartUpPanel_data() {
+    QTest::addColumn<int>("steps");
+    QTest::newRow("while its bar fills") << 5;
+    QTest::newRow("waiting for CLOSE") << 20;
+}
+
+// Escape, pressed where the keyboard is in the player window, closes the
+// start-up panel as CLOSE does; the bar filling on does not bring it back,
+// and what the window shows beneath stays as it was.
+void TestPlayerLoad::escapeClosesTheStartUpPanel() {
+    QFETCH(int, steps);
+    Fixture fx;
+    addPlayers(*fx.app, {{"Smith", "Ann"}});
+    fx.app->session.entryFees().set(0, EF::SplashAutoClose, 0);
+    auto p = loadPlayerWindow(fx);
+    QVERIFY(p);
+    p->show();
+    p->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p.get()));
+    for (int i = 0; i < steps; ++i)
+        p->startup->advanceProgress();
+    QVERIFY(p->startup->isVisible());
+    QCOMPARE(p->startup->closeButton->isHidden(), steps < 20);
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* target = focus && p->isAncestorOf(focus) ? focus : p.get();
+    QTest::keyClick(target, Qt::Key_Escape);
+    QVERIFY(p->startup->isHidden());
+    QVERIFY(!p->startup->progressTimer.isActive());
+    p->startup->advanceProgress();
+    QVERIFY(p->startup->isHidden());
+    QCOMPARE(p->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Smith"));
 }
 
 void TestPlayerLoad::startUpPickShowsFirstPlayer() {

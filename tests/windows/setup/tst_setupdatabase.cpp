@@ -18,12 +18,14 @@
 #include "windows/setup/LabelsPreview.h"
 #include "windows/setup/SetupWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 
 using namespace TestSupport;
@@ -50,6 +52,9 @@ private slots:
 
     void eventsList();
     void mailingLabels();
+    void escapeClosesEachPrint_data();
+    void escapeClosesEachPrint();
+    void noLabelsWithNobodyOnTheMailingList();
 };
 
 namespace {
@@ -201,8 +206,11 @@ void TestSetupDatabase::deleteTheOpenCopy() {
     // The default database, which has no player, is opened again.
     QCOMPARE(fx.dialogs.titles(), (QStringList{"Warning", "No Entries"}));
     QCOMPARE(fx.dialogs.messages()[0].text,
-             QStringLiteral("Are you sure,\nThis will delete the database and open the default "
-                            "\"Corv\" database"));
+             QStringLiteral("Are you sure,\nThis will delete the database \"%1\" and its courts "
+                            "layout files, and open the default \"Corv\" database")
+                 .arg(QDir::toNativeSeparators(copy)));
+    // Enter keeps the file.
+    QCOMPARE(fx.dialogs.messages()[0].enterAnswer, Dialogs::Answer::Cancel);
     QCOMPARE(filesIn(other.path()), QStringList{"s0-a-b.slf"});
     QCOMPARE(fx.app->session.dbFile, fx.dbPath());
     QVERIFY(fx.app->session.isOpen());
@@ -408,6 +416,86 @@ void TestSetupDatabase::mailingLabels() {
     click(pane->cancelAndCloseButton);
     QVERIFY(pane->isHidden());
     QVERIFY(pane->preview->document().isEmpty());
+}
+
+void TestSetupDatabase::escapeClosesEachPrint_data() {
+    QTest::addColumn<bool>("labels");
+    QTest::newRow("events list") << false;
+    QTest::newRow("mailing labels") << true;
+}
+
+// Each print opened by its button over the tabs, then Escape pressed where
+// the keyboard is: the pane closes as its "&Cancel && Close" does, printing
+// nothing; a second Escape, the pane gone, does nothing more.
+void TestSetupDatabase::escapeClosesEachPrint() {
+    QFETCH(bool, labels);
+    Fixture fx;
+    defineEvents(*fx.app, {{1, "Boys 12", 0, 1, "15"}});
+    addPlayers(*fx.app, {{"Able", "Al", QString(), 0, 0, {{PD::MailingList, 1}}}});
+    QVERIFY(loadWindows(fx));
+    SetupWindow* s = setupOf(fx);
+    s->show();
+    s->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    QAbstractButton* opener =
+        labels ? static_cast<QAbstractButton*>(s->databasePanel->previewLabelsButton)
+               : s->eventsPanel->eventsListButton;
+    PrintPreview* pane =
+        labels ? static_cast<PrintPreview*>(s->labelsPreview) : s->eventsListPreview;
+    s->tabs->setCurrentWidget(labels ? static_cast<QWidget*>(s->databasePanel) : s->eventsPanel);
+    opener->setFocus();
+    click(opener);
+    QVERIFY(pane->isVisible());
+    QVERIFY(!pane->preview->document().isEmpty());
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus && s->isAncestorOf(focus));
+    QTest::keyClick(focus, Qt::Key_Escape);
+    QVERIFY(pane->isHidden());
+    QVERIFY(fx.printed.empty());
+    // The labels' document goes with the pane; the events list stays.
+    QCOMPARE(pane->preview->document().isEmpty(), labels);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(pane->isHidden());
+    QVERIFY(fx.dialogs.messages().empty());
+}
+
+// Nobody on the mailing list (one player without the list's mark, one on
+// it without a surname): a box says so, and no empty page is shown or
+// printed. Once a player is on the list the labels show.
+void TestSetupDatabase::noLabelsWithNobodyOnTheMailingList() {
+    Fixture fx;
+    addPlayers(*fx.app, {{"Able", "Al", QString(), 0, 0, {{PD::MailingList, 0}}},
+                         {"Best", "Bo", QString(), 0, 0, {{PD::MailingList, 1}}}});
+    QVERIFY(loadWindows(fx));
+    fx.app->session.players().set(rowOfPlayer(*fx.app, 2), PD::PlayersSurnameName, QString());
+    SetupWindow* s = setupOf(fx);
+    s->show();
+    LabelsPreview* pane = s->labelsPreview;
+    click(s->databasePanel->previewLabelsButton);
+    QCOMPARE(fx.dialogs.titles(), QStringList{LabelsPreview::NoLabelsTitle});
+    QCOMPARE(fx.dialogs.messages()[0].text,
+             QStringLiteral("No player is on the mailing list, so there are no mailing labels to "
+                            "preview or print.\nTick \"Mailing List\" on a player's record to put "
+                            "the player on it."));
+    QVERIFY(pane->isHidden());
+    QVERIFY(pane->preview->document().isEmpty());
+    QVERIFY(fx.printed.empty());
+
+    // On the list, then off it again while the labels are shown: a change of
+    // their font size says so and closes them.
+    fx.app->session.players().set(rowOfPlayer(*fx.app, 1), PD::MailingList, 1);
+    fx.dialogs.clear();
+    click(s->databasePanel->previewLabelsButton);
+    QVERIFY(fx.dialogs.messages().empty());
+    QVERIFY(pane->isVisible());
+    QCOMPARE(pane->preview->document().pageCount(), 1);
+    QVERIFY(pane->preview->document().page(0).texts[0].text.startsWith(QStringLiteral("Al Able")));
+    fx.app->session.players().set(rowOfPlayer(*fx.app, 1), PD::MailingList, 0);
+    choose(pane->fontSizeList, 2);
+    QCOMPARE(fx.dialogs.titles(), QStringList{LabelsPreview::NoLabelsTitle});
+    QVERIFY(pane->isHidden());
+    QVERIFY(pane->preview->document().isEmpty());
+    QVERIFY(fx.printed.empty());
 }
 
 QTEST_MAIN(TestSetupDatabase)
