@@ -2,9 +2,9 @@
 
 #include "platform/Cell.h"
 #include "platform/Table.h"
-#include "tournament/draws/KoSheetGeometry.h"
 #include "tournament/draws/RrSheetFill.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 
 namespace DrawNamesakes {
@@ -18,8 +18,8 @@ std::vector<int> playersOf(const Table& events, int event, bool knockout) {
             out.push_back(n);
     };
     if (knockout) {
-        for (int line = 0; line < 64; ++line)
-            for (int code : KoSheet::RoundCodes) {
+        for (int line = 0; line < KoBracket::Lines; ++line)
+            for (int code : KoBracket::MatchRoundCodes) {
                 const int base = Rows::koGroupBase(code);
                 add(Rows::koLineRow(event, line), base + EV::KoPlayerNumber);
                 add(Rows::koLineRow(event, line), base + EV::KoPartnerNumber);

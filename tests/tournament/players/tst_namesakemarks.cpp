@@ -15,6 +15,7 @@
 #include "tournament/reports/FeesList.h"
 #include "tournament/reports/MatchCard.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 
 #include <QTest>
@@ -101,7 +102,7 @@ QStringList shownNames(TournamentFixture& fx, Place place) {
         const KoSheetContent c = fillKoSheet(events, ef, KnockoutEvent, g,
                                              DrawNamesakes::of(players, events, ef, KnockoutEvent));
         for (int line : {0, 16, 32})
-            out << c.boxes[size_t(g.boxPosition(KoSheet::boxIndex(4, line)))].text;
+            out << c.boxes[size_t(g.boxPosition(KoBracket::boxIndex(4, line)))].text;
         break;
     }
     case Place::RoundRobinSheet: {
@@ -121,12 +122,12 @@ QStringList shownNames(TournamentFixture& fx, Place place) {
         MatchCard::Printing printing;
         printing.courtItem = CourtCalls::courtItem(3);
         printing.namesakes = DrawNamesakes::of(players, events, ef, KnockoutEvent);
-        const CourtCalls::KoCall call{KnockoutEvent, *KoMatches::feeding(KoSheet::boxIndex(2, 0)),
+        const CourtCalls::KoCall call{KnockoutEvent, *KoMatches::feeding(KoBracket::boxIndex(2, 0)),
                                       CourtCalls::Slot::Next, 3};
         const std::vector<MatchCard::Box> bracket =
             MatchCard::koBracket(events, call, printing.namesakes);
         for (const MatchCard::Box& b : bracket)
-            if (b.index == KoSheet::boxIndex(4, 0) || b.index == KoSheet::boxIndex(4, 16))
+            if (b.index == KoBracket::boxIndex(4, 0) || b.index == KoBracket::boxIndex(4, 16))
                 out << b.text;
         const PageDocument card = MatchCard::knockout(events, ef, call, printing);
         for (const PageText* t : card.textsInReadingOrder(0))
