@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 
 class QWidget;
@@ -18,9 +19,21 @@ public:
     WindowTeardown(const WindowTeardown&) = delete;
     WindowTeardown& operator=(const WindowTeardown&) = delete;
 
+    // Whether a focus, timer or queued-call event held back is told by a
+    // warning that names the class of the part it was meant for, so that a
+    // handler that reaches into a dying window is found, not only silenced.
+    // On in debug builds.
+    static bool warnsOfHeldEvents();
+    static void setWarnsOfHeldEvents(bool on);
+
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override;
 
 private:
+    void tellHeld(const QObject& receiver, const QEvent& event) const;
+
     QWidget& window_;
+    // Each part's class as it was when the teardown began: a part on its
+    // way out has lost its own class by the time its last events come.
+    QHash<const QObject*, const char*> classes_;
 };

@@ -1,11 +1,13 @@
 #include "shell/App.h"
 #include "shell/ChildWindow.h"
+#include "shell/WindowTeardown.h"
 #include "shell/Windows.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -99,6 +101,8 @@ class TestChildWindow : public QObject {
 private slots:
     void nothingReachesATornDownWindow_data();
     void nothingReachesATornDownWindow();
+    void heldBackEventsAreTold_data();
+    void heldBackEventsAreTold();
 };
 
 void TestChildWindow::nothingReachesATornDownWindow_data() {
@@ -153,6 +157,62 @@ void TestChildWindow::nothingReachesATornDownWindow() {
     // while the window can still take it.
     QCOMPARE(log.ran.contains(QStringLiteral("the edit finished")), finishedFirst);
     QVERIFY(dialogs.shown.empty());
+}
+
+// In a debug build the teardown tells of each focus, timer or queued-call
+// event it holds back, naming the class of the part it was meant for; in a
+// release build it holds them back in silence.
+void TestChildWindow::heldBackEventsAreTold_data() {
+    QTest::addColumn<bool>("told");
+    QTest::newRow("debug build") << true;
+    QTest::newRow("release build") << false;
+}
+
+void TestChildWindow::heldBackEventsAreTold() {
+    QFETCH(bool, told);
+    const bool before = WindowTeardown::warnsOfHeldEvents();
+    WindowTeardown::setWarnsOfHeldEvents(told);
+    QTemporaryDir folder;
+    ScriptedDialogs dialogs;
+    App app(folder.path(), &dialogs);
+    Log log;
+    app.windows().registerWindow(WinId::Times,
+                                 [&log](App&) -> ChildWindow* { return new ProbeWindow(log); });
+    QVERIFY(app.windows().show(WinId::Times, false));
+    QPointer<ProbeWindow> w = static_cast<ProbeWindow*>(app.windows().loaded(WinId::Times));
+    QVERIFY(w);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+
+    // The box has the keyboard, the timer runs, and a call waits in the
+    // queue for the other box.
+    QTest::mouseClick(w->box, Qt::LeftButton);
+    QVERIFY(w->box->hasFocus());
+    w->ticker->start();
+    Log* noted = &log;
+    QMetaObject::invokeMethod(
+        w->other, [noted] { noted->note(QStringLiteral("the queued call ran")); },
+        Qt::QueuedConnection);
+
+    // Each told once at least; a timer that ticks again is told again.
+    auto expect = [](const char* kind, const char* className) {
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression(QStringLiteral("^A window's teardown held back a %1 event for a %2$")
+                                   .arg(QLatin1String(kind), QLatin1String(className))));
+    };
+    if (told) {
+        expect("focus", "QLineEdit");
+        expect("timer", "QTimer");
+        expect("queued call", "QLineEdit");
+    } else {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("teardown held back")));
+    }
+    delete w.data();
+    WindowTeardown::setWarnsOfHeldEvents(before);
+    QVERIFY(!w);
+    QCOMPARE(log.late, QStringList());
+    QVERIFY(log.ran.isEmpty());
 }
 
 QTEST_MAIN(TestChildWindow)

@@ -3,6 +3,7 @@
 #include "platform/Table.h"
 #include "tournament/draws/DrawRecords.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 
 #include <QString>
@@ -41,7 +42,7 @@ inline void makeKoDraw(Table& events, int event, int lines, int kind, int entrie
     int code = 6;
     for (int i = 0; i < 6; ++i)
         if ((64 >> i) == lines)
-            code = Rows::koRoundCode(i + 1);
+            code = KoBracket::codeOf(i + 1);
     events.set(top, EV::KoDrawMade, 1);
     events.set(top, EV::KoSheetCode, code);
     events.set(top, EV::KoFirstRoundStep, 64 / lines);

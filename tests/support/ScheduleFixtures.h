@@ -6,6 +6,7 @@
 #include "tournament/schedule/Placement.h"
 #include "tournament/schedule/SchedulingList.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/Session.h"
 
@@ -45,7 +46,7 @@ inline int koFirstLine(int round, int match) {
     return (1 << round) * (match - 1);
 }
 inline int koPlayerField(int round) {
-    return Rows::koGroupBase(Rows::koRoundCode(round)) + EV::KoPlayerNumber;
+    return Rows::koGroupBase(KoBracket::codeOf(round)) + EV::KoPlayerNumber;
 }
 
 // A knock-out draw whose first round is `first` (4 for a draw of 8): every

@@ -7,6 +7,7 @@
 #include "tournament/courts/LayoutStore.h"
 #include "tournament/draws/KoSheetGeometry.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/KoLineTables.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/Schema.h"
@@ -285,7 +286,7 @@ void makeKnockoutDraw(Session& session, int event, int sizeCode, int toPlay) {
     ev.set(row, EV::KoSheetCode, sizeCode == 0 ? QVariant(QString()) : QVariant(sizeCode));
     // The first round's row step of the sheet; an empty code is shown as 64
     // lines.
-    const int lines = KoSheet::sheetLinesOfCode(sizeCode == 0 ? 6 : sizeCode);
+    const int lines = KoBracket::sheetLinesOf(sizeCode == 0 ? 6 : sizeCode);
     ev.set(row, EV::KoFirstRoundStep, lines == 0 ? 0 : 64 / lines);
     ev.set(row, EV::KoToPlay, toPlay);
     tx.commit();

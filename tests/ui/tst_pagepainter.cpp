@@ -12,6 +12,7 @@
 #include "tournament/reports/KoSheetPrint.h"
 #include "tournament/reports/RrSheetPrint.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 #include "ui/PagePainter.h"
 
@@ -228,9 +229,9 @@ void TestPagePainter::sheetTextsFitTheirBoxesOnPaper() {
                                    QStringLiteral("Riverside Tennis Club"));
         if (lines > 0) {
             makeKoDraw(events, 1, lines, kind, lines);
-            const int first = KoSheet::firstRoundCodeOf(lines);
-            const int second = Rows::koNextRoundCode(first);
-            const int third = Rows::koNextRoundCode(second);
+            const int first = KoBracket::firstRoundCodeOf(lines);
+            const int second = KoBracket::nextRoundCode(first);
+            const int third = KoBracket::nextRoundCode(second);
             const int step = 64 / lines;
             for (int line = 0; line < 64; line += step)
                 putKoBox(events, 1, first, line,

@@ -19,6 +19,7 @@
 #include "tournament/reports/RrSheetPrint.h"
 #include "tournament/schedule/SchedulePrint.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 #include "ui/Printing.h"
 
@@ -100,7 +101,7 @@ PageDocument roundRobinSheet(App& app) {
 PageDocument matchCard(App& app) {
     CourtCalls::KoCall call;
     call.event = 1;
-    call.match = *KoMatches::feeding(KoSheet::boxIndex(3, 0));
+    call.match = *KoMatches::feeding(KoBracket::boxIndex(3, 0));
     call.slot = CourtCalls::Slot::Now;
     call.court = 3;
     MatchCard::Printing printing;

@@ -7,6 +7,7 @@
 #include "tournament/board/BoardRrColour.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/StoredCodes.h"
 
@@ -80,15 +81,15 @@ void buildKnockout(const Table& entryFees, const Table& events, const PlayerInde
         panel.koBoxes.push_back({box, BoardLayout::koBox(box), DrawStatus::Normal, QString()});
     for (BoardKoBox& box : panel.koBoxes) {
         const int round = BoardLayout::koRoundOf(box.number);
-        if (round == 7) {
+        if (round == KoBracket::ChampionRound) {
             if (events.toInt(top, EV::KoChampionNumber) != 0) {
                 box.status = DrawStatus::Played;
                 panel.caption += QStringLiteral("  FINISHED");
             }
             continue;
         }
-        const int code = Rows::koRoundCode(round);
-        const int row = top + BoardLayout::koSlotOf(box.number) * Rows::koRowStep(code);
+        const int code = KoBracket::codeOf(round);
+        const int row = top + BoardLayout::koSlotOf(box.number) * KoBracket::rowStep(code);
         const int base = Rows::koGroupBase(code);
         const int player = events.toInt(row, base + EV::KoPlayerNumber);
         if (player == 0)

@@ -1,29 +1,29 @@
 #include "tournament/board/BoardLayout.h"
 
 #include "tournament/draws/RrMatchOrder.h"
+#include "tournament/store/KoBracket.h"
 
 #include <algorithm>
 
 namespace BoardLayout {
 
 namespace {
-// The boxes of rounds 1 to 6 and the champion's: how many, their left, the
-// top of the first and their height. Each box stands 60 twips lower for
-// every line of the 64-line block that its line lies below the first.
+// The boxes of rounds 1 to 6 and the champion's: their left, the top of the
+// first and their height. Each box stands 60 twips lower for every line of
+// the 64-line block that its line lies below the first.
 struct KoRound {
-    int boxes;
     int left;
     int top;
     int height;
 };
 constexpr std::array<KoRound, 7> KoRounds = {{
-    {64, 100, 300, 60},
-    {32, 400, 315, 102},
-    {16, 700, 350, 102},
-    {8, 1000, 450, 102},
-    {4, 1300, 670, 105},
-    {2, 1600, 1170, 105},
-    {1, 1900, 2150, 105},
+    {100, 300, 60},
+    {400, 315, 102},
+    {700, 350, 102},
+    {1000, 450, 102},
+    {1300, 670, 105},
+    {1600, 1170, 105},
+    {1900, 2150, 105},
 }};
 constexpr int LinePitch = 60;
 } // namespace
@@ -82,15 +82,15 @@ int roundRobinPanelWidth(const std::vector<int>& entries) {
 
 int koFirstBoxOf(int round) {
     int first = 0;
-    for (int r = 1; r < round && r <= 7; ++r)
-        first += KoRounds[static_cast<size_t>(r - 1)].boxes;
+    for (int r = 1; r < round && r <= KoBracket::ChampionRound; ++r)
+        first += KoBracket::boxesIn(KoBracket::codeOf(r));
     return first;
 }
 
 int koRoundOf(int box) {
     if (box < 0)
         return 0;
-    for (int r = 1; r <= 7; ++r)
+    for (int r = 1; r <= KoBracket::ChampionRound; ++r)
         if (box < koFirstBoxOf(r + 1))
             return r;
     return 0;
@@ -106,8 +106,8 @@ TwipRect koBox(int box) {
     if (round == 0)
         return {};
     const KoRound& r = KoRounds[static_cast<size_t>(round - 1)];
-    const int step = round == 7 ? 0 : 1 << (round - 1);
-    return {r.left, r.top + LinePitch * step * koSlotOf(box), KoBoxWidth, r.height};
+    const int line = koSlotOf(box) * KoBracket::rowStep(KoBracket::codeOf(round));
+    return {r.left, r.top + LinePitch * line, KoBoxWidth, r.height};
 }
 
 } // namespace BoardLayout

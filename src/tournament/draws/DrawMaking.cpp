@@ -12,6 +12,7 @@
 #include "tournament/entries/EventCategories.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/Session.h"
 
@@ -88,7 +89,7 @@ std::optional<Refusal> refusal(const Session& session, int event,
                        QStringLiteral("There are to many entries in this event.") + LineBreak +
                            QStringLiteral("You cannot have more than 64 entries per event")};
     if (knockout) {
-        if (n == 1)
+        if (n < KoBracket::FewestEntries)
             return Refusal{QStringLiteral("Not Enough Entries"),
                            QStringLiteral("There are not enough entries in this event.") +
                                LineBreak +

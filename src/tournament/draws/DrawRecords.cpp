@@ -3,6 +3,7 @@
 #include "platform/Cell.h"
 #include "platform/Table.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/StoredCodes.h"
 
@@ -18,8 +19,6 @@ void checkEvent(int event) {
         throw std::invalid_argument(
             QStringLiteral("There is no event %1 to hold a draw.").arg(event).toStdString());
 }
-
-// The round codes from the round of 64 to the final.
 
 void writeMember(Table& events, int row, int nameField, int numberField, const Member& m) {
     events.set(row, nameField, m.name);
@@ -41,16 +40,16 @@ const std::vector<BlankRows>& knockoutBlanks() {
         std::vector<BlankRows> b;
         // Every round's group on its lines; the round of 32's lines also
         // hold the reserved fields.
-        for (int code : StoredCodes::KoRoundCodes) {
+        for (int code : KoBracket::MatchRoundCodes) {
             const int base = Rows::koGroupBase(code);
-            BlankRows g{0, KoBlockRows - 1, Rows::koRowStep(code), {}};
+            BlankRows g{0, KoBlockRows - 1, KoBracket::rowStep(code), {}};
             g.values = {{base + EV::KoEntryName, empty},
                         {base + EV::KoPlayerNumber, 0},
                         {base + EV::KoPartnerName, empty},
                         {base + EV::KoPartnerNumber, 0},
                         {base + EV::KoEntryState, StoredCodes::UnavailableKoEntryState},
                         {base + EV::KoMatchScore, empty}};
-            if (code == 3)
+            if (code == KoBracket::RoundOf32)
                 for (int f = EV::KoReserved; f < EV::KoReserved + 4; ++f)
                     g.values.emplace_back(f, 0);
             b.push_back(std::move(g));
@@ -133,16 +132,15 @@ Member missingFirstMember() {
 // Knock-out
 
 std::optional<KoSheet> koSheetFor(int entries) {
-    if (entries < 2 || entries > 64)
+    const int lines = KoBracket::sheetLinesFor(entries);
+    if (lines == 0)
         return std::nullopt;
     KoSheet s;
-    s.lines = entries >= 33 ? 64 : entries >= 17 ? 32 : entries >= 9 ? 16 : entries >= 5 ? 8 : 4;
-    s.firstRoundStep = 64 / s.lines;
-    s.secondRoundStep = 2 * s.firstRoundStep;
-    for (int code : StoredCodes::KoRoundCodes)
-        if (Rows::koRowStep(code) == s.firstRoundStep)
-            s.firstRoundCode = code;
-    s.secondRoundCode = Rows::koNextRoundCode(s.firstRoundCode);
+    s.lines = lines;
+    s.firstRoundCode = KoBracket::firstRoundCodeOf(lines);
+    s.secondRoundCode = KoBracket::nextRoundCode(s.firstRoundCode);
+    s.firstRoundStep = KoBracket::rowStep(s.firstRoundCode);
+    s.secondRoundStep = KoBracket::rowStep(s.secondRoundCode);
     s.byes = s.lines - entries;
     s.firstRoundEntries = entries - s.byes;
     return s;
@@ -158,9 +156,8 @@ void writeKnockout(Table& events, int event, EntryKind kind, const std::vector<K
     // Every box must be one of its round's boxes, and no box may be given twice.
     std::set<std::pair<bool, int>> taken;
     for (const KoBox& b : boxes) {
-        const int step = b.bye ? sheet->secondRoundStep : sheet->firstRoundStep;
-        if (b.line < 0 || b.line > 63 || b.line % step != 0 ||
-            !taken.insert({b.bye, b.line}).second)
+        const int code = b.bye ? sheet->secondRoundCode : sheet->firstRoundCode;
+        if (!KoBracket::isBox(code, b.line) || !taken.insert({b.bye, b.line}).second)
             throw std::invalid_argument(
                 QStringLiteral("Line %1 is no free box of the sheet of %2 lines.")
                     .arg(b.line)
@@ -187,12 +184,12 @@ void writeKnockout(Table& events, int event, EntryKind kind, const std::vector<K
 void writeKnockoutBox(Table& events, int event, int roundCode, int line, const Entry& entry,
                       const QString& score) {
     checkEvent(event);
-    if (line < 0 || line > 63)
+    if (line < 0 || line >= KoBracket::Lines)
         throw std::invalid_argument(
             QStringLiteral("Line %1 is no line of a knock-out sheet.").arg(line).toStdString());
     const int row = Rows::koLineRow(event, line);
     const Member partner = entry.partner.value_or(Member{QString(), 0, StoredCodes::Unavailable});
-    if (roundCode == 0) {
+    if (roundCode == KoBracket::Champion) {
         writeMember(events, row, EV::KoChampionName, EV::KoChampionNumber, entry.player);
         writeMember(events, row, EV::KoChampionPartnerName, EV::KoChampionPartnerNumber, partner);
         events.set(row, EV::KoFinalScore, score);

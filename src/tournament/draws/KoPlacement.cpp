@@ -2,6 +2,7 @@
 
 #include "platform/Cell.h"
 #include "platform/Table.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/KoLineTables.h"
 
 #include <cmath>
@@ -22,22 +23,16 @@ std::optional<int> lineOf(const QVariant& cell) {
     return static_cast<int>(v);
 }
 
-// The fewest entries drawn on a sheet: 2 on the sheet of 4 lines, else one
-// more than half its lines.
-int fewestEntries(int sheetLines) {
-    return sheetLines == 4 ? 2 : sheetLines / 2 + 1;
-}
-
-// Checks a column's cells 0 to count - 1: each a line, a multiple of the
-// step, none twice. Empty when they are.
-QString columnProblem(const std::array<std::optional<int>, 64>& column, int count, int step,
+// Checks a column's cells 0 to count - 1: each the line of a box of the
+// round, none twice. Empty when they are.
+QString columnProblem(const std::array<std::optional<int>, 64>& column, int count, int roundCode,
                       const QString& what) {
     std::set<int> seen;
     for (int k = 0; k < count; ++k) {
         const std::optional<int>& line = column[static_cast<size_t>(k)];
         if (!line)
             return QStringLiteral("It has no %1 line for entry %2.").arg(what).arg(k + 1);
-        if (*line < 0 || *line > 63 || *line % step != 0)
+        if (!KoBracket::isBox(roundCode, *line))
             return QStringLiteral("Its %1 line for entry %2 is no line of that round.")
                 .arg(what)
                 .arg(k + 1);
@@ -65,17 +60,19 @@ LineTable readLineTable(const Table& entryFees, int sheetLines) {
 
 QString problemOf(const LineTable& table) {
     const int lines = table.sheetLines;
-    if (lines != 4 && lines != 8 && lines != 16 && lines != 32 && lines != 64)
+    const int fewest = KoBracket::fewestEntriesOn(lines);
+    if (fewest == 0)
         return QStringLiteral("No draw is made on a sheet of %1 lines.").arg(lines);
-    const int step = 64 / lines;
-    const int mostByes = lines - fewestEntries(lines);
-    QString problem = columnProblem(table.firstRound, lines, step, QStringLiteral("first-round"));
+    const int first = KoBracket::firstRoundCodeOf(lines);
+    const int mostByes = lines - fewest;
+    QString problem = columnProblem(table.firstRound, lines, first, QStringLiteral("first-round"));
     if (problem.isEmpty())
-        problem = columnProblem(table.byes, mostByes, 2 * step, QStringLiteral("bye"));
+        problem = columnProblem(table.byes, mostByes, KoBracket::nextRoundCode(first),
+                                QStringLiteral("bye"));
     if (!problem.isEmpty())
         return problem;
 
-    for (int n = fewestEntries(lines); n <= lines; ++n) {
+    for (int n = fewest; n <= lines; ++n) {
         const int byes = lines - n;
         std::set<int> byeBoxes;
         for (int k = 0; k < byes; ++k)
@@ -84,7 +81,7 @@ QString problemOf(const LineTable& table) {
         std::map<int, int> matches;
         for (int k = byes; k < n; ++k) {
             const int line = *table.firstRound[static_cast<size_t>(k)];
-            ++matches[line - line % (2 * step)];
+            ++matches[KoBracket::winnerLine(first, line)];
         }
         for (const auto& [box, entries] : matches)
             if (entries != 2 || byeBoxes.count(box))

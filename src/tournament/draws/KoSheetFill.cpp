@@ -6,6 +6,7 @@
 #include "tournament/draws/GameSet.h"
 #include "tournament/draws/KoSheetGeometry.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 
 namespace {
@@ -69,11 +70,11 @@ KoSheetContent fillKoSheet(const Table& events, const Table& entryFees, int even
 
     // The draw's first round by the sheet code; an unknown code fills nothing.
     const QVariant& code = events.value(top, EV::KoSheetCode);
-    const int first = Cell::isNumber(code) ? KoSheet::roundPosition(Cell::toInt(code)) : -1;
+    const int first = Cell::isNumber(code) ? KoBracket::roundOf(Cell::toInt(code)) : -1;
     if (first >= 0) {
         for (size_t i = 0; i < sheet.boxes.size(); ++i) {
             const KoBoxPlace& b = sheet.boxes[i];
-            const int round = KoSheet::roundPosition(b.roundCode);
+            const int round = KoBracket::roundOf(b.roundCode);
             if (round < first)
                 continue;
             out.boxes[i] = boxContent(events, top + b.line, Rows::koGroupBase(b.roundCode), pairs,
@@ -81,9 +82,9 @@ KoSheetContent fillKoSheet(const Table& events, const Table& entryFees, int even
         }
         for (size_t i = 0; i < sheet.labels.size(); ++i) {
             const KoLabelPlace& l = sheet.labels[i];
-            if (KoSheet::roundPosition(l.roundCode) <= first)
+            if (KoBracket::roundOf(l.roundCode) <= first)
                 continue;
-            const int scoreField = l.roundCode == 0
+            const int scoreField = l.roundCode == KoBracket::Champion
                                        ? EV::KoFinalScore
                                        : Rows::koGroupBase(l.roundCode) + EV::KoMatchScore;
             KoLabelContent& c = out.labels[i];

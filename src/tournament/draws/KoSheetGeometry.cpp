@@ -1,33 +1,11 @@
 #include "tournament/draws/KoSheetGeometry.h"
 
 #include "platform/Units.h"
+#include "tournament/store/KoBracket.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <cmath>
-
-namespace KoSheet {
-
-int roundPosition(int roundCode) {
-    for (size_t i = 0; i < RoundCodes.size(); ++i)
-        if (RoundCodes[i] == roundCode)
-            return static_cast<int>(i);
-    return -1;
-}
-
-int sheetLinesOfCode(int roundCode) {
-    const int p = roundPosition(roundCode);
-    return p < 0 || p > 5 ? 0 : 64 >> p;
-}
-
-int firstRoundCodeOf(int sheetLines) {
-    for (size_t i = 0; i + 1 < RoundCodes.size(); ++i)
-        if ((64 >> i) == sheetLines)
-            return RoundCodes[i];
-    return -1;
-}
-
-} // namespace KoSheet
 
 LabelMetrics labelMetricsOf(const QString& family) {
     auto fontOf = [family](int pointSize) {
@@ -144,19 +122,20 @@ KoSheetGeometry layoutKoSheet(int sheetLines, const LabelMetrics& metrics) {
     g.panelMargin = plan.panelMargin;
     g.virtualHeight = Margin + plan.lines * plan.rowStep + plan.heightExtra;
 
-    const int first = KoSheet::roundPosition(KoSheet::firstRoundCodeOf(plan.lines));
-    const int firstStep = 64 / plan.lines;
+    const int firstCode = KoBracket::firstRoundCodeOf(plan.lines);
+    const int first = KoBracket::roundOf(firstCode);
+    const int firstStep = KoBracket::rowStep(firstCode);
     auto firstTop = [&](int line) { return plan.firstTop + (line / firstStep) * plan.pitch; };
 
     for (size_t c = 0; c < plan.columns.size(); ++c) {
         const ColumnPlan& col = plan.columns[c];
         const int column = static_cast<int>(c);
-        const int code = KoSheet::RoundCodes[static_cast<size_t>(first + column)];
-        const int step = firstStep << column;
+        const int code = KoBracket::codeOf(first + column);
+        const int step = KoBracket::rowStep(code);
         int match = 1;
-        for (int line = 0; line < 64; line += step) {
+        for (int line = 0; line < KoBracket::Lines; line += step) {
             KoBoxPlace box;
-            box.index = KoSheet::boxIndex(code, line);
+            box.index = KoBracket::boxIndex(code, line);
             box.roundCode = code;
             box.line = line;
             box.column = column;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "tournament/draws/TwipRect.h"
-#include "tournament/store/StoredCodes.h"
 
 #include <QString>
 #include <array>
@@ -10,41 +9,12 @@
 
 // Where every match box and score label of a knock-out sheet stands, for each
 // sheet size, in twips from the top left corner of the sheet's scrolling area.
-//
-// A box is addressed by its box index: the round code of its round (6, 3, 1,
-// 8, 4, 2 for the rounds of 64 to the final, 0 for the champion) followed by
-// its line in two digits, read as one number: line 5 of the round of 64 is
-// 605, the final's boxes are 200 and 232, the champion's box is 0. The line
-// (0 to 63) is the row of the event's knock-out block that holds the box's
-// entry; a round of n entries uses the lines that are multiples of 64 / n on
-// every sheet size. A score label stands above every box after the sheet's
-// first round and has the index of its box. Every other part of the program
-// that names a knock-out box uses the same index.
+// A box is addressed by its box index (KoBracket); a score label stands above
+// every box after the sheet's first round and has the index of its box.
 namespace KoSheet {
 
-constexpr int boxIndex(int roundCode, int line) {
-    return roundCode * 100 + line;
-}
-constexpr int roundCodeOf(int index) {
-    return index / 100;
-}
-constexpr int lineOf(int index) {
-    return index % 100;
-}
 // Room for every index any sheet size uses (the highest is 856).
 constexpr int IndexCount = 1001;
-
-// The round codes from the round of 64 to the champion.
-inline constexpr const std::array<int, 7>& RoundCodes = StoredCodes::KoBoxRoundCodes;
-// Position of a round code in RoundCodes (0 for the round of 64, 6 for the
-// champion); -1 for any other value.
-int roundPosition(int roundCode);
-
-// Lines of the sheet whose first round has this code (64, 32, 16, 8, 4, 2); 0
-// for any other code, the champion's included.
-int sheetLinesOfCode(int roundCode);
-// The code of a sheet's first round; -1 for a number of lines that is no sheet.
-int firstRoundCodeOf(int sheetLines);
 
 // The scrolling area's size when no sheet is laid out.
 constexpr int EmptyVirtualWidth = 12012;

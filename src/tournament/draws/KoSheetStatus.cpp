@@ -6,6 +6,7 @@
 #include "tournament/draws/KoSheetGeometry.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 
 namespace {
@@ -116,20 +117,20 @@ KoSheetStatus koSheetStatus(const Table& events, const PlayerIndex& players, int
     // The first round coloured, by the row step of the draw's first round.
     const int step = events.toInt(top, EV::KoFirstRoundStep);
     int first = -1;
-    for (int round = 0; round < 6; ++round)
-        if (step == (1 << round))
-            first = round;
+    for (int code : KoBracket::MatchRoundCodes)
+        if (step == KoBracket::rowStep(code))
+            first = KoBracket::roundOf(code);
     if (first < 0)
         return out;
 
-    for (int round = first; round < 6; ++round) {
-        const int code = KoSheet::RoundCodes[static_cast<size_t>(round)];
+    for (int round = first; round <= KoBracket::FinalRound; ++round) {
+        const int code = KoBracket::codeOf(round);
         const int base = Rows::koGroupBase(code);
         const bool later = round > first;
-        for (int line = 0; line < 64; line += 1 << round) {
+        for (int line = 0; line < KoBracket::Lines; line += KoBracket::rowStep(code)) {
             const int row = top + line;
             const QString name = events.text(row, base + EV::KoEntryName);
-            const int position = sheet.boxPosition(KoSheet::boxIndex(code, line));
+            const int position = sheet.boxPosition(KoBracket::boxIndex(code, line));
             KoBoxLook look;
             // An empty box, or one whose match is called to a court, waits on
             // the match of the round before.
@@ -157,7 +158,7 @@ KoSheetStatus koSheetStatus(const Table& events, const PlayerIndex& players, int
         ++out.toPlay;
     } else {
         out.toPlay = 0;
-        const int champion = sheet.boxPosition(KoSheet::boxIndex(0, 0));
+        const int champion = sheet.boxPosition(KoBracket::ChampionIndex);
         if (champion >= 0)
             out.boxes[static_cast<size_t>(champion)].status = DrawStatus::Played;
     }

@@ -7,8 +7,8 @@
 #include "tournament/players/NamesakeMarks.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
-#include "tournament/store/StoredCodes.h"
 
 #include <algorithm>
 
@@ -45,9 +45,9 @@ bool sheetInUse(const Table& events, int event, int sheet) {
 std::vector<KoBox> koBoxes(int event) {
     std::vector<KoBox> boxes;
     const int top = Rows::koBlockRow(event);
-    for (int code : StoredCodes::KoRoundCodes) {
-        const int base = Rows::koGroupBase(code), step = Rows::koRowStep(code);
-        for (int line = 0; line < 64; line += step)
+    for (int code : KoBracket::MatchRoundCodes) {
+        const int base = Rows::koGroupBase(code), step = KoBracket::rowStep(code);
+        for (int line = 0; line < KoBracket::Lines; line += step)
             boxes.push_back({top + line, base});
     }
     return boxes;

@@ -11,6 +11,7 @@
 #include "tournament/matches/KoMatch.h"
 #include "tournament/matches/RrCalls.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/StoredCodes.h"
 
@@ -28,11 +29,11 @@ using Sides = std::array<CourtCalls::Side, 2>;
 // The two sides of the knock-out match whose winner's box carries the
 // court's mark for the slot.
 std::optional<Sides> knockoutSides(const Table& events, int event, int court, bool now) {
-    for (size_t p = 1; p < KoSheet::RoundCodes.size(); ++p) {
-        const int code = KoSheet::RoundCodes[p];
-        const int step = code == 0 ? 64 : Rows::koRowStep(code);
-        for (int line = 0; line < 64; line += step) {
-            const int index = KoSheet::boxIndex(code, line);
+    for (size_t p = 1; p < KoBracket::BoxRoundCodes.size(); ++p) {
+        const int code = KoBracket::BoxRoundCodes[p];
+        const int step = KoBracket::rowStep(code);
+        for (int line = 0; line < KoBracket::Lines; line += step) {
+            const int index = KoBracket::boxIndex(code, line);
             const QString text = KoMatches::boxText(events, event, index);
             if (text.isEmpty() || (now ? !CourtMark::isNow(text) : !CourtMark::isNext(text)) ||
                 CourtMark::courtOf(text) != court)

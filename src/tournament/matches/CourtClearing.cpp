@@ -7,6 +7,7 @@
 #include "tournament/matches/CourtMoves.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/StoredCodes.h"
 
@@ -31,10 +32,10 @@ QString playersOf(const Table& entryFees, const CourtNamesakes& namesakes, int r
 // the court, the champion's included.
 void removeMark(Table& events, int event, Half half, int court) {
     const int block = Rows::koBlockRow(event);
-    for (int code : StoredCodes::KoBoxRoundCodes) {
+    for (int code : KoBracket::BoxRoundCodes) {
         const int field = Rows::koGroupBase(code) + EV::KoEntryName;
-        const int step = code == StoredCodes::ChampionRoundCode ? 64 : Rows::koRowStep(code);
-        for (int line = 0; line < 64; line += step) {
+        const int step = KoBracket::rowStep(code);
+        for (int line = 0; line < KoBracket::Lines; line += step) {
             const int row = block + line;
             if (row >= events.rowCount())
                 return;

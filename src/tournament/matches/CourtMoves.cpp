@@ -5,6 +5,7 @@
 #include "platform/Table.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/StoredCodes.h"
 
@@ -101,10 +102,11 @@ bool moveKnockoutUp(Table& events, Table& players, int court) {
     if (event < 1 || event > Rows::MaxEvents)
         return true;
     const int block = Rows::koBlockRow(event);
-    for (int code : StoredCodes::KoRoundCodes) {
+    for (int code : KoBracket::MatchRoundCodes) {
         const int base = Rows::koGroupBase(code);
-        const int markField = base + 6 + EV::KoEntryName;
-        for (int line = 0; line < 64; ++line) {
+        // The winner's box stands on the first entry's line.
+        const int markField = Rows::koGroupBase(KoBracket::nextRoundCode(code)) + EV::KoEntryName;
+        for (int line = 0; line < KoBracket::Lines; ++line) {
             const QVariant& player = events.value(block + line, base + EV::KoPlayerNumber);
             if (Cell::isEmpty(player) ||
                 std::find(numbers.begin(), numbers.end(), Cell::toInt(player)) == numbers.end())

@@ -1,9 +1,9 @@
 #include "tournament/matches/KoEntryMoves.h"
 
 #include "platform/Table.h"
-#include "tournament/draws/KoSheetGeometry.h"
 #include "tournament/matches/KoMatch.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 
 #include <array>
@@ -13,11 +13,11 @@ namespace KoEntryMoves {
 namespace {
 
 int rowOf(int event, int index) {
-    return Rows::koLineRow(event, KoSheet::lineOf(index));
+    return Rows::koLineRow(event, KoBracket::lineOf(index));
 }
 
 int baseOf(int index) {
-    return Rows::koGroupBase(KoSheet::roundCodeOf(index));
+    return Rows::koGroupBase(KoBracket::roundCodeOf(index));
 }
 
 QString boxText(const Table& events, int event, int index) {
@@ -32,11 +32,11 @@ bool busy(DrawStatus shown) {
 // entry that played no match of the draw and whose own match is undecided
 // and not called.
 bool canLeave(const Table& events, int event, int sheetCode, int index) {
-    if (index == 0 || !KoMatches::boxOnSheet(index, sheetCode))
+    if (index == KoBracket::ChampionIndex || !KoMatches::boxOnSheet(index, sheetCode))
         return false;
     if (boxText(events, event, index).isEmpty())
         return false;
-    const auto next = KoMatches::nextBoxOf(index);
+    const auto next = KoBracket::nextBox(index);
     if (next && !boxText(events, event, *next).isEmpty())
         return false;
     const auto feeders = KoMatches::feeding(index);

@@ -5,22 +5,22 @@
 
 class Table;
 
-// The match whose winner goes into a knock-out box. The box stands on line s
-// of its round; the match's two entries stand in the round before, on line s
-// and one row step of that round further down. The winner of the final goes
-// into the champion's box (index 0). Every part that works on a match of a
-// knock-out sheet (calling it to a court, taking the call back, its result
-// and the deletion of that result, moving entries) finds its boxes here.
+// The match whose winner goes into a knock-out box (KoBracket): its two
+// entries stand in the round before, the first on the winner's line. The
+// winner of the final goes into the champion's box (index 0). Every part
+// that works on a match of a knock-out sheet (calling it to a court, taking
+// the call back, its result and the deletion of that result, moving
+// entries) finds its boxes here.
 struct KoMatch {
     int winnerCode = 0; // round code of the winner's box: 3, 1, 8, 4, 2, 0
     int line = 0;       // line of the winner's box and of the first entry
     int entryCode = 0;  // round code of the two entries: 6, 3, 1, 8, 4, 2
-    int step = 0;       // lines from the first entry down to the second
+    int lowerLine = 0;  // line of the second entry
 
     int winnerIndex() const;
     int firstIndex() const;
     int secondIndex() const;
-    int secondLine() const { return line + step; }
+    int secondLine() const { return lowerLine; }
     // First field of the entries' round group, and of the winner's.
     int entryBase() const;
     int winnerBase() const;
@@ -39,11 +39,6 @@ bool onSheet(const KoMatch& match, int sheetCode);
 // Whether a sheet whose first round has the code `sheetCode` has the box:
 // a box of its first round or a later one, the champion's among them.
 bool boxOnSheet(int index, int sheetCode);
-
-// The box into which a box's winner goes (the final's boxes lead to the
-// champion's, 0); nothing for the champion's box and for an index that names
-// no box.
-std::optional<int> nextBoxOf(int index);
 
 // What the event's knock-out block holds in a box: an entry's name, a court
 // mark, or "".

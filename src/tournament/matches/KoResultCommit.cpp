@@ -8,6 +8,7 @@
 #include "tournament/matches/MatchHistory.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/Session.h"
 
@@ -21,16 +22,18 @@ std::optional<CourtCalls::Refusal> refusal(const Table& events, int event, const
     const int winnerRow =
         Rows::koLineRow(event, winner == Winner::First ? match.line : match.secondLine());
     const int winnerBox = Rows::koLineRow(event, match.line);
-    const int to = match.winnerCode == 0 ? EV::KoChampionName : match.winnerBase();
+    const int to =
+        match.winnerCode == KoBracket::Champion ? EV::KoChampionName : match.winnerBase();
     const QString held = events.text(winnerBox, to + EV::KoEntryName);
     if (held.isEmpty() || CourtMark::isMark(held))
         return std::nullopt;
-    const int numberField =
-        match.winnerCode == 0 ? EV::KoChampionNumber : match.winnerBase() + EV::KoPlayerNumber;
+    const int numberField = match.winnerCode == KoBracket::Champion
+                                ? EV::KoChampionNumber
+                                : match.winnerBase() + EV::KoPlayerNumber;
     if (events.toInt(winnerBox, numberField) ==
         events.toInt(winnerRow, match.entryBase() + EV::KoPlayerNumber))
         return std::nullopt;
-    const auto next = KoMatches::nextBoxOf(match.winnerIndex());
+    const auto next = KoBracket::nextBox(match.winnerIndex());
     if (!next || KoMatches::boxText(events, event, *next).isEmpty())
         return std::nullopt;
     return CourtCalls::Refusal{
@@ -72,7 +75,7 @@ void commit(Session& session, int event, const KoMatch& match, Winner winner, co
     // replaces.
     CourtCalls::takeBack(session, event, match, now);
 
-    if (match.winnerCode == 0) {
+    if (match.winnerCode == KoBracket::Champion) {
         events.set(upper, EV::KoChampionName, entry[0]);
         events.set(upper, EV::KoChampionNumber, entry[1]);
         events.set(upper, EV::KoChampionPartnerName, entry[2]);

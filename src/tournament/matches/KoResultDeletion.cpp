@@ -8,6 +8,7 @@
 #include "tournament/matches/MatchHistory.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/StoredCodes.h"
 
@@ -26,7 +27,7 @@ bool deletable(const Table& events, int event, int index) {
     // An entry whose upper feeder is empty came in by a bye.
     if (boxText(events, event, match->firstIndex()).isEmpty())
         return false;
-    const auto next = KoMatches::nextBoxOf(index);
+    const auto next = KoBracket::nextBox(index);
     return !next || boxText(events, event, *next).isEmpty();
 }
 
@@ -37,7 +38,7 @@ void remove(Table& events, Table& players, int event, int index) {
     const QString key = MatchHistory::koMatchKey(events, event, *match);
 
     const int row = Rows::koLineRow(event, match->line);
-    if (match->winnerCode == 0) {
+    if (match->winnerCode == KoBracket::Champion) {
         events.set(row, EV::KoChampionName, QStringLiteral(""));
         events.set(row, EV::KoChampionNumber, 0);
         events.set(row, EV::KoChampionPartnerName, QStringLiteral(""));

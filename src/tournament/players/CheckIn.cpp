@@ -6,6 +6,7 @@
 #include "platform/Table.h"
 #include "tournament/players/PlayerRecords.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/StoredCodes.h"
 
@@ -17,9 +18,9 @@ namespace {
 // number, with the box's row and the first field of its round's group.
 template <typename Mark> void forEachKoEntry(Table& events, Mark mark) {
     const int rows = events.rowCount();
-    for (int code : StoredCodes::KoRoundCodes) {
+    for (int code : KoBracket::MatchRoundCodes) {
         const int base = Rows::koGroupBase(code);
-        for (int r = 0; r < rows; r += Rows::koRowStep(code))
+        for (int r = 0; r < rows; r += KoBracket::rowStep(code))
             if (!events.isEmpty(r, base + EV::KoPlayerNumber))
                 mark(r, base);
     }

@@ -6,6 +6,7 @@
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/players/PlayerRecords.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/StoredCodes.h"
 
@@ -83,10 +84,10 @@ void clearAllCheckIns(Table& players, Table& events, const QTime& now) {
             clearIfFilled(players, r, f);
     }
 
-    for (int code : StoredCodes::KoRoundCodes) {
+    for (int code : KoBracket::MatchRoundCodes) {
         const int base = Rows::koGroupBase(code);
         const int field = base + EV::KoEntryState;
-        for (int r = 0; r < rows; r += Rows::koRowStep(code)) {
+        for (int r = 0; r < rows; r += KoBracket::rowStep(code)) {
             const QString state = events.text(r, field);
             if (state.isEmpty() || state == StoredCodes::UnavailableKoEntryState)
                 continue;

@@ -5,6 +5,7 @@
 #include "platform/RowWrites.h"
 #include "tournament/players/PlayerRecords.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/Session.h"
 #include "tournament/store/StoredCodes.h"
@@ -58,9 +59,9 @@ void resetForNewDay(Session& session, const QDate& today) {
     for (int f = EV::KoReserved; f <= EV::KoReserved + 3; ++f)
         reservedZero[static_cast<size_t>(f - EV::KoReserved)] =
             Table::normalise(ev.columns()[static_cast<size_t>(f)].affinity, 0);
-    for (int code : StoredCodes::KoBoxRoundCodes) {
+    for (int code : KoBracket::BoxRoundCodes) {
         const int base = Rows::koGroupBase(code);
-        const int step = code == 0 ? 64 : Rows::koRowStep(code);
+        const int step = KoBracket::rowStep(code);
         for (int r = 0; r < rows; r += step) {
             if (showsCourtMark(ev, r, base + EV::KoEntryName))
                 draws.add(r, base + EV::KoEntryName, QStringLiteral(""));
@@ -69,7 +70,7 @@ void resetForNewDay(Session& session, const QDate& today) {
                     if (!ev.holdsStored(r, f,
                                         reservedZero[static_cast<size_t>(f - EV::KoReserved)]))
                         draws.add(r, f, 0);
-            if (code != 0 && !ev.isEmpty(r, base + EV::KoEntryState))
+            if (code != KoBracket::Champion && !ev.isEmpty(r, base + EV::KoEntryState))
                 draws.add(r, base + EV::KoEntryState, StoredCodes::UnavailableKoEntryState);
         }
         ++pass;

@@ -4,6 +4,7 @@
 #include "platform/Rounding.h"
 #include "platform/Table.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 
 #include <QLocale>
@@ -14,8 +15,6 @@ namespace EventMatchesReport {
 namespace {
 constexpr int Sheets = 8;
 constexpr int Positions = 8;
-// The knock-out rounds from the round of 64 (0) to the final (5).
-constexpr int KoRounds = 6;
 } // namespace
 
 Count roundRobinSheet(const Table& events, int event, int sheet) {
@@ -34,17 +33,15 @@ Count roundRobinSheet(const Table& events, int event, int sheet) {
 
 Count knockout(const Table& events, int event) {
     Count c;
-    for (int g = 0; g < KoRounds; ++g) {
-        const int box = 29 + 6 * g + EV::KoEntryName;
-        const int winner = box + 6;
-        const int step = 2 << g;
-        for (int line = 0; line < 64; line += step) {
-            const int row = Rows::koLineRow(event, line);
+    for (int round = 1; round <= KoBracket::FinalRound; ++round)
+        for (const KoBracket::Match& match : KoBracket::matchesOf(round)) {
+            const int row = Rows::koLineRow(event, match.firstLine);
+            const int box = Rows::koGroupBase(match.code) + EV::KoEntryName;
+            const int winner = Rows::koGroupBase(match.winnerCode) + EV::KoEntryName;
             if (!events.isEmpty(row, box) && !events.isEmpty(row, winner) &&
                 !events.text(row, winner).contains(QStringLiteral(">>")))
                 ++c.played;
         }
-    }
     c.toPlay = events.toInt(Rows::koBlockRow(event), EV::KoEntries) - 1 - c.played;
     return c;
 }

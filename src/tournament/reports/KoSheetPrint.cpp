@@ -5,6 +5,7 @@
 #include "tournament/draws/GameSet.h"
 #include "tournament/draws/KoSheetFill.h"
 #include "tournament/draws/KoSheetGeometry.h"
+#include "tournament/store/KoBracket.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -46,25 +47,25 @@ const QString& textAt(const std::vector<QString>& texts, int index) {
 // One page's part of the bracket, from the slot `first` (0, or 32 on the
 // second page of a 64 draw).
 void printBoxes(PageFlow& flow, const Sheet& sheet, int first) {
-    const int firstPosition = KoSheet::roundPosition(KoSheet::firstRoundCodeOf(sheet.lines));
-    if (firstPosition < 0)
+    const int firstRound = KoBracket::roundOf(KoBracket::firstRoundCodeOf(sheet.lines));
+    if (firstRound < 0)
         return;
-    const bool sixtyFour = sheet.lines == 64;
+    const bool sixtyFour = sheet.lines == KoBracket::Lines;
     const PageFont boxFont = ReportPage::font(sheet.kind == 0 ? 9 : 7);
     const PageFont labelFont = ReportPage::font(6);
     // The rounds from the first to the final, then the champion except on a
     // 64 draw, which has no room for it.
-    const int lastPosition = sixtyFour ? 5 : 6;
+    const int lastRound = sixtyFour ? KoBracket::FinalRound : KoBracket::ChampionRound;
     const qreal headingBottom = flow.y();
-    for (int position = firstPosition; position <= lastPosition; ++position) {
-        const int column = sixtyFour ? position + 1 : position;
-        const int code = KoSheet::RoundCodes[static_cast<size_t>(position)];
-        const int step = 1 << position;
+    for (int round = firstRound; round <= lastRound; ++round) {
+        const int column = sixtyFour ? round : round - 1;
+        const int code = KoBracket::codeOf(round);
+        const int step = KoBracket::rowStep(code);
         qreal top = columnTop(column);
-        const int boxes = std::min(boxesPerPage(column), position == 6 ? 1 : 64 / step);
+        const int boxes = std::min(boxesPerPage(column), KoBracket::boxesIn(code));
         for (int k = 0; k < boxes; ++k) {
-            const int slot = position == 6 ? 0 : first + k * step;
-            const int index = KoSheet::boxIndex(code, slot);
+            const int slot = first + k * step;
+            const int index = KoBracket::boxIndex(code, slot);
             const QRectF box(columnLeft(column), top, BoxWidth, BoxHeight);
             flow.textBox(box, textAt(sheet.boxes, index), boxFont, Qt::AlignLeft | Qt::AlignVCenter,
                          sheet.boxShading, true);

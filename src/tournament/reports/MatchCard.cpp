@@ -16,6 +16,7 @@
 #include "tournament/reports/KoSheetPrint.h"
 #include "tournament/reports/RrSheetPrint.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 
 #include <optional>
@@ -112,7 +113,7 @@ QString courtMarkOf(const CourtCalls::KoCall& call) {
 
 int sheetLinesOf(const Table& events, int event) {
     const QVariant& code = events.value(Rows::koBlockRow(event), EV::KoSheetCode);
-    return Cell::isNumber(code) ? KoSheet::sheetLinesOfCode(Cell::toInt(code)) : 0;
+    return Cell::isNumber(code) ? KoBracket::sheetLinesOf(Cell::toInt(code)) : 0;
 }
 
 // The logo's copies: two for singles, four for pairs, none for a kind of
@@ -204,11 +205,11 @@ std::vector<Box> koBracket(const Table& events, const CourtCalls::KoCall& call,
                            const NamesakeMarks& namesakes) {
     std::vector<Box> out;
     const int lines = sheetLinesOf(events, call.event);
-    const int firstPosition = KoSheet::roundPosition(KoSheet::firstRoundCodeOf(lines));
-    if (firstPosition < 0)
+    const int firstRound = KoBracket::roundOf(KoBracket::firstRoundCodeOf(lines));
+    if (firstRound < 0)
         return out;
     const bool pairs = events.toInt(Rows::koBlockRow(call.event), EV::KoKind) != 0;
-    const bool sixtyFour = lines == 64;
+    const bool sixtyFour = lines == KoBracket::Lines;
     const int first = firstLine(lines, call.match.line);
     const int winner = call.match.winnerIndex();
     const int a = call.match.firstIndex();
@@ -216,12 +217,12 @@ std::vector<Box> koBracket(const Table& events, const CourtCalls::KoCall& call,
     qreal points = bracketStartPoints(pairs);
     // The rounds from the first to the final, then the champion except on a
     // sheet of 64, which shows one half of its draw.
-    const int lastPosition = sixtyFour ? 5 : 6;
-    for (int position = firstPosition; position <= lastPosition; ++position) {
-        const int column = sixtyFour ? position + 1 : position;
-        const int code = KoSheet::RoundCodes[static_cast<size_t>(position)];
-        const bool champion = position == 6;
-        const int step = 1 << position;
+    const int lastRound = sixtyFour ? KoBracket::FinalRound : KoBracket::ChampionRound;
+    for (int round = firstRound; round <= lastRound; ++round) {
+        const int column = sixtyFour ? round : round - 1;
+        const int code = KoBracket::codeOf(round);
+        const bool champion = code == KoBracket::Champion;
+        const int step = KoBracket::rowStep(code);
         const int boxes = champion ? 1 : 32 >> (column - 1);
         const ColumnFonts fonts = fontsOf(column, sixtyFour, pairs);
         if (fonts.before)
@@ -233,7 +234,7 @@ std::vector<Box> koBracket(const Table& events, const CourtCalls::KoCall& call,
         for (int k = 0; k < boxes; ++k) {
             const int line = champion ? 0 : first + k * step;
             Box box;
-            box.index = KoSheet::boxIndex(code, line);
+            box.index = KoBracket::boxIndex(code, line);
             box.cm = QRectF(left, top, width, height);
             box.points = points;
             box.shaded = box.index == winner || box.index == a || box.index == b;

@@ -4,6 +4,7 @@
 #include "platform/Table.h"
 #include "tournament/players/NamesakeMarks.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 
 #include <algorithm>
@@ -28,10 +29,10 @@ constexpr int Slots = 6;
 constexpr int Sheets = 8;
 constexpr int Positions = 8;
 // The knock-out round groups from the round of 64 (0) to the champion (6).
-constexpr int KoGroups = 7;
+constexpr int KoGroups = KoBracket::ChampionRound;
 
 int koNumberField(int group) {
-    return 29 + 6 * group + EV::KoPlayerNumber;
+    return Rows::koGroupBase(KoBracket::codeOf(group + 1)) + EV::KoPlayerNumber;
 }
 
 // Where each player number stands in the draws of one event, read once for
@@ -87,8 +88,8 @@ EventDraw readKnockout(const Table& events, int event) {
     d.knockout = true;
     for (int g = 0; g < KoGroups; ++g) {
         const int field = koNumberField(g);
-        const int step = 1 << g;
-        for (int line = 0; line < 64; line += step) {
+        const int step = KoBracket::rowStep(KoBracket::codeOf(g + 1));
+        for (int line = 0; line < KoBracket::Lines; line += step) {
             const int row = Rows::koLineRow(event, line);
             const int player = events.toInt(row, field);
             const int partner = events.toInt(row, field + EV::KoPartnerNumber - EV::KoPlayerNumber);

@@ -5,6 +5,7 @@
 #include "tournament/schedule/Placement.h"
 #include "tournament/store/ClockText.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 
 #include <algorithm>
@@ -72,7 +73,7 @@ Needs needs(const Table& events, const Inputs& in) {
             const int first = Placement::firstRound(events, e);
             if (first != 0 && first < earliest) {
                 earliest = first;
-                matches = 64 >> first;
+                matches = KoBracket::matchesIn(first);
                 found = true;
             }
             continue;

@@ -1,5 +1,7 @@
 #include "tournament/schedule/KnockoutOrder.h"
 
+#include "tournament/store/KoBracket.h"
+
 #include <QStringList>
 
 namespace KnockoutOrder {
@@ -16,6 +18,18 @@ bool isKnockout(const QString& text) {
 bool isRoundRobin(const QString& text) {
     const auto code = MatchCodes::parse(text);
     return code && code->kind == MatchCode::RoundRobin;
+}
+
+// The bracket's match of a knock-out code; none for a code of another kind
+// and for a match number its round does not have.
+std::optional<KoBracket::Match> bracketMatch(const MatchCode& code) {
+    if (code.kind != MatchCode::Knockout)
+        return std::nullopt;
+    return KoBracket::match(code.round, code.match);
+}
+
+MatchCode matchCode(int event, const KoBracket::Match& match) {
+    return MatchCodes::knockout(event, match.round(), match.number());
 }
 
 // One match at its new slot: its feeders must stand in earlier slots, its
@@ -70,14 +84,13 @@ bool sameMatch(const MatchCode& a, const MatchCode& b) {
 }
 
 bool inLowerHalf(const MatchCode& code) {
-    if (code.round >= 6)
+    if (code.round >= KoBracket::FinalRound)
         return true;
-    const int matches = 64 >> code.round;
-    return code.match >= matches / 2 + 1;
+    return code.match > KoBracket::matchesIn(code.round) / 2;
 }
 
 bool inHalf(const MatchCode& code, bool lower) {
-    if (code.round >= 6)
+    if (code.round >= KoBracket::FinalRound)
         return true;
     return inLowerHalf(code) == lower;
 }
@@ -93,26 +106,31 @@ bool dropRefused(const GridCells& manual, const MatchCode& code, int row) {
             if (!cell || cell->kind != MatchCode::Knockout || cell->event != code.event)
                 continue;
             // An earlier round in this slot or later.
-            if (r >= row && cell->round < code.round && (code.round == 6 || inHalf(*cell, lower)))
+            if (r >= row && cell->round < code.round &&
+                (code.round == KoBracket::FinalRound || inHalf(*cell, lower)))
                 refused = true;
             // A later round in this slot or earlier.
-            if (r <= row && cell->round > code.round && (cell->round == 6 || inHalf(*cell, lower)))
+            if (r <= row && cell->round > code.round &&
+                (cell->round == KoBracket::FinalRound || inHalf(*cell, lower)))
                 refused = true;
         }
     return refused;
 }
 
 std::vector<MatchCode> feeders(const MatchCode& code) {
-    if (code.kind != MatchCode::Knockout || code.round <= 1)
-        return {};
-    return {MatchCodes::knockout(code.event, code.round - 1, 2 * code.match - 1),
-            MatchCodes::knockout(code.event, code.round - 1, 2 * code.match)};
+    std::vector<MatchCode> out;
+    if (const auto m = bracketMatch(code))
+        for (const KoBracket::Match& f : KoBracket::feeders(*m))
+            out.push_back(matchCode(code.event, f));
+    return out;
 }
 
 std::optional<MatchCode> nextMatch(const MatchCode& code) {
-    if (code.kind != MatchCode::Knockout || code.round >= 6)
+    const auto m = bracketMatch(code);
+    const auto next = m ? KoBracket::nextMatch(*m) : std::nullopt;
+    if (!next)
         return std::nullopt;
-    return MatchCodes::knockout(code.event, code.round + 1, (code.match + 1) / 2);
+    return matchCode(code.event, *next);
 }
 
 MoveOutcome checkMove(const std::function<QString(int, int)>& shownAfter, int rows, int courts,

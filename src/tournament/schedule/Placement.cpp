@@ -4,6 +4,7 @@
 #include "platform/Table.h"
 #include "tournament/draws/RrMatchOrder.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 
 #include <algorithm>
@@ -20,27 +21,12 @@ using SchedulingList::SheetsColumn;
 
 const QString kTitle = QStringLiteral("Not Enough Courts");
 
-int koPlayerField(int round) {
-    return Rows::koGroupBase(Rows::koRoundCode(round)) + EV::KoPlayerNumber;
+int koPlayerField(int code) {
+    return Rows::koGroupBase(code) + EV::KoPlayerNumber;
 }
 
-int koPartnerField(int round) {
-    return Rows::koGroupBase(Rows::koRoundCode(round)) + EV::KoPartnerNumber;
-}
-
-int matchesOfRound(int round) {
-    return 64 >> round;
-}
-
-// The lines between the two boxes of a match of round k: the round's row
-// step, 2^(k - 1).
-int boxStep(int round) {
-    return Rows::koRowStep(Rows::koRoundCode(round));
-}
-
-// The block line of the first box of match m of round k.
-int firstBoxLine(int round, int match) {
-    return 2 * boxStep(round) * (match - 1);
+int koPartnerField(int code) {
+    return Rows::koGroupBase(code) + EV::KoPartnerNumber;
 }
 
 // Whether a list row's sheet code lets sheet s take part: any character but
@@ -417,9 +403,9 @@ Result place(const Snapshot& snapshot) {
 }
 
 int firstRound(const Table& events, int event) {
-    for (int k = 1; k <= 6; ++k)
-        for (int m = 1; m <= matchesOfRound(k); ++m)
-            if (events.toInt(Rows::koLineRow(event, firstBoxLine(k, m)), koPlayerField(k)) != 0)
+    for (int k = 1; k <= KoBracket::FinalRound; ++k)
+        for (const KoBracket::Match& m : KoBracket::matchesOf(k))
+            if (events.toInt(Rows::koLineRow(event, m.firstLine), koPlayerField(m.code)) != 0)
                 return k;
     return 0;
 }
@@ -429,19 +415,20 @@ std::vector<KoMatch> knockoutMatches(const Table& events, int event) {
     const int first = firstRound(events, event);
     if (first == 0)
         return out;
-    for (int k = first; k <= 6; ++k)
-        for (int m = 1; m <= matchesOfRound(k); ++m) {
-            const int rowA = Rows::koLineRow(event, firstBoxLine(k, m));
-            const int rowB = rowA + boxStep(k);
-            const int player = events.toInt(rowA, koPlayerField(k));
-            const int winner = events.toInt(rowA, koPlayerField(k + 1));
+    for (int k = first; k <= KoBracket::FinalRound; ++k)
+        for (const KoBracket::Match& match : KoBracket::matchesOf(k)) {
+            const int code = match.code;
+            const int rowA = Rows::koLineRow(event, match.firstLine);
+            const int rowB = Rows::koLineRow(event, match.secondLine);
+            const int player = events.toInt(rowA, koPlayerField(code));
+            const int winner = events.toInt(rowA, koPlayerField(match.winnerCode));
             const bool due = k == first ? player != 0 && winner == 0 : player == 0 || winner == 0;
             if (!due)
                 continue;
-            out.push_back(
-                {MatchCodes::knockout(event, k, m),
-                 {{player, events.toInt(rowA, koPartnerField(k))},
-                  {events.toInt(rowB, koPlayerField(k)), events.toInt(rowB, koPartnerField(k))}}});
+            out.push_back({MatchCodes::knockout(event, k, match.number()),
+                           {{player, events.toInt(rowA, koPartnerField(code))},
+                            {events.toInt(rowB, koPlayerField(code)),
+                             events.toInt(rowB, koPartnerField(code))}}});
         }
     return out;
 }

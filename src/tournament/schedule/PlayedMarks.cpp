@@ -2,6 +2,7 @@
 
 #include "platform/Table.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 
 #include <algorithm>
@@ -27,13 +28,14 @@ bool isPlayed(const Table& events, const MatchCodes::MatchCode& code) {
         const int row = Rows::rrEntryRow(code.event, code.sheet, code.first);
         return row < events.rowCount() && !events.isEmpty(row, Rows::rrGamesField(code.second));
     }
-    if (code.round < 1 || code.round > 6 || code.match < 1 || code.match > (64 >> code.round))
+    const auto match = KoBracket::match(code.round, code.match);
+    if (!match)
         return false;
-    const int row = Rows::koLineRow(code.event, (1 << code.round) * (code.match - 1));
+    const int row = Rows::koLineRow(code.event, match->firstLine);
     if (row >= events.rowCount())
         return false;
     // The box of the next round (the champion's after the final).
-    const int base = Rows::koGroupBase(Rows::koRoundCode(code.round + 1));
+    const int base = Rows::koGroupBase(match->winnerCode);
     return holdsSomeone(events, row, base + EV::KoPlayerNumber) ||
            holdsSomeone(events, row, base + EV::KoPartnerNumber);
 }

@@ -6,6 +6,7 @@
 #include "tournament/schedule/KnockoutOrder.h"
 #include "tournament/schedule/ScheduleColours.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 
 #include <algorithm>
@@ -107,19 +108,16 @@ std::vector<MatchCode> openKnockoutMatches(const Table& players, int row, const 
             if (!players.holds(row, Rows::enteredEventField(slot), e) ||
                 players.toInt(row, Rows::eventFinishedField(slot)) != 0)
                 continue;
-            for (int round = 1; round <= 6; ++round) {
-                const int width = 1 << round;
-                const int field = Rows::koGroupBase(Rows::koRoundCode(round)) + EV::KoPlayerNumber;
-                const int next =
-                    Rows::koGroupBase(Rows::koRoundCode(round + 1)) + EV::KoPlayerNumber;
-                for (int offset = 0; offset < 64; offset += width) {
-                    const int a = block + offset;
+            for (int round = 1; round <= KoBracket::FinalRound; ++round)
+                for (const KoBracket::Match& match : KoBracket::matchesOf(round)) {
+                    const int field = Rows::koGroupBase(match.code) + EV::KoPlayerNumber;
+                    const int next = Rows::koGroupBase(match.winnerCode) + EV::KoPlayerNumber;
+                    const int a = block + match.firstLine;
                     const bool his = events.holds(a, field, number) ||
-                                     events.holds(a + width / 2, field, number);
+                                     events.holds(block + match.secondLine, field, number);
                     if (his && events.toInt(a, next) == 0)
-                        out.push_back(MatchCodes::knockout(e, round, offset / width + 1));
+                        out.push_back(MatchCodes::knockout(e, round, match.number()));
                 }
-            }
         }
     }
     return out;

@@ -5,6 +5,7 @@
 #include "platform/Table.h"
 #include "tournament/players/NamesakeMarks.h"
 #include "tournament/players/PlayerIndex.h"
+#include "tournament/schedule/KnockoutOrder.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 
@@ -177,14 +178,8 @@ QString mark(bool played) {
 
 std::vector<MatchCode> laterRounds(const MatchCode& match) {
     std::vector<MatchCode> out;
-    if (match.kind != MatchCode::Knockout)
-        return out;
-    MatchCode c = match;
-    c.played = false;
-    for (int round = match.round + 1; round <= 6; ++round) {
-        c = MatchCodes::knockout(c.event, round, (c.match + 1) / 2);
-        out.push_back(c);
-    }
+    for (auto next = KnockoutOrder::nextMatch(match); next; next = KnockoutOrder::nextMatch(*next))
+        out.push_back(*next);
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/Table.h"
 #include "tournament/draws/RrMatchOrder.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 
 #include <vector>
@@ -11,11 +12,11 @@ namespace SelectionList {
 
 namespace {
 
-int koPlayerField(int round) {
-    return Rows::koGroupBase(Rows::koRoundCode(round)) + EV::KoPlayerNumber;
+int koPlayerField(int code) {
+    return Rows::koGroupBase(code) + EV::KoPlayerNumber;
 }
-int koPartnerField(int round) {
-    return Rows::koGroupBase(Rows::koRoundCode(round)) + EV::KoPartnerNumber;
+int koPartnerField(int code) {
+    return Rows::koGroupBase(code) + EV::KoPartnerNumber;
 }
 
 using Grid = std::array<std::array<QString, 2 * Columns>, Rows + 1>;
@@ -52,14 +53,14 @@ void listKnockout(const Table& events, int event, Grid& grid) {
     if (!events.holds(block, EV::KoDrawMade, 1))
         return;
     bool passedFirst = false;
-    for (int round = 1; round <= 6; ++round) {
-        const int step = 1 << round;
-        const int f = koPlayerField(round);
-        const int winner = koPlayerField(round + 1);
+    for (int round = 1; round <= KoBracket::FinalRound; ++round) {
         bool hadPlayer = false;
-        for (int k = 1; k <= 64 / step; ++k) {
-            const int r1 = block + step * (k - 1);
-            const int r2 = r1 + step / 2;
+        for (const KoBracket::Match& match : KoBracket::matchesOf(round)) {
+            const int k = match.number();
+            const int f = koPlayerField(match.code);
+            const int winner = koPlayerField(match.winnerCode);
+            const int r1 = block + match.firstLine;
+            const int r2 = block + match.secondLine;
             const bool firstEmpty = events.toInt(r1, f) == 0;
             const bool won = events.toInt(r1, winner) != 0;
             bool list = false;
@@ -74,8 +75,8 @@ void listKnockout(const Table& events, int event, Grid& grid) {
             if (!list)
                 continue;
             const MatchCodes::Players players{
-                {events.toInt(r1, f), events.toInt(r1, koPartnerField(round))},
-                {events.toInt(r2, f), events.toInt(r2, koPartnerField(round))}};
+                {events.toInt(r1, f), events.toInt(r1, koPartnerField(match.code))},
+                {events.toInt(r2, f), events.toInt(r2, koPartnerField(match.code))}};
             auto& row = grid[static_cast<size_t>(k)];
             row[static_cast<size_t>(round - 1)] =
                 MatchCodes::text(MatchCodes::knockout(event, round, k));

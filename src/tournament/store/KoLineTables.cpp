@@ -1,6 +1,7 @@
 #include "tournament/store/KoLineTables.h"
 
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 
 namespace KoLineTables {
 
@@ -35,16 +36,18 @@ int positionOf(int sheetLines, int k) {
 } // namespace
 
 int firstRoundLine(int sheetLines, int k) {
-    if (sheetLines < 2 || k < 0 || k >= sheetLines)
+    const int first = KoBracket::firstRoundCodeOf(sheetLines);
+    if (first < 0 || k < 0 || k >= sheetLines)
         return -1;
-    return positionOf(sheetLines, k) * (64 / sheetLines);
+    return positionOf(sheetLines, k) * KoBracket::rowStep(first);
 }
 
 int byeLine(int sheetLines, int k) {
-    if (sheetLines < 2 || k < 0 || k >= sheetLines / 2)
+    if (k >= sheetLines / 2)
         return -1;
-    const int p = positionOf(sheetLines, k);
-    return (p - p % 2) * (64 / sheetLines);
+    // The box that the winner of the entry's first-round match would reach.
+    const int line = firstRoundLine(sheetLines, k);
+    return line < 0 ? -1 : KoBracket::winnerLine(KoBracket::firstRoundCodeOf(sheetLines), line);
 }
 
 int firstRoundColumn(int sheetLines) {

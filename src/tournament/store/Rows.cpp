@@ -3,7 +3,7 @@
 #include "platform/Cell.h"
 #include "platform/Table.h"
 #include "tournament/store/Fields.h"
-#include "tournament/store/StoredCodes.h"
+#include "tournament/store/KoBracket.h"
 
 namespace Rows {
 
@@ -17,68 +17,11 @@ int courtRow(const Table& entryFees, int court) {
 }
 
 int koGroupBase(int roundCode) {
-    switch (roundCode) {
-    case 6:
-        return 29;
-    case 3:
-        return 35;
-    case 1:
-        return 41;
-    case 8:
-        return 47;
-    case 4:
-        return 53;
-    case 2:
-        return 59;
-    case 0:
-        return 65;
-    default:
-        return -1;
-    }
-}
-
-int koRowStep(int roundCode) {
-    switch (roundCode) {
-    case 6:
-        return 1;
-    case 3:
-        return 2;
-    case 1:
-        return 4;
-    case 8:
-        return 8;
-    case 4:
-        return 16;
-    case 2:
-        return 32;
-    default:
-        return -1;
-    }
-}
-
-int koNextRoundCode(int roundCode) {
-    switch (roundCode) {
-    case 6:
-        return 3;
-    case 3:
-        return 1;
-    case 1:
-        return 8;
-    case 8:
-        return 4;
-    case 4:
-        return 2;
-    case 2:
-        return 0;
-    default:
-        return -1;
-    }
-}
-
-int koRoundCode(int round) {
-    if (round >= 1 && round <= 7)
-        return StoredCodes::KoBoxRoundCodes[static_cast<size_t>(round - 1)];
-    return -1;
+    // The groups follow each other, round by round, from the round of 64's.
+    constexpr int FirstGroup = 29;
+    constexpr int GroupFields = 6;
+    const int round = KoBracket::roundOf(roundCode);
+    return round < 1 ? -1 : FirstGroup + GroupFields * (round - 1);
 }
 
 } // namespace Rows

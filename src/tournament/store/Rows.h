@@ -36,15 +36,9 @@ constexpr int koBlockRow(int event) {
 constexpr int koLineRow(int event, int line) {
     return koBlockRow(event) + line;
 }
-// The group of a round by its KoRoundCode (6, 3, 1, 8, 4, 2; 0 the champion):
-// first field and row step; -1 for an unknown code.
+// The first field of a round's group of six (the champion's five) by the
+// round's code (KoBracket); -1 for an unknown code.
 int koGroupBase(int roundCode);
-int koRowStep(int roundCode);
-// The KoRoundCode of the round after the given one (0 after the final).
-int koNextRoundCode(int roundCode);
-// The KoRoundCode of knock-out round k, 1 (the round of 64) to 6 (the
-// final): 6, 3, 1, 8, 4, 2; the champion's, 0, for round 7; -1 otherwise.
-int koRoundCode(int round);
 
 // Events: round-robin block of an event, 8 sheets of 9 rows from row 72(e - 1).
 constexpr int rrBlockRow(int event) {

@@ -5,6 +5,7 @@
 #include "platform/DbError.h"
 #include "tournament/store/ClockText.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/KoLineTables.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/StoredCodes.h"
@@ -297,7 +298,7 @@ void createEvents(Database& db) {
                        {EV::RrSheetToPlay, 0},
                        {EV::RrEventToPlay, 0},
                        {EV::RrSheetGameSet, 0}});
-    for (int code : StoredCodes::KoRoundCodes) {
+    for (int code : KoBracket::MatchRoundCodes) {
         int base = Rows::koGroupBase(code);
         v.insert(v.end(), {{base + EV::KoEntryName, e},
                            {base + EV::KoPlayerNumber, 0},

@@ -2,18 +2,10 @@
 
 #include <QString>
 #include <QVariant>
-#include <array>
 
 // The codes stored in the file that the draws, the players' records and the
 // courts share, each defined here once.
 namespace StoredCodes {
-
-// The round codes of a knock-out draw's boxes, from the round of 64 to the
-// final (KoSheetCode holds the first round's); the champion's box is 0.
-constexpr std::array<int, 6> KoRoundCodes = {6, 3, 1, 8, 4, 2};
-constexpr int ChampionRoundCode = 0;
-// The same, with the champion's box last.
-constexpr std::array<int, 7> KoBoxRoundCodes = {6, 3, 1, 8, 4, 2, ChampionRoundCode};
 
 // The entry of the club, state and country lists that means none: row 0 of
 // each list, and what a player without one holds.

@@ -2,6 +2,7 @@
 
 #include "shell/App.h"
 #include "tournament/courts/DefaultCourts.h"
+#include "tournament/store/KoBracket.h"
 #include "ui/FormLayout.h"
 #include "ui/WidgetColours.h"
 
@@ -114,13 +115,14 @@ void CallPanel::onCourtChosen() {
 }
 
 bool CallPanel::opensLeft(int sheetCode, int winnerCode) {
+    using namespace KoBracket;
     switch (sheetCode) {
-    case 1:
-        return winnerCode == 0;
-    case 3:
-        return winnerCode == 0 || winnerCode == 2;
-    case 6:
-        return winnerCode == 0 || winnerCode == 2 || winnerCode == 4;
+    case RoundOf16:
+        return winnerCode == Champion;
+    case RoundOf32:
+        return winnerCode == Champion || winnerCode == Final;
+    case RoundOf64:
+        return winnerCode == Champion || winnerCode == Final || winnerCode == SemiFinals;
     default:
         return false;
     }

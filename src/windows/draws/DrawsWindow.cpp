@@ -19,6 +19,7 @@
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/reports/FinderPreview.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 #include "ui/DropCombo.h"
 #include "ui/FormLayout.h"
@@ -459,7 +460,7 @@ void DrawsWindow::onDrawSetupClosed(bool drawChanged) {
 
 void DrawsWindow::layOutKnockoutSheet(int sizeCode) {
     // Each sheet size has its own routine text: 64, 32, 6 (16 lines), 8, 4, 2.
-    const int lines = KoSheet::sheetLinesOfCode(sizeCode);
+    const int lines = KoBracket::sheetLinesOf(sizeCode);
     if (lines == 0)
         return;
     const QString size = lines == 16 ? QStringLiteral("6") : QString::number(lines);

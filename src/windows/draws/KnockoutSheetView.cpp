@@ -3,6 +3,7 @@
 #include "platform/Units.h"
 #include "tournament/draws/KoSheetFill.h"
 #include "tournament/draws/KoSheetStatus.h"
+#include "tournament/store/KoBracket.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -79,13 +80,12 @@ void KnockoutSheetView::buildBracket() {
     for (const KoBoxPlace& winner : sheet_.boxes) {
         if (winner.column == 0)
             continue;
-        // The match's two boxes stand in the round before, on the winner's
-        // line and one row step of that round further down.
-        const int before = KoSheet::roundPosition(winner.roundCode) - 1;
-        const int code = KoSheet::RoundCodes[static_cast<size_t>(before)];
-        const int step = 1 << before;
-        const KoBoxPlace* upper = sheet_.box(KoSheet::boxIndex(code, winner.line));
-        const KoBoxPlace* lower = sheet_.box(KoSheet::boxIndex(code, winner.line + step));
+        // The match's two boxes stand in the round before.
+        const std::optional<KoBracket::Match> match = KoBracket::matchInto(winner.index);
+        if (!match)
+            continue;
+        const KoBoxPlace* upper = sheet_.box(match->firstIndex());
+        const KoBoxPlace* lower = sheet_.box(match->secondIndex());
         if (!upper || !lower)
             continue;
         const QRect a = pixelRect(upper->rect);

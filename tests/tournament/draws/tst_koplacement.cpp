@@ -4,6 +4,7 @@
 #include "tournament/draws/DrawRecords.h"
 #include "tournament/draws/KoPlacement.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/KoLineTables.h"
 #include "tournament/store/Rows.h"
 
@@ -116,7 +117,7 @@ void TestKoPlacement::everyNumberOfEntries() {
     const int code = DrawRecords::koSheetFor(n)->firstRoundCode;
     int placed = 0;
     for (int line = 0; line < 64; ++line)
-        for (int c : {code, Rows::koNextRoundCode(code)})
+        for (int c : {code, KoBracket::nextRoundCode(code)})
             if (ev.toInt(line, Rows::koGroupBase(c) + EV::KoPlayerNumber) > 0)
                 ++placed;
     QCOMPARE(placed, n);

@@ -1,4 +1,5 @@
 #include "tournament/draws/KoSheetGeometry.h"
+#include "tournament/store/KoBracket.h"
 
 #include <QTest>
 #include <set>
@@ -60,17 +61,17 @@ void TestKoSheetGeometry::everyBoxAndLabelOfEverySize() {
     // The round of n entries stands on the lines that are multiples of 64 / n,
     // from the sheet's first round to the champion.
     std::set<int> expected;
-    const int first = KoSheet::roundPosition(firstCode);
-    for (int round = first; round < 7; ++round) {
-        const int code = KoSheet::RoundCodes[size_t(round)];
-        for (int line = 0; line < 64; line += 1 << round)
-            expected.insert(KoSheet::boxIndex(code, line));
+    const int first = KoBracket::roundOf(firstCode);
+    for (int round = first; round <= 7; ++round) {
+        const int code = KoBracket::codeOf(round);
+        for (int line = 0; line < 64; line += 1 << (round - 1))
+            expected.insert(KoBracket::boxIndex(code, line));
     }
     std::set<int> seen;
     for (const KoBoxPlace& b : g.boxes) {
         QVERIFY(seen.insert(b.index).second);
-        QCOMPARE(b.index, KoSheet::boxIndex(b.roundCode, b.line));
-        QCOMPARE(b.column, KoSheet::roundPosition(b.roundCode) - first);
+        QCOMPARE(b.index, KoBracket::boxIndex(b.roundCode, b.line));
+        QCOMPARE(b.column, KoBracket::roundOf(b.roundCode) - first);
         QCOMPARE(g.box(b.index), &b);
         // Every box after the first round has a label of its index, the first round none.
         const KoLabelPlace* l = g.label(b.index);
@@ -81,8 +82,8 @@ void TestKoSheetGeometry::everyBoxAndLabelOfEverySize() {
     QVERIFY(seen == expected);
     // Indexes of no box.
     if (lines < 64)
-        QVERIFY(!g.box(KoSheet::boxIndex(firstCode, 1)));
-    QVERIFY(!g.box(KoSheet::boxIndex(5, 0)));
+        QVERIFY(!g.box(KoBracket::boxIndex(firstCode, 1)));
+    QVERIFY(!g.box(KoBracket::boxIndex(5, 0)));
     QVERIFY(!g.box(-1));
     QVERIFY(!g.box(KoSheet::IndexCount));
 }
@@ -256,25 +257,25 @@ void TestKoSheetGeometry::partnerButtonsShowForPairsOnly() {
 }
 
 void TestKoSheetGeometry::boxIndexScheme() {
-    QCOMPARE(KoSheet::boxIndex(6, 5), 605);
-    QCOMPARE(KoSheet::boxIndex(0, 0), 0);
-    QCOMPARE(KoSheet::boxIndex(2, 32), 232);
-    QCOMPARE(KoSheet::roundCodeOf(856), 8);
-    QCOMPARE(KoSheet::lineOf(856), 56);
-    QCOMPARE(KoSheet::roundCodeOf(0), 0);
-    QCOMPARE(KoSheet::lineOf(0), 0);
+    QCOMPARE(KoBracket::boxIndex(6, 5), 605);
+    QCOMPARE(KoBracket::boxIndex(0, 0), 0);
+    QCOMPARE(KoBracket::boxIndex(2, 32), 232);
+    QCOMPARE(KoBracket::roundCodeOf(856), 8);
+    QCOMPARE(KoBracket::lineOf(856), 56);
+    QCOMPARE(KoBracket::roundCodeOf(0), 0);
+    QCOMPARE(KoBracket::lineOf(0), 0);
     const int lines[] = {64, 32, 16, 8, 4, 2};
     for (int i = 0; i < 6; ++i) {
-        const int code = KoSheet::RoundCodes[size_t(i)];
-        QCOMPARE(KoSheet::roundPosition(code), i);
-        QCOMPARE(KoSheet::sheetLinesOfCode(code), lines[i]);
-        QCOMPARE(KoSheet::firstRoundCodeOf(lines[i]), code);
+        const int code = KoBracket::MatchRoundCodes[size_t(i)];
+        QCOMPARE(KoBracket::roundOf(code), i + 1);
+        QCOMPARE(KoBracket::sheetLinesOf(code), lines[i]);
+        QCOMPARE(KoBracket::firstRoundCodeOf(lines[i]), code);
     }
-    QCOMPARE(KoSheet::roundPosition(0), 6);
-    QCOMPARE(KoSheet::sheetLinesOfCode(0), 0);
-    QCOMPARE(KoSheet::sheetLinesOfCode(5), 0);
-    QCOMPARE(KoSheet::roundPosition(7), -1);
-    QCOMPARE(KoSheet::firstRoundCodeOf(12), -1);
+    QCOMPARE(KoBracket::roundOf(0), 7);
+    QCOMPARE(KoBracket::sheetLinesOf(0), 0);
+    QCOMPARE(KoBracket::sheetLinesOf(5), 0);
+    QCOMPARE(KoBracket::roundOf(7), -1);
+    QCOMPARE(KoBracket::firstRoundCodeOf(12), -1);
 }
 
 void TestKoSheetGeometry::noSheetForOtherSizes() {

@@ -2,6 +2,7 @@
 #include "tournament/matches/CallChoices.h"
 #include "tournament/matches/KoBoxRules.h"
 #include "tournament/matches/KoMatch.h"
+#include "tournament/store/KoBracket.h"
 
 #include <QTest>
 
@@ -111,7 +112,7 @@ void TestKoBoxRules::nextBoxOfABox_data() {
 void TestKoBoxRules::nextBoxOfABox() {
     QFETCH(int, index);
     QFETCH(int, next);
-    QCOMPARE(KoMatches::nextBoxOf(index).value_or(-1), next);
+    QCOMPARE(KoBracket::nextBox(index).value_or(-1), next);
 }
 
 // The pointer dispatch: the button, the kind of the event shown and what the

@@ -26,6 +26,7 @@
 #include "tournament/schedule/MatchCodes.h"
 #include "tournament/schedule/SchedulePlayerList.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 
 #include <QRegularExpression>
@@ -133,7 +134,7 @@ void fillTournament(TournamentFixture& fx) {
 }
 
 KoMatch firstRoundMatch(int line) {
-    return *KoMatches::feeding(KoSheet::boxIndex(2, line));
+    return *KoMatches::feeding(KoBracket::boxIndex(2, line));
 }
 
 // A step of a place's set-up that must succeed.
@@ -321,7 +322,7 @@ QStringList shownNames(TournamentFixture& fx, Place place) {
         const KoSheetGeometry g = layoutKoSheet(2, labelMetricsOf());
         const KoSheetContent c = fillKoSheet(events, ef, Plate, g, NamesakeMarks(players));
         for (int line : {0, 32})
-            out << c.boxes[size_t(g.boxPosition(KoSheet::boxIndex(2, line)))].text;
+            out << c.boxes[size_t(g.boxPosition(KoBracket::boxIndex(2, line)))].text;
         break;
     }
     case Place::RoundRobinSheet: {

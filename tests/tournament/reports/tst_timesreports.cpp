@@ -17,6 +17,7 @@
 #include "tournament/reports/MatchTimesReport.h"
 #include "tournament/reports/TimesReport.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 
 #include <QTest>
@@ -387,11 +388,12 @@ void TestTimesReports::eventCountsEqualTheSheetsOwn() {
     // and whose winner is not yet known, the upper entry winning.
     const int firstCode = s.events().toInt(Rows::koBlockRow(1), EV::KoSheetCode);
     int played = 0;
-    for (int round = KoSheet::roundPosition(firstCode) + 1; round < 7; ++round) {
-        const int code = KoSheet::RoundCodes[static_cast<size_t>(round)];
-        const int step = code == 0 ? 64 : Rows::koRowStep(code);
+    for (int round = KoBracket::roundOf(firstCode) + 1; round <= KoBracket::ChampionRound;
+         ++round) {
+        const int code = KoBracket::codeOf(round);
+        const int step = KoBracket::rowStep(code);
         for (int line = 0; line < 64; line += step) {
-            const std::optional<KoMatch> m = KoMatches::feeding(KoSheet::boxIndex(code, line));
+            const std::optional<KoMatch> m = KoMatches::feeding(KoBracket::boxIndex(code, line));
             if (!m || KoMatches::boxText(s.events(), 1, m->firstIndex()).isEmpty() ||
                 KoMatches::boxText(s.events(), 1, m->secondIndex()).isEmpty() ||
                 !KoMatches::boxText(s.events(), 1, m->winnerIndex()).isEmpty())

@@ -6,6 +6,7 @@
 #include "tournament/matches/CourtCalls.h"
 #include "tournament/matches/KoMatch.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/StoredCodes.h"
 #include "ui/DropCombo.h"
@@ -35,6 +36,7 @@
 #include <QScrollArea>
 #include <QTest>
 #include <map>
+#include <set>
 
 using namespace TestSupport;
 using namespace DrawFixtures;
@@ -55,6 +57,7 @@ private slots:
     void callingNowAndNextOntoFreeCourts_data();
     void callingNowAndNextOntoFreeCourts();
     void aCourtTakenMeanwhileIsRefused();
+    void callPanelSideBySheet();
     void noFreeCourtAsksFirst_data();
     void noFreeCourtAsksFirst();
     void callingOnATournamentWhoseCourtsWereNeverLaidOut();
@@ -979,6 +982,22 @@ void TestMatchBoxes::aFailedCommitLeavesEverythingAsItWas() {
     QTest::mouseClick(boxes()->resultPanel->cancelButton, Qt::LeftButton);
     QCOMPARE(boxText(800), QStringLiteral(">> Now on Court No. 1"));
     QCOMPARE(boxText(808), QStringLiteral(">> Next on Court No. 1"));
+}
+
+// The call panel opens to the left of the boxes near the sheet's right
+// edge: the champion's on a sheet of 16 lines, with the final's on one of
+// 32, and the semi-finals' too on one of 64; beside every other box, and
+// every box of a smaller sheet, to the right.
+void TestMatchBoxes::callPanelSideBySheet() {
+    const std::map<int, std::set<int>> left = {{6, {0, 2, 4}}, {3, {0, 2}}, {1, {0}}};
+    for (int sheet : KoBracket::MatchRoundCodes)
+        for (int winner : KoBracket::BoxRoundCodes) {
+            const auto it = left.find(sheet);
+            const bool expected = it != left.end() && it->second.count(winner) > 0;
+            QVERIFY2(
+                CallPanel::opensLeft(sheet, winner) == expected,
+                qPrintable(QStringLiteral("sheet %1, winner's box %2").arg(sheet).arg(winner)));
+        }
 }
 
 void TestMatchBoxes::informationPanelShowsAndHides() {

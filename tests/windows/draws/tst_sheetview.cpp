@@ -6,6 +6,7 @@
 #include "tournament/draws/KoSheetGeometry.h"
 #include "tournament/draws/RrMatchOrder.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 #include "ui/DropCombo.h"
 #include "ui/FormLayout.h"
@@ -104,7 +105,7 @@ KoEntry koEntry(const PlayerSpec& p, const PlayerSpec* partner = nullptr,
 
 // The knock-out round codes after a code, as far as the champion.
 int secondCodeOf(int lines) {
-    return Rows::koNextRoundCode(KoSheet::firstRoundCodeOf(lines));
+    return KoBracket::nextRoundCode(KoBracket::firstRoundCodeOf(lines));
 }
 
 // The text a box shows of a pair: on one line in a low box, else on two.
@@ -277,7 +278,7 @@ void TestSheetView::knockoutFillWithByesAndPairs() {
             putKoBox(events, 3, secondCodeOf(lines), 0,
                      koEntry(entrants[0], pairs ? &partners[0] : nullptr, QStringLiteral("Bye")));
         for (int line = byes * 2 * step, k = byes; line < 64; line += step, ++k)
-            putKoBox(events, 3, KoSheet::firstRoundCodeOf(lines), line,
+            putKoBox(events, 3, KoBracket::firstRoundCodeOf(lines), line,
                      koEntry(entrants[size_t(k)], pairs ? &partners[size_t(k)] : nullptr));
         tx.commit();
     }
@@ -285,13 +286,13 @@ void TestSheetView::knockoutFillWithByesAndPairs() {
     QVERIFY(w);
     show(w, 3);
     KnockoutSheetView* view = w->drawArea->knockoutSheet;
-    const int first = KoSheet::firstRoundCodeOf(lines);
+    const int first = KoBracket::firstRoundCodeOf(lines);
     const int step = 64 / lines;
-    const bool oneLine = view->box(KoSheet::boxIndex(first, 0))->rect.height() <= tw(225);
+    const bool oneLine = view->box(KoBracket::boxIndex(first, 0))->rect.height() <= tw(225);
     QCOMPARE(oneLine, lines >= 32);
     const int byes = lines >= 4 ? 1 : 0;
     for (int line = 0, k = 0; line < 64; line += step) {
-        const KnockoutSheetView::Box* b = view->box(KoSheet::boxIndex(first, line));
+        const KnockoutSheetView::Box* b = view->box(KoBracket::boxIndex(first, line));
         QVERIFY(b);
         if (line < byes * 2 * step) {
             QCOMPARE(b->text, QString());
@@ -317,7 +318,7 @@ void TestSheetView::knockoutFillWithByesAndPairs() {
     }
     if (byes) {
         // The bye in the second round, with its label.
-        const int index = KoSheet::boxIndex(secondCodeOf(lines), 0);
+        const int index = KoBracket::boxIndex(secondCodeOf(lines), 0);
         const KnockoutSheetView::Box* b = view->box(index);
         QCOMPARE(b->player, entrants[0].number);
         QVERIFY(b->text.startsWith(entryName(entrants[0])));
@@ -501,9 +502,9 @@ void TestSheetView::knockoutTextsFitTheirBoxes() {
     }
     addPlayers(app, people);
     const QString score = QStringLiteral("6-7(5) 6-4 7-6(3)");
-    const int first = KoSheet::firstRoundCodeOf(lines);
+    const int first = KoBracket::firstRoundCodeOf(lines);
     const int second = secondCodeOf(lines);
-    const int third = Rows::koNextRoundCode(second);
+    const int third = KoBracket::nextRoundCode(second);
     const int step = 64 / lines;
     {
         Table& events = app.session.events();
@@ -523,14 +524,14 @@ void TestSheetView::knockoutTextsFitTheirBoxes() {
     w->show();
     KnockoutSheetView* view = w->drawArea->knockoutSheet;
     // The names carry their marks, the court marks and the score are whole.
-    const QString firstText = view->box(KoSheet::boxIndex(first, 0))->text;
+    const QString firstText = view->box(KoBracket::boxIndex(first, 0))->text;
     QVERIFY2(firstText.startsWith(QStringLiteral("John  Smith (Hillcrest)")),
              qPrintable(firstText));
-    QCOMPARE(view->box(KoSheet::boxIndex(second, 2 * step))->text,
+    QCOMPARE(view->box(KoBracket::boxIndex(second, 2 * step))->text,
              QStringLiteral(">> Now on Court No. 12"));
-    QCOMPARE(view->box(KoSheet::boxIndex(third, 0))->text,
+    QCOMPARE(view->box(KoBracket::boxIndex(third, 0))->text,
              QStringLiteral(">> Next on Court No. 100"));
-    QVERIFY(view->label(KoSheet::boxIndex(second, 0))->caption.endsWith(score));
+    QVERIFY(view->label(KoBracket::boxIndex(second, 0))->caption.endsWith(score));
     int shrunk = 0;
     for (const KnockoutSheetView::Box& b : view->boxes()) {
         if (b.text.isEmpty())
