@@ -54,6 +54,16 @@ void Database::keepJournal() {
     exec(QStringLiteral("PRAGMA journal_mode = PERSIST"));
     // Durable commits: a result once entered survives a power cut.
     exec(QStringLiteral("PRAGMA synchronous = FULL"));
+    // The exclusive mode takes the lock for writing only at the first
+    // write: it is taken now, so that from here on no other connection
+    // reads or writes the file.
+    if (sqlite3_exec(handle(), "BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const QString why = QString::fromUtf8(sqlite3_errmsg(handle()));
+        if (!sqlite3_get_autocommit(handle()))
+            sqlite3_exec(handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw DbError(
+            QStringLiteral("The database file \"%1\" could not be locked: %2").arg(path_, why));
+    }
     keptJournal_ = true;
 }
 

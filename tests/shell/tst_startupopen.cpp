@@ -1,4 +1,5 @@
 #include "shell/StartupOpen.h"
+#include "support/FailingSync.h"
 #include "support/FileFixtures.h"
 #include "support/TestSupport.h"
 #include "tournament/courts/LayoutFile.h"
@@ -13,12 +14,7 @@ using namespace TestSupport;
 
 namespace {
 
-// Start-up as the program runs it: the file read while the windows are
-// built, or only when the player window asks for it.
 bool openAtStartUp(App& app) {
-    QFETCH_GLOBAL(bool, readAhead);
-    if (readAhead)
-        beginStartupOpen(app);
     return startupOpen(app);
 }
 
@@ -30,7 +26,7 @@ bool openAtStartUp(App& app) {
 class TestStartupOpen : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase_data();
+    void initTestCase();
     void missingDefaultIsCreatedAtStartUp();
     void startUpOpensTheExistingDefault();
     void startUpRemovesWhatACutShortSaveLeft();
@@ -47,10 +43,9 @@ private slots:
     void readOnlyDiskIsToldAtOpening();
 };
 
-void TestStartupOpen::initTestCase_data() {
-    QTest::addColumn<bool>("readAhead");
-    QTest::newRow("opened when asked") << false;
-    QTest::newRow("read while the windows are built") << true;
+void TestStartupOpen::initTestCase() {
+    // SQLite's waits for a lock are counted.
+    FailingSync::install();
 }
 
 void TestStartupOpen::missingDefaultIsCreatedAtStartUp() {
@@ -178,11 +173,15 @@ void TestStartupOpen::corruptDefaultEndsStartUpWithUnexpectedError() {
     QCOMPARE(fileBytes(fx.dbPath()), QByteArray("garbage"));
 }
 
+// Another copy holds the file, and has written to it: the start-up is
+// refused at once, without waiting for the other copy's lock.
 void TestStartupOpen::heldFileRefusedAtStartUp() {
     Fixture fx(false);
     OtherCopy other(fx.dbPath());
     QVERIFY(other.holding());
+    FailingSync::sleepsSinceLastAsked();
     QVERIFY(!openAtStartUp(*fx.app));
+    QCOMPARE(FailingSync::sleepsSinceLastAsked(), 0);
     QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("File In Use")});
     QVERIFY(fx.dialogs.messages()[0].text.contains(fx.dbPath()));
 }

@@ -514,10 +514,10 @@ void TestDatabaseFiles::aTargetHeldByAnotherCopyIsRefused() {
     Session made;
     createTournament(made, other.path(), fx.clock.today());
     QVERIFY(QFile::rename(dbPathIn(other.path()), target));
-    const QByteArray held = fileBytes(target);
     const QByteArray original = fileBytes(fx.dbPath());
     FileFixtures::OtherCopy copy(target);
     QVERIFY(copy.holding());
+    const QByteArray held = fileBytes(target);
     const auto r = DatabaseFiles::targetRefusal(fx.session, fx.folder(), target);
     QVERIFY(r);
     QCOMPARE(r->title, QStringLiteral("File In Use"));
