@@ -244,14 +244,16 @@ void Database::beginNested() {
     if (!isOpen())
         throw DbError(QStringLiteral("No database is open."));
     if (depth_ == 0) {
-        // With the journal kept open, SQLite no longer looks for the file
-        // at each action: writes to a file that is gone would be lost.
-        if (fileIsGone())
-            throw FileGoneError(goneText());
         if (undoPending_)
             finishUndoing();
         actionLost_.reset();
-        reopenJournalIfRemoved();
+        // With the journal kept open, SQLite no longer looks for the file
+        // at each action: the commit refuses an action that wrote to a file
+        // that is gone. One that only reads goes on (its open file can still
+        // be read), so that a reading routine after a refused change does
+        // not tell it again.
+        if (!fileIsGone())
+            reopenJournalIfRemoved();
         if (!db_.transaction())
             throw DbError(
                 failureText(QStringLiteral("The database could not start a transaction: %1"),
@@ -273,7 +275,8 @@ void Database::commitNested() {
             step.first = std::min(step.first, depth_);
         return;
     }
-    if (fileIsGone()) {
+    const bool wrote = sqlite3_txn_state(handle(), "main") == SQLITE_TXN_WRITE;
+    if (wrote && fileIsGone()) {
         db_.rollback();
         committedSteps_.clear();
         reloadAfterRollback();
@@ -292,7 +295,7 @@ void Database::commitNested() {
     }
     // An action that wrote raises the file's commit count with its writes.
     int counted = -1;
-    if (sqlite3_txn_state(handle(), "main") == SQLITE_TXN_WRITE) {
+    if (wrote) {
         const int count = commitCount();
         counted = count >= 0 && count < INT_MAX ? count + 1 : 1;
         const QByteArray raise = "PRAGMA user_version = " + QByteArray::number(counted);

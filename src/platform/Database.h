@@ -102,9 +102,10 @@ public:
     // SavedWithDiskError when it failed but the file holds the action
     // (nothing is undone then, and the steps waiting for the commit run),
     // and DbError when the action is not in the file (it is then undone).
-    // An action on a file that is gone is refused with FileGoneError. A
-    // savepoint whose failure had SQLite undo the whole transaction (a disk
-    // error) fails the action at its commit: nothing of it is kept.
+    // An action that wrote to a file that is gone is refused at its commit
+    // with FileGoneError (one that only read goes on). A savepoint whose
+    // failure had SQLite undo the whole transaction (a disk error) fails the
+    // action at its commit: nothing of it is kept.
     void beginNested();
     void commitNested();
     void rollbackNested();

@@ -394,6 +394,8 @@ void TestTransactions::anActionTheDiskFailsIsWholeOrNotAtAll() {
             });
             s.entryFees().set(Rows::Settings, EF::ClubTown, value);
         });
+        // What the window showed once the action had failed.
+        const QStringList shownAfterFailure = cellsAsShown(s);
         if (goesOn) {
             FailingSync::stopFailing();
             const auto toldBefore = fx.dialogs.messages().size();
@@ -428,6 +430,10 @@ void TestTransactions::anActionTheDiskFailsIsWholeOrNotAtAll() {
             QVERIFY2(told.last().startsWith(QStringLiteral("The database could not")),
                      qPrintable(told.last() + at));
         }
+        // A window that showed what the file does not hold said so.
+        if (shownAfterFailure != stored)
+            QVERIFY2(told.join(QLatin1Char('\n')).contains(Database::undoPendingText()),
+                     qPrintable(QStringLiteral("the window showed what was not saved") + at));
         if (goesOn)
             QVERIFY2(shown == stored, qPrintable(QStringLiteral("the tables show ") +
                                                  shown.join(QLatin1Char('|')) + at));
