@@ -147,8 +147,10 @@ void Table::load() {
         size_t row = keys.size();
         if (apart) {
             const auto found = placeOfKey.constFind(key);
-            if (found == placeOfKey.constEnd())
+            if (found == placeOfKey.constEnd()) {
+                sqlite3_reset(st);
                 throw DbError(QStringLiteral("The table %1 changed while it was read.").arg(name_));
+            }
             row = *found;
         } else {
             keys.push_back(key);

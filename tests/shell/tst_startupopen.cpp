@@ -12,14 +12,6 @@
 using namespace FileFixtures;
 using namespace TestSupport;
 
-namespace {
-
-bool openAtStartUp(App& app) {
-    return startupOpen(app);
-}
-
-} // namespace
-
 // Opening the database at start-up: a missing default made, the existing
 // default opened, a file asked for when the default cannot be made, and the
 // refusals told.
@@ -53,7 +45,7 @@ void TestStartupOpen::missingDefaultIsCreatedAtStartUp() {
     QFile::remove(fx.dbPath());
     for (int t = 0; t < 5; ++t)
         QFile::remove(LayoutFile::path(fx.folder(), t, "Corv"));
-    QVERIFY(openAtStartUp(*fx.app));
+    QVERIFY(startupOpen(*fx.app));
     QVERIFY(QFile::exists(fx.dbPath()));
     // Its courts layout files come with it: four panes on each tab.
     for (int t = 0; t < 5; ++t)
@@ -74,7 +66,7 @@ void TestStartupOpen::startUpOpensTheExistingDefault() {
     fx.app->session.open();
     addPlayers(*fx.app, {{"Smith", "Ann"}});
     fx.app->session.close();
-    QVERIFY(openAtStartUp(*fx.app));
+    QVERIFY(startupOpen(*fx.app));
     QCOMPARE(fx.app->session.players().rowCount(), 1);
     QCOMPARE(fx.app->session.baseName, QStringLiteral("Corv"));
     QCOMPARE(fx.app->session.scheduleTable, QStringLiteral("sch"));
@@ -96,7 +88,7 @@ void TestStartupOpen::startUpRemovesWhatACutShortSaveLeft() {
     write(".Spring.mdb.new." + id + "-journal", "its journal");
     write(".s2-Spring.slf.old." + id, "a layout moved aside");
     write(".Spring.mdb.keep", "not the program's");
-    QVERIFY(openAtStartUp(*fx.app));
+    QVERIFY(startupOpen(*fx.app));
     QVERIFY(fx.app->session.isOpen());
     const QStringList hidden =
         folder.entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden, QDir::Name);
@@ -133,7 +125,7 @@ void TestStartupOpen::uncreatableDefaultAsksForAFile() {
     else if (choice == "bad")
         fx.dialogs.files.push_back(bad);
 
-    const bool result = openAtStartUp(*fx.app);
+    const bool result = startupOpen(*fx.app);
     QVERIFY(!QFile::exists(fx.dbPath()));
 
     QCOMPARE(result, opened);
@@ -166,7 +158,7 @@ void TestStartupOpen::corruptDefaultEndsStartUpWithUnexpectedError() {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("garbage");
     }
-    QVERIFY(!openAtStartUp(*fx.app));
+    QVERIFY(!startupOpen(*fx.app));
     QCOMPARE(fx.dialogs.messages().size(), size_t(1));
     QCOMPARE(fx.dialogs.messages()[0].title, QString());
     QVERIFY(fx.dialogs.messages()[0].text.startsWith(QStringLiteral("Unexpected Error: ")));
@@ -180,7 +172,7 @@ void TestStartupOpen::heldFileRefusedAtStartUp() {
     OtherCopy other(fx.dbPath());
     QVERIFY(other.holding());
     FailingSync::sleepsSinceLastAsked();
-    QVERIFY(!openAtStartUp(*fx.app));
+    QVERIFY(!startupOpen(*fx.app));
     QCOMPARE(FailingSync::sleepsSinceLastAsked(), 0);
     QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("File In Use")});
     QVERIFY(fx.dialogs.messages()[0].text.contains(fx.dbPath()));
@@ -198,7 +190,7 @@ void TestStartupOpen::actionCutShortIsUndoneAtStartUp() {
     QVERIFY(cutShortAnAction(fx.dbPath()));
     QVERIFY(QFileInfo::exists(fx.dbPath() + QStringLiteral("-journal")));
     fx.dialogs.clear();
-    QVERIFY(openAtStartUp(*fx.app));
+    QVERIFY(startupOpen(*fx.app));
     QVERIFY(fx.dialogs.shown.empty());
     Session& s = fx.app->session;
     QCOMPARE(s.players().rowCount(), 2);
@@ -220,7 +212,7 @@ void TestStartupOpen::lockOfAnotherComputerAsksTheUser() {
     Fixture fx(false);
     lockAsAnotherComputer(fx.dbPath(), "RECEPTION-PC");
     fx.dialogs.answers.push_back(stillOpenThere ? Dialogs::Answer::Yes : Dialogs::Answer::No);
-    QCOMPARE(openAtStartUp(*fx.app), !stillOpenThere);
+    QCOMPARE(startupOpen(*fx.app), !stillOpenThere);
     const auto shown = fx.dialogs.messages();
     QCOMPARE(shown.size(), size_t(stillOpenThere ? 2 : 1));
     QCOMPARE(shown[0].title, QStringLiteral("File In Use"));
@@ -244,7 +236,7 @@ void TestStartupOpen::fileMissingRowsIsRefusedAsDamaged() {
         db.exec("DELETE FROM Events WHERE RowPos >= 2000");
     }
     const QByteArray before = fileBytes(fx.dbPath());
-    QVERIFY(!openAtStartUp(*fx.app));
+    QVERIFY(!startupOpen(*fx.app));
     QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Damaged Database")});
     QCOMPARE(fx.dialogs.messages()[0].icon, Dialogs::Icon::Exclamation);
     QVERIFY(fx.dialogs.messages()[0].text.contains(
@@ -257,7 +249,7 @@ void TestStartupOpen::damagedDefaultEndsStartUpSayingSo() {
     Fixture fx(false);
     breakRootPage(fx.dbPath(), QStringLiteral("Events"));
     const QByteArray before = fileBytes(fx.dbPath());
-    QVERIFY(!openAtStartUp(*fx.app));
+    QVERIFY(!startupOpen(*fx.app));
     QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Damaged Database")});
     QVERIFY(fx.dialogs.messages()[0].text.contains(QStringLiteral("Keep a copy of the file")));
     QCOMPARE(fileBytes(fx.dbPath()), before);
@@ -272,7 +264,7 @@ void TestStartupOpen::fullDiskIsToldAtCreation() {
     ScriptedDialogs dialogs;
     {
         App app(disk.dir.path(), &dialogs);
-        QVERIFY(!openAtStartUp(app));
+        QVERIFY(!startupOpen(app));
     }
     const auto shown = dialogs.shown;
     QVERIFY(shown.size() >= 2);
@@ -294,7 +286,7 @@ void TestStartupOpen::readOnlyDiskIsToldAtOpening() {
     ScriptedDialogs dialogs;
     {
         App app(disk.dir.path(), &dialogs);
-        QVERIFY(!openAtStartUp(app));
+        QVERIFY(!startupOpen(app));
         QVERIFY(!app.session.isOpen());
     }
     QCOMPARE(dialogs.titles(), QStringList{QStringLiteral("Read Only Database")});

@@ -39,6 +39,24 @@ struct OtherCopy {
     ~OtherCopy() { kill(); }
 };
 
+// Another program that uses the file with SQLite alone: this test program
+// run again with "--lock-with-sqlite", which takes SQLite's lock for writing
+// on the file and waits to be killed.
+struct OtherProgram {
+    QProcess process;
+    explicit OtherProgram(const QString& path) {
+        process.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--lock-with-sqlite"), path});
+    }
+    bool locking() {
+        return process.waitForReadyRead(20000) && process.readAll().startsWith("locking");
+    }
+    ~OtherProgram() {
+        process.kill();
+        process.waitForFinished(10000);
+    }
+};
+
 // What another program finds when it tries a file at once, without waiting
 // for a lock: whether it could read it, and whether it could write to it.
 struct OtherProgramAccess {
@@ -156,7 +174,9 @@ inline void breakRootPage(const QString& path, const QString& table) {
 // program: run with "--hold FILE" it opens FILE as the program does, saves
 // one action in it and holds it until it is killed; run with "--cut-short
 // FILE" it opens FILE, leaves an action half written in it and waits to be
-// killed; run with "--try FILE" it tries the file as another program would.
+// killed; run with "--try FILE" it tries the file as another program would,
+// and with "--lock-with-sqlite FILE" it locks the file as another program
+// writing to it does.
 template <class Test, class Application = QCoreApplication>
 int holdFileOrRun(int argc, char* argv[]) {
     if (argc == 3 && QByteArray(argv[1]) == "--try") {
@@ -172,6 +192,16 @@ int holdFileOrRun(int argc, char* argv[]) {
                                    nullptr, nullptr, nullptr) == SQLITE_OK;
         sqlite3_close(db);
         std::printf("read %s, write %s\n", read ? "yes" : "no", write ? "yes" : "no");
+        return 0;
+    }
+    if (argc == 3 && QByteArray(argv[1]) == "--lock-with-sqlite") {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(argv[2], &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+            sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK)
+            return 1;
+        std::printf("locking\n");
+        std::fflush(stdout);
+        QThread::sleep(120);
         return 0;
     }
     if (argc == 3 && QByteArray(argv[1]) == "--hold") {

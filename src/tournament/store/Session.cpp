@@ -94,9 +94,17 @@ std::optional<QString> lackingRows(sqlite3* db) {
 void Session::checkIntegrity(Database& db, const QString& path) {
     QSqlQuery q(db.connection());
     QString problem;
-    if (!q.exec(QStringLiteral("PRAGMA quick_check")))
+    if (!q.exec(QStringLiteral("PRAGMA quick_check"))) {
+        // A file another program has locked cannot be read, which tells
+        // nothing of its pages.
+        const int code = q.lastError().nativeErrorCode().toInt() & 0xff;
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+            throw FileInUseError(
+                QStringLiteral("The database file \"%1\" is open in another program.\n"
+                               "A database can be open in only one program at a time.")
+                    .arg(path));
         problem = q.lastError().databaseText();
-    else if (q.next() && q.value(0).toString() != QLatin1String("ok"))
+    } else if (q.next() && q.value(0).toString() != QLatin1String("ok"))
         problem = q.value(0).toString().section(QLatin1Char('\n'), -1).trimmed();
     if (problem.isNull())
         return;
@@ -326,9 +334,12 @@ void Session::openFile(bool check) {
             db.exec(QStringLiteral("PRAGMA cache_size = %1").arg(usualCache));
         } catch (...) {
             // A damaged file is told as damaged, whatever else failed on it
-            // (its layout that cannot be read, say).
-            if (check && db.isOpen())
+            // (its layout that cannot be read, say), and one another program
+            // has locked as in use; SQLite has waited for its lock already.
+            if (check && db.isOpen()) {
+                sqlite3_busy_timeout(db.handle(), 0);
                 checkIntegrity(db, dbFile);
+            }
             throw;
         }
         checkWritable();

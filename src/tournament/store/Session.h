@@ -66,7 +66,8 @@ public:
     // Opens dbFile and reads the shared tables (the table objects stay the
     // same for the whole run; only their rows change; the draws and the
     // schedule are read at their first use). The file is locked for as long
-    // as it stays open (FileLock). An action cut short by a copy that was
+    // as it stays open (FileLock), and no other program reads or writes it
+    // from its opening on (SQLite's lock). An action cut short by a copy that was
     // killed is rolled back first, under the lock, so that the file opens as
     // it was before that action.
     // Throws FileNotFoundError when the file is missing, FileInUseError when
@@ -90,7 +91,8 @@ public:
     checkTournamentFile(const QString& path,
                         const std::function<bool(const QString& computer)>& takeOver = nullptr);
     // SQLite's quick check on an open file: throws DamagedFileError when its
-    // pages do not hold together.
+    // pages do not hold together, FileInUseError when another program has
+    // it locked.
     static void checkIntegrity(Database& db, const QString& path);
     // Throws FileInUseError when another copy of the program holds the file
     // (the file this session has open is not held by another).

@@ -33,6 +33,7 @@ private slots:
     void fileMissingRowsIsDamaged_data();
     void fileMissingRowsIsDamaged();
     void lockGoesWithTheSession();
+    void fileAnotherProgramLockedIsToldInUse();
     void noOtherProgramReachesTheOpenFile_data();
     void noOtherProgramReachesTheOpenFile();
     void damagedFileIsRefusedUnchanged_data();
@@ -414,6 +415,28 @@ void TestSession::lockGoesWithTheSession() {
     QVERIFY(!QFile::exists(Session::lockFileOf(fx.dbPath())));
     other.open();
     QVERIFY(other.isOpen());
+}
+
+// Another program has the file locked (with SQLite alone, without the
+// program's lock file): the opening tells it as in use, not as damaged, and
+// leaves the file as it was.
+void TestSession::fileAnotherProgramLockedIsToldInUse() {
+    TournamentFixture fx(false);
+    OtherProgram other(fx.dbPath());
+    QVERIFY(other.locking());
+    const QByteArray before = fileBytes(fx.dbPath());
+    try {
+        fx.session.open();
+        QFAIL("a file another program holds was opened");
+    } catch (const FileInUseError& e) {
+        QCOMPARE(e.description(),
+                 QStringLiteral("The database file \"%1\" is open in another program.\n"
+                                "A database can be open in only one program at a time.")
+                     .arg(fx.dbPath()));
+    }
+    QVERIFY(!fx.session.isOpen());
+    QCOMPARE(fileBytes(fx.dbPath()), before);
+    QVERIFY(!QFile::exists(Session::lockFileOf(fx.dbPath())));
 }
 
 void TestSession::noOtherProgramReachesTheOpenFile_data() {
