@@ -43,6 +43,7 @@ public:
     Table& operator=(const Table&) = delete;
 
     const QString& name() const { return name_; }
+    const QString& key() const { return key_; }
     const std::vector<Column>& columns() const { return columns_; }
 
     // Reads the whole table from the file, in its order.
