@@ -54,11 +54,11 @@ Table::~Table() {
 }
 
 void Table::stampRows() {
-    rowsStamp_ = ++lastTableStamp;
+    rowsStamp_ = lastStamp_ = ++lastTableStamp;
 }
 
 void Table::stampField(int field) {
-    fieldStamps_[static_cast<size_t>(field)] = ++lastTableStamp;
+    fieldStamps_[static_cast<size_t>(field)] = lastStamp_ = ++lastTableStamp;
 }
 
 quint64 Table::changeStamp(std::span<const int> fields) const {
@@ -68,6 +68,11 @@ quint64 Table::changeStamp(std::span<const int> fields) const {
         if (field >= 0 && field < columnCount())
             stamp = std::max(stamp, fieldStamps_[static_cast<size_t>(field)]);
     return stamp;
+}
+
+quint64 Table::changeStamp() const {
+    readIfWaiting();
+    return lastStamp_;
 }
 
 QString Table::selectSql(bool ordered) const {

@@ -63,6 +63,8 @@ public:
     // what was worked out from these fields alone still holds while it is
     // the same.
     quint64 changeStamp(std::span<const int> fields) const;
+    // As changeStamp() of every field: changes at any change at all.
+    quint64 changeStamp() const;
     // Reads another table of the same layout from now on (a saved schedule).
     void setName(const QString& name) { name_ = name; }
     // Reads it again in another order (the draws read players by seed, say).
@@ -228,6 +230,7 @@ private:
     int hookId_ = 0;
     bool loaded_ = false;
     quint64 rowsStamp_ = 0;
+    quint64 lastStamp_ = 0;
     std::vector<quint64> fieldStamps_;
     // Rows to be read at their first use.
     bool waiting_ = false;
