@@ -19,8 +19,11 @@ struct Globals {
     qint64 eventNameHighlightColour = 0x00C0C0FF;
 
     // True while windows are filled by code; the change handlers that consult
-    // them return at once. recordLoading covers the showing of one player's
-    // record, until the work that follows it has run.
+    // them return at once. A fill raises loading with a LoadingGuard, which
+    // lowers it on every way out; loading also stays raised from the start of
+    // the player window's load (and while it has no player) until a record is
+    // shown. recordLoading covers the showing of one player's record, until
+    // the listing of its events that follows it has run.
     bool loading = false;
     bool recordLoading = false;
 

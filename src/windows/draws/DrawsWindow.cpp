@@ -7,6 +7,7 @@
 #include "platform/ReportPage.h"
 #include "platform/Units.h"
 #include "shell/App.h"
+#include "shell/LoadingGuard.h"
 #include "shell/NavBar.h"
 #include "shell/StartupSteps.h"
 #include "tournament/draws/KoSheetFill.h"
@@ -254,11 +255,10 @@ int DrawsWindow::countEntries(int event) const {
 
 void DrawsWindow::showChosenEvent() {
     Globals& g = app_.g;
-    // Handlers that test the loading flag keep still while the draw is shown;
-    // a caller that was loading already stays so.
-    const bool wasLoading = g.loading;
-    g.loading = true;
     app_.quietly([&] {
+        // Handlers that test the loading flag keep still while the draw is
+        // shown; a caller that was loading already stays so.
+        const LoadingGuard showing(g);
         closeCourtChoice();
         const int e = chooserPanel->chosenEvent();
         // A score entry, and a panel changing the draw, belong to the
@@ -304,7 +304,6 @@ void DrawsWindow::showChosenEvent() {
             !Cell::same(app_.session.entryFees().value(Rows::eventRow(e), EF::EventKoRr), 0));
         setupPanel->showEntries(countEntries(e));
     });
-    g.loading = wasLoading;
     if (grid->isOpen())
         grid->raise();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Units.h"
 #include "shell/App.h"
+#include "shell/LoadingGuard.h"
 #include "shell/Windows.h"
 #include "tournament/players/Namesakes.h"
 #include "tournament/store/Fields.h"
@@ -360,7 +361,7 @@ void PlayerSearchPanel::onFilterClicked(Filter filter) {
         if (listModel->rowCount() > 0)
             selectInLists(0);
         window_.setListedRow(0);
-        g.loading = true;
+        const LoadingGuard picking(g);
         if (listModel->rowCount() > 0)
             pickListRow(0);
         window_.showPickedPlayer();
@@ -436,7 +437,7 @@ void PlayerSearchPanel::onTypeAheadKeyPressed(int keyCode) {
         if (selected.isEmpty())
             return;
         const int row = selected.first().row();
-        app_.g.loading = true;
+        const LoadingGuard picking(app_.g);
         pickListRow(row);
         typeAheadEdit->setText(app_.g.pickedSurname);
         selectInLists(row);
@@ -448,7 +449,6 @@ int PlayerSearchPanel::pickCurrentTableRow() {
     const QModelIndex current = tableList->currentIndex();
     if (!current.isValid())
         return -1;
-    app_.g.loading = true;
     pickListRow(current.row());
     return current.row();
 }
@@ -457,6 +457,7 @@ void PlayerSearchPanel::onTableListReleased(Qt::MouseButton button) {
     app_.guard(QStringLiteral("Player PlayerList1_MouseUp Routine."), [&] {
         if (!window_.hasPlayers() || (button != Qt::LeftButton && button != Qt::RightButton))
             return;
+        const LoadingGuard picking(app_.g);
         const int row = pickCurrentTableRow();
         if (row < 0)
             return;
@@ -471,6 +472,7 @@ void PlayerSearchPanel::onTableListKeyPressed(int keyCode) {
     app_.guard(QStringLiteral("Player PlayerList1_KeyPress Routine."), [&] {
         if (!window_.hasPlayers() || keyCode != kEnterKey)
             return;
+        const LoadingGuard picking(app_.g);
         if (pickCurrentTableRow() >= 0)
             showPickedTogglingOnShift();
     });
@@ -493,7 +495,7 @@ void PlayerSearchPanel::onDropDownKeyPressed(int keyCode) {
         if (!window_.hasPlayers() || keyCode != kEnterKey || row < 0 ||
             row >= listModel->rowCount())
             return;
-        app_.g.loading = true;
+        const LoadingGuard picking(app_.g);
         pickListRow(row);
         showDropDownPick();
         dropDownList->hidePopup();

@@ -4,6 +4,7 @@
 #include "platform/DbError.h"
 #include "shell/App.h"
 #include "shell/Help.h"
+#include "shell/LoadingGuard.h"
 #include "shell/NavBar.h"
 #include "shell/StartupOpen.h"
 #include "shell/StartupSteps.h"
@@ -29,6 +30,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QPushButton>
+#include <QScopeGuard>
 
 using namespace FormLayout;
 
@@ -512,15 +514,22 @@ void PlayerWindow::showPlayer() {
         const int row = g.shownPlayerRow < 0 ? 0 : g.shownPlayerRow;
         if (row >= players.rowCount())
             throw DbError(QStringLiteral("Row %1 of the players does not exist.").arg(row));
-        g.loading = true;
+        // Showing a record ends the loading state, also when the fill is cut
+        // short: the window then names the player whose record it fills, and
+        // its follow-up lists that player's events.
+        const LoadingGuard filling(g, LoadingGuard::Afterwards::NotLoading);
+        g.shownPlayerNumber = players.toInt(row, PD::PlayerNumber);
+        g.shownPlayerRow = row;
+        const auto followUp = qScopeGuard([this] {
+            recordFollowUpTimer.setInterval(100);
+            recordFollowUpTimer.start();
+        });
         details->showPlayer(row);
         fees->showPlayer(row);
         checkIn->showPlayer(row);
-        g.shownPlayerNumber = players.toInt(row, PD::PlayerNumber);
-        g.loading = false;
-        g.shownPlayerRow = row;
-        recordFollowUpTimer.setInterval(100);
-        recordFollowUpTimer.start();
+        // Stored once every box shows the record, so that a write refused
+        // leaves no box showing the player shown before.
+        details->storeShownDefaults(row);
     });
 }
 
@@ -578,10 +587,11 @@ void PlayerWindow::followUpRecord() {
 }
 
 void PlayerWindow::refreshEnteredEvents() {
+    // The listing ends the record's loading, however it ends.
+    const auto listed = qScopeGuard([this] { app_.g.recordLoading = false; });
     details->fillAgeEvents(entries->showEntered(shownRow()));
     details->showAge();
     fees->showTotal();
-    app_.g.recordLoading = false;
 }
 
 // ---------------------------------------------------------------------------
@@ -625,7 +635,6 @@ void PlayerWindow::addPlayer() {
     if (!added) {
         // The row was undone: the player shown before is shown again, and
         // the window stays out of adding mode.
-        g.loading = false;
         setAddingMode(false);
         saveButton->setEnabled(false);
         showAgain(before);
@@ -646,7 +655,9 @@ void PlayerWindow::writeNewPlayer() {
     Globals& g = app_.g;
     Table& players = app_.session.players();
     const int row = g.shownPlayerRow;
-    g.loading = true;
+    // The new record shown ends the loading state (that of a window without
+    // players too).
+    const LoadingGuard filling(g, LoadingGuard::Afterwards::NotLoading);
     details->showNewPlayer();
     fees->showNewPlayer();
     PlayerRecords::writeNewPlayerDefaults(players, row);
@@ -658,7 +669,6 @@ void PlayerWindow::writeNewPlayer() {
     players.set(row, PD::PlayerNumber, number);
     g.shownPlayerNumber = number;
     details->showPlayerNumber(number);
-    g.loading = false;
 }
 
 void PlayerWindow::savePlayer() {
@@ -711,7 +721,6 @@ void PlayerWindow::deletePlayer() {
         search->fillSearchLists();
         if (left > 0) {
             search->followShownPlayer();
-            g.loading = false;
             return;
         }
         details->clearNames();

@@ -3,6 +3,7 @@
 #include "platform/ReportPage.h"
 #include "platform/Table.h"
 #include "shell/App.h"
+#include "shell/LoadingGuard.h"
 #include "shell/NavBar.h"
 #include "tournament/reports/EventEntryList.h"
 #include "tournament/reports/FeesList.h"
@@ -131,8 +132,7 @@ bool ReportWindow::load() {
     Globals& g = app_.g;
     // Each step that fails is told and the load goes on with the next.
     auto step = [&](const std::function<void()>& body) { app_.guard(kReportLoadRoutine, body); };
-    const bool wasLoading = g.loading;
-    g.loading = true;
+    const LoadingGuard filling(g);
     step([&] { navBar->showLine(kReportButton); });
     step([&] {
         sex_ = SexChoice::All;
@@ -155,7 +155,6 @@ bool ReportWindow::load() {
         preview->setZoom(ListPreview::Zoom::PageWidth);
     });
     step([&] { navBar->colour(kReportButton, g.currentWindowColour, g.panelColour); });
-    g.loading = wasLoading;
     return true;
 }
 
