@@ -424,7 +424,7 @@ void PlayerDetailsPanel::changeSexOrGrade(QComboBox* combo, int field, const QVa
     players.set(row, field, value);
     // The player leaves the events the new sex or grade may not enter.
     EventEntries::withdrawFromEventsNoLongerAllowed(players, app_.session.entryFees(),
-                                                    app_.g.eventCount, row);
+                                                    app_.session.settings().eventCount(), row);
     window_.refreshEnteredEvents();
     // The withdrawals changed the stored fees, and a new sex the counts.
     window_.showStoredFeesAndCounts();

@@ -198,14 +198,15 @@ void PlayerSearchPanel::applyListStyle(int style) {
     case 3:
         typeAheadList->show();
         break;
-    default:
+    default: {
         // The automatic choice, with the marker beside the style it took.
-        detectOsClass();
-        (app_.g.osClass != 0 ? static_cast<QWidget*>(tableList) : typeAheadList)->show();
-        styleMarker_ = app_.g.osClass != 0 ? 2 : 3;
+        const int osClass = detectOsClass();
+        (osClass != 0 ? static_cast<QWidget*>(tableList) : typeAheadList)->show();
+        styleMarker_ = osClass != 0 ? 2 : 3;
         if (setup)
             setup->showStyleMarker(styleMarker_);
         break;
+    }
     }
 }
 
@@ -405,7 +406,7 @@ bool PlayerSearchPanel::pickFirstListed() {
     selectInLists(0);
     if (listModel->rowCount() == 0)
         return false;
-    const int style = app_.g.listStyle;
+    const int style = app_.session.settings().listStyle();
     if (style == 1 || style == 3) {
         pickListRow(0);
         if (style == 1)
@@ -577,15 +578,11 @@ int PlayerSearchPanel::osClassFor(int major, int minor) {
     return 0;
 }
 
-void PlayerSearchPanel::detectOsClass() {
-    app_.g.osClass = 1;
+int PlayerSearchPanel::detectOsClass() {
     if (QSysInfo::kernelType() == QLatin1String("winnt")) {
         const QStringList parts = QSysInfo::kernelVersion().split(QLatin1Char('.'));
-        const int major = parts.value(0).toInt();
-        const int minor = parts.value(1).toInt();
-        app_.g.osClass = osClassFor(major, minor);
-    } else {
-        // Every other desktop of today counts as the newest class.
-        app_.g.osClass = 0;
+        return osClassFor(parts.value(0).toInt(), parts.value(1).toInt());
     }
+    // Every other desktop of today counts as the newest class.
+    return 0;
 }

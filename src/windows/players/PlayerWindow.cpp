@@ -170,9 +170,8 @@ void PlayerWindow::loadWorkingState(bool startUp, bool tellIfEmpty) {
     setAutoCheckIn(timedCheckInAllowed());
     g.loading = true;
     g.recordLoading = true;
-    StartupSteps::loadSettingsCopies(app_);
-    StartupSteps::loadOptions(app_);
-    StartupSteps::loadListStyle(app_);
+    StartupSteps::repairOptionFlags(app_);
+    const int listStyle = StartupSteps::repairListStyle(app_);
     // The set-up window shows the list style. Its load gives empty settings
     // their defaults: when it would change one this window shows, it is made
     // now, before this window reads them; else, as nobody sees it yet, once
@@ -182,24 +181,22 @@ void PlayerWindow::loadWorkingState(bool startUp, bool tellIfEmpty) {
     setupBehind_ = !setupLoadChangesThisWindow();
     if (!setupBehind_) {
         if (SetupWindowInterface* setup = app_.windows().setup())
-            setup->showListStyle(g.listStyle);
+            setup->showListStyle(listStyle);
     } else {
         showSplashAutoClose(Cell::same(ef.value(Rows::Settings, EF::SplashAutoClose), 1));
     }
     behindPending_ = true;
     if (!startUp)
         QTimer::singleShot(0, this, &PlayerWindow::loadWindowsBehind);
-    search->applyListStyle(g.listStyle);
+    search->applyListStyle(listStyle);
 
     // The fixed lists.
     details->fillSexes();
     details->fillStates(NameLists::listColumn(ef, EF::StateListName));
     details->fillCountries(NameLists::listColumn(ef, EF::CountryListName));
-    StartupSteps::loadNumEvents(app_);
     details->fillClubs(StartupSteps::loadClubList(app_));
     if (hasPlayers())
         PlayerRecords::repairPlayerRows(app_.session.players());
-    StartupSteps::loadEventIsKo(app_);
 
     // The first player in name order is shown.
     g.shownPlayerRow = 0;
@@ -284,7 +281,7 @@ void PlayerWindow::loadWindowsBehind() {
         setupBehind_ = false;
         const bool made = !app_.windows().setupIfLoaded();
         if (SetupWindowInterface* setup = app_.windows().setup()) {
-            setup->showListStyle(app_.g.listStyle);
+            setup->showListStyle(app_.session.settings().listStyle());
             setup->showStyleMarker(search->styleMarker());
             // This window is shown already: its boxes take typing at once.
             if (made)
@@ -642,7 +639,7 @@ void PlayerWindow::addPlayer() {
     }
     if (!addingNew_)
         return;
-    if (g.allowances[9])
+    if (app_.session.settings().allowed(9))
         app_.dialogs().message(QStringLiteral("Update"),
                                QStringLiteral("You must update the database before enterning "
                                               "events,\nby pressing the \"Update & Re Sort\" "

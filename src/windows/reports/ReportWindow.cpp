@@ -161,7 +161,7 @@ bool ReportWindow::load() {
 void ReportWindow::fillEventList() {
     const Table& ef = app_.session.entryFees();
     eventList->clear();
-    for (int e = 1; e <= app_.g.eventCount; ++e)
+    for (int e = 1; e <= app_.session.settings().eventCount(); ++e)
         eventList->addItem(
             ef.text(e, EF::EventNumber) + QStringLiteral("   ") + ef.text(e, EF::EventName), e);
     eventList->setMaxVisibleItems(eventList->count() > 9 ? 10 : std::max(1, eventList->count()));
@@ -258,7 +258,7 @@ void ReportWindow::onFontSizeChanged() {
 ListContent ReportWindow::listContent() const {
     const Table& players = app_.session.players();
     const Table& ef = app_.session.entryFees();
-    const int events = app_.g.eventCount;
+    const int events = app_.session.settings().eventCount();
     switch (*kind_) {
     case ListKind::EventEntries:
         return EventEntryList::build(players, ef, event_, sortOn());

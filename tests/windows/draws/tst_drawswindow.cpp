@@ -614,7 +614,7 @@ void TestDrawsWindow::newTournamentOffersItsEventsForTheirFirstDraw() {
         people.push_back(entrant(i, QStringLiteral("Man%1").arg(i), "Al", "", 0, "Multiple", {1}));
     people.push_back(entrant(5, "Woman5", "Bea", "", 1, "Multiple", {2}));
     addPlayers(*fx.app, people);
-    QVERIFY(!fx.app->g.allowances[3]);
+    QVERIFY(!fx.app->session.settings().allowed(3));
     DrawsWindow* w = open(fx);
     QVERIFY(w);
     // The events awaiting their draw are offered; one nobody entered is not.
@@ -1003,7 +1003,7 @@ void TestDrawsWindow::setupOptionRefreshesTheList() {
     DrawsWindow* w = open(fx);
     QVERIFY(w);
     QVERIFY(!listed(w).contains("3"));
-    fx.app->g.allowances[3] = true;
+    fx.app->session.entryFees().set(Rows::optionRow(3), EF::OptionFlag, 1);
     fx.app->windows().drawsIfLoaded()->refreshEventList();
     QCOMPARE(w->chooserPanel->itemCount(), 12);
     QCOMPARE(w->shownEvent(), 1);
@@ -1014,7 +1014,7 @@ void TestDrawsWindow::setupOptionRefreshesTheList() {
     tick(w->chooserPanel->categoryBoxes[2]);
     QVERIFY(!listed(w).contains("3"));
     QVERIFY(!w->grid->isRowHidden(2));
-    fx.app->g.allowances[3] = false;
+    fx.app->session.entryFees().set(Rows::optionRow(3), EF::OptionFlag, 0);
     fx.app->windows().drawsIfLoaded()->refreshEventList();
     QVERIFY(w->grid->isRowHidden(2));
     tick(w->chooserPanel->categoryBoxes[2]);
