@@ -334,6 +334,11 @@ int runScale(int players) {
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("Corv.mdb"));
     makeLargeTournament(path, players);
+    // The copies the figures below work on are made from this one: the file
+    // the session holds is opened by nothing but its SQLite connection
+    // (closing another descriptor of it would drop SQLite's locks on it).
+    const QString pristine = QDir(dir.path()).filePath(QStringLiteral("Tournament.mdb"));
+    QFile::copy(path, pristine);
 
     // Launch to the first frame, against the floor, interleaved.
     {
@@ -380,12 +385,12 @@ int runScale(int players) {
     }
     report("open_session", medianMs(7, [&] { app.session.open(); }));
     benchLists(app, medianMs, report);
-    if (!benchDatabaseFiles(path, medianMs, report)) {
+    if (!benchDatabaseFiles(pristine, medianMs, report)) {
         std::printf("error: saving or clearing the database failed\n");
         return 1;
     }
     {
-        const DayFigures day = measureTheDay(path);
+        const DayFigures day = measureTheDay(pristine);
         if (!day.ok) {
             std::printf("error: an action of the day failed\n");
             return 1;
@@ -393,11 +398,7 @@ int runScale(int players) {
         report("check_all_in", day.checkAllIn);
         report("new_day_reset", day.newDayReset);
     }
-    {
-        Database check;
-        check.open(path, true);
-        report("integrity_check", medianMs(7, [&] { Session::checkIntegrity(check, path); }));
-    }
+    report("integrity_check", medianMs(7, [&] { Session::checkIntegrity(app.session.db, path); }));
 
     volatile int sink = 0;
     report("read_players", medianMs(9, [&] {
@@ -444,7 +445,7 @@ int runScale(int players) {
     // of the file, interleaved.
     {
         const QString rawCopy = QDir(dir.path()).filePath(QStringLiteral("Raw.mdb"));
-        QFile::copy(path, rawCopy);
+        QFile::copy(pristine, rawCopy);
         QSqlQuery mode(app.session.db.connection());
         mode.exec(QStringLiteral("PRAGMA journal_mode"));
         const QString journalMode =
@@ -469,7 +470,7 @@ int runScale(int players) {
         report("writes_1000_raw_sqlite", median(raw));
         reportRatio("writes_ratio", median(table) / median(raw));
     }
-    if (!benchJournalModes(path)) {
+    if (!benchJournalModes(pristine)) {
         std::printf("error: a journal setting could not be measured\n");
         return 1;
     }
@@ -1210,7 +1211,7 @@ int runScale(int players) {
 
     // Opening a copy of the tournament and returning to the default file.
     const QString copy = QDir(folder.path()).filePath(QStringLiteral("Copy.mdb"));
-    QFile::copy(path, copy);
+    windowApp.session.db.exec(QStringLiteral("VACUUM INTO ?"), {copy});
     std::vector<double> changes, returns;
     for (int run = 0; run < 5; ++run) {
         dialogs->files.push_back(copy);

@@ -4,7 +4,6 @@
 #include "platform/Units.h"
 #include "shell/App.h"
 #include "shell/Help.h"
-#include "shell/StartupOpen.h"
 #include "shell/Windows.h"
 #include "tournament/courts/CourtClock.h"
 #include "windows/players/PlayerWindow.h"
@@ -61,8 +60,6 @@ bool MainWindow::start() {
     g.recordLoading = false;
     g.loading = true;
 
-    // The file is read while the player window is built.
-    beginStartupOpen(app_);
     // At its size before the player window is shown maximised in it.
     resize(Units::twipsToPixels(20490), Units::twipsToPixels(10950));
     installHelp(app_);

@@ -6,6 +6,17 @@
 
 namespace ActionTransaction {
 
+namespace {
+
+// What a failure is told as: and, while its undoing is pending, that too.
+QString failureText(Database* db, const QString& description) {
+    if (db && db->undoPending())
+        return description + QLatin1Char('\n') + Database::undoPendingText();
+    return description;
+}
+
+} // namespace
+
 std::optional<QString> run(Database* db, const std::function<void()>& body, QString* diskNotice) {
     try {
         if (db && db->isOpen()) {
@@ -21,9 +32,9 @@ std::optional<QString> run(Database* db, const std::function<void()>& body, QStr
             *diskNotice = e.description();
         return std::nullopt;
     } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
+        return failureText(db, QString::fromUtf8(e.what()));
     } catch (...) {
-        return QStringLiteral("Unknown error");
+        return failureText(db, QStringLiteral("Unknown error"));
     }
 }
 

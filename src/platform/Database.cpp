@@ -1,7 +1,9 @@
 #include "platform/Database.h"
 
 #include "platform/DbError.h"
+#include "platform/FileHeader.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -52,6 +54,16 @@ void Database::keepJournal() {
     exec(QStringLiteral("PRAGMA journal_mode = PERSIST"));
     // Durable commits: a result once entered survives a power cut.
     exec(QStringLiteral("PRAGMA synchronous = FULL"));
+    // The exclusive mode takes the lock for writing only at the first
+    // write: it is taken now, so that from here on no other connection
+    // reads or writes the file.
+    if (sqlite3_exec(handle(), "BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const QString why = QString::fromUtf8(sqlite3_errmsg(handle()));
+        if (!sqlite3_get_autocommit(handle()))
+            sqlite3_exec(handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw DbError(
+            QStringLiteral("The database file \"%1\" could not be locked: %2").arg(path_, why));
+    }
     keptJournal_ = true;
 }
 
@@ -59,13 +71,17 @@ void Database::close() {
     // Statements still prepared would keep the file open.
     forgetStatements();
     // The kept journal goes with the file: SQLite deletes it as the mode
-    // changes once the lock is the usual one again, unless it holds an
-    // action under way.
-    if (keptJournal_ && isOpen())
+    // changes once the lock is the usual one again. A journal that holds an
+    // action not over stays for the next opening to undo it: SQLite would
+    // delete it with the mode's change, whatever it holds, leaving the file
+    // with part of the action.
+    if (keptJournal_ && isOpen() && !journalHoldsAnAction(path_))
         sqlite3_exec(handle(), "PRAGMA locking_mode = NORMAL; PRAGMA journal_mode = DELETE",
                      nullptr, nullptr, nullptr);
     keptJournal_ = false;
     journalMade_ = false;
+    undoPending_ = false;
+    actionLost_.reset();
     if (db_.isValid()) {
         if (db_.isOpen())
             db_.close();
@@ -178,6 +194,45 @@ void Database::reopenJournalIfRemoved() {
     journalMade_ = false;
 }
 
+bool Database::journalHoldsAnAction(const QString& databasePath) {
+    // The journal is a file of its own: reading it through a descriptor of
+    // this program's leaves SQLite's locks on the database file as they are.
+    QFile journal(databasePath + QStringLiteral("-journal"));
+    if (!QFileInfo(journal).isFile() || journal.size() == 0)
+        return false;
+    char first = 1;
+    if (journal.open(QIODevice::ReadOnly) && journal.read(&first, 1) == 1)
+        return first != 0;
+    return true;
+}
+
+QString Database::undoPendingText() {
+    return QStringLiteral("Until the disk lets the change be undone, the windows may still show "
+                          "it; the file is put right when it is next opened. Check the disk.");
+}
+
+void Database::noteUndoing(bool reread) {
+    undoPending_ =
+        isOpen() && (!reread || (sqlite3_get_autocommit(handle()) && journalHoldsAnAction(path_)));
+}
+
+void Database::finishUndoing() {
+    // Reading the file has SQLite play its journal back.
+    if (sqlite3_exec(handle(), "SELECT COUNT(*) FROM sqlite_master", nullptr, nullptr, nullptr) ==
+            SQLITE_OK &&
+        !journalHoldsAnAction(path_) && reloadAfterRollback()) {
+        undoPending_ = false;
+        return;
+    }
+    throw DbError(failureText(QStringLiteral("The database could not save the change: %1"),
+                              QString::fromUtf8(sqlite3_errmsg(handle()))));
+}
+
+bool Database::fileHoldsCommit(int counted) {
+    return FileHeader::commitCount(FileHeader::of(handle())) == counted &&
+           !journalHoldsAnAction(path_);
+}
+
 int Database::commitCount() {
     sqlite3_stmt* st = statement(QStringLiteral("PRAGMA user_version"));
     const int count = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
@@ -189,11 +244,16 @@ void Database::beginNested() {
     if (!isOpen())
         throw DbError(QStringLiteral("No database is open."));
     if (depth_ == 0) {
+        if (undoPending_)
+            finishUndoing();
+        actionLost_.reset();
         // With the journal kept open, SQLite no longer looks for the file
-        // at each action: writes to a file that is gone would be lost.
-        if (fileIsGone())
-            throw FileGoneError(goneText());
-        reopenJournalIfRemoved();
+        // at each action: the commit refuses an action that wrote to a file
+        // that is gone. One that only reads goes on (its open file can still
+        // be read), so that a reading routine after a refused change does
+        // not tell it again.
+        if (!fileIsGone())
+            reopenJournalIfRemoved();
         if (!db_.transaction())
             throw DbError(
                 failureText(QStringLiteral("The database could not start a transaction: %1"),
@@ -215,15 +275,27 @@ void Database::commitNested() {
             step.first = std::min(step.first, depth_);
         return;
     }
-    if (fileIsGone()) {
+    const bool wrote = sqlite3_txn_state(handle(), "main") == SQLITE_TXN_WRITE;
+    if (wrote && fileIsGone()) {
         db_.rollback();
         committedSteps_.clear();
         reloadAfterRollback();
         throw FileGoneError(goneText());
     }
+    if (actionLost_) {
+        // Part of the action was undone by SQLite: what followed it is not
+        // kept alone either.
+        const QString why = *actionLost_;
+        actionLost_.reset();
+        db_.rollback();
+        committedSteps_.clear();
+        noteUndoing(reloadAfterRollback());
+        throw DbError(
+            failureText(QStringLiteral("The database could not save the change: %1"), why));
+    }
     // An action that wrote raises the file's commit count with its writes.
     int counted = -1;
-    if (sqlite3_txn_state(handle(), "main") == SQLITE_TXN_WRITE) {
+    if (wrote) {
         const int count = commitCount();
         counted = count >= 0 && count < INT_MAX ? count + 1 : 1;
         const QByteArray raise = "PRAGMA user_version = " + QByteArray::number(counted);
@@ -235,8 +307,8 @@ void Database::commitNested() {
         db_.rollback();
         // SQLite undoes a commit that failed before the file held the whole
         // action; one that failed at its last sync leaves the action in the
-        // file. Reading the count back from the file tells which.
-        if (counted >= 0 && commitCount() == counted) {
+        // file. What the file holds tells which.
+        if (counted >= 0 && fileHoldsCommit(counted)) {
             runCommittedSteps();
             throw SavedWithDiskError(
                 QStringLiteral("The change was saved, but the disk reported an error: %1.\n"
@@ -244,7 +316,7 @@ void Database::commitNested() {
                     .arg(why));
         }
         committedSteps_.clear();
-        reloadAfterRollback();
+        noteUndoing(reloadAfterRollback());
         throw DbError(
             failureText(QStringLiteral("The database could not save the change: %1"), why));
     }
@@ -263,13 +335,22 @@ void Database::rollbackNested() {
     if (depth_ > 0) {
         // Undo only the inner step; the outer action goes on from the state
         // it had before that step began.
+        const QString why = QString::fromUtf8(sqlite3_errmsg(handle()));
         QSqlQuery q(db_);
         q.exec(QStringLiteral("ROLLBACK TO s%1").arg(depth_));
         q.exec(QStringLiteral("RELEASE s%1").arg(depth_));
-    } else {
-        db_.rollback();
+        if (sqlite3_get_autocommit(handle())) {
+            // A disk error had SQLite undo the whole action: the rest of it
+            // goes on in a transaction of its own, which its commit refuses.
+            if (!actionLost_)
+                actionLost_ = why;
+            db_.transaction();
+        }
+        reloadAfterRollback();
+        return;
     }
-    reloadAfterRollback();
+    db_.rollback();
+    noteUndoing(reloadAfterRollback());
 }
 
 void Database::whenCommitted(std::function<void()> step) {
@@ -301,16 +382,19 @@ void Database::removeReloadHook(int id) {
     std::erase_if(hooks_, [id](const auto& h) { return h.first == id; });
 }
 
-void Database::reloadAfterRollback() {
+bool Database::reloadAfterRollback() {
     auto hooks = hooks_;
+    bool all = true;
     for (auto& h : hooks) {
         try {
             h.second();
         } catch (...) {
-            // A table that cannot be read back keeps its old copy; the next
-            // action reports the problem through its own guard.
+            // A table that cannot be read back keeps its old copy, until the
+            // next action reads it again first.
+            all = false;
         }
     }
+    return all;
 }
 
 TransactionGuard::TransactionGuard(Database& db) : db_(db) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariantList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 struct sqlite3;
@@ -44,11 +45,13 @@ public:
     // Makes every later commit durable, through a rollback journal kept open
     // between actions, its header cleared once an action is over: the
     // journal is made, and its folder synced, once, not at every action. The
-    // file stays locked for this connection until it closes (the program's
-    // lock file keeps a second copy out anyway); closing the file deletes
-    // the journal.
+    // file is locked for this connection from now until it closes: no other
+    // connection reads or writes it (the program's lock file keeps a second
+    // copy out anyway); closing the file deletes the journal.
     void keepJournal();
-    // Closes the file; a kept journal that holds no action goes with it.
+    // Closes the file; a kept journal that holds no action goes with it. A
+    // journal that holds an action not over (its commit or its undoing
+    // failed) stays: SQLite undoes that action at the file's next opening.
     void close();
     bool isOpen() const;
     QString path() const { return path_; }
@@ -80,11 +83,29 @@ public:
     // folder, was moved or deleted).
     bool fileIsGone() const;
 
+    // Whether the rollback journal beside a database file holds an action
+    // that is not over (a commit cut short, or its undoing): SQLite undoes
+    // it the next time the file is read. A journal kept between actions has
+    // its first bytes cleared once its action is over. A journal that cannot
+    // be read is taken as holding one.
+    static bool journalHoldsAnAction(const QString& databasePath);
+    // Whether a failed action is not yet wholly undone: part of it still in
+    // the file (the disk would not let SQLite play the journal back), or the
+    // tables not read back since. The next action first finishes the undoing
+    // (and is refused while it cannot), and the file's next opening undoes
+    // what is in the file.
+    bool undoPending() const { return undoPending_; }
+    // What to tell the user while a failed action's undoing is pending.
+    static QString undoPendingText();
+
     // Transactions (see TransactionGuard). The outermost commit throws
     // SavedWithDiskError when it failed but the file holds the action
     // (nothing is undone then, and the steps waiting for the commit run),
     // and DbError when the action is not in the file (it is then undone).
-    // An action on a file that is gone is refused with FileGoneError.
+    // An action that wrote to a file that is gone is refused at its commit
+    // with FileGoneError (one that only read goes on). A savepoint whose
+    // failure had SQLite undo the whole transaction (a disk error) fails the
+    // action at its commit: nothing of it is kept.
     void beginNested();
     void commitNested();
     void rollbackNested();
@@ -106,13 +127,25 @@ private:
     // the program): every commit that writes raises it, so that after a
     // failed commit it tells whether the file holds the action.
     int commitCount();
+    // Whether the file holds the commit that raised the count to `counted`:
+    // its header, read past this connection's cache of pages (which need
+    // not be the file's after a failure), holds that count, and its journal
+    // holds no action (else the action is undone at the next reading).
+    bool fileHoldsCommit(int counted);
+    // After a failed action was undone and the tables read back (`reread`
+    // whether they all were): notes whether its undoing is pending.
+    void noteUndoing(bool reread);
+    // Has SQLite undo what a failed action left in the file, and reads the
+    // tables again; throws DbError while it cannot.
+    void finishUndoing();
     // Has the kept journal made anew when it was removed from its folder.
     void reopenJournalIfRemoved();
     // Why a statement or a commit failed: SQLite's words, or that the file
     // is gone.
     QString failureText(const QString& what, const QString& why) const;
     QString goneText() const;
-    void reloadAfterRollback();
+    // Reads every table again; whether all of them could be.
+    bool reloadAfterRollback();
     void runCommittedSteps();
 
     // Steps waiting for the commit, with the depth they were given at.
@@ -127,6 +160,10 @@ private:
     bool keptJournal_ = false;
     // A commit wrote through the kept journal: it stands in its folder.
     bool journalMade_ = false;
+    bool undoPending_ = false;
+    // SQLite undid the whole transaction when a savepoint inside it failed:
+    // why, for the action's commit to refuse it.
+    std::optional<QString> actionLost_;
     int nextHookId_ = 1;
     std::vector<std::pair<int, ReloadHook>> hooks_;
     QHash<QString, sqlite3_stmt*> statements_;

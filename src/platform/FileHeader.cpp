@@ -1,14 +1,44 @@
 #include "platform/FileHeader.h"
 
+#include <QtEndian>
 #include <sqlite3.h>
 
-QByteArray FileHeader::of(sqlite3* db) {
+namespace FileHeader {
+
+namespace {
+
+// `whole`: a short read is a failure.
+std::optional<QByteArray> readFirstBytes(sqlite3* db, bool whole) {
     sqlite3_file* file = nullptr;
     if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
         !file->pMethods)
-        return {};
+        return std::nullopt;
     QByteArray header(100, '\0');
-    if (file->pMethods->xRead(file, header.data(), 100, 0) != SQLITE_OK)
-        return {};
+    const int rc = file->pMethods->xRead(file, header.data(), 100, 0);
+    if (rc == SQLITE_OK || (!whole && rc == SQLITE_IOERR_SHORT_READ))
+        return header;
+    return std::nullopt;
+}
+
+} // namespace
+
+QByteArray of(sqlite3* db) {
+    return readFirstBytes(db, true).value_or(QByteArray());
+}
+
+std::optional<QByteArray> read(const QString& path) {
+    sqlite3* db = nullptr;
+    std::optional<QByteArray> header;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+        header = readFirstBytes(db, false);
+    sqlite3_close(db);
     return header;
 }
+
+std::optional<int> commitCount(const QByteArray& header) {
+    if (header.size() < 64)
+        return std::nullopt;
+    return qFromBigEndian<qint32>(header.constData() + 60);
+}
+
+} // namespace FileHeader

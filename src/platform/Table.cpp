@@ -47,13 +47,13 @@ Table::~Table() {
     db_.removeReloadHook(hookId_);
 }
 
-QString Table::selectSql(const Shape& shape, bool ordered) {
-    QString sql = QStringLiteral("SELECT ") + shape.key;
-    for (const Column& c : shape.columns)
+QString Table::selectSql(bool ordered) const {
+    QString sql = QStringLiteral("SELECT ") + key_;
+    for (const Column& c : columns_)
         sql += QStringLiteral(", ") + Database::quoted(c.name);
-    sql += QStringLiteral(" FROM ") + Database::quoted(shape.name);
-    if (ordered && !shape.orderBy.isEmpty())
-        sql += QStringLiteral(" ORDER BY ") + shape.orderBy;
+    sql += QStringLiteral(" FROM ") + Database::quoted(name_);
+    if (ordered && !orderBy_.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + orderBy_;
     return sql;
 }
 
@@ -84,42 +84,30 @@ CellValues::Place placeOf(sqlite3_stmt* st, int column, CellValues& values) {
 }
 } // namespace
 
-bool Table::sortsApart(const Shape& shape) {
-    const QString key = QString(shape.key).remove(QLatin1Char('"'));
-    const QString order = QString(shape.orderBy).remove(QLatin1Char('"'));
+bool Table::sortsApart() const {
+    const QString key = QString(key_).remove(QLatin1Char('"'));
+    const QString order = QString(orderBy_).remove(QLatin1Char('"'));
     return !order.isEmpty() && order != key && !order.startsWith(key + QLatin1Char(' ')) &&
            !order.startsWith(key + QLatin1Char(','));
 }
 
 void Table::load() {
-    adopt(read(shape(), [this](const QString& sql) { return db_.statement(sql); }));
-}
-
-Table::Rows Table::read(const Shape& shape, const StatementSource& statement) {
     // A table read in an order of other columns than its key (the players by
     // name) has its keys read apart in that order, then its rows in the
     // file's own order, each put in its place: SQLite sorts the keys alone
     // rather than whole rows. Any other is counted first, so that the copy
     // is made in place once rather than moved as it grows.
-    const bool apart = sortsApart(shape);
-    std::vector<int> wholeSlot;
-    int wholeCount = 0;
-    for (const Column& c : shape.columns)
-        wholeSlot.push_back(c.whole ? wholeCount++ : -1);
+    const bool apart = sortsApart();
     std::vector<qint64> keys;
     QHash<qint64, size_t> placeOfKey;
     size_t expected = 0;
-    auto fail = [&shape](int rc) {
+    auto fail = [this](int rc) {
         return DbError(QStringLiteral("The table %1 could not be read: %2")
-                           .arg(shape.name, QString::fromUtf8(sqlite3_errstr(rc))));
-    };
-    auto changed = [&shape] {
-        return DbError(QStringLiteral("The table %1 changed while it was read.").arg(shape.name));
+                           .arg(name_, QString::fromUtf8(sqlite3_errstr(rc))));
     };
     if (apart) {
-        sqlite3_stmt* order =
-            statement(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
-                          .arg(shape.key, Database::quoted(shape.name), shape.orderBy));
+        sqlite3_stmt* order = db_.statement(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                                                .arg(key_, Database::quoted(name_), orderBy_));
         int rc = SQLITE_ROW;
         while ((rc = sqlite3_step(order)) == SQLITE_ROW)
             keys.push_back(sqlite3_column_int64(order, 0));
@@ -132,15 +120,15 @@ Table::Rows Table::read(const Shape& shape, const StatementSource& statement) {
             placeOfKey.insert(keys[i], i);
     } else {
         sqlite3_stmt* count =
-            statement(QStringLiteral("SELECT COUNT(*) FROM ") + Database::quoted(shape.name));
+            db_.statement(QStringLiteral("SELECT COUNT(*) FROM ") + Database::quoted(name_));
         if (sqlite3_step(count) == SQLITE_ROW)
             expected = static_cast<size_t>(sqlite3_column_int64(count, 0));
         sqlite3_reset(count);
         keys.reserve(expected);
     }
-    sqlite3_stmt* st = statement(selectSql(shape, !apart));
-    const size_t n = shape.columns.size();
-    const size_t w = static_cast<size_t>(wholeCount);
+    sqlite3_stmt* st = db_.statement(selectSql(!apart));
+    const size_t n = columns_.size();
+    const size_t w = static_cast<size_t>(wholeCount_);
     // The copy's memory is asked for at once, before it is filled (a few
     // megabytes at a large tournament).
     std::vector<CellValues::Place> cells;
@@ -161,7 +149,7 @@ Table::Rows Table::read(const Shape& shape, const StatementSource& statement) {
             const auto found = placeOfKey.constFind(key);
             if (found == placeOfKey.constEnd()) {
                 sqlite3_reset(st);
-                throw changed();
+                throw DbError(QStringLiteral("The table %1 changed while it was read.").arg(name_));
             }
             row = *found;
         } else {
@@ -173,7 +161,7 @@ Table::Rows Table::read(const Shape& shape, const StatementSource& statement) {
         int* whole = w > 0 ? &wholes[row * w] : nullptr;
         for (size_t i = 0; i < n; ++i) {
             cell[i] = placeOf(st, static_cast<int>(i) + 1, values);
-            if (const int slot = wholeSlot[i]; slot >= 0)
+            if (const int slot = wholeSlot_[i]; slot >= 0)
                 whole[slot] = wholeOf(values.at(cell[i]));
         }
         ++read;
@@ -182,16 +170,12 @@ Table::Rows Table::read(const Shape& shape, const StatementSource& statement) {
     if (rc != SQLITE_DONE)
         throw fail(rc);
     if (read != keys.size())
-        throw changed();
+        throw DbError(QStringLiteral("The table %1 changed while it was read.").arg(name_));
     values.finishReading();
-    return {std::move(keys), std::move(cells), std::move(values), std::move(wholes)};
-}
-
-void Table::adopt(Rows rows) {
-    keys_ = std::move(rows.keys);
-    cells_ = std::move(rows.cells);
-    values_ = std::move(rows.values);
-    wholes_ = std::move(rows.wholes);
+    keys_ = std::move(keys);
+    cells_ = std::move(cells);
+    values_ = std::move(values);
+    wholes_ = std::move(wholes);
     loaded_ = true;
     waiting_ = false;
 }

@@ -7,12 +7,9 @@
 #include <QString>
 #include <QVariant>
 #include <climits>
-#include <functional>
 #include <limits>
 #include <optional>
 #include <vector>
-
-struct sqlite3_stmt;
 
 // How a column stores what is written into it, as SQLite does: text columns
 // keep numbers as their digits, integer and real columns keep numeric text as
@@ -46,38 +43,11 @@ public:
     Table& operator=(const Table&) = delete;
 
     const QString& name() const { return name_; }
+    const QString& key() const { return key_; }
     const std::vector<Column>& columns() const { return columns_; }
 
     // Reads the whole table from the file, in its order.
     void load();
-
-    // What reading a table takes: its name, key, columns and order, copied
-    // so that another thread may read the file with them.
-    struct Shape {
-        QString name;
-        QString key;
-        std::vector<Column> columns;
-        QString orderBy;
-    };
-    Shape shape() const { return {name_, key_, columns_, orderBy_}; }
-    // A table's rows as read from the file, ready to become its copy.
-    struct Rows {
-        std::vector<qint64> keys;
-        std::vector<CellValues::Place> cells;
-        CellValues values;
-        std::vector<int> wholes;
-    };
-    // Gives a statement prepared on one connection for an SQL text, ready to
-    // be stepped; the reader resets it when done. Throws DbError when it
-    // cannot be prepared.
-    using StatementSource = std::function<sqlite3_stmt*(const QString& sql)>;
-    // Reads every row of a table of this shape, in its order, through the
-    // statements of one connection. Touches nothing but that connection, so a
-    // thread with a connection of its own may read while the table is used;
-    // throws DbError when the table cannot be read.
-    static Rows read(const Shape& shape, const StatementSource& statement);
-    // Takes rows read from the file with this table's shape as its copy.
-    void adopt(Rows rows);
     // Forgets the rows read before and reads the table when it is first
     // used: by the first call that reads, writes or counts its rows.
     void loadOnFirstUse();
@@ -213,10 +183,10 @@ private:
     void keepRow(int row, const std::vector<QVariant>& stored);
     void dropStaleStatements();
     // Every column, after the key; in the table's order when `ordered`.
-    static QString selectSql(const Shape& shape, bool ordered);
+    QString selectSql(bool ordered) const;
     // Whether the rows are read in the file's order and placed by their
-    // keys, read apart in the table's order (see read()).
-    static bool sortsApart(const Shape& shape);
+    // keys, read apart in the table's order (see load()).
+    bool sortsApart() const;
     int* wholeCell(int row, int field);
     CellValues::Place& cell(int row, int field) {
         return cells_[static_cast<size_t>(row) * columns_.size() + static_cast<size_t>(field)];

@@ -1,5 +1,6 @@
 #include "shell/DatabaseSwitch.h"
 
+#include "platform/FilePaths.h"
 #include "shell/App.h"
 #include "shell/LoadingGuard.h"
 #include "shell/StartupOpen.h"
@@ -78,12 +79,17 @@ void openOtherDatabase(App& app) {
     // A new player still without a surname is not left behind as a blank row.
     if (player)
         player->leaveWindow();
+    // The file open now, chosen again, is opened again, checked as any
+    // opening checks it: a check of its own beside the session would wait
+    // for the session's lock on it.
+    const bool openNow = s.isOpen() && FilePaths::same(chosen, s.db.path());
     try {
         s.checkNotInUse(chosen);
         // Another computer's lock is asked about as the opening asks.
-        Session::checkTournamentFile(chosen, [&](const QString& computer) {
-            return s.takeOverFrom && s.takeOverFrom(chosen, computer);
-        });
+        if (!openNow)
+            Session::checkTournamentFile(chosen, [&](const QString& computer) {
+                return s.takeOverFrom && s.takeOverFrom(chosen, computer);
+            });
     } catch (const std::exception& e) {
         showRefused(app, e, before.dbFile);
         if (player)
@@ -93,7 +99,7 @@ void openOtherDatabase(App& app) {
 
     const QFileInfo info(chosen);
     try {
-        openFile(s, {info.absoluteFilePath(), baseNameOf(chosen), info.absolutePath()}, true);
+        openFile(s, {info.absoluteFilePath(), baseNameOf(chosen), info.absolutePath()}, !openNow);
     } catch (const std::exception& e) {
         // It could not be opened after all: the file open before comes back.
         showRefused(app, e, before.dbFile);

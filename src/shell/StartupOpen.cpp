@@ -62,15 +62,6 @@ void useDefaultFile(App& app) {
 
 } // namespace
 
-void beginStartupOpen(App& app) {
-    if (app.session.isOpen())
-        return;
-    useDefaultFile(app);
-    // What a saving cut short left is put right by startupOpen(): a journal
-    // it puts back has the opening drop what was read ahead.
-    app.session.beginReadAhead();
-}
-
 bool startupOpen(App& app) {
     Session& s = app.session;
     // What a saving cut short left in the program's folder, where copies

@@ -10,9 +10,6 @@ class App;
 // created the user is told why and asked where a database is. Returns false
 // when the program must end; the user has then been told why.
 bool startupOpen(App& app);
-// Starts reading the default file's first tables while the windows are
-// built (Session::beginReadAhead); startupOpen() then takes them.
-void beginStartupOpen(App& app);
 
 // The two ways start-up ends without a database.
 void showNoDataBase(App& app);

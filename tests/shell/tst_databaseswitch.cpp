@@ -72,6 +72,8 @@ private slots:
     void fileRefusedWithItsCause();
     void fileOfAnActionCutShortOpensAsBefore_data();
     void fileOfAnActionCutShortOpensAsBefore();
+    void theOpenFileChosenAgain_data();
+    void theOpenFileChosenAgain();
     void cancelChangesNothing();
     void fileWithoutPlayers();
     void newPlayerBegunIsKeptInItsFile();
@@ -399,6 +401,63 @@ void TestDatabaseSwitch::fileOfAnActionCutShortOpensAsBefore() {
     QCOMPARE(fx.app->session.events().text(0, 0), QString());
     QCOMPARE(p->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Young"));
     QVERIFY(!QFileInfo::exists(path + QStringLiteral("-journal")));
+}
+
+void TestDatabaseSwitch::theOpenFileChosenAgain_data() {
+    QTest::addColumn<bool>("defaultFile");
+    QTest::newRow("the default file") << true;
+    QTest::newRow("another file") << false;
+}
+
+// The file already open, chosen again in "Open a Database" (its folder is
+// where the dialog starts): it is opened again, never called damaged, and
+// no other program can read or write it afterwards.
+void TestDatabaseSwitch::theOpenFileChosenAgain() {
+    QFETCH(bool, defaultFile);
+    Fixture fx;
+    addPlayers(*fx.app, {{"Able", "Al", "", 0}});
+    PlayerWindow* p = loadWindows(fx);
+    QVERIFY(p);
+    QString path = fx.dbPath();
+    if (!defaultFile) {
+        path = QDir(fx.folder()).filePath(QStringLiteral("Club.mdb"));
+        Schema::create(path, QDate(2026, 12, 1));
+        editFile(path, [](App& other) { addPlayers(other, {{"Young", "Yo", "", 0}}); });
+        fx.dialogs.files.push_back(path);
+        openOtherDatabase(*fx.app);
+        QCOMPARE(fx.app->session.dbFile, path);
+    }
+    // It has been written to since it was opened.
+    QVERIFY(fx.app->guard(QStringLiteral("x"), [&] {
+        fx.app->session.entryFees().set(Rows::Settings, EF::ClubName, QStringLiteral("Kept"));
+    }));
+    fx.app->windows().show(WinId::Setup, true);
+    SetupWindow* s = setupWindow(*fx.app);
+    QVERIFY(s);
+    fx.dialogs.clear();
+    fx.dialogs.files.push_back(path);
+    QTest::mouseClick(s->databasePanel->openDatabaseButton, Qt::LeftButton);
+    QCOMPARE(fx.dialogs.titles(), QStringList());
+    QCOMPARE(fx.dialogs.shown.size(), size_t(1));
+    QCOMPARE(fx.dialogs.shown[0].kind, QStringLiteral("open"));
+    Session& session = fx.app->session;
+    QVERIFY(session.isOpen());
+    QCOMPARE(session.dbFile, path);
+    QCOMPARE(session.baseName, baseNameOf(path));
+    QCOMPARE(session.entryFees().text(Rows::Settings, EF::ClubName), QStringLiteral("Kept"));
+    QCOMPARE(p->details->detailEdits[Detail::Surname]->text(),
+             defaultFile ? QStringLiteral("Able") : QStringLiteral("Young"));
+    const FileFixtures::OtherProgramAccess access = FileFixtures::tryFromAnotherProgram(path);
+    QVERIFY(access.ran);
+    QVERIFY(!access.read);
+    QVERIFY(!access.write);
+    // The file goes on taking the director's changes.
+    QVERIFY(fx.app->guard(QStringLiteral("x"), [&] {
+        session.entryFees().set(Rows::Settings, EF::ClubTown, QStringLiteral("Town"));
+    }));
+    session.close();
+    QCOMPARE(fileCell(path, "EntryFees", "RowPos", 0, "Field13").toString(),
+             QStringLiteral("Town"));
 }
 
 void TestDatabaseSwitch::cancelChangesNothing() {

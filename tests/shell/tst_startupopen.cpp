@@ -1,4 +1,5 @@
 #include "shell/StartupOpen.h"
+#include "support/FailingSync.h"
 #include "support/FileFixtures.h"
 #include "support/TestSupport.h"
 #include "tournament/courts/LayoutFile.h"
@@ -11,26 +12,13 @@
 using namespace FileFixtures;
 using namespace TestSupport;
 
-namespace {
-
-// Start-up as the program runs it: the file read while the windows are
-// built, or only when the player window asks for it.
-bool openAtStartUp(App& app) {
-    QFETCH_GLOBAL(bool, readAhead);
-    if (readAhead)
-        beginStartupOpen(app);
-    return startupOpen(app);
-}
-
-} // namespace
-
 // Opening the database at start-up: a missing default made, the existing
 // default opened, a file asked for when the default cannot be made, and the
 // refusals told.
 class TestStartupOpen : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase_data();
+    void initTestCase();
     void missingDefaultIsCreatedAtStartUp();
     void startUpOpensTheExistingDefault();
     void startUpRemovesWhatACutShortSaveLeft();
@@ -47,10 +35,9 @@ private slots:
     void readOnlyDiskIsToldAtOpening();
 };
 
-void TestStartupOpen::initTestCase_data() {
-    QTest::addColumn<bool>("readAhead");
-    QTest::newRow("opened when asked") << false;
-    QTest::newRow("read while the windows are built") << true;
+void TestStartupOpen::initTestCase() {
+    // SQLite's waits for a lock are counted.
+    FailingSync::install();
 }
 
 void TestStartupOpen::missingDefaultIsCreatedAtStartUp() {
@@ -58,7 +45,7 @@ void TestStartupOpen::missingDefaultIsCreatedAtStartUp() {
     QFile::remove(fx.dbPath());
     for (int t = 0; t < 5; ++t)
         QFile::remove(LayoutFile::path(fx.folder(), t, "Corv"));
-    QVERIFY(openAtStartUp(*fx.app));
+    QVERIFY(startupOpen(*fx.app));
     QVERIFY(QFile::exists(fx.dbPath()));
     // Its courts layout files come with it: four panes on each tab.
     for (int t = 0; t < 5; ++t)
@@ -79,7 +66,7 @@ void TestStartupOpen::startUpOpensTheExistingDefault() {
     fx.app->session.open();
     addPlayers(*fx.app, {{"Smith", "Ann"}});
     fx.app->session.close();
-    QVERIFY(openAtStartUp(*fx.app));
+    QVERIFY(startupOpen(*fx.app));
     QCOMPARE(fx.app->session.players().rowCount(), 1);
     QCOMPARE(fx.app->session.baseName, QStringLiteral("Corv"));
     QCOMPARE(fx.app->session.scheduleTable, QStringLiteral("sch"));
@@ -101,7 +88,7 @@ void TestStartupOpen::startUpRemovesWhatACutShortSaveLeft() {
     write(".Spring.mdb.new." + id + "-journal", "its journal");
     write(".s2-Spring.slf.old." + id, "a layout moved aside");
     write(".Spring.mdb.keep", "not the program's");
-    QVERIFY(openAtStartUp(*fx.app));
+    QVERIFY(startupOpen(*fx.app));
     QVERIFY(fx.app->session.isOpen());
     const QStringList hidden =
         folder.entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden, QDir::Name);
@@ -138,7 +125,7 @@ void TestStartupOpen::uncreatableDefaultAsksForAFile() {
     else if (choice == "bad")
         fx.dialogs.files.push_back(bad);
 
-    const bool result = openAtStartUp(*fx.app);
+    const bool result = startupOpen(*fx.app);
     QVERIFY(!QFile::exists(fx.dbPath()));
 
     QCOMPARE(result, opened);
@@ -171,18 +158,22 @@ void TestStartupOpen::corruptDefaultEndsStartUpWithUnexpectedError() {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("garbage");
     }
-    QVERIFY(!openAtStartUp(*fx.app));
+    QVERIFY(!startupOpen(*fx.app));
     QCOMPARE(fx.dialogs.messages().size(), size_t(1));
     QCOMPARE(fx.dialogs.messages()[0].title, QString());
     QVERIFY(fx.dialogs.messages()[0].text.startsWith(QStringLiteral("Unexpected Error: ")));
     QCOMPARE(fileBytes(fx.dbPath()), QByteArray("garbage"));
 }
 
+// Another copy holds the file, and has written to it: the start-up is
+// refused at once, without waiting for the other copy's lock.
 void TestStartupOpen::heldFileRefusedAtStartUp() {
     Fixture fx(false);
     OtherCopy other(fx.dbPath());
     QVERIFY(other.holding());
-    QVERIFY(!openAtStartUp(*fx.app));
+    FailingSync::sleepsSinceLastAsked();
+    QVERIFY(!startupOpen(*fx.app));
+    QCOMPARE(FailingSync::sleepsSinceLastAsked(), 0);
     QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("File In Use")});
     QVERIFY(fx.dialogs.messages()[0].text.contains(fx.dbPath()));
 }
@@ -199,7 +190,7 @@ void TestStartupOpen::actionCutShortIsUndoneAtStartUp() {
     QVERIFY(cutShortAnAction(fx.dbPath()));
     QVERIFY(QFileInfo::exists(fx.dbPath() + QStringLiteral("-journal")));
     fx.dialogs.clear();
-    QVERIFY(openAtStartUp(*fx.app));
+    QVERIFY(startupOpen(*fx.app));
     QVERIFY(fx.dialogs.shown.empty());
     Session& s = fx.app->session;
     QCOMPARE(s.players().rowCount(), 2);
@@ -221,7 +212,7 @@ void TestStartupOpen::lockOfAnotherComputerAsksTheUser() {
     Fixture fx(false);
     lockAsAnotherComputer(fx.dbPath(), "RECEPTION-PC");
     fx.dialogs.answers.push_back(stillOpenThere ? Dialogs::Answer::Yes : Dialogs::Answer::No);
-    QCOMPARE(openAtStartUp(*fx.app), !stillOpenThere);
+    QCOMPARE(startupOpen(*fx.app), !stillOpenThere);
     const auto shown = fx.dialogs.messages();
     QCOMPARE(shown.size(), size_t(stillOpenThere ? 2 : 1));
     QCOMPARE(shown[0].title, QStringLiteral("File In Use"));
@@ -245,7 +236,7 @@ void TestStartupOpen::fileMissingRowsIsRefusedAsDamaged() {
         db.exec("DELETE FROM Events WHERE RowPos >= 2000");
     }
     const QByteArray before = fileBytes(fx.dbPath());
-    QVERIFY(!openAtStartUp(*fx.app));
+    QVERIFY(!startupOpen(*fx.app));
     QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Damaged Database")});
     QCOMPARE(fx.dialogs.messages()[0].icon, Dialogs::Icon::Exclamation);
     QVERIFY(fx.dialogs.messages()[0].text.contains(
@@ -258,7 +249,7 @@ void TestStartupOpen::damagedDefaultEndsStartUpSayingSo() {
     Fixture fx(false);
     breakRootPage(fx.dbPath(), QStringLiteral("Events"));
     const QByteArray before = fileBytes(fx.dbPath());
-    QVERIFY(!openAtStartUp(*fx.app));
+    QVERIFY(!startupOpen(*fx.app));
     QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Damaged Database")});
     QVERIFY(fx.dialogs.messages()[0].text.contains(QStringLiteral("Keep a copy of the file")));
     QCOMPARE(fileBytes(fx.dbPath()), before);
@@ -273,7 +264,7 @@ void TestStartupOpen::fullDiskIsToldAtCreation() {
     ScriptedDialogs dialogs;
     {
         App app(disk.dir.path(), &dialogs);
-        QVERIFY(!openAtStartUp(app));
+        QVERIFY(!startupOpen(app));
     }
     const auto shown = dialogs.shown;
     QVERIFY(shown.size() >= 2);
@@ -295,7 +286,7 @@ void TestStartupOpen::readOnlyDiskIsToldAtOpening() {
     ScriptedDialogs dialogs;
     {
         App app(disk.dir.path(), &dialogs);
-        QVERIFY(!openAtStartUp(app));
+        QVERIFY(!startupOpen(app));
         QVERIFY(!app.session.isOpen());
     }
     QCOMPARE(dialogs.titles(), QStringList{QStringLiteral("Read Only Database")});

@@ -4,16 +4,19 @@
 #include "support/TestSupport.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/Schema.h"
 #include "ui/ErrorGuard.h"
 
 #include <QDir>
 #include <QTest>
+#include <sqlite3.h>
 #include <stdexcept>
 
 using namespace TestSupport;
 
 Q_DECLARE_METATYPE(FailingSync::Point)
 Q_DECLARE_METATYPE(FailingSync::Failure)
+Q_DECLARE_METATYPE(FailingSync::Call)
 
 // One action, one transaction: an action interrupted by an error leaves the
 // file and the in-memory tables as they were, and says so once.
@@ -31,6 +34,8 @@ private slots:
     void aFailedCommitIsToldAsWhatItIs();
     void aFileThatIsGoneIsToldAsGone_data();
     void aFileThatIsGoneIsToldAsGone();
+    void anActionTheDiskFailsIsWholeOrNotAtAll_data();
+    void anActionTheDiskFailsIsWholeOrNotAtAll();
 };
 
 void TestTransactions::initTestCase() {
@@ -264,6 +269,176 @@ void TestTransactions::aFileThatIsGoneIsToldAsGone() {
                           QStringLiteral("Field%1").arg(EF::ClubName))
                      .toString(),
                  QStringLiteral("Kept"));
+}
+
+namespace {
+
+// The draws' rows an action below writes: pages apart in the file.
+constexpr int DrawRows[] = {0, 700, 1400, 2100, 2879};
+constexpr int Players = 40;
+
+// The cells the action below writes, as the file holds them when it is next
+// opened: read by SQLite alone, on a connection that may write, which first
+// undoes an action its journal holds.
+QStringList cellsAsOpenedNext(const QString& path) {
+    sqlite3* db = nullptr;
+    QStringList cells;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_close(db);
+        return {QStringLiteral("(the file cannot be opened)")};
+    }
+    auto read = [&](const QString& sql) {
+        sqlite3_stmt* st = nullptr;
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v2(db, text.constData(), -1, &st, nullptr) != SQLITE_OK) {
+            cells << QStringLiteral("(unreadable: %1)").arg(QString::fromUtf8(sqlite3_errmsg(db)));
+            return;
+        }
+        while (sqlite3_step(st) == SQLITE_ROW)
+            cells << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+    };
+    read(QStringLiteral("SELECT \"Field%1\" FROM \"EntryFees\" WHERE \"RowPos\" = 0")
+             .arg(EF::ClubName));
+    read(QStringLiteral("SELECT \"%1\" FROM \"PlayerData\" ORDER BY \"PlayerNumber\"")
+             .arg(Schema::playerDataColumns()[PD::PlayersAddress1].name));
+    for (int row : DrawRows)
+        read(QStringLiteral("SELECT \"Field1\" FROM \"Events\" WHERE \"RowPos\" = %1").arg(row));
+    read(QStringLiteral("SELECT \"Field%1\" FROM \"EntryFees\" WHERE \"RowPos\" = 0")
+             .arg(EF::ClubTown));
+    sqlite3_close(db);
+    return cells;
+}
+
+// The same cells as the session's tables hold them.
+QStringList cellsAsShown(Session& s) {
+    QStringList cells{s.entryFees().text(Rows::Settings, EF::ClubName)};
+    for (int number = 1; number <= Players; ++number) {
+        for (int r = 0; r < s.players().rowCount(); ++r)
+            if (s.players().toInt(r, PD::PlayerNumber) == number)
+                cells << s.players().text(r, PD::PlayersAddress1);
+    }
+    for (int row : DrawRows)
+        cells << s.events().text(row, 1);
+    cells << s.entryFees().text(Rows::Settings, EF::ClubTown);
+    return cells;
+}
+
+QStringList allCells(const QString& value) {
+    return QStringList(2 + Players + int(std::size(DrawRows)), value);
+}
+
+} // namespace
+
+void TestTransactions::anActionTheDiskFailsIsWholeOrNotAtAll_data() {
+    QTest::addColumn<FailingSync::Call>("call");
+    QTest::addColumn<bool>("sticky");
+    QTest::addColumn<FailingSync::Failure>("failure");
+    QTest::addColumn<bool>("goesOn");
+    using FailingSync::Call;
+    using FailingSync::Failure;
+    QTest::newRow("every write from the nth") << Call::Write << true << Failure::Io << false;
+    QTest::newRow("every write from the nth, disk full")
+        << Call::Write << true << Failure::Full << false;
+    QTest::newRow("the nth write alone") << Call::Write << false << Failure::Io << false;
+    QTest::newRow("every sync from the nth") << Call::Sync << true << Failure::Io << false;
+    QTest::newRow("the nth sync alone") << Call::Sync << false << Failure::Io << false;
+    QTest::newRow("every write from the nth, then the disk mends")
+        << Call::Write << true << Failure::Io << true;
+    QTest::newRow("every sync from the nth, then the disk mends")
+        << Call::Sync << true << Failure::Io << true;
+}
+
+// An action whose writes or syncs the disk fails, from one of them on or
+// that one alone, through its commit and the closing of the file: the file
+// as it is next opened holds the whole action or none of it, and the box
+// says which. When the program goes on once the disk mends, the next
+// action is saved and the tables show what the file holds.
+void TestTransactions::anActionTheDiskFailsIsWholeOrNotAtAll() {
+    QFETCH(FailingSync::Call, call);
+    QFETCH(bool, sticky);
+    QFETCH(FailingSync::Failure, failure);
+    QFETCH(bool, goesOn);
+    Fixture fx;
+    App& app = *fx.app;
+    std::vector<PlayerSpec> players;
+    for (int i = 0; i < Players; ++i)
+        players.push_back(
+            {QStringLiteral("Player%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Ann")});
+    addPlayers(app, players);
+    Session& s = app.session;
+    QString held = QStringLiteral("first");
+    QVERIFY(app.guard(QStringLiteral("x"), [&] {
+        s.entryFees().set(Rows::Settings, EF::ClubName, held);
+        for (int r = 0; r < s.players().rowCount(); ++r)
+            s.players().set(r, PD::PlayersAddress1, held);
+        for (int row : DrawRows)
+            s.events().set(row, 1, held);
+        s.entryFees().set(Rows::Settings, EF::ClubTown, held);
+    }));
+    bool failedOnce = true;
+    for (int nth = 1; failedOnce; ++nth) {
+        QVERIFY2(nth < 400, "the action never got past the failures");
+        const QString value = QStringLiteral("value %1").arg(nth);
+        fx.dialogs.clear();
+        FailingSync::failFrom(call, nth, sticky, failure);
+        app.guard(QStringLiteral("Player Check In Routine."), [&] {
+            s.entryFees().set(Rows::Settings, EF::ClubName, value);
+            for (int r = 0; r < s.players().rowCount(); ++r)
+                s.players().set(r, PD::PlayersAddress1, value);
+            // A step of its own inside the action, as a window's loading has.
+            app.guard(QStringLiteral("Draws Step Routine."), [&] {
+                for (int row : DrawRows)
+                    s.events().set(row, 1, value);
+            });
+            s.entryFees().set(Rows::Settings, EF::ClubTown, value);
+        });
+        // What the window showed once the action had failed.
+        const QStringList shownAfterFailure = cellsAsShown(s);
+        if (goesOn) {
+            FailingSync::stopFailing();
+            const auto toldBefore = fx.dialogs.messages().size();
+            QVERIFY(app.guard(QStringLiteral("x"),
+                              [&] { s.entryFees().set(Rows::Settings, EF::ClubPhone, value); }));
+            QCOMPARE(fx.dialogs.messages().size(), toldBefore);
+            QCOMPARE(s.entryFees().text(Rows::Settings, EF::ClubPhone), value);
+        }
+        const QStringList shown = goesOn ? cellsAsShown(s) : QStringList();
+        s.close();
+        failedOnce = FailingSync::failedAny();
+        FailingSync::stopFailing();
+        const QStringList stored = cellsAsOpenedNext(fx.dbPath());
+        const bool saved = stored == allCells(value);
+        const QString at = QStringLiteral(" (failing from call %1)").arg(nth);
+        QVERIFY2(saved || stored == allCells(held),
+                 qPrintable(QStringLiteral("part of the action is in the file") + at +
+                            QStringLiteral(": ") + stored.join(QLatin1Char('|'))));
+        QStringList told;
+        for (const auto& m : fx.dialogs.messages())
+            told << m.text;
+        if (saved) {
+            for (const QString& text : told)
+                QVERIFY2(text.startsWith(QStringLiteral("The change was saved, but the disk "
+                                                        "reported an error: ")),
+                         qPrintable(text + at));
+            held = value;
+        } else {
+            QVERIFY2(!told.isEmpty(), qPrintable(QStringLiteral("nothing was told") + at));
+            for (const QString& text : told)
+                QVERIFY2(!text.contains(QStringLiteral("was saved")), qPrintable(text + at));
+            QVERIFY2(told.last().startsWith(QStringLiteral("The database could not")),
+                     qPrintable(told.last() + at));
+        }
+        // A window that showed what the file does not hold said so.
+        if (shownAfterFailure != stored)
+            QVERIFY2(told.join(QLatin1Char('\n')).contains(Database::undoPendingText()),
+                     qPrintable(QStringLiteral("the window showed what was not saved") + at));
+        if (goesOn)
+            QVERIFY2(shown == stored, qPrintable(QStringLiteral("the tables show ") +
+                                                 shown.join(QLatin1Char('|')) + at));
+        s.open();
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTransactions)

@@ -1,7 +1,9 @@
 #include "support/FailingSync.h"
 
+#include <atomic>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <sqlite3.h>
 
 namespace FailingSync {
@@ -27,6 +29,31 @@ Point armed = Point::None;
 Failure armedFailure = Failure::Io;
 bool happened = false;
 
+// failFrom's failures: the kind of call, how many of them are still let
+// through, whether the failure stays, and whether one failed.
+std::optional<Call> failingCall;
+int letThrough = 0;
+bool stays = false;
+Failure failingWith = Failure::Io;
+bool failedSome = false;
+std::atomic<int> sleeps{0};
+
+// Whether this write or sync (of a database file or a journal) fails.
+bool failsNow(const WrappedFile* w, Call call) {
+    if (!failingCall || *failingCall != call || (!w->journal && !w->database))
+        return false;
+    if (letThrough > 0) {
+        --letThrough;
+        return false;
+    }
+    if (letThrough < 0)
+        return false;
+    if (!stays)
+        letThrough = -1;
+    failedSome = true;
+    return true;
+}
+
 WrappedFile* of(sqlite3_file* f) {
     return reinterpret_cast<WrappedFile*>(f);
 }
@@ -50,6 +77,8 @@ int writeFile(sqlite3_file* f, const void* from, int n, sqlite3_int64 at) {
         if (zero)
             w->cleared = true;
     }
+    if (failsNow(w, Call::Write))
+        return failingWith == Failure::Full ? SQLITE_FULL : SQLITE_IOERR_WRITE;
     return real(f)->pMethods->xWrite(real(f), from, n, at);
 }
 int truncateFile(sqlite3_file* f, sqlite3_int64 size) {
@@ -76,6 +105,8 @@ int syncFile(sqlite3_file* f, int flags) {
         happened = true;
         return armedFailure == Failure::Full ? SQLITE_FULL : SQLITE_IOERR_FSYNC;
     }
+    if (failsNow(w, Call::Sync))
+        return failingWith == Failure::Full ? SQLITE_FULL : SQLITE_IOERR_FSYNC;
     return real(f)->pMethods->xSync(real(f), flags);
 }
 int fileSize(sqlite3_file* f, sqlite3_int64* size) {
@@ -98,6 +129,11 @@ int sectorSize(sqlite3_file* f) {
 }
 int deviceCharacteristics(sqlite3_file* f) {
     return real(f)->pMethods->xDeviceCharacteristics(real(f));
+}
+
+int sleepCounted(sqlite3_vfs*, int microseconds) {
+    ++sleeps;
+    return below->xSleep(below, microseconds);
 }
 
 int openFile(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* outFlags) {
@@ -128,6 +164,7 @@ void install() {
         failing.zName = "failing-sync";
         failing.szOsFile = static_cast<int>(sizeof(WrappedFile)) + below->szOsFile;
         failing.xOpen = openFile;
+        failing.xSleep = sleepCounted;
         std::memset(&methods, 0, sizeof methods);
         // Version 1: no shared memory and no file mapped into memory.
         methods.iVersion = 1;
@@ -158,6 +195,26 @@ bool fired() {
     armed = Point::None;
     happened = false;
     return was;
+}
+
+void failFrom(Call call, int nth, bool sticky, Failure failure) {
+    failingCall = call;
+    letThrough = nth - 1;
+    stays = sticky;
+    failingWith = failure;
+    failedSome = false;
+}
+
+bool failedAny() {
+    return failedSome;
+}
+
+void stopFailing() {
+    failingCall.reset();
+}
+
+int sleepsSinceLastAsked() {
+    return sleeps.exchange(0);
 }
 
 } // namespace FailingSync

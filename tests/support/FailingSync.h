@@ -2,9 +2,10 @@
 
 // A way to files for SQLite, made the default for every connection opened
 // after install(), that hands everything to the system's own way but fails
-// one chosen sync of a commit, as a disk that reports an error (EIO) or
-// runs out of room (ENOSPC) at that moment does. What was written before the
-// sync stays written, as on a real disk.
+// one chosen sync of a commit, or the writes or syncs of the database files
+// and their journals from a chosen one on, as a disk that reports an error
+// (EIO) or runs out of room (ENOSPC) does. What was written before stays
+// written, as on a real disk.
 namespace FailingSync {
 
 enum class Point {
@@ -28,5 +29,18 @@ void install();
 void failNext(Point point, Failure failure = Failure::Io);
 // Whether the armed failure happened since failNext; disarms it.
 bool fired();
+
+enum class Call { Write, Sync };
+// Fails the `nth` write (or sync) of a database file or a journal from now
+// on, counting from 1, and, when `sticky`, every one after it, until
+// stopFailing().
+void failFrom(Call call, int nth, bool sticky, Failure failure = Failure::Io);
+// Whether a call failed since failFrom.
+bool failedAny();
+// Ends failFrom's failures.
+void stopFailing();
+// Waits while SQLite waited for a lock (its busy handler sleeping), counted
+// since the last call; counts them from now on.
+int sleepsSinceLastAsked();
 
 } // namespace FailingSync

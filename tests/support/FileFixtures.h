@@ -8,11 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QUrl>
 #include <cstdio>
+#include <sqlite3.h>
 #include <type_traits>
 
 // Files in trouble, for the tests of opening: another copy of the program
@@ -37,6 +38,48 @@ struct OtherCopy {
     }
     ~OtherCopy() { kill(); }
 };
+
+// Another program that uses the file with SQLite alone: this test program
+// run again with "--lock-with-sqlite", which takes SQLite's lock for writing
+// on the file and waits to be killed.
+struct OtherProgram {
+    QProcess process;
+    explicit OtherProgram(const QString& path) {
+        process.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--lock-with-sqlite"), path});
+    }
+    bool locking() {
+        return process.waitForReadyRead(20000) && process.readAll().startsWith("locking");
+    }
+    ~OtherProgram() {
+        process.kill();
+        process.waitForFinished(10000);
+    }
+};
+
+// What another program finds when it tries a file at once, without waiting
+// for a lock: whether it could read it, and whether it could write to it.
+struct OtherProgramAccess {
+    bool ran = false;
+    bool read = false;
+    bool write = false;
+};
+
+// Tries the file from another program: this test program run again with
+// "--try", which opens the file with SQLite alone and reads it, then writes
+// to it (a row rewritten as it is).
+inline OtherProgramAccess tryFromAnotherProgram(const QString& path) {
+    QProcess process;
+    process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--try"), path});
+    OtherProgramAccess access;
+    if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit)
+        return access;
+    const QByteArray said = process.readAllStandardOutput().trimmed();
+    access.ran = said.startsWith("read ");
+    access.read = said.contains("read yes");
+    access.write = said.contains("write yes");
+    return access;
+}
 
 // A copy of the program killed in the middle of an action: this test
 // program run again with "--cut-short", which opens the file as the program
@@ -85,19 +128,40 @@ struct SmallDisk {
     QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
 };
 
+// Opens a file with SQLite alone, past the locks of whoever holds it (as a
+// tool that damages a file would): read-only unless told otherwise.
+inline sqlite3* openPastLocks(const QString& path, bool write = false) {
+    const QByteArray uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())
+                               .toString(QUrl::FullyEncoded)
+                               .toUtf8() +
+                           (write ? "?nolock=1" : "?mode=ro&nolock=1");
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(uri.constData(), &db,
+                    SQLITE_OPEN_URI | (write ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY),
+                    nullptr);
+    return db;
+}
+
 // Overwrites the first bytes of the root page of a table.
 inline void breakRootPage(const QString& path, const QString& table) {
     int root = 0, pageSize = 0;
     {
-        Database db;
-        db.open(path, true);
-        QSqlQuery q(db.connection());
-        q.exec(QStringLiteral("PRAGMA page_size"));
-        q.next();
-        pageSize = q.value(0).toInt();
-        q.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '%1'").arg(table));
-        q.next();
-        root = q.value(0).toInt();
+        sqlite3* db = openPastLocks(path);
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            pageSize = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+        st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE name = ?", -1, &st,
+                               nullptr) == SQLITE_OK) {
+            const QByteArray name = table.toUtf8();
+            sqlite3_bind_text(st, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+            if (sqlite3_step(st) == SQLITE_ROW)
+                root = sqlite3_column_int(st, 0);
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(db);
     }
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadWrite));
@@ -107,16 +171,52 @@ inline void breakRootPage(const QString& path, const QString& table) {
 }
 
 // The main of a test program that can also stand in for another copy of the
-// program: run with "--hold FILE" it opens FILE as the program does and
-// holds it until it is killed; run with "--cut-short FILE" it opens FILE,
-// leaves an action half written in it and waits to be killed.
+// program: run with "--hold FILE" it opens FILE as the program does, saves
+// one action in it and holds it until it is killed; run with "--cut-short
+// FILE" it opens FILE, leaves an action half written in it and waits to be
+// killed; run with "--try FILE" it tries the file as another program would,
+// and with "--lock-with-sqlite FILE" it locks the file as another program
+// writing to it does.
 template <class Test, class Application = QCoreApplication>
 int holdFileOrRun(int argc, char* argv[]) {
+    if (argc == 3 && QByteArray(argv[1]) == "--try") {
+        sqlite3* db = nullptr;
+        const bool opened =
+            sqlite3_open_v2(argv[2], &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+        const bool read = opened && sqlite3_exec(db, "SELECT COUNT(*) FROM sqlite_master", nullptr,
+                                                 nullptr, nullptr) == SQLITE_OK;
+        const bool write =
+            opened && sqlite3_exec(db,
+                                   "BEGIN IMMEDIATE; UPDATE \"EntryFees\" SET \"Field0\" = "
+                                   "\"Field0\" WHERE \"RowPos\" = 0; COMMIT",
+                                   nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_close(db);
+        std::printf("read %s, write %s\n", read ? "yes" : "no", write ? "yes" : "no");
+        return 0;
+    }
+    if (argc == 3 && QByteArray(argv[1]) == "--lock-with-sqlite") {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(argv[2], &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+            sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK)
+            return 1;
+        std::printf("locking\n");
+        std::fflush(stdout);
+        QThread::sleep(120);
+        return 0;
+    }
     if (argc == 3 && QByteArray(argv[1]) == "--hold") {
         QCoreApplication copy(argc, argv);
         Session s;
         s.dbFile = QString::fromLocal8Bit(argv[2]);
         s.open();
+        // As a copy in use does: its lock is then the one SQLite takes for
+        // writing.
+        {
+            TransactionGuard tx(s.db);
+            s.db.exec(QStringLiteral("UPDATE \"EntryFees\" SET \"Field0\" = \"Field0\" "
+                                     "WHERE \"RowPos\" = 0"));
+            tx.commit();
+        }
         std::printf("holding\n");
         std::fflush(stdout);
         QThread::sleep(120);

@@ -147,13 +147,13 @@ void clearEventSchedules(Session& s, int event) {
     // The table shown is changed where it is held, so that it stays as the
     // file has it; every other schedule is read for the change alone.
     emptyMatches(s.schedule(), ofEvent);
-    const Table::Shape shown = s.schedule().shape();
+    const Table& shown = s.schedule();
     QStringList others = SavedSchedules::list(s.db);
     others.prepend(QStringLiteral("sch"));
     for (const QString& name : others) {
         if (name.compare(s.scheduleTable, Qt::CaseInsensitive) == 0)
             continue;
-        Table other(s.db, name, shown.key, shown.columns, shown.orderBy);
+        Table other(s.db, name, shown.key(), shown.columns(), shown.order());
         other.load();
         emptyMatches(other, ofEvent);
     }

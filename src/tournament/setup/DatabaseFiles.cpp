@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QUuid>
+#include <algorithm>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -27,13 +29,16 @@ bool sameFolder(const QString& a, const QString& b) {
 }
 
 // The names this program gives the files it writes beside a target before
-// renaming them into place (".Spring.mdb.new.<id>", SQLite's journal of an
-// unfinished copy after it) and the files it moves aside until the renaming
-// is done (".s0-Spring.slf.old.<id>"): a dot, the name, the kind and the id
-// of one saving.
+// renaming them into place and the files it moves aside until the renaming
+// is done: a dot, the name, the kind and the id of one saving. The kinds:
+// "new", the database's copy (".Spring.mdb.new.<id>", SQLite's journal of an
+// unfinished copy after it); "layout", a layout file's copy
+// (".s0-Spring.slf.layout.<id>"); "old", a file moved aside
+// (".s0-Spring.slf.old.<id>"). An earlier build named the layout copies
+// "new" too, and put them in place before the database.
 const QRegularExpression& besideNamePattern() {
     static const QRegularExpression pattern(
-        QStringLiteral("^\\.(.+)\\.(new|old)\\.([0-9a-f]{32})(-journal)?$"));
+        QStringLiteral("^\\.(.+)\\.(new|old|layout)\\.([0-9a-f]{32})(-journal)?$"));
     return pattern;
 }
 
@@ -50,33 +55,44 @@ QString notSavedText(const QString& target, const QString& file, const QString& 
         .arg(target, QFileInfo(file).fileName(), cause);
 }
 
+QString savedWithErrorText(const QString& target, const QString& why) {
+    return QStringLiteral("The database was saved as \"%1\", but the disk reported an error: "
+                          "%2.\nCheck the disk, and save it again.")
+        .arg(target, why);
+}
+
 // A file written beside its target, to be renamed into place.
 struct Placing {
     QString temp;
     QString target;
 };
 
-// Puts the database's copy and its layout files in place. The database file
-// is renamed over its target in one step, last: at every moment its name
-// holds the old file or the whole new one. Before it, what must go without
-// a replacement (the target's journal, which would be played back into the
-// new file) and every layout file that stands at a target are moved aside,
-// and the new layout files renamed into place; so a failure before the
-// database is in place puts every target back as it was. The folder is
-// synced before the call returns and before anything moved aside is
-// removed: once it returns, the new files are there after a power cut.
+// Puts the database's copy and its layout files in place. The database's
+// copy is renamed over its target in one step: that is the saving's commit
+// point. Before it, what stands at a layout file's target or is the
+// target's journal (which would be played back into the new file) is moved
+// aside, and the folder synced; a failure then puts every target back.
+// After it, and the folder synced, the layout copies are renamed into
+// place. So while the database's copy is still beside its target, nothing
+// new stands at a target's name, and once it is in place nothing of the old
+// one does but what was moved aside: what a saving cut short leaves is put
+// right by the next clean-up (removeLeftovers), to the one side or the
+// other, as the database's copy tells. The folder is synced before the call
+// returns and before anything moved aside is removed.
 void placeAll(const QString& savedAs, const Placing& database, const std::vector<Placing>& layouts,
               const QStringList& alsoReplaced, const QString& id) {
+    const QString folder = QFileInfo(database.target).absolutePath();
     std::vector<std::pair<QString, QString>> movedAside; // target, where it went
-    QStringList placed;
+    // Before the commit point: everything back as it was, the database's
+    // copy removed last, once the rest is lasting, so that a clean-up after
+    // a power cut meanwhile still sees a saving that did not commit.
     auto undo = [&] {
-        for (const QString& p : placed)
-            QFile::remove(p);
         for (auto it = movedAside.rbegin(); it != movedAside.rend(); ++it)
             QFile::rename(it->second, it->first);
-        QFile::remove(database.temp);
         for (const Placing& f : layouts)
             QFile::remove(f.temp);
+        DurableFiles::syncFolder(folder);
+        QFile::remove(database.temp);
     };
     QStringList targets{database.target};
     for (const Placing& f : layouts)
@@ -88,6 +104,11 @@ void placeAll(const QString& savedAs, const Placing& database, const std::vector
             undo();
             throw FileError(notSavedText(savedAs, target, QStringLiteral("a folder has its name")));
         }
+    }
+    // The copies' names are lasting before anything at a target moves.
+    if (QString why; !DurableFiles::syncFolder(folder, &why)) {
+        undo();
+        throw FileError(notSavedText(savedAs, database.temp, why));
     }
     for (const QString& target : targets.mid(1)) {
         if (!QFileInfo::exists(target))
@@ -101,28 +122,27 @@ void placeAll(const QString& savedAs, const Placing& database, const std::vector
         }
         movedAside.emplace_back(target, aside);
     }
-    for (const Placing& f : layouts) {
-        QFile file(f.temp);
-        if (!file.rename(f.target)) {
-            const QString why = file.errorString();
-            undo();
-            throw FileError(notSavedText(savedAs, f.target, why));
-        }
-        placed << f.target;
-    }
     QString why;
-    if (!DurableFiles::replace(database.temp, database.target, &why)) {
+    if (!DurableFiles::syncFolder(folder, &why) ||
+        !DurableFiles::replace(database.temp, database.target, &why)) {
         undo();
         throw FileError(notSavedText(savedAs, database.target, why));
     }
-    // Every file is in place. What was moved aside stays until the renames
-    // are on the disk; if the folder cannot be synced it is left for the
-    // next saving to remove.
-    if (!DurableFiles::syncFolder(QFileInfo(database.target).absolutePath(), &why))
-        throw SavedWithDiskError(QStringLiteral("The database was saved as \"%1\", but the disk "
-                                                "reported an error: %2.\nCheck the disk, and "
-                                                "save it again.")
-                                     .arg(savedAs, why));
+    // Committed: the new database stands at its name. Its layout files
+    // follow it, once that is lasting; one that cannot be put in place now
+    // is put there by the next clean-up.
+    QString failed;
+    if (!DurableFiles::syncFolder(folder, &why))
+        failed = why;
+    for (const Placing& f : layouts)
+        if (!DurableFiles::replace(f.temp, f.target, &why) && failed.isEmpty())
+            failed = why;
+    if (!DurableFiles::syncFolder(folder, &why) && failed.isEmpty())
+        failed = why;
+    // What was moved aside stays until every rename is on the disk; if the
+    // folder cannot be synced it is left for the next clean-up to remove.
+    if (!failed.isEmpty())
+        throw SavedWithDiskError(savedWithErrorText(savedAs, failed));
     for (const auto& aside : movedAside)
         QFile::remove(aside.second);
 }
@@ -187,33 +207,75 @@ void removeLeftovers(const QString& folder) {
     const QDir dir(folder);
     const QStringList names =
         dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    QStringList unfinished;
-    // Moved aside by a saving that was cut short: put back where nothing
-    // took its place. The journal of a target goes back only while that
-    // target was not yet replaced (the saving's copy is still beside it),
-    // as it would be played back into the new file.
+    // The leftovers of each saving, by its id.
+    struct Saving {
+        QStringList copies;  // the database's copy and its SQLite journal
+        QStringList layouts; // layout files' copies
+        QStringList aside;   // files moved aside
+    };
+    std::map<QString, Saving> savings;
     for (const QString& name : names) {
         const QRegularExpressionMatch m = besideNamePattern().match(name);
         if (!m.hasMatch())
             continue;
-        if (m.captured(2) == QLatin1String("new")) {
-            unfinished << name;
+        Saving& saving = savings[m.captured(3)];
+        const QString kind = m.captured(2);
+        if (kind == QLatin1String("new"))
+            saving.copies << name;
+        else if (!m.captured(4).isEmpty())
             continue;
-        }
-        if (!m.captured(4).isEmpty())
-            continue;
-        const QString original = m.captured(1);
-        const QString id = m.captured(3);
-        bool putBack = !dir.exists(original);
-        if (putBack && original.endsWith(QLatin1String("-journal"))) {
-            const QString database = original.chopped(int(qstrlen("-journal")));
-            putBack = dir.exists(QStringLiteral(".%1.new.%2").arg(database, id));
-        }
-        if (!putBack || !QFile::rename(dir.filePath(name), dir.filePath(original)))
-            QFile::remove(dir.filePath(name));
+        else if (kind == QLatin1String("layout"))
+            saving.layouts << name;
+        else
+            saving.aside << name;
     }
-    for (const QString& name : unfinished)
-        QFile::remove(dir.filePath(name));
+    const auto original = [](const QString& name) {
+        return besideNamePattern().match(name).captured(1);
+    };
+    bool changed = false;
+    for (const auto& [id, saving] : savings) {
+        // The database's copy still beside its target: the saving never
+        // reached its commit point. Every file it moved aside goes back, in
+        // place of whatever stands at its name (an earlier build put layout
+        // files in place before the database), but a journal, which goes
+        // back only where nothing took its place; its copies go, the
+        // database's last, once that is lasting.
+        const bool committed =
+            std::none_of(saving.copies.begin(), saving.copies.end(), [](const QString& name) {
+                return !name.endsWith(QLatin1String("-journal"));
+            });
+        if (!committed) {
+            for (const QString& name : saving.aside) {
+                const QString back = original(name);
+                const bool journal = back.endsWith(QLatin1String("-journal"));
+                if (journal && dir.exists(back)) {
+                    QFile::remove(dir.filePath(name));
+                    continue;
+                }
+                if (!DurableFiles::replace(dir.filePath(name), dir.filePath(back)))
+                    QFile::remove(dir.filePath(name));
+            }
+            for (const QString& name : saving.layouts)
+                QFile::remove(dir.filePath(name));
+            DurableFiles::syncFolder(folder);
+            for (const QString& name : saving.copies)
+                QFile::remove(dir.filePath(name));
+        } else {
+            // The new database stands at its name: its layout files follow
+            // it, and what was moved aside of the old one goes, once that is
+            // lasting.
+            for (const QString& name : saving.layouts)
+                if (!DurableFiles::replace(dir.filePath(name), dir.filePath(original(name))))
+                    QFile::remove(dir.filePath(name));
+            if (!saving.layouts.isEmpty())
+                DurableFiles::syncFolder(folder);
+            for (const QString& name : saving.aside + saving.copies)
+                QFile::remove(dir.filePath(name));
+        }
+        changed = true;
+    }
+    if (changed)
+        DurableFiles::syncFolder(folder);
 }
 
 void saveAs(Session& session, const QString& target, const QString& targetBaseName) {
@@ -223,10 +285,6 @@ void saveAs(Session& session, const QString& target, const QString& targetBaseNa
     removeLeftovers(folder);
     const QString id = QUuid::createUuid().toString(QUuid::Id128);
     std::vector<Placing> layouts;
-    auto dropTemps = [&] {
-        for (const Placing& f : layouts)
-            QFile::remove(f.temp);
-    };
 
     // The database: SQLite writes a consistent copy of the open file, which
     // is synced to the disk before it is renamed into place.
@@ -255,15 +313,19 @@ void saveAs(Session& session, const QString& target, const QString& targetBaseNa
             alsoReplaced << targets[tab];
             continue;
         }
-        const QString temp = besideName(targets[tab], QStringLiteral("new"), id);
+        const QString temp = besideName(targets[tab], QStringLiteral("layout"), id);
         QFile source(sources[tab]);
         QString why;
         const bool copied = source.copy(temp);
         if (!copied)
             why = source.errorString();
         if (!copied || !DurableFiles::syncFile(temp, &why)) {
+            // The database's copy goes last, once the rest is lasting: the
+            // clean-up tells a saving that did not commit by it.
             QFile::remove(temp);
-            dropTemps();
+            for (const Placing& f : layouts)
+                QFile::remove(f.temp);
+            DurableFiles::syncFolder(folder);
             QFile::remove(database.temp);
             throw FileError(notSavedText(path, temp, why));
         }

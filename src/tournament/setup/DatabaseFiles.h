@@ -52,18 +52,24 @@ QStringList layoutFiles(const QString& folder, const QString& baseName);
 // Copies the open database to `target` (a consistent copy made by SQLite
 // into a temporary file beside it) and the session's layout files that
 // exist beside it under `targetBaseName`, each through a temporary file
-// synced to the disk; only when every copy is made are they renamed into
-// place, replacing what stood there (a layout file of the target's name
-// that the open database lacks goes), the database file last, and the
-// folder synced: once it returns, the copy survives a power cut. A failure
-// leaves no temporary file and every target as it was, and throws
-// FileError; a folder that cannot be synced once every file is in place
-// throws SavedWithDiskError. The open database is not touched. What a saving cut short left
-// in the target's folder is removed first (removeLeftovers).
+// synced to the disk. Only when every copy is made are they put in place:
+// what stands at the layout files' names (a layout file of the target's
+// name that the open database lacks included) and the target's journal are
+// moved aside, the database's copy is renamed over its target (the
+// saving's commit point), the layout copies are renamed into place after
+// it, and the folder is synced between the steps: once it returns, the copy
+// and its layout files survive a power cut. A failure before the commit
+// point leaves no temporary file and every target as it was, and throws
+// FileError; one after it throws SavedWithDiskError. The open database is
+// not touched. What a saving cut short left in the target's folder is put
+// right first (removeLeftovers).
 void saveAs(Session& session, const QString& target, const QString& targetBaseName);
-// Removes from `folder` what a saving cut short (the program killed, the
-// power cut) left there: the hidden copies it was writing, and the files it
-// had moved aside, each put back where nothing has taken its place. Only
+// Puts right in `folder` what a saving cut short (the program killed, the
+// power cut) left there, saving by saving: where the saving's database copy
+// is still beside its target, it never reached its commit point, so every
+// file it moved aside goes back and its copies go; otherwise its layout
+// copies are put in place and what it moved aside goes. A database and its
+// layout files then always come from the same side of the saving. Only
 // files of the names a saving gives them are touched.
 void removeLeftovers(const QString& folder);
 

@@ -3,6 +3,7 @@
 #include "platform/Database.h"
 #include "platform/Dates.h"
 #include "platform/DbError.h"
+#include "platform/DurableFiles.h"
 #include "tournament/store/ClockText.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/KoBracket.h"
@@ -11,6 +12,7 @@
 #include "tournament/store/StoredCodes.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 
 namespace Schema {
@@ -421,10 +423,18 @@ void create(const QString& path, const QDate& today) {
         QFile::remove(temp);
         throw;
     }
-    if (!QFile::rename(temp, path)) {
+    // Its contents are on the disk before its name is, and its name before
+    // the call returns: a power cut cannot take the new file back.
+    QString why;
+    if (!DurableFiles::syncFile(temp, &why) || !QFile::rename(temp, path)) {
         QFile::remove(temp);
-        throw DbError(
-            QStringLiteral("The new database \"%1\" could not be put in place.").arg(path));
+        throw DbError(QStringLiteral("The new database \"%1\" could not be put in place%2.")
+                          .arg(path, why.isEmpty() ? QString() : QStringLiteral(": ") + why));
+    }
+    if (!DurableFiles::syncFolder(QFileInfo(path).absolutePath(), &why)) {
+        QFile::remove(path);
+        throw DbError(QStringLiteral("The new database \"%1\" could not be put in place: %2.")
+                          .arg(path, why));
     }
 }
 

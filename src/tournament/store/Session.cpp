@@ -1,11 +1,9 @@
 #include "tournament/store/Session.h"
 
 #include "platform/Cell.h"
-#include "platform/ConcurrentQuickCheck.h"
 #include "platform/FileHeader.h"
 #include "platform/FilePaths.h"
 #include "platform/FileProblems.h"
-#include "platform/TablesReadAhead.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/FileLock.h"
 #include "tournament/store/Rows.h"
@@ -96,9 +94,17 @@ std::optional<QString> lackingRows(sqlite3* db) {
 void Session::checkIntegrity(Database& db, const QString& path) {
     QSqlQuery q(db.connection());
     QString problem;
-    if (!q.exec(QStringLiteral("PRAGMA quick_check")))
+    if (!q.exec(QStringLiteral("PRAGMA quick_check"))) {
+        // A file another program has locked cannot be read, which tells
+        // nothing of its pages.
+        const int code = q.lastError().nativeErrorCode().toInt() & 0xff;
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+            throw FileInUseError(
+                QStringLiteral("The database file \"%1\" is open in another program.\n"
+                               "A database can be open in only one program at a time.")
+                    .arg(path));
         problem = q.lastError().databaseText();
-    else if (q.next() && q.value(0).toString() != QLatin1String("ok"))
+    } else if (q.next() && q.value(0).toString() != QLatin1String("ok"))
         problem = q.value(0).toString().section(QLatin1Char('\n'), -1).trimmed();
     if (problem.isNull())
         return;
@@ -140,34 +146,21 @@ std::unique_ptr<FileLock> takeLock(const QString& path, const FileLock::TakeOver
     throw ReadOnlyFileError(lockNotMadeText(path));
 }
 
-// The first bytes of a SQLite database, read without opening it as one.
+// The first bytes of a SQLite database, read through SQLite's own open file
+// without reading the file as a database: the program may hold this very
+// file, and closing a descriptor of it other than SQLite's would drop SQLite's
+// locks on it.
 void checkHeader(const QString& path) {
     QFileInfo info(path);
     if (!info.exists() || !info.isFile())
         throw FileNotFoundError(
             QStringLiteral("The database file \"%1\" was not found.").arg(path));
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> head = FileHeader::read(path);
+    if (!head)
         throw DbError(QStringLiteral("The database file \"%1\" cannot be read.").arg(path));
-    const QByteArray head = f.read(16);
-    f.close();
-    if (head != QByteArray("SQLite format 3\0", 16))
+    if (!head->startsWith(QByteArray("SQLite format 3\0", 16)))
         throw NotATournamentFile(
             QStringLiteral("\"%1\" is not a tournament database.").arg(fileLabel(path)));
-}
-
-// Whether a rollback journal beside the file holds an action cut short. A
-// journal kept between actions has its first bytes cleared once its action
-// is over, and holds none (as SQLite itself tells them).
-bool hasJournal(const QString& path) {
-    QFile journal(path + QStringLiteral("-journal"));
-    if (!QFileInfo(journal).isFile() || journal.size() == 0)
-        return false;
-    char first = 1;
-    if (journal.open(QIODevice::ReadOnly) && journal.read(&first, 1) == 1)
-        return first != 0;
-    // A journal that cannot be read is left for SQLite to judge.
-    return true;
 }
 
 } // namespace
@@ -191,7 +184,7 @@ Session::~Session() {
 void Session::checkTournamentFile(const QString& path,
                                   const std::function<bool(const QString& computer)>& takeOver) {
     checkHeader(path);
-    if (hasJournal(path)) {
+    if (Database::journalHoldsAnAction(path)) {
         const std::unique_ptr<FileLock> lock = takeLock(path, takeOver);
         rollBackCutShortAction(path);
     }
@@ -199,7 +192,7 @@ void Session::checkTournamentFile(const QString& path,
 }
 
 void Session::rollBackCutShortAction(const QString& path) {
-    if (!hasJournal(path))
+    if (!Database::journalHoldsAnAction(path))
         return;
     QString why;
     {
@@ -230,7 +223,7 @@ void Session::checkContents(Database& db, const QString& path) {
     checkLayout(db, path);
 }
 
-void Session::checkLayout(Database& db, const QString& path, bool withRows) {
+void Session::checkLayout(Database& db, const QString& path) {
     for (const QString& t : Schema::requiredTables())
         if (!inLayout(db, t))
             throw NotATournamentFile(
@@ -243,8 +236,6 @@ void Session::checkLayout(Database& db, const QString& path, bool withRows) {
     requireColumns(db, path, QStringLiteral("PlayerData"), Schema::playerDataColumns(), QString());
     requireColumns(db, path, QStringLiteral("sch"), Schema::scheduleColumns(),
                    Schema::scheduleKey());
-    if (!withRows)
-        return;
     if (const std::optional<QString> problem = lackingRows(db.handle()))
         throw DamagedFileError(damagedText(path, *problem));
 }
@@ -258,24 +249,6 @@ void Session::lock(const QString& path) {
     if (takeOverFrom)
         ask = [&](const QString& computer) { return takeOverFrom(path, computer); };
     lock_ = takeLock(path, ask);
-}
-
-std::future<std::unique_ptr<FileLock>> Session::beginLock(const QString& path) {
-    return std::async(std::launch::async, [path] { return takeLock(path, {}); });
-}
-
-void Session::finishLock(std::future<std::unique_ptr<FileLock>>& pending) {
-    if (!pending.valid())
-        return;
-    try {
-        lock_ = pending.get();
-    } catch (const FileInUseError&) {
-        // Taken again here, where a lock that names another computer can
-        // be taken over when the user says that computer is done with it.
-        if (!takeOverFrom)
-            throw;
-        lock(dbFile);
-    }
 }
 
 void Session::checkNotInUse(const QString& path) const {
@@ -316,118 +289,30 @@ void Session::openChecked() {
     openFile(false);
 }
 
-void Session::beginReadAhead() {
-    readAhead_.reset();
-    checkAhead_.reset();
-    lockAhead_ = {};
-    if (!QFileInfo(dbFile).isFile())
-        return;
-    lockAhead_ = beginLock(dbFile);
-    Table::Shape players = players_->shape();
-    players.orderBy = Schema::playerNameOrder();
-    readAhead_ = std::make_unique<TablesReadAhead>(
-        dbFile, std::vector<Table::Shape>{std::move(players), entryFees_->shape()});
-    checkAhead_ = std::make_unique<ConcurrentQuickCheck>(dbFile, lackingRows);
-}
-
-QByteArray Session::readFirstTables(TablesReadAhead* ahead) {
-    // The header is read, and the rows taken or read, under one read lock:
-    // the file cannot change in between.
-    sqlite3* h = db.handle();
-    const bool locked = sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK &&
-                        sqlite3_exec(h, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr,
-                                     nullptr) == SQLITE_OK;
-    struct EndRead {
-        sqlite3* h;
-        ~EndRead() {
-            if (!sqlite3_get_autocommit(h))
-                sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
-        }
-    } endRead{h};
-    const QByteArray header = locked ? FileHeader::of(h) : QByteArray();
-    std::optional<std::vector<Table::Rows>> rows;
-    if (ahead)
-        rows = ahead->takeIfCurrent(header);
-    if (rows && rows->size() == 2) {
-        players_->adopt(std::move((*rows)[0]));
-        entryFees_->adopt(std::move((*rows)[1]));
-    } else {
-        players_->load();
-        entryFees_->load();
-    }
-    return header;
-}
-
 void Session::openFile(bool check) {
-    // What was read and checked ahead serves this opening alone, and only
-    // of its own file.
-    std::unique_ptr<TablesReadAhead> ahead = std::move(readAhead_);
-    std::unique_ptr<ConcurrentQuickCheck> pagesAhead = std::move(checkAhead_);
-    std::future<std::unique_ptr<FileLock>> pendingLock = std::move(lockAhead_);
-    if (ahead && ahead->path() != dbFile) {
-        ahead.reset();
-        pagesAhead.reset();
-        pendingLock = {};
-    }
-    // The file's first bytes are read below through a file of its own,
-    // whose closing would drop the read locks of connections still reading
-    // it ahead: they are done first (by now, as a rule, they are).
-    if (ahead)
-        ahead->wait();
-    if (pagesAhead)
-        pagesAhead->header();
     close();
     const QFileInfo info(dbFile);
     if (!info.exists() || !info.isFile())
         throw FileNotFoundError(
             QStringLiteral("The database file \"%1\" was not found.").arg(dbFile));
-    if (pendingLock.valid()) {
-        // Begun ahead, and in hand by now: whether another copy holds the
-        // file is known.
-        finishLock(pendingLock);
-    } else {
-        // Another copy keeps the file it holds locked for SQLite too: that
-        // is told at once, not after SQLite has waited for the lock.
-        if (QFileInfo::exists(FileLock::pathOf(dbFile)) &&
-            FileLock::holderOf(dbFile) == FileLock::Outcome::HeldByAnotherCopy)
-            throw FileInUseError(inUseText(dbFile));
-        // Taken while the file is read; in hand before anything is written
-        // to it, and told first when it cannot be taken, whatever else
-        // failed.
-        pendingLock = beginLock(dbFile);
-    }
+    // Another copy keeps the file it holds locked for SQLite too: that is
+    // told at once, not after SQLite has waited for the lock.
+    if (QFileInfo::exists(FileLock::pathOf(dbFile)) &&
+        FileLock::holderOf(dbFile) == FileLock::Outcome::HeldByAnotherCopy)
+        throw FileInUseError(inUseText(dbFile));
     try {
+        // Taken before the file is read, so that it is told first when it
+        // cannot be taken, whatever else is wrong with the file.
+        lock(dbFile);
         checkHeader(dbFile);
-        if (hasJournal(dbFile)) {
-            // What was read and checked ahead may be of the action cut short.
-            ahead.reset();
-            pagesAhead.reset();
-            finishLock(pendingLock);
-            rollBackCutShortAction(dbFile);
-        }
-        // The pages, and the rows every tournament file comes with, are
-        // checked on a connection of their own while this one reads the
-        // layout and the tables; nothing is written before the outcome is
-        // in, so a damaged file is refused unchanged. A check begun ahead
-        // holds for the file it checked: when the file has changed since,
-        // it is checked again.
-        const bool checkedAhead = check && pagesAhead;
-        std::unique_ptr<ConcurrentQuickCheck> pages;
-        if (check)
-            pages = checkedAhead ? std::move(pagesAhead)
-                                 : std::make_unique<ConcurrentQuickCheck>(dbFile, lackingRows);
-        pagesAhead.reset();
-        QByteArray header;
-        auto refuseIfDamaged = [&] {
-            if (!pages)
-                return;
-            if (checkedAhead && (header.isEmpty() || pages->header() != header))
-                pages = std::make_unique<ConcurrentQuickCheck>(dbFile, lackingRows);
-            if (const std::optional<QString> problem = pages->problem())
-                throw DamagedFileError(damagedText(dbFile, *problem));
-        };
+        rollBackCutShortAction(dbFile);
         try {
             db.open(dbFile);
+            // The file is this connection's alone from its first reading:
+            // no other program writes it between the reading of the tables
+            // and the first action, nor reads it while an action is under
+            // way.
+            db.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
             // Each page is read once, copied into the tables: a few pages
             // of cache do, and spare the start-up a copy of the file in
             // memory. The usual cache is back once the tables are read.
@@ -436,22 +321,27 @@ void Session::openFile(bool check) {
                 sqlite3_step(cacheSize) == SQLITE_ROW ? sqlite3_column_int(cacheSize, 0) : -2000;
             sqlite3_reset(cacheSize);
             db.exec(QStringLiteral("PRAGMA cache_size = 16"));
+            // A damaged file is told as damaged, before any table is
+            // looked for, and refused unchanged.
             if (check)
-                checkLayout(db, dbFile, false);
+                checkContents(db, dbFile);
             players_->setOrderWithoutLoading(Schema::playerNameOrder());
             schedule_->setName(scheduleTable);
-            header = readFirstTables(ahead.get());
-            ahead.reset();
+            players_->load();
+            entryFees_->load();
             events_->loadOnFirstUse();
             schedule_->loadOnFirstUse();
             db.exec(QStringLiteral("PRAGMA cache_size = %1").arg(usualCache));
         } catch (...) {
-            // A damaged file is told as damaged, whatever else failed on it.
-            refuseIfDamaged();
+            // A damaged file is told as damaged, whatever else failed on it
+            // (its layout that cannot be read, say), and one another program
+            // has locked as in use; SQLite has waited for its lock already.
+            if (check && db.isOpen()) {
+                sqlite3_busy_timeout(db.handle(), 0);
+                checkIntegrity(db, dbFile);
+            }
             throw;
         }
-        refuseIfDamaged();
-        finishLock(pendingLock);
         checkWritable();
         // A rollback journal: a commit returns once the file alone holds
         // every change (it may be copied whenever no action runs). The
@@ -463,14 +353,8 @@ void Session::openFile(bool check) {
         // memory goes to what the first window builds next.
         sqlite3_db_release_memory(db.handle());
     } catch (...) {
-        std::exception_ptr failure = std::current_exception();
-        try {
-            finishLock(pendingLock);
-        } catch (...) {
-            failure = std::current_exception();
-        }
         close();
-        std::rethrow_exception(failure);
+        throw;
     }
 }
 

@@ -7,13 +7,10 @@
 
 #include <QString>
 #include <functional>
-#include <future>
 #include <memory>
 #include <vector>
 
-class ConcurrentQuickCheck;
 class FileLock;
-class TablesReadAhead;
 
 // The file named to open does not exist.
 class FileNotFoundError : public DbError {
@@ -70,7 +67,8 @@ public:
     // Opens dbFile and reads the shared tables (the table objects stay the
     // same for the whole run; only their rows change; the draws and the
     // schedule are read at their first use). The file is locked for as long
-    // as it stays open (FileLock). An action cut short by a copy that was
+    // as it stays open (FileLock), and no other program reads or writes it
+    // from its opening on (SQLite's lock). An action cut short by a copy that was
     // killed is rolled back first, under the lock, so that the file opens as
     // it was before that action.
     // Throws FileNotFoundError when the file is missing, FileInUseError when
@@ -82,13 +80,6 @@ public:
     // Opens dbFile as open() does, once checkTournamentFile has passed it:
     // its layout and pages are not checked a second time.
     void openChecked();
-    // Starts taking dbFile's lock, reading the tables open() reads (the
-    // settings and the players) and checking its pages, on connections and
-    // threads of their own, while the caller builds its windows: the next
-    // opening of that file takes the lock, and what was read and checked
-    // when the file has not changed since (else it reads and checks it
-    // itself). Does nothing when the file does not exist.
-    void beginReadAhead();
     void close();
     bool isOpen() const { return db.isOpen(); }
 
@@ -101,7 +92,8 @@ public:
     checkTournamentFile(const QString& path,
                         const std::function<bool(const QString& computer)>& takeOver = nullptr);
     // SQLite's quick check on an open file: throws DamagedFileError when its
-    // pages do not hold together.
+    // pages do not hold together, FileInUseError when another program has
+    // it locked.
     static void checkIntegrity(Database& db, const QString& path);
     // Throws FileInUseError when another copy of the program holds the file
     // (the file this session has open is not held by another).
@@ -138,14 +130,9 @@ public:
     std::vector<int> courtsQuery() const;
 
 private:
+    // Takes the file's lock; a lock that names another computer is taken
+    // over when the user says that computer is done with it (takeOverFrom).
     void lock(const QString& path);
-    // The lock of dbFile, taken on a thread of its own without asking: its
-    // file is synced to the disk while the database is read. finishLock
-    // waits for it; a lock that names another computer is then taken on
-    // this thread, where the user can be asked (takeOverFrom). Throws as
-    // lock() does.
-    static std::future<std::unique_ptr<FileLock>> beginLock(const QString& path);
-    void finishLock(std::future<std::unique_ptr<FileLock>>& pending);
     void checkWritable();
     // A copy of the program killed in the middle of an action leaves a hot
     // journal beside the file, which SQLite rolls back on a connection that
@@ -155,20 +142,11 @@ private:
     // The checks of checkTournamentFile, once no action is left cut short.
     static void checkContents(const QString& path);
     static void checkContents(Database& db, const QString& path);
-    // The tables, columns and (unless withRows is false, the rows counted
-    // elsewhere) the rows a tournament file has.
-    static void checkLayout(Database& db, const QString& path, bool withRows = true);
+    // The tables, columns and rows a tournament file has.
+    static void checkLayout(Database& db, const QString& path);
     void openFile(bool check);
-    // Reads the settings and the players, or takes them as read ahead when
-    // the file is as it was read then; gives the file's header, read under
-    // the same read lock.
-    QByteArray readFirstTables(TablesReadAhead* ahead);
 
     std::unique_ptr<FileLock> lock_;
-    // What beginReadAhead() began, for the next opening.
-    std::unique_ptr<TablesReadAhead> readAhead_;
-    std::unique_ptr<ConcurrentQuickCheck> checkAhead_;
-    std::future<std::unique_ptr<FileLock>> lockAhead_;
     std::unique_ptr<Table> entryFees_;
     std::unique_ptr<Table> events_;
     std::unique_ptr<Table> players_;

@@ -59,9 +59,12 @@ void LayoutEditDialog::keyPressEvent(QKeyEvent* event) {
             fillPanel->onOkClicked();
         else if (shown_ == Panel::TabNames && (enter || escape))
             answer = enter ? tabNamesPanel->okButton : tabNamesPanel->cancelButton;
+        else if (shown_ == Panel::Colours && (enter || escape))
+            answer = enter ? coloursPanel->okButton : coloursPanel->cancelButton;
     });
     event->accept();
-    // The tab names are answered as a box is: Enter is OK, Escape Cancel.
+    // The tab names and the colours are answered as a box is: Enter is OK,
+    // Escape Cancel.
     if (answer)
         answer->click();
 }

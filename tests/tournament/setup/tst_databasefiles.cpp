@@ -4,13 +4,17 @@
 #include "tournament/setup/DatabaseFiles.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/Schema.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <cstdarg>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <functional>
 #include <map>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -29,6 +33,9 @@ private slots:
     void saveReplacesATarget();
     void saveSurvivesAPowerCutOnceItReturns_data();
     void saveSurvivesAPowerCutOnceItReturns();
+    void aSaveCutShortIsPutRightToOneSide_data();
+    void aSaveCutShortIsPutRightToOneSide();
+    void aNewDefaultSurvivesAPowerCut();
     void leftoversOfASaveCutShortGo();
     void aSaveKilledMidwayLeavesNoHiddenCopy();
     void saveFailingMidwayChangesNothing();
@@ -72,9 +79,9 @@ QStringList playersIn(const QString& path) {
 // sync, while a saving ran: the calls are caught on their way to the C
 // library, from the program's code and from Qt's and SQLite's alike.
 struct FolderEvent {
-    enum Kind { Rename, Link, Remove, FileSync, FolderSync } kind;
+    enum Kind { Rename, Link, Remove, FileSync, FolderSync, Create } kind;
     QString from; // a name in the folder (Rename, Remove)
-    QString to;   // a name in the folder (Rename, Link)
+    QString to;   // a name in the folder (Rename, Link, Create)
     ino_t inode = 0;
 };
 
@@ -158,6 +165,66 @@ int linkat(int fromDir, const char* from, int toDir, const char* to, int flags) 
         note(FolderEvent::Link, QString(), inWatched(to), inodeOf(to));
     return rc;
 }
+}
+
+namespace {
+
+// A file made by opening it: noted once it is there.
+int noteCreated(const char* path, int flags, int fd) {
+    if (fd >= 0 && (flags & O_CREAT) != 0)
+        if (const QString name = inWatched(path); !name.isEmpty())
+            note(FolderEvent::Create, QString(), name, inodeOf(path));
+    return fd;
+}
+
+bool existed(const char* path) {
+    struct stat st {};
+    return ::lstat(path, &st) == 0;
+}
+
+mode_t modeOf(int flags, va_list args) {
+    return (flags & (O_CREAT | O_TMPFILE)) != 0 ? static_cast<mode_t>(va_arg(args, int)) : 0;
+}
+
+} // namespace
+
+extern "C" {
+int open(const char* path, int flags, ...) {
+    va_list args;
+    va_start(args, flags);
+    const mode_t mode = modeOf(flags, args);
+    va_end(args);
+    const bool was = existed(path);
+    const int fd = real<int (*)(const char*, int, ...)>("open")(path, flags, mode);
+    return was ? fd : noteCreated(path, flags, fd);
+}
+int open64(const char* path, int flags, ...) {
+    va_list args;
+    va_start(args, flags);
+    const mode_t mode = modeOf(flags, args);
+    va_end(args);
+    const bool was = existed(path);
+    const int fd = real<int (*)(const char*, int, ...)>("open64")(path, flags, mode);
+    return was ? fd : noteCreated(path, flags, fd);
+}
+int openat(int dir, const char* path, int flags, ...) {
+    va_list args;
+    va_start(args, flags);
+    const mode_t mode = modeOf(flags, args);
+    va_end(args);
+    const bool was = dir == AT_FDCWD && existed(path);
+    const int fd = real<int (*)(int, const char*, int, ...)>("openat")(dir, path, flags, mode);
+    return was || dir != AT_FDCWD ? fd : noteCreated(path, flags, fd);
+}
+int openat64(int dir, const char* path, int flags, ...) {
+    va_list args;
+    va_start(args, flags);
+    const mode_t mode = modeOf(flags, args);
+    va_end(args);
+    const bool was = dir == AT_FDCWD && existed(path);
+    const int fd = real<int (*)(int, const char*, int, ...)>("openat64")(dir, path, flags, mode);
+    return was || dir != AT_FDCWD ? fd : noteCreated(path, flags, fd);
+}
 int unlink(const char* path) {
     if (const QString name = inWatched(path); !name.isEmpty())
         note(FolderEvent::Remove, name, QString(), 0);
@@ -190,6 +257,9 @@ Entries entriesOf(const QString& folder) {
 
 void applyEvent(Entries& entries, const FolderEvent& e) {
     switch (e.kind) {
+    case FolderEvent::Create:
+        entries[e.to] = e.inode;
+        return;
     case FolderEvent::Rename:
         // A name made by opening a file is not seen, only where it goes.
         if (!e.from.isEmpty())
@@ -365,25 +435,302 @@ void TestDatabaseFiles::saveSurvivesAPowerCutOnceItReturns() {
     }
 }
 
-// What a saving cut short leaves is removed by the next saving into the
-// folder: the copies it was writing go, and what it had moved aside is put
-// back where nothing took its place (a journal only beside the database it
-// belongs to, not yet replaced). Files of other names, and other folders,
-// are left alone.
+namespace {
+
+// A folder as a power cut or a kill may leave it: each name and the file it
+// names (an identity that stands for the file's contents).
+using FolderState = std::map<QString, QString>;
+
+// A change to a folder's names, by the identities of the files.
+struct FolderChange {
+    FolderEvent::Kind kind;
+    QString from, to, file;
+};
+
+void applyChange(FolderState& state, const FolderChange& c) {
+    switch (c.kind) {
+    case FolderEvent::Create:
+    case FolderEvent::Link:
+        state[c.to] = c.file;
+        return;
+    case FolderEvent::Rename:
+        if (!c.from.isEmpty())
+            state.erase(c.from);
+        if (!c.to.isEmpty())
+            state[c.to] = c.file;
+        return;
+    case FolderEvent::Remove:
+        state.erase(c.from);
+        return;
+    default:
+        return;
+    }
+}
+
+// A state the folder can be left in, and the files whose contents were
+// synced by then.
+struct CutState {
+    FolderState state;
+    std::set<QString> synced;
+    bool operator<(const CutState& o) const {
+        return std::tie(state, synced) < std::tie(o.state, o.synced);
+    }
+};
+
+// Every state the changes can leave the folder in when they are cut short,
+// at each point: what was lasting at the last sync of the folder before
+// that point, with any of the changes made since (with the first of them,
+// in order, where they are many).
+std::set<CutState> cutStates(const FolderState& start, const std::vector<FolderChange>& changes,
+                             const std::set<QString>& syncedBefore) {
+    std::set<CutState> out;
+    for (size_t cut = 0; cut <= changes.size(); ++cut) {
+        FolderState lasting = start;
+        std::set<QString> synced = syncedBefore;
+        std::vector<FolderChange> since;
+        for (size_t i = 0; i < cut; ++i) {
+            const FolderChange& c = changes[i];
+            if (c.kind == FolderEvent::FileSync) {
+                synced.insert(c.file);
+            } else if (c.kind == FolderEvent::FolderSync) {
+                for (const FolderChange& d : since)
+                    applyChange(lasting, d);
+                since.clear();
+            } else {
+                since.push_back(c);
+            }
+        }
+        if (since.size() > 10) {
+            // Too many to try each subset: in the order they were made, as
+            // a file system that keeps its changes in order loses the last
+            // of them.
+            for (size_t kept = 0; kept <= since.size(); ++kept) {
+                CutState s{lasting, synced};
+                for (size_t i = 0; i < kept; ++i)
+                    applyChange(s.state, since[i]);
+                out.insert(s);
+            }
+            continue;
+        }
+        for (unsigned kept = 0; kept < (1u << since.size()); ++kept) {
+            CutState s{lasting, synced};
+            for (size_t i = 0; i < since.size(); ++i)
+                if (kept & (1u << i))
+                    applyChange(s.state, since[i]);
+            out.insert(s);
+        }
+    }
+    return out;
+}
+
+// The folder's events as changes, each file named by `identity`.
+std::vector<FolderChange> changesOf(const std::vector<FolderEvent>& events,
+                                    const std::function<QString(ino_t)>& identity) {
+    std::vector<FolderChange> out;
+    for (const FolderEvent& e : events)
+        out.push_back({e.kind, e.from, e.to, e.inode ? identity(e.inode) : QString()});
+    return out;
+}
+
+// A folder made to be `state`: each file holds its identity. Gives the
+// identity of each file made, by its inode.
+std::map<ino_t, QString> makeFolder(const QString& folder, const FolderState& state) {
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    std::map<ino_t, QString> made;
+    for (const auto& [name, file] : state) {
+        const QString path = QDir(folder).filePath(name);
+        writeFile(path, file.toUtf8());
+        made[inodeOf(QFile::encodeName(path).constData())] = file;
+    }
+    return made;
+}
+
+FolderState folderNow(const QString& folder) {
+    FolderState out;
+    for (const QString& name : filesIn(folder))
+        out[name] = QString::fromUtf8(fileBytes(QDir(folder).filePath(name)));
+    return out;
+}
+
+// A scratch folder for the states: in memory where there is one.
+QString scratchBase() {
+    const QFileInfo shm(QStringLiteral("/dev/shm"));
+    return shm.isDir() && shm.isWritable() ? shm.absoluteFilePath() : QDir::tempPath();
+}
+
+} // namespace
+
+void TestDatabaseFiles::aSaveCutShortIsPutRightToOneSide_data() {
+    QTest::addColumn<QString>("target");
+    QTest::newRow("a new name") << "new";
+    QTest::newRow("replacing a copy saved before") << "replacing";
+    QTest::newRow("replacing a copy with a layout file of its own and a journal")
+        << "replacing more";
+}
+
+// A saving cut short at any point, by a kill or a power cut, and then the
+// clean-up of the next start or saving, itself cut short at any point and
+// run again: the target's database and its layout files are always the
+// ones from before the saving or the ones it made, never some of each, no
+// hidden file is left, and a file the saving made stands at a target's
+// name only once its contents were on the disk.
+void TestDatabaseFiles::aSaveCutShortIsPutRightToOneSide() {
+    QFETCH(QString, target);
+    TournamentFixture fx;
+    addPlayers(fx.session, {{"Able", "Al"}});
+    QTemporaryDir other;
+    const QString folder = QDir(other.path()).canonicalPath();
+    const QString path = QDir(folder).filePath("Spring.mdb");
+    if (target != "new") {
+        DatabaseFiles::saveAs(fx.session, path, QStringLiteral("Spring"));
+        addPlayers(fx.session, {{"Best", "Bo"}});
+    }
+    if (target == "replacing more") {
+        // The open database lacks a layout file the target has.
+        QVERIFY(QFile::remove(DatabaseFiles::layoutFiles(fx.folder(), fx.session.baseName)[3]));
+        writeFile(path + QStringLiteral("-journal"), "the target's journal");
+    }
+    const Entries before = entriesOf(folder);
+    folderEvents.clear();
+    watchedFolder = folder;
+    DatabaseFiles::saveAs(fx.session, path, QStringLiteral("Spring"));
+    watchedFolder.clear();
+    const std::vector<FolderEvent> events = folderEvents;
+    const Entries after = entriesOf(folder);
+
+    const auto identity = [](ino_t inode) { return QStringLiteral("file %1").arg(inode); };
+    FolderState start;
+    for (const auto& [name, inode] : before)
+        start[name] = identity(inode);
+    FolderState made;
+    for (const auto& [name, inode] : after)
+        made[name] = identity(inode);
+    QCOMPARE(made.size(), size_t(target == "replacing more" ? 5 : 6));
+    const QStringList names{"Spring.mdb",    "Spring.mdb-journal", "s0-Spring.slf", "s1-Spring.slf",
+                            "s2-Spring.slf", "s3-Spring.slf",      "s4-Spring.slf"};
+    const auto side = [&](const FolderState& state) {
+        FolderState out;
+        for (const QString& name : names)
+            if (state.count(name))
+                out[name] = state.at(name);
+        return out;
+    };
+    const FolderState oldSide = side(start);
+    const FolderState newSide = side(made);
+    std::set<QString> existing;
+    for (const auto& [name, file] : start)
+        existing.insert(file);
+
+    const QString scratch =
+        QDir(scratchBase())
+            .filePath(QStringLiteral("corvane-cut-%1").arg(QCoreApplication::applicationPid()));
+    const QString again = scratch + QStringLiteral("-again");
+    int states = 0;
+    std::set<CutState> tried;
+    const auto check = [&](const FolderState& now, const std::set<QString>& synced,
+                           const QString& what) {
+        for (const auto& [name, file] : now)
+            QVERIFY2(!name.startsWith(QLatin1Char('.')),
+                     qPrintable(what + QStringLiteral(": ") + name + QStringLiteral(" is left")));
+        const FolderState sideNow = side(now);
+        QVERIFY2(sideNow == oldSide || sideNow == newSide,
+                 qPrintable(what + QStringLiteral(": the database and its layout files are of "
+                                                  "both sides")));
+        for (const auto& [name, file] : sideNow)
+            QVERIFY2(existing.count(file) || synced.count(file),
+                     qPrintable(what + QStringLiteral(": ") + name +
+                                QStringLiteral(" was never synced")));
+    };
+    for (const CutState& cut : cutStates(start, changesOf(events, identity), {})) {
+        ++states;
+        std::map<ino_t, QString> files = makeFolder(scratch, cut.state);
+        folderEvents.clear();
+        watchedFolder = QDir(scratch).canonicalPath();
+        DatabaseFiles::removeLeftovers(scratch);
+        watchedFolder.clear();
+        const std::vector<FolderEvent> cleanUp = folderEvents;
+        check(folderNow(scratch), cut.synced, QStringLiteral("after a clean-up"));
+        if (QTest::currentTestFailed())
+            return;
+        // The clean-up cut short in its turn, and run again.
+        const auto fileOf = [&](ino_t inode) {
+            return files.count(inode) ? files[inode] : QString();
+        };
+        for (const CutState& second :
+             cutStates(cut.state, changesOf(cleanUp, fileOf), cut.synced)) {
+            if (!tried.insert(second).second)
+                continue;
+            makeFolder(again, second.state);
+            DatabaseFiles::removeLeftovers(again);
+            check(folderNow(again), second.synced,
+                  QStringLiteral("after a clean-up cut short and run again"));
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+    QDir(scratch).removeRecursively();
+    QDir(again).removeRecursively();
+    // Every step of the saving was cut.
+    QVERIFY(states > int(events.size()) / 2);
+}
+
+// The default file made at the first start is in its folder, whole, once
+// it is made: its contents and its name are on the disk.
+void TestDatabaseFiles::aNewDefaultSurvivesAPowerCut() {
+    QTemporaryDir dir;
+    const QString folder = QDir(dir.path()).canonicalPath();
+    const QString path = QDir(folder).filePath(QStringLiteral("Corv.mdb"));
+    folderEvents.clear();
+    watchedFolder = folder;
+    Schema::create(path, QDate(2026, 12, 1));
+    watchedFolder.clear();
+    const ino_t made = inodeOf(QFile::encodeName(path).constData());
+    Entries lasting;
+    Entries now;
+    bool synced = false;
+    for (const FolderEvent& e : folderEvents) {
+        applyEvent(now, e);
+        if (e.kind == FolderEvent::FileSync && e.inode == made)
+            synced = true;
+        if (e.kind == FolderEvent::FolderSync)
+            lasting = now;
+        if (e.kind == FolderEvent::Rename && e.to == QLatin1String("Corv.mdb"))
+            QVERIFY2(synced, "the file was named before its contents were on the disk");
+    }
+    QVERIFY2(lasting.count(QStringLiteral("Corv.mdb")) && lasting.at("Corv.mdb") == made,
+             "the new file's name is not on the disk");
+    QCOMPARE(filesIn(folder), QStringList{"Corv.mdb"});
+}
+
+// What a saving cut short leaves is put right by the next saving into the
+// folder, saving by saving. One whose database copy is still there never
+// committed: what it moved aside goes back (a journal only where nothing
+// took its place, a layout file in place of one an earlier build had put
+// there) and its copies go. One whose database copy is gone committed: its
+// layout copies are put in place and what it moved aside goes. Files of
+// other names, and other folders, are left alone.
 void TestDatabaseFiles::leftoversOfASaveCutShortGo() {
     TournamentFixture fx;
     QTemporaryDir other;
     const QDir folder(other.path());
     const QString one = QStringLiteral("0123456789abcdef0123456789abcdef");
     const QString two = QStringLiteral("fedcba9876543210fedcba9876543210");
+    // Saved as Autumn.mdb, the database in place, cut short after.
+    writeFile(folder.filePath("Autumn.mdb"), "the new copy");
+    writeFile(folder.filePath(".s0-Autumn.slf.old." + one), "layout 0 moved aside");
+    writeFile(folder.filePath("s1-Autumn.slf"), "layout 1 put in place");
+    writeFile(folder.filePath(".s1-Autumn.slf.old." + one), "layout 1 moved aside");
+    writeFile(folder.filePath(".s2-Autumn.slf.layout." + one), "layout 2 not yet in place");
+    writeFile(folder.filePath(".Autumn.mdb-journal.old." + one), "the older copy's journal");
+    // Saved as Spring.mdb, cut short before the database was in place.
     writeFile(folder.filePath("Spring.mdb"), "the older copy");
-    writeFile(folder.filePath(".s0-Spring.slf.old." + one), "layout 0 moved aside");
-    writeFile(folder.filePath("s1-Spring.slf"), "layout 1 put in place");
-    writeFile(folder.filePath(".s1-Spring.slf.old." + one), "layout 1 moved aside");
     writeFile(folder.filePath(".Spring.mdb.new." + two), "a copy cut short");
     writeFile(folder.filePath(".Spring.mdb.new." + two + "-journal"), "its journal");
     writeFile(folder.filePath(".Spring.mdb-journal.old." + two), "the older copy's journal");
-    writeFile(folder.filePath(".Autumn.mdb-journal.old." + one), "a replaced copy's journal");
+    writeFile(folder.filePath(".s3-Spring.slf.layout." + two), "layout 3 not yet in place");
+    writeFile(folder.filePath("s4-Spring.slf"), "layout 4 an earlier build put in place");
+    writeFile(folder.filePath(".s4-Spring.slf.old." + two), "layout 4 moved aside");
     const QStringList others{".Spring.mdb.new.1234", "Spring.mdb.new." + one, ".hidden",
                              ".Spring.mdb.tmp." + one, ".Spring.mdb.new." + one.toUpper()};
     for (const QString& name : others)
@@ -393,10 +740,12 @@ void TestDatabaseFiles::leftoversOfASaveCutShortGo() {
 
     DatabaseFiles::saveAs(fx.session, folder.filePath("Summer.mdb"), QStringLiteral("Summer"));
     QStringList expected = others;
-    expected << "Spring.mdb"
+    expected << "Autumn.mdb"
+             << "s1-Autumn.slf"
+             << "s2-Autumn.slf"
+             << "Spring.mdb"
              << "Spring.mdb-journal"
-             << "s0-Spring.slf"
-             << "s1-Spring.slf"
+             << "s4-Spring.slf"
              << "Summer.mdb"
              << "s0-Summer.slf"
              << "s1-Summer.slf"
@@ -407,10 +756,11 @@ void TestDatabaseFiles::leftoversOfASaveCutShortGo() {
     QStringList found = filesIn(folder.path());
     found.sort();
     QCOMPARE(found, expected);
-    QCOMPARE(fileBytes(folder.filePath("s0-Spring.slf")), QByteArray("layout 0 moved aside"));
-    QCOMPARE(fileBytes(folder.filePath("s1-Spring.slf")), QByteArray("layout 1 put in place"));
+    QCOMPARE(fileBytes(folder.filePath("s1-Autumn.slf")), QByteArray("layout 1 put in place"));
+    QCOMPARE(fileBytes(folder.filePath("s2-Autumn.slf")), QByteArray("layout 2 not yet in place"));
     QCOMPARE(fileBytes(folder.filePath("Spring.mdb-journal")),
              QByteArray("the older copy's journal"));
+    QCOMPARE(fileBytes(folder.filePath("s4-Spring.slf")), QByteArray("layout 4 moved aside"));
     QVERIFY(QFile::exists(folder.filePath("inner/.Spring.mdb.new." + one)));
 }
 
@@ -514,10 +864,10 @@ void TestDatabaseFiles::aTargetHeldByAnotherCopyIsRefused() {
     Session made;
     createTournament(made, other.path(), fx.clock.today());
     QVERIFY(QFile::rename(dbPathIn(other.path()), target));
-    const QByteArray held = fileBytes(target);
     const QByteArray original = fileBytes(fx.dbPath());
     FileFixtures::OtherCopy copy(target);
     QVERIFY(copy.holding());
+    const QByteArray held = fileBytes(target);
     const auto r = DatabaseFiles::targetRefusal(fx.session, fx.folder(), target);
     QVERIFY(r);
     QCOMPARE(r->title, QStringLiteral("File In Use"));

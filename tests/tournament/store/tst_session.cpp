@@ -33,6 +33,9 @@ private slots:
     void fileMissingRowsIsDamaged_data();
     void fileMissingRowsIsDamaged();
     void lockGoesWithTheSession();
+    void fileAnotherProgramLockedIsToldInUse();
+    void noOtherProgramReachesTheOpenFile_data();
+    void noOtherProgramReachesTheOpenFile();
     void damagedFileIsRefusedUnchanged_data();
     void damagedFileIsRefusedUnchanged();
     void writeCause_data();
@@ -191,9 +194,9 @@ void TestSession::heldFileIsToldInUseWhateverElseIsWrong() {
     if (wrong == "damaged") {
         breakRootPage(fx.dbPath(), "Events");
     } else if (wrong == "no table") {
-        Database db;
-        db.open(fx.dbPath());
-        db.exec(QStringLiteral("DROP TABLE \"sch\""));
+        sqlite3* db = openPastLocks(fx.dbPath(), true);
+        QCOMPARE(sqlite3_exec(db, "DROP TABLE \"sch\"", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
     } else {
         QFile f(journal);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -201,7 +204,7 @@ void TestSession::heldFileIsToldInUseWhateverElseIsWrong() {
     }
     const QByteArray before = fileBytes(fx.dbPath());
     const QByteArray journalBefore = fileBytes(journal);
-    QCOMPARE(journalBefore.isEmpty(), wrong != "journal");
+    QCOMPARE(Database::journalHoldsAnAction(fx.dbPath()), wrong == "journal");
     const QByteArray lockBefore = fileBytes(Session::lockFileOf(fx.dbPath()));
     try {
         fx.session.open();
@@ -412,6 +415,60 @@ void TestSession::lockGoesWithTheSession() {
     QVERIFY(!QFile::exists(Session::lockFileOf(fx.dbPath())));
     other.open();
     QVERIFY(other.isOpen());
+}
+
+// Another program has the file locked (with SQLite alone, without the
+// program's lock file): the opening tells it as in use, not as damaged, and
+// leaves the file as it was.
+void TestSession::fileAnotherProgramLockedIsToldInUse() {
+    TournamentFixture fx(false);
+    OtherProgram other(fx.dbPath());
+    QVERIFY(other.locking());
+    const QByteArray before = fileBytes(fx.dbPath());
+    try {
+        fx.session.open();
+        QFAIL("a file another program holds was opened");
+    } catch (const FileInUseError& e) {
+        QCOMPARE(e.description(),
+                 QStringLiteral("The database file \"%1\" is open in another program.\n"
+                                "A database can be open in only one program at a time.")
+                     .arg(fx.dbPath()));
+    }
+    QVERIFY(!fx.session.isOpen());
+    QCOMPARE(fileBytes(fx.dbPath()), before);
+    QVERIFY(!QFile::exists(Session::lockFileOf(fx.dbPath())));
+}
+
+void TestSession::noOtherProgramReachesTheOpenFile_data() {
+    QTest::addColumn<QString>("after");
+    QTest::newRow("right after the opening") << "opening";
+    QTest::newRow("after an action saved") << "saved";
+    QTest::newRow("after an action undone") << "undone";
+}
+
+// From its opening to its closing the file is the program's alone: another
+// program can neither read it nor write to it; once it is closed, it can.
+void TestSession::noOtherProgramReachesTheOpenFile() {
+    QFETCH(QString, after);
+    TournamentFixture fx;
+    if (after != "opening") {
+        try {
+            TransactionGuard tx(fx.session.db);
+            fx.session.entryFees().set(Rows::Settings, EF::ClubName, QStringLiteral("Riverside"));
+            if (after == "saved")
+                tx.commit();
+        } catch (const DbError&) {
+            QFAIL("the action failed");
+        }
+    }
+    OtherProgramAccess access = tryFromAnotherProgram(fx.dbPath());
+    QVERIFY(access.ran);
+    QVERIFY(!access.read);
+    QVERIFY(!access.write);
+    fx.session.close();
+    access = tryFromAnotherProgram(fx.dbPath());
+    QVERIFY(access.read);
+    QVERIFY(access.write);
 }
 
 void TestSession::damagedFileIsRefusedUnchanged_data() {

@@ -1,9 +1,6 @@
 #include "LargeTournament.h"
 #include "platform/Cell.h"
-#include "platform/ConcurrentQuickCheck.h"
 #include "platform/Database.h"
-#include "platform/FileHeader.h"
-#include "platform/TablesReadAhead.h"
 #include "support/TournamentSupport.h"
 #include "tournament/players/AgeAndFees.h"
 #include "tournament/store/Fields.h"
@@ -129,8 +126,6 @@ private slots:
     void wholeNumbersFollowRollbackReloadAndRemoval();
     void wholeNumbersFollowADatabaseSwitch();
     void theGeneratedFeesAreThePrograms();
-    void readAheadServesOnlyTheFileAsRead_data();
-    void readAheadServesOnlyTheFileAsRead();
 
 private:
     QTemporaryDir dir_;
@@ -260,6 +255,7 @@ void TestTableReading::drawsAndScheduleAreReadOnFirstUse() {
     s.open();
     // Changed in the file after the opening, before anything asked for them:
     // the first use reads them as they are now.
+    letAnotherConnectionWrite(s);
     {
         Database other;
         other.open(path);
@@ -494,58 +490,6 @@ void TestTableReading::theGeneratedFeesAreThePrograms() {
     }
     // Most players still owe something.
     QVERIFY(owing > players.rowCount() / 2);
-}
-
-// The settings and the players read ahead, on a thread and a connection of
-// their own, are taken only while the file is as it was read; a page check
-// names the file it checked by its header alike.
-void TestTableReading::readAheadServesOnlyTheFileAsRead_data() {
-    QTest::addColumn<bool>("changedMeanwhile");
-    QTest::newRow("file unchanged") << false;
-    QTest::newRow("a player renamed once it was read") << true;
-}
-
-void TestTableReading::readAheadServesOnlyTheFileAsRead() {
-    QFETCH(bool, changedMeanwhile);
-    const QString path = dir_.filePath(QStringLiteral("Ahead.mdb"));
-    QFile::remove(path);
-    QVERIFY(QFile::copy(generated_, path));
-    Session s;
-    s.dbFile = path;
-    s.layoutDir = dir_.path();
-    Table::Shape players = s.players().shape();
-    players.orderBy = Schema::playerNameOrder();
-    TablesReadAhead ahead(path, {players, s.entryFees().shape()});
-    ahead.wait();
-    ConcurrentQuickCheck pages(path);
-    QCOMPARE(pages.problem(), std::nullopt);
-    const QByteArray checked = pages.header();
-    QCOMPARE(checked, fileBytes(path).left(100));
-    if (changedMeanwhile) {
-        Database db;
-        db.open(path);
-        db.exec(QStringLiteral("UPDATE \"PlayerData\" SET \"%1\" = 'Changed' WHERE rowid = "
-                               "(SELECT MIN(rowid) FROM \"PlayerData\")")
-                    .arg(players.columns[PD::PlayersSurnameName].name));
-        db.close();
-    }
-    s.open();
-    // The session keeps the file locked while it is open: its header is
-    // the file's as it stands.
-    const QByteArray header = FileHeader::of(s.db.handle());
-    QCOMPARE(header == checked, !changedMeanwhile);
-    std::optional<std::vector<Table::Rows>> rows = ahead.takeIfCurrent(header);
-    QCOMPARE(rows.has_value(), !changedMeanwhile);
-    if (rows) {
-        QCOMPARE(rows->size(), size_t(2));
-        s.players().adopt(std::move((*rows)[0]));
-        s.entryFees().adopt(std::move((*rows)[1]));
-    }
-    QCOMPARE(differenceFromFile(path, s.players(), keyOf(QStringLiteral("PlayerData"))), QString());
-    QCOMPARE(differenceFromFile(path, s.entryFees(), keyOf(QStringLiteral("EntryFees"))),
-             QString());
-    QVERIFY(!ahead.takeIfCurrent(header));
-    s.close();
 }
 
 QTEST_GUILESS_MAIN(TestTableReading)

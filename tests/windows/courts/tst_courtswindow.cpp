@@ -128,6 +128,8 @@ private slots:
     void tabNamesKeys();
     void coloursDialog();
     void coloursCancelledStoreNothing();
+    void coloursKeys_data();
+    void coloursKeys();
     void barWidthSlider();
     void layoutFollowsTheOpenDatabase();
 
@@ -1370,6 +1372,41 @@ void TestCourtsWindow::coloursCancelledStoreNothing() {
     QCOMPARE(qint64(ef().toNumber(0, EF::LabelForeColor)), qint64(0x80000001));
     CourtsWindow* again = current();
     QVERIFY(again != w && !again->isEditing() && again->isEnabled());
+}
+
+void TestCourtsWindow::coloursKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("Enter answers OK") << int(Qt::Key_Return) << true;
+    QTest::newRow("the keypad's Enter answers OK") << int(Qt::Key_Enter) << true;
+    QTest::newRow("Escape answers Cancel") << int(Qt::Key_Escape) << false;
+}
+
+// The director picks a colour and ends with a key: Enter stores it as OK
+// does, Escape drops it as Cancel does; either closes the box and the
+// editing.
+void TestCourtsWindow::coloursKeys() {
+    QFETCH(int, key);
+    QFETCH(bool, stored);
+    CourtsWindow* w = enterEditing();
+    QVERIFY(w);
+    QTest::mouseClick(w->coloursButton, Qt::LeftButton);
+    const QPointer<LayoutEditDialog> d = w->dialog;
+    QVERIFY(d && d->isVisible());
+    IndicatorColoursPanel* c = d->coloursPanel;
+    QTest::mouseClick(c->foregroundButtons[1], Qt::LeftButton);
+    QTest::mouseClick(c->swatches->swatches[12], Qt::LeftButton);
+    QTest::keyClick(c->foregroundButtons[1], static_cast<Qt::Key>(key));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!d);
+    QVERIFY(fx_->dialogs.messages().empty());
+    if (stored)
+        QCOMPARE(ef().toInt(1, EF::LabelForeColor), 0xFF);
+    else
+        QVERIFY(ef().toInt(1, EF::LabelForeColor) != 0xFF);
+    CourtsWindow* again = current();
+    QVERIFY(again && again != w);
+    QVERIFY(!again->isEditing() && again->isEnabled());
 }
 
 void TestCourtsWindow::barWidthSlider() {

@@ -65,6 +65,8 @@ private slots:
     void resetAll();
 
     void aDayAtTheDesk();
+    void aFolderGoneIsToldOncePerClick_data();
+    void aFolderGoneIsToldOncePerClick();
 
 private:
     // Players 1 to 4 in a knock-out draw of event 1 on a sheet of 4; courts
@@ -863,6 +865,46 @@ void TestDayAtTheDesk::aDayAtTheDesk() {
                          .text(line, Rows::koGroupBase(code) + EV::KoEntryName)
                          .contains(QStringLiteral(">>")));
     QVERIFY(!p()->checkIn->checkInBox->isChecked());
+}
+
+void TestDayAtTheDesk::aFolderGoneIsToldOncePerClick_data() {
+    QTest::addColumn<QString>("click");
+    QTest::addColumn<QString>("routine");
+    QTest::newRow("the check-in box") << "check in"
+                                      << "Player Check in Click Routine.";
+    QTest::newRow("Add New Entry") << "new"
+                                   << "Player NavNew Click Routine.";
+}
+
+// The file's folder moved away while the program runs: a click that would
+// change the file says once that the change was not saved; the routines
+// that only read what the click left are not refused, nor told again.
+void TestDayAtTheDesk::aFolderGoneIsToldOncePerClick() {
+    QFETCH(QString, click);
+    QFETCH(QString, routine);
+    startDay();
+    const QString folder = fx_->folder();
+    const QString moved = folder + QStringLiteral(" moved");
+    QVERIFY(QDir().rename(folder, moved));
+    struct PutBack {
+        QString from, to;
+        ~PutBack() { QDir().rename(from, to); }
+    } putBack{moved, folder};
+    if (click == "check in")
+        tick(p()->checkIn->checkInBox);
+    else
+        this->click(p()->newButton);
+    const auto shown = fx_->dialogs.messages();
+    QCOMPARE(shown.size(), size_t(1));
+    QCOMPARE(shown[0].title, QStringLiteral("Application Error"));
+    QCOMPARE(shown[0].text,
+             QStringLiteral("The database file \"%1\" is no longer there: the file or its folder "
+                            "has been moved or deleted. The change was not saved.\n%2")
+                 .arg(QDir(folder).filePath(QStringLiteral("Corv.mdb")), routine));
+    // The window shows what the file holds.
+    QCOMPARE(checkedIn(1), 0);
+    QVERIFY(!p()->checkIn->checkInBox->isChecked());
+    QCOMPARE(players().rowCount(), 4);
 }
 
 QTEST_MAIN(TestDayAtTheDesk)
