@@ -42,6 +42,7 @@
 #include "tournament/reports/KoSheetPrint.h"
 #include "tournament/schedule/GridSizing.h"
 #include "tournament/schedule/Placement.h"
+#include "tournament/schedule/PlayedMarks.h"
 #include "tournament/schedule/ScheduleCompile.h"
 #include "tournament/schedule/ScheduleSettings.h"
 #include "tournament/schedule/SchedulingList.h"
@@ -918,6 +919,19 @@ int runScale(int players) {
             std::printf("error: the schedule window did not load its grids\n");
             return 1;
         }
+        // Every code the grid shows carries its played mark as the draws
+        // have it, in the grid and in the file.
+        for (int r = 1; r <= 300; ++r)
+            for (int c = 1; c <= 20; ++c) {
+                const QString shown = schedule->autoTab->grid->cells()->text(r, c);
+                const QString stored =
+                    s.schedule().text(Rows::schAutoRow(r), Rows::schCourtField(c));
+                if (PlayedMarks::markedText(s.events(), shown) != shown ||
+                    PlayedMarks::markedText(s.events(), stored) != stored) {
+                    std::printf("error: the schedule window did not mark the played matches\n");
+                    return 1;
+                }
+            }
         int ticks = 0;
         QCheckBox* mensSingles = schedule->setup->categoryBoxes[0];
         report("choose_category", medianMs(9, [&] {

@@ -5,10 +5,14 @@
 
 #include <QSqlError>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <sqlite3.h>
 
 namespace {
+// Every change of every table takes the next number.
+std::atomic<quint64> lastTableStamp{0};
+
 bool sameStored(const QVariant& a, const QVariant& b) {
     if (a.isNull() != b.isNull())
         return false;
@@ -37,6 +41,8 @@ Table::Table(Database& db, QString name, QString key, std::vector<Column> column
     rawUpdates_.resize(columns_.size(), nullptr);
     for (const Column& c : columns_)
         wholeSlot_.push_back(c.whole ? wholeCount_++ : -1);
+    fieldStamps_.resize(columns_.size(), 0);
+    stampRows();
     hookId_ = db_.addReloadHook([this] {
         if (loaded_)
             load();
@@ -45,6 +51,28 @@ Table::Table(Database& db, QString name, QString key, std::vector<Column> column
 
 Table::~Table() {
     db_.removeReloadHook(hookId_);
+}
+
+void Table::stampRows() {
+    rowsStamp_ = lastStamp_ = ++lastTableStamp;
+}
+
+void Table::stampField(int field) {
+    fieldStamps_[static_cast<size_t>(field)] = lastStamp_ = ++lastTableStamp;
+}
+
+quint64 Table::changeStamp(std::span<const int> fields) const {
+    readIfWaiting();
+    quint64 stamp = rowsStamp_;
+    for (int field : fields)
+        if (field >= 0 && field < columnCount())
+            stamp = std::max(stamp, fieldStamps_[static_cast<size_t>(field)]);
+    return stamp;
+}
+
+quint64 Table::changeStamp() const {
+    readIfWaiting();
+    return lastStamp_;
 }
 
 QString Table::selectSql(bool ordered) const {
@@ -178,6 +206,7 @@ void Table::load() {
     wholes_ = std::move(wholes);
     loaded_ = true;
     waiting_ = false;
+    stampRows();
 }
 
 void Table::loadOnFirstUse() {
@@ -192,6 +221,7 @@ void Table::clear() {
     wholes_.clear();
     loaded_ = false;
     waiting_ = false;
+    stampRows();
     for (auto& u : updates_)
         u.reset();
     std::fill(rawUpdates_.begin(), rawUpdates_.end(), nullptr);
@@ -445,6 +475,7 @@ void Table::set(int row, int field, const QVariant& v) {
     place = values_.of(stored);
     if (int* whole = wholeCell(row, field))
         *whole = wholeOf(stored);
+    stampField(field);
 }
 
 int Table::replaceText(int field, const QString& from, const QVariant& to) {
@@ -474,6 +505,7 @@ int Table::replaceText(int field, const QString& from, const QVariant& to) {
                           .arg(name_));
     const CellValues::Place place = values_.of(stored);
     const int whole = wholeOf(stored);
+    stampField(field);
     for (int r : rows) {
         cell(r, field) = place;
         if (int* w = wholeCell(r, field))
@@ -560,19 +592,22 @@ void Table::setEveryRow(const std::vector<std::pair<int, QVariant>>& values,
     for (const auto& [field, stored] : writes) {
         const CellValues::Place place = values_.of(stored);
         const int whole = wholeOf(stored);
+        stampField(field);
         for (int r : changing) {
             cell(r, field) = place;
             if (int* w = wholeCell(r, field))
                 *w = whole;
         }
     }
-    for (int field : empties)
+    for (int field : empties) {
+        stampField(field);
         for (int r : changing)
             if (cell(r, field) != CellValues::NoValue) {
                 cell(r, field) = CellValues::EmptyText;
                 if (int* w = wholeCell(r, field))
                     *w = NoWhole;
             }
+    }
 }
 
 QByteArray Table::keysJson(const std::vector<int>& rows) const {
@@ -662,6 +697,7 @@ void Table::setInRows(const std::vector<int>& rows,
     for (const Write& w : writes) {
         const CellValues::Place place = values_.of(w.stored);
         const int whole = wholeOf(w.stored);
+        stampField(w.field);
         for (int row : changing) {
             cell(row, w.field) = place;
             if (int* slot = wholeCell(row, w.field))
@@ -723,6 +759,7 @@ bool Table::storedRow(int row, const std::vector<QVariant>& values, std::vector<
 }
 
 void Table::keepRow(int row, const std::vector<QVariant>& stored) {
+    stampRows();
     const size_t base = static_cast<size_t>(row) * columns_.size();
     for (size_t i = 0; i < stored.size(); ++i) {
         cells_[base + i] = values_.of(stored[i]);
@@ -786,6 +823,7 @@ int Table::appendRow() {
     keys_.push_back(id.toLongLong());
     cells_.resize(cells_.size() + columns_.size(), CellValues::NoValue);
     wholes_.resize(wholes_.size() + static_cast<size_t>(wholeCount_), NoWhole);
+    stampRows();
     return rowCount() - 1;
 }
 
@@ -801,6 +839,7 @@ void Table::removeRow(int row) {
     cells_.erase(first, first + static_cast<std::ptrdiff_t>(columns_.size()));
     auto firstWhole = wholes_.begin() + static_cast<std::ptrdiff_t>(row) * wholeCount_;
     wholes_.erase(firstWhole, firstWhole + wholeCount_);
+    stampRows();
 }
 
 qint64 Table::rowKey(int row) const {

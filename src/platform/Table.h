@@ -9,6 +9,7 @@
 #include <climits>
 #include <limits>
 #include <optional>
+#include <span>
 #include <vector>
 
 // How a column stores what is written into it, as SQLite does: text columns
@@ -56,6 +57,14 @@ public:
     // Whether the rows have been read since the table was made or cleared.
     // Only a table read is read again after a rollback.
     bool isLoaded() const { return loaded_; }
+    // A number that changes whenever the rows may have changed (read again,
+    // added, removed, or many fields of a row written at once) or a cell of
+    // one of these fields was written, and that no other table ever gives:
+    // what was worked out from these fields alone still holds while it is
+    // the same.
+    quint64 changeStamp(std::span<const int> fields) const;
+    // As changeStamp() of every field: changes at any change at all.
+    quint64 changeStamp() const;
     // Reads another table of the same layout from now on (a saved schedule).
     void setName(const QString& name) { name_ = name; }
     // Reads it again in another order (the draws read players by seed, say).
@@ -182,6 +191,8 @@ private:
     bool storedRow(int row, const std::vector<QVariant>& values, std::vector<QVariant>& stored);
     void keepRow(int row, const std::vector<QVariant>& stored);
     void dropStaleStatements();
+    void stampRows();
+    void stampField(int field);
     // Every column, after the key; in the table's order when `ordered`.
     QString selectSql(bool ordered) const;
     // Whether the rows are read in the file's order and placed by their
@@ -218,6 +229,9 @@ private:
     QString updatesName_;
     int hookId_ = 0;
     bool loaded_ = false;
+    quint64 rowsStamp_ = 0;
+    quint64 lastStamp_ = 0;
+    std::vector<quint64> fieldStamps_;
     // Rows to be read at their first use.
     bool waiting_ = false;
 };

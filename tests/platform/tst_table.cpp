@@ -46,6 +46,9 @@ private slots:
     void gatheredWritesOverHeldValues_data();
     void gatheredWritesOverHeldValues();
     void gatheredWriteToAMissingRowRefused();
+    void changeStampFollowsEveryChange_data();
+    void changeStampFollowsEveryChange();
+    void changeStampsOfTwoTablesDiffer();
 };
 
 void TestTable::addressing_data() {
@@ -925,6 +928,124 @@ void TestTable::gatheredWriteToAMissingRowRefused() {
         gathered.writeTo(t);
     }));
     QVERIFY(t.text(0, field) != QStringLiteral("44"));
+}
+
+namespace {
+enum class Change {
+    SetOfTheField,
+    SetOfAnotherField,
+    SetOfTheSameValue,
+    EveryRow,
+    EveryRowEmptied,
+    EveryRowOfAnotherField,
+    RowsAlike,
+    WholeRow,
+    WholeRows,
+    ReplacedText,
+    Appended,
+    Removed,
+    ReadAgain,
+    RolledBack,
+    Cleared,
+};
+} // namespace
+Q_DECLARE_METATYPE(Change)
+
+// The stamp of the surnames changes at every change that may reach them,
+// whatever way it is written, and stays when none does.
+void TestTable::changeStampFollowsEveryChange_data() {
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<bool>("changes");
+    QTest::newRow("a surname written") << Change::SetOfTheField << true;
+    QTest::newRow("another field written") << Change::SetOfAnotherField << false;
+    QTest::newRow("a surname written as it stands") << Change::SetOfTheSameValue << false;
+    QTest::newRow("every row's surname") << Change::EveryRow << true;
+    QTest::newRow("every row's surname emptied") << Change::EveryRowEmptied << true;
+    QTest::newRow("every row's state") << Change::EveryRowOfAnotherField << false;
+    QTest::newRow("rows written alike") << Change::RowsAlike << true;
+    QTest::newRow("a whole row") << Change::WholeRow << true;
+    QTest::newRow("whole rows") << Change::WholeRows << true;
+    QTest::newRow("a text replaced") << Change::ReplacedText << true;
+    QTest::newRow("a row added") << Change::Appended << true;
+    QTest::newRow("a row removed") << Change::Removed << true;
+    QTest::newRow("read again") << Change::ReadAgain << true;
+    QTest::newRow("an action undone") << Change::RolledBack << true;
+    QTest::newRow("cleared") << Change::Cleared << true;
+}
+
+void TestTable::changeStampFollowsEveryChange() {
+    QFETCH(Change, change);
+    QFETCH(bool, changes);
+    TournamentFixture fx;
+    addPlayers(fx.session, {{"Ames", "Ann"}, {"Bell", "Bob"}});
+    Table& t = fx.session.players();
+    const std::array<int, 1> surnames = {PD::PlayersSurnameName};
+    const quint64 before = t.changeStamp(surnames);
+    QCOMPARE(t.changeStamp(surnames), before);
+    std::vector<QVariant> row = t.rowValues(0);
+    row[PD::PlayersSurnameName] = QStringLiteral("Abel");
+    const bool done = action(fx.session, [&] {
+        switch (change) {
+        case Change::SetOfTheField:
+            t.set(0, PD::PlayersSurnameName, QStringLiteral("Abel"));
+            break;
+        case Change::SetOfAnotherField:
+            t.set(0, PD::PlayersState, QStringLiteral("North"));
+            break;
+        case Change::SetOfTheSameValue:
+            t.set(0, PD::PlayersSurnameName, QStringLiteral("Ames"));
+            break;
+        case Change::EveryRow:
+            t.setEveryRow({{PD::PlayersSurnameName, QStringLiteral("Abel")}});
+            break;
+        case Change::EveryRowEmptied:
+            t.setEveryRow({}, {PD::PlayersSurnameName});
+            break;
+        case Change::EveryRowOfAnotherField:
+            t.setEveryRow({{PD::PlayersState, QStringLiteral("North")}});
+            break;
+        case Change::RowsAlike:
+            t.setInRows({0, 1}, {{PD::PlayersSurnameName, QStringLiteral("Abel")}});
+            break;
+        case Change::WholeRow:
+            t.setRow(0, row);
+            break;
+        case Change::WholeRows:
+            t.setRows({{0, &row}});
+            break;
+        case Change::ReplacedText:
+            t.replaceText(PD::PlayersSurnameName, QStringLiteral("Bell"), QStringLiteral("Abel"));
+            break;
+        case Change::Appended:
+            t.appendRow();
+            break;
+        case Change::Removed:
+            t.removeRow(1);
+            break;
+        case Change::ReadAgain:
+            t.load();
+            break;
+        case Change::RolledBack:
+            t.set(0, PD::PlayersState, QStringLiteral("North"));
+            throw std::runtime_error("undone");
+        case Change::Cleared:
+            t.loadOnFirstUse();
+            break;
+        }
+    });
+    QCOMPARE(done, change != Change::RolledBack);
+    QCOMPARE(t.changeStamp(surnames) != before, changes);
+}
+
+// Tables of two sessions holding the same rows never share a stamp.
+void TestTable::changeStampsOfTwoTablesDiffer() {
+    TournamentFixture one, two;
+    const std::array<int, 1> surnames = {PD::PlayersSurnameName};
+    QVERIFY(one.session.players().changeStamp(surnames) !=
+            two.session.players().changeStamp(surnames));
+    two.session.close();
+    QVERIFY(one.session.players().changeStamp(surnames) !=
+            two.session.players().changeStamp(surnames));
 }
 
 QTEST_GUILESS_MAIN(TestTable)

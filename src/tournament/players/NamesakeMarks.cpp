@@ -5,7 +5,28 @@
 
 #include <vector>
 
+namespace {
+// The marks last worked out, and the state of the fields they were worked
+// out from: every window drawn and every printout made while no name, club
+// or number changes takes them as they stand (a copy of the hash shares
+// its data).
+struct LastMarks {
+    quint64 stamp = 0;
+    QHash<int, QString> marks;
+};
+LastMarks& lastMarks() {
+    static LastMarks last;
+    return last;
+}
+} // namespace
+
 NamesakeMarks::NamesakeMarks(const Table& players) {
+    const quint64 stamp = players.changeStamp(Namesakes::PersonFields);
+    LastMarks& last = lastMarks();
+    if (last.stamp == stamp) {
+        marks_ = last.marks;
+        return;
+    }
     std::vector<Namesakes::Person> people;
     people.reserve(static_cast<size_t>(players.rowCount()));
     for (int r = 0; r < players.rowCount(); ++r)
@@ -14,6 +35,7 @@ NamesakeMarks::NamesakeMarks(const Table& players) {
     for (size_t i = 0; i < people.size(); ++i)
         if (!marks[i].isEmpty() && people[i].number > 0)
             marks_.insert(people[i].number, marks[i]);
+    last = {stamp, marks_};
 }
 
 QString NamesakeMarks::markOf(int number) const {

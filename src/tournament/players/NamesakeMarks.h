@@ -9,8 +9,9 @@ class Table;
 // another player of the tournament shares carries a mark wherever the name
 // is shown or printed, whoever else stands beside it: the club in brackets,
 // "(Riverside)", or the number, "(No. 12)", where the club does not tell
-// the namesakes apart (Namesakes). The marks are worked out once from the
-// players table, for one drawing of a window or one printout; the stored
+// the namesakes apart (Namesakes). The marks are worked out from the
+// players table, again only once a name, club or number has been written
+// or the players read again since they were last worked out; the stored
 // names stay as they are.
 class NamesakeMarks {
 public:

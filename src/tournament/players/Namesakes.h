@@ -1,6 +1,9 @@
 #pragma once
 
+#include "tournament/store/Fields.h"
+
 #include <QString>
+#include <array>
 #include <vector>
 
 class Table;
@@ -27,6 +30,10 @@ std::vector<QString> marks(const std::vector<Person>& list);
 
 // The person of a row of PlayerData.
 Person personOf(const Table& players, int row);
+// The fields of PlayerData personOf reads.
+inline constexpr std::array<int, 5> PersonFields = {PD::PlayersSurnameName,
+                                                    PD::PlayersChristianName, PD::PlayersInitial,
+                                                    PD::ClubBelongsTo, PD::PlayerNumber};
 
 // The text with its mark after one blank, or the text alone without one.
 QString withMark(const QString& text, const QString& mark);

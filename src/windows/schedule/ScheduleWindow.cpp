@@ -1035,7 +1035,14 @@ void ScheduleWindow::showManualSelection(bool shown) {
 }
 
 void ScheduleWindow::updatePlayedMarks() {
+    // Nothing to mark while neither the schedule nor the draws have changed
+    // since the marks were last brought up to date (the window's load and
+    // its arrival, one after the other, read every cell of both grids).
+    const Session& s = app_.session;
+    if (playedMarksFrom_ == std::make_pair(s.schedule().changeStamp(), s.events().changeStamp()))
+        return;
     editor->updatePlayedMarks();
+    playedMarksFrom_ = {s.schedule().changeStamp(), s.events().changeStamp()};
 }
 
 void ScheduleWindow::setUpManualGrid(int rows) {

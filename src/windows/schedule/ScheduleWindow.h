@@ -223,6 +223,9 @@ private:
     bool selectionPlaced_ = false;
     bool ignoreEvents_ = false;
     bool noStaleMark_ = true;
+    // The schedule and the draws as the played marks were last brought up
+    // to date from them (their tables' change stamps).
+    std::pair<quint64, quint64> playedMarksFrom_{0, 0};
     bool autoStale_ = false;
     bool manualStale_ = false;
     bool optionsByCode_ = false;

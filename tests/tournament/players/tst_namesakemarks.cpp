@@ -49,6 +49,7 @@ private slots:
     void namesShownAndPrinted_data();
     void namesShownAndPrinted();
     void courtRowOutOfStepWithItsDraw();
+    void marksFollowEveryChangeOfTheNames();
 };
 
 namespace {
@@ -475,6 +476,58 @@ void TestNamesakeMarks::courtRowOutOfStepWithItsDraw() {
     QCOMPARE(courtStatus(s, 2).onPlayers, QStringLiteral("Mark  Davies\nJohn  Smith (Riverside)"));
     setPlayerStatus(s, 2, "101002");
     QCOMPARE(courtStatus(s, 2).onPlayers, QStringLiteral("Mark  Davies\nJohn  Smith"));
+}
+
+// The marks are worked out again whenever a name, a club or a number has
+// changed since they were last worked out, whatever way it was written, in
+// whichever tournament; and not lost by a change of anything else.
+void TestNamesakeMarks::marksFollowEveryChangeOfTheNames() {
+    TournamentFixture fx;
+    fillTournament(fx);
+    Session& s = fx.session;
+    Table& players = s.players();
+    auto marks = [&](const Table& table) {
+        const NamesakeMarks m(table);
+        return QStringList{m.markOf(1), m.markOf(2), m.markOf(3), m.markOf(4), m.markOf(5)};
+    };
+    QCOMPARE(marks(players), (QStringList{"(Riverside)", "(Hillcrest)", "(No. 3)", "(No. 4)", ""}));
+    // Anything but a name, club or number: the marks stand.
+    QVERIFY(action(s, [&] { players.set(rowOfPlayer(s, 1), PD::CheckedIn, 1); }));
+    QCOMPARE(marks(players), (QStringList{"(Riverside)", "(Hillcrest)", "(No. 3)", "(No. 4)", ""}));
+    // A club changed: the Lees are told apart by their clubs.
+    QVERIFY(action(s, [&] {
+        players.set(rowOfPlayer(s, 4), PD::ClubBelongsTo, QStringLiteral("Hillcrest"));
+    }));
+    QCOMPARE(marks(players),
+             (QStringList{"(Riverside)", "(Hillcrest)", "(Riverside)", "(Hillcrest)", ""}));
+    // A given name changed: the Smiths share no name any more.
+    QVERIFY(action(s, [&] {
+        players.set(rowOfPlayer(s, 2), PD::PlayersChristianName, QStringLiteral("Jon"));
+    }));
+    QCOMPARE(marks(players), (QStringList{"", "", "(Riverside)", "(Hillcrest)", ""}));
+    // A name written in every row at once: all five share it.
+    QVERIFY(action(s, [&] {
+        players.setEveryRow({{PD::PlayersSurnameName, QStringLiteral("Lee")},
+                             {PD::PlayersChristianName, QStringLiteral("Anna")}});
+    }));
+    QCOMPARE(marks(players), (QStringList{"(No. 1)", "(No. 2)", "(No. 3)", "(No. 4)", "(No. 5)"}));
+    // An action undone reads the players again, as the file holds them.
+    QVERIFY(!action(s, [&] {
+        players.set(rowOfPlayer(s, 1), PD::PlayersSurnameName, QStringLiteral("Davies"));
+        throw std::runtime_error("undone");
+    }));
+    QCOMPARE(marks(players), (QStringList{"(No. 1)", "(No. 2)", "(No. 3)", "(No. 4)", "(No. 5)"}));
+    // A player removed leaves the name to fewer.
+    QVERIFY(action(s, [&] { players.removeRow(rowOfPlayer(s, 5)); }));
+    QCOMPARE(marks(players).mid(0, 5),
+             (QStringList{"(No. 1)", "(No. 2)", "(No. 3)", "(No. 4)", ""}));
+    // Another tournament's players have marks of their own, and this one's
+    // stand beside them.
+    TournamentFixture other;
+    fillTournament(other);
+    QCOMPARE(marks(other.session.players()),
+             (QStringList{"(Riverside)", "(Hillcrest)", "(No. 3)", "(No. 4)", ""}));
+    QCOMPARE(marks(players), (QStringList{"(No. 1)", "(No. 2)", "(No. 3)", "(No. 4)", ""}));
 }
 
 QTEST_MAIN(TestNamesakeMarks)

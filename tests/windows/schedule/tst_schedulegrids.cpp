@@ -234,10 +234,24 @@ void TestScheduleGrids::playedMarksHiddenAndShown() {
     QCOMPARE(cells->text(1, 1), QStringLiteral("E01-R3-M01 p"));
 
     // The result taken back: the mark goes at the next visit.
+    const QVariant winner =
+        fx_->app->session.events().value(Rows::koLineRow(1, 0), koPlayerField(4));
     fx_->app->session.events().set(Rows::koLineRow(1, 0), koPlayerField(4), 0);
     fx_->app->windows().enter(WinId::PreShed, WinId::Player);
     QCOMPARE(sch().text(1, 1), QStringLiteral("E01-R3-M01"));
     QCOMPARE(cells->text(1, 1), QStringLiteral("E01-R3-M01"));
+    // A visit with nothing changed writes nothing; the match won again, and
+    // the cell marked by hand meanwhile unmarked, the next visit marks both.
+    const QByteArray unmarked = fileBytes(fx_->dbPath());
+    fx_->app->windows().enter(WinId::PreShed, WinId::Player);
+    QCOMPARE(fileBytes(fx_->dbPath()), unmarked);
+    fx_->app->session.events().set(Rows::koLineRow(1, 0), koPlayerField(4), winner);
+    fx_->app->windows().enter(WinId::PreShed, WinId::Player);
+    QCOMPARE(sch().text(1, 1), QStringLiteral("E01-R3-M01 p"));
+    QCOMPARE(cells->text(1, 1), QStringLiteral("E01-R3-M01 p"));
+    sch().set(1, Rows::schCourtField(1), QStringLiteral("E01-R3-M01"));
+    fx_->app->windows().enter(WinId::PreShed, WinId::Player);
+    QCOMPARE(sch().text(1, 1), QStringLiteral("E01-R3-M01 p"));
 }
 
 void TestScheduleGrids::movesInTheAutomaticGrid() {
