@@ -950,7 +950,6 @@ int runScale(int players) {
             s.entryFees().set(Rows::Settings, EF::NumberOfCourts, 100);
             tx.commit();
         }
-        windowApp.g.courtCount = 100;
         auto* schedule = static_cast<ScheduleWindow*>(windowApp.windows().get(WinId::PreShed));
         schedule->resize(1600, 900);
         schedule->show();
@@ -990,7 +989,7 @@ int runScale(int players) {
             ScheduleCompile::Settings c;
             const Estimate::Result& est = schedule->setup->estimate();
             c.sizing.list = list;
-            c.sizing.eventCount = windowApp.g.eventCount;
+            c.sizing.eventCount = windowApp.session.settings().eventCount();
             c.sizing.courts = schedule->setup->courtsToUse();
             c.sizing.timePerCourt = est.timePerCourt;
             c.sizing.matchMinutes = est.matchMinutes;
@@ -1004,7 +1003,7 @@ int runScale(int players) {
         report("compile_placement", medianMs(9, [&] {
                    Placement::Snapshot snap;
                    snap.list = list;
-                   snap.eventCount = windowApp.g.eventCount;
+                   snap.eventCount = windowApp.session.settings().eventCount();
                    snap.events = &ev;
                    snap.courts = sizing.courts;
                    snap.rows = sizing.rows;

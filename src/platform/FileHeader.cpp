@@ -1,5 +1,7 @@
 #include "platform/FileHeader.h"
 
+#include "platform/SqliteConnection.h"
+
 #include <QtEndian>
 #include <sqlite3.h>
 
@@ -27,12 +29,10 @@ QByteArray of(sqlite3* db) {
 }
 
 std::optional<QByteArray> read(const QString& path) {
-    sqlite3* db = nullptr;
-    std::optional<QByteArray> header;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
-        header = readFirstBytes(db, false);
-    sqlite3_close(db);
-    return header;
+    const SqliteConnection db(path.toUtf8(), SQLITE_OPEN_READONLY);
+    if (!db.isOpen())
+        return std::nullopt;
+    return readFirstBytes(db.get(), false);
 }
 
 std::optional<int> commitCount(const QByteArray& header) {

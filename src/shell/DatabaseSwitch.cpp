@@ -2,6 +2,7 @@
 
 #include "platform/FilePaths.h"
 #include "shell/App.h"
+#include "shell/LoadingGuard.h"
 #include "shell/StartupOpen.h"
 #include "shell/Windows.h"
 
@@ -112,13 +113,15 @@ void openOtherDatabase(App& app) {
         }
     }
 
-    if (player) {
-        player->rebuildFromDatabase();
-        app.g.loading = false;
-        windows.show(WinId::Player, true);
-    } else {
-        app.g.loading = false;
+    {
+        // The windows are filled again from the file now open; the switch
+        // ends the loading state, also when the filling is cut short.
+        const LoadingGuard refilling(app.g, LoadingGuard::Afterwards::NotLoading);
+        if (player)
+            player->rebuildFromDatabase();
     }
+    if (player)
+        windows.show(WinId::Player, true);
 }
 
 void returnToDefaultDatabase(App& app) {
@@ -138,6 +141,7 @@ void returnToDefaultDatabase(App& app) {
             windows.onFatal();
         return;
     }
+    // The switch ends the loading state, which the load leaves on without players.
     app.g.loading = false;
     windows.unload(WinId::Courts);
     if (PlayerWindowInterface* player = windows.player())

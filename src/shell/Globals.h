@@ -3,12 +3,12 @@
 #include "tournament/store/MatchesToPlay.h"
 
 #include <QString>
-#include <array>
 #include <set>
 
-// The program-wide values that every window shares: copies of settings, the
-// loading flags, the shared colours (stored colour values, 0x00BBGGRR) and the
-// player finder's names.
+// The program-wide values that every window shares: the loading flags, the
+// shared colours (stored colour values, 0x00BBGGRR), the matches to play, the
+// player shown and picked. The settings are read from the session
+// (TournamentSettings), never copied here.
 struct Globals {
     // Colours set by the frame at start-up and by the player window's load.
     qint64 currentWindowColour = 0x00C0FFFF;
@@ -19,23 +19,13 @@ struct Globals {
     qint64 eventNameHighlightColour = 0x00C0C0FF;
 
     // True while windows are filled by code; the change handlers that consult
-    // them return at once. recordLoading covers the showing of one player's
-    // record, until the work that follows it has run.
+    // them return at once. A fill raises loading with a LoadingGuard, which
+    // lowers it on every way out; loading also stays raised from the start of
+    // the player window's load (and while it has no player) until a record is
+    // shown. recordLoading covers the showing of one player's record, until
+    // the listing of its events that follows it has run.
     bool loading = false;
     bool recordLoading = false;
-
-    // Copies of settings of EntryFees.
-    QString logoFile;
-    int courtCount = 0;
-    int listStyle = 0;
-    int eventCount = 0;
-    std::array<bool, 20> allowances{}; // the option boxes, ticked or not
-    // The help option as stored: 1 the browser, 0 the standard help, any
-    // other value no help at all.
-    int helpInBrowser = 0;
-    std::array<QString, 41> clubNames;
-    std::array<bool, 40> eventIsKnockout{}; // element e - 1 for event e
-    int osClass = 0;
 
     // Matches still to play, element e - 1 for event e.
     MatchesToPlay matchesToPlay{};

@@ -14,7 +14,7 @@ const QString kShipped = QStringLiteral(":/help/corvane.htm");
 } // namespace
 
 void openHelp(App& app) {
-    if (app.g.helpInBrowser != 0 && app.g.helpInBrowser != 1)
+    if (app.session.settings().helpInBrowser() != 0 && app.session.settings().helpInBrowser() != 1)
         return;
     const QString page = app.inProgramFolder(kPage);
     if (!QFileInfo(page).isFile()) {

@@ -11,68 +11,33 @@
 
 namespace StartupSteps {
 
-void loadSettingsCopies(App& app) {
-    const Table& ef = app.session.entryFees();
-    app.g.logoFile = ef.text(Rows::Settings, EF::LogoFileName);
-    const QVariant& courts = ef.value(Rows::Settings, EF::NumberOfCourts);
-    app.g.courtCount = Cell::isNumber(courts) ? Cell::toInt(courts) : 10;
-}
-
-void loadOptions(App& app) {
+void repairOptionFlags(App& app) {
     Table& ef = app.session.entryFees();
     for (int k = 0; k < Rows::OptionRows; ++k) {
         const int row = Rows::optionRow(k);
         // An empty or unreadable flag is an unticked one.
         if (!Cell::isNumber(ef.value(row, EF::OptionFlag)))
             ef.set(row, EF::OptionFlag, 0);
-        app.g.allowances[static_cast<size_t>(k)] = !Cell::same(ef.value(row, EF::OptionFlag), 0);
-        if (k == 7)
-            app.g.helpInBrowser = ef.toInt(row, EF::OptionFlag);
     }
 }
 
-int loadListStyle(App& app) {
+int repairListStyle(App& app) {
     Table& ef = app.session.entryFees();
     const QVariant& v = ef.value(Rows::ListStyleRow, EF::PlayerListStyle);
     const double d = Cell::toNumber(v, -1);
-    if (Cell::isNumber(v) && d >= 0 && d <= 3 && d == static_cast<int>(d)) {
-        app.g.listStyle = static_cast<int>(d);
-    } else {
+    if (!Cell::isNumber(v) || d < 0 || d > 3 || d != static_cast<int>(d))
         ef.set(Rows::ListStyleRow, EF::PlayerListStyle, 0);
-        app.g.listStyle = 0;
-    }
-    return app.g.listStyle;
-}
-
-void loadNumEvents(App& app) {
-    const int n = app.session.entryFees().toInt(Rows::Settings, EF::NumberOfEvents, 1);
-    app.g.eventCount = std::clamp(n, 0, Rows::MaxEvents);
+    return app.session.settings().listStyle();
 }
 
 QStringList loadClubList(App& app) {
-    Table& ef = app.session.entryFees();
-    ef.set(0, EF::ClubListName, StoredCodes::NoListEntry);
-    QStringList names;
-    app.g.clubNames.fill(QString());
-    for (int r = 0; r < Rows::ClubRows; ++r) {
-        if (ef.isEmpty(r, EF::ClubListName))
-            continue;
-        app.g.clubNames[static_cast<size_t>(names.size())] = ef.text(r, EF::ClubListName);
-        names << ef.text(r, EF::ClubListName);
-    }
-    return names;
-}
-
-void loadEventIsKo(App& app) {
-    const Table& ef = app.session.entryFees();
-    for (int e = 1; e <= Rows::MaxEvents; ++e) {
-        const QVariant& v = ef.value(Rows::eventRow(e), EF::EventKoRr);
-        app.g.eventIsKnockout[static_cast<size_t>(e - 1)] = !Cell::same(v, 0);
-    }
+    app.session.entryFees().set(0, EF::ClubListName, StoredCodes::NoListEntry);
+    return app.session.settings().clubNames();
 }
 
 QStringList gradeList(App& app) {
-    return EventDefinitions::gradeList(app.session.entryFees(), app.g.eventCount);
+    return EventDefinitions::gradeList(app.session.entryFees(),
+                                       app.session.settings().eventCount());
 }
 
 NewDay newDayCheck(App& app) {
@@ -90,8 +55,10 @@ NewDay newDayCheck(App& app) {
 }
 
 void gatherMatchesToPlay(App& app) {
-    app.guard(QStringLiteral("Module MToPlay Routine."),
-              [&] { ::gatherMatchesToPlay(app.session, app.g.eventCount, app.g.matchesToPlay); });
+    app.guard(QStringLiteral("Module MToPlay Routine."), [&] {
+        ::gatherMatchesToPlay(app.session, app.session.settings().eventCount(),
+                              app.g.matchesToPlay);
+    });
 }
 
 } // namespace StartupSteps

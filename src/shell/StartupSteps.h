@@ -6,24 +6,18 @@ class App;
 class Table;
 
 // The named steps of the player window's load that need no window: the
-// program-wide copies of settings, the fixed lists, the repairs and the
-// new-day check. Opening another database repeats several of them.
+// repairs of settings, the fixed lists, the repairs of players and the
+// new-day check. Opening another database repeats several of them. The
+// settings themselves are read where they are used, from the session's
+// settings (TournamentSettings).
 namespace StartupSteps {
 
-// LogoFile and CourtCount from the settings row.
-void loadSettingsCopies(App& app);
-// Allowances and HelpInBrowser from the option flags; empty or unreadable
-// flags become 0.
-void loadOptions(App& app);
-// ListStyle from the player-list style; anything but 0 to 3 becomes 0.
-int loadListStyle(App& app);
-// NumEvents from the number of events (kept within 0 to 40).
-void loadNumEvents(App& app);
-// Writes "--------" into row 0 of the club list, fills ClubNames and returns
-// the names in row order.
+// Writes 0 into every empty or unreadable option flag.
+void repairOptionFlags(App& app);
+// Writes 0 into a player-list style that is not 0 to 3; gives the style.
+int repairListStyle(App& app);
+// Writes "--------" into row 0 of the club list and returns the club list.
 QStringList loadClubList(App& app);
-// EventIsKo from the events' draw types (anything but 0 is knock-out).
-void loadEventIsKo(App& app);
 // The grade list of the events the program counts (see
 // EventDefinitions::gradeList).
 QStringList gradeList(App& app);

@@ -104,6 +104,7 @@ void TestDatabaseSwitch::switchToACopyAndBack() {
     PlayerWindow* p = loadWindows(fx);
     QVERIFY(p);
     Globals& g = fx.app->g;
+    const TournamentSettings& settings = fx.app->session.settings();
 
     // A club with 12 events and 8 courts, set up through the set-up window.
     SetupWindow* s = setupWindow(*fx.app);
@@ -120,8 +121,8 @@ void TestDatabaseSwitch::switchToACopyAndBack() {
     QTest::keyClicks(s->clubPanel->newNameEdit, QStringLiteral("Victoria"));
     QTest::mouseClick(s->clubPanel->nameEntryOkButton, Qt::LeftButton);
     tick(s->optionsPanel->listStyleButtons[2]);
-    QCOMPARE(g.eventCount, 12);
-    QCOMPARE(g.courtCount, 8);
+    QCOMPARE(settings.eventCount(), 12);
+    QCOMPARE(settings.courtCount(), 8);
 
     // A copy of it, changed afterwards.
     const QString folder = QDir(fx.folder()).filePath(QStringLiteral("saved"));
@@ -162,16 +163,16 @@ void TestDatabaseSwitch::switchToACopyAndBack() {
     QCOMPARE(session.scheduleTable, QStringLiteral("sch"));
     QCOMPARE(session.db.path(), copy);
 
-    // Every copy of the settings comes from the file now open.
-    QCOMPARE(g.eventCount, 3);
-    QCOMPARE(g.courtCount, 4);
-    QCOMPARE(g.allowances[2], false);
+    // Every setting comes from the file now open.
+    QCOMPARE(settings.eventCount(), 3);
+    QCOMPARE(settings.courtCount(), 4);
+    QCOMPARE(settings.allowed(2), false);
     QVERIFY(!p->autoCheckInTimer.isActive());
-    QCOMPARE(g.helpInBrowser, 1);
-    QCOMPARE(g.listStyle, 1);
+    QCOMPARE(settings.helpInBrowser(), 1);
+    QCOMPARE(settings.listStyle(), 1);
     QVERIFY(p->search->dropDownList->isVisibleTo(p));
-    QCOMPARE(g.eventIsKnockout[2], false);
-    QCOMPARE(g.clubNames[1], QStringLiteral("Hilltop"));
+    QCOMPARE(settings.eventIsKnockout(3), false);
+    QCOMPARE(settings.clubNames().value(1), QStringLiteral("Hilltop"));
     QCOMPARE(items(p->details->clubCombo), (QStringList{"--------", "Hilltop"}));
     QVERIFY(items(p->details->gradeCombo).contains(QStringLiteral("Juniors")));
     QCOMPARE(items(p->details->stateCombo), (QStringList{"--------", "Victoria", "Tasmania"}));
@@ -215,13 +216,13 @@ void TestDatabaseSwitch::switchToACopyAndBack() {
     QCOMPARE(session.baseName, QStringLiteral("Corv"));
     QCOMPARE(session.layoutDir, fx.folder());
     QCOMPARE(session.db.path(), fx.dbPath());
-    QCOMPARE(g.eventCount, 12);
-    QCOMPARE(g.courtCount, 8);
-    QCOMPARE(g.allowances[2], true);
+    QCOMPARE(settings.eventCount(), 12);
+    QCOMPARE(settings.courtCount(), 8);
+    QCOMPARE(settings.allowed(2), true);
     QVERIFY(p2->autoCheckInTimer.isActive());
-    QCOMPARE(g.helpInBrowser, 0);
-    QCOMPARE(g.listStyle, 2);
-    QCOMPARE(g.eventIsKnockout[2], true);
+    QCOMPARE(settings.helpInBrowser(), 0);
+    QCOMPARE(settings.listStyle(), 2);
+    QCOMPARE(settings.eventIsKnockout(3), true);
     QCOMPARE(items(p2->details->clubCombo), QStringList{"--------"});
     QCOMPARE(items(p2->details->stateCombo), (QStringList{"--------", "Victoria"}));
     QVERIFY(items(p2->details->gradeCombo).contains(QStringLiteral("Open")));
@@ -275,7 +276,6 @@ void TestDatabaseSwitch::refusedFileIsLeftUnchanged() {
                          : QStringLiteral("ALTER TABLE EntryFees DROP COLUMN Field12"));
     }
     const QByteArray before = fileBytes(path);
-    fx.app->g.eventCount = 1;
     fx.dialogs.clear();
     fx.dialogs.files.push_back(path);
     QTest::mouseClick(setupWindow(*fx.app)->databasePanel->openDatabaseButton, Qt::LeftButton);
@@ -397,7 +397,7 @@ void TestDatabaseSwitch::fileOfAnActionCutShortOpensAsBefore() {
     }
     QCOMPARE(shown.size(), size_t(killed == "here" ? 0 : 1));
     QCOMPARE(fx.app->session.dbFile, path);
-    QCOMPARE(fx.app->g.eventCount, 7);
+    QCOMPARE(fx.app->session.settings().eventCount(), 7);
     QCOMPARE(fx.app->session.events().text(0, 0), QString());
     QCOMPARE(p->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Young"));
     QVERIFY(!QFileInfo::exists(path + QStringLiteral("-journal")));

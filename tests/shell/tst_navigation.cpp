@@ -238,7 +238,7 @@ void TestNavigation::helpOpensThePage_data() {
 void TestNavigation::helpOpensThePage() {
     QFETCH(int, mode);
     QFETCH(bool, opens);
-    fx_->app->g.helpInBrowser = mode;
+    fx_->app->session.entryFees().set(Rows::optionRow(7), EF::OptionFlag, mode);
     QTest::mouseClick(p_->navBar->buttons[7], Qt::LeftButton);
     QVERIFY(fx_->dialogs.shown.empty());
     QCOMPARE(opened_.size(), opens ? 1 : 0);

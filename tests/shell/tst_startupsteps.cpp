@@ -10,35 +10,25 @@
 using namespace TestSupport;
 using StartupSteps::NewDay;
 
-// The start-up steps that copy settings into the program-wide values, repair
-// them in the file, build the fixed lists, and decide whether a new day begins.
+// The start-up steps that repair settings in the file, build the fixed lists,
+// and decide whether a new day begins (the settings as read are
+// TournamentSettings', tst_tournamentsettings).
 class TestStartupSteps : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
     void cleanupTestCase();
 
-    void settingsCopies_data();
-    void settingsCopies();
-
     void optionFlag_data();
     void optionFlag();
-    void helpInBrowser_data();
-    void helpInBrowser();
     void everyEmptyFlagWrittenAndNoOther();
 
     void listStyle_data();
     void listStyle();
     void listColumn();
-    void numEvents_data();
-    void numEvents();
 
     void clubList_data();
     void clubList();
-
-    void eventIsKo_data();
-    void eventIsKo();
-    void everyEventRead();
 
     void gradeList_data();
     void gradeList();
@@ -70,32 +60,6 @@ void TestStartupSteps::cleanupTestCase() {
 
 // ---------------------------------------------------------------------------
 
-void TestStartupSteps::settingsCopies_data() {
-    QTest::addColumn<QVariant>("logo");
-    QTest::addColumn<QVariant>("courts");
-    QTest::addColumn<QString>("logoFile");
-    QTest::addColumn<int>("courtCount");
-    QTest::newRow("number of courts") << QVariant("club.png") << QVariant(12) << "club.png" << 12;
-    QTest::newRow("courts as text") << QVariant("") << QVariant("7") << "" << 7;
-    QTest::newRow("courts empty: 10") << QVariant("a.bmp") << QVariant("") << "a.bmp" << 10;
-    QTest::newRow("courts not a number: 10") << QVariant() << QVariant("many") << "" << 10;
-}
-
-void TestStartupSteps::settingsCopies() {
-    QFETCH(QVariant, logo);
-    QFETCH(QVariant, courts);
-    QFETCH(QString, logoFile);
-    QFETCH(int, courtCount);
-    App& app = *fx_->app;
-    app.session.entryFees().set(Rows::Settings, EF::LogoFileName, logo);
-    app.session.entryFees().set(Rows::Settings, EF::NumberOfCourts, courts);
-    app.g.logoFile = QStringLiteral("stale");
-    app.g.courtCount = -5;
-    StartupSteps::loadSettingsCopies(app);
-    QCOMPARE(app.g.logoFile, logoFile);
-    QCOMPARE(app.g.courtCount, courtCount);
-}
-
 // ---------------------------------------------------------------------------
 // Option flags
 
@@ -122,38 +86,11 @@ void TestStartupSteps::optionFlag() {
     QFETCH(QString, stored);
     App& app = *fx_->app;
     app.session.entryFees().set(Rows::optionRow(option), EF::OptionFlag, flag);
-    app.g.allowances.fill(!allowance);
-    StartupSteps::loadOptions(app);
-    QCOMPARE(app.g.allowances[static_cast<size_t>(option)], allowance);
+    StartupSteps::repairOptionFlags(app);
+    QCOMPARE(app.session.settings().allowed(option), allowance);
     const QVariant inFile = entryFeesFileCell(*fx_, Rows::optionRow(option), EF::OptionFlag);
     QVERIFY(!Cell::isEmpty(inFile));
     QCOMPARE(Cell::text(inFile), stored);
-}
-
-void TestStartupSteps::helpInBrowser_data() {
-    QTest::addColumn<QVariant>("flag");
-    QTest::addColumn<int>("help");
-    QTest::addColumn<bool>("allowance");
-    QTest::newRow("empty") << QVariant("") << 0 << false;
-    QTest::newRow("off") << QVariant(0) << 0 << false;
-    QTest::newRow("on") << QVariant(1) << 1 << true;
-    QTest::newRow("on, as text") << QVariant("1") << 1 << true;
-}
-
-void TestStartupSteps::helpInBrowser() {
-    QFETCH(QVariant, flag);
-    QFETCH(int, help);
-    QFETCH(bool, allowance);
-    App& app = *fx_->app;
-    Table& ef = app.session.entryFees();
-    ef.set(Rows::optionRow(7), EF::OptionFlag, flag);
-    // Neighbouring flags differ, so a wrong row shows.
-    ef.set(Rows::optionRow(6), EF::OptionFlag, help ? 0 : 3);
-    ef.set(Rows::optionRow(8), EF::OptionFlag, help ? 0 : 3);
-    app.g.helpInBrowser = 9;
-    StartupSteps::loadOptions(app);
-    QCOMPARE(app.g.helpInBrowser, help);
-    QCOMPARE(app.g.allowances[7], allowance);
 }
 
 void TestStartupSteps::everyEmptyFlagWrittenAndNoOther() {
@@ -163,11 +100,10 @@ void TestStartupSteps::everyEmptyFlagWrittenAndNoOther() {
     for (int k = 0; k < Rows::OptionRows; ++k)
         ef.set(Rows::optionRow(k), EF::OptionFlag, QStringLiteral(""));
     ef.set(Rows::OptionRows, EF::OptionFlag, QStringLiteral(""));
-    app.g.allowances.fill(true);
-    StartupSteps::loadOptions(app);
+    StartupSteps::repairOptionFlags(app);
     fx.reopen();
     for (int k = 0; k < Rows::OptionRows; ++k) {
-        QCOMPARE(app.g.allowances[static_cast<size_t>(k)], false);
+        QCOMPARE(app.session.settings().allowed(k), false);
         QVERIFY(!app.session.entryFees().isEmpty(Rows::optionRow(k), EF::OptionFlag));
         QCOMPARE(app.session.entryFees().toInt(Rows::optionRow(k), EF::OptionFlag, -9), 0);
     }
@@ -198,9 +134,8 @@ void TestStartupSteps::listStyle() {
     QFETCH(QString, stored);
     App& app = *fx_->app;
     app.session.entryFees().set(Rows::ListStyleRow, EF::PlayerListStyle, before);
-    app.g.listStyle = 9;
-    QCOMPARE(StartupSteps::loadListStyle(app), style);
-    QCOMPARE(app.g.listStyle, style);
+    QCOMPARE(StartupSteps::repairListStyle(app), style);
+    QCOMPARE(app.session.settings().listStyle(), style);
     const QVariant inFile = entryFeesFileCell(*fx_, Rows::ListStyleRow, EF::PlayerListStyle);
     QVERIFY(!Cell::isEmpty(inFile));
     QCOMPARE(Cell::text(inFile), stored);
@@ -222,28 +157,6 @@ void TestStartupSteps::listColumn() {
              (QStringList{"--------", "Samoa", "Fiji"}));
 }
 
-void TestStartupSteps::numEvents_data() {
-    QTest::addColumn<QVariant>("stored");
-    QTest::addColumn<int>("expected");
-    QTest::newRow("5") << QVariant(5) << 5;
-    QTest::newRow("as text") << QVariant("12") << 12;
-    QTest::newRow("40") << QVariant(40) << 40;
-    QTest::newRow("0") << QVariant(0) << 0;
-    QTest::newRow("41 kept to 40") << QVariant(41) << 40;
-    QTest::newRow("100 kept to 40") << QVariant(100) << 40;
-    QTest::newRow("negative kept to 0") << QVariant(-2) << 0;
-}
-
-void TestStartupSteps::numEvents() {
-    QFETCH(QVariant, stored);
-    QFETCH(int, expected);
-    App& app = *fx_->app;
-    app.session.entryFees().set(Rows::Settings, EF::NumberOfEvents, stored);
-    app.g.eventCount = 33;
-    StartupSteps::loadNumEvents(app);
-    QCOMPARE(app.g.eventCount, expected);
-}
-
 // ---------------------------------------------------------------------------
 // Club list
 
@@ -254,8 +167,8 @@ void TestStartupSteps::clubList_data() {
     QTest::newRow("row 0 holding another name") << QVariant("Riverside");
 }
 
-// Row 0 becomes "--------"; the names of rows 0 to 40 fill ClubNames from
-// the start, without gaps, and the rest of ClubNames is emptied.
+// Row 0 becomes "--------"; the names of rows 0 to 40 make the club list,
+// without gaps.
 void TestStartupSteps::clubList() {
     QFETCH(QVariant, row0);
     App& app = *fx_->app;
@@ -267,58 +180,11 @@ void TestStartupSteps::clubList() {
     ef.set(7, EF::ClubListName, QStringLiteral("Beta"));
     ef.set(40, EF::ClubListName, QStringLiteral("Omega"));
     ef.set(41, EF::ClubListName, QStringLiteral("Beyond"));
-    app.g.clubNames.fill(QStringLiteral("stale"));
 
     const QStringList expected{"--------", "Alpha", "Beta", "Omega"};
     QCOMPARE(StartupSteps::loadClubList(app), expected);
-    for (int i = 0; i < static_cast<int>(app.g.clubNames.size()); ++i)
-        QCOMPARE(app.g.clubNames[static_cast<size_t>(i)],
-                 i < expected.size() ? expected[i] : QString());
+    QCOMPARE(app.session.settings().clubNames(), expected);
     QCOMPARE(entryFeesFileCell(*fx_, 0, EF::ClubListName).toString(), QStringLiteral("--------"));
-}
-
-// ---------------------------------------------------------------------------
-// Draw types
-
-void TestStartupSteps::eventIsKo_data() {
-    QTest::addColumn<int>("event");
-    QTest::addColumn<QVariant>("drawType");
-    QTest::addColumn<bool>("expected");
-    QTest::newRow("round robin") << 1 << QVariant(0) << false;
-    QTest::newRow("round robin as text") << 2 << QVariant("0") << false;
-    QTest::newRow("knock-out") << 3 << QVariant(1) << true;
-    QTest::newRow("knock-out as text") << 4 << QVariant("1") << true;
-    QTest::newRow("type 2") << 5 << QVariant(2) << true;
-    QTest::newRow("empty") << 6 << QVariant("") << true;
-    QTest::newRow("never written") << 7 << QVariant() << true;
-    QTest::newRow("last event, knock-out") << 40 << QVariant(1) << true;
-    QTest::newRow("last event, round robin") << 40 << QVariant(0) << false;
-}
-
-void TestStartupSteps::eventIsKo() {
-    QFETCH(int, event);
-    QFETCH(QVariant, drawType);
-    QFETCH(bool, expected);
-    App& app = *fx_->app;
-    app.session.entryFees().set(Rows::eventRow(event), EF::EventKoRr, drawType);
-    app.g.eventIsKnockout.fill(!expected);
-    StartupSteps::loadEventIsKo(app);
-    QCOMPARE(app.g.eventIsKnockout[static_cast<size_t>(event - 1)], expected);
-}
-
-// All 40 events are read, whatever the number of events.
-void TestStartupSteps::everyEventRead() {
-    Fixture fx;
-    App& app = *fx.app;
-    Table& ef = app.session.entryFees();
-    for (int e = 1; e <= Rows::MaxEvents; ++e)
-        ef.set(Rows::eventRow(e), EF::EventKoRr, e % 3 == 0 ? 1 : 0);
-    ef.set(Rows::Settings, EF::NumberOfEvents, 2);
-    app.g.eventCount = 2;
-    app.g.eventIsKnockout.fill(true);
-    StartupSteps::loadEventIsKo(app);
-    for (int e = 1; e <= Rows::MaxEvents; ++e)
-        QCOMPARE(app.g.eventIsKnockout[static_cast<size_t>(e - 1)], e % 3 == 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -351,7 +217,7 @@ void TestStartupSteps::gradeList() {
     Table& ef = app.session.entryFees();
     for (int i = 0; i < grades.size(); ++i)
         ef.set(Rows::eventRow(i + 1), EF::EventGrade, grades[i]);
-    app.g.eventCount = numEvents;
+    ef.set(Rows::Settings, EF::NumberOfEvents, numEvents);
     QCOMPARE(StartupSteps::gradeList(app), expected);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Database.h"
+#include "platform/SqliteConnection.h"
 #include "tournament/store/Session.h"
 
 #include <QByteArray>
@@ -13,6 +14,7 @@
 #include <QThread>
 #include <QUrl>
 #include <cstdio>
+#include <memory>
 #include <sqlite3.h>
 #include <type_traits>
 
@@ -130,23 +132,21 @@ struct SmallDisk {
 
 // Opens a file with SQLite alone, past the locks of whoever holds it (as a
 // tool that damages a file would): read-only unless told otherwise.
-inline sqlite3* openPastLocks(const QString& path, bool write = false) {
+inline std::unique_ptr<SqliteConnection> openPastLocks(const QString& path, bool write = false) {
     const QByteArray uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())
                                .toString(QUrl::FullyEncoded)
                                .toUtf8() +
                            (write ? "?nolock=1" : "?mode=ro&nolock=1");
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(uri.constData(), &db,
-                    SQLITE_OPEN_URI | (write ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY),
-                    nullptr);
-    return db;
+    return std::make_unique<SqliteConnection>(
+        uri, SQLITE_OPEN_URI | (write ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY));
 }
 
 // Overwrites the first bytes of the root page of a table.
 inline void breakRootPage(const QString& path, const QString& table) {
     int root = 0, pageSize = 0;
     {
-        sqlite3* db = openPastLocks(path);
+        const auto connection = openPastLocks(path);
+        sqlite3* db = connection->get();
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &st, nullptr) == SQLITE_OK &&
             sqlite3_step(st) == SQLITE_ROW)
@@ -161,7 +161,6 @@ inline void breakRootPage(const QString& path, const QString& table) {
                 root = sqlite3_column_int(st, 0);
         }
         sqlite3_finalize(st);
-        sqlite3_close(db);
     }
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadWrite));
@@ -180,9 +179,9 @@ inline void breakRootPage(const QString& path, const QString& table) {
 template <class Test, class Application = QCoreApplication>
 int holdFileOrRun(int argc, char* argv[]) {
     if (argc == 3 && QByteArray(argv[1]) == "--try") {
-        sqlite3* db = nullptr;
-        const bool opened =
-            sqlite3_open_v2(argv[2], &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+        const SqliteConnection connection(argv[2], SQLITE_OPEN_READWRITE);
+        sqlite3* db = connection.get();
+        const bool opened = connection.isOpen();
         const bool read = opened && sqlite3_exec(db, "SELECT COUNT(*) FROM sqlite_master", nullptr,
                                                  nullptr, nullptr) == SQLITE_OK;
         const bool write =
@@ -190,14 +189,13 @@ int holdFileOrRun(int argc, char* argv[]) {
                                    "BEGIN IMMEDIATE; UPDATE \"EntryFees\" SET \"Field0\" = "
                                    "\"Field0\" WHERE \"RowPos\" = 0; COMMIT",
                                    nullptr, nullptr, nullptr) == SQLITE_OK;
-        sqlite3_close(db);
         std::printf("read %s, write %s\n", read ? "yes" : "no", write ? "yes" : "no");
         return 0;
     }
     if (argc == 3 && QByteArray(argv[1]) == "--lock-with-sqlite") {
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2(argv[2], &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
-            sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        const SqliteConnection db(argv[2], SQLITE_OPEN_READWRITE);
+        if (!db.isOpen() ||
+            sqlite3_exec(db.get(), "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK)
             return 1;
         std::printf("locking\n");
         std::fflush(stdout);

@@ -88,7 +88,7 @@ void refuseChanges(App& app, int number, const QString& column) {
 }
 
 void defineEvents(App& app, const std::vector<EventSpec>& events) {
-    app.g.eventCount = defineEvents(app.session, events);
+    defineEvents(app.session, events);
 }
 
 void makeKnockoutDraw(App& app, int event, int sizeCode, int toPlay) {

@@ -61,7 +61,6 @@ int rowOfPlayer(App& app, int number);
 QVariant storedPlayerCell(const Fixture& fx, int number, int field);
 PartnerFields storedPartners(const Fixture& fx, int number);
 void refuseChanges(App& app, int number, const QString& column);
-// Also keeps the number of events in the program-wide values.
 void defineEvents(App& app, const std::vector<EventSpec>& events);
 void makeKnockoutDraw(App& app, int event, int sizeCode, int toPlay);
 void makeRoundRobinSheets(App& app, int event, const std::vector<std::vector<SheetEntry>>& sheets,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tournament/store/TournamentSettings.h"
+
 #include <limits>
 
 class Table;
@@ -9,7 +11,7 @@ class Table;
 namespace SetupSettings {
 
 constexpr int DefaultEvents = 1;
-constexpr int DefaultCourts = 10;
+constexpr int DefaultCourts = TournamentSettings::DefaultCourts;
 constexpr int DefaultDays = 3;
 
 struct Rule {

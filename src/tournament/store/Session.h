@@ -3,6 +3,7 @@
 #include "platform/Database.h"
 #include "platform/DbError.h"
 #include "platform/Table.h"
+#include "tournament/store/TournamentSettings.h"
 
 #include <QString>
 #include <functional>
@@ -112,6 +113,8 @@ public:
     const Table& events() const { return *events_; }
     const Table& players() const { return *players_; }
     const Table& schedule() const { return *schedule_; }
+    // The settings, read from the settings table as it stands.
+    const TournamentSettings& settings() const { return settings_; }
 
     // Reads the players again in name order (new and renamed players take
     // their places).
@@ -149,4 +152,5 @@ private:
     std::unique_ptr<Table> events_;
     std::unique_ptr<Table> players_;
     std::unique_ptr<Table> schedule_;
+    TournamentSettings settings_{*entryFees_};
 };

@@ -7,6 +7,7 @@
 #include "platform/ReportPage.h"
 #include "platform/Units.h"
 #include "shell/App.h"
+#include "shell/LoadingGuard.h"
 #include "shell/NavBar.h"
 #include "shell/StartupSteps.h"
 #include "tournament/draws/KoSheetFill.h"
@@ -176,13 +177,13 @@ bool DrawsWindow::relistEvents() {
     bool changed = false;
     app_.guard(QStringLiteral("Draws Vsfg Click Routine."), [&] {
         const std::vector<EventFilters::EventInfo> events = readEvents();
-        const std::vector<EventFilters::EventInfo> offered =
-            EventFilters::offeredEvents(events, chooserPanel->categories(), app_.g.allowances[3]);
+        const std::vector<EventFilters::EventInfo> offered = EventFilters::offeredEvents(
+            events, chooserPanel->categories(), app_.session.settings().allowed(3));
         QStringList after;
         for (const EventFilters::EventInfo& e : offered)
             after << EventFilters::itemText(e);
         grid->fill(events);
-        grid->fit(events, chooserPanel->categories(), app_.g.allowances[3]);
+        grid->fit(events, chooserPanel->categories(), app_.session.settings().allowed(3));
         if (after == before)
             return;
         changed = true;
@@ -197,13 +198,13 @@ bool DrawsWindow::relistEvents() {
 
 std::vector<EventFilters::EventInfo> DrawsWindow::readEvents() const {
     const Session& s = app_.session;
-    return EventFilters::readEvents(s.entryFees(), s.events(), s.players(), app_.g.eventCount,
-                                    app_.g.matchesToPlay);
+    return EventFilters::readEvents(s.entryFees(), s.events(), s.players(),
+                                    app_.session.settings().eventCount(), app_.g.matchesToPlay);
 }
 
 void DrawsWindow::rebuildEventList() {
     chooserPanel->setEvents(EventFilters::offeredEvents(readEvents(), chooserPanel->categories(),
-                                                        app_.g.allowances[3]));
+                                                        app_.session.settings().allowed(3)));
 }
 
 void DrawsWindow::afterListRebuilt() {
@@ -224,13 +225,13 @@ void DrawsWindow::markListedEvents() {
 }
 
 void DrawsWindow::fitGrid() {
-    app_.guard(QStringLiteral("Draws Fill Vsfg Routine."),
-               [&] { grid->fit(readEvents(), chooserPanel->categories(), app_.g.allowances[3]); });
+    app_.guard(QStringLiteral("Draws Fill Vsfg Routine."), [&] {
+        grid->fit(readEvents(), chooserPanel->categories(), app_.session.settings().allowed(3));
+    });
 }
 
 bool DrawsWindow::isKnockout(int event) const {
-    return event >= 1 && event <= Rows::MaxEvents &&
-           app_.g.eventIsKnockout[static_cast<size_t>(event - 1)];
+    return app_.session.settings().eventIsKnockout(event);
 }
 
 int DrawsWindow::shownRoundRobinEvent() const {
@@ -254,11 +255,10 @@ int DrawsWindow::countEntries(int event) const {
 
 void DrawsWindow::showChosenEvent() {
     Globals& g = app_.g;
-    // Handlers that test the loading flag keep still while the draw is shown;
-    // a caller that was loading already stays so.
-    const bool wasLoading = g.loading;
-    g.loading = true;
     app_.quietly([&] {
+        // Handlers that test the loading flag keep still while the draw is
+        // shown; a caller that was loading already stays so.
+        const LoadingGuard showing(g);
         closeCourtChoice();
         const int e = chooserPanel->chosenEvent();
         // A score entry, and a panel changing the draw, belong to the
@@ -274,7 +274,7 @@ void DrawsWindow::showChosenEvent() {
             drawArea->clear();
             return;
         }
-        if (!g.eventIsKnockout[static_cast<size_t>(e - 1)]) {
+        if (!app_.session.settings().eventIsKnockout(e)) {
             drawArea->hideKnockoutView();
             showRoundRobinSheets();
             lockStartedSheets();
@@ -304,7 +304,6 @@ void DrawsWindow::showChosenEvent() {
             !Cell::same(app_.session.entryFees().value(Rows::eventRow(e), EF::EventKoRr), 0));
         setupPanel->showEntries(countEntries(e));
     });
-    g.loading = wasLoading;
     if (grid->isOpen())
         grid->raise();
 }
@@ -422,7 +421,8 @@ void DrawsWindow::onPreviewPressed() {
         const Session& s = app_.session;
         FinderPreview::Listing listing;
         listing.clubName = s.entryFees().text(Rows::Settings, EF::ClubName);
-        listing.logoPath = ReportPage::logoPath(app_.programFolder(), app_.g.logoFile);
+        listing.logoPath =
+            ReportPage::logoPath(app_.programFolder(), app_.session.settings().logoFile());
         listing.categories = chooserPanel->categories();
         for (int i = 0; i < finderPanel->count(); ++i)
             listing.rows.push_back(finderPanel->row(i));

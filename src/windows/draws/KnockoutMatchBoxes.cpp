@@ -75,7 +75,7 @@ int KnockoutMatchBoxes::shownEvent() const {
 
 bool KnockoutMatchBoxes::knockoutShown() const {
     const int e = shownEvent();
-    return e >= 1 && e <= Rows::MaxEvents && app_.g.eventIsKnockout[static_cast<size_t>(e - 1)];
+    return app_.session.settings().eventIsKnockout(e);
 }
 
 int KnockoutMatchBoxes::sheetCode() const {
@@ -298,7 +298,7 @@ void KnockoutMatchBoxes::openResult(int index) {
                 Dialogs::LineBreak +
                 QStringLiteral("Press Cancel to exit without entering the match result."),
             Dialogs::Buttons::OkCancel, Dialogs::Icon::None) == Dialogs::Answer::Cancel) {
-        if (app_.g.allowances[1])
+        if (app_.session.settings().allowed(1))
             window_.drawArea->forgetKnockoutLayout();
         window_.showChosenEvent();
         return;
@@ -337,7 +337,7 @@ void KnockoutMatchBoxes::onResultUpdate() {
 
 void KnockoutMatchBoxes::onResultCancelled() {
     closeResultPanel();
-    if (app_.g.allowances[1])
+    if (app_.session.settings().allowed(1))
         window_.drawArea->forgetKnockoutLayout();
     window_.showChosenEvent();
 }
@@ -415,7 +415,8 @@ bool KnockoutMatchBoxes::commitResult(const PendingResult& result) {
 
 void KnockoutMatchBoxes::printMatchCard(const CourtCalls::KoCall& call, const QString& courtItem) {
     MatchCard::Printing printing;
-    printing.logoPath = ReportPage::logoPath(app_.programFolder(), app_.g.logoFile);
+    printing.logoPath =
+        ReportPage::logoPath(app_.programFolder(), app_.session.settings().logoFile());
     printing.courtItem = courtItem;
     printing.namesakes = NamesakeMarks(app_.session.players());
     // The bracket's other boxes in the colour they have on the screen.

@@ -228,7 +228,8 @@ void RoundRobinMatchBoxes::onNameDropped(int sheet, int position, QPoint globalP
 
 void RoundRobinMatchBoxes::printMatchCard(const RrCalls::RrCall& call, const QString& courtItem) {
     MatchCard::Printing printing;
-    printing.logoPath = ReportPage::logoPath(app_.programFolder(), app_.g.logoFile);
+    printing.logoPath =
+        ReportPage::logoPath(app_.programFolder(), app_.session.settings().logoFile());
     printing.courtItem = courtItem;
     printing.namesakes = NamesakeMarks(app_.session.players());
     const Session& s = app_.session;

@@ -235,8 +235,9 @@ void RoundRobinScoreEntry::take(int sheet, ScoreCell cell, const QString& typed)
     const std::optional<int> games = RrScores::gamesFor(
         window_.drawArea->sheet(sheet)->gameSetText(),
         events.value(Rows::rrSheetRow(event, sheet), EV::RrSheetGameSet), format);
-    const RrScores::Verdict verdict = RrScores::check(GameSet::formatCode(format), games, value,
-                                                      other, app_.g.allowances[5] && !holding_);
+    const RrScores::Verdict verdict =
+        RrScores::check(GameSet::formatCode(format), games, value, other,
+                        app_.session.settings().allowed(5) && !holding_);
     QString typedScore = verdict.clearTyped ? QString() : value;
     QString otherScore = verdict.kind == RrScores::Verdict::Kind::Fill
                              ? verdict.fill
@@ -249,7 +250,7 @@ void RoundRobinScoreEntry::take(int sheet, ScoreCell cell, const QString& typed)
     // match neither called to a court nor played; Cancel empties both cells.
     const RrCalls::RrMatch match = matchOf(sheet, cell);
     bool complete = !typedScore.isEmpty() && !otherScore.isEmpty();
-    if (complete && app_.g.allowances[6] && RrResults::unscheduled(events, match) &&
+    if (complete && app_.session.settings().allowed(6) && RrResults::unscheduled(events, match) &&
         !confirmedUnscheduled()) {
         typedScore.clear();
         otherScore.clear();

@@ -35,7 +35,7 @@ void SheetPrinting::printKnockoutSheet() {
         fillKoSheet(s.events(), s.entryFees(), event, geometry, NamesakeMarks(s.players())),
         s.entryFees().value(Rows::eventRow(event), EF::EventRoundFormat));
     sheet.clubName = s.entryFees().text(Rows::Settings, EF::ClubName);
-    sheet.logoPath = ReportPage::logoPath(app_.programFolder(), app_.g.logoFile);
+    sheet.logoPath = ReportPage::logoPath(app_.programFolder(), app_.session.settings().logoFile());
     // The boxes in the colour they have on the screen.
     sheet.boxShading = Units::bgrFromColour(Units::colourFromBgr(StatusColours::NormalBack));
     app_.printing.print(KoSheetPrint::compose(sheet), app_.dialogs(),
@@ -59,7 +59,7 @@ void SheetPrinting::printRoundRobinSheet(int sheet) {
     names.sheet = sheet;
     names.clubName = s.entryFees().text(Rows::Settings, EF::ClubName);
     names.competitionName = s.entryFees().text(Rows::Settings, EF::CompetitionName);
-    names.logoPath = ReportPage::logoPath(app_.programFolder(), app_.g.logoFile);
+    names.logoPath = ReportPage::logoPath(app_.programFolder(), app_.session.settings().logoFile());
     names.title = panel->titleText();
     names.eventLabel = panel->eventNameText();
     names.format = s.entryFees().value(Rows::eventRow(event), EF::EventRoundFormat);

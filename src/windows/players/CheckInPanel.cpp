@@ -4,6 +4,7 @@
 #include "platform/Dates.h"
 #include "platform/DbError.h"
 #include "shell/App.h"
+#include "shell/LoadingGuard.h"
 #include "tournament/players/CheckIn.h"
 #include "tournament/players/NamesakeMarks.h"
 #include "tournament/players/PlayerRecords.h"
@@ -87,11 +88,8 @@ void CheckInPanel::showStoredCheckIn() {
     const bool stored = row >= 0 && app_.session.players().holds(row, PD::CheckedIn, 1);
     if (checkInBox->isChecked() == stored)
         return;
-    Globals& g = app_.g;
-    const bool wasLoading = g.loading;
-    g.loading = true;
+    const LoadingGuard showing(app_.g);
     checkInBox->setChecked(stored);
-    g.loading = wasLoading;
 }
 
 void CheckInPanel::tellBusy(const QString& name) {
@@ -133,10 +131,8 @@ void CheckInPanel::onCheckInToggled() {
         tellBusy();
     // A refused or undone change leaves the box showing what is stored.
     if (!window_.hasPlayers()) {
-        const bool wasLoading = app_.g.loading;
-        app_.g.loading = true;
+        const LoadingGuard showing(app_.g);
         checkInBox->setChecked(false);
-        app_.g.loading = wasLoading;
     } else if (busy || !done) {
         showStoredCheckIn();
     }

@@ -125,8 +125,9 @@ QStringList EntriesPanel::showEntered(int playerRow) {
         clear();
         return {};
     }
-    const EventEntries::EntriesView view = EventEntries::entriesView(
-        app_.session.players(), app_.session.entryFees(), app_.g.eventCount, playerRow);
+    const EventEntries::EntriesView view =
+        EventEntries::entriesView(app_.session.players(), app_.session.entryFees(),
+                                  app_.session.settings().eventCount(), playerRow);
     for (int s = 0; s < SlotCount; ++s)
         showSlot(s, view.slotViews[static_cast<size_t>(s)], view.allowed);
     return view.ageEvents;
@@ -244,7 +245,8 @@ void EntriesPanel::onEventChosen(int slot) {
     app_.guard(QStringLiteral("Player EventNo SelChange Routine."), [&] {
         // The event the slot held is read from the stored record.
         tell(EventEntries::changeSlot(app_.session.players(), app_.session.entryFees(),
-                                      app_.g.eventCount, window_.shownRow(), slot, event));
+                                      app_.session.settings().eventCount(), window_.shownRow(),
+                                      slot, event));
     });
     window_.showAgain(number);
 }
@@ -277,7 +279,8 @@ void EntriesPanel::onWithdrawClicked(int slot) {
         return;
     app_.guard(QStringLiteral("Player DoublesChange Click Routine."), [&] {
         tell(EventEntries::changeSlot(app_.session.players(), app_.session.entryFees(),
-                                      app_.g.eventCount, window_.shownRow(), slot, 0));
+                                      app_.session.settings().eventCount(), window_.shownRow(),
+                                      slot, 0));
     });
     window_.showAgain(number);
 }

@@ -4,6 +4,7 @@
 #include "platform/Dates.h"
 #include "platform/DbError.h"
 #include "shell/App.h"
+#include "shell/LoadingGuard.h"
 #include "shell/StartupSteps.h"
 #include "tournament/entries/EventEntries.h"
 #include "tournament/players/AgeAndFees.h"
@@ -26,12 +27,6 @@
 using namespace FormLayout;
 
 namespace {
-
-// Leaves a flag at false on every way out of a handler.
-struct ClearOnExit {
-    bool& flag;
-    ~ClearOnExit() { flag = false; }
-};
 
 const QString kEmptyDob = QStringLiteral("__/__/____");
 
@@ -180,9 +175,9 @@ void PlayerDetailsPanel::showPlayer(int row) {
     Table& players = app_.session.players();
     for (int i = Detail::Surname; i <= Detail::Email; ++i)
         detailEdits[static_cast<size_t>(i)]->setText(players.text(row, storedField(i)));
-    if (players.isEmpty(row, PD::Seed))
-        players.set(row, PD::Seed, 100);
-    detailEdits[Detail::Seed]->setText(players.text(row, PD::Seed));
+    const bool noSeed = players.isEmpty(row, PD::Seed);
+    detailEdits[Detail::Seed]->setText(noSeed ? QStringLiteral("100")
+                                              : players.text(row, PD::Seed));
     // Dates are shown as stored, so that showing a player never loses one.
     dateOfBirthEdit->setText(players.text(row, PD::DateOfBirth));
     selectText(clubCombo, players.text(row, PD::ClubBelongsTo));
@@ -194,11 +189,17 @@ void PlayerDetailsPanel::showPlayer(int row) {
         sexCombo->setCurrentIndex(Cell::isNumber(sex) && s >= 0 && s < sexCombo->count() ? s : 0);
     }
     selectText(gradeCombo, players.text(row, PD::PlayersGrade));
-    if (players.isEmpty(row, PD::MailingList))
-        players.set(row, PD::MailingList, 0);
     mailingListBox->setChecked(Cell::same(players.value(row, PD::MailingList), 1));
     detailEdits[Detail::PlayerNumber]->setText(players.text(row, PD::PlayerNumber));
     textWhenDropped_.clear();
+}
+
+void PlayerDetailsPanel::storeShownDefaults(int row) {
+    Table& players = app_.session.players();
+    if (players.isEmpty(row, PD::Seed))
+        players.set(row, PD::Seed, 100);
+    if (players.isEmpty(row, PD::MailingList))
+        players.set(row, PD::MailingList, 0);
 }
 
 void PlayerDetailsPanel::showNewPlayer() {
@@ -423,7 +424,7 @@ void PlayerDetailsPanel::changeSexOrGrade(QComboBox* combo, int field, const QVa
     players.set(row, field, value);
     // The player leaves the events the new sex or grade may not enter.
     EventEntries::withdrawFromEventsNoLongerAllowed(players, app_.session.entryFees(),
-                                                    app_.g.eventCount, row);
+                                                    app_.session.settings().eventCount(), row);
     window_.refreshEnteredEvents();
     // The withdrawals changed the stored fees, and a new sex the counts.
     window_.showStoredFeesAndCounts();
@@ -532,8 +533,7 @@ void PlayerDetailsPanel::onClubChosen() {
 }
 
 void PlayerDetailsPanel::onAddClubClicked() {
-    app_.g.loading = true;
-    ClearOnExit done{app_.g.loading};
+    const LoadingGuard editing(app_.g, LoadingGuard::Afterwards::NotLoading);
     app_.guard(QStringLiteral("Player Club Add Click Routine."), [&] {
         const int row = ClubList::firstFreeRow(app_.session.entryFees());
         if (row < 0) {
@@ -554,8 +554,7 @@ void PlayerDetailsPanel::onAddClubClicked() {
 }
 
 void PlayerDetailsPanel::onAddClubOkClicked() {
-    app_.g.loading = true;
-    ClearOnExit done{app_.g.loading};
+    const LoadingGuard editing(app_.g, LoadingGuard::Afterwards::NotLoading);
     app_.guard(QStringLiteral("Player ClubOk Click Routine."), [&] {
         Table& ef = app_.session.entryFees();
         const QString name = newClubEdit->text();
@@ -592,8 +591,7 @@ void PlayerDetailsPanel::onAddClubCancelClicked() {
 }
 
 void PlayerDetailsPanel::onDeleteClubClicked() {
-    app_.g.loading = true;
-    ClearOnExit done{app_.g.loading};
+    const LoadingGuard editing(app_.g, LoadingGuard::Afterwards::NotLoading);
     app_.guard(QStringLiteral("Player ClubDel Click Routine."), [&] {
         const QString name = clubCombo->currentText();
         if (name == StoredCodes::NoListEntry) {

@@ -46,8 +46,10 @@ public:
     PlayerDetailsPanel(App& app, PlayerWindow& window, QWidget* parent);
 
     // Shows the details of the player at this row of the players; an empty
-    // seed or mailing flag is written as 100 or 0.
+    // seed is shown as 100, an empty mailing flag as unticked.
     void showPlayer(int row);
+    // Writes those two defaults into the player's empty cells.
+    void storeShownDefaults(int row);
     // The boxes of a new player: emptied, not seeded, first list items.
     void showNewPlayer();
     void showPlayerNumber(int number);

@@ -2,6 +2,7 @@
 
 #include "platform/Units.h"
 #include "shell/App.h"
+#include "shell/LoadingGuard.h"
 #include "shell/Windows.h"
 #include "tournament/players/Namesakes.h"
 #include "tournament/store/Fields.h"
@@ -197,14 +198,15 @@ void PlayerSearchPanel::applyListStyle(int style) {
     case 3:
         typeAheadList->show();
         break;
-    default:
+    default: {
         // The automatic choice, with the marker beside the style it took.
-        detectOsClass();
-        (app_.g.osClass != 0 ? static_cast<QWidget*>(tableList) : typeAheadList)->show();
-        styleMarker_ = app_.g.osClass != 0 ? 2 : 3;
+        const int osClass = detectOsClass();
+        (osClass != 0 ? static_cast<QWidget*>(tableList) : typeAheadList)->show();
+        styleMarker_ = osClass != 0 ? 2 : 3;
         if (setup)
             setup->showStyleMarker(styleMarker_);
         break;
+    }
     }
 }
 
@@ -360,7 +362,7 @@ void PlayerSearchPanel::onFilterClicked(Filter filter) {
         if (listModel->rowCount() > 0)
             selectInLists(0);
         window_.setListedRow(0);
-        g.loading = true;
+        const LoadingGuard picking(g);
         if (listModel->rowCount() > 0)
             pickListRow(0);
         window_.showPickedPlayer();
@@ -404,7 +406,7 @@ bool PlayerSearchPanel::pickFirstListed() {
     selectInLists(0);
     if (listModel->rowCount() == 0)
         return false;
-    const int style = app_.g.listStyle;
+    const int style = app_.session.settings().listStyle();
     if (style == 1 || style == 3) {
         pickListRow(0);
         if (style == 1)
@@ -436,7 +438,7 @@ void PlayerSearchPanel::onTypeAheadKeyPressed(int keyCode) {
         if (selected.isEmpty())
             return;
         const int row = selected.first().row();
-        app_.g.loading = true;
+        const LoadingGuard picking(app_.g);
         pickListRow(row);
         typeAheadEdit->setText(app_.g.pickedSurname);
         selectInLists(row);
@@ -448,7 +450,6 @@ int PlayerSearchPanel::pickCurrentTableRow() {
     const QModelIndex current = tableList->currentIndex();
     if (!current.isValid())
         return -1;
-    app_.g.loading = true;
     pickListRow(current.row());
     return current.row();
 }
@@ -457,6 +458,7 @@ void PlayerSearchPanel::onTableListReleased(Qt::MouseButton button) {
     app_.guard(QStringLiteral("Player PlayerList1_MouseUp Routine."), [&] {
         if (!window_.hasPlayers() || (button != Qt::LeftButton && button != Qt::RightButton))
             return;
+        const LoadingGuard picking(app_.g);
         const int row = pickCurrentTableRow();
         if (row < 0)
             return;
@@ -471,6 +473,7 @@ void PlayerSearchPanel::onTableListKeyPressed(int keyCode) {
     app_.guard(QStringLiteral("Player PlayerList1_KeyPress Routine."), [&] {
         if (!window_.hasPlayers() || keyCode != kEnterKey)
             return;
+        const LoadingGuard picking(app_.g);
         if (pickCurrentTableRow() >= 0)
             showPickedTogglingOnShift();
     });
@@ -493,7 +496,7 @@ void PlayerSearchPanel::onDropDownKeyPressed(int keyCode) {
         if (!window_.hasPlayers() || keyCode != kEnterKey || row < 0 ||
             row >= listModel->rowCount())
             return;
-        app_.g.loading = true;
+        const LoadingGuard picking(app_.g);
         pickListRow(row);
         showDropDownPick();
         dropDownList->hidePopup();
@@ -575,15 +578,11 @@ int PlayerSearchPanel::osClassFor(int major, int minor) {
     return 0;
 }
 
-void PlayerSearchPanel::detectOsClass() {
-    app_.g.osClass = 1;
+int PlayerSearchPanel::detectOsClass() {
     if (QSysInfo::kernelType() == QLatin1String("winnt")) {
         const QStringList parts = QSysInfo::kernelVersion().split(QLatin1Char('.'));
-        const int major = parts.value(0).toInt();
-        const int minor = parts.value(1).toInt();
-        app_.g.osClass = osClassFor(major, minor);
-    } else {
-        // Every other desktop of today counts as the newest class.
-        app_.g.osClass = 0;
+        return osClassFor(parts.value(0).toInt(), parts.value(1).toInt());
     }
+    // Every other desktop of today counts as the newest class.
+    return 0;
 }

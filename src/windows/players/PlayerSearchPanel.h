@@ -112,7 +112,8 @@ protected:
 private:
     void build();
     void connectHandlers();
-    void detectOsClass();
+    // The version class of the system the program runs on (osClassFor).
+    static int detectOsClass();
     void readShiftKey();
     void selectInLists(int listRow);
     // The shown player's row in the lists highlighted, or none when the

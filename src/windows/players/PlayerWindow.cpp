@@ -4,6 +4,7 @@
 #include "platform/DbError.h"
 #include "shell/App.h"
 #include "shell/Help.h"
+#include "shell/LoadingGuard.h"
 #include "shell/NavBar.h"
 #include "shell/StartupOpen.h"
 #include "shell/StartupSteps.h"
@@ -29,6 +30,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QPushButton>
+#include <QScopeGuard>
 
 using namespace FormLayout;
 
@@ -168,9 +170,8 @@ void PlayerWindow::loadWorkingState(bool startUp, bool tellIfEmpty) {
     setAutoCheckIn(timedCheckInAllowed());
     g.loading = true;
     g.recordLoading = true;
-    StartupSteps::loadSettingsCopies(app_);
-    StartupSteps::loadOptions(app_);
-    StartupSteps::loadListStyle(app_);
+    StartupSteps::repairOptionFlags(app_);
+    const int listStyle = StartupSteps::repairListStyle(app_);
     // The set-up window shows the list style. Its load gives empty settings
     // their defaults: when it would change one this window shows, it is made
     // now, before this window reads them; else, as nobody sees it yet, once
@@ -180,24 +181,22 @@ void PlayerWindow::loadWorkingState(bool startUp, bool tellIfEmpty) {
     setupBehind_ = !setupLoadChangesThisWindow();
     if (!setupBehind_) {
         if (SetupWindowInterface* setup = app_.windows().setup())
-            setup->showListStyle(g.listStyle);
+            setup->showListStyle(listStyle);
     } else {
         showSplashAutoClose(Cell::same(ef.value(Rows::Settings, EF::SplashAutoClose), 1));
     }
     behindPending_ = true;
     if (!startUp)
         QTimer::singleShot(0, this, &PlayerWindow::loadWindowsBehind);
-    search->applyListStyle(g.listStyle);
+    search->applyListStyle(listStyle);
 
     // The fixed lists.
     details->fillSexes();
     details->fillStates(NameLists::listColumn(ef, EF::StateListName));
     details->fillCountries(NameLists::listColumn(ef, EF::CountryListName));
-    StartupSteps::loadNumEvents(app_);
     details->fillClubs(StartupSteps::loadClubList(app_));
     if (hasPlayers())
         PlayerRecords::repairPlayerRows(app_.session.players());
-    StartupSteps::loadEventIsKo(app_);
 
     // The first player in name order is shown.
     g.shownPlayerRow = 0;
@@ -282,7 +281,7 @@ void PlayerWindow::loadWindowsBehind() {
         setupBehind_ = false;
         const bool made = !app_.windows().setupIfLoaded();
         if (SetupWindowInterface* setup = app_.windows().setup()) {
-            setup->showListStyle(app_.g.listStyle);
+            setup->showListStyle(app_.session.settings().listStyle());
             setup->showStyleMarker(search->styleMarker());
             // This window is shown already: its boxes take typing at once.
             if (made)
@@ -512,15 +511,22 @@ void PlayerWindow::showPlayer() {
         const int row = g.shownPlayerRow < 0 ? 0 : g.shownPlayerRow;
         if (row >= players.rowCount())
             throw DbError(QStringLiteral("Row %1 of the players does not exist.").arg(row));
-        g.loading = true;
+        // Showing a record ends the loading state, also when the fill is cut
+        // short: the window then names the player whose record it fills, and
+        // its follow-up lists that player's events.
+        const LoadingGuard filling(g, LoadingGuard::Afterwards::NotLoading);
+        g.shownPlayerNumber = players.toInt(row, PD::PlayerNumber);
+        g.shownPlayerRow = row;
+        const auto followUp = qScopeGuard([this] {
+            recordFollowUpTimer.setInterval(100);
+            recordFollowUpTimer.start();
+        });
         details->showPlayer(row);
         fees->showPlayer(row);
         checkIn->showPlayer(row);
-        g.shownPlayerNumber = players.toInt(row, PD::PlayerNumber);
-        g.loading = false;
-        g.shownPlayerRow = row;
-        recordFollowUpTimer.setInterval(100);
-        recordFollowUpTimer.start();
+        // Stored once every box shows the record, so that a write refused
+        // leaves no box showing the player shown before.
+        details->storeShownDefaults(row);
     });
 }
 
@@ -578,10 +584,11 @@ void PlayerWindow::followUpRecord() {
 }
 
 void PlayerWindow::refreshEnteredEvents() {
+    // The listing ends the record's loading, however it ends.
+    const auto listed = qScopeGuard([this] { app_.g.recordLoading = false; });
     details->fillAgeEvents(entries->showEntered(shownRow()));
     details->showAge();
     fees->showTotal();
-    app_.g.recordLoading = false;
 }
 
 // ---------------------------------------------------------------------------
@@ -625,7 +632,6 @@ void PlayerWindow::addPlayer() {
     if (!added) {
         // The row was undone: the player shown before is shown again, and
         // the window stays out of adding mode.
-        g.loading = false;
         setAddingMode(false);
         saveButton->setEnabled(false);
         showAgain(before);
@@ -633,7 +639,7 @@ void PlayerWindow::addPlayer() {
     }
     if (!addingNew_)
         return;
-    if (g.allowances[9])
+    if (app_.session.settings().allowed(9))
         app_.dialogs().message(QStringLiteral("Update"),
                                QStringLiteral("You must update the database before enterning "
                                               "events,\nby pressing the \"Update & Re Sort\" "
@@ -646,7 +652,9 @@ void PlayerWindow::writeNewPlayer() {
     Globals& g = app_.g;
     Table& players = app_.session.players();
     const int row = g.shownPlayerRow;
-    g.loading = true;
+    // The new record shown ends the loading state (that of a window without
+    // players too).
+    const LoadingGuard filling(g, LoadingGuard::Afterwards::NotLoading);
     details->showNewPlayer();
     fees->showNewPlayer();
     PlayerRecords::writeNewPlayerDefaults(players, row);
@@ -658,7 +666,6 @@ void PlayerWindow::writeNewPlayer() {
     players.set(row, PD::PlayerNumber, number);
     g.shownPlayerNumber = number;
     details->showPlayerNumber(number);
-    g.loading = false;
 }
 
 void PlayerWindow::savePlayer() {
@@ -711,7 +718,6 @@ void PlayerWindow::deletePlayer() {
         search->fillSearchLists();
         if (left > 0) {
             search->followShownPlayer();
-            g.loading = false;
             return;
         }
         details->clearNames();

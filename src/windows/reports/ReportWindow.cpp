@@ -3,6 +3,7 @@
 #include "platform/ReportPage.h"
 #include "platform/Table.h"
 #include "shell/App.h"
+#include "shell/LoadingGuard.h"
 #include "shell/NavBar.h"
 #include "tournament/reports/EventEntryList.h"
 #include "tournament/reports/FeesList.h"
@@ -131,8 +132,7 @@ bool ReportWindow::load() {
     Globals& g = app_.g;
     // Each step that fails is told and the load goes on with the next.
     auto step = [&](const std::function<void()>& body) { app_.guard(kReportLoadRoutine, body); };
-    const bool wasLoading = g.loading;
-    g.loading = true;
+    const LoadingGuard filling(g);
     step([&] { navBar->showLine(kReportButton); });
     step([&] {
         sex_ = SexChoice::All;
@@ -155,14 +155,13 @@ bool ReportWindow::load() {
         preview->setZoom(ListPreview::Zoom::PageWidth);
     });
     step([&] { navBar->colour(kReportButton, g.currentWindowColour, g.panelColour); });
-    g.loading = wasLoading;
     return true;
 }
 
 void ReportWindow::fillEventList() {
     const Table& ef = app_.session.entryFees();
     eventList->clear();
-    for (int e = 1; e <= app_.g.eventCount; ++e)
+    for (int e = 1; e <= app_.session.settings().eventCount(); ++e)
         eventList->addItem(
             ef.text(e, EF::EventNumber) + QStringLiteral("   ") + ef.text(e, EF::EventName), e);
     eventList->setMaxVisibleItems(eventList->count() > 9 ? 10 : std::max(1, eventList->count()));
@@ -259,7 +258,7 @@ void ReportWindow::onFontSizeChanged() {
 ListContent ReportWindow::listContent() const {
     const Table& players = app_.session.players();
     const Table& ef = app_.session.entryFees();
-    const int events = app_.g.eventCount;
+    const int events = app_.session.settings().eventCount();
     switch (*kind_) {
     case ListKind::EventEntries:
         return EventEntryList::build(players, ef, event_, sortOn());

@@ -370,7 +370,7 @@ void GridEditor::onSelectionButtonClicked() {
 
 void GridEditor::fillEventChoice() {
     const QStringList entries =
-        EventChoice::fill(app_.session.schedule(), app_.g.eventCount,
+        EventChoice::fill(app_.session.schedule(), app_.session.settings().eventCount(),
                           w_.setup->selection().selected, w_.setup->eventTable());
     w_.manualTab->fillEventChoice(entries);
 }

@@ -128,7 +128,7 @@ std::optional<GridCells::Place> GridHighlighter::run(Which grid, bool multi, int
     in.players = &index_;
     const SchedulingList::List& order = w_.setup->schedulingList();
     in.order = &order;
-    in.eventCount = app_.g.eventCount;
+    in.eventCount = app_.session.settings().eventCount();
     in.selected = w_.setup->selection().selected;
     in.eventTable = &w_.setup->eventTable();
     const ScheduleHighlight::Result result = ScheduleHighlight::run(in);
@@ -156,8 +156,9 @@ std::optional<GridCells::Place> GridHighlighter::run(Which grid, bool multi, int
     }
     QString events;
     if (result.playerFound)
-        events = ScheduleHighlight::playerEventsText(s.players(), index_.rowOf(what.player),
-                                                     app_.g.eventCount, in.selected);
+        events =
+            ScheduleHighlight::playerEventsText(s.players(), index_.rowOf(what.player),
+                                                app_.session.settings().eventCount(), in.selected);
     tab->showHighlightInfo(index == 0 ? QString()
                                       : QString::number(result.count) + QStringLiteral(" MATCHES"),
                            events);

@@ -348,7 +348,7 @@ SchedulePrint::Request PrintPanel::request() const {
     r.clubName = s.entryFees().text(Rows::Settings, EF::ClubName);
     if (r.event >= 1 && r.event <= 40)
         r.eventName = s.entryFees().text(Rows::eventRow(r.event), EF::EventName);
-    r.logoPath = ReportPage::logoPath(app_.programFolder(), app_.g.logoFile);
+    r.logoPath = ReportPage::logoPath(app_.programFolder(), app_.session.settings().logoFile());
     r.border = border_;
     r.options = options();
     if (const auto chosen = PageTable::borderOf(Opt::borderStyle(r.options.border)))
@@ -418,10 +418,11 @@ void PrintPanel::onStatisticsClicked() {
             const SetupTab& t = *window_.setup;
             EventStatisticsPage::Figures f = t.shownFigures();
             f.clubName = s.entryFees().text(Rows::Settings, EF::ClubName);
-            f.logoPath = ReportPage::logoPath(app_.programFolder(), app_.g.logoFile);
-            f.withEmptyEvents = app_.g.allowances[3];
+            f.logoPath =
+                ReportPage::logoPath(app_.programFolder(), app_.session.settings().logoFile());
+            f.withEmptyEvents = app_.session.settings().allowed(3);
             const Table& fees = s.entryFees();
-            for (int e = 1; e <= app_.g.eventCount && e <= 40; ++e) {
+            for (int e = 1; e <= app_.session.settings().eventCount() && e <= 40; ++e) {
                 EventStatisticsPage::Event ev;
                 const int toPlay = app_.g.matchesToPlay[static_cast<size_t>(e - 1)];
                 ev.entry = {fees.text(Rows::eventRow(e), EF::EventNumber),

@@ -296,8 +296,8 @@ void ScheduleWindow::finishReturn() {
 
 void ScheduleWindow::restoreSettings() {
     Table& sch = app_.session.schedule();
-    const ScheduleSettings::Restored r =
-        ScheduleSettings::restore(sch, app_.g.eventCount, setup->priorities().order);
+    const ScheduleSettings::Restored r = ScheduleSettings::restore(
+        sch, app_.session.settings().eventCount(), setup->priorities().order);
     setup->showDayTimes(r.dayStart, r.dayFinish);
     setup->showCategories(r.categories);
     for (int option = 0; option < ScheduleSettings::RestoredOptions; ++option)
@@ -545,8 +545,9 @@ void ScheduleWindow::refillHighlightLists() {
     autoTab->grid->cells()->clearMarks(curGridRows_, curGridCourts_);
     manualTab->grid->cells()->clearMarks(curManualRows_, curGridCourts_);
 
-    const HighlightLists::Lists lists = HighlightLists::build(
-        players, app_.g.eventCount, setup->selection().selected, setup->eventTable());
+    const HighlightLists::Lists lists =
+        HighlightLists::build(players, app_.session.settings().eventCount(),
+                              setup->selection().selected, setup->eventTable());
     highlightItems->setItems(HighlightLists::highlightList(lists));
     printChoices->setItems(HighlightLists::printList(lists));
     multiEventItems->setItems(HighlightLists::multiEventList(lists));
@@ -791,7 +792,7 @@ void ScheduleWindow::showMultiEventList(bool shown) {
 
 void ScheduleWindow::startProgress() {
     QProgressBar* bar = autoTab->progress;
-    bar->setRange(0, std::max(2 * app_.g.eventCount, 1));
+    bar->setRange(0, std::max(2 * app_.session.settings().eventCount(), 1));
     bar->setValue(0);
     bar->show();
 }
@@ -800,7 +801,7 @@ ScheduleCompile::Settings ScheduleWindow::compileSettings() {
     ScheduleCompile::Settings s;
     const Estimate::Result& estimate = setup->estimate();
     s.sizing.list = setup->schedulingList();
-    s.sizing.eventCount = app_.g.eventCount;
+    s.sizing.eventCount = app_.session.settings().eventCount();
     s.sizing.courts = setup->courtsToUse();
     s.sizing.timePerCourt = estimate.timePerCourt;
     s.sizing.matchMinutes = estimate.matchMinutes;
@@ -811,7 +812,7 @@ ScheduleCompile::Settings ScheduleWindow::compileSettings() {
     s.gapKo = gapKo_;
     s.oneCourt = setup->oneCourtBox->isChecked();
     s.oneSheetPerCourt = setup->oneSheetPerCourtBox->isChecked();
-    s.bandGapsOfOne = app_.g.allowances[8];
+    s.bandGapsOfOne = app_.session.settings().allowed(8);
     s.separateMulti = autoTab->separateBox->isChecked();
     for (size_t k = 0; k < s.categories.size(); ++k) {
         const Qt::CheckState state = setup->categoryBoxes[k]->checkState();
@@ -864,9 +865,9 @@ void ScheduleWindow::onCompileClicked() {
         MultiEventPlayers::Listing listing;
         step(QStringLiteral("PreShed DoMultiPlayers  Routine."), [&] {
             const Session& s = app_.session;
-            listing =
-                MultiEventPlayers::list(s.players(), s.entryFees(), s.events(), app_.g.eventCount,
-                                        setup->selection().selected, setup->eventTable());
+            listing = MultiEventPlayers::list(s.players(), s.entryFees(), s.events(),
+                                              app_.session.settings().eventCount(),
+                                              setup->selection().selected, setup->eventTable());
         });
         autoTab->multiEventPanel()->showRows(listing.rows);
         if (listing.rows.empty()) {

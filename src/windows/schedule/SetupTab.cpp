@@ -282,7 +282,7 @@ std::array<bool, 5> SetupTab::categoriesTicked() const {
 
 void SetupTab::fillCourts() {
     Table& ef = app_.session.entryFees();
-    const int items = ScheduleSettings::courtItems(app_.g.courtCount);
+    const int items = ScheduleSettings::courtItems(app_.session.settings().courtCount());
     const QSignalBlocker quiet(courtsList);
     courtsList->clear();
     for (int i = 1; i <= items; ++i)
@@ -296,7 +296,7 @@ void SetupTab::fillCourts() {
 }
 
 void SetupTab::followCourtCount() {
-    if (courtsList->count() == ScheduleSettings::courtItems(app_.g.courtCount))
+    if (courtsList->count() == ScheduleSettings::courtItems(app_.session.settings().courtCount()))
         return;
     const int before = courtsToUse();
     fillCourts();
@@ -309,14 +309,14 @@ void SetupTab::followCourtCount() {
 void SetupTab::readDrawTypes() {
     knockout_.fill(false);
     const Table& ef = app_.session.entryFees();
-    for (int e = 1; e <= std::min(app_.g.eventCount, Rows::MaxEvents); ++e)
+    for (int e = 1; e <= std::min(app_.session.settings().eventCount(), Rows::MaxEvents); ++e)
         knockout_[static_cast<size_t>(e - 1)] = ef.toInt(Rows::eventRow(e), EF::EventKoRr) != 0;
 }
 
 void SetupTab::fillIndividualEvents() {
     window_.setIgnoringEvents(true);
     selection_ = EventSelection::build(app_.session.schedule(), app_.session.entryFees(),
-                                       app_.g.eventCount, categoriesTicked());
+                                       app_.session.settings().eventCount(), categoriesTicked());
     individualFilled_ = true;
     if (individualEvents_)
         individualEvents_->fill(selection_.rows);
@@ -325,9 +325,9 @@ void SetupTab::fillIndividualEvents() {
 }
 
 void SetupTab::runEstimate() {
-    gatherMatchesToPlay(app_.session, app_.g.eventCount, app_.g.matchesToPlay);
+    gatherMatchesToPlay(app_.session, app_.session.settings().eventCount(), app_.g.matchesToPlay);
     Estimate::Inputs in;
-    in.eventCount = app_.g.eventCount;
+    in.eventCount = app_.session.settings().eventCount();
     in.selected = selection_.selected;
     in.knockout = knockout_;
     in.categoryTicked = categoriesTicked();
@@ -376,11 +376,11 @@ void SetupTab::fillPlayerCounts() {
 
 SchedulingList::Inputs SetupTab::listInputs() const {
     SchedulingList::Inputs in;
-    in.eventCount = app_.g.eventCount;
+    in.eventCount = app_.session.settings().eventCount();
     in.selected = selection_.selected;
     in.priorities = priorities_.order;
     in.toPlay = app_.g.matchesToPlay;
-    in.showEmptyEvents = app_.g.allowances[3];
+    in.showEmptyEvents = app_.session.settings().allowed(3);
     return in;
 }
 
@@ -411,18 +411,18 @@ void SetupTab::emptyOrder() {
 }
 
 void SetupTab::clearPriorityGrid() {
-    Priorities::clear(app_.session.schedule(), priorities_, app_.g.eventCount);
+    Priorities::clear(app_.session.schedule(), priorities_, app_.session.settings().eventCount());
     fillPriorityGrid();
 }
 
 void SetupTab::clearSchedulingOrder() {
-    Priorities::clear(app_.session.schedule(), priorities_, app_.g.eventCount);
+    Priorities::clear(app_.session.schedule(), priorities_, app_.session.settings().eventCount());
     emptyOrder();
     fillSchedulingList();
 }
 
 void SetupTab::forgetPriorityOrder() {
-    for (int i = 0; i < std::min(app_.g.eventCount, 61); ++i)
+    for (int i = 0; i < std::min(app_.session.settings().eventCount(), 61); ++i)
         priorities_.order[static_cast<size_t>(i)] = 0;
 }
 

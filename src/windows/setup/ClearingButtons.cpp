@@ -1,6 +1,7 @@
 #include "windows/setup/ClearingButtons.h"
 
 #include "shell/App.h"
+#include "shell/LoadingGuard.h"
 #include "shell/StartupSteps.h"
 #include "tournament/setup/BulkClearing.h"
 #include "ui/FormLayout.h"
@@ -141,10 +142,9 @@ void ClearingButtons::refreshWindows(Clearing clearing) {
         if (ScheduleWindowInterface* schedule = windows.scheduleIfLoaded())
             schedule->showCurrentAfresh();
     if (PlayerWindowInterface* player = windows.player()) {
-        const bool wasLoading = app_.g.loading;
+        const LoadingGuard refilling(app_.g);
         // The clearing's own message says what is left: one box a click.
         app_.guard(kRoutine, [&] { player->rebuildAfterClearing(); });
-        app_.g.loading = wasLoading;
     }
     if (focus)
         focus->setFocus();

@@ -159,8 +159,8 @@ void ClubPanel::fillLogoList() {
 
 void ClubPanel::showLogoChoice() {
     fillLogoList();
-    const auto found =
-        logoList->findItems(app_.g.logoFile, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const auto found = logoList->findItems(app_.session.settings().logoFile(),
+                                           Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (!found.isEmpty())
         logoList->setCurrentItem(found.first());
 }
@@ -229,9 +229,7 @@ void ClubPanel::onLogoChosen() {
         const QListWidgetItem* item = logoList->currentItem();
         if (!item)
             return;
-        Table& ef = app_.session.entryFees();
-        ef.set(Rows::Settings, EF::LogoFileName, item->text());
-        app_.g.logoFile = ef.text(Rows::Settings, EF::LogoFileName);
+        app_.session.entryFees().set(Rows::Settings, EF::LogoFileName, item->text());
     });
 }
 

@@ -70,7 +70,7 @@ PageDocument EventsListPreview::buildDocument() {
     EventsListPrint::Options o;
     o.clubName = ef.text(Rows::Settings, EF::ClubName);
     o.tournamentName = ef.text(Rows::Settings, EF::CompetitionName);
-    o.logoPath = ReportPage::logoPath(app_.programFolder(), app_.g.logoFile);
+    o.logoPath = ReportPage::logoPath(app_.programFolder(), app_.session.settings().logoFile());
     o.choice = options->choice();
     return EventsListPrint::print(ef, ef.toInt(Rows::Settings, EF::NumberOfEvents), o);
 }

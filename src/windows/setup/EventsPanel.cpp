@@ -2,7 +2,6 @@
 
 #include "platform/Cell.h"
 #include "shell/App.h"
-#include "shell/StartupSteps.h"
 #include "tournament/setup/EventDefinitions.h"
 #include "tournament/setup/SetupSettings.h"
 #include "tournament/store/Fields.h"
@@ -18,7 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
-#include <climits>
 
 using namespace FormLayout;
 using EventDefinitions::Check;
@@ -171,7 +169,6 @@ void EventsPanel::showNumberOfCourts() {
     Table& ef = app_.session.entryFees();
     SetupSettings::ensure(ef, SetupSettings::numberOfCourts());
     numberOfCourtsEdit->setText(ef.text(Rows::Settings, EF::NumberOfCourts));
-    app_.g.courtCount = ef.toInt(Rows::Settings, EF::NumberOfCourts, SetupSettings::DefaultCourts);
 }
 
 void EventsPanel::showStoredEvents() {
@@ -265,7 +262,6 @@ void EventsPanel::onNumberOfEventsEdited() {
             return;
         }
         ef.set(Rows::Settings, EF::NumberOfEvents, text);
-        app_.g.eventCount = c.events;
         fillEventSelector(c.events);
         showEvent();
     });
@@ -336,7 +332,6 @@ void EventsPanel::onFinalFormatChosen() {
 void EventsPanel::onDrawTypeChosen() {
     storeEventField("Setup EventKoRr SelChange Routine.", [&](Table& ef, int row) {
         ef.set(row, EF::EventKoRr, drawTypeList->currentIndex());
-        StartupSteps::loadEventIsKo(app_);
     });
 }
 
@@ -378,7 +373,7 @@ void EventsPanel::refreshGrades() {
         // retyped, the number of events in force.
         const EventDefinitions::EventCount c =
             EventDefinitions::checkNumberOfEvents(numberOfEventsEdit->text());
-        const int events = c.check == Check::Ok ? c.events : app_.g.eventCount;
+        const int events = c.check == Check::Ok ? c.events : app_.session.settings().eventCount();
         p->refreshGrades(EventDefinitions::gradeList(app_.session.entryFees(), events));
     });
 }
@@ -404,7 +399,6 @@ void EventsPanel::onNumberOfCourtsEdited() {
             return;
         }
         ef.set(Rows::Settings, EF::NumberOfCourts, text);
-        app_.g.courtCount = Cell::toInt(text, INT_MAX);
     });
 }
 

@@ -83,6 +83,7 @@ PageDocument LabelsPreview::buildDocument() {
     options.points = fontSizeList->currentText().toDouble();
     options.addCountry = Cell::same(ef.value(country.row, country.field), 1);
     if (Cell::same(ef.value(logo.row, logo.field), 1))
-        options.logoPath = ReportPage::logoPath(app_.programFolder(), app_.g.logoFile);
+        options.logoPath =
+            ReportPage::logoPath(app_.programFolder(), app_.session.settings().logoFile());
     return MailingLabels::print(app_.session.players(), options);
 }

@@ -110,19 +110,15 @@ void OptionsPanel::onOptionToggled(int option) {
     if (fillingOptions_)
         return;
     app_.guard(QStringLiteral("Setup Ck1 Click Routine."), [&] {
-        Globals& g = app_.g;
         Table& ef = app_.session.entryFees();
         PlayerWindowInterface* player = app_.windows().player();
         // Every option row is written again from the boxes, the hidden ones too.
         for (int k = 0; k < OptionCount; ++k) {
             const int v = optionBoxes[static_cast<size_t>(k)]->isChecked() ? 1 : 0;
-            g.allowances[static_cast<size_t>(k)] = v != 0;
             if (k == TimedCheckInOption && player)
                 player->setAutoCheckIn(v == 1);
             ef.set(Rows::optionRow(k), EF::OptionFlag, v);
         }
-        if (option == HelpInBrowserOption)
-            g.helpInBrowser = optionBoxes[HelpInBrowserOption]->isChecked() ? 1 : 0;
         // Events without entries or matches shown or not: the draws window's
         // list is built again (the window is made when not yet loaded), and
         // the schedule window's lists with its start-up when it is loaded
@@ -142,7 +138,6 @@ void OptionsPanel::onListStyleChosen(int style) {
         return;
     app_.quietly([&] {
         app_.session.entryFees().set(Rows::ListStyleRow, EF::PlayerListStyle, style);
-        app_.g.listStyle = style;
         if (PlayerWindowInterface* p = app_.windows().player())
             p->applyListStyle(style);
     });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tournament/store/TournamentSettings.h"
+
 #include <QWidget>
 #include <array>
 
@@ -19,7 +21,7 @@ public:
     static constexpr int CaptionedOptions = 10; // the others are hidden
     static constexpr int LoadedOptions = 15;    // the load ticks boxes 0 to 14
     static constexpr int TimedCheckInOption = 2;
-    static constexpr int HelpInBrowserOption = 7;
+    static constexpr int HelpInBrowserOption = TournamentSettings::HelpInBrowserOption;
     // Events with no entries and no matches to play shown in the draws window.
     static constexpr int EmptyEventsOption = 3;
     // The list-style buttons are indexed as the styles they store.

@@ -147,7 +147,6 @@ void SetupWindow::fillFromDatabase() {
         eventsListPreview->placeOverTabs();
         navBar->showLine(kSetupButton);
     });
-    step([&] { g.logoFile = ef.text(Rows::Settings, EF::LogoFileName); });
     eventsPanel->clearMinutesSkip();
     step([&] { optionsPanel->showStoredOptions(); });
     step([&] {

@@ -266,7 +266,8 @@ void TimesWindow::buildReport() {
         const QString logo = ReportPage::logoPath(
             app_.programFolder(), s.entryFees().text(Rows::Settings, EF::LogoFileName));
         PageDocument doc = TimesReport::print(
-            frame_, {s.players(), s.entryFees(), s.events(), app_.g.eventCount}, c, logo);
+            frame_, {s.players(), s.entryFees(), s.events(), app_.session.settings().eventCount()},
+            c, logo);
         if (doc.isEmpty())
             preview->clear();
         else

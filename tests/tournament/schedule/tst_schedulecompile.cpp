@@ -8,12 +8,14 @@
 #include "tournament/schedule/ScheduleSettings.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
 #include <map>
 #include <random>
 #include <set>
+#include <stdexcept>
 
 using namespace TestSupport;
 using namespace ScheduleFixtures;
@@ -26,13 +28,18 @@ QStringList storedSchedule(const QString& path) {
     {
         QSqlDatabase db =
             QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("schedule-reader"));
-        db.setDatabaseName(path);
-        db.open();
+        // Read without a lock: the session holds the file for itself.
+        db.setDatabaseName(readingName(path));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+        if (!db.open())
+            throw std::runtime_error("cannot open the file to read its schedule");
         QSqlQuery q(db);
-        q.exec(QStringLiteral("SELECT * FROM sch ORDER BY \"242\""));
+        if (!q.exec(QStringLiteral("SELECT * FROM sch ORDER BY \"242\"")))
+            throw std::runtime_error(q.lastError().text().toStdString());
+        const int columns = q.record().count();
         while (q.next()) {
             QStringList row;
-            for (int i = 0; i < q.record().count(); ++i)
+            for (int i = 0; i < columns; ++i)
                 row << q.value(i).toString();
             out << row.join(QLatin1Char('|'));
         }
@@ -163,6 +170,7 @@ void TestScheduleCompile::aFailedCompileLeavesThePreviousSchedule() {
     QVERIFY(action(fx.session,
                    [&] { ScheduleCompile::compile(fx.session, settingsFor(fx, rows, 6, 59)); }));
     const QStringList before = storedSchedule(fx.dbPath());
+    QVERIFY(!before.isEmpty());
     const auto inMemory = fx.session.schedule().rowValues(3);
     // The next compile (on 2 courts) writes record 0, then cannot write
     // record 1.

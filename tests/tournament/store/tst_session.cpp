@@ -194,9 +194,9 @@ void TestSession::heldFileIsToldInUseWhateverElseIsWrong() {
     if (wrong == "damaged") {
         breakRootPage(fx.dbPath(), "Events");
     } else if (wrong == "no table") {
-        sqlite3* db = openPastLocks(fx.dbPath(), true);
-        QCOMPARE(sqlite3_exec(db, "DROP TABLE \"sch\"", nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(db);
+        const auto db = openPastLocks(fx.dbPath(), true);
+        QCOMPARE(sqlite3_exec(db->get(), "DROP TABLE \"sch\"", nullptr, nullptr, nullptr),
+                 SQLITE_OK);
     } else {
         QFile f(journal);
         QVERIFY(f.open(QIODevice::WriteOnly));

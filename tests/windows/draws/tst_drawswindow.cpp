@@ -22,6 +22,8 @@
 #include "windows/players/EntriesPanel.h"
 #include "windows/players/PlayerDetailsPanel.h"
 #include "windows/players/PlayerWindow.h"
+#include "windows/setup/OptionsPanel.h"
+#include "windows/setup/SetupWindow.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -71,6 +73,7 @@ private slots:
     void interfaceLoadsTheWindowBehind();
     void firstRecordMakesTheWindowBehind();
     void setupOptionRefreshesTheList();
+    void refusedSetupOptionIsNotFollowed();
     void droppingTheListDownClosesTheGrid();
     void databaseSwitchWithTheWindowOpen();
 
@@ -614,7 +617,7 @@ void TestDrawsWindow::newTournamentOffersItsEventsForTheirFirstDraw() {
         people.push_back(entrant(i, QStringLiteral("Man%1").arg(i), "Al", "", 0, "Multiple", {1}));
     people.push_back(entrant(5, "Woman5", "Bea", "", 1, "Multiple", {2}));
     addPlayers(*fx.app, people);
-    QVERIFY(!fx.app->g.allowances[3]);
+    QVERIFY(!fx.app->session.settings().allowed(3));
     DrawsWindow* w = open(fx);
     QVERIFY(w);
     // The events awaiting their draw are offered; one nobody entered is not.
@@ -1003,7 +1006,7 @@ void TestDrawsWindow::setupOptionRefreshesTheList() {
     DrawsWindow* w = open(fx);
     QVERIFY(w);
     QVERIFY(!listed(w).contains("3"));
-    fx.app->g.allowances[3] = true;
+    fx.app->session.entryFees().set(Rows::optionRow(3), EF::OptionFlag, 1);
     fx.app->windows().drawsIfLoaded()->refreshEventList();
     QCOMPARE(w->chooserPanel->itemCount(), 12);
     QCOMPARE(w->shownEvent(), 1);
@@ -1014,10 +1017,46 @@ void TestDrawsWindow::setupOptionRefreshesTheList() {
     tick(w->chooserPanel->categoryBoxes[2]);
     QVERIFY(!listed(w).contains("3"));
     QVERIFY(!w->grid->isRowHidden(2));
-    fx.app->g.allowances[3] = false;
+    fx.app->session.entryFees().set(Rows::optionRow(3), EF::OptionFlag, 0);
     fx.app->windows().drawsIfLoaded()->refreshEventList();
     QVERIFY(w->grid->isRowHidden(2));
     tick(w->chooserPanel->categoryBoxes[2]);
+    QVERIFY(!listed(w).contains("3"));
+}
+
+// The option that offers events without matches is ticked in the set-up
+// window, but the file refuses it: the action is undone, and the draws window
+// goes on offering what the file holds.
+void TestDrawsWindow::refusedSetupOptionIsNotFollowed() {
+    Fixture fx;
+    twelveEvents(fx, false);
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    fx.app->session.db.exec(
+        QStringLiteral("CREATE TRIGGER refuse_option BEFORE UPDATE OF \"Field%1\" ON EntryFees "
+                       "WHEN OLD.RowPos = %2 BEGIN SELECT RAISE(ABORT, 'Options are locked'); END")
+            .arg(EF::OptionFlag)
+            .arg(Rows::optionRow(OptionsPanel::EmptyEventsOption)));
+    QVERIFY(fx.app->windows().show(WinId::Setup, true));
+    SetupWindow* s = setupWindow(*fx.app);
+    QVERIFY(s);
+    QVERIFY(QTest::qWaitForWindowExposed(s));
+    fx.dialogs.clear();
+    tick(s->optionsPanel->optionBoxes[OptionsPanel::EmptyEventsOption]);
+    QCOMPARE(fx.dialogs.titles(), QStringList{"Application Error"});
+    QCOMPARE(fx.app->session.entryFees().text(Rows::optionRow(OptionsPanel::EmptyEventsOption),
+                                              EF::OptionFlag),
+             QStringLiteral("0"));
+    QVERIFY(!fx.app->session.settings().allowed(OptionsPanel::EmptyEventsOption));
+
+    // Back in the draws window, the men's doubles box unticked: event 3, with
+    // no match to play, is still not offered one by one.
+    QVERIFY(fx.app->windows().show(WinId::Draws, true));
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(w->chooserPanel->categoryBoxes[2]->isChecked());
+    tick(w->chooserPanel->categoryBoxes[2]);
+    QVERIFY(!w->chooserPanel->categoryBoxes[2]->isChecked());
+    QVERIFY(w->grid->isRowHidden(2));
     QVERIFY(!listed(w).contains("3"));
 }
 

@@ -577,7 +577,7 @@ void TestMatchBoxes::resultPanelRefusals() {
     QTest::mouseClick(boxes()->resultPanel->cancelButton, Qt::LeftButton);
     // The question answered with Cancel, with the option to lay the sheet out
     // again ticked.
-    app().g.allowances[1] = true;
+    app().session.entryFees().set(Rows::optionRow(1), EF::OptionFlag, 1);
     fx_->dialogs.answers = {Dialogs::Answer::Cancel};
     click(816);
     QVERIFY(!boxes()->resultPanelOpen());
@@ -768,7 +768,7 @@ void TestMatchBoxes::refusedDrags() {
 // on screen: a right click raises the menu by the box's state, and no choice
 // acts; other buttons do nothing.
 void TestMatchBoxes::sheetOfAnEventNowRoundRobin() {
-    app().g.eventIsKnockout[0] = false;
+    app().session.entryFees().set(Rows::eventRow(1), EF::EventKoRr, 0);
     const QByteArray before = fileBytes(fx_->dbPath());
     for (QAction* CallMenu::*item : {&CallMenu::nextAction, &CallMenu::nowAction,
                                      &CallMenu::deleteNextAction, &CallMenu::cancelAction}) {

@@ -318,7 +318,7 @@ void TestRrSheets::aMessageTakingTheFocusTakesNothingTwice() {
     QCOMPARE(cell(1, 2, 2)->text(), QString());
     QVERIFY(entry()->pending());
     // The warning too.
-    app().g.allowances[6] = true;
+    app().session.entryFees().set(Rows::optionRow(6), EF::OptionFlag, 1);
     fx_->dialogs.answers = {Dialogs::Answer::Ok};
     type(1, 2, 2, QStringLiteral("6"));
     QCOMPARE(titles(), (QStringList{"Not Allowed", "Warning"}));
@@ -329,8 +329,8 @@ void TestRrSheets::aMessageTakingTheFocusTakesNothingTwice() {
 // Auto result ticked: 2 typed for position 3 against 4 fills 6; the match,
 // playing on court 2 with another called next there, is recorded once.
 void TestRrSheets::theAutomaticFillRecordsOnce() {
-    app().g.allowances[5] = true;
-    app().g.allowances[6] = true;
+    app().session.entryFees().set(Rows::optionRow(5), EF::OptionFlag, 1);
+    app().session.entryFees().set(Rows::optionRow(6), EF::OptionFlag, 1);
     callMatch(1, 2, false, 2); // "3 v 4"
     callMatch(2, 1, true, 2);  // "1 v 2" of sheet 2
     QCOMPARE(status(3), QStringLiteral("101002"));
@@ -376,7 +376,7 @@ void TestRrSheets::theAutomaticFillRecordsOnce() {
 // The warning ticked: a result for a match never called is asked about,
 // whichever box was pressed last; Cancel leaves nothing behind.
 void TestRrSheets::theWarningFollowsTheScoredMatch() {
-    app().g.allowances[6] = true;
+    app().session.entryFees().set(Rows::optionRow(6), EF::OptionFlag, 1);
     callMatch(1, 1, true, 4); // "1 v 2" called next
     // The called match's box pressed last (and its menu cancelled).
     menuChooses(&CallMenu::cancelAction);
@@ -815,7 +815,7 @@ void TestRrSheets::playersAbove999() {
     callMatch(1, 1, false, 6);
     QCOMPARE(status(1015), QStringLiteral("103006"));
     QCOMPARE(status(2020), QStringLiteral("103006"));
-    app().g.allowances[5] = true;
+    app().session.entryFees().set(Rows::optionRow(5), EF::OptionFlag, 1);
     type(1, 2, 2, QStringLiteral("3"));
     QCOMPARE(cell(1, 1, 3)->text(), QStringLiteral("5"));
     QCOMPARE(history(1015), QStringLiteral("3,1015,0,2020,0"));
@@ -846,7 +846,7 @@ void TestRrSheets::sixCourtsThreeSheets() {
 
     // Court 1's match with the automatic result: 2 fills 6, and sheet 2's
     // match goes on.
-    app().g.allowances[5] = true;
+    app().session.entryFees().set(Rows::optionRow(5), EF::OptionFlag, 1);
     app().clock.set(QDateTime(QDate(2026, 12, 14), QTime(12, 30)));
     pressBox(1, 1);
     QTest::keyClicks(cell(1, 1, 3), QStringLiteral("2"));

@@ -80,10 +80,11 @@ void TestPlayerLoad::populatedDatabase() {
     QVERIFY(p);
     QVERIFY(fx.dialogs.messages().empty());
     Globals& g = fx.app->g;
-    QCOMPARE(g.eventCount, 2);
-    QCOMPARE(g.eventIsKnockout[0], true);
-    QCOMPARE(g.eventIsKnockout[1], false);
-    QCOMPARE(g.courtCount, 10);
+    const TournamentSettings& settings = fx.app->session.settings();
+    QCOMPARE(settings.eventCount(), 2);
+    QCOMPARE(settings.eventIsKnockout(1), true);
+    QCOMPARE(settings.eventIsKnockout(2), false);
+    QCOMPARE(settings.courtCount(), 10);
     // The first player in name order is shown; the record load ended the loading state.
     QCOMPARE(p->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Able"));
     QCOMPARE(g.shownPlayerRow, 0);
@@ -161,7 +162,7 @@ void TestPlayerLoad::optionsAndListStyle() {
     auto p = loadPlayerWindow(fx);
     QVERIFY(p);
     Table& loaded = fx.app->session.entryFees();
-    QCOMPARE(fx.app->g.listStyle, style);
+    QCOMPARE(fx.app->session.settings().listStyle(), style);
     QCOMPARE(loaded.toInt(Rows::ListStyleRow, EF::PlayerListStyle), style);
     QWidget* expected = shown == "type-ahead" ? p->search->typeAheadList
                         : shown == "table"    ? static_cast<QWidget*>(p->search->tableList)
@@ -174,9 +175,9 @@ void TestPlayerLoad::optionsAndListStyle() {
     QCOMPARE(visible, 1);
     // The other lists are filled all the same.
     QCOMPARE(p->search->dropDownList->count(), 1);
-    QCOMPARE(fx.app->g.allowances[2], true);
-    QCOMPARE(fx.app->g.allowances[3], false);
-    QCOMPARE(fx.app->g.helpInBrowser, 1);
+    QCOMPARE(fx.app->session.settings().allowed(2), true);
+    QCOMPARE(fx.app->session.settings().allowed(3), false);
+    QCOMPARE(fx.app->session.settings().helpInBrowser(), 1);
     QVERIFY(p->autoCheckInTimer.isActive());
     QVERIFY(Cell::same(loaded.value(Rows::optionRow(16), EF::OptionFlag), 0));
 }
@@ -200,8 +201,8 @@ void TestPlayerLoad::clubsAndGrades() {
     for (int i = 0; i < p->details->clubCombo->count(); ++i)
         clubs << p->details->clubCombo->itemText(i);
     QCOMPARE(clubs, (QStringList{"--------", "Riverside", "Hilltop"}));
-    QCOMPARE(fx.app->g.clubNames[1], QStringLiteral("Riverside"));
-    QCOMPARE(fx.app->g.clubNames[2], QStringLiteral("Hilltop"));
+    QCOMPARE(fx.app->session.settings().clubNames().value(1), QStringLiteral("Riverside"));
+    QCOMPARE(fx.app->session.settings().clubNames().value(2), QStringLiteral("Hilltop"));
     QCOMPARE(fx.app->session.entryFees().text(0, EF::ClubListName), QStringLiteral("--------"));
     QCOMPARE(p->details->clubCombo->currentText(), QStringLiteral("Riverside"));
     QStringList grades;
@@ -389,9 +390,10 @@ void TestPlayerLoad::setupWindowFollowsTheFirstFrame() {
     const Table& loaded = fx.app->session.entryFees();
     if (madeAtLoad) {
         // What the player window read is what the set-up window wrote.
-        QCOMPARE(fx.app->g.courtCount, loaded.toInt(0, EF::NumberOfCourts));
-        QCOMPARE(fx.app->g.eventCount, loaded.toInt(0, EF::NumberOfEvents));
-        QVERIFY(fx.app->g.eventCount >= 1 && fx.app->g.eventCount <= 40);
+        QCOMPARE(fx.app->session.settings().courtCount(), loaded.toInt(0, EF::NumberOfCourts));
+        QCOMPARE(fx.app->session.settings().eventCount(), loaded.toInt(0, EF::NumberOfEvents));
+        QVERIFY(fx.app->session.settings().eventCount() >= 1 &&
+                fx.app->session.settings().eventCount() <= 40);
         QCOMPARE(loaded.text(0, EF::StateListName), QStringLiteral("--------"));
         QCOMPARE(loaded.text(0, EF::CountryListName), QStringLiteral("--------"));
     } else if (stored.isNull()) {
@@ -410,7 +412,7 @@ void TestPlayerLoad::setupWindowFollowsTheFirstFrame() {
     QVERIFY(setup);
     QVERIFY(Cell::isNumber(loaded.value(Rows::NumberOfDaysRow, EF::NumberOfDays)));
     QVERIFY(setup->optionsPanel->listStyleButtons[2]->isChecked());
-    QCOMPARE(fx.app->g.courtCount, loaded.toInt(0, EF::NumberOfCourts));
+    QCOMPARE(fx.app->session.settings().courtCount(), loaded.toInt(0, EF::NumberOfCourts));
     // Its load is over at once: what is typed in the player window counts.
     QVERIFY(!fx.app->g.loading);
     QTest::keyClicks(p->details->detailEdits[Detail::Surname], QStringLiteral("s"));

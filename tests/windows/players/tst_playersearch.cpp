@@ -44,6 +44,8 @@ private slots:
     void typingSearchesBySurname();
     void everyWayOfPickingShowsThePlayer_data();
     void everyWayOfPickingShowsThePlayer();
+    void aRecordCutShortStillTakesTyping_data();
+    void aRecordCutShortStillTakesTyping();
     void startupPickGivesWayToThePlayerPicked();
     void namesakesShowTheirClubOrNumber();
     void pointerOverAPanelRestoresTheListSelection();
@@ -54,6 +56,10 @@ private slots:
     void osClass();
 
 private:
+    // Picks the player of that surname as a user does, in the way named by
+    // the rows of everyWayOfPickingShowsThePlayer, with the list of that style.
+    void pick(const QString& way, int style, const QString& surname);
+
     std::unique_ptr<Fixture> fx_;
     std::unique_ptr<PlayerWindow> p_;
     bool shiftHeld_ = false;
@@ -337,6 +343,37 @@ void TestPlayerSearch::everyWayOfPickingShowsThePlayer() {
     QCOMPARE(surnameBox->text(), QStringLiteral("Jones"));
     const int jones = fx_->app->g.shownPlayerNumber;
 
+    pick(way, style, surname);
+
+    // The highlight of the list shown and the record agree.
+    int highlighted = -1;
+    if (style == 3)
+        highlighted = s->typeAheadView->selectionModel()->selectedRows().value(0).row();
+    else if (style == 2)
+        highlighted = s->tableList->currentIndex().row();
+    else
+        highlighted = s->dropDownList->currentIndex();
+    QVERIFY(highlighted >= 0);
+    const int number = s->listModel->at(highlighted).number;
+    QCOMPARE(s->listModel->at(highlighted).surname, surname);
+    QCOMPARE(surnameBox->text(), surname);
+    QCOMPARE(p_->details->detailEdits[Detail::PlayerNumber]->text().toInt(), number);
+    QCOMPARE(fx_->app->g.shownPlayerNumber, number);
+
+    // The user goes on to the surname box and types.
+    QTest::mouseClick(surnameBox, Qt::LeftButton);
+    QVERIFY(surnameBox->hasFocus());
+    QTest::keyClick(surnameBox, Qt::Key_End);
+    QTest::keyClicks(surnameBox, QStringLiteral("x"));
+    const Table& players = fx_->app->session.players();
+    QCOMPARE(players.text(rowOfPlayer(*fx_->app, number), PD::PlayersSurnameName), surname + "x");
+    QCOMPARE(players.text(rowOfPlayer(*fx_->app, jones), PD::PlayersSurnameName),
+             QStringLiteral("Jones"));
+    surnameBox->clearFocus();
+}
+
+void TestPlayerSearch::pick(const QString& way, int style, const QString& surname) {
+    PlayerSearchPanel* s = p_->search;
     QWidget* list = style == 3   ? static_cast<QWidget*>(s->typeAheadView)
                     : style == 2 ? static_cast<QWidget*>(s->tableList)
                                  : static_cast<QWidget*>(s->dropDownList);
@@ -366,31 +403,59 @@ void TestPlayerSearch::everyWayOfPickingShowsThePlayer() {
         const QRect cell = table->visualRect(s->listModel->index(4, 0));
         QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     }
+}
 
-    // The highlight of the list shown and the record agree.
-    int highlighted = -1;
-    if (style == 3)
-        highlighted = s->typeAheadView->selectionModel()->selectedRows().value(0).row();
-    else if (style == 2)
-        highlighted = s->tableList->currentIndex().row();
+void TestPlayerSearch::aRecordCutShortStillTakesTyping_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("surname");
+    QTest::newRow("typing a surname") << "type" << 3 << "Young";
+    QTest::newRow("typing and Enter") << "type and enter" << 3 << "Odd";
+    QTest::newRow("arrows and Enter") << "arrows and enter" << 3 << "Odd";
+    QTest::newRow("a click on a row") << "click" << 3 << "Young";
+    QTest::newRow("the table, a click") << "click" << 2 << "Young";
+    QTest::newRow("the table, arrows") << "arrows" << 2 << "Odd";
+    QTest::newRow("the drop-down, a letter") << "letter" << 1 << "Young";
+    QTest::newRow("the drop-down's list, Enter") << "open and enter" << 1 << "Odd";
+    QTest::newRow("the filter button") << "filter" << 3 << "Jones";
+}
+
+// The record of the player picked cannot be shown whole: the seed it lacks
+// cannot be stored. The error is told, and the window goes on naming and
+// showing that player, its boxes taking typing again at once.
+void TestPlayerSearch::aRecordCutShortStillTakesTyping() {
+    QFETCH(QString, way);
+    QFETCH(int, style);
+    QFETCH(QString, surname);
+    QVERIFY(QTest::qWaitForWindowActive(p_.get()));
+    App& app = *fx_->app;
+    Table& players = app.session.players();
+    int number = 0;
+    for (int r = 0; r < players.rowCount() && number == 0; ++r)
+        if (players.text(r, PD::PlayersSurnameName) == surname)
+            number = players.toInt(r, PD::PlayerNumber);
+    QVERIFY(number > 0);
+    players.set(rowOfPlayer(app, number), PD::Seed, QString());
+    refuseChanges(app, number, QStringLiteral("Seed"));
+    fx_->dialogs.clear();
+
+    p_->applyListStyle(style);
+    if (way == QLatin1String("filter"))
+        QTest::mouseClick(p_->search->filterButtons[1], Qt::LeftButton); // Men: Jones first
     else
-        highlighted = s->dropDownList->currentIndex();
-    QVERIFY(highlighted >= 0);
-    const int number = s->listModel->at(highlighted).number;
-    QCOMPARE(s->listModel->at(highlighted).surname, surname);
+        pick(way, style, surname);
+    QVERIFY(fx_->dialogs.titles().contains(QStringLiteral("Application Error")));
+    QVERIFY(!app.g.loading);
+    QLineEdit* surnameBox = p_->details->detailEdits[Detail::Surname];
     QCOMPARE(surnameBox->text(), surname);
     QCOMPARE(p_->details->detailEdits[Detail::PlayerNumber]->text().toInt(), number);
-    QCOMPARE(fx_->app->g.shownPlayerNumber, number);
+    QCOMPARE(app.g.shownPlayerNumber, number);
 
-    // The user goes on to the surname box and types.
     QTest::mouseClick(surnameBox, Qt::LeftButton);
-    QVERIFY(surnameBox->hasFocus());
     QTest::keyClick(surnameBox, Qt::Key_End);
     QTest::keyClicks(surnameBox, QStringLiteral("x"));
-    const Table& players = fx_->app->session.players();
-    QCOMPARE(players.text(rowOfPlayer(*fx_->app, number), PD::PlayersSurnameName), surname + "x");
-    QCOMPARE(players.text(rowOfPlayer(*fx_->app, jones), PD::PlayersSurnameName),
-             QStringLiteral("Jones"));
+    QCOMPARE(players.text(rowOfPlayer(app, number), PD::PlayersSurnameName), surname + "x");
+    QVERIFY(players.isEmpty(rowOfPlayer(app, number), PD::Seed));
     surnameBox->clearFocus();
 }
 

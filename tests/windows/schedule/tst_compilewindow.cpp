@@ -221,7 +221,7 @@ void TestCompileWindow::cancelledQuestionChangesNothing() {
 }
 
 void TestCompileWindow::noCourtsToUse() {
-    fx_->app->g.courtCount = 0;
+    fx_->app->session.entryFees().set(Rows::Settings, EF::NumberOfCourts, 0);
     ScheduleWindow* w = show();
     QVERIFY(w);
     QCOMPARE(w->setup->courtsToUse(), 0);

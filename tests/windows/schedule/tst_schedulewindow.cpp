@@ -455,7 +455,7 @@ void TestScheduleWindow::theCourtsListFollowsTheSetUp() {
         QVERIFY(setup && setup->isVisible());
         finishSetupLoad(setup);
         enter(setup->eventsPanel->numberOfCourtsEdit, courts);
-        QCOMPARE(fx_->app->g.courtCount, courts.toInt());
+        QCOMPARE(fx_->app->session.settings().courtCount(), courts.toInt());
         QTest::mouseClick(setup->navBar->button(WinId::PreShed), Qt::LeftButton);
         QCOMPARE(current(), w);
         QVERIFY(w->isVisible());
@@ -1005,7 +1005,7 @@ void TestScheduleWindow::setUpOptionRestartsTheWindow() {
     fx_->app->windows().enter(WinId::Setup, WinId::PreShed);
     setup->tabs->setCurrentIndex(1);
     tick(setup->optionsPanel->optionBoxes[OptionsPanel::EmptyEventsOption]);
-    QVERIFY(fx_->app->g.allowances[3]);
+    QVERIFY(fx_->app->session.settings().allowed(3));
     QCOMPARE(current(), w);
     QCOMPARE(schedulingOrder(w), QStringList{"6 Mixed 0"});
     QVERIFY(w->setup->categoryBoxes[4]->isChecked());
@@ -1056,7 +1056,7 @@ void TestScheduleWindow::directorsSaturday() {
     defineEvents(app, more);
     for (int e = 7; e <= 12; ++e)
         makeKnockoutDraw(app, e, 8, 7);
-    fx_->app->g.eventCount = 12;
+    QCOMPARE(app.session.settings().eventCount(), 12);
     ScheduleWindow* w = show();
     SetupTab* s = w->setup;
     tickCategory(w, 0);

@@ -145,7 +145,7 @@ void TestSetupWindow::loadGivesDefaultsToUnreadableSettings() {
     QCOMPARE(s->eventsPanel->numberOfEventsEdit->text(), QStringLiteral("1"));
     QCOMPARE(items(s->eventsPanel->eventSelector), QStringList{"1"});
     QCOMPARE(s->eventsPanel->numberOfCourtsEdit->text(), QStringLiteral("10"));
-    QCOMPARE(fx.app->g.courtCount, 10);
+    QCOMPARE(fx.app->session.settings().courtCount(), 10);
     QCOMPARE(s->eventsPanel->numberOfDaysEdit->text(), QStringLiteral("3"));
     QCOMPARE(s->labelsPreview->fontSizeList->currentText(), QStringLiteral("6"));
     QCOMPARE(s->eventsListPreview->options->fontSizeList->currentText(), QStringLiteral("6"));
@@ -200,7 +200,7 @@ void TestSetupWindow::loadShowsStoredSettings() {
     QCOMPARE(s->labelsPreview->fontSizeList->currentText(), QStringLiteral("10"));
     QCOMPARE(s->clubPanel->logoList->count(), 2);
     QCOMPARE(s->clubPanel->logoList->currentItem()->text(), QStringLiteral("crest.gif"));
-    QCOMPARE(fx.app->g.logoFile, QStringLiteral("crest.gif"));
+    QCOMPARE(fx.app->session.settings().logoFile(), QStringLiteral("crest.gif"));
     QCOMPARE(s->databasePanel->databaseInUseLabel->text(),
              QStringLiteral("Database in use is -  ") + fx.dbPath());
     QVERIFY(!s->navBar->lines[0]->isVisibleTo(s));
@@ -233,7 +233,7 @@ void TestSetupWindow::eventSelectorRows() {
     QCOMPARE(s->eventsPanel->eventSelector->itemText(events - 1), QString::number(events));
     QCOMPARE(s->eventsPanel->eventSelector->currentIndex(), 0);
     QCOMPARE(s->eventsPanel->eventSelector->maxVisibleItems(), rowsShown);
-    QCOMPARE(fx.app->g.eventCount, events);
+    QCOMPARE(fx.app->session.settings().eventCount(), events);
 }
 
 void TestSetupWindow::loadRepairsRowZeroOfNameLists() {
@@ -391,7 +391,7 @@ void TestSetupWindow::showingAnUnfilledEventWritesItsDefaults() {
     ef.set(3, EF::EventName, QStringLiteral("Veterans"));
     SetupWindow* s = start(fx);
     QVERIFY(s);
-    QCOMPARE(fx.app->g.eventIsKnockout[2], true);
+    QCOMPARE(fx.app->session.settings().eventIsKnockout(3), true);
     choose(s->eventsPanel->eventSelector, 2);
     QCOMPARE(s->eventsPanel->eventNameEdit->text(), QStringLiteral("Veterans"));
     QCOMPARE(s->eventsPanel->eventFeeEdit->text(), QStringLiteral("0"));
@@ -416,7 +416,7 @@ void TestSetupWindow::showingAnUnfilledEventWritesItsDefaults() {
             fileCell(fx.dbPath(), "EntryFees", "RowPos", 3, QStringLiteral("Field%1").arg(field))
                 .toString(),
             value);
-    QCOMPARE(fx.app->g.eventIsKnockout[2], true);
+    QCOMPARE(fx.app->session.settings().eventIsKnockout(3), true);
     // The default grade is offered to the players at once.
     QVERIFY(items(player_->details->gradeCombo).contains(QStringLiteral("New Event")));
     // Showing the boxes wrote nothing else, and the next edit of the minutes counts.
@@ -448,7 +448,7 @@ void TestSetupWindow::showingAnEventKeepsItsDrawType() {
     QVERIFY(s);
     QCOMPARE(s->eventsPanel->drawTypeList->currentText(), shown);
     QCOMPARE(ef.text(1, EF::EventKoRr), after);
-    QCOMPARE(fx.app->g.eventIsKnockout[0], !(after == QLatin1String("0")));
+    QCOMPARE(fx.app->session.settings().eventIsKnockout(1), !(after == QLatin1String("0")));
 }
 
 void TestSetupWindow::drawTypeChangeRecomputesEveryFlag() {
@@ -457,19 +457,19 @@ void TestSetupWindow::drawTypeChangeRecomputesEveryFlag() {
     ef.set(0, EF::NumberOfEvents, 3);
     SetupWindow* s = start(fx);
     QVERIFY(s);
-    QCOMPARE(fx.app->g.eventIsKnockout[2], false);
+    QCOMPARE(fx.app->session.settings().eventIsKnockout(3), false);
     // Rows changed behind the window's back are read again too.
     ef.set(5, EF::EventKoRr, QStringLiteral(""));
     ef.set(40, EF::EventKoRr, 1);
     choose(s->eventsPanel->eventSelector, 2);
     choose(s->eventsPanel->drawTypeList, 1);
     QCOMPARE(ef.text(3, EF::EventKoRr), QStringLiteral("1"));
-    QCOMPARE(fx.app->g.eventIsKnockout[2], true);
-    QCOMPARE(fx.app->g.eventIsKnockout[4], true);
-    QCOMPARE(fx.app->g.eventIsKnockout[39], true);
-    QCOMPARE(fx.app->g.eventIsKnockout[0], false);
+    QCOMPARE(fx.app->session.settings().eventIsKnockout(3), true);
+    QCOMPARE(fx.app->session.settings().eventIsKnockout(5), true);
+    QCOMPARE(fx.app->session.settings().eventIsKnockout(40), true);
+    QCOMPARE(fx.app->session.settings().eventIsKnockout(1), false);
     choose(s->eventsPanel->drawTypeList, 0);
-    QCOMPARE(fx.app->g.eventIsKnockout[2], false);
+    QCOMPARE(fx.app->session.settings().eventIsKnockout(3), false);
 }
 
 void TestSetupWindow::gradeChangeRebuildsThePlayersGradeList() {
@@ -692,7 +692,7 @@ void TestSetupWindow::numberOfCourts() {
     QCOMPARE(fx.app->session.entryFees().text(0, EF::NumberOfCourts), QStringLiteral("10"));
     QTest::keyClick(s->eventsPanel->numberOfCourtsEdit, Qt::Key_Return);
     QCOMPARE(fx.app->session.entryFees().text(0, EF::NumberOfCourts), stored);
-    QCOMPARE(fx.app->g.courtCount, courtCount);
+    QCOMPARE(fx.app->session.settings().courtCount(), courtCount);
     QCOMPARE(s->eventsPanel->numberOfCourtsEdit->text(), shown);
     const auto shownMessages = fx.dialogs.messages();
     QCOMPARE(shownMessages.size(), size_t(message.isEmpty() ? 0 : 1));
@@ -715,7 +715,7 @@ void TestSetupWindow::emptyCourtsBoxGetsItsNumberBackWhenLeft() {
     QCOMPARE(fx.dialogs.messages()[0].text, QStringLiteral("You must enter a number."));
     QCOMPARE(courts->text(), QStringLiteral("10"));
     QCOMPARE(fx.app->session.entryFees().text(0, EF::NumberOfCourts), QStringLiteral("10"));
-    QCOMPARE(fx.app->g.courtCount, 10);
+    QCOMPARE(fx.app->session.settings().courtCount(), 10);
 }
 
 void TestSetupWindow::numberOfEventsIsStoredWhenEntered_data() {
@@ -765,7 +765,7 @@ void TestSetupWindow::numberOfEventsIsStoredWhenEntered() {
     QCOMPARE(box->text(), stored);
     const int n = EventDefinitions::eventsOf(ef.value(0, EF::NumberOfEvents));
     QCOMPARE(s->eventsPanel->eventSelector->count(), n);
-    QCOMPARE(fx.app->g.eventCount, n);
+    QCOMPARE(fx.app->session.settings().eventCount(), n);
 }
 
 // With 12 events, "99" typed over the number: the first 9 is not stored,
@@ -789,7 +789,7 @@ void TestSetupWindow::twoDigitNumberOfEventsTypedOverTheStoredOne() {
     QCOMPARE(box->text(), QStringLiteral("12"));
     QCOMPARE(fx.app->session.entryFees().text(0, EF::NumberOfEvents), QStringLiteral("12"));
     QCOMPARE(s->eventsPanel->eventSelector->count(), 12);
-    QCOMPARE(fx.app->g.eventCount, 12);
+    QCOMPARE(fx.app->session.settings().eventCount(), 12);
 }
 
 void TestSetupWindow::impossibleDatesAreRefused_data() {
@@ -910,18 +910,18 @@ void TestSetupWindow::optionClickRewritesEveryOptionRow() {
     QVERIFY(s);
     tick(s->optionsPanel->optionBoxes[3]);
     QCOMPARE(ef.text(3, EF::OptionFlag), QStringLiteral("1"));
-    QCOMPARE(fx.app->g.allowances[3], true);
+    QCOMPARE(fx.app->session.settings().allowed(3), true);
     // The hidden boxes 10 to 14 were ticked by the load; 15 is never set by it.
     for (int k = 10; k <= 14; ++k)
         QCOMPARE(ef.text(k, EF::OptionFlag), QStringLiteral("1"));
     QCOMPARE(ef.text(15, EF::OptionFlag), QStringLiteral("0"));
     QCOMPARE(ef.text(16, EF::OptionFlag), QStringLiteral("1"));
     QCOMPARE(fileCell(fx.dbPath(), "EntryFees", "RowPos", 15, "Field36").toInt(), 0);
-    QCOMPARE(fx.app->g.helpInBrowser, 0);
+    QCOMPARE(fx.app->session.settings().helpInBrowser(), 0);
     tick(s->optionsPanel->optionBoxes[OptionsPanel::HelpInBrowserOption]);
-    QCOMPARE(fx.app->g.helpInBrowser, 1);
+    QCOMPARE(fx.app->session.settings().helpInBrowser(), 1);
     tick(s->optionsPanel->optionBoxes[OptionsPanel::HelpInBrowserOption]);
-    QCOMPARE(fx.app->g.helpInBrowser, 0);
+    QCOMPARE(fx.app->session.settings().helpInBrowser(), 0);
 }
 
 void TestSetupWindow::timedCheckInFollowsItsOption() {
@@ -931,7 +931,7 @@ void TestSetupWindow::timedCheckInFollowsItsOption() {
     QVERIFY(!player_->autoCheckInTimer.isActive());
     tick(s->optionsPanel->optionBoxes[OptionsPanel::TimedCheckInOption]);
     QVERIFY(player_->autoCheckInTimer.isActive());
-    QCOMPARE(fx.app->g.allowances[2], true);
+    QCOMPARE(fx.app->session.settings().allowed(2), true);
     tick(s->optionsPanel->optionBoxes[OptionsPanel::TimedCheckInOption]);
     QVERIFY(!player_->autoCheckInTimer.isActive());
     QCOMPARE(fx.app->session.entryFees().text(2, EF::OptionFlag), QStringLiteral("0"));
@@ -950,7 +950,7 @@ void TestSetupWindow::listStyleIsStoredAndShown() {
     tick(s->optionsPanel->listStyleButtons[1]);
     QCOMPARE(fx.app->session.entryFees().text(Rows::ListStyleRow, EF::PlayerListStyle),
              QStringLiteral("1"));
-    QCOMPARE(fx.app->g.listStyle, 1);
+    QCOMPARE(fx.app->session.settings().listStyle(), 1);
     QVERIFY(player_->search->dropDownList->isVisibleTo(player_));
     QVERIFY(!player_->search->typeAheadList->isVisibleTo(player_));
     for (int i = 1; i <= 3; ++i)

@@ -1,0 +1,12 @@
+#include "shell/LoadingGuard.h"
+
+#include "shell/Globals.h"
+
+LoadingGuard::LoadingGuard(Globals& shared, Afterwards afterwards)
+    : flag_(shared.loading), after_(afterwards == Afterwards::Restore && shared.loading) {
+    flag_ = true;
+}
+
+LoadingGuard::~LoadingGuard() {
+    flag_ = after_;
+}

@@ -1,0 +1,76 @@
+#include "tournament/store/TournamentSettings.h"
+
+#include "platform/Cell.h"
+#include "platform/Table.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+TournamentSettings::TournamentSettings(const Table& entryFees) : entryFees_(entryFees) {}
+
+const QVariant* TournamentSettings::cell(int row, int field) const {
+    return row < entryFees_.rowCount() ? &entryFees_.value(row, field) : nullptr;
+}
+
+int TournamentSettings::eventCount() const {
+    if (Rows::Settings >= entryFees_.rowCount())
+        return 0;
+    return std::clamp(entryFees_.toInt(Rows::Settings, EF::NumberOfEvents, 1), 0, Rows::MaxEvents);
+}
+
+int TournamentSettings::courtCount() const {
+    const QVariant* v = cell(Rows::Settings, EF::NumberOfCourts);
+    if (!v || !Cell::isNumber(*v))
+        return DefaultCourts;
+    // A number too large for the count is as many courts as can be.
+    const double d = Cell::toNumber(*v);
+    if (d >= static_cast<double>(INT_MAX))
+        return INT_MAX;
+    if (d <= static_cast<double>(INT_MIN))
+        return INT_MIN;
+    return static_cast<int>(std::nearbyint(d));
+}
+
+QString TournamentSettings::logoFile() const {
+    const QVariant* v = cell(Rows::Settings, EF::LogoFileName);
+    return v ? Cell::text(*v) : QString();
+}
+
+bool TournamentSettings::allowed(int option) const {
+    if (option < 0 || option >= Rows::OptionRows)
+        return false;
+    const QVariant* v = cell(Rows::optionRow(option), EF::OptionFlag);
+    return v && Cell::isNumber(*v) && Cell::toNumber(*v) != 0;
+}
+
+int TournamentSettings::helpInBrowser() const {
+    const QVariant* v = cell(Rows::optionRow(HelpInBrowserOption), EF::OptionFlag);
+    return v ? Cell::toInt(*v) : 0;
+}
+
+int TournamentSettings::listStyle() const {
+    const QVariant* v = cell(Rows::ListStyleRow, EF::PlayerListStyle);
+    if (!v || !Cell::isNumber(*v))
+        return 0;
+    const double d = Cell::toNumber(*v);
+    return d >= 0 && d <= 3 && d == std::floor(d) ? static_cast<int>(d) : 0;
+}
+
+QStringList TournamentSettings::clubNames() const {
+    QStringList names;
+    const int rows = std::min(Rows::ClubRows, entryFees_.rowCount());
+    for (int r = 0; r < rows; ++r)
+        if (!entryFees_.isEmpty(r, EF::ClubListName))
+            names << entryFees_.text(r, EF::ClubListName);
+    return names;
+}
+
+bool TournamentSettings::eventIsKnockout(int event) const {
+    if (event < 1 || event > Rows::MaxEvents)
+        return false;
+    const QVariant* v = cell(Rows::eventRow(event), EF::EventKoRr);
+    return !v || !Cell::same(*v, 0);
+}
