@@ -290,9 +290,11 @@ int runScale(int players);
 // tournament of N players into FILE; "--day FILE" times the day's actions on FILE.
 int main(int argc, char* argv[]) {
     // The program's own runs take the program's memory policy, as its main()
-    // does; the minimal window is a plain Qt program.
+    // does (unless CORVANE_BENCH_NO_MEMORY_POLICY is set, to weigh it); the
+    // minimal window is a plain Qt program.
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-    if (mode == "--startup-program" || mode == "--players" || mode == "--day")
+    if ((mode == "--startup-program" || mode == "--players" || mode == "--day") &&
+        qgetenv("CORVANE_BENCH_NO_MEMORY_POLICY").isEmpty())
         MemoryPolicy::apply();
     QApplication qapp(argc, argv);
     const QStringList args = QCoreApplication::arguments();

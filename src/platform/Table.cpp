@@ -207,6 +207,153 @@ void Table::load() {
     loaded_ = true;
     waiting_ = false;
     stampRows();
+    fieldRead_.clear();
+    rowRead_.clear();
+}
+
+void Table::loadFieldsFirst(const std::vector<int>& fields) {
+    clear();
+    std::vector<bool> read(columns_.size(), false);
+    std::vector<int> readFields;
+    for (int f : fields)
+        if (f >= 0 && f < columnCount() && !read[static_cast<size_t>(f)]) {
+            read[static_cast<size_t>(f)] = true;
+            readFields.push_back(f);
+        }
+    // Only these few columns are sorted, so SQLite sorts the rows themselves.
+    QString sql = QStringLiteral("SELECT ") + key_;
+    for (int f : readFields)
+        sql += QStringLiteral(", ") + Database::quoted(columns_[static_cast<size_t>(f)].name);
+    sql += QStringLiteral(" FROM ") + Database::quoted(name_);
+    if (!orderBy_.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + orderBy_;
+    sqlite3_stmt* count =
+        db_.statement(QStringLiteral("SELECT COUNT(*) FROM ") + Database::quoted(name_));
+    size_t expected = 0;
+    if (sqlite3_step(count) == SQLITE_ROW)
+        expected = static_cast<size_t>(sqlite3_column_int64(count, 0));
+    sqlite3_reset(count);
+    const size_t n = columns_.size();
+    const size_t w = static_cast<size_t>(wholeCount_);
+    std::vector<qint64> keys;
+    std::vector<CellValues::Place> cells;
+    std::vector<int> wholes;
+    keys.reserve(expected);
+    cells.reserve(expected * n);
+    wholes.reserve(expected * w);
+    CellValues values;
+    sqlite3_stmt* st = db_.statement(sql);
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const size_t row = keys.size();
+        keys.push_back(sqlite3_column_int64(st, 0));
+        cells.resize(cells.size() + n, CellValues::NoValue);
+        wholes.resize(wholes.size() + w, NoWhole);
+        CellValues::Place* cell = &cells[row * n];
+        int* whole = w > 0 ? &wholes[row * w] : nullptr;
+        int column = 1;
+        for (int f : readFields) {
+            const auto i = static_cast<size_t>(f);
+            cell[i] = placeOf(st, column++, values);
+            if (const int slot = wholeSlot_[i]; slot >= 0)
+                whole[slot] = wholeOf(values.at(cell[i]));
+        }
+    }
+    sqlite3_reset(st);
+    if (rc != SQLITE_DONE)
+        throw DbError(QStringLiteral("The table %1 could not be read: %2")
+                          .arg(name_, QString::fromUtf8(sqlite3_errstr(rc))));
+    values.finishReading();
+    keys_ = std::move(keys);
+    cells_ = std::move(cells);
+    values_ = std::move(values);
+    wholes_ = std::move(wholes);
+    fieldRead_ = std::move(read);
+    rowRead_.assign(keys_.size(), false);
+    rowsReadAlone_ = 0;
+    // Not yet a table read: nothing has been written through it, so a
+    // rollback leaves what it holds as it is.
+    loaded_ = false;
+    waiting_ = true;
+    stampRows();
+}
+
+void Table::readWaiting() {
+    if (fieldRead_.empty())
+        load();
+    else
+        readRest();
+}
+
+void Table::readRest() {
+    QHash<qint64, size_t> placeOfKey;
+    placeOfKey.reserve(static_cast<qsizetype>(keys_.size()));
+    for (size_t i = 0; i < keys_.size(); ++i)
+        placeOfKey.insert(keys_[i], i);
+    sqlite3_stmt* st = db_.statement(selectSql(false));
+    const size_t n = columns_.size();
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const auto found = placeOfKey.constFind(sqlite3_column_int64(st, 0));
+        if (found == placeOfKey.constEnd() || rowRead_[*found])
+            continue;
+        const int row = static_cast<int>(*found);
+        for (size_t i = 0; i < n; ++i) {
+            if (fieldRead_[i])
+                continue;
+            const CellValues::Place place = placeOf(st, static_cast<int>(i) + 1, values_);
+            cell(row, static_cast<int>(i)) = place;
+            if (int* whole = wholeCell(row, static_cast<int>(i)))
+                *whole = wholeOf(values_.at(place));
+        }
+    }
+    sqlite3_reset(st);
+    if (rc != SQLITE_DONE)
+        throw DbError(QStringLiteral("The table %1 could not be read: %2")
+                          .arg(name_, QString::fromUtf8(sqlite3_errstr(rc))));
+    values_.finishReading();
+    fieldRead_.clear();
+    rowRead_.clear();
+    loaded_ = true;
+    waiting_ = false;
+}
+
+void Table::readForCell(int row, int field) {
+    if (!fieldRead_.empty() && row >= 0 && row < static_cast<int>(keys_.size()) && field >= 0 &&
+        field < columnCount()) {
+        if (fieldRead_[static_cast<size_t>(field)] || rowRead_[static_cast<size_t>(row)])
+            return;
+        if (rowsReadAlone_ < RowsReadAlone) {
+            readRowAlone(row);
+            return;
+        }
+    }
+    readWaiting();
+}
+
+void Table::readRowAlone(int row) {
+    sqlite3_stmt* st =
+        db_.statement(selectSql(false) + QStringLiteral(" WHERE ") + key_ + QStringLiteral(" = ?"));
+    sqlite3_bind_int64(st, 1, keys_[static_cast<size_t>(row)]);
+    if (sqlite3_step(st) != SQLITE_ROW) {
+        // Gone from the file: its other fields stay without a value, as a
+        // reading of every row leaves them.
+        sqlite3_reset(st);
+        readRest();
+        return;
+    }
+    const size_t n = columns_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (fieldRead_[i])
+            continue;
+        const CellValues::Place place = placeOf(st, static_cast<int>(i) + 1, values_);
+        cell(row, static_cast<int>(i)) = place;
+        if (int* whole = wholeCell(row, static_cast<int>(i)))
+            *whole = wholeOf(values_.at(place));
+    }
+    sqlite3_reset(st);
+    rowRead_[static_cast<size_t>(row)] = true;
+    ++rowsReadAlone_;
 }
 
 void Table::loadOnFirstUse() {
@@ -222,6 +369,9 @@ void Table::clear() {
     loaded_ = false;
     waiting_ = false;
     stampRows();
+    fieldRead_.clear();
+    rowRead_.clear();
+    rowsReadAlone_ = 0;
     for (auto& u : updates_)
         u.reset();
     std::fill(rawUpdates_.begin(), rawUpdates_.end(), nullptr);
@@ -235,7 +385,7 @@ void Table::setOrder(const QString& orderBy) {
 }
 
 void Table::check(int row, int field) const {
-    readIfWaiting();
+    readCellIfWaiting(row, field);
     if (row < 0 || row >= rowCount())
         throw DbError(QStringLiteral("Row %1 of the table %2 does not exist.").arg(row).arg(name_));
     if (field < 0 || field >= columnCount())
@@ -448,6 +598,8 @@ int runWrite(sqlite3* db, sqlite3_stmt* st) {
 } // namespace
 
 void Table::set(int row, int field, const QVariant& v) {
+    // A table written is one read whole, read again after a rollback.
+    readIfWaiting();
     check(row, field);
     QVariant stored = normalise(columns_[static_cast<size_t>(field)].affinity, v);
     CellValues::Place& place = cell(row, field);
@@ -707,6 +859,7 @@ void Table::setInRows(const std::vector<int>& rows,
 }
 
 std::vector<QVariant> Table::rowValues(int row) const {
+    readIfWaiting();
     check(row, 0);
     std::vector<QVariant> values;
     values.reserve(columns_.size());
@@ -741,6 +894,7 @@ sqlite3_stmt* Table::rawRowUpdate() {
 }
 
 bool Table::storedRow(int row, const std::vector<QVariant>& values, std::vector<QVariant>& stored) {
+    readIfWaiting();
     check(row, 0);
     if (values.size() != columns_.size())
         throw DbError(QStringLiteral("A row of the table %1 needs %2 values, not %3.")
@@ -828,6 +982,7 @@ int Table::appendRow() {
 }
 
 void Table::removeRow(int row) {
+    readIfWaiting();
     if (row < 0 || row >= rowCount())
         throw DbError(QStringLiteral("Row %1 of the table %2 does not exist.").arg(row).arg(name_));
     QSqlQuery q = db_.prepare(

@@ -52,6 +52,15 @@ public:
     // Forgets the rows read before and reads the table when it is first
     // used: by the first call that reads, writes or counts its rows.
     void loadOnFirstUse();
+    // Reads every row, in the table's order, with only these fields: what a
+    // first look at the table needs. Any other field is read at its first
+    // use: for the first few rows asked for one, that row's record alone
+    // (the one record shown); after them, or at the first write, added or
+    // removed row, every field of the rows read (as if load() had read them
+    // then: the rows stay the ones read, in their places).
+    void loadFieldsFirst(const std::vector<int>& fields);
+    // Whether only some fields of the rows are read so far.
+    bool readsFieldsFirst() const { return !fieldRead_.empty(); }
     // Forgets the rows and the prepared statements (the file is being closed).
     void clear();
     // Whether the rows have been read since the table was made or cleared.
@@ -73,7 +82,9 @@ public:
     const QString& order() const { return orderBy_; }
 
     int rowCount() const {
-        readIfWaiting();
+        // The rows are known once their first fields are read.
+        if (waiting_ && fieldRead_.empty())
+            const_cast<Table*>(this)->load();
         return static_cast<int>(keys_.size());
     }
     int columnCount() const { return static_cast<int>(columns_.size()); }
@@ -166,8 +177,21 @@ private:
     // Reads the rows now when they wait for their first use.
     void readIfWaiting() const {
         if (waiting_)
-            const_cast<Table*>(this)->load();
+            const_cast<Table*>(this)->readWaiting();
     }
+    void readWaiting();
+    // Reads the fields the first reading left out, for the rows it read.
+    void readRest();
+    // Reads what the cell needs when it waits for its first use.
+    void readCellIfWaiting(int row, int field) const {
+        if (waiting_)
+            const_cast<Table*>(this)->readForCell(row, field);
+    }
+    void readForCell(int row, int field);
+    // Reads the fields of one row that its first reading left out.
+    void readRowAlone(int row);
+    // How many rows' records are read alone before the whole table is.
+    static constexpr int RowsReadAlone = 4;
     void check(int row, int field) const;
     // holdsStored() for the value at a cell's place.
     bool placeHolds(CellValues::Place place, const QVariant& stored) const;
@@ -234,4 +258,9 @@ private:
     std::vector<quint64> fieldStamps_;
     // Rows to be read at their first use.
     bool waiting_ = false;
+    // While only some fields are read (loadFieldsFirst): which fields, and
+    // which rows have been read whole since; empty otherwise.
+    std::vector<bool> fieldRead_;
+    std::vector<bool> rowRead_;
+    int rowsReadAlone_ = 0;
 };

@@ -89,6 +89,22 @@ std::optional<QString> lackingRows(sqlite3* db) {
     return std::nullopt;
 }
 
+// The fields of every player the opening reads: the players' list (names,
+// club, number, sex) and the start-up's repair of the records (entries,
+// grade, fees). The other fields follow at their first use; the record
+// shown is read alone until then.
+std::vector<int> playerFieldsReadFirst() {
+    std::vector<int> fields = {PD::PlayersSurnameName, PD::PlayersChristianName,
+                               PD::PlayersInitial,     PD::PlayerNumber,
+                               PD::ClubBelongsTo,      PD::PlayersSex,
+                               PD::PlayersGrade,       PD::FeesEntries,
+                               PD::FeesExtras,         PD::FeesPaid,
+                               PD::FeesOwing};
+    for (int f = PD::EnteredEvent1; f <= PD::EnteredEvent6; ++f)
+        fields.push_back(f);
+    return fields;
+}
+
 } // namespace
 
 void Session::checkIntegrity(Database& db, const QString& path) {
@@ -327,7 +343,7 @@ void Session::openFile(bool check) {
                 checkContents(db, dbFile);
             players_->setOrderWithoutLoading(Schema::playerNameOrder());
             schedule_->setName(scheduleTable);
-            players_->load();
+            players_->loadFieldsFirst(playerFieldsReadFirst());
             entryFees_->load();
             events_->loadOnFirstUse();
             schedule_->loadOnFirstUse();

@@ -102,8 +102,9 @@ public:
     static QString lockFileOf(const QString& path);
 
     Database db;
-    // The settings and the players are read at opening; the draws and the
-    // schedule at their first use, since the first window needs neither.
+    // The settings and the players' list are read at opening, the rest of
+    // the players at its first use; the draws and the schedule at their
+    // first use, since the first window needs neither.
     Table& entryFees() { return *entryFees_; }
     Table& events() { return *events_; }
     Table& players() { return *players_; }

@@ -119,6 +119,8 @@ private slots:
     void eachTableEqualsTheFile();
     void fileAloneIsCompleteAfterAnAction();
     void drawsAndScheduleAreReadOnFirstUse();
+    void playersListReadFirstTheRestAtFirstUse_data();
+    void playersListReadFirstTheRestAtFirstUse();
     void cellsHoldingOneValueStayApart_data();
     void cellsHoldingOneValueStayApart();
     void wholeNumbersFollowEveryWrite_data();
@@ -279,6 +281,80 @@ void TestTableReading::drawsAndScheduleAreReadOnFirstUse() {
     QCOMPARE(s.events().rowCount(), 0);
     s.open();
     QCOMPARE(s.events().text(Rows::koLineRow(2, 3), EV::KoEntryName), QStringLiteral("Later"));
+}
+
+void TestTableReading::playersListReadFirstTheRestAtFirstUse_data() {
+    QTest::addColumn<QString>("use");
+    for (const char* u : {"record", "every record", "cell", "row", "append", "remove", "rollback"})
+        QTest::newRow(u) << QString::fromLatin1(u);
+}
+
+// The opening reads the players' list (names, club, number, sex) and what
+// the start-up checks of every player; each other field is read at its
+// first use: the record of a row shown alone, the whole table when more
+// is asked or anything is written. Whichever way, the copy ends equal to
+// the file, and a rollback reads it again.
+void TestTableReading::playersListReadFirstTheRestAtFirstUse() {
+    QFETCH(QString, use);
+    const QString path = dir_.filePath(QStringLiteral("Players %1.mdb").arg(use));
+    QVERIFY(QFile::copy(generated_, path));
+    Session s;
+    s.dbFile = path;
+    s.layoutDir = dir_.path();
+    s.open();
+    Table& p = s.players();
+    const int rows = p.rowCount();
+    QCOMPARE(rows, 250);
+    const QString firstSurname = p.text(0, PD::PlayersSurnameName);
+    const QString secondSurname = p.text(1, PD::PlayersSurnameName);
+    // Towns changed in the file after the opening, before anything asked
+    // for them: their first use reads them as they are now.
+    letAnotherConnectionWrite(s);
+    {
+        Database other;
+        other.open(path);
+        other.exec(QStringLiteral("UPDATE \"PlayerData\" SET \"PlayersTown\" = 'Later'"));
+    }
+    if (use == QLatin1String("record")) {
+        QCOMPARE(p.text(0, PD::PlayersTown), QStringLiteral("Later"));
+        QCOMPARE(p.text(0, PD::PlayersSurnameName), firstSurname);
+        QVERIFY(p.readsFieldsFirst());
+    } else if (use == QLatin1String("every record")) {
+        for (int r = 0; r < rows; ++r)
+            QCOMPARE(p.text(r, PD::PlayersTown), QStringLiteral("Later"));
+        QVERIFY(!p.readsFieldsFirst());
+    } else if (use == QLatin1String("cell")) {
+        p.set(1, PD::PlayersGrade, QStringLiteral("Open"));
+        QVERIFY(!p.readsFieldsFirst());
+        QCOMPARE(p.text(1, PD::PlayersGrade), QStringLiteral("Open"));
+    } else if (use == QLatin1String("row")) {
+        std::vector<QVariant> values = p.rowValues(1);
+        values[PD::PlayersEmail] = QStringLiteral("new@example.org");
+        p.setRow(1, values);
+        QVERIFY(!p.readsFieldsFirst());
+        QCOMPARE(p.text(1, PD::PlayersTown), QStringLiteral("Later"));
+    } else if (use == QLatin1String("append")) {
+        QCOMPARE(p.appendRow(), rows);
+        QVERIFY(!p.readsFieldsFirst());
+        // Named to sort last, where it was added.
+        p.set(rows, PD::PlayersSurnameName, QStringLiteral("~"));
+        QCOMPARE(p.text(0, PD::PlayersTown), QStringLiteral("Later"));
+    } else if (use == QLatin1String("remove")) {
+        p.removeRow(0);
+        QVERIFY(!p.readsFieldsFirst());
+        QCOMPARE(p.text(0, PD::PlayersSurnameName), secondSurname);
+        QCOMPARE(p.text(0, PD::PlayersTown), QStringLiteral("Later"));
+    } else {
+        QVERIFY(!action(s, [&] {
+            p.set(1, PD::PlayersSurnameName, QStringLiteral("Undone"));
+            throw std::runtime_error("undone");
+        }));
+        QVERIFY(!p.readsFieldsFirst());
+        QCOMPARE(p.text(1, PD::PlayersSurnameName), secondSurname);
+        QCOMPARE(p.text(1, PD::PlayersTown), QStringLiteral("Later"));
+    }
+    QCOMPARE(differenceFromFile(path, p, keyOf(QStringLiteral("PlayerData"))), QString());
+    QVERIFY(!p.readsFieldsFirst());
 }
 
 void TestTableReading::cellsHoldingOneValueStayApart_data() {
