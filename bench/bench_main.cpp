@@ -502,7 +502,7 @@ int runScale(int players) {
                        koSheetStatus(s.events(), PlayerIndex(s.players()), 1, view->geometry());
                    area.showKnockoutStatus(status);
                    TransactionGuard tx(s.db);
-                   storeKnockoutToPlay(s.events(), app.g.matchesToPlay, 1, status.toPlay);
+                   storeKnockoutToPlay(s.events(), app.shared.matchesToPlay, 1, status.toPlay);
                    tx.commit();
                    view->render(&canvas);
                    if (qEnvironmentVariableIsSet("RR_EVENTS"))
@@ -534,8 +534,8 @@ int runScale(int players) {
                    made = app.guard(QStringLiteral("Draws Command2 Click Routine."), [&] {
                        if (DrawMaking::refusal(app.session, event, {}))
                            throw std::runtime_error("refused");
-                       DrawMaking::makeDraw(app.session, app.g.matchesToPlay, app.random, event,
-                                            {true, true, false}, {});
+                       DrawMaking::makeDraw(app.session, app.shared.matchesToPlay, app.random,
+                                            event, {true, true, false}, {});
                    }) && made;
                }));
         const Table& ev = app.session.events();
@@ -592,7 +592,7 @@ int runScale(int players) {
             status = rrEventStatus(s.events(), PlayerIndex(s.players()), event);
             area.showRoundRobinStatus(status);
             TransactionGuard tx(s.db);
-            storeRoundRobinToPlay(s.events(), app.g.matchesToPlay, event, status);
+            storeRoundRobinToPlay(s.events(), app.shared.matchesToPlay, event, status);
             tx.commit();
             QCoreApplication::processEvents();
         };
@@ -660,8 +660,9 @@ int runScale(int players) {
            }));
     {
         const int row = setup->eventsPanel->eventSelector->currentIndex() + 1;
-        if (windowApp.g.loading || setup->eventsPanel->eventNameEdit->text() !=
-                                       windowApp.session.entryFees().text(row, EF::EventName)) {
+        if (windowApp.shared.loading ||
+            setup->eventsPanel->eventNameEdit->text() !=
+                windowApp.session.entryFees().text(row, EF::EventName)) {
             std::printf("error: the event was not shown\n");
             return 1;
         }

@@ -52,13 +52,13 @@ bool MainWindow::fileExists(const QString& fileName) {
 }
 
 bool MainWindow::start() {
-    Globals& g = app_.g;
-    g.currentWindowColour = 0x00C0FFFF;
-    g.noEventColour = 0x00F2FFFF;
-    g.panelColour = 0x00FDFEF1;
+    SharedState& shared = app_.shared;
+    shared.currentWindowColour = 0x00C0FFFF;
+    shared.noEventColour = 0x00F2FFFF;
+    shared.panelColour = 0x00FDFEF1;
     QDir::setCurrent(app_.programFolder());
-    g.recordLoading = false;
-    g.loading = true;
+    shared.recordLoading = false;
+    shared.loading = true;
 
     // At its size before the player window is shown maximised in it.
     resize(Units::twipsToPixels(20490), Units::twipsToPixels(10950));

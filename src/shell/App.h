@@ -2,7 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/RandomSource.h"
-#include "shell/Globals.h"
+#include "shell/SharedState.h"
 #include "shell/Windows.h"
 #include "tournament/store/Session.h"
 #include "ui/Dialogs.h"
@@ -15,7 +15,7 @@
 class QUrl;
 
 // Everything one run of the program shares: the database session, the
-// program-wide values, the dialogs, the clock, the random source and the
+// windows' shared state, the dialogs, the clock, the random source and the
 // program's folder. The program makes one; each test makes its own.
 class App {
 public:
@@ -24,7 +24,7 @@ public:
     ~App();
 
     Session session;
-    Globals g;
+    SharedState shared;
     Clock clock;
     RandomSource random;
     // Where printouts go: the printer, or PDF files (tests replace its

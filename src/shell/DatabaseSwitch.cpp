@@ -116,7 +116,7 @@ void openOtherDatabase(App& app) {
     {
         // The windows are filled again from the file now open; the switch
         // ends the loading state, also when the filling is cut short.
-        const LoadingGuard refilling(app.g, LoadingGuard::Afterwards::NotLoading);
+        const LoadingGuard refilling(app.shared, LoadingGuard::Afterwards::NotLoading);
         if (player)
             player->rebuildFromDatabase();
     }
@@ -142,7 +142,7 @@ void returnToDefaultDatabase(App& app) {
         return;
     }
     // The switch ends the loading state, which the load leaves on without players.
-    app.g.loading = false;
+    app.shared.loading = false;
     windows.unload(WinId::Courts);
     if (PlayerWindowInterface* player = windows.player())
         player->hideSplash();

@@ -1,8 +1,8 @@
 #include "shell/LoadingGuard.h"
 
-#include "shell/Globals.h"
+#include "shell/SharedState.h"
 
-LoadingGuard::LoadingGuard(Globals& shared, Afterwards afterwards)
+LoadingGuard::LoadingGuard(SharedState& shared, Afterwards afterwards)
     : flag_(shared.loading), after_(afterwards == Afterwards::Restore && shared.loading) {
     flag_ = true;
 }

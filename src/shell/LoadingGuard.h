@@ -1,6 +1,6 @@
 #pragma once
 
-struct Globals;
+struct SharedState;
 
 // Keeps the change handlers that test the loading flag still while code fills
 // a window's controls: the flag is raised for the guard's life and lowered
@@ -15,7 +15,7 @@ class LoadingGuard {
 public:
     enum class Afterwards { Restore, NotLoading };
 
-    explicit LoadingGuard(Globals& shared, Afterwards afterwards = Afterwards::Restore);
+    explicit LoadingGuard(SharedState& shared, Afterwards afterwards = Afterwards::Restore);
     ~LoadingGuard();
     LoadingGuard(const LoadingGuard&) = delete;
     LoadingGuard& operator=(const LoadingGuard&) = delete;

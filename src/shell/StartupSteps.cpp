@@ -57,7 +57,7 @@ NewDay newDayCheck(App& app) {
 void gatherMatchesToPlay(App& app) {
     app.guard(QStringLiteral("Module MToPlay Routine."), [&] {
         ::gatherMatchesToPlay(app.session, app.session.settings().eventCount(),
-                              app.g.matchesToPlay);
+                              app.shared.matchesToPlay);
     });
 }
 

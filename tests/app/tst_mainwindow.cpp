@@ -44,9 +44,9 @@ void TestMainWindow::startUpOnAFreshFolder() {
     QCOMPARE(m.courtClockTimer.interval(), 60000);
     QCOMPARE(m.size(), QSize(Units::twipsToPixels(20490), Units::twipsToPixels(10950)));
     QVERIFY(m.helpFile.isEmpty());
-    QCOMPARE(fx.app->g.currentWindowColour, 0x00C0FFFF);
-    QCOMPARE(fx.app->g.noEventColour, 0x00F2FFFF);
-    QCOMPARE(fx.app->g.panelColour, 0x00FDFEF1);
+    QCOMPARE(fx.app->shared.currentWindowColour, 0x00C0FFFF);
+    QCOMPARE(fx.app->shared.noEventColour, 0x00F2FFFF);
+    QCOMPARE(fx.app->shared.panelColour, 0x00FDFEF1);
 }
 
 void TestMainWindow::helpFileIsRegisteredWhenPresent() {

@@ -401,7 +401,7 @@ void TestWindowFocus::escapeClosesTheStartUpPanelAndThePrints() {
     SetupWindow* setup = setupWindow(*fx_->app);
     QCOMPARE(inFront(), static_cast<QWidget*>(setup));
     // The set-up window's buttons act once its loading has ended.
-    QTRY_VERIFY(!fx_->app->g.loading);
+    QTRY_VERIFY(!fx_->app->shared.loading);
     const std::vector<PrintPreview*> panes = {setup->eventsListPreview, setup->labelsPreview};
     for (PrintPreview* pane : panes) {
         const bool labels = pane == setup->labelsPreview;

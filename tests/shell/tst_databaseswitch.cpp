@@ -103,7 +103,7 @@ void TestDatabaseSwitch::switchToACopyAndBack() {
     addPlayers(*fx.app, {{"Able", "Al", "", 0}, {"Best", "Bo", "", 1}});
     PlayerWindow* p = loadWindows(fx);
     QVERIFY(p);
-    Globals& g = fx.app->g;
+    SharedState& shared = fx.app->shared;
     const TournamentSettings& settings = fx.app->session.settings();
 
     // A club with 12 events and 8 courts, set up through the set-up window.
@@ -177,8 +177,8 @@ void TestDatabaseSwitch::switchToACopyAndBack() {
     QVERIFY(items(p->details->gradeCombo).contains(QStringLiteral("Juniors")));
     QCOMPARE(items(p->details->stateCombo), (QStringList{"--------", "Victoria", "Tasmania"}));
     QCOMPARE(p->checkIn->totalCountEdit->text(), QStringLiteral("3"));
-    QVERIFY(!g.loading);
-    QCOMPARE(g.shownPlayerRow, 0);
+    QVERIFY(!shared.loading);
+    QCOMPARE(shared.shownPlayerRow, 0);
     QCOMPARE(p->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Able"));
 
     // The set-up window is built again from the file once the player window
@@ -228,7 +228,7 @@ void TestDatabaseSwitch::switchToACopyAndBack() {
     QVERIFY(items(p2->details->gradeCombo).contains(QStringLiteral("Open")));
     QCOMPARE(p2->checkIn->totalCountEdit->text(), QStringLiteral("2"));
     QVERIFY(p2->startup->isHidden());
-    QVERIFY(!g.loading);
+    QVERIFY(!shared.loading);
 
     // As the new player window does once its first frame is painted.
     p2->loadWindowsBehind();
@@ -497,7 +497,7 @@ void TestDatabaseSwitch::fileWithoutPlayers() {
     QCOMPARE(items(p->details->clubCombo), QStringList{"--------"});
     QCOMPARE(items(p->details->gradeCombo), (QStringList{"Multiple", "A"}));
     QCOMPARE(fx.app->session.entryFees().text(0, EF::ClubListName), QStringLiteral("--------"));
-    QCOMPARE(fx.app->g.playerNumberOnLeaving, 0);
+    QCOMPARE(fx.app->shared.playerNumberOnLeaving, 0);
 }
 
 void TestDatabaseSwitch::newPlayerBegunIsKeptInItsFile() {
@@ -569,7 +569,7 @@ void TestDatabaseSwitch::searchBoxSpeaksOfTheFileOpen() {
         QCOMPARE(box->text(), QStringLiteral("Able"));
         QCOMPARE(highlighted.size(), 1);
         QCOMPARE(highlighted.first().row(), 0);
-        QCOMPARE(fx.app->g.pickedPlayerNumber, 1);
+        QCOMPARE(fx.app->shared.pickedPlayerNumber, 1);
     } else {
         QVERIFY(p->details->detailEdits[Detail::Surname]->text().isEmpty());
         QVERIFY(box->text().isEmpty());

@@ -1,5 +1,5 @@
-#include "shell/Globals.h"
 #include "shell/LoadingGuard.h"
+#include "shell/SharedState.h"
 
 #include <QTest>
 #include <stdexcept>
@@ -36,7 +36,7 @@ void TestLoadingGuard::flagAfterTheFill() {
     QFETCH(bool, restore);
     QFETCH(bool, throws);
     QFETCH(bool, after);
-    Globals shared;
+    SharedState shared;
     shared.loading = before;
     bool inside = false;
     try {
@@ -53,7 +53,7 @@ void TestLoadingGuard::flagAfterTheFill() {
 // An inner fill leaves the outer one still silenced; an inner record shown
 // ends the loading state until the outer fill gives back what it found.
 void TestLoadingGuard::fillsNest() {
-    Globals shared;
+    SharedState shared;
     shared.loading = true; // the loading state of start-up
     {
         const LoadingGuard outer(shared);

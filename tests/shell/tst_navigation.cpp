@@ -86,8 +86,9 @@ void TestNavigation::barButtons() {
     }
     QVERIFY(p_->navBar->lines[0]->isVisibleTo(p_));
     QVERIFY(s->navBar->lines[5]->isVisibleTo(s));
-    QCOMPARE(WidgetColours::backColour(s->navBar->buttons[5]), fx_->app->g.currentWindowColour);
-    QCOMPARE(WidgetColours::backColour(s->navBar->buttons[0]), fx_->app->g.panelColour);
+    QCOMPARE(WidgetColours::backColour(s->navBar->buttons[5]),
+             fx_->app->shared.currentWindowColour);
+    QCOMPARE(WidgetColours::backColour(s->navBar->buttons[0]), fx_->app->shared.panelColour);
 }
 
 // The bar colours its buttons with the colours and the lettering they get
@@ -149,9 +150,9 @@ void TestNavigation::playerBarOpensTheSetupWindowWithCurrentValues() {
     QTest::mouseClick(p_->navBar->buttons[5], Qt::LeftButton);
     QVERIFY(s->isVisible());
     QCOMPARE(s->eventsPanel->numberOfCourtsEdit->text(), QStringLiteral("14"));
-    QVERIFY(fx_->app->g.loading);
+    QVERIFY(fx_->app->shared.loading);
     finishSetupLoad(s);
-    QVERIFY(!fx_->app->g.loading);
+    QVERIFY(!fx_->app->shared.loading);
     QVERIFY(p_->navBar->lines[0]->isVisibleTo(p_));
     QVERIFY(fx_->dialogs.shown.empty());
 }
@@ -161,7 +162,7 @@ void TestNavigation::setupOwnButtonDoesNothing() {
     fx_->app->session.entryFees().set(0, EF::NumberOfCourts, 14);
     QTest::mouseClick(s->navBar->buttons[5], Qt::LeftButton);
     QCOMPARE(s->eventsPanel->numberOfCourtsEdit->text(), QStringLiteral("10"));
-    QVERIFY(!fx_->app->g.loading);
+    QVERIFY(!fx_->app->shared.loading);
     QCOMPARE(setupWindow(*fx_->app), s);
 }
 
@@ -202,17 +203,17 @@ void TestNavigation::blankNewPlayerGoesWhenTheWindowIsLeft() {
 
 void TestNavigation::returningRestoresTheShownPlayer() {
     SetupWindow* s = setupWindow(*fx_->app);
-    Globals& g = fx_->app->g;
+    SharedState& shared = fx_->app->shared;
     const int cole = fx_->app->session.players().toInt(2, PD::PlayerNumber);
-    g.pickedPlayerNumber = cole;
+    shared.pickedPlayerNumber = cole;
     p_->showPickedPlayer();
-    QCOMPARE(g.shownPlayerRow, 2);
+    QCOMPARE(shared.shownPlayerRow, 2);
     QTest::mouseClick(p_->navBar->buttons[5], Qt::LeftButton);
-    QCOMPARE(g.playerNumberOnLeaving, cole);
+    QCOMPARE(shared.playerNumberOnLeaving, cole);
     finishSetupLoad(s);
-    g.shownPlayerRow = 0;
+    shared.shownPlayerRow = 0;
     QTest::mouseClick(s->navBar->buttons[0], Qt::LeftButton);
-    QCOMPARE(g.shownPlayerRow, 2);
+    QCOMPARE(shared.shownPlayerRow, 2);
     QVERIFY(p_->isVisible());
     QCOMPARE(p_->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Cole"));
 }

@@ -94,13 +94,13 @@ AllEventsBoard::AllEventsBoard(App& app, QWidget* parent) : ChildWindow(parent),
 }
 
 bool AllEventsBoard::load() {
-    app_.g.allEventsBoardOff = false;
+    app_.shared.allEventsBoardOff = false;
     build();
     return true;
 }
 
 void AllEventsBoard::unloading() {
-    app_.g.allEventsBoardOff = true;
+    app_.shared.allEventsBoardOff = true;
 }
 
 void AllEventsBoard::build() {

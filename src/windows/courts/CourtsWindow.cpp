@@ -176,7 +176,9 @@ bool CourtsWindow::load() {
     else
         loadLayout();
     refreshOnly_ = false;
-    step([&] { navBar->colour(kCourtsButton, app_.g.currentWindowColour, app_.g.panelColour); });
+    step([&] {
+        navBar->colour(kCourtsButton, app_.shared.currentWindowColour, app_.shared.panelColour);
+    });
     refreshTimer.start(kRefreshMs);
     loading_ = false;
     return true;
@@ -226,7 +228,7 @@ void CourtsWindow::loadLayout() {
         const QString path = LayoutFile::path(s.layoutDir, tab->tab(), s.baseName);
         const QString told =
             path + QLatin1Char('\n') + QFileInfo(path).lastModified().toString(Qt::ISODateWithMs);
-        if (app_.g.unreadLayoutFilesTold.insert(told).second)
+        if (app_.shared.unreadLayoutFilesTold.insert(told).second)
             reportError(routine, tab->refusal + QStringLiteral(" It was not read and is kept as "
                                                                "it is; the tab shows its boxes "
                                                                "in a plain layout."));

@@ -18,7 +18,7 @@ const std::array<ColourLegend::Swatch, 5> ColourLegend::swatches = {{
 
 ColourLegend::ColourLegend(App& app, QWidget* parent) : QFrame(parent) {
     setFrameShape(QFrame::Box);
-    WidgetColours::setBackColour(this, app.g.panelColour);
+    WidgetColours::setBackColour(this, app.shared.panelColour);
     place(this, 15900, 480, 4095, 1275);
     heading(this, QStringLiteral("Colour Symbols"), 120, 120, 1755, 300, 9);
     for (size_t i = 0; i < swatches.size(); ++i) {

@@ -30,7 +30,7 @@ const QString KnockoutHelp = QStringLiteral(
 
 DrawSetupPanel::DrawSetupPanel(App& app, QWidget* parent) : QFrame(parent), app_(app) {
     setFrameShape(QFrame::Box);
-    WidgetColours::setBackColour(this, app.g.panelColour);
+    WidgetColours::setBackColour(this, app.shared.panelColour);
     place(this, 1000, 1836, 9000, 4680);
     heading(this, QStringLiteral("SETUP AN EVENT"), 0, 60, 9000, 360, 12)
         ->setAlignment(Qt::AlignCenter);
@@ -231,7 +231,7 @@ void DrawSetupPanel::onMakeDrawClicked() {
                                            Dialogs::Buttons::OkCancel) != Dialogs::Answer::Ok)
         return;
     const bool made = app_.guard(routine, [&] {
-        DrawMaking::makeDraw(app_.session, app_.g.matchesToPlay, app_.random, event_, order,
+        DrawMaking::makeDraw(app_.session, app_.shared.matchesToPlay, app_.random, event_, order,
                              chosenSheets());
         // The draw made replaces the old one, whose matches leave the
         // schedules with it.
@@ -242,7 +242,7 @@ void DrawSetupPanel::onMakeDrawClicked() {
 
 void DrawSetupPanel::onClearDrawClicked() {
     const bool cleared = app_.guard(QStringLiteral("Draws ClearDe Routine."), [&] {
-        DrawMaking::clearDraw(app_.session, app_.g.matchesToPlay, event_);
+        DrawMaking::clearDraw(app_.session, app_.shared.matchesToPlay, event_);
         BulkClearing::clearEventSchedules(app_.session, event_);
     });
     finish(cleared);

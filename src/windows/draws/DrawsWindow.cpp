@@ -112,7 +112,7 @@ DrawsWindow::~DrawsWindow() = default;
 // Loading
 
 bool DrawsWindow::load() {
-    Globals& g = app_.g;
+    SharedState& shared = app_.shared;
     Table& ef = app_.session.entryFees();
     // Each step is an action of its own: one that fails is told and the
     // load goes on with the next.
@@ -145,7 +145,7 @@ bool DrawsWindow::load() {
     step([&] { setupPanel->resetSheetEntries(); });
     step([&] {
         setupPanel->hide();
-        bar->colour(static_cast<int>(WinId::Draws), g.currentWindowColour, g.panelColour);
+        bar->colour(static_cast<int>(WinId::Draws), shared.currentWindowColour, shared.panelColour);
     });
     fitGrid();
     step([&] { app_.windows().showBehind(this); });
@@ -199,7 +199,8 @@ bool DrawsWindow::relistEvents() {
 std::vector<EventFilters::EventInfo> DrawsWindow::readEvents() const {
     const Session& s = app_.session;
     return EventFilters::readEvents(s.entryFees(), s.events(), s.players(),
-                                    app_.session.settings().eventCount(), app_.g.matchesToPlay);
+                                    app_.session.settings().eventCount(),
+                                    app_.shared.matchesToPlay);
 }
 
 void DrawsWindow::rebuildEventList() {
@@ -254,11 +255,11 @@ int DrawsWindow::countEntries(int event) const {
 // The shown event
 
 void DrawsWindow::showChosenEvent() {
-    Globals& g = app_.g;
+    SharedState& shared = app_.shared;
     app_.quietly([&] {
         // Handlers that test the loading flag keep still while the draw is
         // shown; a caller that was loading already stays so.
-        const LoadingGuard showing(g);
+        const LoadingGuard showing(shared);
         closeCourtChoice();
         const int e = chooserPanel->chosenEvent();
         // A score entry, and a panel changing the draw, belong to the
@@ -492,12 +493,12 @@ void DrawsWindow::colourShownDraw() {
         const KoSheetStatus status =
             koSheetStatus(s.events(), players, shownEvent_, drawArea->knockoutSheet->geometry());
         drawArea->showKnockoutStatus(status);
-        storeKnockoutToPlay(s.events(), app_.g.matchesToPlay, shownEvent_, status.toPlay);
+        storeKnockoutToPlay(s.events(), app_.shared.matchesToPlay, shownEvent_, status.toPlay);
         toPlay = status.toPlay;
     } else {
         const RrEventStatus status = rrEventStatus(s.events(), players, shownEvent_);
         drawArea->showRoundRobinStatus(status);
-        storeRoundRobinToPlay(s.events(), app_.g.matchesToPlay, shownEvent_, status);
+        storeRoundRobinToPlay(s.events(), app_.shared.matchesToPlay, shownEvent_, status);
         toPlay = status.toPlay;
     }
     summaryPanel->showMatchesToPlay(toPlay);
@@ -532,7 +533,7 @@ void DrawsWindow::onAllEventsClicked() {
             return;
         open = true;
         QProgressBar* progress = summaryPanel->boardProgress;
-        if (app_.g.allEventsBoardOff) {
+        if (app_.shared.allEventsBoardOff) {
             progress->setValue(0);
             progress->show();
         } else {

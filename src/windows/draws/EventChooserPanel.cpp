@@ -24,7 +24,7 @@ constexpr int kBoxTop[] = {600, 600, 930, 930, 600};
 
 EventChooserPanel::EventChooserPanel(App& app, QWidget* parent) : QFrame(parent), app_(app) {
     setFrameShape(QFrame::Box);
-    WidgetColours::setBackColour(this, app_.g.panelColour);
+    WidgetColours::setBackColour(this, app_.shared.panelColour);
     place(this, 120, 480, 7995, 1275);
 
     chooser = combo(this, 120, 120, 4920,

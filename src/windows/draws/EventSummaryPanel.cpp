@@ -13,7 +13,7 @@ using namespace FormLayout;
 
 EventSummaryPanel::EventSummaryPanel(App& app, QWidget* parent) : QFrame(parent) {
     setFrameShape(QFrame::Box);
-    WidgetColours::setBackColour(this, app.g.panelColour);
+    WidgetColours::setBackColour(this, app.shared.panelColour);
     place(this, 8220, 480, 3075, 1275);
 
     eventCaption = new QLabel(QStringLiteral("Event No. "), this);

@@ -106,7 +106,7 @@ void KnockoutMatchBoxes::onBoxPressed(int index, Qt::MouseButton button, QPoint 
     pressTimer.stop();
     pendingPress_.reset();
     // Nothing while the window is filled or a match is being called.
-    if (app_.g.loading || callPanelOpen() || shownEvent() == 0)
+    if (app_.shared.loading || callPanelOpen() || shownEvent() == 0)
         return;
     KoBoxRules::Button pressed;
     switch (button) {
@@ -152,7 +152,7 @@ void KnockoutMatchBoxes::onPressTimeout() {
     const std::optional<PendingPress> press = pendingPress_;
     pendingPress_.reset();
     // Still the same event, and nothing opened meanwhile.
-    if (!press || app_.g.loading || callPanelOpen() || resultPanelOpen() ||
+    if (!press || app_.shared.loading || callPanelOpen() || resultPanelOpen() ||
         shownEvent() != press->event || !knockoutShown())
         return;
     openResult(press->index);
@@ -365,7 +365,7 @@ void KnockoutMatchBoxes::onBoxDoubleClicked(int index) {
     pressTimer.stop();
     pendingPress_.reset();
     // Not while a match is being called or the draw changed by a panel.
-    if (app_.g.loading || callPanelOpen() || window_.lateChangePanelOpen() || !knockoutShown())
+    if (app_.shared.loading || callPanelOpen() || window_.lateChangePanelOpen() || !knockoutShown())
         return;
     const int event = shownEvent();
     if (!KoResultDeletion::deletable(app_.session.events(), event, index))
@@ -379,7 +379,7 @@ void KnockoutMatchBoxes::onBoxDoubleClicked(int index) {
 }
 
 void KnockoutMatchBoxes::onBoxDropped(int from, int to) {
-    if (app_.g.loading || callPanelOpen() || window_.lateChangePanelOpen() || !knockoutShown())
+    if (app_.shared.loading || callPanelOpen() || window_.lateChangePanelOpen() || !knockoutShown())
         return;
     const int event = shownEvent();
     if (!KoEntryMoves::movable(app_.session.events(), event, from, to, stateOf(from).status,

@@ -21,7 +21,7 @@ using namespace FormLayout;
 PlayerFinderPanel::PlayerFinderPanel(App& app, QWidget* parent) : QFrame(parent), app_(app) {
     setFrameShape(QFrame::Box);
     setFocusPolicy(Qt::ClickFocus);
-    WidgetColours::setBackColour(this, app_.g.panelColour);
+    WidgetColours::setBackColour(this, app_.shared.panelColour);
     place(this, 11400, 480, 4395, 1275);
 
     heading = new QLabel(QStringLiteral("Find Player,  Listed in Time From Last match"), this);
@@ -140,7 +140,7 @@ void PlayerFinderPanel::onPlayerChosen(int row) {
     choose(row);
     showChosenPlayer();
     // The user works in this window: the finder takes the keyboard.
-    if (!app_.g.loading)
+    if (!app_.shared.loading)
         setFocus();
 }
 

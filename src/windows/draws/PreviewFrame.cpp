@@ -18,7 +18,7 @@ constexpr int FrameHeight = 8055;
 
 PreviewFrame::PreviewFrame(App& app, QWidget* parent) : QFrame(parent), app_(app) {
     setFrameShape(QFrame::Box);
-    WidgetColours::setBackColour(this, app_.g.panelColour);
+    WidgetColours::setBackColour(this, app_.shared.panelColour);
     printButton = button(this, QStringLiteral("Print"), 120, 240, 1260, 375,
                          QStringLiteral("Left click to print the players last match time."));
     closeButton = button(this, QStringLiteral("Close"), 120, 780, 1260, 375);

@@ -115,7 +115,7 @@ bool RoundRobinScoreEntry::onCellFocused(int sheet, int position, int column) {
     // The value is taken whole: typing replaces it.
     if (QLineEdit* edit = cellOf(sheet, cell))
         QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
-    if (app_.g.loading || !RrScores::holdsScore(cell))
+    if (app_.shared.loading || !RrScores::holdsScore(cell))
         return true;
     colourPair(false);
     chosen_ = Chosen{sheet, cell};
@@ -192,7 +192,7 @@ void RoundRobinScoreEntry::onScoreTyped(int sheet, int position, int column, boo
     QLineEdit* edit = cellOf(sheet, cell);
     // Nothing is typed into a cell that takes no score, nor while the
     // window closes with its file.
-    if (app_.g.loading || event == 0 || !edit || edit->isReadOnly() ||
+    if (app_.shared.loading || event == 0 || !edit || edit->isReadOnly() ||
         !RrScores::holdsScore(cell) || !app_.session.isOpen())
         return;
     if (taking_)

@@ -20,7 +20,7 @@ using namespace FormLayout;
 
 CheckInPanel::CheckInPanel(App& app, PlayerWindow& window, QWidget* parent)
     : QFrame(parent), app_(app), window_(window) {
-    dressAsPanel(this, QStringLiteral("CHECK IN"), 16800, 120, 3000, 3960, app_.g.panelColour);
+    dressAsPanel(this, QStringLiteral("CHECK IN"), 16800, 120, 3000, 3960, app_.shared.panelColour);
     checkInBox = new QCheckBox(QStringLiteral("Checked In"), this);
     checkInBox->setToolTip(QStringLiteral("Click (tick) to check a player in."));
     place(checkInBox, 240, 540, 2500, 315);
@@ -88,7 +88,7 @@ void CheckInPanel::showStoredCheckIn() {
     const bool stored = row >= 0 && app_.session.players().holds(row, PD::CheckedIn, 1);
     if (checkInBox->isChecked() == stored)
         return;
-    const LoadingGuard showing(app_.g);
+    const LoadingGuard showing(app_.shared);
     checkInBox->setChecked(stored);
 }
 
@@ -110,7 +110,7 @@ void CheckInPanel::recolourDraws() {
 void CheckInPanel::onCheckInToggled() {
     // Every run that gets past the loading test ends with the draw shown in
     // the draws window coloured again, whatever the run did.
-    if (app_.g.loading)
+    if (app_.shared.loading)
         return;
     bool busy = false;
     const bool done = app_.guard(QStringLiteral("Player Check in Click Routine."), [&] {
@@ -131,7 +131,7 @@ void CheckInPanel::onCheckInToggled() {
         tellBusy();
     // A refused or undone change leaves the box showing what is stored.
     if (!window_.hasPlayers()) {
-        const LoadingGuard showing(app_.g);
+        const LoadingGuard showing(app_.shared);
         checkInBox->setChecked(false);
     } else if (busy || !done) {
         showStoredCheckIn();
@@ -211,7 +211,7 @@ void CheckInPanel::checkInDuePlayers() {
 
 void CheckInPanel::onTimeAvailableEdited() {
     app_.guard(QStringLiteral("Player Time1_Change."), [&] {
-        if (app_.g.loading || !window_.hasPlayers())
+        if (app_.shared.loading || !window_.hasPlayers())
             return;
         app_.session.players().set(window_.shownRow(), PD::TimeAvailable,
                                    timeAvailableEdit->text());

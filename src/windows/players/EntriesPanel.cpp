@@ -71,7 +71,7 @@ QList<QStandardItem*> row(const QString& first, const QString& second, int numbe
 
 EntriesPanel::EntriesPanel(App& app, PlayerWindow& window, QWidget* parent)
     : QFrame(parent), app_(app), window_(window) {
-    dressAsPanel(this, QString(), 180, 6180, 11715, 3735, app_.g.panelColour);
+    dressAsPanel(this, QString(), 180, 6180, 11715, 3735, app_.shared.panelColour);
     const QString headings[] = {"Event No.", "0 = None", "Partner", "EVENTS ENTERED", "Event Name"};
     const int lefts[] = {120, 1080, 2520, 5160, 9105};
     for (int i = 0; i < 5; ++i) {
@@ -159,9 +159,9 @@ void EntriesPanel::showSlot(int slot, const EventEntries::SlotView& view,
 
     QLineEdit* name = eventNameEdits[s];
     name->setText(view.name);
-    const Globals& g = app_.g;
-    WidgetColours::setBackColour(name, view.event == 0 ? g.noEventColour
-                                       : view.repeated ? g.eventNameHighlightColour
+    const SharedState& shared = app_.shared;
+    WidgetColours::setBackColour(name, view.event == 0 ? shared.noEventColour
+                                       : view.repeated ? shared.eventNameHighlightColour
                                                        : 0x00FFFFFF);
 
     const Partners::PartnerBox& box = view.partner;
@@ -189,7 +189,7 @@ void EntriesPanel::showNoEvents() {
         partnerCombos[s]->hide();
         withdrawButtons[s]->hide();
         eventNameEdits[s]->setText(EventEntries::NoEvent);
-        WidgetColours::setBackColour(eventNameEdits[s], app_.g.noEventColour);
+        WidgetColours::setBackColour(eventNameEdits[s], app_.shared.noEventColour);
     }
 }
 
@@ -198,7 +198,7 @@ void EntriesPanel::clear() {
         partnerCombos[s]->hide();
         withdrawButtons[s]->hide();
         eventNameEdits[s]->setText(EventEntries::NoEvent);
-        WidgetColours::setBackColour(eventNameEdits[s], app_.g.noEventColour);
+        WidgetColours::setBackColour(eventNameEdits[s], app_.shared.noEventColour);
     }
     selectFirstItems();
 }
@@ -237,11 +237,12 @@ bool EntriesPanel::tell(const std::optional<Notice>& notice) {
 }
 
 void EntriesPanel::onEventChosen(int slot) {
-    if (app_.g.loading || app_.g.recordLoading || window_.addingNew() || !window_.hasPlayers())
+    if (app_.shared.loading || app_.shared.recordLoading || window_.addingNew() ||
+        !window_.hasPlayers())
         return;
     DropCombo* combo = eventCombos[static_cast<size_t>(slot)];
     const int event = combo->currentData(Qt::UserRole).toInt();
-    const int number = app_.g.shownPlayerNumber;
+    const int number = app_.shared.shownPlayerNumber;
     app_.guard(QStringLiteral("Player EventNo SelChange Routine."), [&] {
         // The event the slot held is read from the stored record.
         tell(EventEntries::changeSlot(app_.session.players(), app_.session.entryFees(),
@@ -252,13 +253,14 @@ void EntriesPanel::onEventChosen(int slot) {
 }
 
 void EntriesPanel::onPartnerChosen(int slot) {
-    if (app_.g.loading || app_.g.recordLoading || window_.addingNew() || !window_.hasPlayers())
+    if (app_.shared.loading || app_.shared.recordLoading || window_.addingNew() ||
+        !window_.hasPlayers())
         return;
     DropCombo* combo = partnerCombos[static_cast<size_t>(slot)];
     const int partner = combo->currentData(Qt::UserRole).toInt();
     if (partner == 0)
         return; // "To Be Entered": nothing is chosen
-    const int number = app_.g.shownPlayerNumber;
+    const int number = app_.shared.shownPlayerNumber;
     app_.guard(QStringLiteral("Player DoublesName SelChange Routine."), [&] {
         tell(Partners::choosePartner(app_.session.players(), app_.session.entryFees(),
                                      window_.shownRow(), slot, partner));
@@ -269,7 +271,7 @@ void EntriesPanel::onPartnerChosen(int slot) {
 void EntriesPanel::onWithdrawClicked(int slot) {
     if (window_.addingNew() || !window_.hasPlayers())
         return;
-    const int number = app_.g.shownPlayerNumber;
+    const int number = app_.shared.shownPlayerNumber;
     const std::optional<Notice> warning = EventEntries::withdrawWarning(
         app_.session.players(), app_.session.entryFees(), window_.shownRow(), slot);
     if (!warning)

@@ -16,7 +16,7 @@ using namespace FormLayout;
 
 FeesPanel::FeesPanel(App& app, PlayerWindow& window, QWidget* parent)
     : QFrame(parent), app_(app), window_(window) {
-    dressAsPanel(this, QStringLiteral("FEES"), 16800, 4200, 3000, 3480, app_.g.panelColour);
+    dressAsPanel(this, QStringLiteral("FEES"), 16800, 4200, 3000, 3480, app_.shared.panelColour);
     const std::pair<QLineEdit**, QString> boxes[] = {{&entriesEdit, "Entries"},
                                                      {&extrasEdit, "Extras"},
                                                      {&paidEdit, "Paid"},
@@ -49,7 +49,7 @@ FeesPanel::FeesPanel(App& app, PlayerWindow& window, QWidget* parent)
         },
         [this](const QString& date) {
             app_.guard(QStringLiteral("Player Fees Change Routine."), [&] {
-                if (!app_.g.loading && window_.hasPlayers())
+                if (!app_.shared.loading && window_.hasPlayers())
                     app_.session.players().set(window_.shownRow(), PD::FeesDatePaid, date);
             });
         });
@@ -86,7 +86,7 @@ void FeesPanel::clear() {
 }
 
 void FeesPanel::onFeeEdited(QLineEdit* box) {
-    if (writing_ || !window_.hasPlayers() || app_.g.loading)
+    if (writing_ || !window_.hasPlayers() || app_.shared.loading)
         return;
     app_.guard(QStringLiteral("Player Fees Change Routine."), [&] {
         double amount = 0;
@@ -126,7 +126,7 @@ void FeesPanel::showStoredAmount(QLineEdit* box) {
 
 void FeesPanel::updateFees() {
     app_.guard(QStringLiteral("Player FeesDo Routine."), [&] {
-        if (app_.g.loading || !window_.hasPlayers())
+        if (app_.shared.loading || !window_.hasPlayers())
             return;
         Table& players = app_.session.players();
         const Table& ef = app_.session.entryFees();

@@ -58,7 +58,7 @@ PlayerDetailsPanel::PlayerDetailsPanel(App& app, PlayerWindow& window, QWidget* 
 
 void PlayerDetailsPanel::build() {
     dressAsPanel(this, QStringLiteral("PLAYERS DETAILS"), 180, 120, 11715, 5940,
-                 app_.g.panelColour);
+                 app_.shared.panelColour);
     const QStringList left = {"Surname",     "Given Name", "Initial", "Address", "Address",
                               "Town / City", "Post Code",  "Phone",   "E-mail"};
     for (int i = Detail::Surname; i <= Detail::Email; ++i) {
@@ -311,7 +311,7 @@ void PlayerDetailsPanel::setDropDownHeights() {
 
 void PlayerDetailsPanel::onDetailEdited(int detail) {
     app_.guard(QStringLiteral("Player Pd Change Routine."), [&] {
-        if (app_.g.loading)
+        if (app_.shared.loading)
             return;
         QLineEdit* box = detailEdits[static_cast<size_t>(detail)];
         if (!window_.hasPlayers()) {
@@ -359,7 +359,7 @@ void PlayerDetailsPanel::onDetailEdited(int detail) {
 
 void PlayerDetailsPanel::onSurnameLeft() {
     QLineEdit* box = detailEdits[Detail::Surname];
-    if (app_.g.loading || !window_.hasPlayers() || !box->text().trimmed().isEmpty())
+    if (app_.shared.loading || !window_.hasPlayers() || !box->text().trimmed().isEmpty())
         return;
     const QString stored = app_.session.players().text(window_.shownRow(), PD::PlayersSurnameName);
     if (stored.trimmed().isEmpty())
@@ -378,7 +378,7 @@ void PlayerDetailsPanel::onSurnameLeft() {
 
 void PlayerDetailsPanel::onMailingListToggled() {
     app_.guard(QStringLiteral("Player Mail List Click Routine."), [&] {
-        if (!window_.hasPlayers() || app_.g.loading)
+        if (!window_.hasPlayers() || app_.shared.loading)
             return;
         app_.session.players().set(window_.shownRow(), PD::MailingList,
                                    mailingListBox->isChecked() ? 1 : 0);
@@ -397,7 +397,7 @@ void PlayerDetailsPanel::onDateOfBirthEdited() {
 
 void PlayerDetailsPanel::storeDateOfBirth(const QString& date) {
     app_.guard(QStringLiteral("Player Pdob Change Routine."), [&] {
-        if (app_.g.loading || !window_.hasPlayers())
+        if (app_.shared.loading || !window_.hasPlayers())
             return;
         app_.session.players().set(window_.shownRow(), PD::DateOfBirth, date);
         showAge();
@@ -413,8 +413,8 @@ void PlayerDetailsPanel::onGradeDroppedDown() {
 }
 
 void PlayerDetailsPanel::changeSexOrGrade(QComboBox* combo, int field, const QVariant& value) {
-    Globals& g = app_.g;
-    if (g.loading || g.recordLoading || !window_.hasPlayers())
+    SharedState& shared = app_.shared;
+    if (shared.loading || shared.recordLoading || !window_.hasPlayers())
         return;
     if (combo->currentText() == textWhenDropped_)
         return; // the same choice again
@@ -443,7 +443,7 @@ void PlayerDetailsPanel::onGradeChosen() {
 
 void PlayerDetailsPanel::onStateChosen() {
     app_.guard(QStringLiteral("Player PlayerState SelChange Routine."), [&] {
-        if (app_.g.loading || !window_.hasPlayers())
+        if (app_.shared.loading || !window_.hasPlayers())
             return;
         app_.session.players().set(window_.shownRow(), PD::PlayersState, stateCombo->currentText());
     });
@@ -451,7 +451,7 @@ void PlayerDetailsPanel::onStateChosen() {
 
 void PlayerDetailsPanel::onCountryChosen() {
     app_.guard(QStringLiteral("Player PlayerCountry SelChange Routine."), [&] {
-        if (app_.g.loading || !window_.hasPlayers())
+        if (app_.shared.loading || !window_.hasPlayers())
             return;
         app_.session.players().set(window_.shownRow(), PD::PlayersCountry,
                                    countryCombo->currentText());
@@ -522,7 +522,7 @@ void PlayerDetailsPanel::selectShownClub() {
 
 void PlayerDetailsPanel::onClubChosen() {
     app_.guard(QStringLiteral("Player Club SelChange Routine."), [&] {
-        if (app_.g.loading || !window_.hasPlayers())
+        if (app_.shared.loading || !window_.hasPlayers())
             return;
         Table& players = app_.session.players();
         const int row = window_.shownRow();
@@ -533,7 +533,7 @@ void PlayerDetailsPanel::onClubChosen() {
 }
 
 void PlayerDetailsPanel::onAddClubClicked() {
-    const LoadingGuard editing(app_.g, LoadingGuard::Afterwards::NotLoading);
+    const LoadingGuard editing(app_.shared, LoadingGuard::Afterwards::NotLoading);
     app_.guard(QStringLiteral("Player Club Add Click Routine."), [&] {
         const int row = ClubList::firstFreeRow(app_.session.entryFees());
         if (row < 0) {
@@ -554,7 +554,7 @@ void PlayerDetailsPanel::onAddClubClicked() {
 }
 
 void PlayerDetailsPanel::onAddClubOkClicked() {
-    const LoadingGuard editing(app_.g, LoadingGuard::Afterwards::NotLoading);
+    const LoadingGuard editing(app_.shared, LoadingGuard::Afterwards::NotLoading);
     app_.guard(QStringLiteral("Player ClubOk Click Routine."), [&] {
         Table& ef = app_.session.entryFees();
         const QString name = newClubEdit->text();
@@ -591,7 +591,7 @@ void PlayerDetailsPanel::onAddClubCancelClicked() {
 }
 
 void PlayerDetailsPanel::onDeleteClubClicked() {
-    const LoadingGuard editing(app_.g, LoadingGuard::Afterwards::NotLoading);
+    const LoadingGuard editing(app_.shared, LoadingGuard::Afterwards::NotLoading);
     app_.guard(QStringLiteral("Player ClubDel Click Routine."), [&] {
         const QString name = clubCombo->currentText();
         if (name == StoredCodes::NoListEntry) {

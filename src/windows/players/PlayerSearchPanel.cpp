@@ -59,7 +59,7 @@ private:
 
 void PlayerSearchPanel::build() {
     dressAsPanel(this, QStringLiteral("SEARCH  PLAYER  SURNAME"), 12060, 120, 4575, 7560,
-                 app_.g.panelColour);
+                 app_.shared.panelColour);
     listModel = new PlayerListModel(this);
 
     typeAheadList = new QWidget(this);
@@ -88,7 +88,7 @@ void PlayerSearchPanel::build() {
     }
     typeAheadView->setShowGrid(true);
     typeAheadView->setGridStyle(Qt::DotLine);
-    auto* gridLines = new GridLineStyle(Units::colourFromBgr(app_.g.panelColour).darker(160));
+    auto* gridLines = new GridLineStyle(Units::colourFromBgr(app_.shared.panelColour).darker(160));
     gridLines->setParent(typeAheadView);
     typeAheadView->setStyle(gridLines);
     // The list keeps the program's own colours, not the panel's.
@@ -158,17 +158,18 @@ QWidget* PlayerSearchPanel::shownList() const {
 
 Filter PlayerSearchPanel::chosenFilter() const {
     for (Filter f : {Filter::All, Filter::Men, Filter::Women})
-        if (WidgetColours::backColour(filterButton(f)) == app_.g.buttonOnColour)
+        if (WidgetColours::backColour(filterButton(f)) == app_.shared.buttonOnColour)
             return f;
     return Filter::All;
 }
 
 namespace {
 // The chosen filter's button in the "on" colour and in front, the others "off".
-void highlight(const std::array<QPushButton*, 3>& buttons, QPushButton* chosen, const Globals& g) {
+void highlight(const std::array<QPushButton*, 3>& buttons, QPushButton* chosen,
+               const SharedState& shared) {
     for (QPushButton* b : buttons)
-        WidgetColours::setBackColour(b, g.buttonOffColour);
-    WidgetColours::setBackColour(chosen, g.buttonOnColour);
+        WidgetColours::setBackColour(b, shared.buttonOffColour);
+    WidgetColours::setBackColour(chosen, shared.buttonOnColour);
     chosen->raise();
 }
 } // namespace
@@ -177,7 +178,7 @@ void PlayerSearchPanel::resetFilterAndLists() {
     userPicked_ = false;
     place(typeAheadList, 240, 500, 4095, 6200);
     place(tableList, 240, 500, 4095, 6200);
-    highlight(filterButtons, filterButton(Filter::All), app_.g);
+    highlight(filterButtons, filterButton(Filter::All), app_.shared);
 }
 
 void PlayerSearchPanel::applyListStyle(int style) {
@@ -234,7 +235,7 @@ void PlayerSearchPanel::selectInLists(int listRow) {
 }
 
 void PlayerSearchPanel::highlightShownPlayer() {
-    const int listRow = listModel->rowOfNumber(app_.g.shownPlayerNumber);
+    const int listRow = listModel->rowOfNumber(app_.shared.shownPlayerNumber);
     if (listRow >= 0) {
         selectInLists(listRow);
         return;
@@ -267,12 +268,12 @@ void PlayerSearchPanel::followShownPlayer() {
         return;
     const Table& players = app_.session.players();
     const int row = window_.shownRow();
-    Globals& g = app_.g;
-    g.pickedPlayerNumber = players.toInt(row, PD::PlayerNumber);
-    g.pickedSurname = players.text(row, PD::PlayersSurnameName);
-    g.pickedGivenName = PlayerRecords::secondColumn(players, row);
-    window_.setListedNumber(g.pickedPlayerNumber);
-    typeAheadEdit->setText(g.pickedSurname);
+    SharedState& shared = app_.shared;
+    shared.pickedPlayerNumber = players.toInt(row, PD::PlayerNumber);
+    shared.pickedSurname = players.text(row, PD::PlayersSurnameName);
+    shared.pickedGivenName = PlayerRecords::secondColumn(players, row);
+    window_.setListedNumber(shared.pickedPlayerNumber);
+    typeAheadEdit->setText(shared.pickedSurname);
     highlightShownPlayer();
 }
 
@@ -299,7 +300,7 @@ void PlayerSearchPanel::fillSearchLists() {
     if (!window_.hasPlayers())
         return;
     const Table& players = app_.session.players();
-    Globals& g = app_.g;
+    SharedState& shared = app_.shared;
     filterFoundNobody = false;
     window_.showPlayerCounts(PlayerRecords::totals(players));
 
@@ -313,7 +314,7 @@ void PlayerSearchPanel::fillSearchLists() {
                                    ? QStringLiteral("There are no Men players to show.")
                                    : QStringLiteral("There are no Women players to show."),
                                Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
-        highlight(filterButtons, filterButton(Filter::All), g);
+        highlight(filterButtons, filterButton(Filter::All), shared);
         refillTimer.setInterval(50);
         refillTimer.start();
         return;
@@ -325,19 +326,20 @@ void PlayerSearchPanel::fillSearchLists() {
     tableList->setColumnWidth(0, tableList->width() / 2);
     // The fill shows nobody new: the player shown stays highlighted; before
     // any is shown, the first listed.
-    if (g.shownPlayerNumber > 0 && PlayerRecords::rowOfNumber(players, g.shownPlayerNumber) >= 0)
+    if (shared.shownPlayerNumber > 0 &&
+        PlayerRecords::rowOfNumber(players, shared.shownPlayerNumber) >= 0)
         highlightShownPlayer();
     else
         selectInLists(0);
 
     if (window_.addingNew()) {
         // The player just saved: found by number, so a namesake is never taken for it.
-        g.pickedSurname = window_.shownSurname();
-        g.pickedGivenName = window_.shownGivenNameOrInitial();
-        g.pickedPlayerNumber = g.shownPlayerNumber;
-        const int row = listModel->rowOfNumber(g.shownPlayerNumber);
+        shared.pickedSurname = window_.shownSurname();
+        shared.pickedGivenName = window_.shownGivenNameOrInitial();
+        shared.pickedPlayerNumber = shared.shownPlayerNumber;
+        const int row = listModel->rowOfNumber(shared.shownPlayerNumber);
         if (row >= 0) {
-            typeAheadEdit->setText(g.pickedSurname);
+            typeAheadEdit->setText(shared.pickedSurname);
             selectInLists(row);
         }
     }
@@ -348,21 +350,21 @@ void PlayerSearchPanel::fillSearchLists() {
 
 void PlayerSearchPanel::onFilterClicked(Filter filter) {
     app_.guard(QStringLiteral("Player OpAllMenWomen Click Routine."), [&] {
-        Globals& g = app_.g;
-        if (g.loading)
+        SharedState& shared = app_.shared;
+        if (shared.loading)
             return;
         if (filterFoundNobody) {
             filterFoundNobody = false;
             return;
         }
-        highlight(filterButtons, filterButton(filter), g);
+        highlight(filterButtons, filterButton(filter), shared);
         if (!window_.hasPlayers())
             return;
         fillSearchLists();
         if (listModel->rowCount() > 0)
             selectInLists(0);
         window_.setListedRow(0);
-        const LoadingGuard picking(g);
+        const LoadingGuard picking(shared);
         if (listModel->rowCount() > 0)
             pickListRow(0);
         window_.showPickedPlayer();
@@ -370,31 +372,31 @@ void PlayerSearchPanel::onFilterClicked(Filter filter) {
 }
 
 void PlayerSearchPanel::readShiftKey() {
-    app_.g.shiftDown = false;
+    app_.shared.shiftDown = false;
     if (keyboardState() & Qt::ShiftModifier)
-        app_.g.shiftDown = true;
+        app_.shared.shiftDown = true;
 }
 
 void PlayerSearchPanel::pickListRow(int listRow) {
     userPicked_ = true;
     const auto& r = listModel->at(listRow);
-    app_.g.pickedSurname = r.surname;
-    app_.g.pickedGivenName = r.second;
-    app_.g.pickedPlayerNumber = r.number;
+    app_.shared.pickedSurname = r.surname;
+    app_.shared.pickedGivenName = r.second;
+    app_.shared.pickedPlayerNumber = r.number;
 }
 
 void PlayerSearchPanel::showDropDownPick() {
-    const int row = listModel->rowOfNumber(app_.g.pickedPlayerNumber);
+    const int row = listModel->rowOfNumber(app_.shared.pickedPlayerNumber);
     dropDownList->setBoxText(row >= 0 ? dropDownText(row)
-                                      : app_.g.pickedGivenName + QStringLiteral("  ") +
-                                            app_.g.pickedSurname);
+                                      : app_.shared.pickedGivenName + QStringLiteral("  ") +
+                                            app_.shared.pickedSurname);
 }
 
 void PlayerSearchPanel::showPickedTogglingOnShift() {
     // Shows the picked player; Shift held on the keyboard toggles the check-in.
     window_.showPickedPlayer();
     readShiftKey();
-    if (app_.g.shiftDown)
+    if (app_.shared.shiftDown)
         window_.toggleCheckIn();
 }
 
@@ -412,7 +414,7 @@ bool PlayerSearchPanel::pickFirstListed() {
         if (style == 1)
             showDropDownPick();
         else
-            typeAheadEdit->setText(app_.g.pickedSurname);
+            typeAheadEdit->setText(app_.shared.pickedSurname);
     }
     return true;
 }
@@ -422,7 +424,7 @@ void PlayerSearchPanel::onTypeAheadClicked(int listRow, bool shift) {
         if (!window_.hasPlayers() || listRow < 0 || listRow >= listModel->rowCount())
             return;
         pickListRow(listRow);
-        typeAheadEdit->setText(app_.g.pickedSurname);
+        typeAheadEdit->setText(app_.shared.pickedSurname);
         selectInLists(listRow);
         window_.showPickedPlayer();
         if (shift)
@@ -438,9 +440,9 @@ void PlayerSearchPanel::onTypeAheadKeyPressed(int keyCode) {
         if (selected.isEmpty())
             return;
         const int row = selected.first().row();
-        const LoadingGuard picking(app_.g);
+        const LoadingGuard picking(app_.shared);
         pickListRow(row);
-        typeAheadEdit->setText(app_.g.pickedSurname);
+        typeAheadEdit->setText(app_.shared.pickedSurname);
         selectInLists(row);
         showPickedTogglingOnShift();
     });
@@ -458,7 +460,7 @@ void PlayerSearchPanel::onTableListReleased(Qt::MouseButton button) {
     app_.guard(QStringLiteral("Player PlayerList1_MouseUp Routine."), [&] {
         if (!window_.hasPlayers() || (button != Qt::LeftButton && button != Qt::RightButton))
             return;
-        const LoadingGuard picking(app_.g);
+        const LoadingGuard picking(app_.shared);
         const int row = pickCurrentTableRow();
         if (row < 0)
             return;
@@ -473,7 +475,7 @@ void PlayerSearchPanel::onTableListKeyPressed(int keyCode) {
     app_.guard(QStringLiteral("Player PlayerList1_KeyPress Routine."), [&] {
         if (!window_.hasPlayers() || keyCode != kEnterKey)
             return;
-        const LoadingGuard picking(app_.g);
+        const LoadingGuard picking(app_.shared);
         if (pickCurrentTableRow() >= 0)
             showPickedTogglingOnShift();
     });
@@ -496,7 +498,7 @@ void PlayerSearchPanel::onDropDownKeyPressed(int keyCode) {
         if (!window_.hasPlayers() || keyCode != kEnterKey || row < 0 ||
             row >= listModel->rowCount())
             return;
-        const LoadingGuard picking(app_.g);
+        const LoadingGuard picking(app_.shared);
         pickListRow(row);
         showDropDownPick();
         dropDownList->hidePopup();
@@ -508,7 +510,7 @@ void PlayerSearchPanel::onHighlightMoved(int listRow) {
     if (selectingByCode_ || !window_.hasPlayers() || window_.addingNew() || listRow < 0 ||
         listRow >= listModel->rowCount())
         return;
-    if (listModel->at(listRow).number == app_.g.shownPlayerNumber)
+    if (listModel->at(listRow).number == app_.shared.shownPlayerNumber)
         return;
     // A pick without the check-in gestures: the typing box keeps what is
     // being typed.

@@ -138,38 +138,39 @@ bool PlayerWindow::load() {
 
 void PlayerWindow::prepareWindow() {
     // The window's own controls, before the database is touched.
-    Globals& g = app_.g;
+    SharedState& shared = app_.shared;
     saveButton->setEnabled(false);
-    g.buttonOnColour = 0x000000FF;
-    g.buttonOffColour = 0x0000FF00;
-    g.eventNameHighlightColour = 0x00C0C0FF;
-    g.eventGridRefresh = false;
+    shared.buttonOnColour = 0x000000FF;
+    shared.buttonOffColour = 0x0000FF00;
+    shared.eventNameHighlightColour = 0x00C0C0FF;
+    shared.eventGridRefresh = false;
     for (QFrame* line : navBar->lines)
         line->hide();
-    navBar->colour(0, g.currentWindowColour, g.panelColour);
+    navBar->colour(0, shared.currentWindowColour, shared.panelColour);
     startup->start();
     timerIntervalMs = 1000;
-    g.allEventsBoardOff = true;
+    shared.allEventsBoardOff = true;
     if (clearing_)
         clearing_->reset();
     listedNumber_ = 0;
     addingNew_ = false;
     QDir::setCurrent(app_.programFolder());
     app_.session.layoutDir = app_.programFolder();
-    g.recordLoading = false;
-    g.loading = true;
+    shared.recordLoading = false;
+    shared.loading = true;
     search->resetFilterAndLists();
 }
 
 void PlayerWindow::loadWorkingState(bool startUp, bool tellIfEmpty) {
-    Globals& g = app_.g;
+    SharedState& shared = app_.shared;
     Table& ef = app_.session.entryFees();
     navBar->showLine(0);
-    g.playerNumberOnLeaving = hasPlayers() ? app_.session.players().toInt(0, PD::PlayerNumber) : 0;
+    shared.playerNumberOnLeaving =
+        hasPlayers() ? app_.session.players().toInt(0, PD::PlayerNumber) : 0;
     // Timed check-in runs only when its option is ticked.
     setAutoCheckIn(timedCheckInAllowed());
-    g.loading = true;
-    g.recordLoading = true;
+    shared.loading = true;
+    shared.recordLoading = true;
     StartupSteps::repairOptionFlags(app_);
     const int listStyle = StartupSteps::repairListStyle(app_);
     // The set-up window shows the list style. Its load gives empty settings
@@ -199,11 +200,11 @@ void PlayerWindow::loadWorkingState(bool startUp, bool tellIfEmpty) {
         PlayerRecords::repairPlayerRows(app_.session.players());
 
     // The first player in name order is shown.
-    g.shownPlayerRow = 0;
-    g.shownPlayerNumber = 0;
-    g.pickedPlayerNumber = 0;
-    g.pickedSurname.clear();
-    g.pickedGivenName.clear();
+    shared.shownPlayerRow = 0;
+    shared.shownPlayerNumber = 0;
+    shared.pickedPlayerNumber = 0;
+    shared.pickedSurname.clear();
+    shared.pickedGivenName.clear();
     listedNumber_ = 0;
     if (hasPlayers()) {
         search->fillSearchLists();
@@ -320,34 +321,35 @@ void PlayerWindow::hideSplash() {
 bool PlayerWindow::arriving(WinId from) {
     if (from == WinId::Player)
         return false;
-    Globals& g = app_.g;
+    SharedState& shared = app_.shared;
     if (!hasPlayers()) {
-        g.shownPlayerRow = -1;
+        shared.shownPlayerRow = -1;
         return true;
     }
-    const int row = PlayerRecords::rowOfNumber(app_.session.players(), g.playerNumberOnLeaving);
-    g.shownPlayerRow = row >= 0 ? row : 0;
+    const int row =
+        PlayerRecords::rowOfNumber(app_.session.players(), shared.playerNumberOnLeaving);
+    shared.shownPlayerRow = row >= 0 ? row : 0;
     return true;
 }
 
 void PlayerWindow::onTablesReloaded() {
     if (!hasPlayers())
         return;
-    Globals& g = app_.g;
-    const int row = PlayerRecords::rowOfNumber(app_.session.players(), g.shownPlayerNumber);
+    SharedState& shared = app_.shared;
+    const int row = PlayerRecords::rowOfNumber(app_.session.players(), shared.shownPlayerNumber);
     if (row >= 0)
-        g.shownPlayerRow = row;
+        shared.shownPlayerRow = row;
 }
 
 void PlayerWindow::showAgain(int number) {
-    Globals& g = app_.g;
+    SharedState& shared = app_.shared;
     if (!hasPlayers()) {
         clearWindow();
-        g.loading = false;
+        shared.loading = false;
         return;
     }
     const int row = PlayerRecords::rowOfNumber(app_.session.players(), number);
-    g.shownPlayerRow = row >= 0 ? row : 0;
+    shared.shownPlayerRow = row >= 0 ? row : 0;
     showPlayer();
     search->followShownPlayer();
 }
@@ -421,13 +423,15 @@ int PlayerWindow::shownRow() const {
     if (!hasPlayers())
         return -1;
     const Table& players = app_.session.players();
-    Globals& g = app_.g;
-    int row = g.shownPlayerRow < 0 ? 0 : std::min(g.shownPlayerRow, players.rowCount() - 1);
+    SharedState& shared = app_.shared;
+    int row =
+        shared.shownPlayerRow < 0 ? 0 : std::min(shared.shownPlayerRow, players.rowCount() - 1);
     // The number names the player; a row is only where it was last seen.
-    if (g.shownPlayerNumber > 0 && players.toInt(row, PD::PlayerNumber) != g.shownPlayerNumber) {
-        const int found = PlayerRecords::rowOfNumber(players, g.shownPlayerNumber);
+    if (shared.shownPlayerNumber > 0 &&
+        players.toInt(row, PD::PlayerNumber) != shared.shownPlayerNumber) {
+        const int found = PlayerRecords::rowOfNumber(players, shared.shownPlayerNumber);
         if (found >= 0)
-            row = g.shownPlayerRow = found;
+            row = shared.shownPlayerRow = found;
     }
     return row;
 }
@@ -507,16 +511,16 @@ void PlayerWindow::showPlayer() {
         if (!hasPlayers())
             return;
         Table& players = app_.session.players();
-        Globals& g = app_.g;
-        const int row = g.shownPlayerRow < 0 ? 0 : g.shownPlayerRow;
+        SharedState& shared = app_.shared;
+        const int row = shared.shownPlayerRow < 0 ? 0 : shared.shownPlayerRow;
         if (row >= players.rowCount())
             throw DbError(QStringLiteral("Row %1 of the players does not exist.").arg(row));
         // Showing a record ends the loading state, also when the fill is cut
         // short: the window then names the player whose record it fills, and
         // its follow-up lists that player's events.
-        const LoadingGuard filling(g, LoadingGuard::Afterwards::NotLoading);
-        g.shownPlayerNumber = players.toInt(row, PD::PlayerNumber);
-        g.shownPlayerRow = row;
+        const LoadingGuard filling(shared, LoadingGuard::Afterwards::NotLoading);
+        shared.shownPlayerNumber = players.toInt(row, PD::PlayerNumber);
+        shared.shownPlayerRow = row;
         const auto followUp = qScopeGuard([this] {
             recordFollowUpTimer.setInterval(100);
             recordFollowUpTimer.start();
@@ -534,18 +538,19 @@ void PlayerWindow::showPickedPlayer() {
     app_.guard(QStringLiteral("Player Go Player Routine."), [&] {
         if (!hasPlayers())
             return;
-        Globals& g = app_.g;
-        g.shownPlayerRow = PlayerRecords::findPlayerRow(
-            app_.session.players(), g.pickedPlayerNumber, g.pickedSurname, g.pickedGivenName);
+        SharedState& shared = app_.shared;
+        shared.shownPlayerRow =
+            PlayerRecords::findPlayerRow(app_.session.players(), shared.pickedPlayerNumber,
+                                         shared.pickedSurname, shared.pickedGivenName);
         showPlayer();
-        setListedRow(g.shownPlayerRow < 0 ? 0 : g.shownPlayerRow);
+        setListedRow(shared.shownPlayerRow < 0 ? 0 : shared.shownPlayerRow);
     });
 }
 
 void PlayerWindow::clearWindow() {
-    Globals& g = app_.g;
-    g.loading = true;
-    g.recordLoading = true;
+    SharedState& shared = app_.shared;
+    shared.loading = true;
+    shared.recordLoading = true;
     app_.guard(QStringLiteral("Player Delete Form Routine."), [&] {
         details->clear();
         checkIn->clear();
@@ -585,7 +590,7 @@ void PlayerWindow::followUpRecord() {
 
 void PlayerWindow::refreshEnteredEvents() {
     // The listing ends the record's loading, however it ends.
-    const auto listed = qScopeGuard([this] { app_.g.recordLoading = false; });
+    const auto listed = qScopeGuard([this] { app_.shared.recordLoading = false; });
     details->fillAgeEvents(entries->showEntered(shownRow()));
     details->showAge();
     fees->showTotal();
@@ -604,8 +609,8 @@ void PlayerWindow::setAddingMode(bool adding) {
 }
 
 void PlayerWindow::addPlayer() {
-    Globals& g = app_.g;
-    const int before = g.shownPlayerNumber;
+    SharedState& shared = app_.shared;
+    const int before = shared.shownPlayerNumber;
     const bool added = app_.guard(QStringLiteral("Player NavNew Click Routine."), [&] {
         Table& players = app_.session.players();
         if (PlayerRecords::nextPlayerNumber(app_.session.entryFees(), players) == 0) {
@@ -619,7 +624,7 @@ void PlayerWindow::addPlayer() {
         }
         // The row, its defaults and its number are one action: all or none.
         const int row = players.appendRow();
-        g.shownPlayerRow = row;
+        shared.shownPlayerRow = row;
         writeNewPlayer();
         for (int s = 1; s <= EntriesPanel::SlotCount; ++s)
             players.set(row, Rows::enteredEventField(s), 0);
@@ -627,7 +632,7 @@ void PlayerWindow::addPlayer() {
         setAddingMode(true);
         saveButton->setEnabled(false);
         // The new record is shown whole: its sex and grade are the user's to pick.
-        g.recordLoading = false;
+        shared.recordLoading = false;
     });
     if (!added) {
         // The row was undone: the player shown before is shown again, and
@@ -649,12 +654,12 @@ void PlayerWindow::addPlayer() {
 }
 
 void PlayerWindow::writeNewPlayer() {
-    Globals& g = app_.g;
+    SharedState& shared = app_.shared;
     Table& players = app_.session.players();
-    const int row = g.shownPlayerRow;
+    const int row = shared.shownPlayerRow;
     // The new record shown ends the loading state (that of a window without
     // players too).
-    const LoadingGuard filling(g, LoadingGuard::Afterwards::NotLoading);
+    const LoadingGuard filling(shared, LoadingGuard::Afterwards::NotLoading);
     details->showNewPlayer();
     fees->showNewPlayer();
     PlayerRecords::writeNewPlayerDefaults(players, row);
@@ -664,7 +669,7 @@ void PlayerWindow::writeNewPlayer() {
         throw DbError(QStringLiteral("No player number is left for a new player."));
     app_.session.entryFees().set(Rows::Settings, EF::LastPlayerNumber, number);
     players.set(row, PD::PlayerNumber, number);
-    g.shownPlayerNumber = number;
+    shared.shownPlayerNumber = number;
     details->showPlayerNumber(number);
 }
 
@@ -696,7 +701,7 @@ void PlayerWindow::deletePlayer() {
     app_.guard(QStringLiteral("Player NavDelete Click Routine."), [&] {
         if (!hasPlayers())
             return;
-        Globals& g = app_.g;
+        SharedState& shared = app_.shared;
         const auto answer = app_.dialogs().askBeforeLoss(
             QStringLiteral("Warning"),
             QStringLiteral(
@@ -713,7 +718,7 @@ void PlayerWindow::deletePlayer() {
         const int deleted =
             EventEntries::deletePlayer(players, app_.session.entryFees(), shownRow());
         const int left = players.rowCount();
-        g.shownPlayerRow = PlayerRecords::rowAfterDelete(deleted, left);
+        shared.shownPlayerRow = PlayerRecords::rowAfterDelete(deleted, left);
         showPlayer();
         search->fillSearchLists();
         if (left > 0) {
@@ -736,23 +741,23 @@ void PlayerWindow::leaveWindow() {
     if (!addingNew_ || !details->surname().isEmpty() || !hasPlayers())
         return;
     app_.guard(QStringLiteral("Player Leave Routine."), [&] {
-        Globals& g = app_.g;
+        SharedState& shared = app_.shared;
         Table& players = app_.session.players();
-        const int row = PlayerRecords::rowOfNumber(players, g.shownPlayerNumber);
+        const int row = PlayerRecords::rowOfNumber(players, shared.shownPlayerNumber);
         if (row < 0 || !players.isEmpty(row, PD::PlayersSurnameName))
             return;
         // The blank player is removed; its number stays given out.
         players.removeRow(row);
         setAddingMode(false);
         saveButton->setEnabled(false);
-        g.shownPlayerRow = PlayerRecords::rowAfterDelete(row, players.rowCount());
+        shared.shownPlayerRow = PlayerRecords::rowAfterDelete(row, players.rowCount());
         if (players.rowCount() > 0) {
             showPlayer();
             search->fillSearchLists();
             search->followShownPlayer();
         } else {
             clearWindow();
-            g.loading = false;
+            shared.loading = false;
         }
     });
 }
@@ -797,13 +802,13 @@ void PlayerWindow::onNavBarPressed(int index) {
                     Dialogs::Buttons::Ok);
             return;
         }
-        Globals& g = app_.g;
+        SharedState& shared = app_.shared;
         navBar->showLine(0);
         // Leaving the window: a new player still without a surname goes.
         if (index != static_cast<int>(WinId::Player) && index != NavBar::HelpButton)
             leaveWindow();
         // Kept by number, after the blank player has gone.
-        g.playerNumberOnLeaving =
+        shared.playerNumberOnLeaving =
             hasPlayers() ? app_.session.players().toInt(shownRow(), PD::PlayerNumber) : 0;
         Navigation::act(app_, WinId::Player, index);
     });
@@ -830,7 +835,7 @@ void PlayerWindow::onStartupPickTimeout() {
         // A player the user has picked already stays shown and highlighted.
         if (!hasPlayers() || search->userHasPicked())
             return;
-        app_.g.shownPlayerRow = 0;
+        app_.shared.shownPlayerRow = 0;
         if (!search->pickFirstListed())
             return;
         showPickedPlayer();

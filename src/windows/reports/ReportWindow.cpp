@@ -99,7 +99,7 @@ void ReportWindow::buildWindow() {
     connect(zeroBalancesBox, &QCheckBox::toggled, this, &ReportWindow::onZeroBalancesToggled);
 
     // The options lie under the sort group's right.
-    optionsPanel = new PrintOptionsPanel(app_.session, app_.dialogs(), app_.g.loading,
+    optionsPanel = new PrintOptionsPanel(app_.session, app_.dialogs(), app_.shared.loading,
                                          ListPrintOptions::reportFields(),
                                          {QStringLiteral("Report ReportClick Routine."),
                                           QStringLiteral("Report ReportRadio Click Routine.")},
@@ -129,10 +129,10 @@ void ReportWindow::buildWindow() {
 // Loading
 
 bool ReportWindow::load() {
-    Globals& g = app_.g;
+    SharedState& shared = app_.shared;
     // Each step that fails is told and the load goes on with the next.
     auto step = [&](const std::function<void()>& body) { app_.guard(kReportLoadRoutine, body); };
-    const LoadingGuard filling(g);
+    const LoadingGuard filling(shared);
     step([&] { navBar->showLine(kReportButton); });
     step([&] {
         sex_ = SexChoice::All;
@@ -154,7 +154,7 @@ bool ReportWindow::load() {
         playerSortButton->setChecked(true);
         preview->setZoom(ListPreview::Zoom::PageWidth);
     });
-    step([&] { navBar->colour(kReportButton, g.currentWindowColour, g.panelColour); });
+    step([&] { navBar->colour(kReportButton, shared.currentWindowColour, shared.panelColour); });
     return true;
 }
 
@@ -179,8 +179,8 @@ void ReportWindow::arrived(WinId from) {
 void ReportWindow::showSexChoice() {
     for (size_t i = 0; i < sexButtons.size(); ++i)
         WidgetColours::setBackColour(sexButtons[i], static_cast<size_t>(sex_) == i
-                                                        ? app_.g.buttonOnColour
-                                                        : app_.g.buttonOffColour);
+                                                        ? app_.shared.buttonOnColour
+                                                        : app_.shared.buttonOffColour);
 }
 
 bool ReportWindow::playersExist() const {
@@ -195,7 +195,7 @@ SortOn ReportWindow::sortOn() const {
 // Choosing a list
 
 void ReportWindow::onEventChosen() {
-    if (app_.g.loading)
+    if (app_.shared.loading)
         return;
     const int event = eventList->currentData().toInt();
     if (event < 1 || event > Rows::MaxEvents)
@@ -209,7 +209,7 @@ void ReportWindow::onEventChosen() {
 }
 
 void ReportWindow::onPlayersListChosen() {
-    if (app_.g.loading)
+    if (app_.shared.loading)
         return;
     const ListTitles::Heading h = ListTitles::players(playersList->currentIndex(), sex_);
     title_ = h.title.isEmpty() ? playersList->currentText() : h.title;
@@ -219,7 +219,7 @@ void ReportWindow::onPlayersListChosen() {
 }
 
 void ReportWindow::onFeesListChosen() {
-    if (app_.g.loading)
+    if (app_.shared.loading)
         return;
     const ListTitles::Heading h = ListTitles::fees(zeroBalancesBox->isChecked());
     title_ = h.title;
@@ -235,14 +235,14 @@ void ReportWindow::onSexClicked(SexChoice sex) {
 }
 
 void ReportWindow::onZeroBalancesToggled() {
-    if (app_.g.loading || !playersExist())
+    if (app_.shared.loading || !playersExist())
         return;
     if (kind_ == ListKind::Fees)
         onFeesListChosen();
 }
 
 void ReportWindow::onSortClicked() {
-    if (app_.g.loading || !playersExist())
+    if (app_.shared.loading || !playersExist())
         return;
     buildList();
 }

@@ -59,7 +59,7 @@ PrintPanel::PrintPanel(App& app, ScheduleWindow& window, QWidget* parent)
 void PrintPanel::build() {
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
-    WidgetColours::setBackColour(this, app_.g.panelColour);
+    WidgetColours::setBackColour(this, app_.shared.panelColour);
     choiceCaption = label(this, QStringLiteral("Select What to Print"), 360, 300, 4935);
     choiceList = combo(this, 360, 600, 4935);
     choiceList->setModel(window_.printChoices);
@@ -424,7 +424,7 @@ void PrintPanel::onStatisticsClicked() {
             const Table& fees = s.entryFees();
             for (int e = 1; e <= app_.session.settings().eventCount() && e <= 40; ++e) {
                 EventStatisticsPage::Event ev;
-                const int toPlay = app_.g.matchesToPlay[static_cast<size_t>(e - 1)];
+                const int toPlay = app_.shared.matchesToPlay[static_cast<size_t>(e - 1)];
                 ev.entry = {fees.text(Rows::eventRow(e), EF::EventNumber),
                             fees.text(Rows::eventRow(e), EF::EventName), QString::number(toPlay)};
                 ev.selected = t.selection().selected[static_cast<size_t>(e - 1)];

@@ -89,8 +89,8 @@ void SetupTab::build() {
 
     statisticsButton = button(this, QStringLiteral("Print Event Statistics"), 240, 3480, 5340, 420);
 
-    QFrame* times =
-        panel(this, QStringLiteral("Players and Times"), 6000, 120, 6000, 4380, app_.g.panelColour);
+    QFrame* times = panel(this, QStringLiteral("Players and Times"), 6000, 120, 6000, 4380,
+                          app_.shared.panelColour);
     label(times, QStringLiteral("Set The Start Time"), 240, 600, 2700);
     dayStartBox = new ClockTimeBox(times);
     place(dayStartBox, 3000, 570, 1800, 375);
@@ -111,7 +111,7 @@ void SetupTab::build() {
                                    3480, 5520, 420, kPriorityTip);
 
     QFrame* estimate = panel(this, QStringLiteral("Matches and Times"), 12180, 120, 7560, 4380,
-                             app_.g.panelColour);
+                             app_.shared.panelColour);
     const struct {
         const char* caption;
         QLineEdit** box;
@@ -325,7 +325,8 @@ void SetupTab::fillIndividualEvents() {
 }
 
 void SetupTab::runEstimate() {
-    gatherMatchesToPlay(app_.session, app_.session.settings().eventCount(), app_.g.matchesToPlay);
+    gatherMatchesToPlay(app_.session, app_.session.settings().eventCount(),
+                        app_.shared.matchesToPlay);
     Estimate::Inputs in;
     in.eventCount = app_.session.settings().eventCount();
     in.selected = selection_.selected;
@@ -379,7 +380,7 @@ SchedulingList::Inputs SetupTab::listInputs() const {
     in.eventCount = app_.session.settings().eventCount();
     in.selected = selection_.selected;
     in.priorities = priorities_.order;
-    in.toPlay = app_.g.matchesToPlay;
+    in.toPlay = app_.shared.matchesToPlay;
     in.showEmptyEvents = app_.session.settings().allowed(3);
     return in;
 }
@@ -400,7 +401,7 @@ void SetupTab::fillSchedulingList() {
 }
 
 void SetupTab::showOrder(const std::vector<int>& events) {
-    const auto entries = entriesOf(app_.session.entryFees(), app_.g.matchesToPlay, events);
+    const auto entries = entriesOf(app_.session.entryFees(), app_.shared.matchesToPlay, events);
     if (schedulingLists->showOrder(entries) && !window_.ignoringEvents())
         window_.markStale();
 }

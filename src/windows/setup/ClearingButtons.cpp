@@ -142,7 +142,7 @@ void ClearingButtons::refreshWindows(Clearing clearing) {
         if (ScheduleWindowInterface* schedule = windows.scheduleIfLoaded())
             schedule->showCurrentAfresh();
     if (PlayerWindowInterface* player = windows.player()) {
-        const LoadingGuard refilling(app_.g);
+        const LoadingGuard refilling(app_.shared);
         // The clearing's own message says what is left: one box a click.
         app_.guard(kRoutine, [&] { player->rebuildAfterClearing(); });
     }

@@ -41,7 +41,7 @@ ClubPanel::ClubPanel(App& app, SetupWindow& window, QWidget* parent)
 // Layout
 
 void ClubPanel::build() {
-    const qint64 back = app_.g.panelColour;
+    const qint64 back = app_.shared.panelColour;
     QFrame* c = panel(this, QStringLiteral("CLUB DETAILS"), 240, 120, 9600, 6840, back);
     clubDetailsFrame = c;
     const struct {

@@ -25,7 +25,7 @@ DatabasePanel::DatabasePanel(App& app, QWidget* parent) : QWidget(parent), app_(
 void DatabasePanel::build() {
     QFrame* p = new QFrame(this);
     p->setFrameShape(QFrame::Box);
-    WidgetColours::setBackColour(p, app_.g.panelColour);
+    WidgetColours::setBackColour(p, app_.shared.panelColour);
     place(p, 240, 120, 12960, 4800);
     databaseFrame = p;
     heading(p, QStringLiteral("SAVING OR OPENING ANOTHER TOURNAMENT DATABASE"), 120, 60, 6960, 300,

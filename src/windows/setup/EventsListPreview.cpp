@@ -26,7 +26,7 @@ constexpr std::array<int, ListPrintOptions::BorderButtons> kBorderTops{420, 1500
 EventsListPreview::EventsListPreview(App& app, QWidget* parent)
     : PrintPreview(app, QStringLiteral("Setup Command12 Click Routine."),
                    QStringLiteral("Events List"), parent) {
-    options = new PrintOptionsPanel(app.session, app.dialogs(), app.g.loading,
+    options = new PrintOptionsPanel(app.session, app.dialogs(), app.shared.loading,
                                     ListPrintOptions::eventsListFields(),
                                     {QStringLiteral("Setup ChkEvents Click Routine."),
                                      QStringLiteral("Setup Option1 Click Routine.")},
@@ -60,7 +60,7 @@ void EventsListPreview::showStoredOptions() {
 }
 
 void EventsListPreview::openList() {
-    if (app_.g.loading)
+    if (app_.shared.loading)
         return;
     open();
 }

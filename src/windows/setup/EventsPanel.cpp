@@ -30,7 +30,7 @@ EventsPanel::EventsPanel(App& app, QWidget* parent) : QWidget(parent), app_(app)
 // Layout
 
 void EventsPanel::build() {
-    const qint64 back = app_.g.panelColour;
+    const qint64 back = app_.shared.panelColour;
     QFrame* p = panel(this, QStringLiteral("EVENTS SETUP"), 240, 120, 10200, 8160, back);
     eventsFrame = p;
     const int lx = 240, lw = 3240, cx = 3600;
@@ -206,7 +206,7 @@ int EventsPanel::selectedEventRow() const {
 }
 
 void EventsPanel::showEvent() {
-    if (app_.g.loading)
+    if (app_.shared.loading)
         return;
     showingEvent_ = true;
     app_.guard(QStringLiteral("Setup EventSelect SelChange Routine."), [&] {
@@ -243,7 +243,7 @@ void EventsPanel::showEvent() {
 }
 
 void EventsPanel::onNumberOfEventsEdited() {
-    if (app_.g.loading || showingEvent_)
+    if (app_.shared.loading || showingEvent_)
         return;
     app_.guard(QStringLiteral("Setup MaxEntry Change Routine."), [&] {
         Table& ef = app_.session.entryFees();
@@ -269,7 +269,7 @@ void EventsPanel::onNumberOfEventsEdited() {
 
 template <typename Body> void EventsPanel::storeEventField(const char* routine, Body body) {
     const int row = selectedEventRow();
-    if (app_.g.loading || showingEvent_ || row < 0)
+    if (app_.shared.loading || showingEvent_ || row < 0)
         return;
     app_.guard(QString::fromLatin1(routine), [&] { body(app_.session.entryFees(), row); });
 }
@@ -345,7 +345,7 @@ void EventsPanel::onEventGradeEdited() {
 }
 
 void EventsPanel::onMatchMinutesEdited() {
-    if (app_.g.loading || showingEvent_)
+    if (app_.shared.loading || showingEvent_)
         return;
     if (skipNextMinutesChange_) {
         skipNextMinutesChange_ = false;
@@ -382,7 +382,7 @@ void EventsPanel::refreshGrades() {
 // Courts and tournament days
 
 void EventsPanel::onNumberOfCourtsEdited() {
-    if (app_.g.loading || showingEvent_)
+    if (app_.shared.loading || showingEvent_)
         return;
     app_.guard(QStringLiteral("Setup NumofCourts Change Routine."), [&] {
         Table& ef = app_.session.entryFees();
@@ -403,7 +403,7 @@ void EventsPanel::onNumberOfCourtsEdited() {
 }
 
 void EventsPanel::storeTournamentDate(const char* routine, QLineEdit* box, int field) {
-    if (app_.g.loading || !DateBox::isAcceptable(box->text()))
+    if (app_.shared.loading || !DateBox::isAcceptable(box->text()))
         return;
     app_.guard(QString::fromLatin1(routine),
                [&] { app_.session.entryFees().set(Rows::Settings, field, box->text().trimmed()); });
@@ -418,7 +418,7 @@ void EventsPanel::onEntryCutOffDateEdited() {
 }
 
 void EventsPanel::onNumberOfDaysEdited() {
-    if (app_.g.loading)
+    if (app_.shared.loading)
         return;
     app_.guard(QStringLiteral("Setup DaysT Change Routine."), [&] {
         Table& ef = app_.session.entryFees();

@@ -45,7 +45,7 @@ void LabelsPreview::fitDropDownHeight() {
 }
 
 void LabelsPreview::onFontSizeChosen() {
-    if (app_.g.loading)
+    if (app_.shared.loading)
         return;
     const SetupSettings::Rule rule = SetupSettings::labelsFontSize();
     const bool stored = app_.guard(QStringLiteral("Setup FontLabels SelChange Routine."), [&] {

@@ -43,7 +43,7 @@ OptionsPanel::OptionsPanel(App& app, QWidget* parent) : QWidget(parent), app_(ap
 }
 
 void OptionsPanel::build() {
-    const qint64 back = app_.g.panelColour;
+    const qint64 back = app_.shared.panelColour;
     QFrame* p = panel(this, QStringLiteral("DEFAULTS AND ALLOWANCES"), 240, 120, 12840, 8160, back);
     optionsFrame = p;
     for (int k = 0; k < OptionCount; ++k) {
@@ -134,7 +134,7 @@ void OptionsPanel::onOptionToggled(int option) {
 }
 
 void OptionsPanel::onListStyleChosen(int style) {
-    if (app_.g.loading)
+    if (app_.shared.loading)
         return;
     app_.quietly([&] {
         app_.session.entryFees().set(Rows::ListStyleRow, EF::PlayerListStyle, style);

@@ -137,11 +137,11 @@ void SetupWindow::onDatabaseSaved() {
 // Loading
 
 void SetupWindow::fillFromDatabase() {
-    Globals& g = app_.g;
+    SharedState& shared = app_.shared;
     Table& ef = app_.session.entryFees();
     // Each step that fails is reported and the load goes on with the next.
     auto step = [&](const std::function<void()>& body) { app_.guard(kSetupLoadRoutine, body); };
-    g.loading = true;
+    shared.loading = true;
     step([&] {
         clubPanel->placeNameEntryBox();
         eventsListPreview->placeOverTabs();
@@ -174,7 +174,7 @@ void SetupWindow::fillFromDatabase() {
         eventsListPreview->hide();
         app_.windows().showBehind(this);
         labelsPreview->hide();
-        navBar->colour(kSetupButton, g.currentWindowColour, g.panelColour);
+        navBar->colour(kSetupButton, shared.currentWindowColour, shared.panelColour);
     });
     step([&] { labelsPreview->showStoredFontSize(); });
     step([&] { databasePanel->showLabelOptions(); });
@@ -200,7 +200,7 @@ void SetupWindow::onFirstEventTimeout() {
 
 void SetupWindow::endLoading() {
     endLoadingTimer.stop();
-    app_.g.loading = false;
+    app_.shared.loading = false;
     eventsPanel->showEvent();
 }
 
@@ -217,7 +217,7 @@ void SetupWindow::onNavBarPressed(int index) {
     app_.quietly([&] {
         // This window's own button does nothing.
         if (WidgetColours::backColour(navBar->buttons[static_cast<size_t>(index)]) ==
-            app_.g.currentWindowColour)
+            app_.shared.currentWindowColour)
             return;
         Navigation::act(app_, WinId::Setup, index);
     });

@@ -121,7 +121,7 @@ void TimesWindow::buildWindow() {
 
     // The print options and the preview.
     QFrame* print = panel(this, panelColour, 120, 1980, 19935, 7935);
-    optionsPanel = new PrintOptionsPanel(app_.session, app_.dialogs(), app_.g.loading,
+    optionsPanel = new PrintOptionsPanel(app_.session, app_.dialogs(), app_.shared.loading,
                                          TimesChoices::printFields(),
                                          {QStringLiteral("Times ReportClick Click Routine."),
                                           QStringLiteral("Times ReportRadio Click Routine."),
@@ -160,8 +160,8 @@ void TimesWindow::markSex(int sex) {
     marked_ = sex;
     for (size_t i = 0; i < sexButtons.size(); ++i)
         WidgetColours::setBackColour(sexButtons[i], static_cast<int>(i) == sex
-                                                        ? app_.g.buttonOnColour
-                                                        : app_.g.buttonOffColour);
+                                                        ? app_.shared.buttonOnColour
+                                                        : app_.shared.buttonOffColour);
 }
 
 // ---------------------------------------------------------------------------

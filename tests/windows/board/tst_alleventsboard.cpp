@@ -225,12 +225,12 @@ DrawStatus TestAllEventsBoard::koStatus(AllEventsBoard* b, int event, int box) {
 
 void TestAllEventsBoard::opensFromTheDrawsWindow() {
     start();
-    QVERIFY(app().g.allEventsBoardOff);
+    QVERIFY(app().shared.allEventsBoardOff);
     AllEventsBoard* b = openBoard();
     QVERIFY(b);
     QCOMPARE(inFront(), static_cast<QWidget*>(b));
     QVERIFY(b->parentWidget()->isMaximized());
-    QVERIFY(!app().g.allEventsBoardOff);
+    QVERIFY(!app().shared.allEventsBoardOff);
     QVERIFY(draws_->summaryPanel->boardProgress->isHidden());
     // The bar went through every step of the build, painted or not.
     QVERIFY(draws_->summaryPanel->boardProgress->maximum() > 0);
@@ -289,7 +289,7 @@ void TestAllEventsBoard::backKeepsTheBoardCloseBuildsItAgain() {
     QTest::mouseClick(first->closeButton, Qt::LeftButton);
     QCOMPARE(inFront(), static_cast<QWidget*>(draws_));
     QVERIFY(!board());
-    QVERIFY(app().g.allEventsBoardOff);
+    QVERIFY(app().shared.allEventsBoardOff);
     QTRY_VERIFY(!first);
     AllEventsBoard* again = openBoard();
     QVERIFY(again);
@@ -298,7 +298,7 @@ void TestAllEventsBoard::backKeepsTheBoardCloseBuildsItAgain() {
     // Closed by its frame, it is unloaded too.
     again->parentWidget()->close();
     QVERIFY(!board());
-    QVERIFY(app().g.allEventsBoardOff);
+    QVERIFY(app().shared.allEventsBoardOff);
 }
 
 void TestAllEventsBoard::doubleClicksOpenTheEvent_data() {
@@ -463,7 +463,7 @@ void TestAllEventsBoard::aScoreAndADatabaseSwitchUnloadIt() {
     fx_->dialogs.files.push_back(copy);
     openOtherDatabase(app());
     QVERIFY(!board());
-    QVERIFY(app().g.allEventsBoardOff);
+    QVERIFY(app().shared.allEventsBoardOff);
 }
 
 void TestAllEventsBoard::aFailureIsToldOnceTheRestBuilt() {

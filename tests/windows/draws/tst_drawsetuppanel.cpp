@@ -258,7 +258,7 @@ void TestDrawSetupPanel::seededKnockoutOfTwentyFour() {
     QCOMPARE(ev.toInt(byeBox(7), 41 + EV::KoPlayerNumber), 6);
     QCOMPARE(ev.toInt(top + KoLineTables::firstRoundLine(32, 8), 35 + EV::KoPlayerNumber), 7);
     QCOMPARE(ev.toInt(top + KoLineTables::firstRoundLine(32, 23), 35 + EV::KoPlayerNumber), 24);
-    QCOMPARE(fx.app->g.matchesToPlay[Singles - 1], 23);
+    QCOMPARE(fx.app->shared.matchesToPlay[Singles - 1], 23);
 }
 
 void TestDrawSetupPanel::repeatedSeedsAreAskedAboutBeforeTheDraw() {
@@ -391,7 +391,7 @@ void TestDrawSetupPanel::roundRobinOverThreeSheets() {
     }
     QCOMPARE(int(seen.size()), 11);
     QVERIFY(!seen.count(0));
-    QCOMPARE(fx.app->g.matchesToPlay[RoundRobin - 1], 15);
+    QCOMPARE(fx.app->shared.matchesToPlay[RoundRobin - 1], 15);
 }
 
 void TestDrawSetupPanel::rebuildingTheEventListClosesThePanel_data() {
@@ -484,7 +484,7 @@ void TestDrawSetupPanel::clearAndMakeAgain() {
     showEvent(w, Singles);
     click(w->summaryPanel->setupDrawButton);
     click(w->setupPanel->makeDrawButton);
-    QCOMPARE(fx.app->g.matchesToPlay[Singles - 1], 4);
+    QCOMPARE(fx.app->shared.matchesToPlay[Singles - 1], 4);
 
     fx.dialogs.answers = {Dialogs::Answer::Ok};
     click(w->summaryPanel->setupDrawButton);
@@ -495,7 +495,7 @@ void TestDrawSetupPanel::clearAndMakeAgain() {
     QVERIFY(fileCell(fx.dbPath(), "Events", "RowPos", Rows::koBlockRow(Singles), "Field70")
                 .toString()
                 .isEmpty());
-    QCOMPARE(fx.app->g.matchesToPlay[Singles - 1], 0);
+    QCOMPARE(fx.app->shared.matchesToPlay[Singles - 1], 0);
     QVERIFY(!w->drawArea->showsADraw());
 
     // Without a draw the panel opens without a question.
@@ -505,7 +505,7 @@ void TestDrawSetupPanel::clearAndMakeAgain() {
     click(w->setupPanel->makeDrawButton);
     QCOMPARE(ev.text(Rows::koBlockRow(Singles), EV::KoEntries), QStringLiteral("5"));
     QVERIFY(w->drawArea->knockoutViewShown());
-    QCOMPARE(fx.app->g.matchesToPlay[Singles - 1], 4);
+    QCOMPARE(fx.app->shared.matchesToPlay[Singles - 1], 4);
 }
 
 void TestDrawSetupPanel::aDrawGoneTakesItsCountsAndScheduledMatches_data() {
@@ -538,8 +538,8 @@ void TestDrawSetupPanel::aDrawGoneTakesItsCountsAndScheduledMatches() {
     }
     Session& s = fx.app->session;
     Table& ev = s.events();
-    QCOMPARE(fx.app->g.matchesToPlay[Singles - 1], 4);
-    QCOMPARE(fx.app->g.matchesToPlay[RoundRobin - 1], 6);
+    QCOMPARE(fx.app->shared.matchesToPlay[Singles - 1], 4);
+    QCOMPARE(fx.app->shared.matchesToPlay[RoundRobin - 1], 6);
     QCOMPARE(ev.toInt(Rows::rrSheetRow(RoundRobin, 1), EV::RrEventToPlay), 6);
 
     const auto code = [](int e) {
@@ -592,8 +592,9 @@ void TestDrawSetupPanel::aDrawGoneTakesItsCountsAndScheduledMatches() {
     // The counts of the event gone, both kinds, stored and kept; a draw made
     // again counts its own matches.
     const int other = event == Singles ? RoundRobin : Singles;
-    QCOMPARE(fx.app->g.matchesToPlay[static_cast<size_t>(event - 1)], makeAgain ? 6 : 0);
-    QCOMPARE(fx.app->g.matchesToPlay[static_cast<size_t>(other - 1)], other == Singles ? 4 : 6);
+    QCOMPARE(fx.app->shared.matchesToPlay[static_cast<size_t>(event - 1)], makeAgain ? 6 : 0);
+    QCOMPARE(fx.app->shared.matchesToPlay[static_cast<size_t>(other - 1)],
+             other == Singles ? 4 : 6);
     fx.reopen();
     const Table& stored = fx.app->session.events();
     QCOMPARE(stored.toInt(Rows::koBlockRow(event), EV::KoToPlay),
@@ -649,7 +650,7 @@ void TestDrawSetupPanel::failureHalfWayThroughMakeDraw() {
     QCOMPARE(fx.app->session.events().text(top, EV::KoEntries), QStringLiteral("24"));
     QVERIFY(w->setupPanel->isHidden());
     QVERIFY(w->drawArea->knockoutViewShown());
-    QCOMPARE(fx.app->g.matchesToPlay[Singles - 1], 23);
+    QCOMPARE(fx.app->shared.matchesToPlay[Singles - 1], 23);
 }
 
 QTEST_MAIN(TestDrawSetupPanel)

@@ -181,14 +181,14 @@ void TestDrawsWindow::loadGathersTheMatchesToPlay() {
     QCOMPARE(stored[11], 15);
     fx.app->windows().unload(WinId::Draws);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    fx.app->g.matchesToPlay.fill(0);
+    fx.app->shared.matchesToPlay.fill(0);
     auto* w = static_cast<DrawsWindow*>(fx.app->windows().get(WinId::Draws));
     QVERIFY(w);
     // The shown draw's count is worked out again from its sheet; the others
     // are as stored.
     for (int e = 1; e <= 12; ++e)
         if (e != w->shownEvent())
-            QCOMPARE(fx.app->g.matchesToPlay[static_cast<size_t>(e - 1)],
+            QCOMPARE(fx.app->shared.matchesToPlay[static_cast<size_t>(e - 1)],
                      stored[static_cast<size_t>(e - 1)]);
     QCOMPARE(listed(w), (QStringList{"1", "2", "5", "6", "7", "9", "10", "11", "12"}));
 }
@@ -380,7 +380,7 @@ void TestDrawsWindow::choosingEventsOfEachKind() {
         const int step = w->drawArea->sheet(2)->x() - w->drawArea->sheet(1)->x();
         QVERIFY(qAbs(step - FormLayout::tw(2700)) <= 1);
     }
-    QVERIFY(!fx.app->g.loading);
+    QVERIFY(!fx.app->shared.loading);
 }
 
 void TestDrawsWindow::knockoutWithoutDrawTwiceShowsNothing() {

@@ -206,10 +206,10 @@ QStringList TestMatchBoxes::courtItems() {
 // ---------------------------------------------------------------------------
 
 void TestMatchBoxes::pressesWaitWhileLoadingOrCalling() {
-    app().g.loading = true;
+    app().shared.loading = true;
     click(800, Qt::RightButton);
     QCOMPARE(raised_, 0);
-    app().g.loading = false;
+    app().shared.loading = false;
     menuChooses(&CallMenu::nextAction);
     click(800, Qt::RightButton);
     QCOMPARE(raised_, 1);

@@ -224,9 +224,9 @@ void TestRrSheets::aLeftPressOpensTheMatchsEntry() {
     QCOMPARE(WidgetColours::backColour(cell(1, 5, 2)), StatusColours::NormalBack);
     // A press while the window is filled, or while a call panel is open,
     // opens nothing.
-    app().g.loading = true;
+    app().shared.loading = true;
     pressBox(1, 4);
-    app().g.loading = false;
+    app().shared.loading = false;
     QCOMPARE(QApplication::focusWidget(), cell(1, 5, 2));
     // A cell against a position without an entry takes no score.
     QVERIFY(cell(1, 2, 8)->isReadOnly());

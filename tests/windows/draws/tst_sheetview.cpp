@@ -579,7 +579,7 @@ void TestSheetView::knockoutMatchesToPlay() {
     auto counted = [&](int toPlay) {
         QCOMPARE(w->summaryPanel->matchesToPlayLabel->text(),
                  QStringLiteral("Total Matches to Play = %1").arg(toPlay));
-        QCOMPARE(app.g.matchesToPlay[5], toPlay);
+        QCOMPARE(app.shared.matchesToPlay[5], toPlay);
         QCOMPARE(fileCell(fx.dbPath(), "Events", "RowPos", Rows::koBlockRow(6), "Field77").toInt(),
                  toPlay);
     };
@@ -972,7 +972,7 @@ void TestSheetView::roundRobinColoursAndCounts() {
     QCOMPARE(s->toPlayLabel->text(), QStringLiteral("Matches to Play = 6"));
     QCOMPARE(w->summaryPanel->matchesToPlayLabel->text(),
              QStringLiteral("Total Matches to Play = 6"));
-    QCOMPARE(app.g.matchesToPlay[3], 6);
+    QCOMPARE(app.shared.matchesToPlay[3], 6);
     QCOMPARE(fileCell(fx.dbPath(), "Events", "RowPos", Rows::rrSheetRow(4, 2), "Field22").toInt(),
              6);
     QCOMPARE(fileCell(fx.dbPath(), "Events", "RowPos", Rows::rrSheetRow(4, 2), "Field23").toInt(),

@@ -158,7 +158,7 @@ void TestPlayerIntegrity::failedAddLeavesTheShownPlayer() {
     QVERIFY(!p_->addingNew());
     QVERIFY(p_->newButton->isEnabled());
     QVERIFY(p_->deleteButton->isEnabled());
-    QVERIFY(!fx.app->g.loading);
+    QVERIFY(!fx.app->shared.loading);
     QCOMPARE(box(Detail::Surname)->text(), QStringLiteral("Cole"));
     QCOMPARE(p_->details->playerNumberText(), QString::number(n[1]));
     QCOMPARE(fx.app->session.players().rowCount(), 3);
@@ -278,7 +278,7 @@ void TestPlayerIntegrity::listsFollowTheShownPlayer() {
         QCOMPARE(selected.first().row(), listRow);
         QCOMPARE(p_->search->tableList->currentIndex().row(), listRow);
         QCOMPARE(p_->search->dropDownList->currentIndex(), listRow);
-        QCOMPARE(fx.app->g.pickedPlayerNumber, number);
+        QCOMPARE(fx.app->shared.pickedPlayerNumber, number);
     };
     agree();
     // Deleting again deletes the player shown.

@@ -69,7 +69,7 @@ void TestPlayerLoad::emptyDatabase() {
         QCOMPARE(e->text(), QStringLiteral("No Event"));
     // The loading state ends once the first frame is painted (the set-up
     // window made behind then ends its own load at once).
-    QTRY_VERIFY_WITH_TIMEOUT(!fx.app->g.loading, 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(!fx.app->shared.loading, 1000);
 }
 
 void TestPlayerLoad::populatedDatabase() {
@@ -79,7 +79,7 @@ void TestPlayerLoad::populatedDatabase() {
     auto p = loadPlayerWindow(fx);
     QVERIFY(p);
     QVERIFY(fx.dialogs.messages().empty());
-    Globals& g = fx.app->g;
+    SharedState& shared = fx.app->shared;
     const TournamentSettings& settings = fx.app->session.settings();
     QCOMPARE(settings.eventCount(), 2);
     QCOMPARE(settings.eventIsKnockout(1), true);
@@ -87,9 +87,9 @@ void TestPlayerLoad::populatedDatabase() {
     QCOMPARE(settings.courtCount(), 10);
     // The first player in name order is shown; the record load ended the loading state.
     QCOMPARE(p->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Able"));
-    QCOMPARE(g.shownPlayerRow, 0);
-    QVERIFY(!g.loading);
-    QVERIFY(!g.recordLoading);
+    QCOMPARE(shared.shownPlayerRow, 0);
+    QVERIFY(!shared.loading);
+    QVERIFY(!shared.recordLoading);
     QCOMPARE(p->search->listModel->rowCount(), 3);
     QCOMPARE(p->search->listModel->at(0).second, QStringLiteral("Z"));
     QCOMPARE(p->checkIn->menCountEdit->text(), QStringLiteral("2"));
@@ -342,7 +342,7 @@ void TestPlayerLoad::startUpPickShowsFirstPlayer() {
     p->onStartupPickTimeout();
     QVERIFY(!p->startupPickTimer.isActive());
     QCOMPARE(p->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Able"));
-    QCOMPARE(fx.app->g.shownPlayerRow, 0);
+    QCOMPARE(fx.app->shared.shownPlayerRow, 0);
     QCOMPARE(p->search->dropDownList->currentIndex(), 0);
     QCOMPARE(p->search->dropDownList->boxText(), QStringLiteral("Al  Able"));
     QVERIFY(!p->saveButton->isEnabled());
@@ -414,7 +414,7 @@ void TestPlayerLoad::setupWindowFollowsTheFirstFrame() {
     QVERIFY(setup->optionsPanel->listStyleButtons[2]->isChecked());
     QCOMPARE(fx.app->session.settings().courtCount(), loaded.toInt(0, EF::NumberOfCourts));
     // Its load is over at once: what is typed in the player window counts.
-    QVERIFY(!fx.app->g.loading);
+    QVERIFY(!fx.app->shared.loading);
     QTest::keyClicks(p->details->detailEdits[Detail::Surname], QStringLiteral("s"));
     QCOMPARE(fx.app->session.players().text(0, PD::PlayersSurnameName), QStringLiteral("Smiths"));
 }

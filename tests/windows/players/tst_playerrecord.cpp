@@ -129,7 +129,7 @@ void TestPlayerRecord::showingAPlayer() {
     // The opening brought the stored amount owing in step, as the fees list
     // reads it.
     QVERIFY(Cell::same(t.value(0, PD::FeesOwing), 40));
-    QCOMPARE(fx.app->g.shownPlayerNumber, 1);
+    QCOMPARE(fx.app->shared.shownPlayerNumber, 1);
 }
 
 void TestPlayerRecord::showingNeverLosesStoredDates() {
@@ -177,7 +177,7 @@ void TestPlayerRecord::addFirstPlayer() {
     QTest::mouseClick(p_->newButton, Qt::LeftButton);
     Table& t = fx.app->session.players();
     QCOMPARE(t.rowCount(), 1);
-    QCOMPARE(fx.app->g.shownPlayerRow, 0);
+    QCOMPARE(fx.app->shared.shownPlayerRow, 0);
     QCOMPARE(t.toInt(0, PD::PlayerNumber), 1);
     QCOMPARE(fx.app->session.entryFees().toInt(0, EF::LastPlayerNumber), 1);
     QCOMPARE(t.text(0, PD::PlayerStatus), QStringLiteral("400000"));
@@ -212,7 +212,7 @@ void TestPlayerRecord::addAndSortAmongOthers() {
     p_ = start(fx);
     QVERIFY(p_);
     p_->addPlayer();
-    QCOMPARE(fx.app->g.shownPlayerRow, 3); // appended last until the re-sort
+    QCOMPARE(fx.app->shared.shownPlayerRow, 3); // appended last until the re-sort
     QCOMPARE(p_->details->detailEdits[Detail::PlayerNumber]->text(), QStringLiteral("4"));
     p_->details->detailEdits[Detail::Surname]->setText(QStringLiteral("Able"));
     p_->details->detailEdits[Detail::GivenName]->setText(QStringLiteral("Al"));
@@ -224,8 +224,8 @@ void TestPlayerRecord::addAndSortAmongOthers() {
     QCOMPARE(p_->search->tableList->currentIndex().row(), listRow);
     QCOMPARE(p_->search->dropDownList->currentIndex(), listRow);
     QCOMPARE(p_->search->typeAheadView->selectionModel()->selectedRows().first().row(), listRow);
-    QCOMPARE(fx.app->g.shownPlayerRow, rowOfPlayer(*fx.app, 4));
-    QCOMPARE(p_->listedRow(), fx.app->g.shownPlayerRow);
+    QCOMPARE(fx.app->shared.shownPlayerRow, rowOfPlayer(*fx.app, 4));
+    QCOMPARE(p_->listedRow(), fx.app->shared.shownPlayerRow);
     QVERIFY(p_->newButton->isEnabled() && p_->deleteButton->isEnabled() &&
             p_->search->tableList->isEnabled());
 }
@@ -365,7 +365,7 @@ void TestPlayerRecord::deleteShowsNeighbour() {
     QCOMPARE(p_->details->detailEdits[Detail::Surname]->text(), shown);
     QCOMPARE(p_->search->listModel->rowCount(), 2);
     QCOMPARE(p_->checkIn->totalCountEdit->text(), QStringLiteral("2"));
-    QVERIFY(!fx.app->g.loading);
+    QVERIFY(!fx.app->shared.loading);
     fx.reopen();
     QCOMPARE(fx.app->session.players().rowCount(), 2);
 }
@@ -403,7 +403,7 @@ void TestPlayerRecord::deleteOnlyPlayer() {
     QVERIFY(fx.app->session.entryFees().isEmpty(7, EF::NextCourtEvent));
     QVERIFY(p_->details->detailEdits[Detail::Surname]->text().isEmpty());
     QCOMPARE(p_->search->listModel->rowCount(), 0);
-    QVERIFY(fx.app->g.loading);
+    QVERIFY(fx.app->shared.loading);
 }
 
 void TestPlayerRecord::editDetails() {
@@ -508,7 +508,7 @@ void TestPlayerRecord::typingWithoutPlayersStoresNothing() {
     Fixture& fx = *fx_;
     p_ = start(fx);
     QVERIFY(p_);
-    fx.app->g.loading = false;
+    fx.app->shared.loading = false;
     QTest::keyClicks(p_->details->detailEdits[Detail::Surname], QStringLiteral("Smith"));
     QVERIFY(p_->details->detailEdits[Detail::Surname]->text().isEmpty());
     QCOMPARE(fx.app->session.players().rowCount(), 0);
@@ -536,7 +536,7 @@ void TestPlayerRecord::sexAndGradeChanges() {
     p_->details->onGradeChosen();
     QCOMPARE(fx.app->session.players().text(0, PD::PlayersGrade), QStringLiteral("B Grade"));
     // Ignored while a player is being shown.
-    fx.app->g.recordLoading = true;
+    fx.app->shared.recordLoading = true;
     p_->details->gradeCombo->setCurrentIndex(0);
     p_->details->onGradeChosen();
     QCOMPARE(fx.app->session.players().text(0, PD::PlayersGrade), QStringLiteral("B Grade"));
@@ -568,7 +568,7 @@ void TestPlayerRecord::addClub() {
     p_->details->clubCombo->setCurrentIndex(3);
     p_->details->onClubChosen();
     QCOMPARE(fx.app->session.players().text(0, PD::ClubBelongsTo), QStringLiteral("Riverside"));
-    QVERIFY(!fx.app->g.loading);
+    QVERIFY(!fx.app->shared.loading);
 }
 
 void TestPlayerRecord::addClubRefusals() {
@@ -590,7 +590,7 @@ void TestPlayerRecord::addClubRefusals() {
         QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Name Already in")});
         QVERIFY(!p_->details->addClubFrame->isHidden());
         QVERIFY(p_->details->newClubEdit->text().isEmpty());
-        QVERIFY(!fx.app->g.loading);
+        QVERIFY(!fx.app->shared.loading);
     }
     // Letter case makes another name.
     p_->details->newClubEdit->setText(QStringLiteral("hilltop"));
@@ -617,7 +617,7 @@ void TestPlayerRecord::clubListFull() {
         QStringLiteral("The maximum number of clubs (41) have been entered\nDelete one club before "
                        "adding a new one."));
     QVERIFY(p_->details->addClubFrame->isHidden());
-    QVERIFY(!fx.app->g.loading);
+    QVERIFY(!fx.app->shared.loading);
     QCOMPARE(p_->details->clubCombo->maxVisibleItems(), 10);
     p_->details->clubCombo->setCurrentIndex(40);
     p_->details->onClubChosen();
@@ -654,13 +654,13 @@ void TestPlayerRecord::deleteClubRefusals() {
     p_->details->onDeleteClubClicked();
     QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Warning")});
     QCOMPARE(fx.app->session.entryFees().text(1, EF::ClubListName), QStringLiteral("Hilltop"));
-    QVERIFY(!fx.app->g.loading);
+    QVERIFY(!fx.app->shared.loading);
     p_->details->clubCombo->setCurrentIndex(0);
     fx.dialogs.clear();
     p_->details->onDeleteClubClicked();
     QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Cannot Delete")});
     QCOMPARE(fx.app->session.entryFees().text(0, EF::ClubListName), QStringLiteral("--------"));
-    QVERIFY(!fx.app->g.loading);
+    QVERIFY(!fx.app->shared.loading);
 }
 
 void TestPlayerRecord::age_data() {
@@ -750,9 +750,9 @@ void TestPlayerRecord::fees() {
     p_->fees->showTotal();
     QCOMPARE(p_->fees->totalLabel->text(), QStringLiteral("Fees Total = $ 1237.00"));
     // While a record is loading nothing is recomputed.
-    fx.app->g.loading = true;
+    fx.app->shared.loading = true;
     p_->fees->updateFees();
-    fx.app->g.loading = false;
+    fx.app->shared.loading = false;
     QCOMPARE(t.toNumber(0, PD::FeesPaid), 10.0);
 }
 

@@ -120,8 +120,8 @@ void TestPlayerSearch::filterLists() {
              rows.first());
     QCOMPARE(p_->search->tableList->currentIndex().row(), 0);
     QCOMPARE(p_->search->dropDownList->currentIndex(), 0);
-    QCOMPARE(p_->listedRow(), fx_->app->g.shownPlayerRow);
-    QVERIFY(!fx_->app->g.loading);
+    QCOMPARE(p_->listedRow(), fx_->app->shared.shownPlayerRow);
+    QVERIFY(!fx_->app->shared.loading);
 }
 
 void TestPlayerSearch::emptyFilterFallsBackToAll() {
@@ -152,7 +152,7 @@ void TestPlayerSearch::emptyFilterFallsBackToAll() {
 }
 
 void TestPlayerSearch::filterClickIgnoredWhileLoading() {
-    fx_->app->g.loading = true;
+    fx_->app->shared.loading = true;
     p_->search->onFilterClicked(PlayerRecords::Filter::Men);
     QCOMPARE(p_->search->chosenFilter(), PlayerRecords::Filter::All);
     QCOMPARE(p_->search->listModel->rowCount(), 5);
@@ -267,9 +267,9 @@ void TestPlayerSearch::enterPicks() {
         QCOMPARE(p_->search->dropDownList->boxText(), QStringLiteral("Y  Young"));
     }
     QCOMPARE(p_->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Young"));
-    QVERIFY(!fx_->app->g.loading);
+    QVERIFY(!fx_->app->shared.loading);
     QCOMPARE(p_->checkIn->checkInBox->isChecked(), shift);
-    QCOMPARE(fx_->app->g.shiftDown, shift);
+    QCOMPARE(fx_->app->shared.shiftDown, shift);
 }
 
 void TestPlayerSearch::enterWithoutSelectionDoesNothing() {
@@ -341,7 +341,7 @@ void TestPlayerSearch::everyWayOfPickingShowsThePlayer() {
     PlayerSearchPanel* s = p_->search;
     QLineEdit* surnameBox = p_->details->detailEdits[Detail::Surname];
     QCOMPARE(surnameBox->text(), QStringLiteral("Jones"));
-    const int jones = fx_->app->g.shownPlayerNumber;
+    const int jones = fx_->app->shared.shownPlayerNumber;
 
     pick(way, style, surname);
 
@@ -358,7 +358,7 @@ void TestPlayerSearch::everyWayOfPickingShowsThePlayer() {
     QCOMPARE(s->listModel->at(highlighted).surname, surname);
     QCOMPARE(surnameBox->text(), surname);
     QCOMPARE(p_->details->detailEdits[Detail::PlayerNumber]->text().toInt(), number);
-    QCOMPARE(fx_->app->g.shownPlayerNumber, number);
+    QCOMPARE(fx_->app->shared.shownPlayerNumber, number);
 
     // The user goes on to the surname box and types.
     QTest::mouseClick(surnameBox, Qt::LeftButton);
@@ -445,11 +445,11 @@ void TestPlayerSearch::aRecordCutShortStillTakesTyping() {
     else
         pick(way, style, surname);
     QVERIFY(fx_->dialogs.titles().contains(QStringLiteral("Application Error")));
-    QVERIFY(!app.g.loading);
+    QVERIFY(!app.shared.loading);
     QLineEdit* surnameBox = p_->details->detailEdits[Detail::Surname];
     QCOMPARE(surnameBox->text(), surname);
     QCOMPARE(p_->details->detailEdits[Detail::PlayerNumber]->text().toInt(), number);
-    QCOMPARE(app.g.shownPlayerNumber, number);
+    QCOMPARE(app.shared.shownPlayerNumber, number);
 
     QTest::mouseClick(surnameBox, Qt::LeftButton);
     QTest::keyClick(surnameBox, Qt::Key_End);
@@ -540,7 +540,7 @@ void TestPlayerSearch::dropDownOpensAsATwoColumnList() {
     const int row = s->dropDownList->currentIndex();
     QVERIFY(row >= 0);
     QCOMPARE(p_->details->detailEdits[Detail::Surname]->text(), s->listModel->at(row).surname);
-    QCOMPARE(fx_->app->g.shownPlayerNumber, s->listModel->at(row).number);
+    QCOMPARE(fx_->app->shared.shownPlayerNumber, s->listModel->at(row).number);
 }
 
 // The type-ahead list draws its grid lines in a darker shade of the panel
@@ -573,7 +573,7 @@ void TestPlayerSearch::typeAheadListLooksAsStyled() {
     styled->setGridStyle(Qt::DotLine);
     styled->setStyleSheet(
         QStringLiteral("QTableView { gridline-color: %1; }")
-            .arg(Units::colourFromBgr(fx_->app->g.panelColour).darker(160).name()));
+            .arg(Units::colourFromBgr(fx_->app->shared.panelColour).darker(160).name()));
     styled->show();
     s->onTypeAheadClicked(2, false);
     styled->selectRow(list->currentIndex().row());
@@ -593,7 +593,7 @@ void TestPlayerSearch::typeAheadListLooksAsStyled() {
     const QImage shown = list->grab().toImage();
     QCOMPARE(shown, expected);
     // The lines are there to compare: the grid's colour is drawn.
-    const QColor line = Units::colourFromBgr(fx_->app->g.panelColour).darker(160);
+    const QColor line = Units::colourFromBgr(fx_->app->shared.panelColour).darker(160);
     bool drawn = false;
     for (int y = 0; y < shown.height() && !drawn; ++y)
         for (int x = 0; x < shown.width() && !drawn; ++x)

@@ -114,8 +114,8 @@ void TestReportWindow::opensFromTheBarWithAnEmptyPreview() {
     QCOMPARE(w->listLabel->text(), QStringLiteral("None"));
     QVERIFY(w->preview->document().isEmpty());
     QVERIFY(!w->listKind());
-    QCOMPARE(WidgetColours::backColour(w->sexButtons[0]), fx_->app->g.buttonOnColour);
-    QCOMPARE(WidgetColours::backColour(w->sexButtons[1]), fx_->app->g.buttonOffColour);
+    QCOMPARE(WidgetColours::backColour(w->sexButtons[0]), fx_->app->shared.buttonOnColour);
+    QCOMPARE(WidgetColours::backColour(w->sexButtons[1]), fx_->app->shared.buttonOffColour);
     QVERIFY(w->playerSortButton->isChecked());
     QCOMPARE(items(w->eventList).size(), 3);
     QCOMPARE(items(w->playersList).value(3), QStringLiteral("Players & Partners in Mixed"));
@@ -123,7 +123,7 @@ void TestReportWindow::opensFromTheBarWithAnEmptyPreview() {
     QCOMPARE(w->optionsPanel->fontSizeList->currentText(), QStringLiteral("9"));
     QVERIFY(w->optionsPanel->borderButtons[5]->isChecked());
     QCOMPARE(WidgetColours::backColour(w->navBar->button(WinId::Report)),
-             fx_->app->g.currentWindowColour);
+             fx_->app->shared.currentWindowColour);
 }
 
 void TestReportWindow::doublesEventShowsEachPairOnce() {
@@ -212,8 +212,8 @@ void TestReportWindow::sexButtonShowsThePlayersList() {
     QTest::mouseClick(w->sexButtons[2], Qt::LeftButton);
     QCOMPARE(w->listKind(), ReportWindow::ListKind::Players);
     QCOMPARE(w->listLabel->text(), QStringLiteral("Players in Events Entered\nWomen Only"));
-    QCOMPARE(WidgetColours::backColour(w->sexButtons[2]), fx_->app->g.buttonOnColour);
-    QCOMPARE(WidgetColours::backColour(w->sexButtons[0]), fx_->app->g.buttonOffColour);
+    QCOMPARE(WidgetColours::backColour(w->sexButtons[2]), fx_->app->shared.buttonOnColour);
+    QCOMPARE(WidgetColours::backColour(w->sexButtons[0]), fx_->app->shared.buttonOffColour);
     const PageDocument& doc = w->preview->document();
     QVERIFY(doc.find(QStringLiteral("Dunn")));
     QVERIFY(!doc.find(QStringLiteral("Adams")));

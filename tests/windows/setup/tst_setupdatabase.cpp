@@ -298,7 +298,7 @@ void TestSetupDatabase::clearing() {
     QCOMPARE(fx.app->session.dbFile, fx.dbPath());
     QCOMPARE(playerWindow(*fx.app), player);
     QCOMPARE(listedPlayers(player), playersLeft);
-    QVERIFY(!fx.app->g.loading);
+    QVERIFY(!fx.app->shared.loading);
     fx.reopen();
     QCOMPARE(fx.app->session.players().rowCount(), playersLeft);
     const bool drawCleared = button != 2;

@@ -156,7 +156,7 @@ void TestSetupWindow::loadGivesDefaultsToUnreadableSettings() {
     QCOMPARE(s->clubPanel->clubStateList->itemText(0), QStringLiteral("--------"));
     // Nothing is reported, and the first event is shown once loading ends.
     QCOMPARE(fx.dialogs.titles(), QStringList{"No Entries"});
-    QVERIFY(!fx.app->g.loading);
+    QVERIFY(!fx.app->shared.loading);
     QCOMPARE(s->eventsPanel->eventNameEdit->text(), QStringLiteral("New Event"));
 }
 
@@ -277,13 +277,13 @@ void TestSetupWindow::handlersWaitForTheLoadingToEnd() {
     QVERIFY(s);
     Table& ef = fx.app->session.entryFees();
     s->fillFromDatabase();
-    QVERIFY(fx.app->g.loading);
+    QVERIFY(fx.app->shared.loading);
     retype(s->eventsPanel->eventNameEdit, QStringLiteral("Early"));
     enter(s->eventsPanel->startDateEdit, QStringLiteral("9/09/2027"));
     QCOMPARE(ef.text(1, EF::EventName), QStringLiteral("New Event"));
     QVERIFY(ef.isEmpty(0, EF::StartDate));
     // The loading ends by the window's own timers.
-    QTRY_VERIFY_WITH_TIMEOUT(!fx.app->g.loading, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!fx.app->shared.loading, 2000);
     QCOMPARE(s->eventsPanel->eventNameEdit->text(), QStringLiteral("New Event"));
     retype(s->eventsPanel->eventNameEdit, QStringLiteral("Late"));
     QCOMPARE(ef.text(1, EF::EventName), QStringLiteral("Late"));
@@ -946,7 +946,7 @@ void TestSetupWindow::listStyleIsStoredAndShown() {
     QVERIFY(s->optionsPanel->listStyleButtons[0]->isChecked());
     QVERIFY(player_->search->typeAheadList->isVisibleTo(player_));
     QVERIFY(!s->optionsPanel->styleMarkers[3]->isHidden());
-    fx.app->g.shownPlayerRow = 1;
+    fx.app->shared.shownPlayerRow = 1;
     tick(s->optionsPanel->listStyleButtons[1]);
     QCOMPARE(fx.app->session.entryFees().text(Rows::ListStyleRow, EF::PlayerListStyle),
              QStringLiteral("1"));
@@ -955,7 +955,7 @@ void TestSetupWindow::listStyleIsStoredAndShown() {
     QVERIFY(!player_->search->typeAheadList->isVisibleTo(player_));
     for (int i = 1; i <= 3; ++i)
         QVERIFY(s->optionsPanel->styleMarkers[i]->isHidden());
-    QCOMPARE(fx.app->g.shownPlayerRow, 1);
+    QCOMPARE(fx.app->shared.shownPlayerRow, 1);
     tick(s->optionsPanel->listStyleButtons[2]);
     QVERIFY(player_->search->tableList->isVisibleTo(player_));
     QCOMPARE(fx.app->session.entryFees().text(Rows::ListStyleRow, EF::PlayerListStyle),

@@ -168,8 +168,8 @@ void TestTimesWindow::opensFromTheBarWithDefaults() {
         QVERIFY(box->isChecked());
         QVERIFY(!box->isEnabled());
     }
-    QCOMPARE(WidgetColours::backColour(w->sexButtons[0]), fx_->app->g.buttonOnColour);
-    QCOMPARE(WidgetColours::backColour(w->sexButtons[2]), fx_->app->g.buttonOffColour);
+    QCOMPARE(WidgetColours::backColour(w->sexButtons[0]), fx_->app->shared.buttonOnColour);
+    QCOMPARE(WidgetColours::backColour(w->sexButtons[2]), fx_->app->shared.buttonOffColour);
     QCOMPARE(w->optionsPanel->fontSizeList->currentText(), QStringLiteral("6"));
     QVERIFY(!w->optionsPanel->shadingBox->isChecked());
     QVERIFY(w->optionsPanel->borderButtons[0]->isChecked());
@@ -285,7 +285,7 @@ void TestTimesWindow::choiceHandlers() {
     QCOMPARE(w->markedSex(), marked);
     for (int i = 0; i < 3; ++i)
         QCOMPARE(WidgetColours::backColour(w->sexButtons[static_cast<size_t>(i)]),
-                 i == marked ? fx_->app->g.buttonOnColour : fx_->app->g.buttonOffColour);
+                 i == marked ? fx_->app->shared.buttonOnColour : fx_->app->shared.buttonOffColour);
     QCOMPARE(stored(EF::TimesMatchTypes).toInt(), after[0]);
     QCOMPARE(stored(EF::TimesSexFilter).toInt(), after[1]);
     QCOMPARE(stored(EF::TimesReport).toInt(), after[2]);

@@ -9,7 +9,7 @@
 // shared colours (stored colour values, 0x00BBGGRR), the matches to play, the
 // player shown and picked. The settings are read from the session
 // (TournamentSettings), never copied here.
-struct Globals {
+struct SharedState {
     // Colours set by the frame at start-up and by the player window's load.
     qint64 currentWindowColour = 0x00C0FFFF;
     qint64 noEventColour = 0x00F2FFFF;
