@@ -291,21 +291,12 @@ void Table::readRest() {
     for (size_t i = 0; i < keys_.size(); ++i)
         placeOfKey.insert(keys_[i], i);
     sqlite3_stmt* st = db_.statement(selectSql(false));
-    const size_t n = columns_.size();
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         const auto found = placeOfKey.constFind(sqlite3_column_int64(st, 0));
         if (found == placeOfKey.constEnd() || rowRead_[*found])
             continue;
-        const int row = static_cast<int>(*found);
-        for (size_t i = 0; i < n; ++i) {
-            if (fieldRead_[i])
-                continue;
-            const CellValues::Place place = placeOf(st, static_cast<int>(i) + 1, values_);
-            cell(row, static_cast<int>(i)) = place;
-            if (int* whole = wholeCell(row, static_cast<int>(i)))
-                *whole = wholeOf(values_.at(place));
-        }
+        takeUnreadFields(st, static_cast<int>(*found));
     }
     sqlite3_reset(st);
     if (rc != SQLITE_DONE)
@@ -316,6 +307,17 @@ void Table::readRest() {
     rowRead_.clear();
     loaded_ = true;
     waiting_ = false;
+}
+
+void Table::takeUnreadFields(sqlite3_stmt* st, int row) {
+    for (size_t i = 0; i < columns_.size(); ++i) {
+        if (fieldRead_[i])
+            continue;
+        const CellValues::Place place = placeOf(st, static_cast<int>(i) + 1, values_);
+        cell(row, static_cast<int>(i)) = place;
+        if (int* whole = wholeCell(row, static_cast<int>(i)))
+            *whole = wholeOf(values_.at(place));
+    }
 }
 
 void Table::readForCell(int row, int field) {
@@ -342,15 +344,7 @@ void Table::readRowAlone(int row) {
         readRest();
         return;
     }
-    const size_t n = columns_.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (fieldRead_[i])
-            continue;
-        const CellValues::Place place = placeOf(st, static_cast<int>(i) + 1, values_);
-        cell(row, static_cast<int>(i)) = place;
-        if (int* whole = wholeCell(row, static_cast<int>(i)))
-            *whole = wholeOf(values_.at(place));
-    }
+    takeUnreadFields(st, row);
     sqlite3_reset(st);
     rowRead_[static_cast<size_t>(row)] = true;
     ++rowsReadAlone_;

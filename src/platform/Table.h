@@ -190,6 +190,9 @@ private:
     void readForCell(int row, int field);
     // Reads the fields of one row that its first reading left out.
     void readRowAlone(int row);
+    // Takes into `row` the fields its first reading left out, from a
+    // statement stepped on that row of selectSql()'s columns.
+    void takeUnreadFields(sqlite3_stmt* st, int row);
     // How many rows' records are read alone before the whole table is.
     static constexpr int RowsReadAlone = 4;
     void check(int row, int field) const;
