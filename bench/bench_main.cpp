@@ -623,6 +623,12 @@ int runScale(int players) {
                windowApp.windows().attach(WinId::Player, player.get());
                player->load();
            }));
+    // The first frame needs the list and one record: the rest of the players
+    // waits for its first use.
+    if (!windowApp.session.players().readsFieldsFirst()) {
+        std::printf("error: the player window's load read every player's record\n");
+        return 1;
+    }
     report("fill_player_list", medianMs(9, [&] { player->search->fillSearchLists(); }));
     int pick = 0;
     report("pick_player", medianMs(9, [&] {

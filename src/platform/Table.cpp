@@ -61,8 +61,10 @@ void Table::stampField(int field) {
     fieldStamps_[static_cast<size_t>(field)] = lastStamp_ = ++lastTableStamp;
 }
 
+// The fields a first reading left out are stamped with the rows: reading them
+// later takes what the file held all along and changes nothing worked out.
 quint64 Table::changeStamp(std::span<const int> fields) const {
-    readIfWaiting();
+    readRowsIfWaiting();
     quint64 stamp = rowsStamp_;
     for (int field : fields)
         if (field >= 0 && field < columnCount())
@@ -71,7 +73,7 @@ quint64 Table::changeStamp(std::span<const int> fields) const {
 }
 
 quint64 Table::changeStamp() const {
-    readIfWaiting();
+    readRowsIfWaiting();
     return lastStamp_;
 }
 

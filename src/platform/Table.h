@@ -82,9 +82,7 @@ public:
     const QString& order() const { return orderBy_; }
 
     int rowCount() const {
-        // The rows are known once their first fields are read.
-        if (waiting_ && fieldRead_.empty())
-            const_cast<Table*>(this)->load();
+        readRowsIfWaiting();
         return static_cast<int>(keys_.size());
     }
     int columnCount() const { return static_cast<int>(columns_.size()); }
@@ -174,7 +172,14 @@ public:
     static int wholeOf(const QVariant& v);
 
 private:
-    // Reads the rows now when they wait for their first use.
+    // Reads the rows now when they wait for their first use; a table read
+    // fields first has its rows already, and stays so.
+    void readRowsIfWaiting() const {
+        if (waiting_ && fieldRead_.empty())
+            const_cast<Table*>(this)->load();
+    }
+    // Reads the rows, and every field of them, now when they wait for their
+    // first use.
     void readIfWaiting() const {
         if (waiting_)
             const_cast<Table*>(this)->readWaiting();

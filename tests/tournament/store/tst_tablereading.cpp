@@ -285,7 +285,8 @@ void TestTableReading::drawsAndScheduleAreReadOnFirstUse() {
 
 void TestTableReading::playersListReadFirstTheRestAtFirstUse_data() {
     QTest::addColumn<QString>("use");
-    for (const char* u : {"record", "every record", "cell", "row", "append", "remove", "rollback"})
+    for (const char* u :
+         {"record", "every record", "stamp", "cell", "row", "append", "remove", "rollback"})
         QTest::newRow(u) << QString::fromLatin1(u);
 }
 
@@ -319,6 +320,16 @@ void TestTableReading::playersListReadFirstTheRestAtFirstUse() {
         QCOMPARE(p.text(0, PD::PlayersTown), QStringLiteral("Later"));
         QCOMPARE(p.text(0, PD::PlayersSurnameName), firstSurname);
         QVERIFY(p.readsFieldsFirst());
+    } else if (use == QLatin1String("stamp")) {
+        // Asking what changed reads nothing more, and the stamp stays while
+        // the rest is read.
+        const quint64 stamp = p.changeStamp();
+        const quint64 namesStamp = p.changeStamp(std::array{int(PD::PlayersSurnameName)});
+        QVERIFY(p.readsFieldsFirst());
+        for (int r = 0; r < rows; ++r)
+            QCOMPARE(p.text(r, PD::PlayersTown), QStringLiteral("Later"));
+        QCOMPARE(p.changeStamp(), stamp);
+        QCOMPARE(p.changeStamp(std::array{int(PD::PlayersSurnameName)}), namesStamp);
     } else if (use == QLatin1String("every record")) {
         for (int r = 0; r < rows; ++r)
             QCOMPARE(p.text(r, PD::PlayersTown), QStringLiteral("Later"));

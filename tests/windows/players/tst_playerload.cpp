@@ -28,6 +28,7 @@ class TestPlayerLoad : public QObject {
 private slots:
     void emptyDatabase();
     void populatedDatabase();
+    void theLoadLeavesTheOtherFieldsUnread();
     void repairsEmptyPlayerValues();
     void optionsAndListStyle_data();
     void optionsAndListStyle();
@@ -111,6 +112,31 @@ void TestPlayerLoad::populatedDatabase() {
     QVERIFY(p->startupPickTimer.isActive());
     QCOMPARE(p->startupPickTimer.interval(), 1000);
     QVERIFY(!p->autoCheckInTimer.isActive()); // timed check-in off
+}
+
+// The first frame shows the list and one record: the load, the windows
+// behind and the record's follow-up read the other fields of that record
+// alone, never every player's.
+void TestPlayerLoad::theLoadLeavesTheOtherFieldsUnread() {
+    Fixture fx;
+    addPlayers(*fx.app, {{"Cole", "Cy"},
+                         {"Baker", "Bo"},
+                         {"Able", "Al"},
+                         {"Dent", "Di"},
+                         {"Eddy", "Ed"},
+                         {"Ford", "Fi"},
+                         {"Gale", "Gu"}});
+    Table& players = fx.app->session.players();
+    for (int row = 0; row < players.rowCount(); ++row)
+        players.set(row, PD::PlayersTown,
+                    QStringLiteral("Town of %1").arg(players.text(row, PD::PlayersSurnameName)));
+    auto p = loadPlayerWindow(fx);
+    QVERIFY(p);
+    p->onStartupPickTimeout();
+    QCOMPARE(p->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Able"));
+    QCOMPARE(p->details->detailEdits[Detail::Town]->text(), QStringLiteral("Town of Able"));
+    QCOMPARE(p->search->listModel->rowCount(), 7);
+    QVERIFY(fx.app->session.players().readsFieldsFirst());
 }
 
 void TestPlayerLoad::repairsEmptyPlayerValues() {
