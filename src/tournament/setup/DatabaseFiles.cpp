@@ -215,6 +215,10 @@ void removeLeftovers(const QString& folder) {
     };
     std::map<QString, Saving> savings;
     for (const QString& name : names) {
+        // Every leftover's name begins with a dot: other files are passed
+        // without the pattern, which is then never built on a clean folder.
+        if (!name.startsWith(QLatin1Char('.')))
+            continue;
         const QRegularExpressionMatch m = besideNamePattern().match(name);
         if (!m.hasMatch())
             continue;
