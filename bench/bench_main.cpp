@@ -640,10 +640,14 @@ int runScale(int players) {
                player->details->detailEdits[Detail::Surname]->setText(
                    QStringLiteral("Renamed%1").arg(++typed));
            }));
-    // A figure is only worth its name if the action did its work.
+    // A figure is only worth its name if the action did its work: the list
+    // too shows the name typed.
+    const PlayerListModel* listed = player->search->listModel;
     if (player->details->detailEdits[Detail::Surname]->text() !=
             QStringLiteral("Renamed%1").arg(typed) ||
-        player->search->listModel == nullptr || windowApp.session.players().rowCount() != players) {
+        listed == nullptr || windowApp.session.players().rowCount() != players ||
+        listed->data(listed->index(listed->rowOfNumber(windowApp.shared.shownPlayerNumber), 0))
+                .toString() != QStringLiteral("Renamed%1").arg(typed)) {
         std::printf("error: the player window did not do its work\n");
         return 1;
     }

@@ -7,7 +7,31 @@ void DropCombo::setViewOnFirstDrop(std::function<QAbstractItemView*()> make) {
     makeView_ = std::move(make);
 }
 
+void DropCombo::fillWhenUsed(std::function<void()> fill) {
+    fill_ = std::move(fill);
+    filled_ = false;
+}
+
+void DropCombo::fillNow() {
+    if (fillWaiting()) {
+        filled_ = true;
+        fill_();
+    }
+}
+
+void DropCombo::keyPressEvent(QKeyEvent* event) {
+    fillNow();
+    QComboBox::keyPressEvent(event);
+}
+
+void DropCombo::wheelEvent(QWheelEvent* event) {
+    fillNow();
+    QComboBox::wheelEvent(event);
+}
+
 void DropCombo::showPopup() {
+    filled_ = false;
+    fillNow();
     if (makeView_) {
         const auto make = std::move(makeView_);
         makeView_ = nullptr;

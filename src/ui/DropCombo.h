@@ -5,8 +5,10 @@
 
 class QAbstractItemView;
 
-// A drop-down list that tells when its list is dropped down, and whose box
-// can show a text of its own (the picked player's full name).
+// A drop-down list that tells when its list is dropped down, whose box can
+// show a text of its own (the picked player's full name), and whose items
+// can be put in when the list is first used rather than when the box is
+// shown.
 class DropCombo : public QComboBox {
     Q_OBJECT
 public:
@@ -17,14 +19,25 @@ public:
     void setViewOnFirstDrop(std::function<QAbstractItemView*()> make);
     void setBoxText(const QString& text);
     QString boxText() const { return boxText_; }
+    // Puts the items in when the list is used (stepped through by key or
+    // wheel: once; dropped down by mouse or keyboard: each time, so that an
+    // open list is never stale) rather than now. Null for none.
+    void fillWhenUsed(std::function<void()> fill);
+    // Does a fill still waiting now.
+    void fillNow();
+    bool fillWaiting() const { return fill_ && !filled_; }
 
 signals:
     void droppedDown();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     QString boxText_;
     std::function<QAbstractItemView*()> makeView_;
+    std::function<void()> fill_;
+    bool filled_ = false;
 };

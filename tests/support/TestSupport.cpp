@@ -203,7 +203,15 @@ void answerMenu(CallMenu& menu, MenuAnswers& answers, QAction* CallMenu::*item) 
     };
 }
 
+namespace {
+void fillIfWaiting(QComboBox* list) {
+    if (auto* drop = qobject_cast<DropCombo*>(list))
+        drop->fillNow();
+}
+} // namespace
+
 void choose(QComboBox* list, int index) {
+    fillIfWaiting(list);
     list->setCurrentIndex(index);
     emit list->activated(index);
 }
@@ -225,7 +233,8 @@ void tick(QAbstractButton* box) {
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
 }
 
-QStringList items(const QComboBox* list) {
+QStringList items(QComboBox* list) {
+    fillIfWaiting(list);
     QStringList out;
     for (int i = 0; i < list->count(); ++i)
         out << list->itemText(i);

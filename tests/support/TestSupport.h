@@ -121,13 +121,14 @@ void finishSetupLoad(SetupWindow* setup);
 
 // What a user does to the controls of a window: a choice in a drop-down
 // list, typing into a box emptied quietly first (so only the typing runs the
-// box's handler), a click on a box's tick; and the texts of a list.
+// box's handler), a click on a box's tick; and the texts of a list. A list
+// filled when it is used is filled first, as opening it would.
 void choose(QComboBox* list, int index);
 void retype(QLineEdit* box, const QString& text);
 // Retypes the box and presses Enter, as a user ends typing into a box that
 // stores when its typing ends.
 void enter(QLineEdit* box, const QString& text);
 void tick(QAbstractButton* box);
-QStringList items(const QComboBox* list);
+QStringList items(QComboBox* list);
 
 } // namespace TestSupport

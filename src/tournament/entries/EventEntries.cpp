@@ -69,7 +69,8 @@ std::array<bool, SlotCount> repeatedNames(const std::array<QString, SlotCount>& 
     return out;
 }
 
-EntriesView entriesView(const Table& players, const Table& entryFees, int eventCount, int row) {
+EntriesView entriesView(const Table& players, const Table& entryFees, int eventCount, int row,
+                        Partners::Listing listing) {
     EntriesView view;
     view.allowed = allowedEvents(entryFees, eventCount, players.value(row, PD::PlayersSex),
                                  players.text(row, PD::PlayersGrade));
@@ -80,7 +81,7 @@ EntriesView entriesView(const Table& players, const Table& entryFees, int eventC
         slot.event = storedEvent(players, row, s);
         slot.name = names[s] = slotName(entryFees, slot.event);
         slot.canWithdraw = slot.event != 0;
-        slot.partner = Partners::partnerBox(players, entryFees, row, s, namesakes);
+        slot.partner = Partners::partnerBox(players, entryFees, row, s, namesakes, listing);
         if (slot.event != 0)
             view.ageEvents << QString::number(slot.event);
     }

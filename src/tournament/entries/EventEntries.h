@@ -64,14 +64,16 @@ struct SlotView {
 
 // Everything the entries area shows of the player at `row`, from the stored
 // record: the events the player's sex and grade may enter (the same list for
-// every slot), the six slots with their partner boxes, and the entered
-// events in slot order for the age list.
+// every slot), the six slots with their partner boxes (with their lists, or
+// the closed boxes alone), and the entered events in slot order for the age
+// list.
 struct EntriesView {
     std::vector<EventChoice> allowed;
     std::array<SlotView, SlotCount> slotViews;
     QStringList ageEvents;
 };
-EntriesView entriesView(const Table& players, const Table& entryFees, int eventCount, int row);
+EntriesView entriesView(const Table& players, const Table& entryFees, int eventCount, int row,
+                        Partners::Listing listing = Partners::Listing::WithItems);
 
 // Writes the entries fee (the fees of the events in the six slots, an event
 // entered twice counting twice) and the owing amount (entries plus extras

@@ -144,7 +144,7 @@ int dropDownRows(int itemCount) {
 }
 
 PartnerBox partnerBox(const Table& players, const Table& entryFees, int row, int slot,
-                      const NamesakeMarks& namesakes) {
+                      const NamesakeMarks& namesakes, Listing listing) {
     PartnerBox box;
     const int event = slotEvent(players, row, slot);
     const Kind kind = EventCategories::kindOf(entryFees, event);
@@ -153,17 +153,30 @@ PartnerBox partnerBox(const Table& players, const Table& entryFees, int row, int
     box.visible = true;
     const Partnership p = partnershipOf(players, row, kind);
     box.link = p.link;
-    if (p.row >= 0) {
-        box.items.push_back({p.number, itemText(players, p.row, namesakes)});
-        box.text = shownName(players, p.row, namesakes);
-    } else {
-        box.items.push_back({0, NoPartner});
-        const std::vector<Item> more = candidates(players, entryFees, row, event, namesakes);
-        box.items.insert(box.items.end(), more.begin(), more.end());
-        box.text = NoPartner;
+    box.text = p.row >= 0 ? shownName(players, p.row, namesakes) : NoPartner;
+    if (listing == Listing::WithItems) {
+        box.items = partnerItems(players, entryFees, row, slot, namesakes);
+        box.dropDownRows = dropDownRows(static_cast<int>(box.items.size()));
     }
-    box.dropDownRows = dropDownRows(static_cast<int>(box.items.size()));
     return box;
+}
+
+std::vector<Item> partnerItems(const Table& players, const Table& entryFees, int row, int slot,
+                               const NamesakeMarks& namesakes) {
+    std::vector<Item> items;
+    const int event = slotEvent(players, row, slot);
+    const Kind kind = EventCategories::kindOf(entryFees, event);
+    if (EventCategories::partnerField(kind) < 0)
+        return items;
+    const Partnership p = partnershipOf(players, row, kind);
+    if (p.row >= 0) {
+        items.push_back({p.number, itemText(players, p.row, namesakes)});
+    } else {
+        items.push_back({0, NoPartner});
+        const std::vector<Item> more = candidates(players, entryFees, row, event, namesakes);
+        items.insert(items.end(), more.begin(), more.end());
+    }
+    return items;
 }
 
 std::optional<Notice> choosePartner(Table& players, const Table& entryFees, int row, int slot,

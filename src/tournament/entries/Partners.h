@@ -90,9 +90,19 @@ struct PartnerBox {
     int dropDownRows = 1; // rows shown when dropped down
 };
 
+// Whether a partner box is worked out with its list, or as the closed box
+// shows it alone (its items left empty, for partnerItems() to give when the
+// list is opened).
+enum class Listing { WithItems, BoxOnly };
+
 // The box of slot 0 to 5 of the player at `row`, from the stored record.
 PartnerBox partnerBox(const Table& players, const Table& entryFees, int row, int slot,
-                      const NamesakeMarks& namesakes);
+                      const NamesakeMarks& namesakes, Listing listing = Listing::WithItems);
+
+// The list of that box: the partner alone while there is one; otherwise "To
+// Be Entered" and the candidates. Empty for a slot without a partner box.
+std::vector<Item> partnerItems(const Table& players, const Table& entryFees, int row, int slot,
+                               const NamesakeMarks& namesakes);
 
 // Rows a partner list shows when dropped down: 1 for an empty list, else as
 // many as it holds, at most 5.

@@ -123,26 +123,17 @@ void repairPlayerRows(Table& players) {
     }
 }
 
-std::vector<ListedPlayer> listRows(const Table& players, Filter filter) {
-    std::vector<ListedPlayer> rows;
+std::vector<int> listedRows(const Table& players, Filter filter) {
+    std::vector<int> rows;
     rows.reserve(static_cast<size_t>(players.rowCount()));
     for (int r = 0; r < players.rowCount(); ++r) {
-        const QVariant& sex = players.value(r, PD::PlayersSex);
-        if (filter == Filter::Men && !Cell::same(sex, 0))
+        if (filter == Filter::Men && !players.holds(r, PD::PlayersSex, 0))
             continue;
-        if (filter == Filter::Women && !Cell::same(sex, 1))
+        if (filter == Filter::Women && !players.holds(r, PD::PlayersSex, 1))
             continue;
-        rows.push_back({players.text(r, PD::PlayersSurnameName), secondColumn(players, r),
-                        players.toInt(r, PD::PlayerNumber), r, players.text(r, PD::ClubBelongsTo),
-                        QString()});
+        rows.push_back(r);
     }
-    markNamesakes(rows, NamesakeMarks(players));
     return rows;
-}
-
-void markNamesakes(std::vector<ListedPlayer>& rows, const NamesakeMarks& namesakes) {
-    for (ListedPlayer& r : rows)
-        r.mark = namesakes.markOf(r.number);
 }
 
 Totals totals(const Table& players) {

@@ -56,7 +56,7 @@ void renameInDraws(Table& events, int number, const QString& name);
 // shows.
 void repairPlayerRows(Table& players);
 
-// One row of a search list.
+// One row of a search list, as the players table holds it now.
 struct ListedPlayer {
     QString surname;
     QString second;
@@ -70,12 +70,9 @@ struct ListedPlayer {
 
 enum class Filter { All, Men, Women };
 
-// The players that pass the filter, in name order, namesakes marked. A sex
-// other than 0 or 1 passes only "All".
-std::vector<ListedPlayer> listRows(const Table& players, Filter filter);
-
-// Marks the namesakes of the list again (after a name or a club changed).
-void markNamesakes(std::vector<ListedPlayer>& rows, const NamesakeMarks& namesakes);
+// The rows of the players that pass the filter, in name order. A sex other
+// than 0 or 1 passes only "All".
+std::vector<int> listedRows(const Table& players, Filter filter);
 
 struct Totals {
     int men = 0;

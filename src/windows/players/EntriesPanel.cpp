@@ -1,6 +1,7 @@
 #include "windows/players/EntriesPanel.h"
 
 #include "shell/App.h"
+#include "tournament/players/NamesakeMarks.h"
 #include "tournament/store/Fields.h"
 #include "ui/DropCombo.h"
 #include "ui/FormLayout.h"
@@ -125,9 +126,10 @@ QStringList EntriesPanel::showEntered(int playerRow) {
         clear();
         return {};
     }
-    const EventEntries::EntriesView view =
-        EventEntries::entriesView(app_.session.players(), app_.session.entryFees(),
-                                  app_.session.settings().eventCount(), playerRow);
+    // The partner lists are worked out when they are opened.
+    const EventEntries::EntriesView view = EventEntries::entriesView(
+        app_.session.players(), app_.session.entryFees(), app_.session.settings().eventCount(),
+        playerRow, Partners::Listing::BoxOnly);
     for (int s = 0; s < SlotCount; ++s)
         showSlot(s, view.slotViews[static_cast<size_t>(s)], view.allowed);
     return view.ageEvents;
@@ -167,17 +169,35 @@ void EntriesPanel::showSlot(int slot, const EventEntries::SlotView& view,
     const Partners::PartnerBox& box = view.partner;
     QStandardItemModel* partners = partnerModels_[s];
     partners->removeRows(0, partners->rowCount());
-    for (const Partners::Item& item : box.items) {
+    DropCombo* partner = partnerCombos[s];
+    partner->setBoxText(box.text);
+    if (box.visible)
+        partner->fillWhenUsed([this, slot] { fillPartnerList(slot); });
+    else
+        partner->fillWhenUsed(nullptr);
+    partner->setVisible(box.visible);
+    withdrawButtons[s]->setVisible(view.canWithdraw);
+}
+
+void EntriesPanel::fillPartnerList(int slot) {
+    const auto s = static_cast<size_t>(slot);
+    QStandardItemModel* partners = partnerModels_[s];
+    partners->removeRows(0, partners->rowCount());
+    const int playerRow = window_.shownRow();
+    if (!app_.session.isOpen() || !window_.hasPlayers() || playerRow < 0 ||
+        playerRow >= app_.session.players().rowCount())
+        return;
+    const Table& players = app_.session.players();
+    const std::vector<Partners::Item> items = Partners::partnerItems(
+        players, app_.session.entryFees(), playerRow, slot, NamesakeMarks(players));
+    for (const Partners::Item& item : items) {
         const QStringList columns = item.text.split(QLatin1Char('\t'));
         partners->appendRow(row(columns.value(0), columns.value(1), item.number));
     }
     DropCombo* partner = partnerCombos[s];
     partner->setCurrentIndex(partners->rowCount() > 0 ? 0 : -1);
-    partner->setBoxText(box.text);
-    partner->setMaxVisibleItems(box.dropDownRows);
+    partner->setMaxVisibleItems(Partners::dropDownRows(static_cast<int>(items.size())));
     fitListWidth(partner, partners);
-    partner->setVisible(box.visible);
-    withdrawButtons[s]->setVisible(view.canWithdraw);
 }
 
 void EntriesPanel::showNoEvents() {

@@ -53,6 +53,9 @@ public:
 private:
     void showSlot(int slot, const EventEntries::SlotView& view,
                   const std::vector<EventEntries::EventChoice>& allowed);
+    // Puts into the slot's partner list what the shown player's record
+    // offers now: done when the list is first used after the slot is shown.
+    void fillPartnerList(int slot);
     // Shows a rule's message; true when there was one.
     bool tell(const std::optional<Notice>& notice);
 

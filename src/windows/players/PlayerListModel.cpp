@@ -1,36 +1,93 @@
 #include "windows/players/PlayerListModel.h"
 
-#include "tournament/players/NamesakeMarks.h"
+#include "platform/Table.h"
 #include "tournament/players/Namesakes.h"
+#include "tournament/store/Fields.h"
 
-void PlayerListModel::setRows(std::vector<PlayerRecords::ListedPlayer> rows) {
+#include <QHash>
+
+void PlayerListModel::setRows(const std::vector<int>& tableRows) {
     beginResetModel();
-    rows_ = std::move(rows);
+    numbers_.clear();
+    numbers_.reserve(tableRows.size());
+    for (int r : tableRows)
+        numbers_.push_back(players_.toInt(r, PD::PlayerNumber));
+    tableRows_ = tableRows;
+    rowsStamp_ = players_.changeStamp({});
     endResetModel();
 }
 
-void PlayerListModel::rename(int number, const QString& surname, const QString& second,
-                             const QString& club, const Table& players) {
-    const int row = rowOfNumber(number);
-    if (row < 0)
+void PlayerListModel::followTableRows() const {
+    const quint64 stamp = players_.changeStamp({});
+    if (stamp == rowsStamp_)
         return;
-    PlayerRecords::ListedPlayer& p = rows_[static_cast<size_t>(row)];
-    p.surname = surname;
-    p.second = second;
-    p.club = club;
-    // A new name may make or end a pair of namesakes anywhere in the list.
-    PlayerRecords::markNamesakes(rows_, NamesakeMarks(players));
-    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    QHash<int, int> rowOf;
+    const int count = players_.rowCount();
+    rowOf.reserve(count);
+    for (int r = 0; r < count; ++r)
+        rowOf.insert(players_.toInt(r, PD::PlayerNumber), r);
+    for (size_t i = 0; i < numbers_.size(); ++i)
+        tableRows_[i] = rowOf.value(numbers_[i], -1);
+    rowsStamp_ = stamp;
+}
+
+int PlayerListModel::tableRow(int row) const {
+    followTableRows();
+    return tableRows_.at(static_cast<size_t>(row));
+}
+
+const NamesakeMarks& PlayerListModel::marks() const {
+    const quint64 stamp = players_.changeStamp(Namesakes::PersonFields);
+    if (stamp != marksStamp_) {
+        marks_ = NamesakeMarks(players_);
+        marksStamp_ = stamp;
+    }
+    return marks_;
+}
+
+PlayerRecords::ListedPlayer PlayerListModel::at(int row) const {
+    const int r = tableRow(row);
+    if (r < 0)
+        return {};
+    const int number = numberAt(row);
+    return {players_.text(r, PD::PlayersSurnameName),
+            PlayerRecords::secondColumn(players_, r),
+            number,
+            r,
+            players_.text(r, PD::ClubBelongsTo),
+            marks().markOf(number)};
+}
+
+void PlayerListModel::namesChanged() {
+    if (!numbers_.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+void PlayerListModel::playersReadAgain() {
+    followTableRows();
+    for (int i = rowCount() - 1; i >= 0; --i) {
+        const auto at = static_cast<size_t>(i);
+        if (tableRows_[at] >= 0)
+            continue;
+        beginRemoveRows(QModelIndex(), i, i);
+        numbers_.erase(numbers_.begin() + i);
+        tableRows_.erase(tableRows_.begin() + i);
+        endRemoveRows();
+    }
+    namesChanged();
 }
 
 QString PlayerListModel::shownSecond(int row) const {
-    const auto& r = rows_.at(static_cast<size_t>(row));
-    return Namesakes::withMark(r.second, r.mark);
+    const int r = tableRow(row);
+    if (r < 0)
+        return QString();
+    return Namesakes::withMark(PlayerRecords::secondColumn(players_, r),
+                               marks().markOf(numberAt(row)));
 }
 
 int PlayerListModel::rowOfNumber(int number) const {
-    for (size_t i = 0; i < rows_.size(); ++i)
-        if (rows_[i].number == number)
+    for (size_t i = 0; i < numbers_.size(); ++i)
+        if (numbers_[i] == number)
             return static_cast<int>(i);
     return -1;
 }
@@ -38,14 +95,17 @@ int PlayerListModel::rowOfNumber(int number) const {
 int PlayerListModel::rowWithPrefix(const QString& prefix) const {
     if (prefix.isEmpty())
         return -1;
-    for (size_t i = 0; i < rows_.size(); ++i)
-        if (rows_[i].surname.startsWith(prefix, Qt::CaseInsensitive))
-            return static_cast<int>(i);
+    for (int i = 0; i < rowCount(); ++i) {
+        const int r = tableRow(i);
+        if (r >= 0 &&
+            players_.text(r, PD::PlayersSurnameName).startsWith(prefix, Qt::CaseInsensitive))
+            return i;
+    }
     return -1;
 }
 
 int PlayerListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    return parent.isValid() ? 0 : static_cast<int>(numbers_.size());
 }
 
 int PlayerListModel::columnCount(const QModelIndex& parent) const {
@@ -55,12 +115,14 @@ int PlayerListModel::columnCount(const QModelIndex& parent) const {
 QVariant PlayerListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount())
         return QVariant();
-    const auto& r = rows_[static_cast<size_t>(index.row())];
-    if (role == Qt::DisplayRole)
-        return index.column() == 0 ? r.surname : shownSecond(index.row());
     if (role == Qt::UserRole)
-        return r.number;
-    return QVariant();
+        return numberAt(index.row());
+    if (role != Qt::DisplayRole)
+        return QVariant();
+    if (index.column() != 0)
+        return shownSecond(index.row());
+    const int r = tableRow(index.row());
+    return r < 0 ? QString() : players_.text(r, PD::PlayersSurnameName);
 }
 
 QVariant PlayerListModel::headerData(int section, Qt::Orientation orientation, int role) const {

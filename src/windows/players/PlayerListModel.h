@@ -1,29 +1,45 @@
 #pragma once
 
+#include "tournament/players/NamesakeMarks.h"
 #include "tournament/players/PlayerRecords.h"
 
 #include <QAbstractTableModel>
 #include <vector>
 
+class Table;
+
 // The rows of the player search lists: surname and given name (or initial),
 // with the club or number of a namesake beside it, each row carrying the
 // player's number. The three list styles show the same model.
+//
+// The model keeps only which players are listed, by number, and the rows of
+// the players table that hold them; every text is read from the table when
+// a list asks for it. Whenever the table's rows may have moved (read again,
+// a row added, removed or written whole, the file closed), the rows are
+// found again by number before anything is read, so a list never shows a
+// row that no longer holds its player.
 class PlayerListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit PlayerListModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
+    explicit PlayerListModel(const Table& players, QObject* parent = nullptr)
+        : QAbstractTableModel(parent), players_(players) {}
 
-    void setRows(std::vector<PlayerRecords::ListedPlayer> rows);
+    // Lists the players at these rows of the players table, in this order.
+    void setRows(const std::vector<int>& tableRows);
     void clear() { setRows({}); }
-    const std::vector<PlayerRecords::ListedPlayer>& rows() const { return rows_; }
-    const PlayerRecords::ListedPlayer& at(int row) const {
-        return rows_.at(static_cast<size_t>(row));
-    }
+    // The listed player as the table holds it now; an empty one (number 0)
+    // when the player is no longer in the table.
+    PlayerRecords::ListedPlayer at(int row) const;
+    // The number of the listed player (no reading of the table).
+    int numberAt(int row) const { return numbers_.at(static_cast<size_t>(row)); }
 
-    // The names and club of the listed player with this number, changed in
-    // place; the namesakes are marked again from the players.
-    void rename(int number, const QString& surname, const QString& second, const QString& club,
-                const Table& players);
+    // The names or club of a listed player changed in the table: every row
+    // shown again, as a new name may make or end a pair of namesakes
+    // anywhere in the list.
+    void namesChanged();
+    // The players were read again (an action undone): the players the table
+    // no longer holds leave the list, the others are shown as read.
+    void playersReadAgain();
     // The second column as shown: the given name (or initial) and its mark.
     QString shownSecond(int row) const;
     // The list row of the player with this number, -1 when not listed.
@@ -37,5 +53,18 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    std::vector<PlayerRecords::ListedPlayer> rows_;
+    // The table row of the listed player, -1 when the table no longer holds it.
+    int tableRow(int row) const;
+    // The rows found again by number when the table's rows changed since.
+    void followTableRows() const;
+    const NamesakeMarks& marks() const;
+
+    const Table& players_;
+    // The listed players' numbers, in list order.
+    std::vector<int> numbers_;
+    // Their rows in the table as of rowsStamp_.
+    mutable std::vector<int> tableRows_;
+    mutable quint64 rowsStamp_ = 0;
+    mutable NamesakeMarks marks_;
+    mutable quint64 marksStamp_ = 0;
 };

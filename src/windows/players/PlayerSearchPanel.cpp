@@ -37,6 +37,12 @@ PlayerSearchPanel::PlayerSearchPanel(App& app, PlayerWindow& window, QWidget* pa
     refillTimer.setInterval(50);
     build();
     connectHandlers();
+    // An action undone reads the players again: the lists show them as read.
+    reloadHook_ = app_.session.db.addReloadHook([this] { listModel->playersReadAgain(); });
+}
+
+PlayerSearchPanel::~PlayerSearchPanel() {
+    app_.session.db.removeReloadHook(reloadHook_);
 }
 
 namespace {
@@ -60,7 +66,7 @@ private:
 void PlayerSearchPanel::build() {
     dressAsPanel(this, QStringLiteral("SEARCH  PLAYER  SURNAME"), 12060, 120, 4575, 7560,
                  app_.shared.panelColour);
-    listModel = new PlayerListModel(this);
+    listModel = new PlayerListModel(app_.session.players(), this);
 
     typeAheadList = new QWidget(this);
     place(typeAheadList, 240, 500, 4095, 6200);
@@ -248,7 +254,7 @@ void PlayerSearchPanel::highlightShownPlayer() {
 }
 
 QString PlayerSearchPanel::dropDownText(int listRow) const {
-    const auto& r = listModel->at(listRow);
+    const PlayerRecords::ListedPlayer r = listModel->at(listRow);
     return Namesakes::withMark(r.second + QStringLiteral("  ") + r.surname, r.mark);
 }
 
@@ -277,13 +283,10 @@ void PlayerSearchPanel::followShownPlayer() {
     highlightShownPlayer();
 }
 
-void PlayerSearchPanel::showRenamed(int number) {
-    const int row = PlayerRecords::rowOfNumber(app_.session.players(), number);
-    if (row >= 0)
-        listModel->rename(number, app_.session.players().text(row, PD::PlayersSurnameName),
-                          PlayerRecords::secondColumn(app_.session.players(), row),
-                          app_.session.players().text(row, PD::ClubBelongsTo),
-                          app_.session.players());
+void PlayerSearchPanel::showRenamed(int) {
+    // The list reads the names from the players; a new name may also make or
+    // end a pair of namesakes among the players listed.
+    listModel->namesChanged();
 }
 
 void PlayerSearchPanel::reselectInTableList(int playerRow) {
@@ -305,7 +308,7 @@ void PlayerSearchPanel::fillSearchLists() {
     window_.showPlayerCounts(PlayerRecords::totals(players));
 
     const Filter filter = chosenFilter();
-    std::vector<PlayerRecords::ListedPlayer> rows = PlayerRecords::listRows(players, filter);
+    const std::vector<int> rows = PlayerRecords::listedRows(players, filter);
     if (rows.empty()) {
         listModel->clear();
         filterFoundNobody = true;
@@ -321,7 +324,7 @@ void PlayerSearchPanel::fillSearchLists() {
     }
     {
         const QScopedValueRollback<bool> byCode(selectingByCode_, true);
-        listModel->setRows(std::move(rows));
+        listModel->setRows(rows);
     }
     tableList->setColumnWidth(0, tableList->width() / 2);
     // The fill shows nobody new: the player shown stays highlighted; before
@@ -379,10 +382,10 @@ void PlayerSearchPanel::readShiftKey() {
 
 void PlayerSearchPanel::pickListRow(int listRow) {
     userPicked_ = true;
-    const auto& r = listModel->at(listRow);
+    const PlayerRecords::ListedPlayer r = listModel->at(listRow);
     app_.shared.pickedSurname = r.surname;
     app_.shared.pickedGivenName = r.second;
-    app_.shared.pickedPlayerNumber = r.number;
+    app_.shared.pickedPlayerNumber = listModel->numberAt(listRow);
 }
 
 void PlayerSearchPanel::showDropDownPick() {
@@ -467,7 +470,7 @@ void PlayerSearchPanel::onTableListReleased(Qt::MouseButton button) {
         window_.showPickedPlayer();
         if (button == Qt::RightButton)
             window_.checkInShownPlayer(); // a right click checks in, never out
-        window_.setListedNumber(listModel->at(row).number);
+        window_.setListedNumber(listModel->numberAt(row));
     });
 }
 
@@ -510,7 +513,7 @@ void PlayerSearchPanel::onHighlightMoved(int listRow) {
     if (selectingByCode_ || !window_.hasPlayers() || window_.addingNew() || listRow < 0 ||
         listRow >= listModel->rowCount())
         return;
-    if (listModel->at(listRow).number == app_.shared.shownPlayerNumber)
+    if (listModel->numberAt(listRow) == app_.shared.shownPlayerNumber)
         return;
     // A pick without the check-in gestures: the typing box keeps what is
     // being typed.

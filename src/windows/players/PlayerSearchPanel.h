@@ -30,6 +30,7 @@ class PlayerSearchPanel : public QFrame {
     Q_OBJECT
 public:
     PlayerSearchPanel(App& app, PlayerWindow& window, QWidget* parent);
+    ~PlayerSearchPanel() override;
 
     // Fills the search lists with the players the filter lets through and
     // the player counts, and highlights the player shown (the first listed
@@ -135,4 +136,5 @@ private:
     bool selectingByCode_ = false;
     bool userPicked_ = false;
     int styleMarker_ = 0;
+    int reloadHook_ = 0;
 };

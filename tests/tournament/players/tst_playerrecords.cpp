@@ -519,12 +519,17 @@ void TestPlayerRecords::listRows() {
     QFETCH(int, filter);
     QFETCH(QStringList, expected);
     Session& session = shared_->session;
-    const auto rows = PlayerRecords::listRows(session.players(), static_cast<Filter>(filter));
+    const Table& players = session.players();
+    const std::vector<int> rows = PlayerRecords::listedRows(players, static_cast<Filter>(filter));
     QStringList got;
-    for (const PlayerRecords::ListedPlayer& r : rows) {
-        got << QStringLiteral("%1|%2|%3").arg(r.surname, r.second).arg(r.number);
+    for (int r : rows) {
+        const int number = players.toInt(r, PD::PlayerNumber);
+        got << QStringLiteral("%1|%2|%3")
+                   .arg(players.text(r, PD::PlayersSurnameName),
+                        PlayerRecords::secondColumn(players, r))
+                   .arg(number);
         // Each list row leads back to its player.
-        QCOMPARE(r.row, rowOfPlayer(session, r.number));
+        QCOMPARE(r, rowOfPlayer(session, number));
     }
     QCOMPARE(got, expected);
 }

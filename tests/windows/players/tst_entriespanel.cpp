@@ -31,6 +31,9 @@ private slots:
     void keyboardChangeDissolvesTheOldPartnership();
     void deletingAPlayerFreesThePartner();
     void changeOfSexLeavesMensEvents();
+    void partnerListIsMadeWhenOpened_data();
+    void partnerListIsMadeWhenOpened();
+    void partnerListFollowsChangesWhileClosed();
 
 private:
     enum : int { MensSingles = 1, WomensSingles = 2, MensDoubles = 3, Mixed = 4 };
@@ -164,7 +167,7 @@ void TestEntriesPanel::staleChoiceIsRefused() {
                entrant(3, "Cole", "Cy", "", 0, "Multiple", {MensDoubles})});
     show(1);
     DropCombo* box = p_->entries->partnerCombos[size_t(slotOf(MensDoubles))];
-    const int baker = box->findText(QStringLiteral("Baker"));
+    const int baker = static_cast<int>(items(box).indexOf(QStringLiteral("Baker")));
     QVERIFY(baker > 0);
     Table& players = fx.app->session.players();
     players.set(rowOfPlayer(*fx.app, 2), PD::DoublesPartner, 3);
@@ -273,6 +276,94 @@ void TestEntriesPanel::changeOfSexLeavesMensEvents() {
     QCOMPARE(storedPlayerCell(fx, 1, PD::MixedPartner).toInt(), 0);
     QCOMPARE(storedPlayerCell(fx, 3, PD::MixedPartner).toInt(), 0);
     QCOMPARE(items(p_->entries->eventCombos[0]), (QStringList{"0", "2", "4"}));
+}
+
+void TestEntriesPanel::partnerListIsMadeWhenOpened_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("a click on the box") << "click";
+    QTest::newRow("F4") << "F4";
+    QTest::newRow("Alt+Down") << "Alt+Down";
+    QTest::newRow("Down on the closed box") << "Down";
+}
+
+// Showing a player shows the partner box closed, with its list not yet made;
+// the user's first use of the list makes it, and a choice from it joins the
+// pair.
+void TestEntriesPanel::partnerListIsMadeWhenOpened() {
+    QFETCH(QString, way);
+    Fixture& fx = *fx_;
+    start(fx, {entrant(1, "Able", "Al", "A", 0, "Multiple", {MensDoubles}),
+               entrant(2, "Baker", "Bo", "B", 0, "Multiple", {MensDoubles}),
+               entrant(3, "Cole", "Cy", "C", 0, "Multiple", {MensDoubles})});
+    p_->show();
+    QVERIFY(QTest::qWaitForWindowActive(p_.get()));
+    show(1);
+    DropCombo* box = p_->entries->partnerCombos[size_t(slotOf(MensDoubles))];
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->boxText(), QStringLiteral("To Be Entered"));
+    QCOMPARE(box->count(), 0);
+
+    if (way == "click") {
+        QTest::mouseClick(box, Qt::LeftButton);
+    } else {
+        box->setFocus();
+        QTest::keyClick(box, way == "F4" ? Qt::Key_F4 : Qt::Key_Down,
+                        way == "Alt+Down" ? Qt::AltModifier : Qt::NoModifier);
+    }
+    QCOMPARE(box->count(), 3);
+    QStringList names;
+    for (int r = 0; r < box->count(); ++r)
+        names << box->itemText(r) + QLatin1Char('|') + box->model()->index(r, 1).data().toString();
+    QCOMPARE(names, (QStringList{"To Be Entered|", "Baker|Bo", "Cole|Cy"}));
+    if (way == "Down") {
+        // The closed box steps to the first candidate, who is chosen.
+        QVERIFY(!box->view()->isVisible());
+    } else {
+        QTRY_VERIFY(box->view()->isVisible());
+        QCOMPARE(box->maxVisibleItems(), 3);
+        QTest::keyClick(box->view(), Qt::Key_Down);
+        QTest::keyClick(box->view(), Qt::Key_Return);
+        QTRY_VERIFY(!box->view()->isVisible());
+    }
+    QTRY_VERIFY(box->hasFocus());
+    QCOMPARE(storedPlayerCell(fx, 1, PD::DoublesPartner).toInt(), 2);
+    QCOMPARE(storedPlayerCell(fx, 2, PD::DoublesPartner).toInt(), 1);
+    p_->followUpRecord();
+    box = p_->entries->partnerCombos[size_t(slotOf(MensDoubles))];
+    QCOMPARE(box->boxText(), QStringLiteral("Bo   Baker"));
+}
+
+// The list shows what the records hold when it opens, however they changed
+// since the player was shown.
+void TestEntriesPanel::partnerListFollowsChangesWhileClosed() {
+    Fixture& fx = *fx_;
+    start(fx, {entrant(1, "Able", "Al", "", 0, "Multiple", {MensDoubles}),
+               entrant(2, "Baker", "Bo", "", 0, "Multiple", {MensDoubles}),
+               entrant(3, "Cole", "Cy", "", 0, "Multiple", {MensSingles})});
+    p_->show();
+    QVERIFY(QTest::qWaitForWindowActive(p_.get()));
+    show(1);
+    DropCombo* box = p_->entries->partnerCombos[size_t(slotOf(MensDoubles))];
+    auto openedItems = [&box] {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_F4);
+        QStringList out;
+        for (int r = 0; r < box->count(); ++r)
+            out << box->itemText(r);
+        QTest::keyClick(box->view(), Qt::Key_Escape);
+        return out;
+    };
+    QCOMPARE(openedItems(), (QStringList{"To Be Entered", "Baker"}));
+    // Cole enters the doubles elsewhere while the list is closed.
+    QVERIFY(fx.app->guard(QStringLiteral("Test"), [&] {
+        fx.app->session.players().set(rowOfPlayer(*fx.app, 3), PD::EnteredEvent2, MensDoubles);
+    }));
+    QCOMPARE(openedItems(), (QStringList{"To Be Entered", "Baker", "Cole"}));
+    // Another player shown: the list is his.
+    show(2);
+    box = p_->entries->partnerCombos[size_t(slotOf(MensDoubles))];
+    QCOMPARE(box->count(), 0);
+    QCOMPARE(openedItems(), (QStringList{"To Be Entered", "Able", "Cole"}));
 }
 
 QTEST_MAIN(TestEntriesPanel)

@@ -1,6 +1,7 @@
 #include "platform/Cell.h"
 #include "platform/Dates.h"
 #include "shell/NavBar.h"
+#include "support/FailingSync.h"
 #include "support/TestSupport.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -21,6 +22,7 @@ using namespace TestSupport;
 class TestPlayerIntegrity : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -38,6 +40,7 @@ private slots:
     void saveSaysTheSurnameIsMissing_data();
     void saveSaysTheSurnameIsMissing();
     void renameShowsInTheListsAtOnce();
+    void renameNotSavedLeavesTheListsAsStored();
     void datesMustBeReal_data();
     void datesMustBeReal();
 
@@ -55,6 +58,11 @@ private:
     std::unique_ptr<Fixture> fx_;
     std::unique_ptr<PlayerWindow> p_;
 };
+
+void TestPlayerIntegrity::initTestCase() {
+    // Every file of the tests is reached through a way that can fail a sync.
+    FailingSync::install();
+}
 
 void TestPlayerIntegrity::init() {
     fx_ = std::make_unique<Fixture>();
@@ -353,6 +361,37 @@ void TestPlayerIntegrity::renameShowsInTheListsAtOnce() {
     QCOMPARE(p_->search->listModel->at(row).second, QStringLiteral("Cyril"));
     QCOMPARE(p_->search->listModel->data(p_->search->listModel->index(row, 0)).toString(),
              QStringLiteral("Coleman"));
+}
+
+// A rename whose saving fails is undone with the whole action: the lists
+// show the name the file holds, read again, never the one typed.
+void TestPlayerIntegrity::renameNotSavedLeavesTheListsAsStored() {
+    Fixture& fx = *fx_;
+    const auto n = addPlayers(*fx.app, {{"Baker", "Bo"}, {"Cole", "Cy"}, {"Davis", "Di"}});
+    p_ = start(fx);
+    QVERIFY(p_);
+    p_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p_.get()));
+    pick(n[1]);
+    QLineEdit* surname = box(Detail::Surname);
+    surname->setFocus();
+    surname->end(false);
+    fx.dialogs.clear();
+    FailingSync::failNext(FailingSync::Point::DatabaseSync);
+    QTest::keyClicks(surname, QStringLiteral("x"));
+    QVERIFY(FailingSync::fired());
+    QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Application Error")});
+    QCOMPARE(stored(fx, n[1], "PlayersSurnameName"), QStringLiteral("Cole"));
+    const PlayerListModel* m = p_->search->listModel;
+    QCOMPARE(m->rowCount(), 3);
+    const QStringList expected{"Baker", "Cole", "Davis"};
+    for (int r = 0; r < m->rowCount(); ++r) {
+        QCOMPARE(m->data(m->index(r, 0)).toString(), expected[r]);
+        QCOMPARE(m->data(m->index(r, 0), Qt::UserRole).toInt(), n[size_t(r)]);
+    }
+    // A name saved afterwards shows at once.
+    retype(surname, QStringLiteral("Cope"));
+    QCOMPARE(m->data(m->index(m->rowOfNumber(n[1]), 0)).toString(), QStringLiteral("Cope"));
 }
 
 void TestPlayerIntegrity::datesMustBeReal_data() {

@@ -105,8 +105,9 @@ void TestPlayerSearch::filterLists() {
     QTest::mouseClick(p_->search->filterButtons[static_cast<size_t>(filter)], Qt::LeftButton);
     QCOMPARE(static_cast<int>(p_->search->chosenFilter()), filter);
     QStringList shown;
-    for (const auto& r : p_->search->listModel->rows())
-        shown << r.surname + QLatin1Char(' ') + r.second;
+    const PlayerListModel* m = p_->search->listModel;
+    for (int i = 0; i < m->rowCount(); ++i)
+        shown << m->at(i).surname + QLatin1Char(' ') + m->at(i).second;
     QCOMPARE(shown, rows);
     // The totals cover everybody whatever the filter; a sex of 2 counts as a woman.
     QCOMPARE(p_->checkIn->menCountEdit->text(), QStringLiteral("2"));
@@ -159,7 +160,8 @@ void TestPlayerSearch::filterClickIgnoredWhileLoading() {
 }
 
 void TestPlayerSearch::namesakesCanBothBeChosen() {
-    const auto& rows = p_->search->listModel->rows();
+    const PlayerListModel* m = p_->search->listModel;
+    const std::vector<PlayerRecords::ListedPlayer> rows = {m->at(0), m->at(1), m->at(2), m->at(3)};
     QCOMPARE(rows[2].surname, QStringLiteral("Smith"));
     QCOMPARE(rows[3].surname, QStringLiteral("Smith"));
     QVERIFY(rows[2].number != rows[3].number);

@@ -166,6 +166,7 @@ void TestRecordBoxes::namesakesInAPartnerList() {
     show(1);
     DropCombo* partners = p_->entries->partnerCombos[0];
     QVERIFY(partners->isVisible());
+    QCOMPARE(items(partners).size(), 3);
     QStringList shown;
     for (int r = 0; r < partners->count(); ++r)
         shown << partners->model()->index(r, 1).data().toString();
