@@ -3,7 +3,6 @@
 #include "platform/Cell.h"
 #include "platform/Table.h"
 #include "tournament/players/AgeAndFees.h"
-#include "tournament/players/NamesakeMarks.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/StoredCodes.h"

@@ -6,7 +6,6 @@
 #include <vector>
 
 class App;
-class NamesakeMarks;
 class Table;
 
 // The rules of player records that need no window: new players and their
