@@ -30,11 +30,17 @@ namespace MemoryPolicy {
 namespace {
 
 constexpr std::size_t megabyte = 1024 * 1024;
-// Blocks from this size up are mapped apart.
-constexpr std::size_t mappedApart = 16 * megabyte;
+// Blocks from this size up are mapped apart, unless the heap's free end
+// already holds them: the highest limit the allocator would learn by itself
+// on a 64-bit system.
+constexpr std::size_t mappedApart = 32 * megabyte;
+// The heap gives back its free end once it passes this: twice the limit
+// above, as the allocator itself keeps it, so that a freed block just under
+// the limit stays for the next one.
+constexpr std::size_t keptFree = 2 * mappedApart;
 // What the heap keeps ahead of what it holds: under the size of a block
-// mapped apart, so that such a block never fits in the heap's free end and
-// is mapped apart, as it should.
+// mapped apart, so that the reserve alone never draws such a block into the
+// heap.
 constexpr std::size_t keptAhead = 14 * megabyte;
 
 // Moves the heap's end `keptAhead` further in one step and asks for that
@@ -75,7 +81,7 @@ void apply() {
     // changing nothing.
     sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     mallopt(M_MMAP_THRESHOLD, int(mappedApart));
-    mallopt(M_TRIM_THRESHOLD, int(mappedApart));
+    mallopt(M_TRIM_THRESHOLD, int(keptFree));
     mallopt(M_TOP_PAD, int(keptAhead));
     reserveInLargePages();
 #endif

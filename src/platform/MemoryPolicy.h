@@ -7,20 +7,23 @@ namespace MemoryPolicy {
 
 // With the GNU C library, and not under a sanitizer (which brings an
 // allocator of its own), sets:
-// - Blocks under 16 MB come from the heap, and freed memory up to 16 MB stays
-//   with the program, so an action that builds and drops a few megabytes (a
-//   list of every player, a page of a report) finds its memory ready the
-//   next time instead of asking the system for it page by page. Larger
-//   blocks, and freed memory beyond that, go back to the system, so the
-//   program does not keep over a day what it no longer uses.
+// - Blocks under 32 MB come from the heap, and the heap gives back its free
+//   end only once that end passes 64 MB. The allocator would otherwise map a
+//   block apart and give it back when freed, and learn only slowly, block by
+//   block, to keep such blocks: an action that builds and drops
+//   megabytes (a list of every player, a picture of the whole board) would
+//   ask the system for its pages anew each time. These are the limits the
+//   allocator itself reaches when it learns: a block from 32 MB up is still
+//   mapped apart (unless memory the heap keeps free holds it) and goes back
+//   when freed, so the program does not keep over a day what one very large
+//   action used.
 // - The heap takes 14 MB ahead of what it holds, at once, and asks for them
 //   in 2 MB pages where the system has them: a page is only in memory once
 //   touched, and a start-up touches several megabytes of new heap, stopping
 //   for the system at the first touch of every small page but only once for
 //   a large one.
-// - SQLite keeps no count of the memory it uses: the count takes a lock that
-//   every connection shares at each allocation, and the opening of a file
-//   reads it on two connections at once.
+// - SQLite keeps no count of the memory it uses: the count takes a lock at
+//   each allocation that every connection shares.
 // Elsewhere it does nothing. Calling it again, or late, does no harm.
 void apply();
 

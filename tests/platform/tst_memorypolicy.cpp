@@ -7,8 +7,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <numeric>
 #include <vector>
+
+// The allocator's own account of its memory, with the GNU C library outside
+// the sanitizers (which bring an allocator of their own).
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#define CORVANE_TEST_GLIBC_ALLOCATOR 1
+#include <malloc.h>
+#endif
 
 using namespace TestSupport;
 
@@ -17,13 +26,16 @@ using namespace TestSupport;
 // lists built and dropped) comes out the same whether the policy is set as
 // main() sets it, set twice, set only once the program is well under way, or
 // not set at all. Each way runs in a program of its own, started as the
-// program is, since the policy is set once for a whole run.
+// program is, since the policy is set once for a whole run. Set, the policy
+// keeps a large block (a picture of the whole board) on the heap and the
+// freed memory with the program for the next one, up to its limits.
 class TestMemoryPolicy : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
     void theWorkComesOutTheSame_data();
     void theWorkComesOutTheSame();
+    void largeBlocksKeptUpToTheLimits();
 
 private:
     QByteArray expected_;
@@ -40,7 +52,7 @@ void* volatile held = nullptr;
 // written whole and read back; true when every one held what was written.
 bool largeBlocksHold() {
     for (int round = 0; round < 3; ++round) {
-        for (const std::size_t megabytes : {1, 8, 15, 24, 40}) {
+        for (const std::size_t megabytes : {1, 8, 24, 31, 40, 70}) {
             std::vector<std::uint32_t> block(megabytes * 1024 * 1024 / sizeof(std::uint32_t));
             held = block.data();
             std::iota(block.begin(), block.end(), std::uint32_t(round));
@@ -51,6 +63,33 @@ bool largeBlocksHold() {
     }
     return true;
 }
+
+#if defined(CORVANE_TEST_GLIBC_ALLOCATOR)
+// Where `megabytes` blocks asked for at once, each written whole, came from
+// ("heap" or "mapped apart") and whether freeing them gave memory back to
+// the system ("given back") or left it with the program ("kept").
+QByteArray whereBlocksGo(int megabytes, int count) {
+    const std::size_t size = std::size_t(megabytes) * 1024 * 1024;
+    const struct mallinfo2 before = mallinfo2();
+    std::vector<void*> blocks;
+    for (int i = 0; i < count; ++i) {
+        blocks.push_back(std::malloc(size));
+        if (!blocks.back())
+            return "refused";
+        std::memset(blocks.back(), i + 1, size);
+        held = blocks.back();
+    }
+    const struct mallinfo2 holding = mallinfo2();
+    for (void* block : blocks)
+        std::free(block);
+    const struct mallinfo2 after = mallinfo2();
+    const bool mapped = holding.hblkhd >= before.hblkhd + count * size;
+    const bool givenBack = mapped ? after.hblkhd < holding.hblkhd : after.arena < holding.arena;
+    return QByteArray::number(count) + " x " + QByteArray::number(megabytes) +
+           " MB: " + (mapped ? "mapped apart" : "heap") + ", " +
+           (givenBack ? "given back" : "kept") + '\n';
+}
+#endif
 
 // The program's work on a new tournament in `folder`; what came out, a line
 // each. `applyLate` sets the policy once the file is open and the heap has
@@ -149,10 +188,41 @@ void TestMemoryPolicy::theWorkComesOutTheSame() {
     QCOMPARE(out, expected_);
 }
 
+// With the policy set, a block under 32 MB comes from the heap and, freed,
+// stays for the next one (a second such block finds it there), up to 64 MB
+// kept free; a larger block is mapped apart and goes back when freed.
+void TestMemoryPolicy::largeBlocksKeptUpToTheLimits() {
+#if defined(CORVANE_TEST_GLIBC_ALLOCATOR)
+    int exitCode = 0;
+    const QByteArray out = runAlone(QStringLiteral("blocks"), QString(), &exitCode);
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(out, QByteArray("1 x 24 MB: heap, kept\n"
+                             "1 x 24 MB: heap, kept\n"
+                             "1 x 31 MB: heap, kept\n"
+                             "1 x 40 MB: mapped apart, given back\n"
+                             "3 x 24 MB: heap, given back\n"));
+#else
+    QSKIP("the allocator's settings are made with the GNU C library only");
+#endif
+}
+
 int main(int argc, char* argv[]) {
     // Run with "--work HOW FOLDER": the work alone, its outcome on the
     // output, the policy set first as main() sets it ("start"), twice,
     // late, or not at all.
+    // With "--work blocks": where large blocks go under the policy.
+#if defined(CORVANE_TEST_GLIBC_ALLOCATOR)
+    if (argc == 4 && QByteArray(argv[1]) == "--work" && QByteArray(argv[2]) == "blocks") {
+        MemoryPolicy::apply();
+        // One after another, each finding what the one before left.
+        QByteArray out;
+        for (const auto& [megabytes, count] : {std::pair{24, 1}, std::pair{24, 1}, std::pair{31, 1},
+                                               std::pair{40, 1}, std::pair{24, 3}})
+            out += whereBlocksGo(megabytes, count);
+        std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+        return 0;
+    }
+#endif
     if (argc == 4 && QByteArray(argv[1]) == "--work") {
         const QByteArray how = argv[2];
         if (how == "start" || how == "twice")
