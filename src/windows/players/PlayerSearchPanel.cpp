@@ -37,12 +37,6 @@ PlayerSearchPanel::PlayerSearchPanel(App& app, PlayerWindow& window, QWidget* pa
     refillTimer.setInterval(50);
     build();
     connectHandlers();
-    // An action undone reads the players again: the lists show them as read.
-    reloadHook_ = app_.session.db.addReloadHook([this] { listModel->playersReadAgain(); });
-}
-
-PlayerSearchPanel::~PlayerSearchPanel() {
-    app_.session.db.removeReloadHook(reloadHook_);
 }
 
 namespace {

@@ -30,7 +30,6 @@ class PlayerSearchPanel : public QFrame {
     Q_OBJECT
 public:
     PlayerSearchPanel(App& app, PlayerWindow& window, QWidget* parent);
-    ~PlayerSearchPanel() override;
 
     // Fills the search lists with the players the filter lets through and
     // the player counts, and highlights the player shown (the first listed
@@ -136,5 +135,4 @@ private:
     bool selectingByCode_ = false;
     bool userPicked_ = false;
     int styleMarker_ = 0;
-    int reloadHook_ = 0;
 };

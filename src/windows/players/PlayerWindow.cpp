@@ -333,6 +333,8 @@ bool PlayerWindow::arriving(WinId from) {
 }
 
 void PlayerWindow::onTablesReloaded() {
+    // An action undone reads the players again: the lists show them as read.
+    search->listModel->playersReadAgain();
     if (!hasPlayers())
         return;
     SharedState& shared = app_.shared;
