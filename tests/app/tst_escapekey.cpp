@@ -145,17 +145,9 @@ void TestEscapeKey::init() {
     }
     layOutCourts(app(), {{{1}, {2}, {0, "", 0, false}}});
 
-    app().session.close();
-    frame_ = std::make_unique<MainWindow>(app());
-    QVERIFY(frame_->start());
-    frame_->show();
-    QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
+    startFrame(*fx_, frame_);
+    QVERIFY(frame_ && !QTest::currentTestFailed());
     player_ = frame_->player();
-    QVERIFY(player_);
-    QTRY_VERIFY(app().windows().isLoaded(WinId::Draws));
-    player_->startupPickTimer.stop();
-    finishSetupLoad(setupWindow(app()));
-    QCoreApplication::processEvents();
     fx_->dialogs.clear();
 }
 
