@@ -1,4 +1,5 @@
 #include "support/DrawFixtures.h"
+#include "support/RrRefusals.h"
 #include "support/TournamentSupport.h"
 #include "tournament/draws/RrScores.h"
 #include "tournament/store/Fields.h"
@@ -120,14 +121,11 @@ void TestRrScores::checksByFormat_data() {
     const auto Accept = Verdict::Kind::Accept;
     const auto Refuse = Verdict::Kind::Refuse;
     const auto Fill = Verdict::Kind::Fill;
-    const QString same = QStringLiteral("You cannot have the same score for each entry.");
-    const QString higher = QStringLiteral("You cannot have a higher score than the set allowed.");
-    const QString oneIsN = QStringLiteral("You must have one score the same as the game set.");
-    const QString sumHigher = QStringLiteral(
-        "The 2 scores added together cannot be higher than the number of games allowed in the "
-        "set.");
-    const QString sumNotN = QStringLiteral(
-        "The 2 scores added together must be equal to the number of games in the set.");
+    const QString& same = RrRefusals::Same;
+    const QString& higher = RrRefusals::Higher;
+    const QString& oneIsN = RrRefusals::OneIsN;
+    const QString& sumHigher = RrRefusals::SumHigher;
+    const QString& sumNotN = RrRefusals::SumNotN;
 
     // One-set formats.
     QTest::newRow("0: 6 and 6") << 0 << 6 << "6"
@@ -213,7 +211,7 @@ void TestRrScores::checksByFormat_data() {
                                    << "0";
 
     // What is no number of games is refused by every format, before all.
-    const QString noNumber = QStringLiteral("You must enter the score as a number of games.");
+    const QString& noNumber = RrRefusals::NoNumber;
     QTest::newRow("0: a letter") << 0 << 6 << "x"
                                  << "" << true << Refuse << noNumber << "";
     QTest::newRow("3: a minus") << 3 << 6 << "-1"

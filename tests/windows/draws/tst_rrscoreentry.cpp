@@ -1,4 +1,5 @@
 #include "support/DrawFixtures.h"
+#include "support/RrRefusals.h"
 #include "support/TestSupport.h"
 #include "tournament/draws/RrScores.h"
 #include "tournament/draws/StatusColours.h"
@@ -249,15 +250,12 @@ void TestRrScoreEntry::aRefusedScoreIsToldAndKeepsWhatWasStored_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
 
-    const QString same = QStringLiteral("You cannot have the same score for each entry.");
-    const QString higher = QStringLiteral("You cannot have a higher score than the set allowed.");
-    const QString oneIsN = QStringLiteral("You must have one score the same as the game set.");
-    const QString sumHigher = QStringLiteral(
-        "The 2 scores added together cannot be higher than the number of games allowed in the "
-        "set.");
-    const QString sumNotN = QStringLiteral(
-        "The 2 scores added together must be equal to the number of games in the set.");
-    const QString noNumber = QStringLiteral("You must enter the score as a number of games.");
+    const QString& same = RrRefusals::Same;
+    const QString& higher = RrRefusals::Higher;
+    const QString& oneIsN = RrRefusals::OneIsN;
+    const QString& sumHigher = RrRefusals::SumHigher;
+    const QString& sumNotN = RrRefusals::SumNotN;
+    const QString& noNumber = RrRefusals::NoNumber;
     const QString none;
 
     QTest::newRow("6 Game Set: 6 against 6") << 0 << none << "6" << none << true << "6" << same;
