@@ -142,7 +142,7 @@ std::optional<Notice> sharedPartnerNotice(const Table& players, const Table& ent
         return std::nullopt;
     const QString words = Partners::kindName(kind);
     QStringList lines{
-        QStringLiteral("This player is now entered in more than one %1 event: %2.")
+        QStringLiteral("This player is now entered in %1 %2.")
             .arg(words, Partners::eventsText(events)),
         QStringLiteral("A player has only one %1 partner, the same in every %1 event.").arg(words)};
     const Partners::Partnership p = Partners::partnershipOf(players, row, kind);
@@ -155,13 +155,15 @@ std::optional<Notice> sharedPartnerNotice(const Table& players, const Table& ent
         if (without.empty()) {
             lines << QStringLiteral("%1 is the partner in all of them.").arg(partner);
         } else {
+            const QString there =
+                without.size() == 1 ? QStringLiteral("in it") : QStringLiteral("in them");
             lines << QStringLiteral("%1, the partner, is not entered in %2,")
                          .arg(partner, Partners::eventsText(without))
-                  << QStringLiteral("so this player has no partner there until %1 is entered.")
-                         .arg(partner)
-                  << QStringLiteral("Choosing another partner there ends the partnership with %1 "
-                                    "in every event.")
-                         .arg(partner);
+                  << QStringLiteral("so this player has no partner %1 until %2 is entered.")
+                         .arg(there, partner)
+                  << QStringLiteral("Choosing another partner %1 ends the partnership with %2 in "
+                                    "every event.")
+                         .arg(there, partner);
         }
     }
     return Notice{QStringLiteral("Warning"), lines.join(QLatin1Char('\n'))};

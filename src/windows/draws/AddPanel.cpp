@@ -10,6 +10,8 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/Dialogs.h"
+#include "windows/draws/DrawArea.h"
+#include "windows/draws/DrawsWindow.h"
 #include "windows/draws/PanelList.h"
 
 namespace {
@@ -223,12 +225,15 @@ void AddPanel::changePartner() {
         return;
     }
     // A join that takes more than the gap is asked first; Cancel leaves the
-    // panel as it is.
+    // panel open as it was, the delete button held back again.
     if (const auto question = PartnerJoin::question(app_.session, join);
         question &&
         app_.dialogs().askBeforeLoss(question->title, question->text, Dialogs::Buttons::OkCancel) ==
-            Dialogs::Answer::Cancel)
+            Dialogs::Answer::Cancel) {
+        if (knockout_)
+            window_.drawArea->enablePartnerButtons(true, false);
         return;
+    }
     makeChange(AddRoutine, [&] { PartnerJoin::join(app_.session, join); });
 }
 

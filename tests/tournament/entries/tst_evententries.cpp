@@ -381,7 +381,7 @@ void TestEventEntries::twoEventsOfAKindShareThePartner_data() {
     QTest::addColumn<bool>("partnerAfter");
     QTest::addColumn<QStringList>("notice");
     using L = QStringList;
-    const L both{"This player is now entered in more than one doubles event: events 3 and 4.",
+    const L both{"This player is now entered in doubles events 3 and 4.",
                  "A player has only one doubles partner, the same in every doubles event."};
 
     QTest::newRow("a second event, the partner entered in both")
@@ -390,8 +390,8 @@ void TestEventEntries::twoEventsOfAKindShareThePartner_data() {
     QTest::newRow("a second event the partner has not entered")
         << QList<int>{3} << QList<int>{3} << true << 1 << 4 << true
         << both + L{"Bo Baker, the partner, is not entered in event 4,",
-                    "so this player has no partner there until Bo Baker is entered.",
-                    "Choosing another partner there ends the partnership with Bo Baker in every "
+                    "so this player has no partner in it until Bo Baker is entered.",
+                    "Choosing another partner in it ends the partnership with Bo Baker in every "
                     "event."};
     QTest::newRow("a second event without a partner")
         << QList<int>{3} << QList<int>{3, 4} << false << 1 << 4 << false

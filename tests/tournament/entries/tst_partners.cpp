@@ -444,6 +444,8 @@ void TestPartners::aPartnerNotEnteredInTheSlotsEventIsNoneThere() {
     QVERIFY(!Partners::choiceWarning(players, session.entryFees(), abel, 0, 2));
     QVERIFY(!Partners::choiceWarning(players, session.entryFees(), rowOfPlayer(session, 4), 1, 3));
 
+    QCOMPARE(Partners::eventsText({3, 5, 6}), QStringLiteral("events 3, 5 and 6"));
+
     QVERIFY(action(session, [&] {
         QVERIFY(!Partners::choosePartner(session.players(), session.entryFees(), abel, 1, 3));
     }));

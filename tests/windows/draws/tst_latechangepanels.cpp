@@ -506,6 +506,9 @@ void TestLateChangePanels::halvesOfPairsStandingApartAreJoined() {
     }
     QVERIFY(panel->isVisible());
     QCOMPARE(fileBytes(fx_->dbPath()), before);
+    // Still open: the other partner button is still held back.
+    if (knockout)
+        QVERIFY(!w_->drawArea->deletePartnerButton->isEnabled());
 
     fx_->dialogs.clear();
     fx_->dialogs.answers.push_back(Dialogs::Answer::Ok);

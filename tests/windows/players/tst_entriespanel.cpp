@@ -434,13 +434,12 @@ void TestEntriesPanel::aSecondEventOfAKindSaysThePartnerIsShared() {
     const QString events = QStringLiteral("events %1 and %2").arg(first).arg(second);
     QCOMPARE(fx.dialogs.messages()[0].text.split(QLatin1Char('\n')),
              (QStringList{
-                 QStringLiteral("This player is now entered in more than one %1 event: %2.")
-                     .arg(kind, events),
+                 QStringLiteral("This player is now entered in %1 %2.").arg(kind, events),
                  QStringLiteral("A player has only one %1 partner, the same in every %1 event.")
                      .arg(kind),
                  QStringLiteral("Bea Baker, the partner, is not entered in event %1,").arg(second),
-                 "so this player has no partner there until Bea Baker is entered.",
-                 "Choosing another partner there ends the partnership with Bea Baker in every "
+                 "so this player has no partner in it until Bea Baker is entered.",
+                 "Choosing another partner in it ends the partnership with Bea Baker in every "
                  "event."}));
     // The keyboard stays where the director works.
     QTRY_VERIFY(slot->hasFocus());
