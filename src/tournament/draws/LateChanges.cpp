@@ -95,43 +95,25 @@ int dropDownRows(int items) {
     return std::clamp(items, 0, 10);
 }
 
-std::unordered_set<int> koNumbersInDraw(const Table& events, int event) {
+namespace {
+
+// The members of an event's draw: of every entry, or with `pairedOnly` of
+// the entries whose two members are both present.
+std::unordered_set<int> koMembersOf(const Table& events, int event, bool pairedOnly) {
     std::unordered_set<int> in;
     forEachKoBox(events, event, [&](int row, int base) {
-        for (int field : {base + EV::KoPlayerNumber, base + EV::KoPartnerNumber})
-            if (const int n = events.toInt(row, field); n > 0)
+        const int player = events.toInt(row, base + EV::KoPlayerNumber);
+        const int partner = events.toInt(row, base + EV::KoPartnerNumber);
+        if (pairedOnly && (player <= 0 || partner <= 0))
+            return;
+        for (int n : {player, partner})
+            if (n > 0)
                 in.insert(n);
     });
     return in;
 }
 
-std::unordered_set<int> rrNumbersInDraw(const Table& events, int event) {
-    std::unordered_set<int> in;
-    for (int s = 1; s <= 8; ++s) {
-        if (!sheetInUse(events, event, s))
-            continue;
-        for (int p = 1; p <= 8; ++p) {
-            const int row = Rows::rrEntryRow(event, s, p);
-            for (int field : {EV::RrPlayerNumber, EV::RrPartnerNumber})
-                if (const int n = events.toInt(row, field); n > 0)
-                    in.insert(n);
-        }
-    }
-    return in;
-}
-
-std::unordered_set<int> koPairedNumbers(const Table& events, int event) {
-    std::unordered_set<int> in;
-    forEachKoBox(events, event, [&](int row, int base) {
-        const int player = events.toInt(row, base + EV::KoPlayerNumber);
-        const int partner = events.toInt(row, base + EV::KoPartnerNumber);
-        if (player > 0 && partner > 0)
-            in.insert({player, partner});
-    });
-    return in;
-}
-
-std::unordered_set<int> rrPairedNumbers(const Table& events, int event) {
+std::unordered_set<int> rrMembersOf(const Table& events, int event, bool pairedOnly) {
     std::unordered_set<int> in;
     for (int s = 1; s <= 8; ++s) {
         if (!sheetInUse(events, event, s))
@@ -140,11 +122,32 @@ std::unordered_set<int> rrPairedNumbers(const Table& events, int event) {
             const int row = Rows::rrEntryRow(event, s, p);
             const int player = events.toInt(row, EV::RrPlayerNumber);
             const int partner = events.toInt(row, EV::RrPartnerNumber);
-            if (player > 0 && partner > 0)
-                in.insert({player, partner});
+            if (pairedOnly && (player <= 0 || partner <= 0))
+                continue;
+            for (int n : {player, partner})
+                if (n > 0)
+                    in.insert(n);
         }
     }
     return in;
+}
+
+} // namespace
+
+std::unordered_set<int> koNumbersInDraw(const Table& events, int event) {
+    return koMembersOf(events, event, false);
+}
+
+std::unordered_set<int> rrNumbersInDraw(const Table& events, int event) {
+    return rrMembersOf(events, event, false);
+}
+
+std::unordered_set<int> koPairedNumbers(const Table& events, int event) {
+    return koMembersOf(events, event, true);
+}
+
+std::unordered_set<int> rrPairedNumbers(const Table& events, int event) {
+    return rrMembersOf(events, event, true);
 }
 
 // ---------------------------------------------------------------------------
