@@ -18,6 +18,8 @@ class Table;
 // every entry in a mixed doubles event; each is kept as the partner's player
 // number (0 = none) on both records, and the doubles partnership also keeps
 // the partner's names. Partners are always found by number, never by name.
+// The one partner of a kind is the player's partner only in the events of
+// that kind both have entered: in the others the player has none.
 //
 // The functions that write throw on a failed write and are not guarded
 // themselves: the caller runs each in one guarded action, so a partnership is
