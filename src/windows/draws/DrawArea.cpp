@@ -88,6 +88,8 @@ DrawArea::DrawArea(App& app, std::function<int()> shownEvent, QWidget* parent)
         QFont bold = heading->font();
         bold.setBold(true);
         heading->setFont(bold);
+        // One line, above its instruction.
+        place(heading, 60, top, infoWidth - 120, 240);
         QLabel* instruction = label(knockoutInformation, QString::fromUtf8(h.instruction), 60,
                                     top + 240, infoWidth - 120);
         instruction->setWordWrap(true);
