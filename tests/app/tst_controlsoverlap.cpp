@@ -9,21 +9,21 @@
 #include "windows/courts/LayoutEditDialog.h"
 #include "windows/courts/TabNamesPanel.h"
 #include "windows/draws/AddPanel.h"
+#include "windows/draws/CallMenu.h"
+#include "windows/draws/CallPanel.h"
 #include "windows/draws/DeletePanel.h"
 #include "windows/draws/DrawArea.h"
 #include "windows/draws/DrawSetupPanel.h"
 #include "windows/draws/DrawsWindow.h"
+#include "windows/draws/EventChooserPanel.h"
 #include "windows/draws/EventSummaryPanel.h"
-#include "windows/draws/PlayerFinderPanel.h"
-#include "windows/draws/PreviewFrame.h"
 #include "windows/draws/KnockoutMatchBoxes.h"
 #include "windows/draws/KnockoutSheetView.h"
+#include "windows/draws/PlayerFinderPanel.h"
+#include "windows/draws/PreviewFrame.h"
 #include "windows/draws/ResultPanel.h"
 #include "windows/draws/RoundRobinSheetPanel.h"
 #include "windows/draws/SheetButtons.h"
-#include "windows/draws/CallMenu.h"
-#include "windows/draws/CallPanel.h"
-#include "windows/draws/EventChooserPanel.h"
 #include "windows/players/CheckInPanel.h"
 #include "windows/players/ClearingPanel.h"
 #include "windows/players/PlayerDetailsPanel.h"
@@ -184,7 +184,8 @@ std::vector<Shown> shownControls(const QWidget* window) {
     for (const QWidget* w : widgets) {
         if (!w->isVisibleTo(window) || w->window() != window->window() || innerPart(w, window))
             continue;
-        if (qobject_cast<const QAbstractButton*>(w) || (qobject_cast<const QLabel*>(w) && !blank(w))) {
+        if (qobject_cast<const QAbstractButton*>(w) ||
+            (qobject_cast<const QLabel*>(w) && !blank(w))) {
             all.push_back({w, inWindow(w, window, w->rect()), false, {}});
         } else if (const auto* g = qobject_cast<const QGroupBox*>(w); g && !g->title().isEmpty()) {
             QStyleOptionGroupBox option;
@@ -271,9 +272,10 @@ QString pageName(const QTabWidget* tabs) {
 
 } // namespace
 
-// Four men in a knock-out men's singles with its draw made, four women on
-// a round-robin sheet and one entered late, two mixed pairs in a knock-out draw; two courts
-// and an empty pane on the courts' first tab.
+// Four men on a knock-out draw of eight lines, four women on a round-robin
+// sheet and one entered late, the eight in pairs entered in a mixed event
+// not yet drawn, everyone checked in and on the mailing list; two courts and
+// an empty pane on the courts' first tab.
 void TestControlsOverlap::init() {
     faults_.clear();
     fx_ = std::make_unique<Fixture>();
@@ -301,8 +303,7 @@ void TestControlsOverlap::init() {
         TransactionGuard tx(app.session.db);
         makeKoDraw(events, MensSingles, 8, 0, 4);
         for (int n = 1; n <= 4; ++n)
-            putKoBox(events, MensSingles, 8, 8 * (n - 1),
-                     {QStringLiteral("Man%1  Al").arg(n), n});
+            putKoBox(events, MensSingles, 8, 8 * (n - 1), {QStringLiteral("Man%1  Al").arg(n), n});
         events.set(Rows::koBlockRow(MensSingles), EV::KoToPlay, 3);
         for (int p = 1; p <= 4; ++p)
             putRrEntry(events, WomensRoundRobin, 1, p,
@@ -393,9 +394,8 @@ void TestControlsOverlap::theCheckSeesWhatCovers() {
     const QStringList found = overlaps(&window);
     QCOMPARE(found.size(), 2);
     auto foundPair = [&](const QString& a, const QString& b) {
-        return std::any_of(found.begin(), found.end(), [&](const QString& f) {
-            return f.contains(a) && f.contains(b);
-        });
+        return std::any_of(found.begin(), found.end(),
+                           [&](const QString& f) { return f.contains(a) && f.contains(b); });
     };
     QVERIFY(foundPair(QStringLiteral("QLabel \"p Means Played\""),
                       QStringLiteral("QPushButton \"PRINT\"")));

@@ -213,7 +213,8 @@ Notice leftOverNotice(const std::vector<MatchCodes::MatchCode>& leftOver) {
     // the box wraps its long lines between the items, never inside one.
     const QChar glue(0x00A0);
     auto eventName = [glue](int event) {
-        return QStringLiteral("Event") + glue + QStringLiteral("%1").arg(event, 2, 10, QLatin1Char('0'));
+        return QStringLiteral("Event") + glue +
+               QStringLiteral("%1").arg(event, 2, 10, QLatin1Char('0'));
     };
     const QString colon = QStringLiteral(":") + glue;
     // The box tells how many of each event, a few events a line, and keeps

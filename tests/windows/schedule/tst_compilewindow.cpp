@@ -2,8 +2,8 @@
 #include "support/ScheduleFixtures.h"
 #include "support/TestSupport.h"
 #include "tournament/schedule/MatchCodes.h"
-#include "tournament/schedule/ScheduleCompile.h"
 #include "tournament/schedule/ScheduleColours.h"
+#include "tournament/schedule/ScheduleCompile.h"
 #include "tournament/schedule/ScheduleSettings.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -24,10 +24,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QScreen>
 #include <QTest>
 #include <QTextLayout>
 #include <QTimer>
