@@ -5,7 +5,9 @@
 #include "tournament/draws/DrawMaking.h"
 #include "tournament/entries/EventCategories.h"
 #include "tournament/setup/BulkClearing.h"
+#include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
+#include "ui/LossQuestion.h"
 #include "ui/WidgetColours.h"
 
 #include <QCheckBox>
@@ -84,6 +86,7 @@ DrawSetupPanel::DrawSetupPanel(App& app, QWidget* parent) : QFrame(parent), app_
     connect(makeDrawButton, &QPushButton::clicked, this, &DrawSetupPanel::onMakeDrawClicked);
     connect(clearDrawButton, &QPushButton::clicked, this, &DrawSetupPanel::onClearDrawClicked);
     connect(cancelButton, &QPushButton::clicked, this, &DrawSetupPanel::onCancelClicked);
+    EscapeKey::cancels(this, cancelButton);
     hide();
 }
 
@@ -161,8 +164,14 @@ void DrawSetupPanel::open(int event, const QString& name) {
                                                        "and repopulate the sheet")
                                       : QStringLiteral("This will delete all sheets in the event "
                                                        "and repopulate the sheets");
-        const QString question = QStringLiteral("Are you sure,\r\n") + what +
-                                 QStringLiteral("\r\nAlso any match on or sheduled will be lost.");
+        // The scores and results go with the names, and the event's matches
+        // leave every schedule with the draw.
+        const QString question = LossQuestion::text(
+            QStringLiteral("Are you sure,\r\n") + what +
+                QStringLiteral("\r\nAlso any match on or sheduled will be lost."),
+            s.dbFile,
+            QStringLiteral("It also clears every score and result of the event, and its matches "
+                           "in the schedule and in every saved schedule."));
         if (app_.dialogs().askBeforeLoss(QStringLiteral("Warning"), question,
                                          Dialogs::Buttons::OkCancel) != Dialogs::Answer::Ok)
             return;

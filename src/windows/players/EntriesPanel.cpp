@@ -5,6 +5,7 @@
 #include "tournament/store/Fields.h"
 #include "ui/DropCombo.h"
 #include "ui/FormLayout.h"
+#include "ui/ListKeys.h"
 #include "ui/WidgetColours.h"
 #include "windows/players/PlayerWindow.h"
 
@@ -83,7 +84,8 @@ EntriesPanel::EntriesPanel(App& app, PlayerWindow& window, QWidget* parent)
         } else {
             colourText(l, QColor(0, 0, 0xff));
         }
-        place(l, lefts[i], 120, i == 3 ? 3000 : 1400, 360);
+        // Each heading up to the next one's place at most.
+        place(l, lefts[i], 120, i == 0 ? lefts[1] - lefts[0] : i == 3 ? 3000 : 1400, 360);
     }
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
@@ -100,6 +102,7 @@ EntriesPanel::EntriesPanel(App& app, PlayerWindow& window, QWidget* parent)
         partnerCombos[s] =
             combo(this, 1860, top, 3315, QStringLiteral("Select the partner for this event."));
         giveTwoColumns(partnerCombos[s], partnerModels_[s], 1800);
+        ListKeys::attach(partnerCombos[s]);
         withdrawButtons[s] =
             button(this, QStringLiteral("Delete"), 5700, top, 1755, 315,
                    QStringLiteral("Click to delete this event from the selected player."));
@@ -263,13 +266,24 @@ void EntriesPanel::onEventChosen(int slot) {
     DropCombo* combo = eventCombos[static_cast<size_t>(slot)];
     const int event = combo->currentData(Qt::UserRole).toInt();
     const int number = app_.shared.shownPlayerNumber;
-    app_.guard(QStringLiteral("Player EventNo SelChange Routine."), [&] {
+    std::optional<Notice> shared;
+    const bool stored = app_.guard(QStringLiteral("Player EventNo SelChange Routine."), [&] {
+        Table& players = app_.session.players();
+        const int row = window_.shownRow();
+        const int field = EventEntries::slotField(slot);
         // The event the slot held is read from the stored record.
-        tell(EventEntries::changeSlot(app_.session.players(), app_.session.entryFees(),
-                                      app_.session.settings().eventCount(), window_.shownRow(),
-                                      slot, event));
+        const int before = players.toInt(row, field);
+        if (tell(EventEntries::changeSlot(players, app_.session.entryFees(),
+                                          app_.session.settings().eventCount(), row, slot, event)))
+            return;
+        if (players.toInt(row, field) != before)
+            shared =
+                EventEntries::sharedPartnerNotice(players, app_.session.entryFees(), row, slot);
     });
     window_.showAgain(number);
+    // Told once the entry is stored and shown.
+    if (stored)
+        tell(shared);
 }
 
 void EntriesPanel::onPartnerChosen(int slot) {
@@ -281,6 +295,14 @@ void EntriesPanel::onPartnerChosen(int slot) {
     if (partner == 0)
         return; // "To Be Entered": nothing is chosen
     const int number = app_.shared.shownPlayerNumber;
+    // A partner still shared with another event is not let go unasked.
+    const std::optional<Notice> warning = Partners::choiceWarning(
+        app_.session.players(), app_.session.entryFees(), window_.shownRow(), slot, partner);
+    if (warning && app_.dialogs().askBeforeLoss(warning->title, warning->text,
+                                                buttonsOf(*warning)) == Dialogs::Answer::Cancel) {
+        window_.showAgain(number);
+        return;
+    }
     app_.guard(QStringLiteral("Player DoublesName SelChange Routine."), [&] {
         tell(Partners::choosePartner(app_.session.players(), app_.session.entryFees(),
                                      window_.shownRow(), slot, partner));

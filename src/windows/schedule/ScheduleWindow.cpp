@@ -2,6 +2,8 @@
 // highlight lists, the grids, the tabs, the saved schedules and the bar.
 
 #include "windows/schedule/ScheduleWindow.h"
+#include "ui/EscapeKey.h"
+#include "ui/ListKeys.h"
 
 #include "platform/Cell.h"
 #include "platform/DbError.h"
@@ -18,6 +20,7 @@
 #include "tournament/store/Rows.h"
 #include "ui/DropCombo.h"
 #include "ui/FormLayout.h"
+#include "ui/LossQuestion.h"
 #include "ui/PacedProgress.h"
 #include "ui/TabFrames.h"
 #include "ui/WidgetColours.h"
@@ -131,6 +134,11 @@ void ScheduleWindow::build() {
     manualTab->highlightList->setModel(highlightItems);
     autoTab->multiHighlightList->setModel(multiEventItems);
     manualTab->multiHighlightList->setModel(multiEventItems);
+    // A player is found in the lists by typing the surname.
+    for (DropCombo* list : {autoTab->highlightList, manualTab->highlightList})
+        ListKeys::attach(list, [this](int row) { return highlightItems->surnamesAt(row); });
+    for (DropCombo* list : {autoTab->multiHighlightList, manualTab->multiHighlightList})
+        ListKeys::attach(list, [this](int row) { return multiEventItems->surnamesAt(row); });
 
     if (!makesPrintPanelLater)
         printPanel();
@@ -854,10 +862,14 @@ void ScheduleWindow::onCompileClicked() {
                         Dialogs::Icon::Exclamation);
     if (dialogs.askBeforeLoss(
             QStringLiteral("New Schedule"),
-            QStringLiteral("Are you sure, this will delete all scheduled matches and, "
-                           "matches played will not be inserted.\nAll un played "
-                           "matches will be re scheduled. Press OK to continue.\nPress "
-                           "Cancel to exit without changing the schedule."),
+            LossQuestion::text(
+                QStringLiteral("Are you sure, this will delete all scheduled matches and, "
+                               "matches played will not be inserted.\nAll un played "
+                               "matches will be re scheduled. Press OK to continue.\nPress "
+                               "Cancel to exit without changing the schedule."),
+                app_.session.dbFile,
+                QStringLiteral("It clears the automatic schedule, matches moved by hand "
+                               "included; the manual schedule and the saved schedules stay.")),
             Dialogs::Buttons::OkCancel) != Dialogs::Answer::Ok)
         return;
     if (autoTab->separateBox->isChecked()) {
@@ -954,6 +966,8 @@ ManualSelectionDialog* ScheduleWindow::manualSelection() {
         manualSelection_ = new ManualSelectionDialog(this);
         connect(manualSelection_, &ManualSelectionDialog::dropped, editor,
                 &GridEditor::onListDropped);
+        // Escape in the list's window hides it as "Hide Selection" does.
+        EscapeKey::cancels(manualSelection_, [this] { editor->showSelection(false); });
     }
     return manualSelection_;
 }
@@ -1051,19 +1065,26 @@ void ScheduleWindow::setUpManualGrid(int rows) {
     curManualRows_ = rows;
 }
 
+bool ScheduleWindow::confirmClearSchedules(const QString& whatGoes) {
+    return app_.dialogs().askBeforeLoss(
+               QStringLiteral("Clear Schedules"),
+               LossQuestion::text(
+                   QStringLiteral("Are you sure, this will delete all scheduled matches, any "
+                                  "matches played will not be available.\nAll Matches will have "
+                                  "to be reinserted into time slots, Press OK to continue.\nPress "
+                                  "Cancel to exit without changing any schedules."),
+                   app_.session.dbFile, whatGoes),
+               Dialogs::Buttons::OkCancel) == Dialogs::Answer::Ok;
+}
+
 void ScheduleWindow::onManualRowsChanged(int rows) {
     if (ignoreEvents_ || showingSaved_ || rows == curManualRows_)
         return;
     Table& sch = app_.session.schedule();
     // The matches placed by hand go only when the user says so.
     if (ManualGrid::holdsMatches(sch) &&
-        app_.dialogs().askBeforeLoss(
-            QStringLiteral("Clear Schedules"),
-            QStringLiteral("Are you sure, this will delete all scheduled matches, any matches "
-                           "played will not be available.\nAll Matches will have to be reinserted "
-                           "into time slots, Press OK to continue.\nPress Cancel to exit without "
-                           "changing any schedules."),
-            Dialogs::Buttons::OkCancel) != Dialogs::Answer::Ok) {
+        !confirmClearSchedules(QStringLiteral("It clears the manual schedule; the automatic "
+                                              "schedule and the saved schedules stay."))) {
         manualTab->showManualRows(curManualRows_);
         return;
     }
