@@ -31,6 +31,8 @@ int Events = 40;
 constexpr double EventFee = 15.0;
 // The most entries a draw takes.
 constexpr int MostEntries = 64;
+// The entries event 1 has at least: more than a sheet of 32 lines holds.
+constexpr int UnderWayEntries = 40;
 
 QString surnameOf(int n) {
     static const QStringList surnames = {"Smith",    "Jones",    "Brown",  "Wilson",
@@ -101,18 +103,12 @@ struct Entrants {
     }
 };
 
-bool isFull(int event) {
-    return event == FullDrawEvent ||
-           std::find(FullRoundRobinEvents.begin(), FullRoundRobinEvents.end(), event) !=
-               FullRoundRobinEvents.end();
-}
-
 // Player n is a man when n is even. Each player enters one event of each
 // category open to his sex, the categories' events taken in turn by
 // number; an event whose draw would pass 64 entries takes no more, and the
 // player tries the next event of the category. The men's singles event
 // FullDrawEvent and the round robins FullRoundRobinEvents are filled to 64
-// entries from the other events of their category.
+// entries, and event 1 to 40, from the other events of their category.
 std::vector<Entries> enterPlayers() {
     std::array<std::vector<int>, 5> byCategory;
     for (int e = 1; e <= Events; ++e)
@@ -136,32 +132,39 @@ std::vector<Entries> enterPlayers() {
         enter(n, 1, 2 + sex, n / 2);
         enter(n, 2, 4, n / 3);
     }
-    // The full events take the entrants they lack from the other events of
-    // their category, the fullest first.
-    auto fill = [&](int full) {
-        if (full > Events)
+    // The full events, then event 1 (under way on a sheet of 64 lines),
+    // take the entrants they lack from the other events of their category,
+    // the fullest first, never from an event filled before.
+    std::vector<int> filled;
+    auto fill = [&](int event, int target) {
+        if (event > Events)
             return;
-        const int category = categoryOf(full);
-        std::vector<int>& into = category == 0 ? entrants[full].men : entrants[full].women;
-        while (entrants[full].entries(category) < MostEntries) {
+        const int category = categoryOf(event);
+        const size_t slot = category < 2 ? 0 : (category < 4 ? 1 : 2);
+        filled.push_back(event);
+        auto sideOf = [&](int e) -> std::vector<int>& {
+            return category == 0 || category == 2 ? entrants[e].men : entrants[e].women;
+        };
+        while (entrants[event].entries(category) < target) {
             int from = 0;
             for (int e : byCategory[static_cast<size_t>(category)])
-                if (e != full && !isFull(e) &&
+                if (std::find(filled.begin(), filled.end(), e) == filled.end() &&
+                    !sideOf(e).empty() &&
                     (from == 0 || entrants[e].entries(category) > entrants[from].entries(category)))
                     from = e;
-            std::vector<int>& taken = category == 0 ? entrants[from].men : entrants[from].women;
-            if (from == 0 || taken.empty())
+            if (from == 0)
                 return;
-            const int n = taken.back();
-            taken.pop_back();
-            into.push_back(n);
-            out[static_cast<size_t>(n)].events[0] = full;
+            const int n = sideOf(from).back();
+            sideOf(from).pop_back();
+            sideOf(event).push_back(n);
+            out[static_cast<size_t>(n)].events[slot] = event;
         }
-        std::sort(into.begin(), into.end());
+        std::sort(sideOf(event).begin(), sideOf(event).end());
     };
-    fill(FullDrawEvent);
+    fill(FullDrawEvent, MostEntries);
     for (int e : FullRoundRobinEvents)
-        fill(e);
+        fill(e, MostEntries);
+    fill(1, UnderWayEntries);
     int club = 0;
     for (int n : entrants[FullDrawEvent].men)
         out[static_cast<size_t>(n)].club = FullDrawClubs[club++ % FullDrawClubs.size()];

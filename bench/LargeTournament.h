@@ -13,9 +13,10 @@
 // robins on sheets of up to 8); the knock-out draw of event 1 is under way.
 // The men's singles knock-out event FullDrawEvent has exactly 64 entries,
 // some of them seeded, from five clubs of unequal sizes and none; the
-// women's singles round robins FullRoundRobinEvents have eight full sheets.
+// women's singles and doubles round robins FullRoundRobinEvents have eight
+// full sheets.
 constexpr int FullDrawEvent = 11;
-constexpr std::array<int, 2> FullRoundRobinEvents{2, 12};
+constexpr std::array<int, 2> FullRoundRobinEvents{2, 4};
 void makeLargeTournament(const QString& path, int players = 1000);
 // The number of events of a generated tournament of this many players.
 int eventsFor(int players);

@@ -420,9 +420,13 @@ int runScale(int players) {
         const Table& players = app.session.players();
         const Table& fees = app.session.entryFees();
         std::vector<int> open;
+        // The generated players' second and third slots hold their doubles
+        // and mixed events (0 where the events had no room).
         for (int r = 0; r < players.rowCount(); ++r)
             if (players.toInt(r, PD::DoublesPartner) == 0 &&
-                players.toInt(r, PD::MixedPartner) == 0)
+                players.toInt(r, PD::MixedPartner) == 0 &&
+                players.toInt(r, PD::EnteredEvent1 + 1) != 0 &&
+                players.toInt(r, PD::EnteredEvent1 + 2) != 0)
                 open.push_back(r);
         if (open.empty()) {
             std::printf("error: every player has partners\n");
@@ -565,16 +569,19 @@ int runScale(int players) {
     // of another of 8 such sheets: the sheets are laid out, filled, placed,
     // coloured, counted and locked, the matches to play stored, and the area
     // laid out and painted as the event loop does after the handler. The
-    // entries of the other event are unavailable, so every name, position
-    // and match changes at each run.
+    // entries of the one event are available, those of the other
+    // unavailable, so every name, position and match changes at each run.
     {
         {
             Table& events = app.session.events();
             TransactionGuard tx(app.session.db);
             for (int s = 1; s <= 8; ++s)
-                for (int p = 1; p <= 8; ++p)
+                for (int p = 1; p <= 8; ++p) {
+                    events.set(Rows::rrEntryRow(FullRoundRobinEvents[0], s, p), EV::RrPlayerState,
+                               StoredCodes::Available);
                     events.set(Rows::rrEntryRow(FullRoundRobinEvents[1], s, p), EV::RrPlayerState,
-                               2);
+                               StoredCodes::Unavailable);
+                }
             tx.commit();
         }
         int event = FullRoundRobinEvents[0];

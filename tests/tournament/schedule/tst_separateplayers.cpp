@@ -162,8 +162,8 @@ QString labelOf(const Session& session, int slot) {
 }
 
 // The players of an event's draw, by number: the boxes of a knock-out
-// draw's first and second rounds (byes stand in the second), the entries of
-// a round robin's sheets.
+// draw's rounds (byes stand in the second, winners in the later ones), the
+// entries of a round robin's sheets.
 std::set<int> drawPlayers(const Table& events, int event, bool knockout) {
     std::set<int> out;
     auto take = [&](int n) {
@@ -172,7 +172,7 @@ std::set<int> drawPlayers(const Table& events, int event, bool knockout) {
     };
     if (knockout) {
         for (int line = 0; line < KoBracket::Lines; ++line)
-            for (int round = 1; round <= 2; ++round) {
+            for (int round = 1; round <= KoBracket::FinalRound; ++round) {
                 const int base = Rows::koGroupBase(KoBracket::codeOf(round));
                 take(events.toInt(Rows::koLineRow(event, line), base + EV::KoPlayerNumber));
                 take(events.toInt(Rows::koLineRow(event, line), base + EV::KoPartnerNumber));
