@@ -2,6 +2,7 @@
 
 #include "platform/Table.h"
 #include "tournament/draws/RrScores.h"
+#include "tournament/entries/Partners.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -73,7 +74,10 @@ int add(Session& session, int event, int sheet, DrawRecords::EntryKind kind, int
     if (kind != DrawRecords::Singles) {
         const bool mixed = kind == DrawRecords::Mixed;
         const int partner = players.toInt(row, mixed ? PD::MixedPartner : PD::DoublesPartner);
-        const int partnerRow = partner > 0 ? index.rowOf(partner) : -1;
+        // A partner not entered in this event is none here.
+        int partnerRow = partner > 0 ? index.rowOf(partner) : -1;
+        if (partnerRow >= 0 && !Partners::isEntered(players, partnerRow, event))
+            partnerRow = -1;
         if (mixed && players.holds(row, PD::PlayersSex, 1) && partnerRow < 0)
             entry = {DrawRecords::missingFirstMember(), entry.player};
         else

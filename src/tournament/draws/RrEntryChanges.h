@@ -20,8 +20,9 @@ namespace RrEntryChanges {
 std::optional<LateChanges::Refusal> addRefusal(const Session& session, int event, int sheet,
                                                DrawRecords::EntryKind kind, int number);
 // Writes the entry into the sheet's first free position, with its partner
-// (a missing partner, or for a woman alone in mixed a missing first member,
-// stored unavailable), and one more entry on the sheet. The new position's
+// entered in the event (else a missing partner, or for a woman alone in
+// mixed a missing first member, stored unavailable), and one more entry on
+// the sheet. The new position's
 // results are emptied. Returns the position. Throws on a failed write.
 int add(Session& session, int event, int sheet, DrawRecords::EntryKind kind, int number);
 
