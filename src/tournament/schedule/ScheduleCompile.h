@@ -36,8 +36,8 @@ struct Settings {
     std::vector<std::pair<int, int>> gapOfOne;
     // The set-up at the compile, recorded beside the schedule: the states of
     // the five category boxes and the figures shown from the day start to
-    // the time per court (the days and the last finish come from the
-    // sizing).
+    // the time per court (the days and the last finish are the compile's
+    // own, the outcome's).
     std::array<int, 5> categories{};
     std::array<QString, 12> figures;
     // The last time slot with a match on the first court, as last shown.
