@@ -418,9 +418,13 @@ int runScale(int players) {
         const Table& players = app.session.players();
         const Table& fees = app.session.entryFees();
         std::vector<int> open;
+        // The generated players' second and third slots hold their doubles
+        // and mixed events (0 where the events had no room).
         for (int r = 0; r < players.rowCount(); ++r)
             if (players.toInt(r, PD::DoublesPartner) == 0 &&
-                players.toInt(r, PD::MixedPartner) == 0)
+                players.toInt(r, PD::MixedPartner) == 0 &&
+                players.toInt(r, PD::EnteredEvent1 + 1) != 0 &&
+                players.toInt(r, PD::EnteredEvent1 + 2) != 0)
                 open.push_back(r);
         if (open.empty()) {
             std::printf("error: every player has partners\n");
@@ -562,25 +566,30 @@ int runScale(int players) {
     // of another of 8 such sheets: the sheets are laid out, filled, placed,
     // coloured, counted and locked, the matches to play stored, and the area
     // laid out and painted as the event loop does after the handler. The
-    // entries of the other event are unavailable, so every name, position
-    // and match changes at each run.
+    // entries of the one event are available, those of the other
+    // unavailable, so every name, position and match changes at each run.
     {
         {
             Table& events = app.session.events();
             TransactionGuard tx(app.session.db);
             for (int s = 1; s <= 8; ++s)
-                for (int p = 1; p <= 8; ++p)
-                    events.set(Rows::rrEntryRow(4, s, p), EV::RrPlayerState, 2);
+                for (int p = 1; p <= 8; ++p) {
+                    events.set(Rows::rrEntryRow(FullRoundRobinEvents[0], s, p), EV::RrPlayerState,
+                               StoredCodes::Available);
+                    events.set(Rows::rrEntryRow(FullRoundRobinEvents[1], s, p), EV::RrPlayerState,
+                               StoredCodes::Unavailable);
+                }
             tx.commit();
         }
-        int event = 2;
+        int event = FullRoundRobinEvents[0];
         DrawArea area(
             app, [&event] { return event; }, nullptr);
         area.resize(1400, 600);
         area.show();
         RrEventStatus status;
         auto loadEvent = [&] {
-            event = event == 2 ? 4 : 2;
+            event = event == FullRoundRobinEvents[0] ? FullRoundRobinEvents[1]
+                                                     : FullRoundRobinEvents[0];
             Session& s = app.session;
             area.showRoundRobinDraw(
                 event, QStringLiteral("Event %1").arg(event),
@@ -596,7 +605,8 @@ int runScale(int players) {
         loadEvent(); // the sheets are made on first use
         report("fill_rr8", medianMs(15, loadEvent));
         const Table& events = app.session.events();
-        if (event != 2 || status.toPlay != 8 * 28 || area.shownSheets().size() != 8 ||
+        if (event != FullRoundRobinEvents[0] || status.toPlay != 8 * 28 ||
+            area.shownSheets().size() != 8 ||
             area.sheet(8)->grid->nameCell(8)->text() !=
                 events.text(Rows::rrEntryRow(event, 8, 8), EV::RrPlayerName) ||
             area.sheet(8)->orderOfPlay->box(28)->isHidden() ||
@@ -742,7 +752,7 @@ int runScale(int players) {
         // each committed to the file, and the sheets shown, coloured and
         // painted again. The first score of each match is typed untimed.
         {
-            const int event = 2;
+            const int event = FullRoundRobinEvents[0];
             for (int i = 0; i < draws->chooserPanel->itemCount(); ++i)
                 if (draws->chooserPanel->eventOfItem(i) == event)
                     draws->chooserPanel->chooser->setCurrentIndex(i);
@@ -1067,7 +1077,7 @@ int runScale(int players) {
             return 1;
         // compile_separate: the compile with "Separate Players in more than 1
         // event" ticked, from COMPILE to "Close and Compile" having placed
-        // the bands and the rest of the list; checked to place no player
+        // the list with every player kept apart; checked to place no player
         // twice in a slot.
         schedule->autoTab->separateBox->click();
         std::vector<double> separated;
@@ -1083,6 +1093,7 @@ int runScale(int players) {
         std::sort(separated.begin(), separated.end());
         report("compile_separate", separated[separated.size() / 2]);
         if (dialogs->titles().contains(QStringLiteral("Players Placed Twice")) ||
+            dialogs->titles().contains(QStringLiteral("Matches Not Placed")) ||
             dialogs->titles().contains(QStringLiteral("Application Error")) ||
             schedule->multiEventListShown()) {
             std::printf("error: the compile of separated players failed\n");

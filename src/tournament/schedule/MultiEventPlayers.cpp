@@ -168,4 +168,17 @@ int number(std::vector<Row>& rows) {
     return highest;
 }
 
+std::vector<std::pair<int, int>> eventsAndSheets(const std::vector<Row>& rows) {
+    std::vector<std::pair<int, int>> out;
+    for (const Row& row : rows)
+        for (const QString& c : row.codes) {
+            if (c.isEmpty())
+                continue;
+            const std::pair<int, int> which{eventOf(c), isKnockout(c) ? 0 : sheetOf(c)};
+            if (std::find(out.begin(), out.end(), which) == out.end())
+                out.push_back(which);
+        }
+    return out;
+}
+
 } // namespace MultiEventPlayers
