@@ -87,6 +87,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QProcess>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -131,6 +132,26 @@ double medianMsAfter(int runs, const std::function<void()>& before,
         const double start = nowMs();
         body();
         times.push_back(nowMs() - start);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// A tab switch as a click on the tab makes it: the page shown and painted.
+// Every tab is shown once first, untimed, so that pages made on first use
+// are there; then each switch to the next tab is timed, round the tabs twice.
+double tabSwitchMs(QTabWidget* tabs) {
+    const int start = tabs->currentIndex();
+    for (int i = 1; i <= tabs->count(); ++i) {
+        tabs->setCurrentIndex((start + i) % tabs->count());
+        QCoreApplication::processEvents();
+    }
+    std::vector<double> times;
+    for (int i = 1; i <= 2 * tabs->count(); ++i) {
+        const double t = nowMs();
+        tabs->setCurrentIndex((start + i) % tabs->count());
+        QCoreApplication::processEvents();
+        times.push_back(nowMs() - t);
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
@@ -715,6 +736,13 @@ int runScale(int players) {
         std::printf("error: the state was not taken from the players\n");
         return 1;
     }
+    // setup_tab_switch: the set-up window shown, as the bar shows it, and
+    // its tabs switched.
+    setup->resize(1600, 900);
+    setup->show();
+    QCoreApplication::processEvents();
+    report("setup_tab_switch", tabSwitchMs(setup->tabs));
+    setup->hide();
 
     // The draws window on the large tournament: its load (made afresh each
     // run, as the bar makes it after a database switch) and the choosing of
@@ -864,6 +892,7 @@ int runScale(int players) {
             std::printf("error: the courts window did not build its board\n");
             return 1;
         }
+        report("courts_tab_switch", tabSwitchMs(courts->tabs));
         // A minute of the frame's court clock, then the refresh that shows it.
         {
             TransactionGuard tx(s.db);
@@ -939,6 +968,13 @@ int runScale(int players) {
             std::printf("error: the schedule window did not load its grids\n");
             return 1;
         }
+        report("schedule_tab_switch", tabSwitchMs(schedule->tabs));
+        if (!dialogs->messages().empty()) {
+            std::printf("error: a tab of the schedule window told a message\n");
+            return 1;
+        }
+        // The whole window painted again, as when a box over it goes.
+        report("schedule_window_repaint", medianMs(9, [&] { schedule->repaint(); }));
         // Every code the grid shows carries its played mark as the draws
         // have it, in the grid and in the file.
         for (int r = 1; r <= 300; ++r)

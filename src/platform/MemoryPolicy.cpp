@@ -22,6 +22,7 @@
 #include <unistd.h>
 #endif
 #include <cstdint>
+#include <string>
 #endif
 
 namespace MemoryPolicy {
@@ -77,13 +78,22 @@ void reserveInLargePages() {
 
 void apply() {
 #if defined(CORVANE_GLIBC_ALLOCATOR)
+    // MEASUREMENT ONLY (to be removed): CORVANE_MP_PARTS picks the parts.
+    const char* partsEnv = std::getenv("CORVANE_MP_PARTS");
+    const std::string parts = partsEnv ? partsEnv : "mmap,trim,pad,huge,memstatus";
+    auto has = [&](const char* part) { return ("," + parts + ",").find(std::string(",") + part + ",") != std::string::npos; };
     // Takes effect only before SQLite's first use; later it is refused,
     // changing nothing.
-    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
-    mallopt(M_MMAP_THRESHOLD, int(mappedApart));
-    mallopt(M_TRIM_THRESHOLD, int(keptFree));
-    mallopt(M_TOP_PAD, int(keptAhead));
-    reserveInLargePages();
+    if (has("memstatus"))
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    if (has("mmap"))
+        mallopt(M_MMAP_THRESHOLD, int(mappedApart));
+    if (has("trim"))
+        mallopt(M_TRIM_THRESHOLD, int(keptFree));
+    if (has("pad"))
+        mallopt(M_TOP_PAD, int(keptAhead));
+    if (has("huge"))
+        reserveInLargePages();
 #endif
 }
 
