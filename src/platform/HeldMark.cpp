@@ -32,8 +32,8 @@ bool locksUnsupported(int error) {
 
 // Whether `name` still names the file open as `fd`.
 bool stillNamed(const QByteArray& name, int fd) {
-    struct stat byName {
-    }, byFd{};
+    struct stat byName = {};
+    struct stat byFd = {};
     return ::stat(name.constData(), &byName) == 0 && ::fstat(fd, &byFd) == 0 &&
            byName.st_dev == byFd.st_dev && byName.st_ino == byFd.st_ino;
 }

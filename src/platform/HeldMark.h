@@ -7,7 +7,9 @@
 // process that was killed, or lost its power, left behind. The mark is held
 // by an advisory lock on it, which the system lets go of when its holder
 // ends, however it ends: a mark that nobody holds is a leftover. The lock is
-// on the mark's own file, never on the files the work is about.
+// on the mark's own file, never on the files the work is about. On a file
+// system that keeps no locks a mark cannot be held, and is taken as a
+// leftover.
 class HeldMark {
 public:
     HeldMark() = default;
@@ -22,7 +24,6 @@ public:
     // and this one then holds it (a mark already gone holds nothing);
     // false, leaving it alone, while its holder runs.
     bool takeOver(const QString& path);
-    bool isHeld() const { return fd_ >= 0; }
     // Removes the mark's file and lets go of it; the destructor does too.
     void remove();
 
