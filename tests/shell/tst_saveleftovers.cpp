@@ -9,9 +9,6 @@
 
 #include <QDir>
 #include <QTest>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 using namespace FolderChanges;
 using namespace TestSupport;
@@ -89,21 +86,19 @@ void TestSaveLeftovers::aSaveCutShortIsPutRightWhenItsFileIsOpened() {
     // The layout of the second saving differs from the first one's.
     addPlayers(*fx.app, {{"Best", "Bo"}});
     LayoutFile::write(LayoutFile::path(fx.folder(), 1, session.baseName), PaneTree::grid(6));
-    const Entries entriesBefore = entriesOf(folder);
-    std::map<QString, QByteArray> bytesOf;
-    const auto identity = [](ino_t inode) { return QStringLiteral("file %1").arg(inode); };
-    for (const auto& [name, inode] : entriesBefore)
-        bytesOf[identity(inode)] = fileBytes(QDir(folder).filePath(name));
-    const std::vector<FolderEvent> events =
-        watch(folder, [&] { DatabaseFiles::saveAs(session, target, QStringLiteral("Spring")); });
+    const Watched saving = watchEntries(
+        folder, [&] { DatabaseFiles::saveAs(session, target, QStringLiteral("Spring")); });
     const std::map<QString, QByteArray> after = springFilesIn(folder);
-    for (const auto& [name, inode] : entriesOf(folder))
-        bytesOf[identity(inode)] = fileBytes(QDir(folder).filePath(name));
     QVERIFY(before.at("s1-Spring.slf") != after.at("s1-Spring.slf"));
-    FolderState start;
-    for (const auto& [name, inode] : entriesBefore)
-        start[name] = identity(inode);
-    const std::vector<FolderState> states = orderedStates(start, changesOf(events, identity));
+    // What each file the states name holds: one from before the saving, or
+    // one it made (a file it made and removed again holds nothing).
+    std::map<QString, QByteArray> bytesOf;
+    for (const auto& [name, bytes] : before)
+        bytesOf[identityOf(saving.before.at(name))] = bytes;
+    for (const auto& [name, bytes] : after)
+        bytesOf[identityOf(saving.after.at(name))] = bytes;
+    const std::vector<FolderState> states =
+        orderedStates(stateOf(saving.before), changesOf(saving.events, identityOf));
     QVERIFY(states.size() > 10);
 
     if (atStartUp) {
@@ -164,11 +159,8 @@ void TestSaveLeftovers::aSaveAnotherCopyIsMakingIsLeftAlone() {
     QVERIFY(QFile::copy(fx.dbPath(), path));
     const QString running = QStringLiteral("0123456789abcdef0123456789abcdef");
     const QString ended = QStringLiteral("fedcba9876543210fedcba9876543210");
-    // The running saving's mark, held here as its copy holds it.
-    const QString mark = folder.filePath(".Spring.mdb.saving." + running);
-    const int holder = ::open(QFile::encodeName(mark).constData(), O_RDWR | O_CREAT, 0644);
-    QVERIFY(holder >= 0);
-    QCOMPARE(::flock(holder, LOCK_EX), 0);
+    FileFixtures::RunningSavingMark mark(folder.path(), "Spring.mdb", running);
+    QVERIFY(mark.held());
     const std::map<QString, QByteArray> inProgress{
         {"Spring.mdb", "the older copy"},
         {".Spring.mdb.new." + running, "the new copy, being written"},
@@ -183,13 +175,13 @@ void TestSaveLeftovers::aSaveAnotherCopyIsMakingIsLeftAlone() {
     openOtherDatabase(*fx.app);
     QCOMPARE(fx.app->session.dbFile, path);
     QVERIFY(!QFile::exists(folder.filePath(".Winter.mdb.new." + ended)));
-    QVERIFY(QFile::exists(mark));
+    QVERIFY(QFile::exists(folder.filePath(".Spring.mdb.saving." + running)));
     for (const auto& [name, bytes] : inProgress)
         QCOMPARE(fileBytes(folder.filePath(name)), bytes);
 
-    // Its copy ends without a word: the system lets go of its mark. The
-    // file open now, opened again, puts the saving right.
-    ::close(holder);
+    // Its copy ends: the file open now, opened again, puts the saving
+    // right.
+    mark.end();
     fx.dialogs.files.push_back(path);
     openOtherDatabase(*fx.app);
     QCOMPARE(fx.app->session.dbFile, path);

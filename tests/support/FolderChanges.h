@@ -372,6 +372,35 @@ inline std::vector<FolderEvent> watch(const QString& folder, const std::function
     return std::exchange(folderEvents, {});
 }
 
+// A piece of work watched in a folder: the folder's entries before and
+// after it, and what it asked of the system.
+struct Watched {
+    Entries before;
+    std::vector<FolderEvent> events;
+    Entries after;
+};
+
+inline Watched watchEntries(const QString& folder, const std::function<void()>& work) {
+    Watched w;
+    w.before = entriesOf(folder);
+    w.events = watch(folder, work);
+    w.after = entriesOf(folder);
+    return w;
+}
+
+// The identity that stands for the file of an inode.
+inline QString identityOf(ino_t inode) {
+    return QStringLiteral("file %1").arg(inode);
+}
+
+// A folder's entries as a state, each file by its identity.
+inline FolderState stateOf(const Entries& entries) {
+    FolderState out;
+    for (const auto& [name, inode] : entries)
+        out[name] = identityOf(inode);
+    return out;
+}
+
 // Every state the changes leave the folder in when they are cut short by a
 // kill, at each point in their order: the changes before that point, all
 // lasting.

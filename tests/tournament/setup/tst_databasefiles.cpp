@@ -11,12 +11,9 @@
 #include <QFile>
 #include <QTest>
 #include <cstdlib>
-#include <fcntl.h>
 #include <functional>
 #include <map>
 #include <set>
-#include <sys/file.h>
-#include <unistd.h>
 #include <vector>
 
 using namespace FolderChanges;
@@ -177,13 +174,8 @@ void TestDatabaseFiles::saveSurvivesAPowerCutOnceItReturns() {
         DatabaseFiles::saveAs(fx.session, target, QStringLiteral("Spring"));
         addPlayers(fx.session, {{"Best", "Bo"}});
     }
-    const Entries before = entriesOf(folder);
-    folderEvents.clear();
-    watchedFolder = folder;
-    DatabaseFiles::saveAs(fx.session, target, QStringLiteral("Spring"));
-    watchedFolder.clear();
-    const std::vector<FolderEvent> events = folderEvents;
-    const Entries after = entriesOf(folder);
+    const auto [before, events, after] = watchEntries(
+        folder, [&] { DatabaseFiles::saveAs(fx.session, target, QStringLiteral("Spring")); });
     QCOMPARE(playersIn(target),
              replacing ? (QStringList{"Able 1", "Best 2"}) : QStringList{"Able 1"});
     const QStringList names{"Spring.mdb",    "s0-Spring.slf", "s1-Spring.slf",
@@ -256,21 +248,11 @@ void TestDatabaseFiles::aSaveCutShortIsPutRightToOneSide() {
         QVERIFY(QFile::remove(DatabaseFiles::layoutFiles(fx.folder(), fx.session.baseName)[3]));
         writeFile(path + QStringLiteral("-journal"), "the target's journal");
     }
-    const Entries before = entriesOf(folder);
-    folderEvents.clear();
-    watchedFolder = folder;
-    DatabaseFiles::saveAs(fx.session, path, QStringLiteral("Spring"));
-    watchedFolder.clear();
-    const std::vector<FolderEvent> events = folderEvents;
-    const Entries after = entriesOf(folder);
-
-    const auto identity = [](ino_t inode) { return QStringLiteral("file %1").arg(inode); };
-    FolderState start;
-    for (const auto& [name, inode] : before)
-        start[name] = identity(inode);
-    FolderState made;
-    for (const auto& [name, inode] : after)
-        made[name] = identity(inode);
+    const Watched saving = watchEntries(
+        folder, [&] { DatabaseFiles::saveAs(fx.session, path, QStringLiteral("Spring")); });
+    const std::vector<FolderEvent>& events = saving.events;
+    const FolderState start = stateOf(saving.before);
+    const FolderState made = stateOf(saving.after);
     QCOMPARE(made.size(), size_t(target == "replacing more" ? 5 : 6));
     const QStringList names{"Spring.mdb",    "Spring.mdb-journal", "s0-Spring.slf", "s1-Spring.slf",
                             "s2-Spring.slf", "s3-Spring.slf",      "s4-Spring.slf"};
@@ -307,7 +289,7 @@ void TestDatabaseFiles::aSaveCutShortIsPutRightToOneSide() {
                      qPrintable(what + QStringLiteral(": ") + name +
                                 QStringLiteral(" was never synced")));
     };
-    for (const CutState& cut : cutStates(start, changesOf(events, identity), {})) {
+    for (const CutState& cut : cutStates(start, changesOf(events, identityOf), {})) {
         ++states;
         std::map<ino_t, QString> files = makeFolder(scratch, cut.state);
         folderEvents.clear();
@@ -490,11 +472,8 @@ void TestDatabaseFiles::aSaveInProgressIsLeftAlone() {
     const QDir folder(other.path());
     const QString running = QStringLiteral("0123456789abcdef0123456789abcdef");
     const QString ended = QStringLiteral("fedcba9876543210fedcba9876543210");
-    // The running saving's mark, held here as its copy holds it.
-    const QString mark = folder.filePath(".Spring.mdb.saving." + running);
-    const int holder = ::open(QFile::encodeName(mark).constData(), O_RDWR | O_CREAT, 0644);
-    QVERIFY(holder >= 0);
-    QCOMPARE(::flock(holder, LOCK_EX), 0);
+    FileFixtures::RunningSavingMark mark(folder.path(), "Spring.mdb", running);
+    QVERIFY(mark.held());
     std::map<QString, QByteArray> inProgress{
         {"Spring.mdb", committed ? "the new copy" : "the older copy"},
         {"s1-Spring.slf", "layout 1 of the older copy"},
@@ -521,8 +500,7 @@ void TestDatabaseFiles::aSaveInProgressIsLeftAlone() {
     expected.sort();
     QCOMPARE(filesIn(folder.path()), expected);
 
-    // Its copy ends without a word: the system lets go of its mark.
-    ::close(holder);
+    mark.end();
     DatabaseFiles::removeLeftovers(folder.path());
     if (committed) {
         QCOMPARE(filesIn(folder.path()),
