@@ -91,7 +91,7 @@ const std::vector<BlankRows>& roundRobinSheetBlanks() {
         for (int f : {EV::RrCourtNow, EV::RrCourtNext, EV::RrOpponentNext, EV::RrOpponentNow})
             positions.values.emplace_back(f, 0);
         positions.values.emplace_back(EV::RrPartnerState, StoredCodes::Unavailable);
-        positions.values.emplace_back(EV::RrForfeited, 0);
+        positions.values.emplace_back(EV::RrForfeited, QVariant());
         // The count-back row.
         BlankRows totals{RrSheetRows - 1, RrSheetRows - 1, 1, {}};
         for (int j = 1; j <= 8; ++j)

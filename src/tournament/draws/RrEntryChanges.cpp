@@ -88,7 +88,7 @@ int add(Session& session, int event, int sheet, DrawRecords::EntryKind kind, int
     DrawRecords::writeRoundRobinEntry(events, event, sheet, position, entry);
     const int newRow = Rows::rrEntryRow(event, sheet, position);
     if (!events.isEmpty(newRow, EV::RrForfeited))
-        events.set(newRow, EV::RrForfeited, 0);
+        events.set(newRow, EV::RrForfeited, QVariant());
 
     // The new position starts without a result, in its row and its column,
     // except against an entry that has forfeited: a forfeit holds for every
@@ -169,7 +169,7 @@ void remove(Table& events, int event, int sheet, int position) {
                 events, event, sheet, q,
                 {{QString(""), 0, StoredCodes::Unavailable}, std::nullopt});
             if (!events.isEmpty(row, EV::RrForfeited))
-                events.set(row, EV::RrForfeited, 0);
+                events.set(row, EV::RrForfeited, QVariant());
         }
     }
     for (int r = 1; r <= Positions; ++r)
