@@ -772,12 +772,12 @@ int runScale(int players) {
                                            ? QString::number(games)
                                            : QStringLiteral("2");
                 grid->scoreCell(m.first, m.second + 1)->setText(first);
-                entry->onScoreTyped(sheet, m.first, m.second + 1, true);
+                entry->onScoreTyped(sheet, m.first, m.second + 1);
                 QCoreApplication::processEvents();
                 QElapsedTimer t;
                 t.start();
                 grid->scoreCell(m.second, m.first + 1)->setText(second);
-                entry->onScoreTyped(sheet, m.second, m.first + 1, true);
+                entry->onScoreTyped(sheet, m.second, m.first + 1);
                 QCoreApplication::processEvents();
                 times.push_back(t.nsecsElapsed() / 1e6);
                 const int player =

@@ -2,6 +2,7 @@
 
 #include "platform/Dates.h"
 #include "ui/Dialogs.h"
+#include "ui/RefusedValue.h"
 
 #include <QDate>
 #include <QLineEdit>
@@ -31,21 +32,20 @@ void storeOnLeave(QLineEdit* box, Dialogs& dialogs, std::function<QString()> sto
         box->setText(filled);
         box->setCursorPosition(cursor);
     });
-    QObject::connect(box, &QLineEdit::editingFinished, box, [box, &dialogs, stored, store] {
-        if (isAcceptable(box->text())) {
-            store(box->text().trimmed());
-            return;
-        }
-        const QString typed = box->text();
-        // The stored date comes back first, so that the box never holds the
-        // refused text while the message is up.
-        box->setText(stored());
-        dialogs.message(QStringLiteral("Not a Date"),
-                        QStringLiteral("\"%1\" is not a date.\nType the date as day/month/year, "
-                                       "for example 15/03/2000.")
-                            .arg(typed),
-                        Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
-    });
+    RefusedValue::storeOnLeave(
+        box, dialogs,
+        [](const QString& typed) -> std::optional<RefusedValue::Refusal> {
+            if (isAcceptable(typed))
+                return std::nullopt;
+            return RefusedValue::Refusal{
+                QStringLiteral("Not a Date"),
+                QStringLiteral("\"%1\" is not a date.\nType the date as day/month/year, "
+                               "for example 15/03/2000.")
+                    .arg(typed),
+                Dialogs::Icon::Exclamation};
+        },
+        std::move(stored),
+        [store = std::move(store)](const QString& typed) { store(typed.trimmed()); });
 }
 
 } // namespace DateBox

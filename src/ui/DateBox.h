@@ -19,7 +19,7 @@ bool isAcceptable(const QString& text);
 // The typing fills the mask as it goes. When the user ends the editing of
 // the box (Enter, or leaving it): a date (or nothing) is handed to `store`;
 // anything else is refused, with a message, and the box gets back the date
-// stored (`stored()`), which a box shows as it is.
+// stored (`stored()`), as it is, selected (RefusedValue).
 void storeOnLeave(QLineEdit* box, Dialogs& dialogs, std::function<QString()> stored,
                   std::function<void(const QString&)> store);
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace GameSet {
 
@@ -108,13 +109,11 @@ std::optional<int> gamesOf(const QVariant& stored, const QVariant& format) {
 
 Typed typed(const QString& text, std::optional<int> defaultGames) {
     Typed t;
-    const std::optional<int> n = typedNumber(text);
-    if (!n) {
-        t.boxText = QString();
+    if (text.isEmpty())
         return t;
-    }
-    if (*n < 0 || *n > MaxGames) {
-        t.boxText = QStringLiteral("0");
+    const std::optional<int> n = typedNumber(text);
+    if (!n || *n < 0 || *n > MaxGames) {
+        t.refused = true;
         return t;
     }
     t.stored = *n;
@@ -133,12 +132,23 @@ std::optional<Shown> leaving(const QString& text, std::optional<int> defaultGame
     return Shown{QString::number(*defaultGames), tieBreakOf(*defaultGames)};
 }
 
-void storeKnockout(Table& events, int event, int games) {
-    events.set(Rows::koBlockRow(event), EV::KoGameSet, games);
+namespace {
+// The cell of a sheet's or draw's own number: its row and field.
+std::pair<int, int> cellOf(int event, int sheet) {
+    if (sheet == 0)
+        return {Rows::koBlockRow(event), EV::KoGameSet};
+    return {Rows::rrSheetRow(event, sheet), EV::RrSheetGameSet};
+}
+} // namespace
+
+QVariant stored(const Table& events, int event, int sheet) {
+    const auto [row, field] = cellOf(event, sheet);
+    return events.value(row, field);
 }
 
-void storeRoundRobin(Table& events, int event, int sheet, int games) {
-    events.set(Rows::rrSheetRow(event, sheet), EV::RrSheetGameSet, games);
+void store(Table& events, int event, int sheet, const QVariant& games) {
+    const auto [row, field] = cellOf(event, sheet);
+    events.set(row, field, games);
 }
 
 } // namespace GameSet

@@ -50,13 +50,15 @@ QString callRuleText(const QVariant& format, const QString& games, const QString
 
 // What a key release in a games box does with the box's text: the number to
 // store at once, what the box shows then (none: as typed) and the tie-break
-// box (none: unchanged).
-//  - no number: 0 stored, the box emptied;
-//  - a number that rounds (halves to even) below 0 or above 20: 0 stored,
-//    the box shows "0" until it is left;
+// box (none: unchanged); or a refusal, which stores nothing (the box brings
+// back the number stored before its typing began).
+//  - nothing: 0 stored;
+//  - text that is no number, or a number that rounds (halves to even) below
+//    0 or above 20: refused;
 //  - 0: 0 stored, the box shows the default and the tie-break follows it;
 //  - 1 to 20: stored, and the tie-break is one less.
 struct Typed {
+    bool refused = false;
     int stored = 0;
     std::optional<QString> boxText;
     std::optional<int> tieBreak;
@@ -72,9 +74,12 @@ struct Shown {
 };
 std::optional<Shown> leaving(const QString& text, std::optional<int> defaultGames);
 
-// Stores a sheet's or a draw's own number (0 for the default). Throws on a
-// failed write; the caller's action guards it.
-void storeKnockout(Table& events, int event, int games);
-void storeRoundRobin(Table& events, int event, int sheet, int games);
+// A round-robin sheet's own number (`sheet` 1 to 8), or the knock-out draw's
+// (`sheet` 0), as the draw holds it: 0, nothing or anything but 1 to 20 means
+// the default.
+QVariant stored(const Table& events, int event, int sheet);
+// Stores it (0 for the default). Throws on a failed write; the caller's
+// action guards it.
+void store(Table& events, int event, int sheet, const QVariant& games);
 
 } // namespace GameSet

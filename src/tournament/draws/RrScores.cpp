@@ -29,13 +29,18 @@ QString sumText(int sum) {
     return sum == 0 ? QString() : QString::number(sum);
 }
 
-Verdict refused(const QString& message, bool typed, bool other) {
+Verdict refused(const QString& message) {
     Verdict v;
     v.kind = Verdict::Kind::Refuse;
     v.message = message;
-    v.clearTyped = typed;
-    v.clearOther = other;
     return v;
+}
+
+bool allDigits(const QString& text) {
+    for (const QChar ch : text)
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+            return false;
+    return true;
 }
 
 Verdict filled(const QString& other, int value) {
@@ -64,50 +69,43 @@ std::optional<int> gamesFor(const QString& boxText, const QVariant& stored,
     return GameSet::gamesOf(stored, format);
 }
 
-bool typedWhole(const QString& text, int format, std::optional<int> games) {
+std::optional<QString> scoreText(const QString& typed) {
+    const QString text = typed.trimmed();
     if (text.isEmpty())
-        return false;
-    if (text == QStringLiteral("0") || text.size() >= 2)
-        return true;
-    if (!(oneSet(format) || bestOfGames(format)) || !games)
-        return false;
-    return valueOf(text) * 10 > *games;
+        return QString();
+    if (!allDigits(text))
+        return std::nullopt;
+    return QString::number(text.toInt());
 }
 
 Verdict check(int format, std::optional<int> games, const QString& typed, const QString& other,
               bool fill) {
+    if (!scoreText(typed))
+        return refused(QStringLiteral("You must enter the score as a number of games."));
     if (!games || !(oneSet(format) || bestOfGames(format)))
         return {};
     const int n = *games;
-    const bool hasTyped = !typed.isEmpty(), hasOther = !other.isEmpty();
-    const int t = valueOf(typed), o = valueOf(other);
+    const bool hasTyped = !typed.trimmed().isEmpty(), hasOther = !other.isEmpty();
+    const int t = valueOf(typed.trimmed()), o = valueOf(other);
     if (oneSet(format)) {
         if (hasTyped && hasOther && t == o)
-            return refused(QStringLiteral("You cannot have the same score for each entry."), true,
-                           true);
-        if (hasTyped && t > n)
-            return refused(Higher, true, false);
-        if (hasOther && o > n)
-            return refused(Higher, false, true);
+            return refused(QStringLiteral("You cannot have the same score for each entry."));
+        if ((hasTyped && t > n) || (hasOther && o > n))
+            return refused(Higher);
         if (hasTyped && hasOther && t != n && o != n)
-            return refused(QStringLiteral("You must have one score the same as the game set."),
-                           true, false);
+            return refused(QStringLiteral("You must have one score the same as the game set."));
         if (fill && hasTyped && t < n)
             return filled(other, n);
         return {};
     }
     if (hasTyped && hasOther && t + o > n)
         return refused(QStringLiteral("The 2 scores added together cannot be higher than the "
-                                      "number of games allowed in the set."),
-                       true, true);
-    if (hasTyped && t > n)
-        return refused(Higher, true, false);
-    if (hasOther && o > n)
-        return refused(Higher, false, true);
+                                      "number of games allowed in the set."));
+    if ((hasTyped && t > n) || (hasOther && o > n))
+        return refused(Higher);
     if (hasTyped && hasOther && t + o != n)
         return refused(QStringLiteral("The 2 scores added together must be equal to the number "
-                                      "of games in the set."),
-                       true, true);
+                                      "of games in the set."));
     if (fill && hasTyped)
         return filled(other, n - t);
     return {};

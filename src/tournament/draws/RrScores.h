@@ -42,31 +42,29 @@ bool holdsScore(ScoreCell c);
 // has no default.
 std::optional<int> gamesFor(const QString& boxText, const QVariant& stored, const QVariant& format);
 
-// Whether a score being typed is whole, so that it is taken at once: "0",
-// two digits, or a number that no further digit can turn into one the
-// format allows (above a tenth of the games of a set where the format tests
-// the games, else a single digit waits). Anything else is taken when the
-// typing ends.
-bool typedWhole(const QString& text, int format, std::optional<int> games);
+// The score a typed text stands for, as it is stored: "" for nothing typed,
+// else the number of games in decimal ("07" is "7"); none for a text that is
+// no number of games (letters, signs, a fraction).
+std::optional<QString> scoreText(const QString& typed);
 
 // What the checks make of a score typed into one cell of a match, with the
-// other cell as it stands.
+// other cell as it stands. A refused score changes nothing: both cells keep
+// what they held before it was typed.
 struct Verdict {
     enum class Kind { Accept, Refuse, Fill };
     Kind kind = Kind::Accept;
-    QString message;         // why a score is refused
-    bool clearTyped = false; // the refused cells
-    bool clearOther = false;
-    QString fill; // what the other cell is given
+    QString message; // why a score is refused
+    QString fill;    // what the other cell is given
 };
 
-// The checks by format (`format` 0 to 9; `games` the games of a set, N):
-//  - one-set formats (0 to 2): two equal scores are refused and both
-//    emptied; a score above N is refused and emptied; two scores neither of
-//    which is N refuse the typed one;
+// The checks, first of all that the typed text is a number of games (or
+// nothing), then by format (`format` 0 to 9; `games` the games of a set, N):
+//  - one-set formats (0 to 2): two equal scores are refused; a score above
+//    N is refused, the typed one or the other; two scores neither of which
+//    is N are refused;
 //  - best-of-games formats (5 to 9): two scores adding up to more than N are
-//    refused, both emptied; a score above N is refused and emptied; two
-//    scores not adding up to N are refused, both emptied;
+//    refused; a score above N is refused; two scores not adding up to N are
+//    refused;
 //  - the best-of-sets formats (3, 4) and any other value are not tested.
 // A typed score that passes fills the empty other cell when `fill` is asked
 // for: N where the typed score is below N (one-set formats), N less the

@@ -132,6 +132,10 @@ void checkAllIn(Table& players, Table& events, const QTime& now) {
     markAllAvailable(events);
 }
 
+QTime availableTime(const QString& text) {
+    return Dates::parseTime(text);
+}
+
 std::vector<int> dueForCheckIn(const Table& players, const QTime& now) {
     std::vector<int> due;
     for (int r = 0; r < players.rowCount(); ++r) {
@@ -139,7 +143,7 @@ std::vector<int> dueForCheckIn(const Table& players, const QTime& now) {
             continue;
         if (!players.isEmpty(r, PD::CheckedIn) && !players.holds(r, PD::CheckedIn, 0))
             continue;
-        const QTime available = Dates::parseTime(players.text(r, PD::TimeAvailable));
+        const QTime available = availableTime(players.text(r, PD::TimeAvailable));
         if (!available.isValid() || available > now)
             continue;
         due.push_back(players.toInt(r, PD::PlayerNumber));

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+class QString;
 class QTime;
 class Table;
 
@@ -38,10 +39,17 @@ void markAllAvailable(Table& events);
 // get the new time; players on court too), then the check-all marking.
 void checkAllIn(Table& players, Table& events, const QTime& now);
 
+// The time of day a player's "Time Available" text gives: a clock time as
+// the program writes it ("11:00:00 AM"), or "11:00 AM", "14:30:00", "14:30";
+// invalid for anything else ("25:99", "2pm", "14.30", nothing). The one
+// reading of the player window's box, which refuses what it cannot read, and
+// of the timed check-in.
+QTime availableTime(const QString& text);
+
 // The numbers of the players the timed check-in takes at `now`, in the
 // players' order: a surname, a player number, not checked in (0 or empty),
-// and a time available that reads as a time of day at or before `now`. A
-// time available that is no time makes a player never due.
+// and a time available (availableTime) at or before `now`. A time available
+// that is no time makes a player never due.
 std::vector<int> dueForCheckIn(const Table& players, const QTime& now);
 
 } // namespace CheckIn

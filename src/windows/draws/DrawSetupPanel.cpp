@@ -6,6 +6,7 @@
 #include "tournament/entries/EventCategories.h"
 #include "tournament/setup/BulkClearing.h"
 #include "ui/FormLayout.h"
+#include "ui/LossQuestion.h"
 #include "ui/WidgetColours.h"
 
 #include <QCheckBox>
@@ -161,8 +162,14 @@ void DrawSetupPanel::open(int event, const QString& name) {
                                                        "and repopulate the sheet")
                                       : QStringLiteral("This will delete all sheets in the event "
                                                        "and repopulate the sheets");
-        const QString question = QStringLiteral("Are you sure,\r\n") + what +
-                                 QStringLiteral("\r\nAlso any match on or sheduled will be lost.");
+        // The scores and results go with the names, and the event's matches
+        // leave every schedule with the draw.
+        const QString question = LossQuestion::text(
+            QStringLiteral("Are you sure,\r\n") + what +
+                QStringLiteral("\r\nAlso any match on or sheduled will be lost."),
+            s.dbFile,
+            QStringLiteral("It also clears every score and result of the event, and its matches "
+                           "in the schedule and in every saved schedule."));
         if (app_.dialogs().askBeforeLoss(QStringLiteral("Warning"), question,
                                          Dialogs::Buttons::OkCancel) != Dialogs::Answer::Ok)
             return;

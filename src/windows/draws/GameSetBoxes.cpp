@@ -7,6 +7,7 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/FormLayout.h"
+#include "ui/RefusedValue.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -88,6 +89,7 @@ void GameSetBoxes::placeCaptions() {
 }
 
 void GameSetBoxes::showGames(int games) {
+    typingStart_.reset();
     gameSetBox->setText(QString::number(games));
     tieBreakBox->setText(QString::number(GameSet::tieBreakOf(games)));
 }
@@ -106,6 +108,13 @@ bool GameSetBoxes::showDefaultGames() {
         return false;
     showGames(*games);
     return true;
+}
+
+void GameSetBoxes::showStored(const QVariant& stored) {
+    if (const std::optional<int> own = GameSet::storedGames(stored))
+        showGames(*own);
+    else if (!showDefaultGames())
+        gameSetBox->clear();
 }
 
 void GameSetBoxes::showFormat(const QVariant& format) {
@@ -135,26 +144,43 @@ QString GameSetBoxes::callRuleText(const QVariant& format) const {
 void GameSetBoxes::onKeyReleased() {
     const QString routine = knockout() ? QStringLiteral("Draws GSetKo KeyUp Routine.")
                                        : QStringLiteral("Draws GSet KetUp Routine.");
+    bool refused = false;
     app_.guard(routine, [&] {
         const int event = shownEvent_();
         if (event < 1 || event > Rows::MaxEvents)
             return;
-        const GameSet::Typed typed = GameSet::typed(gameSetBox->text(), defaultGames());
         Table& events = app_.session.events();
-        if (knockout())
-            GameSet::storeKnockout(events, event, typed.stored);
-        else
-            GameSet::storeRoundRobin(events, event, sheet_, typed.stored);
+        if (!typingStart_ || typingStart_->event != event)
+            typingStart_ = TypingStart{event, GameSet::stored(events, event, sheet_)};
+        const GameSet::Typed typed = GameSet::typed(gameSetBox->text(), defaultGames());
+        if (typed.refused) {
+            // The number stored before the typing began, not one typed on
+            // the way, stays.
+            GameSet::store(events, event, sheet_, typingStart_->stored);
+            const QVariant stored = typingStart_->stored;
+            showStored(stored);
+            typingStart_ = TypingStart{event, stored};
+            refused = true;
+            return;
+        }
+        GameSet::store(events, event, sheet_, typed.stored);
         if (typed.boxText)
             gameSetBox->setText(*typed.boxText);
         if (typed.tieBreak)
             tieBreakBox->setText(QString::number(*typed.tieBreak));
     });
+    if (refused)
+        RefusedValue::refuse(
+            gameSetBox, gameSetBox->text(), app_.dialogs(),
+            {QStringLiteral("Not a Valid Number"),
+             QStringLiteral("You must enter a number between 0 and 20 for the games in a set.\n"
+                            "0 = the event's default.")});
 }
 
 void GameSetBoxes::onFocusLost() {
     const QString routine = knockout() ? QStringLiteral("Draws GSetKo Lost Focus Routine.")
                                        : QStringLiteral("Draws GSet LostFocus Routine.");
+    typingStart_.reset();
     app_.guard(routine, [&] {
         if (const auto shown = GameSet::leaving(gameSetBox->text(), defaultGames())) {
             gameSetBox->setText(shown->boxText);

@@ -15,9 +15,10 @@ class QWidget;
 // one game less. Each round-robin sheet has a pair ("Game Set", "Tie Break @"
 // n "All"), and so has the knock-out draw of an event, on the panel beside
 // its sheet ("Tie Break @ " n "ALL"). Every key released in the game-set box
-// stores its number for the sheet or draw at once (0, the event's default,
-// for anything that is not 0 to 20); a box left holding no number or 0 shows
-// the event's default.
+// stores its number 0 to 20 for the sheet or draw at once (0 or nothing: the
+// event's default); anything else is refused, and the number stored before
+// the typing began comes back. A box left holding no number or 0 shows the
+// event's default.
 class GameSetBoxes : public QObject {
     Q_OBJECT
 public:
@@ -66,8 +67,18 @@ private:
     std::optional<int> defaultGames() const;
     // Sizes the captions to their texts and puts them beside their boxes.
     void placeCaptions();
+    // Shows what a stored value gives: its own number, or the default.
+    void showStored(const QVariant& stored);
 
     App& app_;
     int sheet_;
     std::function<int()> shownEvent_;
+    // What the sheet or draw held when the typing in the box began, by
+    // event: a refused number brings it back. Forgotten when the box is left
+    // or shows another value.
+    struct TypingStart {
+        int event = 0;
+        QVariant stored;
+    };
+    std::optional<TypingStart> typingStart_;
 };

@@ -9,10 +9,10 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QRegularExpressionValidator>
 
 namespace {
 
@@ -44,13 +44,11 @@ RoundRobinGrid::RoundRobinGrid(int sheet, QWidget* sheetPanel)
         headerCell(k)->setText(RrSheet::headerText(sheet_, k));
         countBack_[static_cast<size_t>(k - 1)] = cell(sheetPanel, RrSheet::countBackCell(k));
         countBackCell(k)->setText(RrSheet::countBackText(k));
+        countBackCell(k)->installEventFilter(this);
     }
     nameFont_ = sheetPanel->font();
     QFont positionFont = sheetPanel->font();
     positionFont.setPointSize(RrSheet::PositionFontSize);
-    // A score is one or two digits.
-    auto* digits =
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), this);
     for (int p = 1; p <= RrSheet::Positions; ++p) {
         auto* name = new QLabel(sheetPanel);
         name->setFrameShape(QFrame::Box);
@@ -73,11 +71,11 @@ RoundRobinGrid::RoundRobinGrid(int sheet, QWidget* sheetPanel)
             } else if (takesScores(p, c)) {
                 WidgetColours::setColours(score, StatusColours::NormalBack,
                                           StatusColours::NormalFore);
-                score->setValidator(digits);
-                connect(score, &QLineEdit::textEdited, this,
-                        [this, p, c] { emit scoreTyped(p, c, false); });
+                // A score is one or two digits; what else is typed is
+                // refused, and told, when it is taken.
+                score->setMaxLength(2);
                 connect(score, &QLineEdit::editingFinished, this,
-                        [this, p, c] { emit scoreTyped(p, c, true); });
+                        [this, p, c] { emit scoreTyped(p, c); });
             }
         }
     }
@@ -163,16 +161,65 @@ int RoundRobinGrid::positionOfName(const QObject* o) const {
 bool RoundRobinGrid::eventFilter(QObject* watched, QEvent* event) {
     if (const int p = positionOfName(watched))
         return nameEvent(p, event);
+    if (event->type() == QEvent::KeyPress)
+        return fixedCellKey(watched, event);
     if (event->type() != QEvent::FocusIn || !focusTaken)
         return false;
-    // The focus coming back with its window is no choice of a cell.
+    // The keyboard coming back to the cell that had it last is no choice of
+    // a cell, unless the director clicks or tabs into it: the window coming
+    // back to the front, a pop-up closing, or the window's frame, which
+    // takes the keyboard for a press that gives no cell the focus (an
+    // order-of-play box, the sheet around the cells) and hands it straight
+    // back. A cell given the focus while the window was not in front (by a
+    // press that brings it there) gets it only then, and is chosen.
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+    const bool byHand = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+                        reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+    if (!byHand && watched == lastFocused_.data())
         return false;
     for (int p = 1; p <= RrSheet::Positions; ++p)
         for (int c = 1; c <= RrSheet::Columns; ++c)
-            if (scoreCell(p, c) == watched)
+            if (scoreCell(p, c) == watched) {
+                // Before the question: a refusal puts the focus back into
+                // another cell, which is then the one that had it.
+                lastFocused_ = scoreCell(p, c);
                 return !focusTaken(p, c);
+            }
+    return false;
+}
+
+void RoundRobinGrid::chooseCell(int position, int column) {
+    QLineEdit* c = scoreCell(position, column);
+    if (!c->hasFocus()) {
+        c->setFocus(Qt::MouseFocusReason);
+        return;
+    }
+    // Already holding the keyboard, it takes no focus again: asked all the
+    // same, as a cell chosen anew.
+    lastFocused_ = c;
+    if (focusTaken)
+        focusTaken(position, column);
+}
+
+bool RoundRobinGrid::fixedCellKey(QObject* watched, QEvent* event) {
+    auto* cell = qobject_cast<QLineEdit*>(watched);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QString text = key->text();
+    // Keys that move, copy or select type nothing.
+    if (!cell || !cell->isReadOnly() || text.isEmpty() || !text.at(0).isPrint() ||
+        (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    for (int c = 2; c <= RrSheet::Columns; ++c) {
+        for (int p = 1; p <= RrSheet::Positions; ++p)
+            if (scoreCell(p, c) == cell) {
+                emit typedWhereNoScoreGoes(p, c);
+                return true;
+            }
+        if (c < RrSheet::Columns && countBackCell(c) == cell) {
+            emit typedWhereNoScoreGoes(0, c);
+            return true;
+        }
+    }
     return false;
 }
 

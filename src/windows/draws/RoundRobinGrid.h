@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <array>
 #include <functional>
 
@@ -18,8 +19,11 @@ struct RrSheetContent;
 // entry in each position, the score cells (column 1 the position's number,
 // coloured by its entry's state; columns 2 to 9 the games won against each
 // other position; column 10 the total) and the count-back row under it.
-// The score cells of two positions that both hold an entry take one or two
-// digits; every other cell takes no typing. The names can be dragged onto
+// The score cells of two positions that both hold an entry take two
+// characters (what is no number of games is refused when it is taken);
+// every other cell takes no typing, and a character typed into one of the
+// cells of games (the totals, the count-back, the cells of no match) is
+// told about. The names can be dragged onto
 // another position's name while they are not locked. The header and the
 // count-back captions never change.
 class RoundRobinGrid : public QObject {
@@ -63,16 +67,22 @@ public:
     QLineEdit* countBackCell(int k) const { return countBack_[static_cast<size_t>(k - 1)]; }
 
     // Asked when a cell of the grid (columns 1 to 10) takes the keyboard
-    // focus from the user (not when its window is activated again): false
-    // refuses it, and the cell does not take it.
+    // focus as a choice (not when the keyboard comes back to it with its
+    // window or frame): false refuses it, and the cell does not take it.
     std::function<bool(int position, int column)> focusTaken;
+    // Gives a cell the keyboard as a click on it does; a cell that holds it
+    // already is chosen again.
+    void chooseCell(int position, int column);
 
 signals:
-    // A score cell's text was typed (`finished` when the typing ended: Enter,
-    // or the cell left).
-    void scoreTyped(int position, int column, bool finished);
+    // The typing of a score cell's text ended: Enter, or the cell left.
+    void scoreTyped(int position, int column);
     // A position's name was dragged and let go at a point of the screen.
     void nameDropped(int position, QPoint globalPos);
+    // A character was typed into a cell of games that takes no score: a
+    // score cell of no match, a total (column 10), or the count-back of a
+    // column (`position` 0).
+    void typedWhereNoScoreGoes(int position, int column);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,6 +91,9 @@ private:
     // The position of a name cell, 0 when the object is none.
     int positionOfName(const QObject* o) const;
     bool nameEvent(int position, QEvent* event);
+    // A key typed into a cell of games that takes no typing is told about
+    // and goes no further.
+    bool fixedCellKey(QObject* watched, QEvent* event);
 
     void showName(int position, const QString& name);
 
@@ -95,6 +108,8 @@ private:
     std::array<QLineEdit*, RrSheet::Columns> countBack_{};
     // The name a left press went down on (0 none), where, and whether the
     // pointer has since moved far enough to drag it.
+    // The cell that last took the keyboard, as asked of focusTaken.
+    QPointer<QLineEdit> lastFocused_;
     int dragFrom_ = 0;
     QPoint pressedAt_;
     bool dragging_ = false;

@@ -54,9 +54,9 @@ void RoundRobinScoreEntry::attach(RoundRobinSheetPanel* sheet) {
     sheet->setScoreFocusCheck(
         [this, s](int position, int column) { return onCellFocused(s, position, column); });
     connect(sheet, &RoundRobinSheetPanel::scoreTyped, this,
-            [this, s](int position, int column, bool finished) {
-                onScoreTyped(s, position, column, finished);
-            });
+            [this, s](int position, int column) { onScoreTyped(s, position, column); });
+    connect(sheet, &RoundRobinSheetPanel::typedWhereNoScoreGoes, this,
+            [this, s](int position, int column) { onTypedWhereNoScoreGoes(s, position, column); });
     for (auto clicked :
          {&RoundRobinSheetPanel::cancelResultClicked, &RoundRobinSheetPanel::addEntryClicked,
           &RoundRobinSheetPanel::printClicked, &RoundRobinSheetPanel::deleteEntryClicked})
@@ -114,13 +114,25 @@ bool RoundRobinScoreEntry::onCellFocused(int sheet, int position, int column) {
     }
     // The value is taken whole: typing replaces it.
     if (QLineEdit* edit = cellOf(sheet, cell))
-        QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
+        QTimer::singleShot(0, edit, [edit] {
+            // Unless the keyboard has moved on meanwhile.
+            if (edit->hasFocus())
+                edit->selectAll();
+        });
     if (app_.shared.loading || !RrScores::holdsScore(cell))
         return true;
     colourPair(false);
     chosen_ = Chosen{sheet, cell};
-    // A cell of a position without an entry, or against one, opens nothing.
-    if (bothEntered(sheet, position, RrScores::opponentOf(cell)))
+    // A cell of a position without an entry, or against one, opens nothing;
+    // nor does a match whose two scores are stored: its entry is over. The
+    // match is chosen all the same, for its scores to be typed again or its
+    // result taken back. (The keyboard comes back into the cell it left
+    // whenever the window's frame takes it for a press that gives no cell
+    // the focus, as on an order-of-play box: that is no new entry.)
+    const int opponent = RrScores::opponentOf(cell);
+    if (bothEntered(sheet, position, opponent) &&
+        !RrScores::played(app_.session.events(), window_.shownRoundRobinEvent(), sheet, position,
+                          opponent))
         openEntry();
     else
         closeEntry();
@@ -186,7 +198,7 @@ void RoundRobinScoreEntry::onStopTick() {
 // ---------------------------------------------------------------------------
 // Typing a score
 
-void RoundRobinScoreEntry::onScoreTyped(int sheet, int position, int column, bool finished) {
+void RoundRobinScoreEntry::onScoreTyped(int sheet, int position, int column) {
     const int event = window_.shownRoundRobinEvent();
     const ScoreCell cell{position, column};
     QLineEdit* edit = cellOf(sheet, cell);
@@ -197,61 +209,70 @@ void RoundRobinScoreEntry::onScoreTyped(int sheet, int position, int column, boo
         return;
     if (taking_)
         return;
-    const QString typed = edit->text();
-    if (!finished) {
-        const QVariant& format =
-            app_.session.entryFees().value(Rows::eventRow(event), EF::EventRoundFormat);
-        const std::optional<int> games = RrScores::gamesFor(
-            window_.drawArea->sheet(sheet)->gameSetText(),
-            app_.session.events().value(Rows::rrSheetRow(event, sheet), EV::RrSheetGameSet),
-            format);
-        // A number that another digit may still make up waits for the
-        // typing to end.
-        if (!RrScores::typedWhole(typed, GameSet::formatCode(format), games))
-            return;
-    }
-    take(sheet, cell, typed);
+    take(sheet, cell, edit->text());
 }
 
-void RoundRobinScoreEntry::take(int sheet, ScoreCell cell, const QString& typed) {
-    const QScopedValueRollback<bool> busy(taking_, true);
+std::optional<RoundRobinScoreEntry::Judged>
+RoundRobinScoreEntry::judge(int sheet, ScoreCell cell, const QString& typed) const {
     const int event = window_.shownRoundRobinEvent();
-    Table& events = app_.session.events();
-    const QString value = typed.isEmpty() ? QString() : QString::number(typed.toInt());
-    if (value == RrScores::scoreOf(events, event, sheet, cell))
-        return;
-    if (!bothEntered(sheet, cell.position, RrScores::opponentOf(cell))) {
-        showChange();
-        return;
-    }
-    if (!chosen_ || chosen_->sheet != sheet ||
-        (chosen_->cell != cell && chosen_->cell != RrScores::mirrorOf(cell)))
-        chosen_ = Chosen{sheet, cell};
-
-    const ScoreCell mirror = RrScores::mirrorOf(cell);
-    const QString other = RrScores::scoreOf(events, event, sheet, mirror);
+    const Table& events = app_.session.events();
+    if (!bothEntered(sheet, cell.position, RrScores::opponentOf(cell)))
+        return std::nullopt;
+    const std::optional<QString> score = RrScores::scoreText(typed);
+    // The cell holds what is stored already: nothing to take.
+    if (score && *score == RrScores::scoreOf(events, event, sheet, cell))
+        return std::nullopt;
+    Judged j;
+    j.typed = score.value_or(QString());
+    j.other = RrScores::scoreOf(events, event, sheet, RrScores::mirrorOf(cell));
     const QVariant& format =
         app_.session.entryFees().value(Rows::eventRow(event), EF::EventRoundFormat);
     const std::optional<int> games = RrScores::gamesFor(
         window_.drawArea->sheet(sheet)->gameSetText(),
         events.value(Rows::rrSheetRow(event, sheet), EV::RrSheetGameSet), format);
-    const RrScores::Verdict verdict =
-        RrScores::check(GameSet::formatCode(format), games, value, other,
-                        app_.session.settings().allowed(5) && !holding_);
-    QString typedScore = verdict.clearTyped ? QString() : value;
-    QString otherScore = verdict.kind == RrScores::Verdict::Kind::Fill
-                             ? verdict.fill
-                             : (verdict.clearOther ? QString() : other);
-    if (verdict.kind == RrScores::Verdict::Kind::Refuse)
-        app_.dialogs().message(RrScores::refusalTitle(), verdict.message, Dialogs::Buttons::Ok,
-                               Dialogs::Icon::Information);
+    j.verdict = RrScores::check(GameSet::formatCode(format), games, typed, j.other,
+                                app_.session.settings().allowed(5) && !holding_);
+    if (j.verdict.kind == RrScores::Verdict::Kind::Fill)
+        j.other = j.verdict.fill;
+    j.match = matchOf(sheet, cell);
+    j.complete = j.verdict.kind != RrScores::Verdict::Kind::Refuse && !j.typed.isEmpty() &&
+                 !j.other.isEmpty();
+    j.asks =
+        j.complete && app_.session.settings().allowed(6) && RrResults::unscheduled(events, j.match);
+    return j;
+}
+
+void RoundRobinScoreEntry::take(int sheet, ScoreCell cell, const QString& typed) {
+    const QScopedValueRollback<bool> busy(taking_, true);
+    const int event = window_.shownRoundRobinEvent();
+    if (!bothEntered(sheet, cell.position, RrScores::opponentOf(cell))) {
+        showChange();
+        return;
+    }
+    const std::optional<Judged> judged = judge(sheet, cell, typed);
+    if (!judged)
+        return;
+    if (!chosen_ || chosen_->sheet != sheet ||
+        (chosen_->cell != cell && chosen_->cell != RrScores::mirrorOf(cell)))
+        chosen_ = Chosen{sheet, cell};
+
+    // A refused score is told, and nothing is written: both cells show again
+    // what they held, the refused one selected to be typed over.
+    if (judged->verdict.kind == RrScores::Verdict::Kind::Refuse) {
+        app_.dialogs().message(RrScores::refusalTitle(), judged->verdict.message,
+                               Dialogs::Buttons::Ok, Dialogs::Icon::Information);
+        showChange();
+        if (QLineEdit* edit = cellOf(sheet, cell); edit && edit->hasFocus())
+            edit->selectAll();
+        return;
+    }
 
     // A complete pair is a result: asked first, where that is wanted, for a
     // match neither called to a court nor played; Cancel empties both cells.
-    const RrCalls::RrMatch match = matchOf(sheet, cell);
-    bool complete = !typedScore.isEmpty() && !otherScore.isEmpty();
-    if (complete && app_.session.settings().allowed(6) && RrResults::unscheduled(events, match) &&
-        !confirmedUnscheduled()) {
+    QString typedScore = judged->typed;
+    QString otherScore = judged->other;
+    bool complete = judged->complete;
+    if (judged->asks && !confirmedUnscheduled()) {
         typedScore.clear();
         otherScore.clear();
         complete = false;
@@ -261,6 +282,8 @@ void RoundRobinScoreEntry::take(int sheet, ScoreCell cell, const QString& typed)
     // The sheet stored and the result recorded are actions of their own (a
     // failed recording leaves the score stored), written to the file in one
     // go with the colours and counts that follow from them.
+    const ScoreCell mirror = RrScores::mirrorOf(cell);
+    const RrCalls::RrMatch match = judged->match;
     const bool written = app_.guard(ChangeRoutine, [&] {
         const bool stored = app_.guard(ChangeRoutine, [&] {
             RrScores::storeScore(app_.session.events(), event, sheet, cell, typedScore);
@@ -280,6 +303,25 @@ void RoundRobinScoreEntry::take(int sheet, ScoreCell cell, const QString& typed)
     // Nothing of it reached the file: the sheets show what the file holds.
     if (!written)
         showChange();
+}
+
+void RoundRobinScoreEntry::onTypedWhereNoScoreGoes(int sheet, int position, int column) {
+    if (app_.shared.loading || window_.shownRoundRobinEvent() == 0)
+        return;
+    QString why;
+    if (position == 0)
+        why = QStringLiteral("You cannot type a count back, it is added up from the scores in "
+                             "its column.");
+    else if (column == RrSheet::Columns)
+        why = QStringLiteral("You cannot type a total, it is added up from the scores in its row.");
+    else if (RrSheet::isDiagonal(position, column))
+        why = QStringLiteral("You cannot have a score for an entry against itself.");
+    else if (!bothEntered(sheet, position, RrScores::opponentOf({position, column})))
+        why = QStringLiteral("You cannot have a score for a match without two entries.");
+    else
+        return;
+    app_.dialogs().message(RrScores::refusalTitle(), why, Dialogs::Buttons::Ok,
+                           Dialogs::Icon::Information);
 }
 
 bool RoundRobinScoreEntry::confirmedUnscheduled() {

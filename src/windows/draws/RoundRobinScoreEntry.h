@@ -17,12 +17,15 @@ class RoundRobinSheetPanel;
 // its match: the match's two cells turn light grey and, 3 seconds later,
 // flash every half second until both hold a score (or, left both empty,
 // for 5 seconds more); while it is open no cell of another match keeps the
-// focus. Each score typed is checked by the event's match format and the
-// sheet's games in a set, may fill the other cell (the "Auto result"
-// option), and is stored with the sheet's totals; a complete pair records
-// the match's result, asking first, where that option is ticked, for a
-// match that was neither called to a court nor played. A sheet's "Cancel
-// Result Entry" takes its chosen match's scores and result back.
+// focus. The entry is over once both scores are stored. Each score typed is
+// taken when its typing ends, checked by the event's match format and the
+// sheet's games in a set: a refused one is told and changes nothing; one
+// that passes may fill the other cell (the "Auto result" option) and is
+// stored with the sheet's totals; a complete pair records the match's
+// result, asking first, where that option is ticked, for a match that was
+// neither called to a court nor played. A character typed into a cell of
+// games that takes no score is told about too. A sheet's "Cancel Result
+// Entry" takes its chosen match's scores and result back.
 //
 // The chosen match is held here by its sheet and cells; what the cells show
 // is always read back from the stored sheet after each change.
@@ -39,8 +42,15 @@ public:
     // Handlers.
     // A cell of a sheet's grid takes the focus; false when it is refused.
     bool onCellFocused(int sheet, int position, int column);
-    // A score was typed into a cell; `finished` when the typing ended.
-    void onScoreTyped(int sheet, int position, int column, bool finished);
+    // A score was typed into a cell and its typing ended (Enter, or the
+    // cell left): it is taken then, so that a box it raises (a refusal, the
+    // question before a result) comes after the key that ends the typing,
+    // which never answers it unread, and a digit typed on does not leave
+    // the one before it stored.
+    void onScoreTyped(int sheet, int position, int column);
+    // A character typed into a cell of games that takes no score
+    // (`position` 0: a count-back); it is told why.
+    void onTypedWhereNoScoreGoes(int sheet, int position, int column);
     // A sheet's "Cancel Result Entry".
     void onCancelResultPressed(int sheet);
     // Any button of a sheet: for half a second no cell is filled by itself.
@@ -72,6 +82,18 @@ private:
     void colourPair(bool highlighted);
     void openEntry();
     void closeEntry();
+    // What a score typed into a cell comes to, before anything is written;
+    // none when there is nothing to take (the cell holds what is stored, or
+    // a position of its match holds no entry).
+    struct Judged {
+        QString typed; // the score as stored ("" for a refused text)
+        QString other; // the other cell's score, filled where it is filled
+        RrScores::Verdict verdict;
+        RrCalls::RrMatch match;
+        bool complete = false; // both cells hold a score
+        bool asks = false;     // ... of a match neither called nor played, asked about
+    };
+    std::optional<Judged> judge(int sheet, RrScores::ScoreCell cell, const QString& typed) const;
     // Takes the score typed into a cell.
     void take(int sheet, RrScores::ScoreCell cell, const QString& typed);
     // Asks before a result for a match neither called nor played; true to go on.

@@ -59,6 +59,8 @@ RoundRobinSheetPanel::RoundRobinSheetPanel(App& app, int sheet, std::function<in
             &RoundRobinSheetPanel::orderOfPlayPressed);
     connect(grid, &RoundRobinGrid::nameDropped, this, &RoundRobinSheetPanel::nameDropped);
     connect(grid, &RoundRobinGrid::scoreTyped, this, &RoundRobinSheetPanel::scoreTyped);
+    connect(grid, &RoundRobinGrid::typedWhereNoScoreGoes, this,
+            &RoundRobinSheetPanel::typedWhereNoScoreGoes);
     connect(buttons->cancelResultButton, &QPushButton::clicked, this,
             &RoundRobinSheetPanel::cancelResultClicked);
     connect(buttons->addEntryButton, &QPushButton::clicked, this,
@@ -99,7 +101,7 @@ QLineEdit* RoundRobinSheetPanel::scoreCell(int position, int column) const {
 }
 
 void RoundRobinSheetPanel::focusScoreCell(int position, int column) {
-    grid->scoreCell(position, column)->setFocus(Qt::MouseFocusReason);
+    grid->chooseCell(position, column);
 }
 
 void RoundRobinSheetPanel::setScoreFocusCheck(std::function<bool(int position, int column)> check) {

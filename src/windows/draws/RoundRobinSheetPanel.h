@@ -81,8 +81,12 @@ signals:
     void orderOfPlayPressed(int k, Qt::MouseButton button, QPoint globalPos);
     // A name was dragged from a position and let go at a point of the screen.
     void nameDropped(int position, QPoint globalPos);
-    // A score was typed into a cell; `finished` when its typing ended.
-    void scoreTyped(int position, int column, bool finished);
+    // A score was typed into a cell, its typing ended (Enter, or the cell
+    // left).
+    void scoreTyped(int position, int column);
+    // A character was typed into a cell of games that takes no score
+    // (`position` 0: the count-back of a column).
+    void typedWhereNoScoreGoes(int position, int column);
     // The buttons that work on the sheet's entries and scores:
     // "Cancel Result Entry", "Add Player/Entry", "Print this Sheet" and
     // "Delete Player/Entry".

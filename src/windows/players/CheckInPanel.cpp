@@ -10,6 +10,7 @@
 #include "tournament/players/PlayerRecords.h"
 #include "tournament/store/Fields.h"
 #include "ui/FormLayout.h"
+#include "ui/RefusedValue.h"
 #include "windows/players/PlayerWindow.h"
 
 #include <QCheckBox>
@@ -40,17 +41,41 @@ CheckInPanel::CheckInPanel(App& app, PlayerWindow& window, QWidget* parent)
     resetAndClearButton =
         button(this, QStringLiteral("Reset && Clear"), 240, 3420, 2500, 375,
                QStringLiteral("Click to display resetting and clearing functions."));
-    connect(timeAvailableEdit, &QLineEdit::textChanged, this, &CheckInPanel::onTimeAvailableEdited);
+    // The time is stored when its typing ends, and only a time the timed
+    // check-in can read; anything else is refused and the time stored
+    // before stays.
+    RefusedValue::storeOnLeave(
+        timeAvailableEdit, app_.dialogs(),
+        [](const QString& typed) -> std::optional<RefusedValue::Refusal> {
+            if (CheckIn::availableTime(typed).isValid())
+                return std::nullopt;
+            return RefusedValue::Refusal{
+                QStringLiteral("Not a Time"),
+                QStringLiteral("\"%1\" is not a time of day.\nType the time as hours and "
+                               "minutes, for example 11:00:00 AM, 2:30 PM or 14:30.")
+                    .arg(typed),
+                Dialogs::Icon::Exclamation};
+        },
+        [this] { return storedTimeAvailable(); },
+        [this](const QString& typed) { onTimeAvailableEdited(typed); });
     connect(checkInBox, &QCheckBox::toggled, this, &CheckInPanel::onCheckInToggled);
     connect(checkAllInButton, &QPushButton::clicked, this, &CheckInPanel::onCheckAllInClicked);
 }
 
 void CheckInPanel::showPlayer(int row) {
+    checkInBox->setChecked(app_.session.players().holds(row, PD::CheckedIn, 1));
+    timeAvailableEdit->setText(timeAvailableShown(row));
+}
+
+QString CheckInPanel::timeAvailableShown(int row) const {
     const Table& players = app_.session.players();
-    checkInBox->setChecked(players.holds(row, PD::CheckedIn, 1));
-    timeAvailableEdit->setText(players.isEmpty(row, PD::TimeAvailable)
-                                   ? PlayerRecords::DefaultTimeAvailable
-                                   : players.text(row, PD::TimeAvailable));
+    return players.isEmpty(row, PD::TimeAvailable) ? PlayerRecords::DefaultTimeAvailable
+                                                   : players.text(row, PD::TimeAvailable);
+}
+
+QString CheckInPanel::storedTimeAvailable() const {
+    return window_.hasPlayers() ? timeAvailableShown(window_.shownRow())
+                                : PlayerRecords::DefaultTimeAvailable;
 }
 
 void CheckInPanel::clear() {
@@ -209,11 +234,10 @@ void CheckInPanel::checkInDuePlayers() {
     recolourDraws();
 }
 
-void CheckInPanel::onTimeAvailableEdited() {
+void CheckInPanel::onTimeAvailableEdited(const QString& typed) {
     app_.guard(QStringLiteral("Player Time1_Change."), [&] {
         if (app_.shared.loading || !window_.hasPlayers())
             return;
-        app_.session.players().set(window_.shownRow(), PD::TimeAvailable,
-                                   timeAvailableEdit->text());
+        app_.session.players().set(window_.shownRow(), PD::TimeAvailable, typed.trimmed());
     });
 }

@@ -44,7 +44,8 @@ public:
 
     // Handlers of the controls.
     void onCheckInToggled();
-    void onTimeAvailableEdited();
+    // A time of day typed into "Time Available", stored as its typing ends.
+    void onTimeAvailableEdited(const QString& typed);
     void onCheckAllInClicked();
 
     QCheckBox* checkInBox = nullptr;
@@ -56,6 +57,11 @@ public:
     QPushButton* resetAndClearButton = nullptr;
 
 private:
+    // The time available the box shows for the player at this row: the
+    // stored one, or the default when none is stored.
+    QString timeAvailableShown(int row) const;
+    // What the box shows for the shown player.
+    QString storedTimeAvailable() const;
     // The message of a refused check-in; the timed check-in names the
     // player on a line of its own.
     void tellBusy(const QString& name = QString());

@@ -9,6 +9,7 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/FormLayout.h"
+#include "ui/LossQuestion.h"
 #include "ui/WidgetColours.h"
 #include "windows/players/PlayerWindow.h"
 
@@ -218,8 +219,10 @@ void ClearingPanel::onButtonClicked(Button button) {
     toldAfterClearing_.reset();
 }
 
-bool ClearingPanel::confirmed(const QString& text) {
-    return app_.dialogs().askBeforeLoss(QStringLiteral("Warning"), text,
+bool ClearingPanel::confirmed(const QString& words, const QString& alsoGoes) {
+    // Every question names the file it clears in.
+    return app_.dialogs().askBeforeLoss(QStringLiteral("Warning"),
+                                        LossQuestion::text(words, app_.session.dbFile, alsoGoes),
                                         Dialogs::Buttons::OkCancel) == Dialogs::Answer::Ok;
 }
 
@@ -292,7 +295,9 @@ ClearingPanel::Told ClearingPanel::partlyCleared(const QString& title, const QSt
 
 bool ClearingPanel::resetAll() {
     if (!window_.hasPlayers() ||
-        !confirmed(QStringLiteral("Are you sure,\n") + QString::fromLatin1(ResetAllText)))
+        !confirmed(QStringLiteral("Are you sure,\n") + QString::fromLatin1(ResetAllText),
+                   QStringLiteral("It also sets every player's time available to 11:00:00 AM "
+                                  "and clears every player's record of matches played.")))
         return false;
     // The day's record first: the day is reset only once both documents
     // went to the printer or into their PDF files, as they are all that is
@@ -327,7 +332,8 @@ bool ClearingPanel::clearCheckIns() {
     if (!window_.hasPlayers() ||
         !confirmed(QStringLiteral("Are you sure,\nThis will clear all checked in players and "
                                   "match times and reset the times to 11:00:00 AM, leaving "
-                                  "players playing and sheduled next as is.")))
+                                  "players playing and sheduled next as is."),
+                   QStringLiteral("It also clears every player's record of matches played.")))
         return false;
     Session& s = app_.session;
     clearAllCheckIns(s.players(), s.events(), app_.clock.time());

@@ -64,8 +64,9 @@ private:
     // The work of each button, inside the one action of the handler. True
     // when the steps every button ends with follow.
     bool clearCourt();
-    // The "Warning" question with OK and Cancel; true on OK.
-    bool confirmed(const QString& text);
+    // The "Warning" question with OK and Cancel: its words, the database
+    // file, and what else goes that the words leave out; true on OK.
+    bool confirmed(const QString& words, const QString& alsoGoes = QString());
     bool resetAll();
     bool clearCheckIns();
     // What every button but an early way out ends with: the draws window

@@ -16,6 +16,7 @@
 #include "ui/DateBox.h"
 #include "ui/DropCombo.h"
 #include "ui/FormLayout.h"
+#include "ui/RefusedValue.h"
 #include "ui/WidgetColours.h"
 #include "windows/players/PlayerWindow.h"
 
@@ -140,6 +141,10 @@ void PlayerDetailsPanel::connectHandlers() {
                 [this, i] { onDetailEdited(i); });
     connect(detailEdits[Detail::Surname], &QLineEdit::editingFinished, this,
             &PlayerDetailsPanel::onSurnameLeft);
+    // The seed is stored when its typing ends, so that a refused seed brings
+    // back the one stored before the edit, not a number typed on the way.
+    connect(detailEdits[Detail::Seed], &QLineEdit::editingFinished, this,
+            &PlayerDetailsPanel::onSeedLeft);
     connect(dateOfBirthEdit, &QLineEdit::textChanged, this,
             &PlayerDetailsPanel::onDateOfBirthEdited);
     DateBox::storeOnLeave(
@@ -321,22 +326,13 @@ void PlayerDetailsPanel::onDetailEdited(int detail) {
         }
         if (detail == Detail::PlayerNumber || detail == Detail::Age)
             return; // display only
+        if (detail == Detail::Seed)
+            return; // stored when its typing ends
         if (box->text().contains(QLatin1Char('>'))) {
             app_.dialogs().message(QStringLiteral("Not a Number"),
                                    QStringLiteral("You cannot use the character \" > \""),
                                    Dialogs::Buttons::Ok);
             box->clear();
-        }
-        if (detail == Detail::Seed && !Cell::isNumber(box->text())) {
-            if (box->text().isEmpty())
-                return;
-            app_.dialogs().message(
-                QStringLiteral("Not a Number"),
-                QStringLiteral("You must enter only numbers from 1 to 64 into the "
-                               "seeding.\nIf 100 is entered, the player is not seeded."),
-                Dialogs::Buttons::Ok);
-            box->setText(QStringLiteral("100"));
-            box->setFocus();
         }
         // A surname is never stored empty: leaving the box puts it back.
         if (detail == Detail::Surname && box->text().trimmed().isEmpty()) {
@@ -354,6 +350,41 @@ void PlayerDetailsPanel::onDetailEdited(int detail) {
             window_.markNeedsSort();
         }
         window_.updateSaveButton();
+    });
+}
+
+void PlayerDetailsPanel::onSeedLeft() {
+    app_.guard(QStringLiteral("Player Pd Change Routine."), [&] {
+        if (app_.shared.loading || !window_.hasPlayers())
+            return;
+        QLineEdit* box = detailEdits[Detail::Seed];
+        const QString typed = box->text();
+        Table& players = app_.session.players();
+        const int row = window_.shownRow();
+        // The seed as the box shows it when the player is shown.
+        const QString stored =
+            players.isEmpty(row, PD::Seed) ? QStringLiteral("100") : players.text(row, PD::Seed);
+        // An emptied box stores nothing: the seed stored comes back.
+        if (typed.isEmpty()) {
+            box->setText(stored);
+            return;
+        }
+        // A refused seed keeps the seed stored before the edit.
+        if (typed.contains(QLatin1Char('>'))) {
+            RefusedValue::refuse(box, stored, app_.dialogs(),
+                                 {QStringLiteral("Not a Number"),
+                                  QStringLiteral("You cannot use the character \" > \"")});
+            return;
+        }
+        if (!Cell::isNumber(typed)) {
+            RefusedValue::refuse(
+                box, stored, app_.dialogs(),
+                {QStringLiteral("Not a Number"),
+                 QStringLiteral("You must enter only numbers from 1 to 64 into the "
+                                "seeding.\nIf 100 is entered, the player is not seeded.")});
+            return;
+        }
+        players.set(row, PD::Seed, typed);
     });
 }
 

@@ -39,7 +39,8 @@ enum : int {
 // seed, sex, grade, club (with adding and deleting clubs), state, country,
 // date of birth with the age at an event's cut-off date, and the mailing
 // list. Every control writes its field into the shown player's record as
-// soon as it changes.
+// soon as it changes; the seed and the date of birth when their typing ends,
+// so that a refused one keeps the value stored before.
 class PlayerDetailsPanel : public QFrame {
     Q_OBJECT
 public:
@@ -92,6 +93,9 @@ public:
     void storeDateOfBirth(const QString& date);
     // Leaving an emptied surname box puts the stored surname back.
     void onSurnameLeft();
+    // The seed typed, stored as the editing ends; a seed that is no number
+    // is refused and the seed stored before stays.
+    void onSeedLeft();
     void onMailingListToggled();
     void onDateOfBirthEdited();
     void onSexDroppedDown();

@@ -15,6 +15,8 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/FormLayout.h"
+#include "ui/LossQuestion.h"
+#include "ui/RefusedValue.h"
 #include "ui/WidgetColours.h"
 #include "windows/players/CheckInPanel.h"
 #include "windows/players/ClearingPanel.h"
@@ -231,10 +233,12 @@ void PlayerWindow::loadWorkingState(bool startUp, bool tellIfEmpty) {
     if (startUp && StartupSteps::newDayCheck(app_) == StartupSteps::NewDay::Ask) {
         const auto answer = app_.dialogs().askBeforeLoss(
             QStringLiteral("New Day"),
-            QStringLiteral("This is a new day,\nDo you want to reset all players matches played "
-                           "times to none and unshedule any matches on or next\nAnd reset all "
-                           "players checked in to not checked in and time available to 11:00:00 "
-                           "AM"),
+            LossQuestion::text(
+                QStringLiteral("This is a new day,\nDo you want to reset all players matches "
+                               "played times to none and unshedule any matches on or next\nAnd "
+                               "reset all players checked in to not checked in and time "
+                               "available to 11:00:00 AM"),
+                app_.session.dbFile),
             Dialogs::Buttons::YesNo);
         if (answer == Dialogs::Answer::Yes)
             app_.guard(QStringLiteral("Player Reset All Routine."),
@@ -768,6 +772,10 @@ void PlayerWindow::leaveWindow() {
 // Keys, pointer, the bar and the start-up pick
 
 void PlayerWindow::onFunctionKey(int keyCode) {
+    // A new player or a save shows another record: a box still being typed
+    // in is stored (or refused) first.
+    if (keyCode == F5Key || keyCode == F6Key)
+        RefusedValue::finishTyping(this);
     app_.guard(QStringLiteral("Player Form KeyDown Routine."), [&] {
         switch (keyCode) {
         case F1Key:

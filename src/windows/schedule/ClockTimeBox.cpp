@@ -2,6 +2,8 @@
 
 #include "tournament/store/ClockText.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QRegularExpression>
 
 ClockTimeBox::ClockTimeBox(QWidget* parent) : QSpinBox(parent) {
@@ -30,4 +32,26 @@ QValidator::State ClockTimeBox::validate(QString& text, int& /*pos*/) const {
     if (!typable.match(text).hasMatch())
         return QValidator::Invalid;
     return ClockText::parse(text) ? QValidator::Acceptable : QValidator::Intermediate;
+}
+
+std::optional<QString> ClockTimeBox::unreadableText() const {
+    const QString typed = lineEdit()->text();
+    if (ClockText::parse(typed))
+        return std::nullopt;
+    return typed;
+}
+
+void ClockTimeBox::focusOutEvent(QFocusEvent* event) {
+    const std::optional<QString> typed = unreadableText();
+    QSpinBox::focusOutEvent(event);
+    if (typed)
+        emit refused(*typed);
+}
+
+void ClockTimeBox::keyPressEvent(QKeyEvent* event) {
+    const bool ends = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const std::optional<QString> typed = ends ? unreadableText() : std::nullopt;
+    QSpinBox::keyPressEvent(event);
+    if (typed)
+        emit refused(*typed);
 }

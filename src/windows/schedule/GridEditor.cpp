@@ -417,13 +417,9 @@ void GridEditor::showSelection(bool shown) {
 // Clearing the manual schedule
 
 void GridEditor::onClearClicked() {
-    if (app_.dialogs().askBeforeLoss(
-            QStringLiteral("Clear Schedules"),
-            QStringLiteral("Are you sure, this will delete all scheduled matches, any matches "
-                           "played will not be available.\nAll Matches will have to be reinserted "
-                           "into time slots, Press OK to continue.\nPress Cancel to exit without "
-                           "changing any schedules."),
-            Dialogs::Buttons::OkCancel) != Dialogs::Answer::Ok)
+    if (!w_.confirmClearSchedules(
+            QStringLiteral("It clears the manual schedule and its list of matches to place by "
+                           "hand; the automatic schedule and the saved schedules stay.")))
         return;
     QProgressBar* progress = w_.manualTab->clearProgress;
     progress->setRange(1, 370);

@@ -3,6 +3,7 @@
 #include "shell/App.h"
 #include "tournament/schedule/SavedSchedules.h"
 #include "ui/FormLayout.h"
+#include "ui/LossQuestion.h"
 #include "ui/WidgetColours.h"
 #include "windows/schedule/ScheduleWindow.h"
 
@@ -123,7 +124,9 @@ void SavedSchedulesPanel::onDeleteClicked() {
     }
     if (app_.dialogs().askBeforeLoss(
             QStringLiteral("Delete"),
-            QStringLiteral("Are you sure you want to delete this saved schedule.\n") + name,
+            LossQuestion::text(
+                QStringLiteral("Are you sure you want to delete this saved schedule.\n") + name,
+                app_.session.dbFile),
             Dialogs::Buttons::OkCancel) != Dialogs::Answer::Ok)
         return;
     Session& s = app_.session;

@@ -18,6 +18,7 @@
 #include "tournament/store/Rows.h"
 #include "ui/DropCombo.h"
 #include "ui/FormLayout.h"
+#include "ui/LossQuestion.h"
 #include "ui/PacedProgress.h"
 #include "ui/TabFrames.h"
 #include "ui/WidgetColours.h"
@@ -854,10 +855,14 @@ void ScheduleWindow::onCompileClicked() {
                         Dialogs::Icon::Exclamation);
     if (dialogs.askBeforeLoss(
             QStringLiteral("New Schedule"),
-            QStringLiteral("Are you sure, this will delete all scheduled matches and, "
-                           "matches played will not be inserted.\nAll un played "
-                           "matches will be re scheduled. Press OK to continue.\nPress "
-                           "Cancel to exit without changing the schedule."),
+            LossQuestion::text(
+                QStringLiteral("Are you sure, this will delete all scheduled matches and, "
+                               "matches played will not be inserted.\nAll un played "
+                               "matches will be re scheduled. Press OK to continue.\nPress "
+                               "Cancel to exit without changing the schedule."),
+                app_.session.dbFile,
+                QStringLiteral("It clears the automatic schedule, matches moved by hand "
+                               "included; the manual schedule and the saved schedules stay.")),
             Dialogs::Buttons::OkCancel) != Dialogs::Answer::Ok)
         return;
     if (autoTab->separateBox->isChecked()) {
@@ -1051,19 +1056,26 @@ void ScheduleWindow::setUpManualGrid(int rows) {
     curManualRows_ = rows;
 }
 
+bool ScheduleWindow::confirmClearSchedules(const QString& whatGoes) {
+    return app_.dialogs().askBeforeLoss(
+               QStringLiteral("Clear Schedules"),
+               LossQuestion::text(
+                   QStringLiteral("Are you sure, this will delete all scheduled matches, any "
+                                  "matches played will not be available.\nAll Matches will have "
+                                  "to be reinserted into time slots, Press OK to continue.\nPress "
+                                  "Cancel to exit without changing any schedules."),
+                   app_.session.dbFile, whatGoes),
+               Dialogs::Buttons::OkCancel) == Dialogs::Answer::Ok;
+}
+
 void ScheduleWindow::onManualRowsChanged(int rows) {
     if (ignoreEvents_ || showingSaved_ || rows == curManualRows_)
         return;
     Table& sch = app_.session.schedule();
     // The matches placed by hand go only when the user says so.
     if (ManualGrid::holdsMatches(sch) &&
-        app_.dialogs().askBeforeLoss(
-            QStringLiteral("Clear Schedules"),
-            QStringLiteral("Are you sure, this will delete all scheduled matches, any matches "
-                           "played will not be available.\nAll Matches will have to be reinserted "
-                           "into time slots, Press OK to continue.\nPress Cancel to exit without "
-                           "changing any schedules."),
-            Dialogs::Buttons::OkCancel) != Dialogs::Answer::Ok) {
+        !confirmClearSchedules(QStringLiteral("It clears the manual schedule; the automatic "
+                                              "schedule and the saved schedules stay."))) {
         manualTab->showManualRows(curManualRows_);
         return;
     }

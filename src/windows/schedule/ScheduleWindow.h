@@ -102,6 +102,9 @@ public:
     int gridRows() const { return curGridRows_; }
     int manualRows() const { return curManualRows_; }
 
+    // The "Clear Schedules" question before matches placed by hand go,
+    // naming the file and what goes (`whatGoes`); true on OK.
+    bool confirmClearSchedules(const QString& whatGoes);
     // The manual grid set up afresh, empty, with this many time slots.
     void setUpManualGrid(int rows);
     // The list of matches to place by hand, made at its first use.

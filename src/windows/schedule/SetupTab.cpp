@@ -201,6 +201,9 @@ void SetupTab::wireHandlers() {
             &SetupTab::onClearPrioritiesClicked);
     connect(dayStartBox, &QSpinBox::valueChanged, this, [this] { onDayTimeChanged(false); });
     connect(dayFinishBox, &QSpinBox::valueChanged, this, [this] { onDayTimeChanged(true); });
+    for (ClockTimeBox* box : {dayStartBox, dayFinishBox})
+        connect(box, &ClockTimeBox::refused, this,
+                [this, box](const QString& typed) { onDayTimeRefused(box, typed); });
     connect(courtsList, &QComboBox::activated, this, &SetupTab::onCourtsChosen);
 }
 
@@ -555,10 +558,27 @@ bool SetupTab::storeDayTime(bool finish) {
                                Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
         ClockTimeBox* box = finish ? dayFinishBox : dayStartBox;
         box->showMinutes(sch.toInt(0, finish ? SC::DayFinish : SC::DayStart));
+        selectInBox(box);
         return false;
     }
     sch.set(0, finish ? SC::DayFinish : SC::DayStart, finish ? end : start);
     return true;
+}
+
+void SetupTab::onDayTimeRefused(ClockTimeBox* box, const QString& typed) {
+    // The box shows the time stored before the typing again.
+    app_.dialogs().message(QStringLiteral("Not a Time"),
+                           QStringLiteral("\"%1\" is not a time of day.\nType the time as hours "
+                                          "and minutes with AM or PM, for example 09:00 AM, or as "
+                                          "minutes after midnight, for example 540.")
+                               .arg(typed),
+                           Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
+    selectInBox(box);
+}
+
+void SetupTab::selectInBox(ClockTimeBox* box) {
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
 }
 
 void SetupTab::onDayTimeChanged(bool finish) {

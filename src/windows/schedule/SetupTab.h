@@ -92,6 +92,8 @@ public:
     void onPriorityTickClicked(int event);
     void onClearPrioritiesClicked();
     void onDayTimeChanged(bool finish);
+    // A day time typed that is no time: said so, the time kept, selected.
+    void onDayTimeRefused(ClockTimeBox* box, const QString& typed);
     void onCourtsChosen();
 
     std::array<QCheckBox*, 5> categoryBoxes{};
@@ -144,6 +146,8 @@ private:
     void closeIndividualEvents();
     // Writes a day time typed into a box; false when refused.
     bool storeDayTime(bool finish);
+    // The keyboard in a refused day-time box, its time selected.
+    static void selectInBox(ClockTimeBox* box);
 
     App& app_;
     ScheduleWindow& window_;

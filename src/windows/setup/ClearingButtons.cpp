@@ -5,6 +5,7 @@
 #include "shell/StartupSteps.h"
 #include "tournament/setup/BulkClearing.h"
 #include "ui/FormLayout.h"
+#include "ui/LossQuestion.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -50,19 +51,37 @@ void ClearingButtons::onClearClicked(Clearing clearing) {
                         Dialogs::Buttons::OkCancel);
         return;
     }
+    // Each question names the file and everything the clearing takes away,
+    // as BulkClearing does it: with the draws go the courts' matches and
+    // every schedule's matches.
+    const QString courtsAndSchedules = QStringLiteral(
+        "every court's match playing now and called next, every match of the schedule (the "
+        "automatic and manual schedules and the matches to place by hand) and every saved "
+        "schedule.");
     QString confirm;
     switch (clearing) {
     case Clearing::AllPlayers:
-        confirm = QStringLiteral("Are you sure, this will clear all Players all Entries and all "
-                                 "Draws in this database?.");
+        confirm = LossQuestion::text(
+            QStringLiteral("Are you sure, this will clear all Players all Entries and all Draws "
+                           "in this database?."),
+            app_.session.dbFile, QStringLiteral("It also clears ") + courtsAndSchedules);
         break;
     case Clearing::AllEntries:
-        confirm = QStringLiteral("Are you sure, this will clear all Players Entries and all Draws "
-                                 "But keep all players in the database?.");
+        confirm = LossQuestion::text(
+            QStringLiteral("Are you sure, this will clear all Players Entries and all Draws But "
+                           "keep all players in the database?."),
+            app_.session.dbFile,
+            QStringLiteral("It also clears every player's doubles and mixed partners and fees "
+                           "(entries, extras, paid and owing), ") +
+                courtsAndSchedules);
         break;
     case Clearing::PlayersNotInEvent:
-        confirm = QStringLiteral("Are you sure, this will clear all Players that are not in any "
-                                 "Event in the database?.");
+        confirm = LossQuestion::text(
+            QStringLiteral("Are you sure, this will clear all Players that are not in any Event "
+                           "in the database?."),
+            app_.session.dbFile,
+            QStringLiteral("It also clears the doubles or mixed partner of every player kept "
+                           "whose partner is one of them."));
         break;
     }
     if (dialogs.askBeforeLoss(QStringLiteral("WARNING"), confirm, Dialogs::Buttons::OkCancel) !=

@@ -9,6 +9,7 @@
 #include "ui/DateBox.h"
 #include "ui/DropCombo.h"
 #include "ui/FormLayout.h"
+#include "ui/RefusedValue.h"
 #include "windows/setup/DropDownLists.h"
 
 #include <QEvent>
@@ -96,8 +97,9 @@ void EventsPanel::build() {
 void EventsPanel::wireHandlers() {
     connect(eventsListButton, &QPushButton::clicked, this, &EventsPanel::eventsListWanted);
     connect(eventSelector, &QComboBox::activated, this, &EventsPanel::showEvent);
-    // The numbers that gate other settings are stored when the user presses
-    // Enter or leaves the box, never half-typed.
+    // The numbers are stored when the user presses Enter or leaves the box,
+    // never half-typed: a refused number brings back the one stored before
+    // the edit, never one typed on the way.
     connect(numberOfEventsEdit, &QLineEdit::editingFinished, this,
             &EventsPanel::onNumberOfEventsEdited);
     connect(eventNameEdit, &QLineEdit::textChanged, this, &EventsPanel::onEventNameEdited);
@@ -107,7 +109,8 @@ void EventsPanel::wireHandlers() {
     connect(finalFormatList, &QComboBox::activated, this, &EventsPanel::onFinalFormatChosen);
     connect(drawTypeList, &QComboBox::activated, this, &EventsPanel::onDrawTypeChosen);
     connect(eventGradeEdit, &QLineEdit::textChanged, this, &EventsPanel::onEventGradeEdited);
-    connect(matchMinutesEdit, &QLineEdit::textChanged, this, &EventsPanel::onMatchMinutesEdited);
+    connect(matchMinutesEdit, &QLineEdit::editingFinished, this,
+            &EventsPanel::onMatchMinutesEdited);
     connect(numberOfCourtsEdit, &QLineEdit::editingFinished, this,
             &EventsPanel::onNumberOfCourtsEdited);
     connect(numberOfDaysEdit, &QLineEdit::editingFinished, this,
@@ -133,10 +136,6 @@ void EventsPanel::wireHandlers() {
 
 // ---------------------------------------------------------------------------
 // Loading
-
-void EventsPanel::clearMinutesSkip() {
-    skipNextMinutesChange_ = false;
-}
 
 void EventsPanel::fillCodeLists() {
     DropDownLists::fill(eventTypeList, EventDefinitions::eventTypes());
@@ -214,7 +213,6 @@ void EventsPanel::showEvent() {
         if (row < 0)
             return;
         Table& ef = app_.session.entryFees();
-        skipNextMinutesChange_ = true;
         const std::vector<int> written = EventDefinitions::writeEventDefaults(ef, row);
         matchMinutesEdit->setText(ef.text(row, EF::EventMatchMinutes));
         eventNameEdit->setText(ef.text(row, EF::EventName));
@@ -236,9 +234,6 @@ void EventsPanel::showEvent() {
         if (std::find(written.begin(), written.end(), int(EF::EventGrade)) != written.end())
             refreshGrades();
     });
-    // Filling the boxes is not an edit of the user: every later change of
-    // the minutes box is stored.
-    skipNextMinutesChange_ = false;
     showingEvent_ = false;
 }
 
@@ -252,13 +247,12 @@ void EventsPanel::onNumberOfEventsEdited() {
         if (text.isEmpty() || c.check == Check::NotNumber || c.check == Check::OutOfRange) {
             // The number in force comes back: the events beyond a half-typed
             // number stay within reach.
-            restore(numberOfEventsEdit, ef.text(Rows::Settings, EF::NumberOfEvents));
-            app_.dialogs().message(c.check == Check::OutOfRange
-                                       ? QStringLiteral("Not a Valid Number")
-                                       : QStringLiteral("Not a Number"),
-                                   QStringLiteral("Only numerical numbers can be entered between 1 "
-                                                  "and 40"),
-                                   Dialogs::Buttons::Ok);
+            RefusedValue::refuse(
+                numberOfEventsEdit, ef.text(Rows::Settings, EF::NumberOfEvents), app_.dialogs(),
+                {c.check == Check::OutOfRange ? QStringLiteral("Not a Valid Number")
+                                              : QStringLiteral("Not a Number"),
+                 QStringLiteral("Only numerical numbers can be entered between 1 "
+                                "and 40")});
             return;
         }
         ef.set(Rows::Settings, EF::NumberOfEvents, text);
@@ -345,20 +339,17 @@ void EventsPanel::onEventGradeEdited() {
 }
 
 void EventsPanel::onMatchMinutesEdited() {
-    if (app_.shared.loading || showingEvent_)
-        return;
-    if (skipNextMinutesChange_) {
-        skipNextMinutesChange_ = false;
-        return;
-    }
     storeEventField("Setup TDBTex1 Change Routine.", [&](Table& ef, int row) {
         const EventDefinitions::Minutes m =
             EventDefinitions::checkMinutes(matchMinutesEdit->text());
         if (!m.ok) {
-            app_.dialogs().message(QStringLiteral("Not Possible"),
-                                   QStringLiteral("You must enter a number between 0 and 180"),
-                                   Dialogs::Buttons::Ok);
-            matchMinutesEdit->setText(QString::number(m.value));
+            // The event's minutes stay as they were: a refusal never puts a
+            // default in place of the director's number.
+            RefusedValue::refuse(matchMinutesEdit, ef.text(row, EF::EventMatchMinutes),
+                                 app_.dialogs(),
+                                 {QStringLiteral("Not Possible"),
+                                  QStringLiteral("You must enter a number between 0 and 180")});
+            return;
         }
         ef.set(row, EF::EventMatchMinutes, m.value);
     });
@@ -394,8 +385,8 @@ void EventsPanel::onNumberOfCourtsEdited() {
         else if (courts < 1)
             refusal = QStringLiteral("You must enter a number above 0.");
         if (!refusal.isEmpty()) {
-            restore(numberOfCourtsEdit, ef.text(Rows::Settings, EF::NumberOfCourts));
-            app_.dialogs().message(QStringLiteral("Not Allowed"), refusal, Dialogs::Buttons::Ok);
+            RefusedValue::refuse(numberOfCourtsEdit, ef.text(Rows::Settings, EF::NumberOfCourts),
+                                 app_.dialogs(), {QStringLiteral("Not Allowed"), refusal});
             return;
         }
         ef.set(Rows::Settings, EF::NumberOfCourts, text);
@@ -428,14 +419,10 @@ void EventsPanel::onNumberOfDaysEdited() {
             ef.set(Rows::NumberOfDaysRow, EF::NumberOfDays, text);
             return;
         }
-        restore(numberOfDaysEdit, ef.text(Rows::NumberOfDaysRow, EF::NumberOfDays));
-        app_.dialogs().message(QStringLiteral("Number Only"),
-                               QStringLiteral("You can only place a number in this box."),
-                               Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
+        RefusedValue::refuse(numberOfDaysEdit, ef.text(Rows::NumberOfDaysRow, EF::NumberOfDays),
+                             app_.dialogs(),
+                             {QStringLiteral("Number Only"),
+                              QStringLiteral("You can only place a number in this box."),
+                              Dialogs::Icon::Exclamation});
     });
-}
-
-void EventsPanel::restore(QLineEdit* box, const QString& stored) {
-    const QSignalBlocker quiet(box);
-    box->setText(stored);
 }

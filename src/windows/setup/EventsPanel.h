@@ -10,15 +10,16 @@ class QPushButton;
 
 // The "Events Setup" tab of the set-up window: the number of events, the
 // event shown and each of its fields, the number of courts and the
-// tournament days, each change written into EntryFees at once; and the
-// player window's grade list that follows the events' grades.
+// tournament days, each change written into EntryFees at once (the numbers
+// and dates when their typing ends; a refused one keeps the value stored
+// before); and the player window's grade list that follows the events'
+// grades.
 class EventsPanel : public QWidget {
     Q_OBJECT
 public:
     explicit EventsPanel(App& app, QWidget* parent = nullptr);
 
     // What the window's load puts into the panel, one step each.
-    void clearMinutesSkip();
     void fillCodeLists();
     void showNumberOfEvents();
     void showTournamentDates();
@@ -77,8 +78,6 @@ signals:
 
 private:
     void build();
-    // Puts the stored value back into a box, quietly.
-    static void restore(QLineEdit* box, const QString& stored);
     void wireHandlers();
     // The event row of the selected item of the selector; -1 when none.
     int selectedEventRow() const;
@@ -97,6 +96,4 @@ private:
     // True while the selected event's values are put into its boxes: their
     // handlers store nothing then.
     bool showingEvent_ = false;
-    // The next change of the minutes box is not the user's.
-    bool skipNextMinutesChange_ = false;
 };

@@ -147,7 +147,6 @@ void SetupWindow::fillFromDatabase() {
         eventsListPreview->placeOverTabs();
         navBar->showLine(kSetupButton);
     });
-    eventsPanel->clearMinutesSkip();
     step([&] { optionsPanel->showStoredOptions(); });
     step([&] {
         SetupSettings::ensure(ef, SetupSettings::splashAutoClose());

@@ -95,35 +95,40 @@ void TestGameSet::storedNumbers() {
 
 void TestGameSet::typing_data() {
     QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("refused");
     QTest::addColumn<int>("stored");
     QTest::addColumn<QString>("box");  // "=" : as typed
     QTest::addColumn<int>("tieBreak"); // -1: unchanged
     // The format's default here is 6.
-    QTest::newRow("1") << "1" << 1 << "=" << 0;
-    QTest::newRow("12") << "12" << 12 << "=" << 11;
-    QTest::newRow("20") << "20" << 20 << "=" << 19;
-    QTest::newRow("0 shows the default") << "0" << 0 << "6" << 5;
-    QTest::newRow("the default typed is stored") << "6" << 6 << "=" << 5;
-    QTest::newRow("nothing") << "" << 0 << "" << -1;
-    QTest::newRow("letters") << "abc" << 0 << "" << -1;
-    QTest::newRow("a lone minus") << "-" << 0 << "" << -1;
-    QTest::newRow("an exponent is no number") << "1e1" << 0 << "" << -1;
-    QTest::newRow("21") << "21" << 0 << "0" << -1;
-    QTest::newRow("negative") << "-3" << 0 << "0" << -1;
-    QTest::newRow("beyond 16 bits") << "99999" << 0 << "0" << -1;
-    QTest::newRow("7.5 rounds to even") << "7.5" << 8 << "=" << 7;
-    QTest::newRow("2.5 rounds to even") << "2.5" << 2 << "=" << 1;
-    QTest::newRow("6.5 rounds to even") << "6.5" << 6 << "=" << 5;
-    QTest::newRow("0.4 rounds to 0") << "0.4" << 0 << "6" << 5;
-    QTest::newRow("blanks around") << " 9 " << 9 << "=" << 8;
+    QTest::newRow("1") << "1" << false << 1 << "=" << 0;
+    QTest::newRow("12") << "12" << false << 12 << "=" << 11;
+    QTest::newRow("20") << "20" << false << 20 << "=" << 19;
+    QTest::newRow("0 shows the default") << "0" << false << 0 << "6" << 5;
+    QTest::newRow("the default typed is stored") << "6" << false << 6 << "=" << 5;
+    QTest::newRow("nothing") << "" << false << 0 << "=" << -1;
+    // Refused: nothing stored here; the box brings back what was stored.
+    QTest::newRow("letters") << "abc" << true << 0 << "=" << -1;
+    QTest::newRow("a lone minus") << "-" << true << 0 << "=" << -1;
+    QTest::newRow("an exponent is no number") << "1e1" << true << 0 << "=" << -1;
+    QTest::newRow("a blank") << " " << true << 0 << "=" << -1;
+    QTest::newRow("21") << "21" << true << 0 << "=" << -1;
+    QTest::newRow("negative") << "-3" << true << 0 << "=" << -1;
+    QTest::newRow("beyond 16 bits") << "99999" << true << 0 << "=" << -1;
+    QTest::newRow("7.5 rounds to even") << "7.5" << false << 8 << "=" << 7;
+    QTest::newRow("2.5 rounds to even") << "2.5" << false << 2 << "=" << 1;
+    QTest::newRow("6.5 rounds to even") << "6.5" << false << 6 << "=" << 5;
+    QTest::newRow("0.4 rounds to 0") << "0.4" << false << 0 << "6" << 5;
+    QTest::newRow("blanks around") << " 9 " << false << 9 << "=" << 8;
 }
 
 void TestGameSet::typing() {
     QFETCH(QString, text);
+    QFETCH(bool, refused);
     QFETCH(int, stored);
     QFETCH(QString, box);
     QFETCH(int, tieBreak);
     const GameSet::Typed t = GameSet::typed(text, 6);
+    QCOMPARE(t.refused, refused);
     QCOMPARE(t.stored, stored);
     QCOMPARE(t.boxText.has_value(), box != QStringLiteral("="));
     if (t.boxText)
@@ -158,9 +163,9 @@ void TestGameSet::leaving() {
 void TestGameSet::storedInTheDraw() {
     TournamentFixture fx;
     Table& events = fx.session.events();
-    GameSet::storeKnockout(events, 3, 12);
-    GameSet::storeRoundRobin(events, 2, 3, 7);
-    GameSet::storeRoundRobin(events, 2, 4, 0);
+    GameSet::store(events, 3, 0, 12);
+    GameSet::store(events, 2, 3, 7);
+    GameSet::store(events, 2, 4, 0);
     auto fileValue = [&](int row, int field) {
         return fileCell(fx.dbPath(), QStringLiteral("Events"), QStringLiteral("RowPos"), row,
                         QStringLiteral("Field%1").arg(field))
@@ -170,8 +175,10 @@ void TestGameSet::storedInTheDraw() {
     QCOMPARE(fileValue(Rows::rrSheetRow(2, 3), EV::RrSheetGameSet), 7);
     QCOMPARE(fileValue(Rows::rrSheetRow(2, 4), EV::RrSheetGameSet), 0);
     QCOMPARE(events.toInt(Rows::rrSheetRow(2, 3), EV::RrSheetGameSet), 7);
+    QCOMPARE(GameSet::stored(events, 3, 0), QVariant(12));
+    QCOMPARE(GameSet::stored(events, 2, 3).toInt(), 7);
     // A write that fails throws for the caller's action to undo.
-    QVERIFY_THROWS_EXCEPTION(DbError, GameSet::storeKnockout(events, 46, 1));
+    QVERIFY_THROWS_EXCEPTION(DbError, GameSet::store(events, 46, 0, 1));
 }
 
 QTEST_GUILESS_MAIN(TestGameSet)

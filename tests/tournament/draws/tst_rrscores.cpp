@@ -1,4 +1,5 @@
 #include "support/DrawFixtures.h"
+#include "support/RrRefusals.h"
 #include "support/TournamentSupport.h"
 #include "tournament/draws/RrScores.h"
 #include "tournament/store/Fields.h"
@@ -14,7 +15,7 @@ Q_DECLARE_METATYPE(Verdict::Kind)
 
 // The scores of a round-robin sheet: a cell and its mirror, the checks of a
 // typed score by match format and games in a set with the automatic fill,
-// when a typed score is whole, the sheet's totals and count-back worked out
+// what a typed text stores, the sheet's totals and count-back worked out
 // from its stored grid, and the finished test.
 class TestRrScores : public QObject {
     Q_OBJECT
@@ -24,11 +25,11 @@ private slots:
     void cellsAndMirrors();
     void gamesOfASet_data();
     void gamesOfASet();
-    void wholeScores_data();
-    void wholeScores();
     void checksByFormat_data();
     void checksByFormat();
     void fourThenThree();
+    void scoresTyped_data();
+    void scoresTyped();
 
     void totalsOfOneScore();
     void aScoreOfNothingShowsNoTotal();
@@ -107,30 +108,6 @@ void TestRrScores::gamesOfASet() {
     QCOMPARE(RrScores::gamesFor(box, stored, format).value_or(0), games);
 }
 
-void TestRrScores::wholeScores_data() {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("format");
-    QTest::addColumn<int>("games");
-    QTest::addColumn<bool>("whole");
-    QTest::newRow("nothing") << "" << 0 << 6 << false;
-    QTest::newRow("0") << "0" << 2 << 10 << true;
-    QTest::newRow("any digit of a 6 game set") << "1" << 0 << 6 << true;
-    QTest::newRow("1 of a 10 game set waits") << "1" << 2 << 10 << false;
-    QTest::newRow("2 of a 10 game set") << "2" << 2 << 10 << true;
-    QTest::newRow("two digits") << "10" << 2 << 10 << true;
-    QTest::newRow("1 of a 12 game set waits") << "1" << 9 << 12 << false;
-    QTest::newRow("a best-of-sets digit waits") << "2" << 3 << 6 << false;
-    QTest::newRow("best-of-sets, two digits") << "13" << 4 << 6 << true;
-}
-
-void TestRrScores::wholeScores() {
-    QFETCH(QString, typed);
-    QFETCH(int, format);
-    QFETCH(int, games);
-    QFETCH(bool, whole);
-    QCOMPARE(RrScores::typedWhole(typed, format, games), whole);
-}
-
 void TestRrScores::checksByFormat_data() {
     QTest::addColumn<int>("format");
     QTest::addColumn<int>("games");
@@ -139,95 +116,118 @@ void TestRrScores::checksByFormat_data() {
     QTest::addColumn<bool>("fill");
     QTest::addColumn<Verdict::Kind>("kind");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<bool>("clearTyped");
-    QTest::addColumn<bool>("clearOther");
     QTest::addColumn<QString>("filled");
 
     const auto Accept = Verdict::Kind::Accept;
     const auto Refuse = Verdict::Kind::Refuse;
     const auto Fill = Verdict::Kind::Fill;
-    const QString same = QStringLiteral("You cannot have the same score for each entry.");
-    const QString higher = QStringLiteral("You cannot have a higher score than the set allowed.");
-    const QString oneIsN = QStringLiteral("You must have one score the same as the game set.");
-    const QString sumHigher = QStringLiteral(
-        "The 2 scores added together cannot be higher than the number of games allowed in the "
-        "set.");
-    const QString sumNotN = QStringLiteral(
-        "The 2 scores added together must be equal to the number of games in the set.");
+    const QString& same = RrRefusals::Same;
+    const QString& higher = RrRefusals::Higher;
+    const QString& oneIsN = RrRefusals::OneIsN;
+    const QString& sumHigher = RrRefusals::SumHigher;
+    const QString& sumNotN = RrRefusals::SumNotN;
 
     // One-set formats.
     QTest::newRow("0: 6 and 6") << 0 << 6 << "6"
-                                << "6" << false << Refuse << same << true << true << "";
+                                << "6" << false << Refuse << same << "";
     QTest::newRow("0: 7") << 0 << 6 << "7"
-                          << "" << false << Refuse << higher << true << false << "";
-    QTest::newRow("0: 3 against a stored 7")
-        << 0 << 6 << "3"
-        << "7" << false << Refuse << higher << false << true << "";
-    QTest::newRow("0: 3 against 4 refuses the 3")
-        << 0 << 6 << "3"
-        << "4" << false << Refuse << oneIsN << true << false << "";
+                          << "" << false << Refuse << higher << "";
+    QTest::newRow("0: 3 against a stored 7") << 0 << 6 << "3"
+                                             << "7" << false << Refuse << higher << "";
+    QTest::newRow("0: 3 against 4 refuses the 3") << 0 << 6 << "3"
+                                                  << "4" << false << Refuse << oneIsN << "";
     QTest::newRow("0: 4 against 6") << 0 << 6 << "4"
-                                    << "6" << false << Accept << "" << false << false << "";
+                                    << "6" << false << Accept << ""
+                                    << "";
     QTest::newRow("0: 6 against 4") << 0 << 6 << "6"
-                                    << "4" << true << Accept << "" << false << false << "";
+                                    << "4" << true << Accept << ""
+                                    << "";
     QTest::newRow("0: 4, no fill") << 0 << 6 << "4"
-                                   << "" << false << Accept << "" << false << false << "";
+                                   << "" << false << Accept << ""
+                                   << "";
     QTest::newRow("0: 4 fills 6") << 0 << 6 << "4"
-                                  << "" << true << Fill << "" << false << false << "6";
+                                  << "" << true << Fill << ""
+                                  << "6";
     QTest::newRow("0: 0 fills 6") << 0 << 6 << "0"
-                                  << "" << true << Fill << "" << false << false << "6";
+                                  << "" << true << Fill << ""
+                                  << "6";
     QTest::newRow("0: 6 fills nothing") << 0 << 6 << "6"
-                                        << "" << true << Accept << "" << false << false << "";
-    QTest::newRow("0: an emptied cell fills nothing")
-        << 0 << 6 << ""
-        << "4" << true << Accept << "" << false << false << "";
-    QTest::newRow("0: the sheet's 4 game set, 4 and 4")
-        << 0 << 4 << "4"
-        << "4" << false << Refuse << same << true << true << "";
+                                        << "" << true << Accept << ""
+                                        << "";
+    QTest::newRow("0: an emptied cell fills nothing") << 0 << 6 << ""
+                                                      << "4" << true << Accept << ""
+                                                      << "";
+    QTest::newRow("0: the sheet's 4 game set, 4 and 4") << 0 << 4 << "4"
+                                                        << "4" << false << Refuse << same << "";
     QTest::newRow("1: 5 fills 8") << 1 << 8 << "5"
-                                  << "" << true << Fill << "" << false << false << "8";
+                                  << "" << true << Fill << ""
+                                  << "8";
     QTest::newRow("1: 8 fills nothing") << 1 << 8 << "8"
-                                        << "" << true << Accept << "" << false << false << "";
+                                        << "" << true << Accept << ""
+                                        << "";
     QTest::newRow("1: 7 and 8") << 1 << 8 << "7"
-                                << "8" << false << Accept << "" << false << false << "";
+                                << "8" << false << Accept << ""
+                                << "";
     QTest::newRow("2: 9 fills 10") << 2 << 10 << "9"
-                                   << "" << true << Fill << "" << false << false << "10";
+                                   << "" << true << Fill << ""
+                                   << "10";
     QTest::newRow("2: 11") << 2 << 10 << "11"
-                           << "" << false << Refuse << higher << true << false << "";
+                           << "" << false << Refuse << higher << "";
 
     // Best-of-sets formats: no test, no fill.
     QTest::newRow("3: equal scores") << 3 << 6 << "6"
-                                     << "6" << true << Accept << "" << false << false << "";
+                                     << "6" << true << Accept << ""
+                                     << "";
     QTest::newRow("4: any scores") << 4 << 6 << "19"
-                                   << "" << true << Accept << "" << false << false << "";
+                                   << "" << true << Accept << ""
+                                   << "";
 
     // Best-of-games formats.
     QTest::newRow("5: 2 and 4") << 5 << 6 << "2"
-                                << "4" << false << Accept << "" << false << false << "";
+                                << "4" << false << Accept << ""
+                                << "";
     QTest::newRow("5: 3 and 4") << 5 << 6 << "3"
-                                << "4" << false << Refuse << sumHigher << true << true << "";
+                                << "4" << false << Refuse << sumHigher << "";
     QTest::newRow("5: 2 and 3") << 5 << 6 << "2"
-                                << "3" << false << Refuse << sumNotN << true << true << "";
+                                << "3" << false << Refuse << sumNotN << "";
     QTest::newRow("5: 7") << 5 << 6 << "7"
-                          << "" << false << Refuse << higher << true << false << "";
+                          << "" << false << Refuse << higher << "";
     QTest::newRow("5: 2 fills 4") << 5 << 6 << "2"
-                                  << "" << true << Fill << "" << false << false << "4";
+                                  << "" << true << Fill << ""
+                                  << "4";
     QTest::newRow("6: 3 and 4") << 6 << 7 << "3"
-                                << "4" << true << Accept << "" << false << false << "";
+                                << "4" << true << Accept << ""
+                                << "";
     QTest::newRow("7: 3 fills 5") << 7 << 8 << "3"
-                                  << "" << true << Fill << "" << false << false << "5";
+                                  << "" << true << Fill << ""
+                                  << "5";
     QTest::newRow("7: 8 fills 0") << 7 << 8 << "8"
-                                  << "" << true << Fill << "" << false << false << "0";
+                                  << "" << true << Fill << ""
+                                  << "0";
     QTest::newRow("8: 5 and 5") << 8 << 9 << "5"
-                                << "5" << false << Refuse << sumHigher << true << true << "";
+                                << "5" << false << Refuse << sumHigher << "";
     QTest::newRow("9: 10 fills 0") << 9 << 10 << "10"
-                                   << "" << true << Fill << "" << false << false << "0";
+                                   << "" << true << Fill << ""
+                                   << "0";
+
+    // What is no number of games is refused by every format, before all.
+    const QString& noNumber = RrRefusals::NoNumber;
+    QTest::newRow("0: a letter") << 0 << 6 << "x"
+                                 << "" << true << Refuse << noNumber << "";
+    QTest::newRow("3: a minus") << 3 << 6 << "-1"
+                                << "" << true << Refuse << noNumber << "";
+    QTest::newRow("7: a fraction against 8") << 7 << 8 << "1."
+                                             << "8" << true << Refuse << noNumber << "";
+    QTest::newRow("format 12: a letter") << 12 << 6 << "a"
+                                         << "" << true << Refuse << noNumber << "";
 
     // No format, or no games: nothing is tested.
     QTest::newRow("format 12") << 12 << 6 << "9"
-                               << "9" << true << Accept << "" << false << false << "";
+                               << "9" << true << Accept << ""
+                               << "";
     QTest::newRow("no games") << 0 << 0 << "9"
-                              << "9" << true << Accept << "" << false << false << "";
+                              << "9" << true << Accept << ""
+                              << "";
 }
 
 void TestRrScores::checksByFormat() {
@@ -238,30 +238,49 @@ void TestRrScores::checksByFormat() {
     QFETCH(bool, fill);
     QFETCH(Verdict::Kind, kind);
     QFETCH(QString, message);
-    QFETCH(bool, clearTyped);
-    QFETCH(bool, clearOther);
     QFETCH(QString, filled);
     const Verdict v = RrScores::check(format, games == 0 ? std::nullopt : std::optional<int>(games),
                                       typed, other, fill);
     QCOMPARE(v.kind, kind);
     QCOMPARE(v.message, message);
-    QCOMPARE(v.clearTyped, clearTyped);
-    QCOMPARE(v.clearOther, clearOther);
     QCOMPARE(v.fill, filled);
 }
 
-// 4 typed in one cell and then 3 in its mirror: the 3 is refused and only
-// the 3 goes; nothing is made up, with the fill on or off.
+// 4 typed in one cell and then 3 in its mirror: the 3 is refused; nothing
+// is made up, with the fill on or off.
 void TestRrScores::fourThenThree() {
     for (bool fill : {false, true}) {
         const Verdict first = RrScores::check(0, 6, "4", "", fill);
         QCOMPARE(first.kind, fill ? Verdict::Kind::Fill : Verdict::Kind::Accept);
         const Verdict second = RrScores::check(0, 6, "3", "4", fill);
         QCOMPARE(second.kind, Verdict::Kind::Refuse);
-        QVERIFY(second.clearTyped);
-        QVERIFY(!second.clearOther);
         QCOMPARE(second.fill, QString());
     }
+}
+
+void TestRrScores::scoresTyped_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("isScore");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("nothing") << "" << true << "";
+    QTest::newRow("blanks") << "  " << true << "";
+    QTest::newRow("8") << "8" << true << "8";
+    QTest::newRow("leading zero") << "07" << true << "7";
+    QTest::newRow("blank around") << " 6" << true << "6";
+    QTest::newRow("letter") << "x" << false << "";
+    QTest::newRow("minus") << "-1" << false << "";
+    QTest::newRow("fraction") << "1." << false << "";
+    QTest::newRow("digit and letter") << "6a" << false << "";
+}
+
+// What a typed text stores, and which texts are no number of games.
+void TestRrScores::scoresTyped() {
+    QFETCH(QString, typed);
+    QFETCH(bool, isScore);
+    QFETCH(QString, stored);
+    const std::optional<QString> score = RrScores::scoreText(typed);
+    QCOMPARE(score.has_value(), isScore);
+    QCOMPARE(score.value_or(QString()), stored);
 }
 
 // Typing 6 into the cell of position 2 against position 5 of an otherwise

@@ -25,6 +25,8 @@ private slots:
 
     void due_data();
     void due();
+    void theTimeAvailableReading_data();
+    void theTimeAvailableReading();
 };
 
 void TestCheckInAll::oneByNumber_data() {
@@ -257,6 +259,7 @@ void TestCheckInAll::due_data() {
     QTest::newRow("no surname") << "" << QVariant(0) << "11:00:00 AM" << after << false;
     QTest::newRow("no time") << "Able" << QVariant(0) << "soon" << after << false;
     QTest::newRow("empty time") << "Able" << QVariant(0) << "" << after << false;
+    QTest::newRow("no clock time") << "Able" << QVariant(0) << "25:99" << after << false;
 }
 
 void TestCheckInAll::due() {
@@ -272,6 +275,32 @@ void TestCheckInAll::due() {
          {surname, "Q", "", 0, 5, {{PD::CheckedIn, checkedIn}, {PD::TimeAvailable, available}}}});
     const std::vector<int> got = CheckIn::dueForCheckIn(fx.session.players(), now);
     QCOMPARE(got, due ? std::vector<int>{5} : std::vector<int>{});
+}
+
+// The one reading of a time available, the player window's box and the
+// timed check-in alike: a clock time, hours and minutes by a colon.
+void TestCheckInAll::theTimeAvailableReading_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QTime>("time"); // invalid: not a time
+    QTest::newRow("as stored") << "11:00:00 AM" << QTime(11, 0);
+    QTest::newRow("no seconds") << "2:30 PM" << QTime(14, 30);
+    QTest::newRow("24-hour") << "14:30" << QTime(14, 30);
+    QTest::newRow("24-hour with seconds") << "14:30:15" << QTime(14, 30, 15);
+    QTest::newRow("lower case, blanks around") << " 9:05 am " << QTime(9, 5);
+    QTest::newRow("noon") << "12:00 PM" << QTime(12, 0);
+    QTest::newRow("midnight") << "12:00 AM" << QTime(0, 0);
+    QTest::newRow("25:99") << "25:99" << QTime();
+    QTest::newRow("no minutes: 2pm") << "2pm" << QTime();
+    QTest::newRow("a point: 14.30") << "14.30" << QTime();
+    QTest::newRow("13 on the 12-hour clock") << "13:00 PM" << QTime();
+    QTest::newRow("minutes past 59") << "10:60" << QTime();
+    QTest::newRow("nothing") << "" << QTime();
+}
+
+void TestCheckInAll::theTimeAvailableReading() {
+    QFETCH(QString, text);
+    QFETCH(QTime, time);
+    QCOMPARE(CheckIn::availableTime(text), time);
 }
 
 QTEST_GUILESS_MAIN(TestCheckInAll)

@@ -6,6 +6,7 @@
 #include "tournament/store/KoLineTables.h"
 #include "tournament/store/Rows.h"
 #include "ui/DropCombo.h"
+#include "ui/LossQuestion.h"
 #include "windows/draws/AvailabilityGrid.h"
 #include "windows/draws/DrawArea.h"
 #include "windows/draws/DrawSetupPanel.h"
@@ -116,7 +117,10 @@ void TestDrawSetupPanel::opensWithoutChangingTheStoredDraw() {
     click(w->summaryPanel->setupDrawButton);
     QCOMPARE(texts(fx.dialogs),
              QStringList{"Warning: Are you sure,\r\nThis will delete all names in the sheet and "
-                         "repopulate the sheet\r\nAlso any match on or sheduled will be lost."});
+                         "repopulate the sheet\r\nAlso any match on or sheduled will be lost.\r\n" +
+                         LossQuestion::fileLine(fx.dbPath()) +
+                         "\r\nIt also clears every score and result of the event, and its "
+                         "matches in the schedule and in every saved schedule."});
     QVERIFY(!w->setupPanel->isHidden());
     QVERIFY(!w->chooserPanel->isEnabled());
     QVERIFY(!w->drawArea->showsADraw());

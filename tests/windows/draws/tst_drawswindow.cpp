@@ -737,15 +737,17 @@ void TestDrawsWindow::gameSetBoxStoresWhatIsTyped_data() {
     QTest::newRow("12 on sheet 1") << 1 << "12"
                                    << "12"
                                    << "11" << 12;
+    // A refused number brings back what the sheet held before the typing
+    // (here the default), selected.
     QTest::newRow("125 refused") << 1 << "125"
-                                 << "0"
-                                 << "11" << 0;
-    // A lone minus is no number: the box empties, and the 3 stands alone.
+                                 << "6"
+                                 << "5" << 0;
+    // A lone minus is refused; the 3 typed next replaces the default shown.
     QTest::newRow("-3") << 1 << "-3"
                         << "3"
                         << "2" << 3;
     QTest::newRow("a letter") << 1 << "a"
-                              << ""
+                              << "6"
                               << "5" << 0;
     QTest::newRow("0 shows the default") << 1 << "0"
                                          << "6"
@@ -754,8 +756,8 @@ void TestDrawsWindow::gameSetBoxStoresWhatIsTyped_data() {
                         << "20"
                         << "19" << 20;
     QTest::newRow("21") << 1 << "21"
-                        << "0"
-                        << "1" << 0;
+                        << "6"
+                        << "5" << 0;
 }
 
 void TestDrawsWindow::gameSetBoxStoresWhatIsTyped() {
@@ -802,7 +804,8 @@ void TestDrawsWindow::gameSetBoxLeftEmptyShowsTheDefault() {
     GameSetBoxes* g = w->drawArea->sheet(8)->gameSet;
     QCOMPARE(g->gameSetBox->text(), QStringLiteral("7"));
     g->gameSetBox->setFocus();
-    retype(g->gameSetBox, QStringLiteral("x"));
+    g->gameSetBox->selectAll();
+    QTest::keyClick(g->gameSetBox, Qt::Key_Backspace);
     QCOMPARE(g->gameSetBox->text(), QString());
     // Leaving the box: the event's default again, nothing more stored.
     QFocusEvent out(QEvent::FocusOut);

@@ -81,7 +81,7 @@ private:
     }
     void show(int event);
     void pressBox(int s, int k, Qt::MouseButton button = Qt::LeftButton);
-    // Clicks a cell and types into it, as a person does.
+    // Clicks a cell, types into it and ends with Enter, as a person does.
     void type(int s, int p, int c, const QString& text);
     void menuChooses(QAction* CallMenu::*item);
     // Calls match k of a sheet to a court from its box, with the panel.
@@ -166,6 +166,7 @@ void TestRrSheets::pressBox(int s, int k, Qt::MouseButton button) {
 void TestRrSheets::type(int s, int p, int c, const QString& text) {
     QTest::mouseClick(cell(s, p, c), Qt::LeftButton);
     QTest::keyClicks(cell(s, p, c), text);
+    QTest::keyClick(cell(s, p, c), Qt::Key_Return);
 }
 
 void TestRrSheets::menuChooses(QAction* CallMenu::*item) {
@@ -367,7 +368,7 @@ void TestRrSheets::theAutomaticFillRecordsOnce() {
     QVERIFY(entry()->pending());
     // Then it is: "4 v 5" was never called, and is asked about.
     entry()->onHoldOver();
-    retype(cell(1, 4, 6), QStringLiteral("2"));
+    enter(cell(1, 4, 6), QStringLiteral("2"));
     QCOMPARE(cell(1, 5, 5)->text(), QStringLiteral("6"));
     QCOMPARE(titles(), QStringList{"Warning"});
     QCOMPARE(history(5), QStringLiteral("1,4,0,5,0"));
@@ -850,6 +851,7 @@ void TestRrSheets::sixCourtsThreeSheets() {
     app().clock.set(QDateTime(QDate(2026, 12, 14), QTime(12, 30)));
     pressBox(1, 1);
     QTest::keyClicks(cell(1, 1, 3), QStringLiteral("2"));
+    QTest::keyClick(cell(1, 1, 3), Qt::Key_Return);
     QCOMPARE(cell(1, 2, 2)->text(), QStringLiteral("6"));
     QCOMPARE(status(1), QStringLiteral("400000"));
     QCOMPARE(status(6), QStringLiteral("101001"));

@@ -634,16 +634,18 @@ void TestSheetView::knockoutGameSetBox_data() {
                                          << "0"
                                          << "6"
                                          << "5" << 0;
+    // Refused: the value stored before the typing stays, and the box shows
+    // what it gives (here the default).
     QTest::newRow("21 refused") << 7 << QVariant(QString()) << "8"
                                 << "Best of Games Set"
                                 << "21"
-                                << "0"
-                                << "1" << 0;
+                                << "8"
+                                << "7" << 0;
     QTest::newRow("a letter") << 0 << QVariant(25) << "6"
                               << "Game Set"
                               << "x"
-                              << ""
-                              << "5" << 0;
+                              << "6"
+                              << "5" << 25;
 }
 
 void TestSheetView::knockoutGameSetBox() {

@@ -3,6 +3,7 @@
 #include "support/TestSupport.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "ui/LossQuestion.h"
 #include "windows/draws/DrawArea.h"
 #include "windows/draws/DrawsWindow.h"
 #include "windows/draws/KnockoutSheetView.h"
@@ -445,7 +446,8 @@ void TestDayAtTheDesk::clearTheCourt() {
     QCOMPARE(fx_->dialogs.titles(), QStringList{QStringLiteral("Warning")});
     QCOMPARE(fx_->dialogs.messages()[0].text,
              QStringLiteral("Are you sure,\nThis will clear all players sheduled now and/or next "
-                            "for court number 3 and leave checked in or not as is"));
+                            "for court number 3 and leave checked in or not as is\n") +
+                 LossQuestion::fileLine(fx_->dbPath()));
     const int row = Rows::courtRow(entryFees(), 3);
     QCOMPARE(entryFees().isEmpty(row, EF::OnCourtEvent), now);
     QCOMPARE(entryFees().isEmpty(row, EF::NextCourtEvent), next);
@@ -659,7 +661,9 @@ void TestDayAtTheDesk::clearAllCheckIn() {
     QCOMPARE(fx_->dialogs.messages()[0].text,
              QStringLiteral("Are you sure,\nThis will clear all checked in players and match "
                             "times and reset the times to 11:00:00 AM, leaving players playing "
-                            "and sheduled next as is."));
+                            "and sheduled next as is.\n") +
+                 LossQuestion::fileLine(fx_->dbPath()) +
+                 QStringLiteral("\nIt also clears every player's record of matches played."));
     for (int n = 1; n <= 4; ++n) {
         QCOMPARE(Cell::toInt(storedPlayerCell(*fx_, n, PD::CheckedIn)), n <= 2 ? 1 : 0);
         QCOMPARE(storedPlayerCell(*fx_, n, PD::CheckInTime).toString(),
@@ -774,7 +778,10 @@ void TestDayAtTheDesk::resetAllCancelled() {
     QCOMPARE(fx_->dialogs.messages()[0].text,
              QStringLiteral("Are you sure,\nClears all players to not checked in & clears all "
                             "players finished match times & clears any sheduled or playing "
-                            "matches. Prints current sheduled matches first."));
+                            "matches. Prints current sheduled matches first.\n") +
+                 LossQuestion::fileLine(fx_->dbPath()) +
+                 QStringLiteral("\nIt also sets every player's time available to 11:00:00 AM "
+                                "and clears every player's record of matches played."));
     QVERIFY(fx_->printed.empty());
     QCOMPARE(checkedIn(1), 1);
 }

@@ -2,6 +2,7 @@
 #include "support/TestSupport.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "ui/LossQuestion.h"
 #include "ui/WidgetColours.h"
 #include "windows/players/PlayerListModel.h"
 #include "windows/players/PlayerWindow.h"
@@ -278,7 +279,8 @@ void TestPlayerLoad::newDay() {
                  QStringLiteral("This is a new day,\nDo you want to reset all players matches "
                                 "played times to none and unshedule any matches on or next\n"
                                 "And reset all players checked in to not checked in and time "
-                                "available to 11:00:00 AM"));
+                                "available to 11:00:00 AM\n") +
+                     LossQuestion::fileLine(fx.dbPath()));
     }
     fx.reopen();
     QCOMPARE(fx.app->session.entryFees().text(0, EF::LastUseDate), after);

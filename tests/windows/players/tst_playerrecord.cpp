@@ -415,7 +415,7 @@ void TestPlayerRecord::editDetails() {
     p_->details->detailEdits[Detail::Phone]->setText(QStringLiteral("0400 000 000"));
     p_->details->detailEdits[Detail::Email]->setText(QStringLiteral("a@b.c"));
     p_->details->mailingListBox->setChecked(true);
-    p_->checkIn->timeAvailableEdit->setText(QStringLiteral("2:30:00 PM"));
+    enter(p_->checkIn->timeAvailableEdit, QStringLiteral("2:30:00 PM"));
     enter(p_->details->dateOfBirthEdit, QStringLiteral("1/02/2003"));
     p_->details->stateCombo->setCurrentIndex(1);
     p_->details->onStateChosen();
@@ -448,7 +448,8 @@ void TestPlayerRecord::seedBox_data() {
     QTest::addColumn<bool>("message");
     QTest::newRow("a seed") << "7" << 7 << false;
     QTest::newRow("beyond 64 stored as typed") << "65" << 65 << false;
-    QTest::newRow("letters") << "abc" << 100 << true;
+    // Refused: the seed stored before stays, and the box shows it.
+    QTest::newRow("letters") << "abc" << 12 << true;
     QTest::newRow("emptied keeps the seed") << "" << 12 << false;
 }
 
@@ -461,16 +462,23 @@ void TestPlayerRecord::seedBox() {
     p_ = start(fx);
     QVERIFY(p_);
     fx.dialogs.clear();
-    p_->details->detailEdits[Detail::Seed]->setText(typed);
+    // The seed is stored when its typing ends.
+    QLineEdit* seed = p_->details->detailEdits[Detail::Seed];
+    if (typed.isEmpty()) {
+        seed->selectAll();
+        QTest::keyClick(seed, Qt::Key_Backspace);
+        QTest::keyClick(seed, Qt::Key_Return);
+    } else {
+        enter(seed, typed);
+    }
     QCOMPARE(fx.app->session.players().toInt(0, PD::Seed), stored);
     QCOMPARE(!fx.dialogs.shown.empty(), message);
-    if (message) {
+    if (message)
         QCOMPARE(
             fx.dialogs.messages()[0].text,
             QStringLiteral("You must enter only numbers from 1 to 64 into the seeding.\nIf 100 is "
                            "entered, the player is not seeded."));
-        QCOMPARE(p_->details->detailEdits[Detail::Seed]->text(), QStringLiteral("100"));
-    }
+    QCOMPARE(seed->text(), QString::number(stored));
 }
 
 void TestPlayerRecord::renameReachesRoundRobinRowsOnly() {

@@ -7,6 +7,7 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/DropCombo.h"
+#include "ui/LossQuestion.h"
 #include "windows/schedule/AutoScheduleTab.h"
 #include "windows/schedule/ManualScheduleTab.h"
 #include "windows/schedule/MultiEventPanel.h"
@@ -173,6 +174,11 @@ void TestCompileWindow::compileOnSixCourtsThenInBands() {
     QVERIFY(!w->autoTab->hasMultiEventPanel());
     QTest::mouseClick(w->autoTab->compileButton, Qt::LeftButton);
     QCOMPARE(fx_->dialogs.titles(), QStringList{"New Schedule"});
+    // The question names the file and which schedule goes.
+    QCOMPARE(fx_->dialogs.messages()[0].text.section(QLatin1Char('\n'), 3),
+             LossQuestion::fileLine(fx_->dbPath()) +
+                 QStringLiteral("\nIt clears the automatic schedule, matches moved by hand "
+                                "included; the manual schedule and the saved schedules stay."));
     QVERIFY(w->multiEventListShown());
     MultiEventPanel* panel = w->autoTab->multiEventPanel();
     QVERIFY(panel->isVisible());
@@ -394,6 +400,10 @@ void TestCompileWindow::manualRowsAskBeforeClearing() {
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Up);
     QCOMPARE(fx_->dialogs.titles(), QStringList{"Clear Schedules"});
+    QCOMPARE(fx_->dialogs.messages()[0].text.section(QLatin1Char('\n'), 3),
+             LossQuestion::fileLine(fx_->dbPath()) +
+                 QStringLiteral("\nIt clears the manual schedule; the automatic schedule and the "
+                                "saved schedules stay."));
     QCOMPARE(box->value(), 10);
     QCOMPARE(sch().text(Rows::schManualRow(4), 1), QStringLiteral("E01-S1-1v2"));
     QCOMPARE(sch().toInt(ScheduleSettings::ManualRowsRecord, SC::ManualRows), 10);

@@ -6,6 +6,7 @@
 #include "tournament/store/Rows.h"
 #include "ui/DropCombo.h"
 #include "ui/FormLayout.h"
+#include "ui/LossQuestion.h"
 #include "windows/schedule/AutoScheduleTab.h"
 #include "windows/schedule/GridEditor.h"
 #include "windows/schedule/HighlightListModel.h"
@@ -517,6 +518,11 @@ void TestScheduleGrids::clearAndItsCancel() {
     fx_->dialogs.answers = {Dialogs::Answer::Cancel};
     QTest::mouseClick(w->manualTab->clearButton, Qt::LeftButton);
     QCOMPARE(fx_->dialogs.titles(), QStringList{"Clear Schedules"});
+    QCOMPARE(fx_->dialogs.messages()[0].text.section(QLatin1Char('\n'), 3),
+             LossQuestion::fileLine(fx_->dbPath()) +
+                 QStringLiteral("\nIt clears the manual schedule and its list of matches to "
+                                "place by hand; the automatic schedule and the saved schedules "
+                                "stay."));
     QVERIFY(records(sch(), 310, 660) == before);
 
     QTest::mouseClick(w->manualTab->clearButton, Qt::LeftButton);

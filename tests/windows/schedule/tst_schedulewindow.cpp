@@ -9,6 +9,7 @@
 #include "tournament/store/Schema.h"
 #include "ui/DropCombo.h"
 #include "ui/FormLayout.h"
+#include "ui/LossQuestion.h"
 #include "ui/WidgetColours.h"
 #include "windows/draws/DrawSetupPanel.h"
 #include "windows/draws/DrawsWindow.h"
@@ -745,7 +746,8 @@ void TestScheduleWindow::saveOpenReturnAndDelete() {
     QTest::mouseClick(w->savedSchedules->deleteButton, Qt::LeftButton);
     QCOMPARE(fx_->dialogs.titles(), QStringList{"Delete"});
     QCOMPARE(fx_->dialogs.messages()[0].text,
-             QStringLiteral("Are you sure you want to delete this saved schedule.\n") + name);
+             QStringLiteral("Are you sure you want to delete this saved schedule.\n") + name +
+                 QStringLiteral("\n") + LossQuestion::fileLine(fx_->dbPath()));
     QCOMPARE(items(w->savedSchedules->scheduleList), QStringList{name});
     QTest::mouseClick(w->savedSchedules->deleteButton, Qt::LeftButton);
     QVERIFY(items(w->savedSchedules->scheduleList).isEmpty());

@@ -357,7 +357,11 @@ void TestSetupWindow::eventDefinitions() {
         {"ageCutOffDate", s->eventsPanel->ageCutOffDateEdit},
         {"name", s->eventsPanel->eventNameEdit},
         {"grade", s->eventsPanel->eventGradeEdit}};
-    retype(boxes.at(box), typed);
+    // The minutes are stored when their typing ends.
+    if (box == QLatin1String("matchMinutes"))
+        enter(boxes.at(box), typed);
+    else
+        retype(boxes.at(box), typed);
     const Table& ef = fx.app->session.entryFees();
     QCOMPARE(ef.text(row, field), stored);
     QCOMPARE(fileCell(fx.dbPath(), "EntryFees", "RowPos", row, QStringLiteral("Field%1").arg(field))
@@ -420,7 +424,7 @@ void TestSetupWindow::showingAnUnfilledEventWritesItsDefaults() {
     // The default grade is offered to the players at once.
     QVERIFY(items(player_->details->gradeCombo).contains(QStringLiteral("New Event")));
     // Showing the boxes wrote nothing else, and the next edit of the minutes counts.
-    retype(s->eventsPanel->matchMinutesEdit, QStringLiteral("4"));
+    enter(s->eventsPanel->matchMinutesEdit, QStringLiteral("4"));
     QCOMPARE(ef.text(3, EF::EventMatchMinutes), QStringLiteral("4"));
 }
 

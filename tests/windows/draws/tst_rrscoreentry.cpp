@@ -1,0 +1,398 @@
+#include "support/DrawFixtures.h"
+#include "support/RrRefusals.h"
+#include "support/TestSupport.h"
+#include "tournament/draws/RrScores.h"
+#include "tournament/draws/StatusColours.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "ui/DropCombo.h"
+#include "ui/WidgetColours.h"
+#include "windows/draws/DrawArea.h"
+#include "windows/draws/DrawsWindow.h"
+#include "windows/draws/EventChooserPanel.h"
+#include "windows/draws/OrderOfPlayBoxes.h"
+#include "windows/draws/RoundRobinGrid.h"
+#include "windows/draws/RoundRobinScoreEntry.h"
+#include "windows/draws/RoundRobinSheetPanel.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+using namespace TestSupport;
+using namespace DrawFixtures;
+
+// Typing a round-robin match's two scores on a draws window shown in the
+// program's frame, as a director does it: the second score ends the entry,
+// so the next match's box opens; every score refused by the match format
+// says why in a box shown once the typing ends, and leaves the cells, the
+// totals and the file as they were.
+class TestRrScoreEntry : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void theSecondScoreEndsTheEntry_data();
+    void theSecondScoreEndsTheEntry();
+    void aRefusedScoreIsToldAndKeepsWhatWasStored_data();
+    void aRefusedScoreIsToldAndKeepsWhatWasStored();
+    void typingWhereNoScoreGoesIsTold_data();
+    void typingWhereNoScoreGoesIsTold();
+
+private:
+    App& app() { return *fx_->app; }
+    Table& events() { return app().session.events(); }
+    RoundRobinSheetPanel* sheet() { return w_->drawArea->sheet(1); }
+    QLineEdit* cell(int p, int c) { return sheet()->grid->scoreCell(p, c); }
+    RoundRobinScoreEntry* entry() { return w_->scoreEntry; }
+    QString stored(int p, int field) {
+        return events().text(Rows::rrEntryRow(w_->shownEvent(), 1, p), field);
+    }
+    // Event `format + 1` shown, its sheet holding these scores of "3 v 4"
+    // and nothing else, its games in a set `gameSet` ("" the format's).
+    void showScores(int format, const QString& a, const QString& b,
+                    const QString& gameSet = QString());
+    // What the sheet shows of "3 v 4": its two cells, the two totals and the
+    // two count-backs.
+    QStringList shown();
+    QStringList titles() { return fx_->dialogs.titles(); }
+
+    std::unique_ptr<Fixture> fx_;
+    std::unique_ptr<QMdiArea> mdi_;
+    DrawsWindow* w_ = nullptr;
+};
+
+namespace {
+constexpr qint64 Grey = 0xE0E0E0;
+// The cell of position 3's games against position 4, and its mirror.
+constexpr RrScores::ScoreCell A{3, 5};
+constexpr RrScores::ScoreCell B{4, 4};
+} // namespace
+
+// Ten women's round-robin events, one for each round format (event f + 1 is
+// played to format f), each one sheet of four entries, players 1 to 4
+// checked in; the draws window in the program's frame, in front.
+void TestRrScoreEntry::initTestCase() {
+    fx_ = std::make_unique<Fixture>();
+    std::vector<PlayerSpec> women;
+    for (int n = 1; n <= 4; ++n)
+        women.push_back({QStringLiteral("Woman%1").arg(n), "Ann", "A", 1, n, {{PD::CheckedIn, 1}}});
+    addPlayers(app(), women);
+    std::vector<EventSpec> specs;
+    for (int f = 0; f <= 9; ++f)
+        specs.push_back({.number = f + 1,
+                         .name = QStringLiteral("Womens %1").arg(f),
+                         .type = 1,
+                         .koRr = 0,
+                         .roundFormat = f});
+    defineEvents(app(), specs);
+    app().session.entryFees().set(Rows::optionRow(3), EF::OptionFlag, 1);
+    {
+        TransactionGuard tx(app().session.db);
+        for (int e = 1; e <= 10; ++e) {
+            makeRrSheet(events(), e, 1, 4, 0);
+            for (int p = 1; p <= 4; ++p)
+                putRrEntry(events(), e, 1, p, {QStringLiteral("Ann  Woman%1").arg(p), p});
+        }
+        tx.commit();
+    }
+    layOutCourts(app(), {{{1}, {2}}});
+    mdi_ = std::make_unique<QMdiArea>();
+    mdi_->resize(1400, 900);
+    mdi_->show();
+    QVERIFY(QTest::qWaitForWindowActive(mdi_.get()));
+    app().windows().setMdiArea(mdi_.get());
+    w_ = loadDrawsWindow(*fx_);
+    QVERIFY(w_);
+    QVERIFY(app().windows().show(WinId::Draws, true));
+    QCOMPARE(mdi_->activeSubWindow()->widget(), static_cast<QWidget*>(w_));
+}
+
+void TestRrScoreEntry::init() {
+    fx_->dialogs.clear();
+}
+
+void TestRrScoreEntry::cleanupTestCase() {
+    app().windows().setMdiArea(nullptr);
+    app().windows().unload(WinId::Draws);
+    app().windows().unload(WinId::Setup);
+    app().windows().unload(WinId::Player);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w_ = nullptr;
+    fx_.reset();
+    mdi_.reset();
+}
+
+void TestRrScoreEntry::showScores(int format, const QString& a, const QString& b,
+                                  const QString& gameSet) {
+    const int event = format + 1;
+    // The keyboard goes to the event list, as the director chooses the
+    // event: what a cell was left holding is taken first.
+    w_->chooserPanel->chooser->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w_->chooserPanel->chooser));
+    {
+        TransactionGuard tx(app().session.db);
+        for (int p = 1; p <= 4; ++p)
+            for (int q = 1; q <= 4; ++q)
+                events().set(Rows::rrEntryRow(event, 1, p), Rows::rrGamesField(q), QString());
+        events().set(Rows::rrEntryRow(event, 1, A.position), Rows::rrGamesField(4), a);
+        events().set(Rows::rrEntryRow(event, 1, B.position), Rows::rrGamesField(3), b);
+        RrScores::storeTotals(events(), event, 1);
+        events().set(Rows::rrSheetRow(event, 1), EV::RrSheetGameSet, gameSet.toInt());
+        tx.commit();
+    }
+    entry()->forget();
+    showEvent(*w_, event);
+    w_->refreshRoundRobinDraw();
+    QCOMPARE(cell(A.position, A.column)->text(), a);
+    QCOMPARE(cell(B.position, B.column)->text(), b);
+}
+
+QStringList TestRrScoreEntry::shown() {
+    return {cell(A.position, A.column)->text(),
+            cell(B.position, B.column)->text(),
+            cell(3, 10)->text(),
+            cell(4, 10)->text(),
+            sheet()->grid->countBackCell(4)->text(),
+            sheet()->grid->countBackCell(5)->text()};
+}
+
+// ---------------------------------------------------------------------------
+
+void TestRrScoreEntry::theSecondScoreEndsTheEntry_data() {
+    QTest::addColumn<bool>("otherCellFirst");
+    QTest::addColumn<bool>("firstByEnter");  // else ended by the click on the other cell
+    QTest::addColumn<QString>("secondEnds"); // "Enter", "Tab", or the next box's press
+    QTest::newRow("the box's cell first; Enter, Enter") << false << true << "Enter";
+    QTest::newRow("the box's cell first; Enter, Tab") << false << true << "Tab";
+    QTest::newRow("the box's cell first; typed alone") << false << false << "box";
+    QTest::newRow("the other cell first; Enter, Enter") << true << true << "Enter";
+    QTest::newRow("the other cell first; Enter, Tab") << true << true << "Tab";
+    QTest::newRow("the other cell first; typed alone") << true << false << "box";
+}
+
+// "8 Game Set": "3 v 4" pressed, 8 typed into one of its cells, the other
+// clicked and 2 typed. The result is recorded and the entry is over: the
+// next match's box ("1 v 3") then opens that match, whatever the window's
+// frame does with the keyboard on the press.
+void TestRrScoreEntry::theSecondScoreEndsTheEntry() {
+    QFETCH(bool, otherCellFirst);
+    QFETCH(bool, firstByEnter);
+    QFETCH(QString, secondEnds);
+    showScores(1, QString(), QString());
+    QCOMPARE(sheet()->orderOfPlay->box(2)->text(), QStringLiteral("3 v 4"));
+    QTest::mouseClick(sheet()->orderOfPlay->box(2), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), cell(A.position, A.column));
+    QVERIFY(entry()->pending());
+    QLineEdit* first = cell(A.position, A.column);
+    QLineEdit* second = cell(B.position, B.column);
+    if (otherCellFirst) {
+        std::swap(first, second);
+        QTest::mouseClick(first, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), first);
+    }
+    QTest::keyClicks(first, QStringLiteral("8"));
+    if (firstByEnter)
+        QTest::keyClick(first, Qt::Key_Return);
+    QTest::mouseClick(second, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), second);
+    QVERIFY(entry()->pending());
+    QCOMPARE(stored(otherCellFirst ? B.position : A.position,
+                    Rows::rrGamesField(otherCellFirst ? 3 : 4)),
+             QStringLiteral("8"));
+    QTest::keyClicks(second, QStringLiteral("2"));
+    if (secondEnds == QLatin1String("box")) {
+        // Left for the next match's box: the press ends the typing.
+        QTest::mouseClick(sheet()->orderOfPlay->box(3), Qt::LeftButton);
+    } else {
+        QTest::keyClick(second, secondEnds == QLatin1String("Tab") ? Qt::Key_Tab : Qt::Key_Return);
+        QVERIFY2(titles().isEmpty(), qPrintable(titles().join(QLatin1Char(','))));
+        QCOMPARE(WidgetColours::backColour(first), StatusColours::NormalBack);
+        QCOMPARE(WidgetColours::backColour(second), StatusColours::NormalBack);
+        QVERIFY(!entry()->pending());
+        QTest::mouseClick(sheet()->orderOfPlay->box(3), Qt::LeftButton);
+    }
+
+    // Nothing was refused; the match is recorded: stored, counted and
+    // coloured.
+    QVERIFY2(titles().isEmpty(), qPrintable(titles().join(QLatin1Char(','))));
+    QCOMPARE(first->text(), QStringLiteral("8"));
+    QCOMPARE(second->text(), QStringLiteral("2"));
+    QVERIFY(RrScores::played(events(), 2, 1, 3, 4));
+    QCOMPARE(sheet()->toPlayLabel->text(), QStringLiteral("Matches to Play = 5"));
+    QCOMPARE(WidgetColours::backColour(sheet()->orderOfPlay->box(2)), StatusColours::Played);
+    QCOMPARE(WidgetColours::backColour(first), StatusColours::NormalBack);
+    QCOMPARE(WidgetColours::backColour(second), StatusColours::NormalBack);
+
+    // The next match's box opened its entry.
+    QCOMPARE(sheet()->orderOfPlay->box(3)->text(), QStringLiteral("1 v 3"));
+    QCOMPARE(QApplication::focusWidget(), cell(1, 4));
+    QVERIFY(entry()->pending());
+    QCOMPARE(entry()->chosen()->cell, (RrScores::ScoreCell{1, 4}));
+    QCOMPARE(WidgetColours::backColour(cell(1, 4)), Grey);
+    // Its score goes in as the first did.
+    QTest::keyClicks(cell(1, 4), QStringLiteral("8"));
+    QTest::keyClick(cell(1, 4), Qt::Key_Return);
+    QCOMPARE(stored(1, Rows::rrGamesField(3)), QStringLiteral("8"));
+    QVERIFY(titles().isEmpty());
+}
+
+void TestRrScoreEntry::aRefusedScoreIsToldAndKeepsWhatWasStored_data() {
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("gameSet");
+    QTest::addColumn<QString>("a"); // position 3's games against 4, stored
+    QTest::addColumn<QString>("b"); // position 4's games against 3, stored
+    QTest::addColumn<bool>("intoB");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+
+    const QString& same = RrRefusals::Same;
+    const QString& higher = RrRefusals::Higher;
+    const QString& oneIsN = RrRefusals::OneIsN;
+    const QString& sumHigher = RrRefusals::SumHigher;
+    const QString& sumNotN = RrRefusals::SumNotN;
+    const QString& noNumber = RrRefusals::NoNumber;
+    const QString none;
+
+    QTest::newRow("6 Game Set: 6 against 6") << 0 << none << "6" << none << true << "6" << same;
+    QTest::newRow("6 Game Set: 7") << 0 << none << none << none << false << "7" << higher;
+    QTest::newRow("6 Game Set: 3 against a stored 8")
+        << 0 << none << "8" << none << true << "3" << higher;
+    QTest::newRow("6 Game Set: 3 against 4") << 0 << none << "4" << none << true << "3" << oneIsN;
+    QTest::newRow("6 Game Set: a letter") << 0 << none << none << "2" << false << "x" << noNumber;
+    QTest::newRow("6 Game Set, the sheet's 4 games: 5")
+        << 0 << "4" << none << none << false << "5" << higher;
+    QTest::newRow("8 Game Set: 8 against 8") << 1 << none << "8" << none << true << "8" << same;
+    QTest::newRow("8 Game Set: 9") << 1 << none << none << none << true << "9" << higher;
+    QTest::newRow("8 Game Set: 6 against 5") << 1 << none << none << "5" << false << "6" << oneIsN;
+    QTest::newRow("8 Game Set: a recorded 8-2 typed over to 8-8") << 1 << none << "8"
+                                                                  << "2" << true << "8" << same;
+    QTest::newRow("8 Game Set: a minus over a recorded 2") << 1 << none << "8"
+                                                           << "2" << true << "-2" << noNumber;
+    QTest::newRow("10 Game Set: 11") << 2 << none << none << none << false << "11" << higher;
+    QTest::newRow("10 Game Set: 10 against 10")
+        << 2 << none << none << "10" << false << "10" << same;
+    QTest::newRow("10 Game Set: 7 against 9") << 2 << none << "9" << none << true << "7" << oneIsN;
+    QTest::newRow("Best of 3, 6 Game Sets: a minus")
+        << 3 << none << none << none << false << "-1" << noNumber;
+    QTest::newRow("Best of 5, 6 Game Sets: a letter after a digit")
+        << 4 << none << "12" << none << true << "1a" << noNumber;
+    QTest::newRow("6 Best of Games Set: 3 against 4")
+        << 5 << none << "4" << none << true << "3" << sumHigher;
+    QTest::newRow("6 Best of Games Set: 7") << 5 << none << none << none << false << "7" << higher;
+    QTest::newRow("6 Best of Games Set: 2 against 3")
+        << 5 << none << none << "3" << false << "2" << sumNotN;
+    QTest::newRow("7 Best of Games Set: 4 against 4")
+        << 6 << none << "4" << none << true << "4" << sumHigher;
+    QTest::newRow("7 Best of Games Set: 8") << 6 << none << none << none << true << "8" << higher;
+    QTest::newRow("7 Best of Games Set: 3 against 3")
+        << 6 << none << none << "3" << false << "3" << sumNotN;
+    QTest::newRow("8 Best of Games Set: 8 against 8")
+        << 7 << none << "8" << none << true << "8" << sumHigher;
+    QTest::newRow("8 Best of Games Set: 9") << 7 << none << none << none << false << "9" << higher;
+    QTest::newRow("8 Best of Games Set: 4 against 3")
+        << 7 << none << "3" << none << true << "4" << sumNotN;
+    QTest::newRow("9 Best of Games Set: 5 against 5")
+        << 8 << none << none << "5" << false << "5" << sumHigher;
+    QTest::newRow("9 Best of Games Set: 10") << 8 << none << none << none << true << "10" << higher;
+    QTest::newRow("9 Best of Games Set: 4 against 4")
+        << 8 << none << "4" << none << true << "4" << sumNotN;
+    QTest::newRow("10 Best of Games Set: 11")
+        << 9 << none << none << none << false << "11" << higher;
+    QTest::newRow("10 Best of Games Set: 6 against 5")
+        << 9 << none << "5" << none << true << "6" << sumHigher;
+    QTest::newRow("10 Best of Games Set: 5 against 4")
+        << 9 << none << none << "4" << false << "5" << sumNotN;
+}
+
+// The score is typed over what the cell holds and the typing ended with
+// Enter: the box comes then (not while the digits are typed, so that the
+// Enter never answers it unread), in the format's words; the cells, totals,
+// count-backs and file keep what they held, the refused cell keeps the
+// keyboard with its value selected, and an entry left open stays open.
+void TestRrScoreEntry::aRefusedScoreIsToldAndKeepsWhatWasStored() {
+    QFETCH(int, format);
+    QFETCH(QString, gameSet);
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, intoB);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    showScores(format, a, b, gameSet);
+    const QStringList before = shown();
+    const RrScores::ScoreCell into = intoB ? B : A;
+    QLineEdit* box = cell(into.position, into.column);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), box);
+    const bool open = a.isEmpty() || b.isEmpty();
+    QCOMPARE(entry()->pending(), open);
+    // The value the cell holds is selected, and typing replaces it.
+    QCoreApplication::processEvents();
+    QTest::keyClicks(box, typed);
+    QCOMPARE(box->text(), typed);
+    QVERIFY(titles().isEmpty());
+    QTest::keyClick(box, Qt::Key_Return);
+
+    QCOMPARE(titles(), QStringList{"Not Allowed"});
+    QCOMPARE(fx_->dialogs.messages()[0].text, message);
+    QCOMPARE(fx_->dialogs.messages()[0].icon, Dialogs::Icon::Information);
+    QCOMPARE(shown(), before);
+    QCOMPARE(stored(A.position, Rows::rrGamesField(4)), a);
+    QCOMPARE(stored(B.position, Rows::rrGamesField(3)), b);
+    const RrScores::Totals totals = RrScores::totalsOf(events(), format + 1, 1);
+    QCOMPARE(totals.rows[2], before[2]);
+    QCOMPARE(totals.rows[3], before[3]);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(box->selectedText(), intoB ? b : a);
+    QCOMPARE(entry()->pending(), open);
+    // The box's Enter took nothing more.
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(titles().size(), 1);
+}
+
+void TestRrScoreEntry::typingWhereNoScoreGoesIsTold_data() {
+    QTest::addColumn<int>("position"); // 0: the count-back row
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a total") << 3 << 10
+                             << "You cannot type a total, it is added up from the scores in its "
+                                "row.";
+    QTest::newRow("a count back") << 0 << 4
+                                  << "You cannot type a count back, it is added up from the "
+                                     "scores in its column.";
+    QTest::newRow("an entry against itself")
+        << 3 << 4 << "You cannot have a score for an entry against itself.";
+    QTest::newRow("against a position without an entry")
+        << 3 << 7 << "You cannot have a score for a match without two entries.";
+    QTest::newRow("a position without an entry")
+        << 6 << 3 << "You cannot have a score for a match without two entries.";
+}
+
+// The cells of games that take no score say why a digit typed there goes
+// nowhere; keys that type nothing say nothing.
+void TestRrScoreEntry::typingWhereNoScoreGoesIsTold() {
+    QFETCH(int, position);
+    QFETCH(int, column);
+    QFETCH(QString, message);
+    showScores(1, QStringLiteral("8"), QStringLiteral("2"));
+    QLineEdit* box = position == 0 ? sheet()->grid->countBackCell(column) : cell(position, column);
+    const QString before = box->text();
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_Left);
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(titles().isEmpty());
+    QTest::keyClicks(box, QStringLiteral("5"));
+    QCOMPARE(titles(), QStringList{"Not Allowed"});
+    QCOMPARE(fx_->dialogs.messages()[0].text, message);
+    QCOMPARE(fx_->dialogs.messages()[0].icon, Dialogs::Icon::Information);
+    QCOMPARE(box->text(), before);
+    QCOMPARE(stored(3, Rows::rrGamesField(4)), QStringLiteral("8"));
+    QCOMPARE(stored(3, EV::RrGamesTotal), QStringLiteral("8"));
+}
+
+QTEST_MAIN(TestRrScoreEntry)
+#include "tst_rrscoreentry.moc"
