@@ -31,6 +31,20 @@ int partnerFieldOf(EntryKind kind) {
     return kind == DrawRecords::Mixed ? PD::MixedPartner : PD::DoublesPartner;
 }
 
+// Whether the player at `row` may fill the gap beside the entry's member
+// `present`: without a partner of the kind, or naming `present`, and in no
+// whole pair of the draw (he may stand alone in another entry, which gives
+// way). Without a member given, the rule of a fresh gap: no partner of the
+// kind and nowhere in the draw.
+bool fillsGap(const Table& players, int row, int field, int present,
+              const std::unordered_set<int>& inDraw, const std::unordered_set<int>& paired) {
+    const int number = players.toInt(row, PD::PlayerNumber);
+    const int names = players.toInt(row, field);
+    if (present <= 0)
+        return names == 0 && !inDraw.contains(number);
+    return number != present && (names == 0 || names == present) && !paired.contains(number);
+}
+
 template <typename Visit> void forEachKoBox(const Table&, int event, Visit visit) {
     for (const KoBox& box : koBoxes(event))
         visit(box.row, box.base);
@@ -81,29 +95,59 @@ int dropDownRows(int items) {
     return std::clamp(items, 0, 10);
 }
 
-std::unordered_set<int> koNumbersInDraw(const Table& events, int event) {
+namespace {
+
+// The members of an event's draw: of every entry, or with `pairedOnly` of
+// the entries whose two members are both present.
+std::unordered_set<int> koMembersOf(const Table& events, int event, bool pairedOnly) {
     std::unordered_set<int> in;
     forEachKoBox(events, event, [&](int row, int base) {
-        for (int field : {base + EV::KoPlayerNumber, base + EV::KoPartnerNumber})
-            if (const int n = events.toInt(row, field); n > 0)
+        const int player = events.toInt(row, base + EV::KoPlayerNumber);
+        const int partner = events.toInt(row, base + EV::KoPartnerNumber);
+        if (pairedOnly && (player <= 0 || partner <= 0))
+            return;
+        for (int n : {player, partner})
+            if (n > 0)
                 in.insert(n);
     });
     return in;
 }
 
-std::unordered_set<int> rrNumbersInDraw(const Table& events, int event) {
+std::unordered_set<int> rrMembersOf(const Table& events, int event, bool pairedOnly) {
     std::unordered_set<int> in;
     for (int s = 1; s <= 8; ++s) {
         if (!sheetInUse(events, event, s))
             continue;
         for (int p = 1; p <= 8; ++p) {
             const int row = Rows::rrEntryRow(event, s, p);
-            for (int field : {EV::RrPlayerNumber, EV::RrPartnerNumber})
-                if (const int n = events.toInt(row, field); n > 0)
+            const int player = events.toInt(row, EV::RrPlayerNumber);
+            const int partner = events.toInt(row, EV::RrPartnerNumber);
+            if (pairedOnly && (player <= 0 || partner <= 0))
+                continue;
+            for (int n : {player, partner})
+                if (n > 0)
                     in.insert(n);
         }
     }
     return in;
+}
+
+} // namespace
+
+std::unordered_set<int> koNumbersInDraw(const Table& events, int event) {
+    return koMembersOf(events, event, false);
+}
+
+std::unordered_set<int> rrNumbersInDraw(const Table& events, int event) {
+    return rrMembersOf(events, event, false);
+}
+
+std::unordered_set<int> koPairedNumbers(const Table& events, int event) {
+    return koMembersOf(events, event, true);
+}
+
+std::unordered_set<int> rrPairedNumbers(const Table& events, int event) {
+    return rrMembersOf(events, event, true);
 }
 
 // ---------------------------------------------------------------------------
@@ -142,7 +186,7 @@ std::vector<Item> withNamesakeMarks(const Table& players, std::vector<Item> item
 } // namespace
 
 std::vector<Item> koPartnerCandidates(const Table& players, const Table& events, int event,
-                                      int category, int sex) {
+                                      int category, int sex, int present) {
     using namespace EventCategories;
     std::vector<int> passes;
     if (category == MensDoubles)
@@ -153,15 +197,30 @@ std::vector<Item> koPartnerCandidates(const Table& players, const Table& events,
         passes = sex == 0 || sex == 1 ? std::vector<int>{sex} : std::vector<int>{0, 1};
     const int field = category == MixedDoubles ? PD::MixedPartner : PD::DoublesPartner;
     const std::unordered_set<int> inDraw = koNumbersInDraw(events, event);
+    const std::unordered_set<int> paired = koPairedNumbers(events, event);
     std::vector<Item> items;
     for (int pass : passes)
         for (int r = 0; r < players.rowCount(); ++r) {
             const int number = players.toInt(r, PD::PlayerNumber);
-            if (players.holds(r, PD::PlayersSex, pass) && Partners::isEntered(players, r, event) &&
-                players.toInt(r, field) == 0 && !inDraw.contains(number))
+            if (!players.holds(r, PD::PlayersSex, pass) || !Partners::isEntered(players, r, event))
+                continue;
+            if (fillsGap(players, r, field, present, inDraw, paired))
                 items.push_back({nameAt(players, r), number});
         }
     return withNamesakeMarks(players, std::move(items));
+}
+
+std::vector<KoBox> koLoneBoxes(const Table& events, int event, int number) {
+    std::vector<KoBox> boxes;
+    if (number <= 0)
+        return boxes;
+    forEachKoBox(events, event, [&](int row, int base) {
+        const int player = events.toInt(row, base + EV::KoPlayerNumber);
+        const int partner = events.toInt(row, base + EV::KoPartnerNumber);
+        if ((player == number && partner <= 0) || (partner == number && player <= 0))
+            boxes.push_back({row, base});
+    });
+    return boxes;
 }
 
 std::vector<Item> koPairedEntries(const Table& events, int event, const NamesakeMarks& namesakes) {
@@ -219,8 +278,12 @@ std::vector<Item> rrNewEntries(const Table& players, const Table& events, int ev
         if (!Partners::isEntered(players, r, event) || inDraw.contains(number) ||
             listed.contains(number))
             continue;
-        const int partner = players.toInt(r, field);
+        int partner = players.toInt(r, field);
         const bool woman = players.holds(r, PD::PlayersSex, 1);
+        // A partner not entered in this event partners the player elsewhere.
+        if (const int partnerRow = partner > 0 ? index.rowOf(partner) : -1;
+            partnerRow >= 0 && !Partners::isEntered(players, partnerRow, event))
+            partner = 0;
         if (partner == 0) {
             items.push_back({kind == DrawRecords::Mixed && woman ? pairText(ToBeEntered, nameOf(r))
                                                                  : pairText(nameOf(r), ToBeEntered),
@@ -264,20 +327,40 @@ std::vector<Item> rrLoneEntries(const Table& events, int event, int sheet,
 }
 
 std::vector<Item> rrPartnerCandidates(const Table& players, const Table& events, int event,
-                                      EntryKind kind, int memberSex) {
+                                      EntryKind kind, int memberSex, int present) {
     const std::unordered_set<int> inDraw = rrNumbersInDraw(events, event);
+    const std::unordered_set<int> paired = rrPairedNumbers(events, event);
     const int field = partnerFieldOf(kind);
     std::vector<Item> items;
     for (int r = 0; r < players.rowCount(); ++r) {
         const int number = players.toInt(r, PD::PlayerNumber);
-        if (!Partners::isEntered(players, r, event) || inDraw.contains(number) ||
-            players.toInt(r, field) != 0)
+        if (!Partners::isEntered(players, r, event))
             continue;
         if (kind == DrawRecords::Mixed && players.holds(r, PD::PlayersSex, memberSex))
             continue;
-        items.push_back({nameAt(players, r), number});
+        if (fillsGap(players, r, field, present, inDraw, paired))
+            items.push_back({nameAt(players, r), number});
     }
     return withNamesakeMarks(players, std::move(items));
+}
+
+std::optional<RrPlace> rrLonePlace(const Table& events, int event, int number) {
+    if (number <= 0)
+        return std::nullopt;
+    for (int s = 1; s <= 8; ++s) {
+        if (!sheetInUse(events, event, s))
+            continue;
+        for (int p = 1; p <= 8; ++p) {
+            const int row = Rows::rrEntryRow(event, s, p);
+            if (events.text(row, EV::RrPlayerName).isEmpty())
+                continue;
+            const int player = events.toInt(row, EV::RrPlayerNumber);
+            const int partner = events.toInt(row, EV::RrPartnerNumber);
+            if ((player == number && partner <= 0) || (partner == number && player <= 0))
+                return RrPlace{s, p};
+        }
+    }
+    return std::nullopt;
 }
 
 std::vector<Item> rrEntries(const Table& events, int event, int sheet, bool pairs,

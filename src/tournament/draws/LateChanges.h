@@ -45,6 +45,9 @@ int dropDownRows(int items);
 // of a knock-out block, or on any position of a round-robin sheet in use.
 std::unordered_set<int> koNumbersInDraw(const Table& events, int event);
 std::unordered_set<int> rrNumbersInDraw(const Table& events, int event);
+// Of those, the players who stand in an entry with both members.
+std::unordered_set<int> koPairedNumbers(const Table& events, int event);
+std::unordered_set<int> rrPairedNumbers(const Table& events, int event);
 
 // A box of a knock-out block: its row and the first field of its round's
 // group.
@@ -74,8 +77,15 @@ std::vector<Item> koLoneEntries(const Table& events, int event, const NamesakeMa
 // box of its draw; by sex: men for men's doubles, women for women's, and
 // for mixed doubles the sex asked (0 or 1), or all men then all women when
 // `sex` is -1. Listed as the given name (or initial), two blanks, surname.
+// With the number of the entry's member who is present, the entered players
+// of that sex who have no partner of the kind or name him, and stand in no
+// box of the draw or only alone in an entry lacking its other member: two
+// halves of pairs standing apart can be made one entry.
 std::vector<Item> koPartnerCandidates(const Table& players, const Table& events, int event,
-                                      int category, int sex);
+                                      int category, int sex, int present = 0);
+// The boxes of an event's draw where the player stands as the one member of
+// an entry whose other member is missing.
+std::vector<KoBox> koLoneBoxes(const Table& events, int event, int number);
 // The entries of the draw with both members present, each once, numbered by
 // the first member, with the partner's number.
 std::vector<Item> koPairedEntries(const Table& events, int event, const NamesakeMarks& namesakes);
@@ -92,7 +102,8 @@ std::vector<Item> rrSinglesCandidates(const Table& players, const Table& events,
 // Whole entries of a doubles or mixed event that can go onto a sheet: each
 // pair once, neither member in a sheet, under its member first in the
 // players' order (the man in mixed); a player without a partner alone with
-// "To Be Entered" (a woman of a mixed event before it).
+// "To Be Entered" (a woman of a mixed event before it), a partner not
+// entered in the event counting as none.
 std::vector<Item> rrNewEntries(const Table& players, const Table& events, int event,
                                DrawRecords::EntryKind kind);
 // The entries of a sheet that lack a member, by position, numbered by the
@@ -101,9 +112,19 @@ std::vector<Item> rrLoneEntries(const Table& events, int event, int sheet,
                                 const NamesakeMarks& namesakes);
 // The players who can join an entry whose present member has sex
 // `memberSex`: entered in the event, in no sheet of it and without a partner
-// of the kind; in mixed doubles of the other sex.
+// of the kind; in mixed doubles of the other sex. With the number of the
+// member present, as for the knock-out: players naming him too, and players
+// standing alone in an entry of a sheet.
 std::vector<Item> rrPartnerCandidates(const Table& players, const Table& events, int event,
-                                      DrawRecords::EntryKind kind, int memberSex);
+                                      DrawRecords::EntryKind kind, int memberSex, int present = 0);
+// Where the player stands as the one member of an entry lacking its other
+// member on a used sheet of the event: its sheet and position (the first
+// such, sheets in order); none when nowhere.
+struct RrPlace {
+    int sheet = 0;
+    int position = 0;
+};
+std::optional<RrPlace> rrLonePlace(const Table& events, int event, int number);
 // The entries of a sheet, by position: singles by name, pairs by both names.
 std::vector<Item> rrEntries(const Table& events, int event, int sheet, bool pairs,
                             const NamesakeMarks& namesakes);

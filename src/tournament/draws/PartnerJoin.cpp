@@ -1,14 +1,17 @@
 #include "tournament/draws/PartnerJoin.h"
 
 #include "platform/Table.h"
+#include "tournament/draws/RrEntryChanges.h"
 #include "tournament/entries/EventCategories.h"
 #include "tournament/entries/Partners.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/Session.h"
 #include "tournament/store/StoredCodes.h"
 
+#include <QStringList>
 #include <algorithm>
 
 namespace PartnerJoin {
@@ -53,6 +56,55 @@ bool isPairsCategory(int category) {
     return category >= EventCategories::MensDoubles && category <= EventCategories::MixedDoubles;
 }
 
+// Where the player to join stands alone in the shown event's draw: his
+// knock-out boxes, or his round-robin position.
+struct LoneElsewhere {
+    std::vector<LateChanges::KoBox> boxes;
+    std::optional<LateChanges::RrPlace> place;
+};
+
+LoneElsewhere loneElsewhere(const Table& events, const Join& j) {
+    LoneElsewhere lone;
+    if (j.knockout)
+        lone.boxes = LateChanges::koLoneBoxes(events, j.event, j.joining);
+    else
+        lone.place = LateChanges::rrLonePlace(events, j.event, j.joining);
+    return lone;
+}
+
+// Whether the player is called to a court or playing in the event.
+bool onCourtIn(const Table& players, int row, int event) {
+    const QVariant& status = players.value(row, PD::PlayerStatus);
+    return !StoredCodes::isFree(status) && StoredCodes::playerStatusOf(status).event == event;
+}
+
+// Whether the box's match has a result or a call: the box its winner goes
+// into holds a name or a court's mark.
+bool inPlay(const Table& events, int event, const LateChanges::KoBox& box) {
+    const int line = box.row - Rows::koBlockRow(event);
+    for (int code : KoBracket::MatchRoundCodes) {
+        if (Rows::koGroupBase(code) != box.base)
+            continue;
+        const int next = KoBracket::nextRoundCode(code);
+        const int winner = KoBracket::winnerLine(code, line);
+        return next < 0 || winner < 0 ||
+               !events
+                    .text(Rows::koLineRow(event, winner), Rows::koGroupBase(next) + EV::KoEntryName)
+                    .isEmpty();
+    }
+    return true;
+}
+
+// The entry in which the player stood alone keeps its missing members alone.
+void leaveLoneKoBox(Table& events, const LateChanges::KoBox& box, int number, bool mixed) {
+    if (events.toInt(box.row, box.base + EV::KoPlayerNumber) == number) {
+        events.set(box.row, box.base + EV::KoEntryName, DrawRecords::MissingMemberText);
+        events.set(box.row, box.base + EV::KoPlayerNumber, mixed ? -1 : 0);
+    }
+    events.set(box.row, box.base + EV::KoPartnerName, DrawRecords::MissingMemberText);
+    events.set(box.row, box.base + EV::KoPartnerNumber, 0);
+}
+
 } // namespace
 
 std::optional<Refusal> refusal(const Session& session, const Join& j) {
@@ -69,21 +121,43 @@ std::optional<Refusal> refusal(const Session& session, const Join& j) {
     const std::vector<LateChanges::Item> candidates =
         j.knockout
             ? LateChanges::koPartnerCandidates(players, events, j.event, category,
-                                               mixed ? 1 - presentSex : -1)
+                                               mixed ? 1 - presentSex : -1, j.present)
             : LateChanges::rrPartnerCandidates(players, events, j.event,
                                                mixed ? DrawRecords::Mixed : DrawRecords::Doubles,
-                                               presentSex);
+                                               presentSex, j.present);
     if (std::none_of(candidates.begin(), candidates.end(),
                      [&](const LateChanges::Item& i) { return i.number == j.joining; }))
         return staleRefusal();
 
+    // The entry in which he stands alone elsewhere must be able to give way.
+    const LoneElsewhere lone = loneElsewhere(events, j);
+    const QString name = Partners::noticeName(players, joiningRow);
+    if (!lone.boxes.empty() &&
+        (lone.boxes.size() > 1 || inPlay(events, j.event, lone.boxes.front()) ||
+         onCourtIn(players, joiningRow, j.event)))
+        return Refusal{
+            QStringLiteral("Not Possible"),
+            QStringLiteral("%1 stands without a partner on another line of this draw,").arg(name) +
+                LineBreak + QStringLiteral("and that entry has played or is called to a court.") +
+                LineBreak + QStringLiteral("So you can't add %1 to this entry.").arg(name)};
+    if (lone.place) {
+        const int row = Rows::rrEntryRow(j.event, lone.place->sheet, lone.place->position);
+        if (const auto gone = RrEntryChanges::deleteRefusal(
+                session, j.event, lone.place->sheet, lone.place->position,
+                events.toInt(row, EV::RrPlayerNumber), false))
+            return Refusal{gone->title,
+                           QStringLiteral("%1 stands without a partner in sheet %2 of this event,")
+                                   .arg(name)
+                                   .arg(lone.place->sheet) +
+                               LineBreak +
+                               QStringLiteral("and that entry cannot be taken off its sheet:") +
+                               LineBreak + gone->text};
+    }
+
     // An entry on court in this event takes its new member with it: he must
     // be free.
-    const QVariant& presentStatus = players.value(presentRow, PD::PlayerStatus);
     const QVariant& joiningStatus = players.value(joiningRow, PD::PlayerStatus);
-    if (!StoredCodes::isFree(presentStatus) &&
-        StoredCodes::playerStatusOf(presentStatus).event == j.event &&
-        !StoredCodes::isFree(joiningStatus)) {
+    if (onCourtIn(players, presentRow, j.event) && !StoredCodes::isFree(joiningStatus)) {
         const StoredCodes::PlayerStatus busy = StoredCodes::playerStatusOf(joiningStatus);
         return Refusal{
             QStringLiteral("Not Possible"),
@@ -95,6 +169,48 @@ std::optional<Refusal> refusal(const Session& session, const Join& j) {
     return std::nullopt;
 }
 
+std::optional<Refusal> question(const Session& session, const Join& j) {
+    const Table& players = session.players();
+    const Table& entryFees = session.entryFees();
+    const PlayerIndex index(players);
+    const int presentRow = index.rowOf(j.present), joiningRow = index.rowOf(j.joining);
+    if (presentRow < 0 || joiningRow < 0)
+        return std::nullopt;
+    const Partners::Kind kind = kindOfCategory(EventCategories::categoryOf(entryFees, j.event));
+    const QString name = Partners::noticeName(players, joiningRow);
+    QStringList lines{QStringLiteral("Are you sure,")};
+    const LoneElsewhere lone = loneElsewhere(session.events(), j);
+    if (!lone.boxes.empty())
+        lines
+            << QStringLiteral("%1 stands without a partner on another line of this draw.").arg(name)
+            << QStringLiteral("Adding %1 to this entry leaves that line without players,").arg(name)
+            << QStringLiteral("and its opponent must be given a walkover in the event draw.");
+    if (lone.place)
+        lines << QStringLiteral("%1 stands without a partner in sheet %2 of this event.")
+                     .arg(name)
+                     .arg(lone.place->sheet)
+              << QStringLiteral("Adding %1 to this entry takes that entry off sheet %2.")
+                     .arg(name)
+                     .arg(lone.place->sheet);
+    // The present member's partner of the kind, shared with another event.
+    const Partners::Partnership old = Partners::partnershipOf(players, presentRow, kind);
+    if (old.link == Partners::Link::Mutual && old.number != j.joining && old.row != presentRow) {
+        const std::vector<int> shared =
+            Partners::sharedEvents(players, entryFees, presentRow, old.row, kind);
+        if (!shared.empty())
+            lines << QStringLiteral("%1 is the %2 partner of %3 in %4.")
+                         .arg(Partners::noticeName(players, old.row), Partners::kindName(kind),
+                              Partners::noticeName(players, presentRow),
+                              Partners::eventsText(shared))
+                  << QStringLiteral("A player has only one %1 partner, so adding %2 ends that "
+                                    "partnership.")
+                         .arg(Partners::kindName(kind), name);
+    }
+    if (lines.size() == 1)
+        return std::nullopt;
+    return Refusal{QStringLiteral("Warning"), lines.join(LineBreak)};
+}
+
 void join(Session& session, const Join& j) {
     Table& players = session.players();
     Table& events = session.events();
@@ -104,6 +220,8 @@ void join(Session& session, const Join& j) {
     int presentRow = PlayerIndex(players).rowOf(j.present);
     if (presentRow < 0 || PlayerIndex(players).rowOf(j.joining) < 0)
         throw std::invalid_argument("The players of the join are not in the file.");
+    // Where he stood alone in the shown event, before the gap is filled.
+    const LoneElsewhere lone = loneElsewhere(events, j);
 
     // A partner of the kind the member's record still names is let go first.
     const Partners::Partnership old = Partners::partnershipOf(players, presentRow, kind);
@@ -113,11 +231,9 @@ void join(Session& session, const Join& j) {
     presentRow = index.rowOf(j.present);
     const int joiningRow = index.rowOf(j.joining);
 
-    const QVariant presentStatus = players.value(presentRow, PD::PlayerStatus);
-    if (!StoredCodes::isFree(presentStatus) &&
-        StoredCodes::playerStatusOf(presentStatus).event == j.event &&
+    if (onCourtIn(players, presentRow, j.event) &&
         StoredCodes::isFree(players.value(joiningRow, PD::PlayerStatus)))
-        players.set(joiningRow, PD::PlayerStatus, presentStatus);
+        players.set(joiningRow, PD::PlayerStatus, players.value(presentRow, PD::PlayerStatus));
 
     players.set(presentRow, field, j.joining);
     players.set(joiningRow, field, j.present);
@@ -132,7 +248,16 @@ void join(Session& session, const Join& j) {
     const DrawRecords::Member joining = DrawRecords::memberOf(players, joiningRow);
     for (int e : LateChanges::categoryDraws(players, session.entryFees(), j.event,
                                             {j.present, j.joining})) {
-        if (EventCategories::isKnockout(session.entryFees(), e)) {
+        const bool knockout = EventCategories::isKnockout(session.entryFees(), e);
+        // Another draw of the category is mended only where both are entered
+        // and the joining player stands nowhere yet.
+        if (e != j.event && (!Partners::isEntered(players, presentRow, e) ||
+                             !Partners::isEntered(players, joiningRow, e) ||
+                             (knockout ? LateChanges::koNumbersInDraw(events, e)
+                                       : LateChanges::rrNumbersInDraw(events, e))
+                                 .contains(j.joining)))
+            continue;
+        if (knockout) {
             for (const LateChanges::KoBox& box : LateChanges::koBoxes(e)) {
                 const int player = events.toInt(box.row, box.base + EV::KoPlayerNumber);
                 const int partner = events.toInt(box.row, box.base + EV::KoPartnerNumber);
@@ -163,6 +288,12 @@ void join(Session& session, const Join& j) {
                 }
             }
     }
+
+    // The entry he stood in alone gives way.
+    for (const LateChanges::KoBox& box : lone.boxes)
+        leaveLoneKoBox(events, box, j.joining, kind == Partners::Kind::Mixed);
+    if (lone.place)
+        RrEntryChanges::remove(events, j.event, lone.place->sheet, lone.place->position);
 }
 
 } // namespace PartnerJoin

@@ -23,17 +23,33 @@ struct Join {
 
 // Why the join cannot be made, decided before anything is written: the
 // event is no pairs event; the entry no longer lacks a member where it was
-// chosen; the player to join is no longer free to join it (entered, without
-// a partner of the kind, in no part of the draw, of the sex the entry
-// lacks); or the entry is called or playing in this event while the player
-// to join is called or playing elsewhere.
+// chosen; the player to join is no longer one the entry can take (entered,
+// of the sex the entry lacks, without a partner of the kind or naming the
+// present member, in no whole pair of the draw: see the candidates of
+// LateChanges); the entry is called or playing in this event
+// while the player to join is called or playing elsewhere; or the player to
+// join stands alone elsewhere in the draw in an entry that cannot give way:
+// on a knock-out line whose match has a result or a call, or on a sheet
+// from which that entry cannot be deleted.
 std::optional<LateChanges::Refusal> refusal(const Session& session, const Join& join);
+
+// What the director is asked before the join (title "Warning", OK and
+// Cancel) when it costs more than the gap: the player to join stands alone
+// elsewhere in the draw and that entry goes (a knock-out line left without
+// players, whose opponent is given a walkover; a round-robin entry taken
+// off its sheet), or the present member lets go a partner of the kind with
+// whom he is entered in another event. None when nothing else changes.
+std::optional<LateChanges::Refusal> question(const Session& session, const Join& join);
 
 // Writes the join: both partner links (the doubles names too), the joining
 // player's status taken from the entry's when the entry is on court in this
 // event, and the joining player in the gap beside the present member on
-// every knock-out box and round-robin position of the category's draws of
-// either player's events. Throws on a failed write.
+// every knock-out box and round-robin position of the shown event, and of
+// the category's other draws in which both players are entered and the
+// joining player does not stand yet. An entry in which the joining player
+// stood alone in the shown event goes: its knock-out boxes keep the missing
+// members alone, its round-robin position is taken off its sheet. Throws on
+// a failed write.
 void join(Session& session, const Join& join);
 
 } // namespace PartnerJoin

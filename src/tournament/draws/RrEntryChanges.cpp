@@ -2,6 +2,7 @@
 
 #include "platform/Table.h"
 #include "tournament/draws/RrScores.h"
+#include "tournament/entries/Partners.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -78,7 +79,10 @@ int add(Session& session, int event, int sheet, DrawRecords::EntryKind kind, int
     if (kind != DrawRecords::Singles) {
         const bool mixed = kind == DrawRecords::Mixed;
         const int partner = players.toInt(row, mixed ? PD::MixedPartner : PD::DoublesPartner);
-        const int partnerRow = partner > 0 ? index.rowOf(partner) : -1;
+        // A partner not entered in this event is none here.
+        int partnerRow = partner > 0 ? index.rowOf(partner) : -1;
+        if (partnerRow >= 0 && !Partners::isEntered(players, partnerRow, event))
+            partnerRow = -1;
         if (mixed && players.holds(row, PD::PlayersSex, 1) && partnerRow < 0)
             entry = {DrawRecords::missingFirstMember(), entry.player};
         else
@@ -94,10 +98,10 @@ int add(Session& session, int event, int sheet, DrawRecords::EntryKind kind, int
     // except against an entry that has forfeited: a forfeit holds for every
     // entry that joins later.
     bool changed = false;
-    const auto store = [&](int r, int c, const QString& games) {
+    const auto store = [&](int r, int c, const QString& score) {
         const int cellRow = Rows::rrEntryRow(event, sheet, r);
-        if (events.text(cellRow, Rows::rrGamesField(c)) != games) {
-            events.set(cellRow, Rows::rrGamesField(c), games);
+        if (events.text(cellRow, Rows::rrGamesField(c)) != score) {
+            events.set(cellRow, Rows::rrGamesField(c), score);
             changed = true;
         }
     };

@@ -20,14 +20,14 @@ namespace RrEntryChanges {
 std::optional<LateChanges::Refusal> addRefusal(const Session& session, int event, int sheet,
                                                DrawRecords::EntryKind kind, int number);
 // Writes the entry into the sheet's first free position, with its partner
-// (a missing partner, or for a woman alone in mixed a missing first member,
-// stored unavailable), and one more entry on the sheet. The new position's
-// results are emptied; then its match against each entry that has forfeited
-// is recorded as that forfeit recorded the others: 0 games for the entry
-// that forfeited, `games` (nothing when none) for the new one. The sheet's
-// totals are stored again. Returns the position. The players' finished
-// flags are left to the caller (RrResults::settleFinished). Throws on a
-// failed write.
+// entered in the event (else a missing partner, or for a woman alone in
+// mixed a missing first member, stored unavailable), and one more entry on
+// the sheet. The new position's results are emptied; then its match against
+// each entry that has forfeited is recorded as that forfeit recorded the
+// others: 0 games for the entry that forfeited, `games` (nothing when none)
+// for the new one. The sheet's totals are stored again. Returns the
+// position. The players' finished flags are left to the caller
+// (RrResults::settleFinished). Throws on a failed write.
 int add(Session& session, int event, int sheet, DrawRecords::EntryKind kind, int number,
         std::optional<int> games);
 

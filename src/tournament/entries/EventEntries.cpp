@@ -119,10 +119,54 @@ std::optional<Notice> changeSlot(Table& players, const Table& entryFees, int eve
     players.set(row, field, event);
     const Kind oldKind = EventCategories::kindOf(entryFees, old);
     if (EventCategories::partnerField(oldKind) >= 0 &&
-        EventCategories::kindOf(entryFees, event) != oldKind)
-        Partners::dissolve(players, row, oldKind);
+        EventCategories::kindOf(entryFees, event) != oldKind) {
+        // The one partner of the kind stays while the two still share an
+        // event of that kind in other slots.
+        const Partners::Partnership p = Partners::partnershipOf(players, row, oldKind);
+        if (p.row < 0 || p.row == row ||
+            Partners::sharedEvents(players, entryFees, row, p.row, oldKind).empty())
+            Partners::dissolve(players, row, oldKind);
+    }
     refreshEntryFees(players, entryFees, row);
     return std::nullopt;
+}
+
+std::optional<Notice> sharedPartnerNotice(const Table& players, const Table& entryFees, int row,
+                                          int slot) {
+    const int event = storedEvent(players, row, slot);
+    const Kind kind = EventCategories::kindOf(entryFees, event);
+    if (EventCategories::partnerField(kind) < 0)
+        return std::nullopt;
+    const std::vector<int> events = Partners::eventsOfKind(players, entryFees, row, kind);
+    if (events.size() < 2)
+        return std::nullopt;
+    const QString words = Partners::kindName(kind);
+    QStringList lines{
+        QStringLiteral("This player is now entered in %1 %2.")
+            .arg(words, Partners::eventsText(events)),
+        QStringLiteral("A player has only one %1 partner, the same in every %1 event.").arg(words)};
+    const Partners::Partnership p = Partners::partnershipOf(players, row, kind);
+    if (p.row < 0 || p.row == row) {
+        lines << QStringLiteral("The partner chosen in one of them is the partner in all of them.");
+    } else {
+        const QString partner = Partners::noticeName(players, p.row);
+        std::vector<int> without = events;
+        std::erase_if(without, [&](int e) { return Partners::isEntered(players, p.row, e); });
+        if (without.empty()) {
+            lines << QStringLiteral("%1 is the partner in all of them.").arg(partner);
+        } else {
+            const QString there =
+                without.size() == 1 ? QStringLiteral("in it") : QStringLiteral("in them");
+            lines << QStringLiteral("%1, the partner, is not entered in %2,")
+                         .arg(partner, Partners::eventsText(without))
+                  << QStringLiteral("so this player has no partner %1 until %2 is entered.")
+                         .arg(there, partner)
+                  << QStringLiteral("Choosing another partner %1 ends the partnership with %2 in "
+                                    "every event.")
+                         .arg(there, partner);
+        }
+    }
+    return Notice{QStringLiteral("Warning"), lines.join(QLatin1Char('\n'))};
 }
 
 std::optional<Notice> withdrawWarning(const Table& players, const Table& entryFees, int row,
@@ -138,7 +182,7 @@ std::optional<Notice> withdrawWarning(const Table& players, const Table& entryFe
                            : QStringLiteral("If the round robin event was drawn, the oponents "
                                             "must be"))
               << QStringLiteral("given a walkover in the event draw.");
-    } else if (Partners::partnershipOf(players, row, kind).row < 0) {
+    } else if (Partners::partnershipIn(players, entryFees, row, event).row < 0) {
         lines << (knockout ? QStringLiteral("If the knockout event was drawn, the oponent must be")
                            : QStringLiteral("If the round robin event was drawn, the oponent "
                                             "must be"))

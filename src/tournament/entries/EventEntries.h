@@ -83,13 +83,22 @@ void refreshEntryFees(Table& players, const Table& entryFees, int row);
 // Puts `event` (0 withdraws) into slot 0 to 5 of the player at `row`. The
 // event the slot held before is read from the stored record. A partnership of
 // the old event's kind is dissolved on both records when the new event is of
-// another kind (singles, the other kind, or none); between two events of the
-// same kind it stays. The fees are written again. The event the slot holds
-// already writes nothing; an event the player may not enter (by the stored
-// sex and grade, among events 1 to `eventCount`) is refused with a notice and
-// nothing is written.
+// another kind (singles, the other kind, or none), unless the two partners
+// are both still entered in another event of that kind, which the one
+// partnership serves too; between two events of the same kind it stays. The
+// fees are written again. The event the slot holds already writes nothing;
+// an event the player may not enter (by the stored sex and grade, among
+// events 1 to `eventCount`) is refused with a notice and nothing is written.
 std::optional<Notice> changeSlot(Table& players, const Table& entryFees, int eventCount, int row,
                                  int slot, int event);
+
+// What the director is told once slot 0 to 5 of the player at `row` holds a
+// doubles or mixed event while the player is entered in another event of
+// that kind: the one partner of the kind is shared by all of them (title
+// "Warning", OK), with who that partner is and the events the partner is not
+// entered in. None for one event of the kind.
+std::optional<Notice> sharedPartnerNotice(const Table& players, const Table& entryFees, int row,
+                                          int slot);
 
 // The warning asked before the Delete button of a slot withdraws its event
 // (title "Warning", OK and Cancel): by the event's draw type, its category

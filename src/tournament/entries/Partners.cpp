@@ -9,6 +9,7 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 
+#include <QStringList>
 #include <algorithm>
 
 namespace Partners {
@@ -26,13 +27,6 @@ int slotEvent(const Table& players, int row, int slot) {
     if (slot < 0 || slot >= SlotCount)
         throw DbError(QStringLiteral("There is no entry slot %1.").arg(slot));
     return players.toInt(row, Rows::enteredEventField(slot + 1));
-}
-
-// Given name and surname with one blank, for the texts of the notices.
-QString fullName(const Table& players, int row) {
-    return (PlayerRecords::secondColumn(players, row) + QLatin1Char(' ') +
-            players.text(row, PD::PlayersSurnameName))
-        .trimmed();
 }
 
 QString kindWords(Kind kind) {
@@ -86,6 +80,65 @@ Partnership partnershipOf(const Table& players, int row, Kind kind) {
 Partnership partnershipOf(const PlayerIndex& index, int row, Kind kind) {
     return partnershipBy(index.players(), row, kind,
                          [&](int number) { return index.rowOf(number); });
+}
+
+namespace {
+Partnership inEvent(const Table& players, Partnership p, int event) {
+    if (p.row >= 0 && !isEntered(players, p.row, event))
+        return {Link::NotEntered, p.number, -1};
+    return p;
+}
+} // namespace
+
+Partnership partnershipIn(const Table& players, const Table& entryFees, int row, int event) {
+    return inEvent(players, partnershipOf(players, row, EventCategories::kindOf(entryFees, event)),
+                   event);
+}
+
+Partnership partnershipIn(const PlayerIndex& index, int row, Kind kind, int event) {
+    return inEvent(index.players(), partnershipOf(index, row, kind), event);
+}
+
+std::vector<int> eventsOfKind(const Table& players, const Table& entryFees, int row, Kind kind) {
+    std::vector<int> events;
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        const int event = slotEvent(players, row, slot);
+        if (event != 0 && EventCategories::kindOf(entryFees, event) == kind)
+            events.push_back(event);
+    }
+    std::sort(events.begin(), events.end());
+    events.erase(std::unique(events.begin(), events.end()), events.end());
+    return events;
+}
+
+std::vector<int> sharedEvents(const Table& players, const Table& entryFees, int row, int other,
+                              Kind kind) {
+    std::vector<int> events = eventsOfKind(players, entryFees, row, kind);
+    std::erase_if(events, [&](int event) { return !isEntered(players, other, event); });
+    return events;
+}
+
+QString eventsText(const std::vector<int>& events) {
+    QStringList numbers;
+    for (int event : events)
+        numbers << QString::number(event);
+    if (numbers.size() <= 1)
+        return QStringLiteral("event ") + numbers.value(0);
+    const QString last = numbers.takeLast();
+    return QStringLiteral("events ") + numbers.join(QStringLiteral(", ")) +
+           QStringLiteral(" and ") + last;
+}
+
+QString noticeName(const Table& players, int row) {
+    return NamesakeMarks(players).withMark((PlayerRecords::secondColumn(players, row) +
+                                            QLatin1Char(' ') +
+                                            players.text(row, PD::PlayersSurnameName))
+                                               .trimmed(),
+                                           numberAt(players, row));
+}
+
+QString kindName(Kind kind) {
+    return kind == Kind::Mixed ? QStringLiteral("mixed doubles") : QStringLiteral("doubles");
 }
 
 QString itemText(const Table& players, int row, const NamesakeMarks& namesakes) {
@@ -151,7 +204,7 @@ PartnerBox partnerBox(const Table& players, const Table& entryFees, int row, int
     if (EventCategories::partnerField(kind) < 0)
         return box;
     box.visible = true;
-    const Partnership p = partnershipOf(players, row, kind);
+    const Partnership p = partnershipIn(players, entryFees, row, event);
     box.link = p.link;
     box.text = p.row >= 0 ? shownName(players, p.row, namesakes) : NoPartner;
     if (listing == Listing::WithItems) {
@@ -168,7 +221,7 @@ std::vector<Item> partnerItems(const Table& players, const Table& entryFees, int
     const Kind kind = EventCategories::kindOf(entryFees, event);
     if (EventCategories::partnerField(kind) < 0)
         return items;
-    const Partnership p = partnershipOf(players, row, kind);
+    const Partnership p = partnershipIn(players, entryFees, row, event);
     if (p.row >= 0) {
         items.push_back({p.number, itemText(players, p.row, namesakes)});
     } else {
@@ -200,7 +253,7 @@ std::optional<Notice> choosePartner(Table& players, const Table& entryFees, int 
     if (other == row)
         return refusal(QStringLiteral("A player cannot be his or her own partner."));
     // The refusals name the partner with the namesake mark.
-    const QString name = NamesakeMarks(players).withMark(fullName(players, other), partnerNumber);
+    const QString name = noticeName(players, other);
     if (!isEntered(players, other, event))
         return refusal(QStringLiteral("%1 is no longer entered in event %2.").arg(name).arg(event));
     if (!suits(players, row, other, category))
@@ -215,6 +268,32 @@ std::optional<Notice> choosePartner(Table& players, const Table& entryFees, int 
     namePartner(players, other, row, kind);
     namePartner(players, row, other, kind);
     return std::nullopt;
+}
+
+std::optional<Notice> choiceWarning(const Table& players, const Table& entryFees, int row, int slot,
+                                    int partnerNumber) {
+    const int event = slotEvent(players, row, slot);
+    const Kind kind = EventCategories::kindOf(entryFees, event);
+    if (partnerNumber == 0 || EventCategories::partnerField(kind) < 0)
+        return std::nullopt;
+    const Partnership p = partnershipOf(players, row, kind);
+    const int chosen = PlayerRecords::rowOfNumber(players, partnerNumber);
+    if (p.link != Link::Mutual || p.number == partnerNumber || p.row == row || chosen < 0)
+        return std::nullopt;
+    const std::vector<int> shared = sharedEvents(players, entryFees, row, p.row, kind);
+    if (shared.empty())
+        return std::nullopt;
+    const QString partner = noticeName(players, p.row);
+    const QStringList lines{
+        QStringLiteral("Are you sure,"),
+        QStringLiteral("%1 is this player's %2 partner in %3.")
+            .arg(partner, kindName(kind), eventsText(shared)),
+        QStringLiteral("A player has only one %1 partner, the same in every %1 event,")
+            .arg(kindName(kind)),
+        QStringLiteral("so choosing %1 ends the partnership with %2 in %3.")
+            .arg(noticeName(players, chosen), partner, eventsText(shared))};
+    return Notice{QStringLiteral("Warning"), lines.join(QLatin1Char('\n')),
+                  Notice::Buttons::OkCancel};
 }
 
 void dissolve(Table& players, int row, Kind kind) {

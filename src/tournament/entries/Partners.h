@@ -18,6 +18,8 @@ class Table;
 // every entry in a mixed doubles event; each is kept as the partner's player
 // number (0 = none) on both records, and the doubles partnership also keeps
 // the partner's names. Partners are always found by number, never by name.
+// The one partner of a kind is the player's partner only in the events of
+// that kind both have entered: in the others the player has none.
 //
 // The functions that write throw on a failed write and are not guarded
 // themselves: the caller runs each in one guarded action, so a partnership is
@@ -34,6 +36,10 @@ enum class Link {
     Mutual,   // the partner names the player back
     OneSided, // the partner names another player, or nobody
     Missing,  // no player holds the stored number
+    // The partner is not entered in the event asked about: one partner of a
+    // kind serves every event of that kind the player enters, and partners
+    // only where both are entered.
+    NotEntered,
 };
 
 struct Partnership {
@@ -47,6 +53,25 @@ Partnership partnershipOf(const Table& players, int row, Kind kind);
 // The same, the partner found through an index of the players' numbers (a
 // pass over many players).
 Partnership partnershipOf(const PlayerIndex& index, int row, Kind kind);
+// The partnership as it stands in one event (of the event's kind): a partner
+// not entered in the event is none there (Link::NotEntered, no row).
+Partnership partnershipIn(const Table& players, const Table& entryFees, int row, int event);
+Partnership partnershipIn(const PlayerIndex& index, int row, Kind kind, int event);
+
+// The events of the kind that the player at `row` holds in his slots,
+// ascending, each once.
+std::vector<int> eventsOfKind(const Table& players, const Table& entryFees, int row, Kind kind);
+// Of those, the events the player at `other` is entered in too.
+std::vector<int> sharedEvents(const Table& players, const Table& entryFees, int row, int other,
+                              Kind kind);
+// Event numbers as a notice names them: "event 5", "events 5 and 6",
+// "events 3, 5 and 6".
+QString eventsText(const std::vector<int>& events);
+// Given name and surname with one blank, and the namesake mark: how a notice
+// names a player.
+QString noticeName(const Table& players, int row);
+// "doubles" or "mixed doubles": the events of a kind in a notice's words.
+QString kindName(Kind kind);
 
 // One row of a partner list: the player it stands for (0 for "To Be
 // Entered") and its text.
@@ -84,7 +109,8 @@ struct PartnerBox {
     bool visible = false; // only for a doubles or mixed event
     Link link = Link::None;
     // The partner alone while there is one; otherwise "To Be Entered" and the
-    // candidates. A stored number that no player holds counts as none.
+    // candidates. A stored number that no player holds, and a partner not
+    // entered in the slot's event, count as none.
     std::vector<Item> items;
     QString text;         // what the closed box shows
     int dropDownRows = 1; // rows shown when dropped down
@@ -99,8 +125,9 @@ enum class Listing { WithItems, BoxOnly };
 PartnerBox partnerBox(const Table& players, const Table& entryFees, int row, int slot,
                       const NamesakeMarks& namesakes, Listing listing = Listing::WithItems);
 
-// The list of that box: the partner alone while there is one; otherwise "To
-// Be Entered" and the candidates. Empty for a slot without a partner box.
+// The list of that box: the partner alone while there is one entered in the
+// slot's event; otherwise "To Be Entered" and the candidates. Empty for a
+// slot without a partner box.
 std::vector<Item> partnerItems(const Table& players, const Table& entryFees, int row, int slot,
                                const NamesakeMarks& namesakes);
 
@@ -117,6 +144,11 @@ int dropDownRows(int itemCount);
 // entered in the event, no longer suiting it, or partnered by another) is
 // refused: the notice says why and nothing is written.
 std::optional<Notice> choosePartner(Table& players, const Table& entryFees, int row, int slot,
+                                    int partnerNumber);
+// The question asked before that choice when it ends a partnership the
+// player still plays in another event of the kind (both entered there):
+// title "Warning", OK and Cancel. None when nothing is lost.
+std::optional<Notice> choiceWarning(const Table& players, const Table& entryFees, int row, int slot,
                                     int partnerNumber);
 
 // Dissolves the partnership of the kind of the player at `row`: the player's

@@ -41,7 +41,7 @@ ListContent build(const Table& players, const Table& entryFees, int event, SortO
         std::vector<PairRows::Entry> entries;
         entries.reserve(entered.size());
         for (const int r : entered)
-            entries.push_back({r, Partners::partnershipOf(index, r, kind)});
+            entries.push_back({r, Partners::partnershipIn(index, r, kind, event)});
         const int leading = kind == Kind::Mixed ? PairRows::leadingSexOf(order) : -1;
         const std::vector<bool> carries = PairRows::carriers(players, entries, order, leading);
         for (size_t i = 0; i < entries.size(); ++i)

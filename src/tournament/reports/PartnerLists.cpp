@@ -7,6 +7,7 @@
 #include "tournament/reports/PlayerEntryLists.h"
 #include "tournament/store/Fields.h"
 
+#include <map>
 #include <set>
 
 namespace PartnerLists {
@@ -23,41 +24,48 @@ ListContent partnerList(const Table& players, const std::vector<int>& events, Ki
     const PlayerIndex index(players);
     const int leading = kind == Kind::Mixed ? PairRows::leadingSexOf(order) : -1;
     const NamesakeMarks namesakes(players);
-    std::vector<PairRows::Entry> everyone;
-    everyone.reserve(static_cast<size_t>(players.rowCount()));
-    for (int r = 0; r < players.rowCount(); ++r)
-        everyone.push_back({r, Partners::partnershipOf(index, r, kind)});
 
-    // The events each player carries a row in, event by event.
-    std::vector<std::set<int>> carried(static_cast<size_t>(players.rowCount()));
+    // The events each player carries a row in, event by event, each with the
+    // partner he has in it: none where his partner is not entered.
+    std::vector<std::map<int, PairRows::Entry>> carried(static_cast<size_t>(players.rowCount()));
     for (const int event : events) {
         std::vector<PairRows::Entry> entries;
         for (int r = 0; r < players.rowCount(); ++r)
             if (Partners::isEntered(players, r, event))
-                entries.push_back(everyone[static_cast<size_t>(r)]);
+                entries.push_back({r, Partners::partnershipIn(index, r, kind, event)});
         const std::vector<bool> carries = PairRows::carriers(players, entries, order, leading);
         for (size_t i = 0; i < entries.size(); ++i)
             if (carries[i])
-                carried[static_cast<size_t>(entries[i].row)].insert(event);
+                carried[static_cast<size_t>(entries[i].row)].emplace(event, entries[i]);
     }
 
     int entries = 0;
     for (int r = 0; r < players.rowCount(); ++r) {
-        const std::set<int>& own = carried[static_cast<size_t>(r)];
-        if (own.empty())
-            continue;
-        QStringList row =
-            PairRows::nameCells(players, everyone[static_cast<size_t>(r)], leading, namesakes);
-        int count = 0;
-        for (int s = 0; s < Slots; ++s) {
-            const int event = players.toInt(r, PD::EnteredEvent1 + s);
-            const bool shown = event != 0 && own.count(event);
-            row << (shown ? QString::number(event) + QStringLiteral("\r\n ") : QString());
-            count += shown;
+        const std::map<int, PairRows::Entry>& own = carried[static_cast<size_t>(r)];
+        // A row with the partner for the events they play together, and one
+        // without for the events the partner has not entered.
+        for (const bool withPartner : {true, false}) {
+            std::set<int> shown;
+            const PairRows::Entry* entry = nullptr;
+            for (const auto& [event, e] : own)
+                if ((e.partner.row >= 0) == withPartner) {
+                    shown.insert(event);
+                    entry = &e;
+                }
+            if (!entry)
+                continue;
+            QStringList row = PairRows::nameCells(players, *entry, leading, namesakes);
+            int count = 0;
+            for (int s = 0; s < Slots; ++s) {
+                const int event = players.toInt(r, PD::EnteredEvent1 + s);
+                const bool listed = event != 0 && shown.count(event);
+                row << (listed ? QString::number(event) + QStringLiteral("\r\n ") : QString());
+                count += listed;
+            }
+            row << QString::number(count);
+            list.rows.push_back(row);
+            entries += count;
         }
-        row << QString::number(count);
-        list.rows.push_back(row);
-        entries += count;
     }
     list.closingLines = {QString(), QStringLiteral("Number of Entries = %1").arg(entries)};
     return list;

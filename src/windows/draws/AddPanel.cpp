@@ -11,6 +11,8 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/Dialogs.h"
+#include "windows/draws/DrawArea.h"
+#include "windows/draws/DrawsWindow.h"
 #include "windows/draws/PanelList.h"
 
 namespace {
@@ -79,10 +81,10 @@ void AddPanel::fillForKnockout() {
         return;
     }
     pairList->chooseFirst();
-    const int category = EventCategories::categoryOf(s.entryFees(), event_);
-    playerList->fill(
-        LateChanges::koPartnerCandidates(s.players(), s.events(), event_, category, -1));
-    if (playerList->count() == 0) {
+    // Both sexes of a mixed event at first; refused when no entry listed can
+    // take anybody.
+    playerList->fill(playersFor(*pairList->chosen(), true));
+    if (playerList->count() == 0 && !anyPlayerForAnEntry()) {
         playerList->clear();
         refuse(QStringLiteral("None Available"),
                QStringLiteral("Their are no players that can be added to an event.") +
@@ -122,7 +124,7 @@ void AddPanel::startPartnerMode() {
         }
         pairList->chooseFirst();
         fillPlayersForChosenEntry();
-        if (playerList->count() == 0) {
+        if (playerList->count() == 0 && !anyPlayerForAnEntry()) {
             refuse(QStringLiteral("Entries"), entriesMessage(true));
             return;
         }
@@ -156,36 +158,48 @@ void AddPanel::startEntryMode() {
 // ---------------------------------------------------------------------------
 // The lists
 
-void AddPanel::fillPlayersForChosenEntry() {
+std::vector<LateChanges::Item> AddPanel::playersFor(const LateChanges::Item& entry,
+                                                    bool bothSexes) const {
     const Session& s = app_.session;
+    const int category = EventCategories::categoryOf(s.entryFees(), event_);
+    if (knockout_)
+        return LateChanges::koPartnerCandidates(s.players(), s.events(), event_, category,
+                                                bothSexes          ? -1
+                                                : entry.lacksFirst ? 0
+                                                                   : 1,
+                                                entry.number);
+    const int row = PlayerIndex(s.players()).rowOf(entry.number);
+    const int sex = row < 0 ? 0 : s.players().toInt(row, PD::PlayersSex);
+    return LateChanges::rrPartnerCandidates(s.players(), s.events(), event_, kind_, sex,
+                                            entry.number);
+}
+
+bool AddPanel::anyPlayerForAnEntry() const {
+    for (const LateChanges::Item& entry : pairList->items())
+        if (!playersFor(entry, false).empty())
+            return true;
+    return false;
+}
+
+void AddPanel::fillPlayersForChosenEntry() {
     const std::optional<LateChanges::Item> entry = pairList->chosen();
     if (!entry) {
         playerList->clear();
         return;
     }
-    const int category = EventCategories::categoryOf(s.entryFees(), event_);
-    if (knockout_) {
-        playerList->fill(LateChanges::koPartnerCandidates(s.players(), s.events(), event_, category,
-                                                          entry->lacksFirst ? 0 : 1));
-    } else {
-        const int row = PlayerIndex(s.players()).rowOf(entry->number);
-        const int sex = row < 0 ? 0 : s.players().toInt(row, PD::PlayersSex);
-        playerList->fill(
-            LateChanges::rrPartnerCandidates(s.players(), s.events(), event_, kind_, sex));
-    }
+    playerList->fill(playersFor(*entry, false));
     playerList->chooseFirst();
 }
 
 void AddPanel::onPairChosen() {
     app_.guard(QStringLiteral("Draws ComboAdd SelChange Routine."), [&] {
         const int category = EventCategories::categoryOf(app_.session.entryFees(), event_);
-        // Only a mixed entry changes whom it can take.
-        if (category == EventCategories::MixedDoubles) {
-            fillPlayersForChosenEntry();
-            if (!knockout_ && playerList->count() == 0) {
-                refuse(QStringLiteral("Entries"), entriesMessage(false));
-                return;
-            }
+        // A mixed entry takes the sex it lacks, and every entry the halves of
+        // pairs standing apart that can fill its gap.
+        fillPlayersForChosenEntry();
+        if (category == EventCategories::MixedDoubles && !knockout_ && playerList->count() == 0) {
+            refuse(QStringLiteral("Entries"), entriesMessage(false));
+            return;
         }
         updateChangeButton();
     });
@@ -209,6 +223,16 @@ void AddPanel::changePartner() {
                                  player->number, sheet_,    entry->position};
     if (const auto refusal = PartnerJoin::refusal(app_.session, join)) {
         refuse(refusal->title, refusal->text);
+        return;
+    }
+    // A join that takes more than the gap is asked first; Cancel leaves the
+    // panel open as it was, the delete button held back again.
+    if (const auto question = PartnerJoin::question(app_.session, join);
+        question &&
+        app_.dialogs().askBeforeLoss(question->title, question->text, Dialogs::Buttons::OkCancel) ==
+            Dialogs::Answer::Cancel) {
+        if (knockout_)
+            window_.drawArea->enablePartnerButtons(true, false);
         return;
     }
     makeChange(AddRoutine, [&] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tournament/draws/LateChanges.h"
 #include "windows/draws/LateChangePanel.h"
 
 #include <QTimer>
@@ -39,4 +40,10 @@ private:
     void changeEntry() override;
     // The players offered to the entry chosen in the list of lone entries.
     void fillPlayersForChosenEntry();
+    // The players a lone entry can take: of the sex it lacks (both sexes of
+    // a mixed knock-out while the panel opens), its member's own partner
+    // among them.
+    std::vector<LateChanges::Item> playersFor(const LateChanges::Item& entry, bool bothSexes) const;
+    // Whether any entry listed can take somebody.
+    bool anyPlayerForAnEntry() const;
 };

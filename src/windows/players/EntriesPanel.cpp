@@ -263,13 +263,24 @@ void EntriesPanel::onEventChosen(int slot) {
     DropCombo* combo = eventCombos[static_cast<size_t>(slot)];
     const int event = combo->currentData(Qt::UserRole).toInt();
     const int number = app_.shared.shownPlayerNumber;
-    app_.guard(QStringLiteral("Player EventNo SelChange Routine."), [&] {
+    std::optional<Notice> shared;
+    const bool stored = app_.guard(QStringLiteral("Player EventNo SelChange Routine."), [&] {
+        Table& players = app_.session.players();
+        const int row = window_.shownRow();
+        const int field = EventEntries::slotField(slot);
         // The event the slot held is read from the stored record.
-        tell(EventEntries::changeSlot(app_.session.players(), app_.session.entryFees(),
-                                      app_.session.settings().eventCount(), window_.shownRow(),
-                                      slot, event));
+        const int before = players.toInt(row, field);
+        if (tell(EventEntries::changeSlot(players, app_.session.entryFees(),
+                                          app_.session.settings().eventCount(), row, slot, event)))
+            return;
+        if (players.toInt(row, field) != before)
+            shared =
+                EventEntries::sharedPartnerNotice(players, app_.session.entryFees(), row, slot);
     });
     window_.showAgain(number);
+    // Told once the entry is stored and shown.
+    if (stored)
+        tell(shared);
 }
 
 void EntriesPanel::onPartnerChosen(int slot) {
@@ -281,6 +292,14 @@ void EntriesPanel::onPartnerChosen(int slot) {
     if (partner == 0)
         return; // "To Be Entered": nothing is chosen
     const int number = app_.shared.shownPlayerNumber;
+    // A partner still shared with another event is not let go unasked.
+    const std::optional<Notice> warning = Partners::choiceWarning(
+        app_.session.players(), app_.session.entryFees(), window_.shownRow(), slot, partner);
+    if (warning && app_.dialogs().askBeforeLoss(warning->title, warning->text,
+                                                buttonsOf(*warning)) == Dialogs::Answer::Cancel) {
+        window_.showAgain(number);
+        return;
+    }
     app_.guard(QStringLiteral("Player DoublesName SelChange Routine."), [&] {
         tell(Partners::choosePartner(app_.session.players(), app_.session.entryFees(),
                                      window_.shownRow(), slot, partner));

@@ -17,6 +17,7 @@
 #include "tournament/store/Rows.h"
 
 #include <QTest>
+#include <algorithm>
 
 using namespace TestSupport;
 using namespace DrawFixtures;
@@ -41,9 +42,15 @@ private slots:
     void joinRefusals_data();
     void joinRefusals();
     void entriesLackingTheirFirstMemberAreToldApart();
+    void halvesOfPairsStandingApartAreJoined_data();
+    void halvesOfPairsStandingApartAreJoined();
+    void aHalfThatCannotGiveWayIsRefused_data();
+    void aHalfThatCannotGiveWayIsRefused();
+    void aJoinReachesOnlyDrawsBothHaveEntered();
 
     void addingAnEntry_data();
     void addingAnEntry();
+    void aNewEntryTakesOnlyAPartnerEnteredInTheEvent();
     void aFullSheetTakesNoEntry();
 
     void removingAMember_data();
@@ -376,7 +383,7 @@ void TestLateChanges::joinRefusals() {
         } else if (change == "partnered") {
             players().set(rowOfPlayer(session(), 5), PD::DoublesPartner, 14);
         } else if (change == "inDraw") {
-            putKoBox(events(), 1, 8, 24, {"Ed  Evans", 5, "----------", 0});
+            putKoBox(events(), 1, 8, 24, {"Ed  Evans", 5, "Ni  Nash", 14});
         } else {
             putKoBox(events(), 1, 8, 16, {"Al  Adams", 1, "Ni  Nash", 14});
             putKoBox(events(), 1, 4, 16, {"Al  Adams", 1, "Ni  Nash", 14});
@@ -409,6 +416,143 @@ void TestLateChanges::entriesLackingTheirFirstMemberAreToldApart() {
     QCOMPARE(rrRow(4, 1, 3), QStringLiteral("Gu  Grant 7 2 | Mia  Moore 24 4"));
     // The knock-out entry without its man is Kerr's: it stays so.
     QCOMPARE(koBox(3, 4, 0), QStringLiteral("---------- -1 | Kay  Kerr 21"));
+}
+
+// Two halves of pairs standing apart in one draw are made one entry: the
+// one joined leaves the entry in which he stood alone. Knock-out: Evans
+// alone on line 32 of event 6 joins Adams; Adams's partner Long, with whom
+// he plays event 2, is let go. Round robin: Moore, alone on sheet 3 of
+// event 4, joins Grant on sheet 2.
+void TestLateChanges::halvesOfPairsStandingApartAreJoined_data() {
+    QTest::addColumn<bool>("knockout");
+    QTest::addRow("knock-out") << true;
+    QTest::addRow("round robin") << false;
+}
+
+void TestLateChanges::halvesOfPairsStandingApartAreJoined() {
+    QFETCH(bool, knockout);
+    QVERIFY(action(session(), [&] {
+        putKoBox(events(), 6, 4, 32, {"Ed  Evans", 5, "----------", 0});
+        for (int n : {1, 12})
+            players().set(rowOfPlayer(session(), n), PD::DoublesPartner, n == 1 ? 12 : 1);
+        makeRrSheet(events(), 4, 2, 3, 2);
+        putRrEntry(events(), 4, 2, 1, {"Xu  Xu", 40, 2, "Zoe  Zed", 42, 2});
+        putRrEntry(events(), 4, 2, 2, {"Yan  Yao", 41, 2, "Wu  Wu", 43, 2});
+        putRrEntry(events(), 4, 2, 3, {"Gu  Grant", 7, 2, "----------", 0, 2});
+        makeRrSheet(events(), 4, 3, 4, 2);
+        for (int p = 1; p <= 3; ++p)
+            putRrEntry(events(), 4, 3, p,
+                       {QStringLiteral("M%1").arg(p), 43 + 2 * p, 2, QStringLiteral("W%1").arg(p),
+                        44 + 2 * p, 2});
+        putRrEntry(events(), 4, 3, 4, {"----------", -1, 2, "Mia  Moore", 24, 4});
+    }));
+    addPlayers(session(), {entrant(40, "Xu", "Xu", "", 0, "Open", {4}),
+                           entrant(41, "Yao", "Yan", "", 0, "Open", {4}),
+                           entrant(42, "Zed", "Zoe", "", 1, "Open", {4}),
+                           entrant(43, "Wu", "Wu", "", 1, "Open", {4})});
+    const int event = knockout ? 6 : 4;
+    const int present = knockout ? 1 : 7, joining = knockout ? 5 : 24;
+    // Offered to the entry, though he stands in the draw; not to a fresh gap.
+    const std::vector<Item> offered =
+        knockout ? LateChanges::koPartnerCandidates(players(), events(), 6, 2, -1, present)
+                 : LateChanges::rrPartnerCandidates(players(), events(), 4, DrawRecords::Mixed, 0,
+                                                    present);
+    QCOMPARE(numbers(offered), knockout ? std::vector<int>{5} : (std::vector<int>{21, 24}));
+    QCOMPARE(numbers(knockout ? LateChanges::koPartnerCandidates(players(), events(), 6, 2, -1)
+                              : LateChanges::rrPartnerCandidates(players(), events(), 4,
+                                                                 DrawRecords::Mixed, 0)),
+             std::vector<int>{});
+
+    const PartnerJoin::Join j{event, knockout, present, joining, knockout ? 0 : 2, 3};
+    QVERIFY(!PartnerJoin::refusal(session(), j));
+    const auto question = PartnerJoin::question(session(), j);
+    QVERIFY(question);
+    QCOMPARE(question->title, QStringLiteral("Warning"));
+    QCOMPARE(
+        question->text.split(QStringLiteral("\r\n")),
+        knockout
+            ? (QStringList{"Are you sure,",
+                           "Ed Evans stands without a partner on another line of this draw.",
+                           "Adding Ed Evans to this entry leaves that line without players,",
+                           "and its opponent must be given a walkover in the event draw.",
+                           "Lu Long is the doubles partner of Al Adams in event 2.",
+                           "A player has only one doubles partner, so adding Ed Evans ends that "
+                           "partnership."})
+            : (QStringList{"Are you sure,",
+                           "Mia Moore stands without a partner in sheet 3 of this event.",
+                           "Adding Mia Moore to this entry takes that entry off sheet 3."}));
+    QVERIFY(action(session(), [&] { PartnerJoin::join(session(), j); }));
+    fx_->reopen();
+    if (knockout) {
+        QCOMPARE(koBox(6, 4, 0), QStringLiteral("Al  Adams 1 | Ed  Evans 5"));
+        QCOMPARE(koBox(6, 4, 32), QStringLiteral("---------- 0 | ---------- 0"));
+        QCOMPARE(koBox(6, 4, 16), QStringLiteral("Bo  Baker 2 | Cy  Clark 3"));
+        QCOMPARE(storedPartners(fx_->dbPath(), 1).doubles, 5);
+        QCOMPARE(storedPartners(fx_->dbPath(), 5).doubles, 1);
+        QCOMPARE(storedPartners(fx_->dbPath(), 12), PartnerFields{});
+    } else {
+        QCOMPARE(rrRow(4, 2, 3), QStringLiteral("Gu  Grant 7 2 | Mia  Moore 24 4"));
+        // Moore's entry is off sheet 3; the others keep their places.
+        QCOMPARE(events().toInt(Rows::rrSheetRow(4, 3), EV::RrSheetEntries), 3);
+        QCOMPARE(rrRow(4, 3, 3), QStringLiteral("M3 49 2 | W3 50 2"));
+        QVERIFY(events().text(Rows::rrEntryRow(4, 3, 4), EV::RrPlayerName).isEmpty());
+        QCOMPARE(player(7, PD::MixedPartner).toInt(), 24);
+        QCOMPARE(player(24, PD::MixedPartner).toInt(), 7);
+        // Kerr, alone on sheet 1, is left as she was.
+        QCOMPARE(rrRow(4, 1, 2), QStringLiteral("---------- -1 4 | Kay  Kerr 21 2"));
+    }
+}
+
+// The half to join stands alone in an entry that cannot give way: on a
+// knock-out line whose match is played (Adams reached the semi-final), or
+// on a sheet that would keep too few entries (Kerr, on sheet 1 of three).
+void TestLateChanges::aHalfThatCannotGiveWayIsRefused_data() {
+    QTest::addColumn<bool>("knockout");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("knock-out, played") << true << "Not Possible"
+                                       << "Al Adams stands without a partner on another line of "
+                                          "this draw,\r\nand that entry has played or is called "
+                                          "to a court.\r\nSo you can't add Al Adams to this "
+                                          "entry.";
+    QTest::addRow("round robin, too few left")
+        << false << "Not Possible"
+        << "Kay Kerr stands without a partner in sheet 1 of this event,\r\nand that entry cannot "
+           "be taken off its sheet:\r\nA sheet must keep at least 3 entries.\r\nYou cannot "
+           "delete an entry from this sheet.";
+}
+
+void TestLateChanges::aHalfThatCannotGiveWayIsRefused() {
+    QFETCH(bool, knockout);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QVERIFY(action(session(), [&] {
+        putKoBox(events(), 1, 8, 24, {"Ed  Evans", 5, "----------", 0});
+    }));
+    const PartnerJoin::Join j =
+        knockout ? PartnerJoin::Join{1, true, 5, 1} : PartnerJoin::Join{4, false, 17, 21, 1, 3};
+    const QByteArray before = fileBytes(fx_->dbPath());
+    const auto refusal = PartnerJoin::refusal(session(), j);
+    QVERIFY(refusal);
+    QCOMPARE(refusal->title, title);
+    QCOMPARE(refusal->text, text);
+    QCOMPARE(fileBytes(fx_->dbPath()), before);
+}
+
+// Nash, entered in event 1 alone, joins Adams there: Adams's other doubles
+// draws (events 2 and 6), which Nash has not entered, keep him alone.
+void TestLateChanges::aJoinReachesOnlyDrawsBothHaveEntered() {
+    QVERIFY(action(session(),
+                   [&] { players().set(rowOfPlayer(session(), 14), PD::EnteredEvent2, 1); }));
+    const PartnerJoin::Join j{1, true, 1, 14};
+    QVERIFY(!PartnerJoin::refusal(session(), j));
+    QVERIFY(!PartnerJoin::question(session(), j));
+    QVERIFY(action(session(), [&] { PartnerJoin::join(session(), j); }));
+    fx_->reopen();
+    QCOMPARE(koBox(1, 8, 16), QStringLiteral("Al  Adams 1 | Ni  Nash 14"));
+    QCOMPARE(koBox(1, 4, 16), QStringLiteral("Al  Adams 1 | Ni  Nash 14"));
+    QCOMPARE(koBox(6, 4, 0), QStringLiteral("Al  Adams 1 | ---------- 0"));
+    QCOMPARE(rrRow(2, 1, 2), QStringLiteral("Al  Adams 1 2 | ---------- 0 2"));
 }
 
 // ---------------------------------------------------------------------------
@@ -460,6 +604,26 @@ void TestLateChanges::addingAnEntry() {
                                   : LateChanges::rrNewEntries(players(), events(), event, k);
     for (const Item& i : left)
         QVERIFY(i.number != number);
+}
+
+// Yates and Zane name each other, Yates entered in event 2, Zane in event
+// 1 alone: Yates goes onto a sheet of event 2 without him.
+void TestLateChanges::aNewEntryTakesOnlyAPartnerEnteredInTheEvent() {
+    addPlayers(session(), {entrant(30, "Yates", "Yo", "Y", 0, "Open", {2}, 31),
+                           entrant(31, "Zane", "Zo", "Z", 0, "Open", {1}, 30)});
+    const std::vector<Item> entries =
+        LateChanges::rrNewEntries(players(), events(), 2, DrawRecords::Doubles);
+    const auto yates =
+        std::find_if(entries.begin(), entries.end(), [](const Item& i) { return i.number == 30; });
+    QVERIFY(yates != entries.end());
+    QCOMPARE(yates->text, QStringLiteral("Yo  Yates & To Be Entered"));
+    QVERIFY(!RrEntryChanges::addRefusal(session(), 2, 1, DrawRecords::Doubles, 30));
+    QVERIFY(action(session(), [&] {
+        RrEntryChanges::add(session(), 2, 1, DrawRecords::Doubles, 30, std::nullopt);
+    }));
+    fx_->reopen();
+    QCOMPARE(rrRow(2, 1, 4), QStringLiteral("Yo  Yates 30 2 | ---------- 0 2"));
+    QCOMPARE(storedPartners(fx_->dbPath(), 30).doubles, 31);
 }
 
 void TestLateChanges::aFullSheetTakesNoEntry() {

@@ -32,6 +32,8 @@ private slots:
 
     void changeSlot_data();
     void changeSlot();
+    void twoEventsOfAKindShareThePartner_data();
+    void twoEventsOfAKindShareThePartner();
     void withdrawWarning_data();
     void withdrawWarning();
     void withdrawFromAllEvents();
@@ -370,12 +372,86 @@ void TestEventEntries::changeSlot() {
     checkBystanders(*fx);
 }
 
+void TestEventEntries::twoEventsOfAKindShareThePartner_data() {
+    QTest::addColumn<QList<int>>("held");        // the player's slots before
+    QTest::addColumn<QList<int>>("bakerEvents"); // the partner's slots
+    QTest::addColumn<bool>("partnered");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("partnerAfter");
+    QTest::addColumn<QStringList>("notice");
+    using L = QStringList;
+    const L both{"This player is now entered in doubles events 3 and 4.",
+                 "A player has only one doubles partner, the same in every doubles event."};
+
+    QTest::newRow("a second event, the partner entered in both")
+        << QList<int>{3} << QList<int>{3, 4} << true << 1 << 4 << true
+        << both + L{"Bo Baker is the partner in all of them."};
+    QTest::newRow("a second event the partner has not entered")
+        << QList<int>{3} << QList<int>{3} << true << 1 << 4 << true
+        << both + L{"Bo Baker, the partner, is not entered in event 4,",
+                    "so this player has no partner in it until Bo Baker is entered.",
+                    "Choosing another partner in it ends the partnership with Bo Baker in every "
+                    "event."};
+    QTest::newRow("a second event without a partner")
+        << QList<int>{3} << QList<int>{3, 4} << false << 1 << 4 << false
+        << both + L{"The partner chosen in one of them is the partner in all of them."};
+    QTest::newRow("the same event twice tells nothing")
+        << QList<int>{3} << QList<int>{3, 4} << true << 1 << 3 << true << L{};
+    QTest::newRow("a second event of the other kind tells nothing")
+        << QList<int>{3} << QList<int>{3, 4} << true << 1 << 5 << true << L{};
+    // Leaving one event of the kind: the partnership stays while the two
+    // still share another.
+    QTest::newRow("withdrawn from one of two shared events")
+        << QList<int>{3, 4} << QList<int>{3, 4} << true << 0 << 0 << true << L{};
+    QTest::newRow("to singles from one of two shared events")
+        << QList<int>{3, 4} << QList<int>{3, 4} << true << 0 << 1 << true << L{};
+    QTest::newRow("withdrawn from the one event shared")
+        << QList<int>{3, 4} << QList<int>{3} << true << 0 << 0 << false << L{};
+    QTest::newRow("withdrawn from the event the partner is not in")
+        << QList<int>{3, 4} << QList<int>{3} << true << 1 << 0 << true << L{};
+}
+
+void TestEventEntries::twoEventsOfAKindShareThePartner() {
+    QFETCH(QList<int>, held);
+    QFETCH(QList<int>, bakerEvents);
+    QFETCH(bool, partnered);
+    QFETCH(int, slot);
+    QFETCH(int, to);
+    QFETCH(bool, partnerAfter);
+    QFETCH(QStringList, notice);
+    auto fx = entrants(held, partnered, false);
+    Session& session = fx->session;
+    Table& players = session.players();
+    const int row = rowOfPlayer(session, Player);
+    std::optional<Notice> told;
+    QVERIFY(action(session, [&] {
+        for (int s = 0; s < 2; ++s)
+            players.set(rowOfPlayer(session, Baker), EventEntries::slotField(s),
+                        bakerEvents.value(s));
+        QVERIFY(
+            !EventEntries::changeSlot(players, session.entryFees(), fx->eventCount, row, slot, to));
+        told = EventEntries::sharedPartnerNotice(players, session.entryFees(), row, slot);
+    }));
+    QCOMPARE(storedPlayerCell(fx->dbPath(), Player, EventEntries::slotField(slot)).toInt(), to);
+    QCOMPARE(storedPartners(fx->dbPath(), Player), partnerAfter ? playerWithBaker : noPartner);
+    QCOMPARE(storedPartners(fx->dbPath(), Baker), partnerAfter ? bakerWithPlayer : noPartner);
+    QCOMPARE(told ? told->text.split(QLatin1Char('\n')) : QStringList(), notice);
+    if (told) {
+        QCOMPARE(told->title, QStringLiteral("Warning"));
+        QCOMPARE(told->buttons, Notice::Buttons::Ok);
+    }
+    checkBystanders(*fx);
+}
+
 void TestEventEntries::withdrawWarning_data() {
     QTest::addColumn<int>("category");
     QTest::addColumn<QVariant>("drawType");
     QTest::addColumn<int>("partnerField"); // 0: none
     QTest::addColumn<int>("partner");
     QTest::addColumn<QStringList>("lines");
+    // The partner is entered in the event too, unless the row says not.
+    QTest::addColumn<bool>("partnerEntered");
 
     const QStringList koSingles{"Are you sure,",
                                 "If knockout the event was drawn, the oponent must be",
@@ -406,23 +482,29 @@ void TestEventEntries::withdrawWarning_data() {
     const int doubles = PD::DoublesPartner;
     const int mixed = PD::MixedPartner;
 
-    QTest::newRow("knock-out singles") << 0 << QVariant(1) << 0 << 0 << koSingles;
-    QTest::newRow("knock-out women's singles") << 1 << QVariant(1) << 0 << 0 << koSingles;
-    QTest::newRow("knock-out doubles without partner") << 2 << QVariant(1) << 0 << 0 << koOpen;
+    QTest::newRow("knock-out singles") << 0 << QVariant(1) << 0 << 0 << koSingles << true;
+    QTest::newRow("knock-out women's singles") << 1 << QVariant(1) << 0 << 0 << koSingles << true;
+    QTest::newRow("knock-out doubles without partner")
+        << 2 << QVariant(1) << 0 << 0 << koOpen << true;
     QTest::newRow("knock-out doubles with a partner")
-        << 2 << QVariant(1) << doubles << int(Baker) << koPartner;
+        << 2 << QVariant(1) << doubles << int(Baker) << koPartner << true;
     QTest::newRow("knock-out mixed with a partner")
-        << 4 << QVariant(1) << mixed << int(Cole) << koPartner;
+        << 4 << QVariant(1) << mixed << int(Cole) << koPartner << true;
+    // The partner the box does not show (he partners the player in another
+    // event only) is not the one the warning speaks of.
+    QTest::newRow("knock-out mixed, the partner not entered in it")
+        << 4 << QVariant(1) << mixed << int(Cole) << koOpen << false;
     QTest::newRow("mixed with only a doubles partner")
-        << 4 << QVariant(1) << doubles << int(Baker) << koOpen;
-    QTest::newRow("a doubles partner nobody holds") << 2 << QVariant(1) << doubles << 99 << koOpen;
-    QTest::newRow("round-robin singles") << 0 << QVariant(0) << 0 << 0 << rrSingles;
+        << 4 << QVariant(1) << doubles << int(Baker) << koOpen << true;
+    QTest::newRow("a doubles partner nobody holds")
+        << 2 << QVariant(1) << doubles << 99 << koOpen << true;
+    QTest::newRow("round-robin singles") << 0 << QVariant(0) << 0 << 0 << rrSingles << true;
     QTest::newRow("round-robin women's doubles without partner")
-        << 3 << QVariant(0) << 0 << 0 << rrOpen;
+        << 3 << QVariant(0) << 0 << 0 << rrOpen << true;
     QTest::newRow("round-robin mixed with a partner")
-        << 4 << QVariant(0) << mixed << int(Cole) << rrPartner;
-    QTest::newRow("draw type 2 is a knock-out") << 0 << QVariant(2) << 0 << 0 << koSingles;
-    QTest::newRow("an unknown category") << 6 << QVariant(0) << 0 << 0 << rrOpen;
+        << 4 << QVariant(0) << mixed << int(Cole) << rrPartner << true;
+    QTest::newRow("draw type 2 is a knock-out") << 0 << QVariant(2) << 0 << 0 << koSingles << true;
+    QTest::newRow("an unknown category") << 6 << QVariant(0) << 0 << 0 << rrOpen << true;
 }
 
 void TestEventEntries::withdrawWarning() {
@@ -431,6 +513,7 @@ void TestEventEntries::withdrawWarning() {
     QFETCH(int, partnerField);
     QFETCH(int, partner);
     QFETCH(QStringList, lines);
+    QFETCH(bool, partnerEntered);
     auto fx = entrants({}, false, false);
     Session& session = fx->session;
     Table& ef = session.entryFees();
@@ -441,8 +524,11 @@ void TestEventEntries::withdrawWarning() {
     players.set(row, PD::EnteredEvent4, 1);
     if (partnerField != 0) {
         players.set(row, partnerField, partner);
-        if (rowOfPlayer(session, partner) >= 0)
-            players.set(rowOfPlayer(session, partner), partnerField, Player);
+        if (const int partnerRow = rowOfPlayer(session, partner); partnerRow >= 0) {
+            players.set(partnerRow, partnerField, Player);
+            if (partnerEntered)
+                players.set(partnerRow, PD::EnteredEvent4, 1);
+        }
     }
 
     const std::optional<Notice> notice = EventEntries::withdrawWarning(players, ef, row, 3);

@@ -36,6 +36,7 @@ private slots:
     void oneSidedAndBrokenChoices();
     void dissolveLeavesOthersBound_data();
     void dissolveLeavesOthersBound();
+    void aPartnerNotEnteredInTheSlotsEventIsNoneThere();
 
     void choose_data();
     void choose();
@@ -393,6 +394,65 @@ std::unique_ptr<TournamentFixture> choosingPlayers(const QString& gradeOfFirst =
     return fx;
 }
 } // namespace
+
+// Abel and Best name each other; Abel holds both men's doubles events, Best
+// the first alone; Cole holds the second, Drew both, neither partnered.
+void TestPartners::aPartnerNotEnteredInTheSlotsEventIsNoneThere() {
+    TournamentFixture fx;
+    defineTheEvents(fx.session);
+    addPlayers(fx.session,
+               {entrant(1, "Abel", "Art", "", 0, "Multiple", {MensDoubles, MensDoublesOpen}, 2),
+                entrant(2, "Best", "Bob", "", 0, "Multiple", {MensDoubles}, 1),
+                entrant(3, "Cole", "Cal", "", 0, "Multiple", {MensDoublesOpen}),
+                entrant(4, "Drew", "Dan", "", 0, "Multiple", {MensDoubles, MensDoublesOpen})});
+    Session& session = fx.session;
+    const Table& players = session.players();
+    const int abel = rowOfPlayer(session, 1);
+    const NamesakeMarks marks(players);
+
+    // The event both play: the partner alone.
+    Partners::PartnerBox box = Partners::partnerBox(players, session.entryFees(), abel, 0, marks);
+    QCOMPARE(box.link, Link::Mutual);
+    QCOMPARE(box.text, QStringLiteral("Bob   Best"));
+    QCOMPARE(numbersOf(box.items), QList<int>{2});
+    // The event Best has not entered: no partner there, and the candidates.
+    box = Partners::partnerBox(players, session.entryFees(), abel, 1, marks);
+    QCOMPARE(box.link, Link::NotEntered);
+    QCOMPARE(box.text, Partners::NoPartner);
+    QCOMPARE(numbersOf(box.items), (QList<int>{0, 3, 4}));
+    QCOMPARE(numbersOf(Partners::partnerItems(players, session.entryFees(), abel, 1, marks)),
+             (QList<int>{0, 3, 4}));
+    const Partners::Partnership p = Partners::partnershipIn(players, session.entryFees(), abel, 5);
+    QCOMPARE(p.link, Link::NotEntered);
+    QCOMPARE(p.number, 2);
+    QCOMPARE(p.row, -1);
+
+    // Choosing there ends the partnership of the first event: asked first.
+    const std::optional<Notice> warning =
+        Partners::choiceWarning(players, session.entryFees(), abel, 1, 3);
+    QVERIFY(warning);
+    QCOMPARE(warning->title, QStringLiteral("Warning"));
+    QCOMPARE(warning->buttons, Notice::Buttons::OkCancel);
+    QCOMPARE(warning->text.split(QLatin1Char('\n')),
+             (QStringList{"Are you sure,", "Bob Best is this player's doubles partner in event 2.",
+                          "A player has only one doubles partner, the same in every doubles "
+                          "event,",
+                          "so choosing Cal Cole ends the partnership with Bob Best in event 2."}));
+    // Nothing to ask: "To Be Entered", the partner himself, a player without
+    // a partner.
+    QVERIFY(!Partners::choiceWarning(players, session.entryFees(), abel, 1, 0));
+    QVERIFY(!Partners::choiceWarning(players, session.entryFees(), abel, 0, 2));
+    QVERIFY(!Partners::choiceWarning(players, session.entryFees(), rowOfPlayer(session, 4), 1, 3));
+
+    QCOMPARE(Partners::eventsText({3, 5, 6}), QStringLiteral("events 3, 5 and 6"));
+
+    QVERIFY(action(session, [&] {
+        QVERIFY(!Partners::choosePartner(session.players(), session.entryFees(), abel, 1, 3));
+    }));
+    QCOMPARE(storedPartners(fx.dbPath(), 1), (PartnerFields{3, "Cole", "Cal", "", 0}));
+    QCOMPARE(storedPartners(fx.dbPath(), 3), (PartnerFields{1, "Abel", "Art", "", 0}));
+    QCOMPARE(storedPartners(fx.dbPath(), 2), PartnerFields{});
+}
 
 void TestPartners::choose_data() {
     QTest::addColumn<int>("slot");

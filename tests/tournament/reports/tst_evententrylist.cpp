@@ -92,9 +92,11 @@ void TestEventEntryList::pairsOfADoublesEvent_data() {
     const std::vector<Member> chain{{"Abel", 0, 2}, {"Bell", 0, 3}, {"Cobb", 0, 2}};
     QTest::newRow("chain, player") << chain << 0 << L{"Abel|Bell", "Bell|Cobb"};
     QTest::newRow("chain, partner") << chain << 1 << L{"Abel|Bell", "Cobb|Bell"};
+    // A partner not entered in the event partners the player elsewhere only:
+    // the member to be entered stands in his place.
     const std::vector<Member> notEntered{{"Abel", 0, 2}, {"Bell", 0, 1, false}};
-    QTest::newRow("partner not entered, player") << notEntered << 0 << L{"Abel|Bell"};
-    QTest::newRow("partner not entered, partner") << notEntered << 1 << L{"Abel|Bell"};
+    QTest::newRow("partner not entered, player") << notEntered << 0 << L{"Abel|" + H};
+    QTest::newRow("partner not entered, partner") << notEntered << 1 << L{"Abel|" + H};
     // A partner number no player holds prints the member to be entered.
     const std::vector<Member> missing{{"Abel", 0, 99}, {"Bell", 0, 3}, {"Cobb", 0, 2}};
     QTest::newRow("missing partner, player") << missing << 0 << L{"Abel|" + H, "Bell|Cobb"};
@@ -123,9 +125,10 @@ void TestEventEntryList::pairsOfAMixedEvent_data() {
     const std::vector<Member> oneSided{{"Adams", 0, 0}, {"Brown", 1, 1}};
     QTest::newRow("one-sided, men lead") << oneSided << 0 << L{"Adams|" + H, "Adams|Brown"};
     QTest::newRow("one-sided, women lead") << oneSided << 1 << L{H + "|Adams", "Brown|Adams"};
-    // A mutual pair whose leading member is not entered: the other carries.
+    // A mutual pair whose leading member is not entered: the other carries,
+    // without him.
     const std::vector<Member> absent{{"Adams", 0, 2, false}, {"Brown", 1, 1}};
-    QTest::newRow("leader not entered") << absent << 0 << L{"Adams|Brown"};
+    QTest::newRow("leader not entered") << absent << 0 << L{H + "|Brown"};
     // A woman before the man in name order still goes second when men lead.
     const std::vector<Member> womanFirst{{"Abbot", 1, 2}, {"Baker", 0, 1}};
     QTest::newRow("woman first, men lead") << womanFirst << 0 << L{"Baker|Abbot"};

@@ -58,6 +58,8 @@ private slots:
     void knockoutPanelsWithNothingToChange();
     void sheetPanelsWithNothingToChange_data();
     void sheetPanelsWithNothingToChange();
+    void halvesOfPairsStandingApartAreJoined_data();
+    void halvesOfPairsStandingApartAreJoined();
 
 private:
     App& app() { return *fx_->app; }
@@ -112,6 +114,20 @@ void TestLateChangePanels::init() {
         people.push_back(
             entrant(n, QStringLiteral("Man%1").arg(n), "Al", "A", 0, "Open", {4}, partner));
     }
+    // Events 7 and 8, mixed knock-out and round robin: 101 (a man) names
+    // 105, entered in event 8 alone; 102 and the pair 103 & 104 entered in
+    // event 7; in event 8, 111 and 112 without partners, the others pairs.
+    auto mixedPlayer = [&](int n, int sex, const QList<int>& entered, int partner) {
+        people.push_back(entrant(n, QStringLiteral("Man%1").arg(n), "Al", "A", sex, "Open", entered,
+                                 0, partner));
+    };
+    mixedPlayer(101, 0, {7, 8}, 105);
+    mixedPlayer(102, 1, {7}, 0);
+    mixedPlayer(103, 0, {7}, 104);
+    mixedPlayer(104, 1, {7}, 103);
+    mixedPlayer(105, 1, {8}, 101);
+    for (int n = 111; n <= 122; ++n)
+        mixedPlayer(n, n % 2 ? 0 : 1, {8}, n <= 112 ? 0 : (n % 2 ? n + 1 : n - 1));
     for (PlayerSpec& p : people)
         p.more.push_back({PD::CheckedIn, 1});
     addPlayers(app(), people);
@@ -120,7 +136,9 @@ void TestLateChangePanels::init() {
                          {.number = 3, .name = "Mixed Pairs", .type = 4},
                          {.number = 4, .name = "Pairs Robin", .type = 2, .koRr = 0},
                          {.number = 5, .name = "Full Pairs", .type = 2},
-                         {.number = 6, .name = "Lone Pairs", .type = 3}});
+                         {.number = 6, .name = "Lone Pairs", .type = 3},
+                         {.number = 7, .name = "Mixed Halves", .type = 4},
+                         {.number = 8, .name = "Mixed Robin", .type = 4, .koRr = 0}});
     // Events are listed whether or not matches are counted to play.
     app().session.entryFees().set(Rows::optionRow(3), EF::OptionFlag, 1);
     {
@@ -152,6 +170,21 @@ void TestLateChangePanels::init() {
         putKoBox(events(), 5, 4, 16, {name(93), 93, name(94), 94});
         makeKoDraw(events(), 6, 4, 1, 1);
         putKoBox(events(), 6, 4, 0, {name(95), 95, "----------", 0});
+        // Event 7: 102 alone with a bye into the final, 101 alone on line 32.
+        makeKoDraw(events(), 7, 4, 2, 3);
+        putKoBox(events(), 7, 2, 0, {"----------", -1, name(102), 102, "Bye"});
+        putKoBox(events(), 7, 4, 32, {name(101), 101, "----------", 0});
+        putKoBox(events(), 7, 4, 48, {name(103), 103, name(104), 104});
+        // Event 8: 111 alone on sheet 1 with 101 & 105, 112 alone on sheet 2.
+        makeRrSheet(events(), 8, 1, 3, 2);
+        putRrEntry(events(), 8, 1, 1, {name(111), 111, 4, "----------", 0, 2});
+        putRrEntry(events(), 8, 1, 2, {name(101), 101, 4, name(105), 105, 4});
+        putRrEntry(events(), 8, 1, 3, {name(113), 113, 4, name(114), 114, 4});
+        makeRrSheet(events(), 8, 2, 4, 2);
+        putRrEntry(events(), 8, 2, 1, {"----------", -1, 2, name(112), 112, 4});
+        for (int p = 2; p <= 4; ++p)
+            putRrEntry(events(), 8, 2, p,
+                       {name(111 + 2 * p), 111 + 2 * p, 4, name(112 + 2 * p), 112 + 2 * p, 4});
         tx.commit();
     }
     w_ = loadDrawsWindow(*fx_);
@@ -523,6 +556,90 @@ void TestLateChangePanels::takingAMemberOutOfASheetsPair() {
     QCOMPARE(events().text(row, EV::RrPartnerName), QStringLiteral("----------"));
     QCOMPARE(storedPartners(*fx_, 84).doubles, 0);
     QCOMPARE(storedPartners(*fx_, 85).doubles, 0);
+}
+
+void TestLateChangePanels::halvesOfPairsStandingApartAreJoined_data() {
+    QTest::addColumn<bool>("knockout");
+    QTest::addRow("knock-out") << true;
+    QTest::addRow("round robin") << false;
+}
+
+// Two halves of mixed pairs standing apart in a draw: "Add Partner" offers
+// the one to the other (it used to offer nobody); a question says what goes
+// with it, and Cancel, its default, keeps everything; OK joins them and the
+// entry the one joined stood in alone gives way.
+void TestLateChangePanels::halvesOfPairsStandingApartAreJoined() {
+    QFETCH(bool, knockout);
+    const int event = knockout ? 7 : 8;
+    const int present = knockout ? 101 : 111, joining = knockout ? 102 : 112;
+    showEvent(*w_, event);
+    AddPanel* panel = w_->addPanel;
+    auto open = [&] {
+        if (knockout) {
+            click(w_->drawArea->addPartnerButton);
+            // Men and women at first; then the women the entry lacks.
+            QTRY_VERIFY(!panel->refreshTimer.isActive());
+        } else {
+            click(sheet(1)->buttons->addEntryButton);
+            click(panel->partnerModeButton);
+        }
+    };
+    open();
+    QVERIFY(panel->isVisible());
+    QVERIFY(titles().isEmpty());
+    QCOMPARE(panel->pairList->combo->currentText(), name(present) + " & ----------");
+    QCOMPARE(panel->playerList->combo->count(), 1);
+    QCOMPARE(panel->playerList->combo->currentData().toInt(), joining);
+    const QByteArray before = fileBytes(fx_->dbPath());
+
+    fx_->dialogs.answerAsEnter = true;
+    click(panel->changeButton);
+    QCOMPARE(titles(), QStringList{QStringLiteral("Warning")});
+    const ScriptedDialogs::Shown question = fx_->dialogs.messages()[0];
+    QCOMPARE(question.enterAnswer, Dialogs::Answer::Cancel);
+    QVERIFY(question.text.startsWith(QStringLiteral("Are you sure,\r\n")));
+    if (knockout) {
+        QVERIFY(question.text.contains(
+            "Al Man102 stands without a partner on another line of this draw."));
+        QVERIFY(question.text.contains("Al Man105 is the mixed doubles partner of Al Man101 in "
+                                       "event 8."));
+    } else {
+        QVERIFY(
+            question.text.contains("Adding Al Man112 to this entry takes that entry off sheet 2."));
+    }
+    QVERIFY(panel->isVisible());
+    QCOMPARE(fileBytes(fx_->dbPath()), before);
+    // Still open: the other partner button is still held back.
+    if (knockout)
+        QVERIFY(!w_->drawArea->deletePartnerButton->isEnabled());
+
+    fx_->dialogs.clear();
+    fx_->dialogs.answers.push_back(Dialogs::Answer::Ok);
+    click(panel->changeButton);
+    QVERIFY(!panel->isVisible());
+    QCOMPARE(titles(), QStringList{QStringLiteral("Warning")});
+    if (!knockout)
+        QVERIFY(sheet(1)->grid->nameCell(1)->text().contains(name(112)));
+    fx_->reopen();
+    QCOMPARE(storedPartners(*fx_, present).mixed, joining);
+    QCOMPARE(storedPartners(*fx_, joining).mixed, present);
+    if (knockout) {
+        const int row = Rows::koLineRow(7, 32), base = Rows::koGroupBase(4);
+        QCOMPARE(events().toInt(row, base + EV::KoPartnerNumber), 102);
+        QCOMPARE(events().text(row, base + EV::KoPartnerName), name(102));
+        // The line she held alone keeps nobody; 105, his former partner, is
+        // free, and the pair of event 8 stands as drawn.
+        const int bye = Rows::koLineRow(7, 0), final = Rows::koGroupBase(2);
+        QCOMPARE(events().toInt(bye, final + EV::KoPartnerNumber), 0);
+        QCOMPARE(events().text(bye, final + EV::KoPartnerName), QStringLiteral("----------"));
+        QCOMPARE(storedPartners(*fx_, 105).mixed, 0);
+        QCOMPARE(events().toInt(Rows::rrEntryRow(8, 1, 2), EV::RrPartnerNumber), 105);
+    } else {
+        QCOMPARE(events().toInt(Rows::rrEntryRow(8, 1, 1), EV::RrPartnerNumber), 112);
+        // Her entry is off sheet 2.
+        QCOMPARE(events().toInt(Rows::rrSheetRow(8, 2), EV::RrSheetEntries), 3);
+        QCOMPARE(number(8, 2, 1), 115);
+    }
 }
 
 // Each list of the panels has two columns, "Name" and "Number": two

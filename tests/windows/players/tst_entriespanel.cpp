@@ -34,11 +34,25 @@ private slots:
     void partnerListIsMadeWhenOpened_data();
     void partnerListIsMadeWhenOpened();
     void partnerListFollowsChangesWhileClosed();
+    void aSecondEventOfAKindSaysThePartnerIsShared_data();
+    void aSecondEventOfAKindSaysThePartnerIsShared();
+    void leavingOneOfTwoSharedEventsKeepsThePartner();
 
 private:
-    enum : int { MensSingles = 1, WomensSingles = 2, MensDoubles = 3, Mixed = 4 };
-    // Four events, and players entered in them; the window on the first.
-    void start(Fixture& fx, const std::vector<PlayerSpec>& players);
+    enum : int {
+        MensSingles = 1,
+        WomensSingles = 2,
+        MensDoubles = 3,
+        Mixed = 4,
+        MixedKnockout = 5,
+        MensDoublesB = 6
+    };
+    // Four events (six with a second doubles and a second mixed event), and
+    // players entered in them; the window on the first.
+    void start(Fixture& fx, const std::vector<PlayerSpec>& players, bool twoOfAKind = false);
+    // Opens a list of the shown window from the keyboard and takes the row
+    // with this text, as a person does.
+    void pick(DropCombo* list, const QString& text);
     // Shows the player with this number and runs the follow-up at once.
     void show(int number);
     int slotOf(int event) const;
@@ -57,12 +71,17 @@ void TestEntriesPanel::cleanup() {
     fx_.reset();
 }
 
-void TestEntriesPanel::start(Fixture& fx, const std::vector<PlayerSpec>& players) {
-    defineEvents(*fx.app, {{MensSingles, "Men's Singles", 0, 1, "10"},
-                           {WomensSingles, "Women's Singles", 1, 1, "10"},
-                           {MensDoubles, "Men's Doubles", 2, 1, "20"},
-                           {Mixed, "Mixed Doubles", 4, 0, "15"}});
-    for (int e = 1; e <= 4; ++e)
+void TestEntriesPanel::start(Fixture& fx, const std::vector<PlayerSpec>& players, bool twoOfAKind) {
+    std::vector<EventSpec> events{{MensSingles, "Men's Singles", 0, 1, "10"},
+                                  {WomensSingles, "Women's Singles", 1, 1, "10"},
+                                  {MensDoubles, "Men's Doubles", 2, 1, "20"},
+                                  {Mixed, "Mixed Doubles", 4, 0, "15"}};
+    if (twoOfAKind) {
+        events.push_back({MixedKnockout, "Mixed Knock-out", 4, 1, "15"});
+        events.push_back({MensDoublesB, "Men's Doubles B", 2, 0, "20"});
+    }
+    defineEvents(*fx.app, events);
+    for (int e = 1; e <= static_cast<int>(events.size()); ++e)
         fx.app->session.entryFees().set(e, EF::EventGrade, QStringLiteral("Open"));
     addPlayers(*fx.app, players);
     p_ = loadPlayerWindow(fx);
@@ -74,6 +93,18 @@ void TestEntriesPanel::show(int number) {
     p_->showAgain(number);
     p_->followUpRecord();
     QCOMPARE(p_->details->playerNumberText(), QString::number(number));
+}
+
+void TestEntriesPanel::pick(DropCombo* list, const QString& text) {
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_F4);
+    QTRY_VERIFY(list->view()->isVisible());
+    const int target = list->findText(text);
+    QVERIFY(target >= 0);
+    for (int r = list->view()->currentIndex().row(); r < target; ++r)
+        QTest::keyClick(list->view(), Qt::Key_Down);
+    QTest::keyClick(list->view(), Qt::Key_Return);
+    QTRY_VERIFY(!list->view()->isVisible());
 }
 
 int TestEntriesPanel::slotOf(int event) const {
@@ -364,6 +395,113 @@ void TestEntriesPanel::partnerListFollowsChangesWhileClosed() {
     box = p_->entries->partnerCombos[size_t(slotOf(MensDoubles))];
     QCOMPARE(box->count(), 0);
     QCOMPARE(openedItems(), (QStringList{"To Be Entered", "Able", "Cole"}));
+}
+
+void TestEntriesPanel::aSecondEventOfAKindSaysThePartnerIsShared_data() {
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("mixed doubles") << int(Mixed) << int(MixedKnockout) << "mixed doubles";
+    QTest::newRow("men's doubles") << int(MensDoubles) << int(MensDoublesB) << "doubles";
+}
+
+// Able, partnered with Baker in the first event of a kind, enters a second
+// one that Baker has not entered: he is told the partner is shared; the new
+// slot shows no partner and offers Cole, entered in it; choosing Cole, which
+// ends the pair of the first event, is asked first.
+void TestEntriesPanel::aSecondEventOfAKindSaysThePartnerIsShared() {
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(QString, kind);
+    Fixture& fx = *fx_;
+    const bool mixed = first == Mixed;
+    const int partnerSex = mixed ? 1 : 0, field = mixed ? PD::MixedPartner : PD::DoublesPartner;
+    start(fx,
+          {entrant(1, "Able", "Al", "", 0, "Multiple", {first}, mixed ? 0 : 2, mixed ? 2 : 0),
+           entrant(2, "Baker", "Bea", "", partnerSex, "Multiple", {first}, mixed ? 0 : 1,
+                   mixed ? 1 : 0),
+           entrant(3, "Cole", "Cy", "", partnerSex, "Multiple", {second})},
+          true);
+    p_->show();
+    QVERIFY(QTest::qWaitForWindowActive(p_.get()));
+    show(1);
+    fx.dialogs.clear();
+    DropCombo* slot = p_->entries->eventCombos[1];
+    pick(slot, QString::number(second));
+    QCOMPARE(storedPlayerCell(fx, 1, PD::EnteredEvent2).toInt(), second);
+    QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Warning")});
+    QCOMPARE(fx.dialogs.messages()[0].buttons, Dialogs::Buttons::Ok);
+    const QString events = QStringLiteral("events %1 and %2").arg(first).arg(second);
+    QCOMPARE(fx.dialogs.messages()[0].text.split(QLatin1Char('\n')),
+             (QStringList{
+                 QStringLiteral("This player is now entered in %1 %2.").arg(kind, events),
+                 QStringLiteral("A player has only one %1 partner, the same in every %1 event.")
+                     .arg(kind),
+                 QStringLiteral("Bea Baker, the partner, is not entered in event %1,").arg(second),
+                 "so this player has no partner in it until Bea Baker is entered.",
+                 "Choosing another partner in it ends the partnership with Bea Baker in every "
+                 "event."}));
+    // The keyboard stays where the director works.
+    QTRY_VERIFY(slot->hasFocus());
+    p_->followUpRecord();
+    // The partner shows beside the event both play, not beside the other.
+    QCOMPARE(p_->entries->partnerCombos[size_t(slotOf(first))]->boxText(),
+             QStringLiteral("Bea   Baker"));
+    DropCombo* box = p_->entries->partnerCombos[size_t(slotOf(second))];
+    QCOMPARE(box->boxText(), QStringLiteral("To Be Entered"));
+    QCOMPARE(items(box), (QStringList{"To Be Entered", "Cole"}));
+
+    // Cole chosen there: Cancel, the default, keeps the pair.
+    fx.dialogs.clear();
+    fx.dialogs.answerAsEnter = true;
+    pick(box, QStringLiteral("Cole"));
+    QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Warning")});
+    QCOMPARE(fx.dialogs.messages()[0].enterAnswer, Dialogs::Answer::Cancel);
+    QVERIFY(fx.dialogs.messages()[0].text.contains(
+        QStringLiteral("choosing Cy Cole ends the partnership with Bea Baker in event %1.")
+            .arg(first)));
+    QCOMPARE(storedPlayerCell(fx, 1, field).toInt(), 2);
+    QCOMPARE(storedPlayerCell(fx, 2, field).toInt(), 1);
+    QCOMPARE(storedPlayerCell(fx, 3, field).toInt(), 0);
+    p_->followUpRecord();
+    box = p_->entries->partnerCombos[size_t(slotOf(second))];
+    QCOMPARE(box->boxText(), QStringLiteral("To Be Entered"));
+
+    // OK: Cole is the partner, in both events, and Baker is free.
+    fx.dialogs.answers.push_back(Dialogs::Answer::Ok);
+    pick(box, QStringLiteral("Cole"));
+    QCOMPARE(storedPlayerCell(fx, 1, field).toInt(), 3);
+    QCOMPARE(storedPlayerCell(fx, 3, field).toInt(), 1);
+    QCOMPARE(storedPlayerCell(fx, 2, field).toInt(), 0);
+    p_->followUpRecord();
+    QCOMPARE(p_->entries->partnerCombos[size_t(slotOf(second))]->boxText(),
+             QStringLiteral("Cy   Cole"));
+    QCOMPARE(p_->entries->partnerCombos[size_t(slotOf(first))]->boxText(),
+             QStringLiteral("To Be Entered"));
+}
+
+// Able and Baker partner each other in both mixed events: leaving one keeps
+// the pair for the other; leaving that one too lets it go.
+void TestEntriesPanel::leavingOneOfTwoSharedEventsKeepsThePartner() {
+    Fixture& fx = *fx_;
+    start(fx,
+          {entrant(1, "Able", "Al", "", 0, "Multiple", {Mixed, MixedKnockout}, 0, 2),
+           entrant(2, "Baker", "Bea", "", 1, "Multiple", {Mixed, MixedKnockout}, 0, 1)},
+          true);
+    show(1);
+    fx.dialogs.answers.push_back(Dialogs::Answer::Ok);
+    QTest::mouseClick(p_->entries->withdrawButtons[size_t(slotOf(MixedKnockout))], Qt::LeftButton);
+    p_->followUpRecord();
+    QCOMPARE(storedPlayerCell(fx, 1, PD::EnteredEvent2).toInt(), 0);
+    QCOMPARE(storedPlayerCell(fx, 1, PD::MixedPartner).toInt(), 2);
+    QCOMPARE(storedPlayerCell(fx, 2, PD::MixedPartner).toInt(), 1);
+    QCOMPARE(p_->entries->partnerCombos[size_t(slotOf(Mixed))]->boxText(),
+             QStringLiteral("Bea   Baker"));
+    fx.dialogs.answers.push_back(Dialogs::Answer::Ok);
+    QTest::mouseClick(p_->entries->withdrawButtons[size_t(slotOf(Mixed))], Qt::LeftButton);
+    p_->followUpRecord();
+    QCOMPARE(storedPlayerCell(fx, 1, PD::MixedPartner).toInt(), 0);
+    QCOMPARE(storedPlayerCell(fx, 2, PD::MixedPartner).toInt(), 0);
 }
 
 QTEST_MAIN(TestEntriesPanel)
