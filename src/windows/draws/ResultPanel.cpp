@@ -33,6 +33,8 @@ ResultPanel::ResultPanel(QWidget* parent) : QFrame(parent) {
     winnerCaption->setWordWrap(true);
     firstEntryBox = entryBox(this, 600);
     versus = label(this, QStringLiteral("V"), 240, 1215, 2295);
+    // Between the two entry boxes, neither reaching into the other.
+    place(versus, 240, 1215, 2295, 285);
     versus->setAlignment(Qt::AlignHCenter);
     secondEntryBox = entryBox(this, 1500);
     scoreCaption = label(this, QStringLiteral("Type in The Score if Required"), 240, 2190, 2355);

@@ -83,7 +83,8 @@ EntriesPanel::EntriesPanel(App& app, PlayerWindow& window, QWidget* parent)
         } else {
             colourText(l, QColor(0, 0, 0xff));
         }
-        place(l, lefts[i], 120, i == 3 ? 3000 : 1400, 360);
+        // Each heading up to the next one's place at most.
+        place(l, lefts[i], 120, i == 0 ? lefts[1] - lefts[0] : i == 3 ? 3000 : 1400, 360);
     }
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
