@@ -8,6 +8,7 @@
 #include "tournament/draws/RrSheetGeometry.h"
 #include "tournament/draws/RrSheetStatus.h"
 #include "tournament/draws/SheetLocks.h"
+#include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
 #include "windows/draws/KnockoutGameSetPanel.h"
 #include "windows/draws/KnockoutSheetView.h"
@@ -116,6 +117,7 @@ DrawArea::DrawArea(App& app, std::function<int()> shownEvent, QWidget* parent)
             &DrawArea::knockoutBoxDoubleClicked);
     connect(knockoutSheet, &KnockoutSheetView::boxDropped, this, &DrawArea::knockoutBoxDropped);
     connect(hideInformationButton, &QPushButton::clicked, this, &DrawArea::hideInformation);
+    EscapeKey::cancels(knockoutInformation, hideInformationButton);
     knockoutView->hide();
 }
 

@@ -1,6 +1,7 @@
 #include "windows/draws/ResultPanel.h"
 
 #include "tournament/draws/StatusColours.h"
+#include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
 #include "ui/WidgetColours.h"
 
@@ -50,6 +51,7 @@ ResultPanel::ResultPanel(QWidget* parent) : QFrame(parent) {
     connect(scoreBox, &QLineEdit::returnPressed, this, &ResultPanel::updatePressed);
     connect(updateButton, &QPushButton::clicked, this, &ResultPanel::updatePressed);
     connect(cancelButton, &QPushButton::clicked, this, &ResultPanel::cancelPressed);
+    EscapeKey::cancels(this, cancelButton);
     chooseWinner(Winner::None);
     hide();
 }
