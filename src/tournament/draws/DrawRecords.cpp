@@ -76,8 +76,8 @@ const std::vector<BlankRows>& knockoutBlanks() {
 const std::vector<BlankRows>& roundRobinSheetBlanks() {
     static const std::vector<BlankRows> blanks = [] {
         const QString empty(QStringLiteral(""));
-        // Every position's players, scores, states, courts and the sheet's
-        // settings; the matches to play and the games in a set stay.
+        // Every position's players, scores, states, courts, forfeits and the
+        // sheet's settings; the matches to play and the games in a set stay.
         BlankRows positions{0, RrSheetRows - 2, 1, {}};
         positions.values = {{EV::RrPlayerName, empty},
                             {EV::RrPlayerNumber, 0},
@@ -91,6 +91,7 @@ const std::vector<BlankRows>& roundRobinSheetBlanks() {
         for (int f : {EV::RrCourtNow, EV::RrCourtNext, EV::RrOpponentNext, EV::RrOpponentNow})
             positions.values.emplace_back(f, 0);
         positions.values.emplace_back(EV::RrPartnerState, StoredCodes::Unavailable);
+        positions.values.emplace_back(EV::RrForfeited, QVariant());
         // The count-back row.
         BlankRows totals{RrSheetRows - 1, RrSheetRows - 1, 1, {}};
         for (int j = 1; j <= 8; ++j)

@@ -5,6 +5,7 @@
 #include "tournament/draws/PartnerJoin.h"
 #include "tournament/draws/RrEntryChanges.h"
 #include "tournament/entries/EventCategories.h"
+#include "tournament/matches/RrResults.h"
 #include "tournament/players/NamesakeMarks.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/store/Fields.h"
@@ -234,7 +235,10 @@ void AddPanel::changePartner() {
             window_.drawArea->enablePartnerButtons(true, false);
         return;
     }
-    makeChange(AddRoutine, [&] { PartnerJoin::join(app_.session, join); });
+    makeChange(AddRoutine, [&] {
+        PartnerJoin::join(app_.session, join);
+        readScheduledPlayersAgain();
+    });
 }
 
 void AddPanel::changeEntry() {
@@ -246,6 +250,11 @@ void AddPanel::changeEntry() {
         refuse(refusal->title, refusal->text);
         return;
     }
-    makeChange(AddRoutine,
-               [&] { RrEntryChanges::add(app_.session, event_, sheet_, kind_, entry->number); });
+    // A forfeit holds for the entry added: its match against an entry that
+    // has forfeited is recorded as the forfeit recorded the others.
+    const std::optional<int> games = forfeitGames();
+    makeChange(AddRoutine, [&] {
+        RrEntryChanges::add(app_.session, event_, sheet_, kind_, entry->number, games);
+        RrResults::settleFinished(app_.session, event_, sheet_);
+    });
 }

@@ -10,6 +10,7 @@
 #include "tournament/matches/KoResultDeletion.h"
 #include "tournament/players/NamesakeMarks.h"
 #include "tournament/reports/MatchCard.h"
+#include "tournament/schedule/ScheduledMatches.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/Dialogs.h"
@@ -387,9 +388,15 @@ void KnockoutMatchBoxes::onBoxDropped(int from, int to) {
     if (!KoEntryMoves::movable(app_.session.events(), event, from, to, stateOf(from).status,
                                stateOf(to).status))
         return;
-    app_.guard(QStringLiteral("Draws Kot OLEDDragDrop Routine."),
-               [&] { KoEntryMoves::swap(app_.session.events(), event, from, to); });
+    // The scheduled matches keep their places; the players they name follow
+    // the entries that moved.
+    const bool moved = app_.guard(QStringLiteral("Draws Kot OLEDDragDrop Routine."), [&] {
+        KoEntryMoves::swap(app_.session.events(), event, from, to);
+        ScheduledMatches::readPlayersAgain(app_.session, {event});
+    });
     window_.showChosenEvent();
+    if (moved)
+        window_.restartSchedule();
 }
 
 bool KnockoutMatchBoxes::commitResult(const PendingResult& result) {
