@@ -19,7 +19,7 @@ void storeKnockoutToPlay(Table& events, MatchesToPlay& counts, int event, int to
 
 void storeRoundRobinToPlay(Table& events, MatchesToPlay& counts, int event,
                            const RrEventStatus& status) {
-    for (int s = 1; s <= RrSheet::Sheets; ++s) {
+    for (int s = 1; s <= Rows::RrSheets; ++s) {
         const RrSheetStatus& sheet = status.sheets[static_cast<size_t>(s - 1)];
         const int row = Rows::rrSheetRow(event, s);
         events.set(row, EV::RrSheetToPlay, sheet.inUse ? sheet.toPlay : 0);

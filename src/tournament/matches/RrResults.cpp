@@ -90,7 +90,7 @@ void forfeit(Session& session, int event, int sheet, int position, std::optional
     // Every other entry of the sheet was the forfeiting entry's opponent.
     Table& players = session.players();
     const PlayerIndex index(players);
-    for (int p = 1; p <= RrSheet::Positions; ++p)
+    for (int p = 1; p <= Rows::RrPositions; ++p)
         if (!events.text(Rows::rrEntryRow(event, sheet, p), EV::RrPlayerName).isEmpty())
             settleFinished(players, index, events, event, sheet, p);
 }

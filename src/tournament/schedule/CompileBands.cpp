@@ -1,5 +1,7 @@
 #include "tournament/schedule/CompileBands.h"
 
+#include "tournament/store/Rows.h"
+
 #include <algorithm>
 
 namespace CompileBands {
@@ -11,7 +13,7 @@ constexpr int NoSheets = 99999999;
 // The sheet code naming sheet s alone (99399999 for sheet 3).
 int onlySheet(int sheet) {
     int code = 0;
-    for (int k = 1; k <= 8; ++k)
+    for (int k = 1; k <= Rows::RrSheets; ++k)
         code = code * 10 + (k == sheet ? sheet : 9);
     return code;
 }

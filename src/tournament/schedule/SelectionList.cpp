@@ -22,28 +22,29 @@ int koPartnerField(int code) {
 using Grid = std::array<std::array<QString, 2 * Columns>, Rows + 1>;
 
 void listRoundRobin(const Table& events, int event, Grid& grid) {
-    for (int s = 1; s <= 8; ++s) {
-        const int top = Rows::rrSheetRow(event, s);
+    for (const Rows::EventSheet& sheet : Rows::rrSheetsOf(event)) {
+        const int top = sheet.firstRow();
         if (!events.holds(top, EV::RrSheetUsed, 1))
             continue;
         const int entries = events.toInt(top, EV::RrSheetEntries);
-        if (entries < 3 || entries > 8)
+        if (entries < 3 || entries > Rows::RrPositions)
             continue;
         const auto& order = RrMatchOrder::matches(entries);
         for (size_t t = 0; t < order.size() && t < static_cast<size_t>(Rows); ++t) {
             const int a = order[t].first;
             const int b = order[t].second;
-            const int rowA = Rows::rrEntryRow(event, s, a);
-            const int rowB = Rows::rrEntryRow(event, s, b);
+            const int rowA = sheet.entryRow(a);
+            const int rowB = sheet.entryRow(b);
             if (!events.isEmpty(rowA, Rows::rrGamesField(b)))
                 continue;
             const MatchCodes::Players players{
                 {events.toInt(rowA, EV::RrPlayerNumber), events.toInt(rowA, EV::RrPartnerNumber)},
                 {events.toInt(rowB, EV::RrPlayerNumber), events.toInt(rowB, EV::RrPartnerNumber)}};
             auto& row = grid[t + 1];
-            row[static_cast<size_t>(s - 1)] =
-                MatchCodes::text(MatchCodes::roundRobin(event, s, a, b));
-            row[static_cast<size_t>(s - 1 + PlayersOffset)] = MatchCodes::playersText(players);
+            const int column = sheet.number - 1;
+            row[static_cast<size_t>(column)] =
+                MatchCodes::text(MatchCodes::roundRobin(event, sheet.number, a, b));
+            row[static_cast<size_t>(column + PlayersOffset)] = MatchCodes::playersText(players);
         }
     }
 }

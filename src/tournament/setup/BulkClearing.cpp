@@ -12,6 +12,7 @@
 #include "tournament/schedule/ScheduleSettings.h"
 #include "tournament/schedule/SelectionList.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/Schema.h"
 #include "tournament/store/Session.h"
@@ -112,15 +113,15 @@ void emptyMatches(
 } // namespace
 
 void blankAllDraws(Session& s) {
-    blankBlocks(s, DrawRecords::knockoutBlanks(), DrawRecords::KoBlockRows, Rows::MaxEvents);
-    blankBlocks(s, DrawRecords::roundRobinSheetBlanks(), DrawRecords::RrSheetRows,
-                Rows::MaxEvents * DrawRecords::RrSheets);
+    blankBlocks(s, DrawRecords::knockoutBlanks(), KoBracket::Lines, Rows::MaxEvents);
+    blankBlocks(s, DrawRecords::roundRobinSheetBlanks(), Rows::RrSheetRows,
+                Rows::MaxEvents * Rows::RrSheets);
     s.events().load();
 }
 
 void clearToPlayCounts(Session& s) {
-    blankBlocks(s, {DrawRecords::roundRobinToPlayBlanks()}, DrawRecords::RrSheetRows,
-                Rows::MaxEvents * DrawRecords::RrSheets);
+    blankBlocks(s, {DrawRecords::roundRobinToPlayBlanks()}, Rows::RrSheetRows,
+                Rows::MaxEvents * Rows::RrSheets);
     s.events().load();
 }
 
