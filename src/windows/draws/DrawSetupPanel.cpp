@@ -5,6 +5,7 @@
 #include "tournament/draws/DrawMaking.h"
 #include "tournament/entries/EventCategories.h"
 #include "tournament/setup/BulkClearing.h"
+#include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
 #include "ui/LossQuestion.h"
 #include "ui/WidgetColours.h"
@@ -85,6 +86,7 @@ DrawSetupPanel::DrawSetupPanel(App& app, QWidget* parent) : QFrame(parent), app_
     connect(makeDrawButton, &QPushButton::clicked, this, &DrawSetupPanel::onMakeDrawClicked);
     connect(clearDrawButton, &QPushButton::clicked, this, &DrawSetupPanel::onClearDrawClicked);
     connect(cancelButton, &QPushButton::clicked, this, &DrawSetupPanel::onCancelClicked);
+    EscapeKey::cancels(this, cancelButton);
     hide();
 }
 
