@@ -106,7 +106,7 @@ bool benchRemoval(App& app) {
     for (int e = Rows::MaxEvents; e > 2 && sheets.size() < Runs; --e) {
         if (EventCategories::isKnockout(s.entryFees(), e))
             continue;
-        for (int sheet = 1; sheet <= 8 && sheets.size() < Runs; ++sheet)
+        for (int sheet = 1; sheet <= Rows::RrSheets && sheets.size() < Runs; ++sheet)
             if (events.toInt(Rows::rrSheetRow(e, sheet), EV::RrSheetEntries) == 8)
                 sheets.push_back({e, sheet});
     }
@@ -117,8 +117,8 @@ bool benchRemoval(App& app) {
     {
         TransactionGuard tx(s.db);
         for (auto [e, sheet] : sheets)
-            for (int r = 2; r <= 8; ++r)
-                for (int c = 2; c <= 8; ++c)
+            for (int r = 2; r <= Rows::RrPositions; ++r)
+                for (int c = 2; c <= Rows::RrPositions; ++c)
                     if (r != c)
                         events.set(Rows::rrEntryRow(e, sheet, r), Rows::rrGamesField(c),
                                    QString::number(r < c ? 6 : 3));

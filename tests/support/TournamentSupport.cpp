@@ -265,7 +265,7 @@ void callNext(Session& session, int court, const CourtMatch& match) {
 KoPlacement::LineTable newFileLineTable(int sheetLines) {
     KoPlacement::LineTable t;
     t.sheetLines = sheetLines;
-    for (int k = 0; k < 64; ++k) {
+    for (int k = 0; k < KoBracket::MostEntries; ++k) {
         const int first = KoLineTables::firstRoundLine(sheetLines, k);
         const int bye = KoLineTables::byeLine(sheetLines, k);
         if (first >= 0)
@@ -285,7 +285,7 @@ void makeKnockoutDraw(Session& session, int event, int sizeCode, int toPlay) {
     // The first round's row step of the sheet; an empty code is shown as 64
     // lines.
     const int lines = KoBracket::sheetLinesOf(sizeCode == 0 ? 6 : sizeCode);
-    ev.set(row, EV::KoFirstRoundStep, lines == 0 ? 0 : 64 / lines);
+    ev.set(row, EV::KoFirstRoundStep, lines == 0 ? 0 : KoBracket::Lines / lines);
     ev.set(row, EV::KoToPlay, toPlay);
     tx.commit();
 }

@@ -20,8 +20,10 @@ namespace DrawMaking {
 
 namespace {
 
-constexpr int MostEntries = 64;
 constexpr int FewestRoundRobinEntries = 3;
+// The most entries of a draw of either kind: a knock-out bracket's, and as
+// many as a round robin's sheets have places.
+static_assert(Rows::RrSheets * Rows::RrPositions == KoBracket::MostEntries);
 
 const QString LineBreak = QStringLiteral("\r\n");
 
@@ -70,8 +72,8 @@ int entryCount(const Table& players, int event, DrawRecords::EntryKind kind) {
 bool hasDraw(const Table& entryFees, const Table& events, int event) {
     if (EventCategories::isKnockout(entryFees, event))
         return !events.isEmpty(Rows::koBlockRow(event), EV::KoEntries);
-    for (int s = 1; s <= 8; ++s)
-        if (!events.isEmpty(Rows::rrSheetRow(event, s), EV::RrSheetUsed))
+    for (const Rows::EventSheet& sheet : Rows::rrSheetsOf(event))
+        if (!events.isEmpty(sheet.firstRow(), EV::RrSheetUsed))
             return true;
     return false;
 }
@@ -84,7 +86,7 @@ std::optional<Refusal> refusal(const Session& session, int event,
     if (n == 0)
         return Refusal{QStringLiteral("No Entries"),
                        QStringLiteral("There are no entries in this event.")};
-    if (n > MostEntries)
+    if (n > KoBracket::MostEntries)
         return Refusal{QStringLiteral("To Many Entries"),
                        QStringLiteral("There are to many entries in this event.") + LineBreak +
                            QStringLiteral("You cannot have more than 64 entries per event")};
@@ -174,7 +176,7 @@ void makeDraw(Session& session, MatchesToPlay& counts, RandomSource& random, int
 
     // Every place is known before the first write.
     std::vector<DrawRecords::KoBox> boxes;
-    std::array<std::vector<DrawRecords::Entry>, 8> dealt;
+    RrPlacement::Dealt dealt;
     if (knockout)
         boxes = KoPlacement::place(table, entries);
     else
@@ -185,7 +187,7 @@ void makeDraw(Session& session, MatchesToPlay& counts, RandomSource& random, int
     if (knockout) {
         DrawRecords::writeKnockout(events, event, kind, boxes);
     } else {
-        for (int s = 1; s <= 8; ++s)
+        for (int s = 1; s <= Rows::RrSheets; ++s)
             if (!dealt[static_cast<size_t>(s - 1)].empty())
                 DrawRecords::writeRoundRobinSheet(events, event, s, kind,
                                                   dealt[static_cast<size_t>(s - 1)]);

@@ -20,7 +20,7 @@ const QString LineBreak = QStringLiteral("\r\n");
 
 bool stillPaired(const Table& events, const Removal& r) {
     if (!r.knockout) {
-        if (r.sheet < 1 || r.sheet > 8 || r.position < 1 || r.position > 8)
+        if (!Rows::isRrSheet(r.sheet) || !Rows::isRrPosition(r.position))
             return false;
         const int row = Rows::rrEntryRow(r.event, r.sheet, r.position);
         return events.toInt(row, EV::RrPlayerNumber) == r.entryPlayer &&
@@ -136,9 +136,9 @@ void remove(Session& session, const Removal& r) {
                 leaveKoBox(events, box.row, box.base, r.member, mixed);
             continue;
         }
-        for (int s = 1; s <= 8; ++s)
-            for (int p = 1; p <= 8; ++p) {
-                const int row = Rows::rrEntryRow(e, s, p);
+        for (const Rows::EventSheet& sheet : Rows::rrSheetsOf(e))
+            for (int p = 1; p <= Rows::RrPositions; ++p) {
+                const int row = sheet.entryRow(p);
                 const int player = events.toInt(row, EV::RrPlayerNumber);
                 const int partner = events.toInt(row, EV::RrPartnerNumber);
                 if (player != r.member && partner != r.member)

@@ -18,11 +18,11 @@ using LateChanges::Refusal;
 namespace {
 
 const QString LineBreak = QStringLiteral("\r\n");
-constexpr int Positions = 8;
+constexpr int Positions = Rows::RrPositions;
 
 bool validPlace(int event, int sheet, int position) {
-    return event >= 1 && event <= Rows::MaxEvents && sheet >= 1 && sheet <= 8 && position >= 1 &&
-           position <= Positions;
+    return event >= 1 && event <= Rows::MaxEvents && Rows::isRrSheet(sheet) &&
+           Rows::isRrPosition(position);
 }
 
 bool listed(const std::vector<LateChanges::Item>& items, int number) {

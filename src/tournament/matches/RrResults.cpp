@@ -95,7 +95,7 @@ void settleFinished(Session& session, int event, int sheet) {
     const Table& events = session.events();
     Table& players = session.players();
     const PlayerIndex index(players);
-    for (int p = 1; p <= RrSheet::Positions; ++p)
+    for (int p = 1; p <= Rows::RrPositions; ++p)
         if (!events.text(Rows::rrEntryRow(event, sheet, p), EV::RrPlayerName).isEmpty())
             settleFinished(players, index, events, event, sheet, p);
 }

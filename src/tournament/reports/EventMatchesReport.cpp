@@ -12,18 +12,14 @@
 
 namespace EventMatchesReport {
 
-namespace {
-constexpr int Sheets = 8;
-constexpr int Positions = 8;
-} // namespace
-
-Count roundRobinSheet(const Table& events, int event, int sheet) {
+Count roundRobinSheet(const Table& events, int event, int number) {
+    const Rows::EventSheet sheet{event, number};
     Count c;
     const int entries =
-        std::clamp(events.toInt(Rows::rrSheetRow(event, sheet), EV::RrSheetEntries), 0, Positions);
+        std::clamp(events.toInt(sheet.firstRow(), EV::RrSheetEntries), 0, Rows::RrPositions);
     for (int a = 1; a < entries; ++a)
         for (int b = a + 1; b <= entries; ++b) {
-            if (events.isEmpty(Rows::rrEntryRow(event, sheet, a), Rows::rrGamesField(b)))
+            if (events.isEmpty(sheet.entryRow(a), Rows::rrGamesField(b)))
                 ++c.toPlay;
             else
                 ++c.played;
@@ -66,7 +62,7 @@ ListContent build(const Table& entryFees, const Table& events, int eventCount,
     list.format = QStringLiteral("+^1.2cm|+<4.3cm|+^1.5cm|+^1.5cm|+^1.5cm|+^1.5cm|+^1.5cm|+^1.5cm|"
                                  "+^1.5cm|+^1.5cm|+^1.4cm");
     list.headings = {QStringLiteral("Event\r\nNo"), QStringLiteral("Event Name")};
-    for (int s = 1; s <= Sheets; ++s)
+    for (int s = 1; s <= Rows::RrSheets; ++s)
         list.headings << QStringLiteral("Sheet %1\r\nP-TBP").arg(s);
     list.headings << QStringLiteral("Total\r\nP-TBP");
     Count all;
@@ -78,24 +74,24 @@ ListContent build(const Table& entryFees, const Table& events, int eventCount,
         QStringList cells{entryFees.text(row, EF::EventNumber), entryFees.text(row, EF::EventName)};
         Count total;
         if (entryFees.holds(row, EF::EventKoRr, 0)) {
-            for (int s = 1; s <= Sheets; ++s) {
-                if (events.isEmpty(Rows::rrSheetRow(e, s), EV::RrSheetUsed)) {
+            for (const Rows::EventSheet& sheet : Rows::rrSheetsOf(e)) {
+                if (events.isEmpty(sheet.firstRow(), EV::RrSheetUsed)) {
                     cells << QStringLiteral(" ");
                     continue;
                 }
-                const Count sheet = roundRobinSheet(events, e, s);
-                cells << countText(sheet);
-                total.played += sheet.played;
-                total.toPlay += sheet.toPlay;
+                const Count count = roundRobinSheet(events, e, sheet.number);
+                cells << countText(count);
+                total.played += count.played;
+                total.toPlay += count.toPlay;
             }
         } else if (events.isEmpty(Rows::koBlockRow(e), EV::KoEntries)) {
             cells << QStringLiteral(" ");
-            for (int s = 2; s <= Sheets; ++s)
+            for (int s = 2; s <= Rows::RrSheets; ++s)
                 cells << QString();
         } else {
             total = knockout(events, e);
             cells << countText(total);
-            for (int s = 2; s <= Sheets; ++s)
+            for (int s = 2; s <= Rows::RrSheets; ++s)
                 cells << QString();
         }
         cells << countText(total);

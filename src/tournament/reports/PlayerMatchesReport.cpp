@@ -26,8 +26,6 @@ struct Counts {
 };
 
 constexpr int Slots = 6;
-constexpr int Sheets = 8;
-constexpr int Positions = 8;
 // The knock-out round groups from the round of 64 (0) to the champion (6).
 constexpr int KoGroups = KoBracket::ChampionRound;
 
@@ -57,13 +55,13 @@ struct EventDraw {
 
 EventDraw readRoundRobin(const Table& events, int event) {
     EventDraw d;
-    for (int s = 1; s <= Sheets; ++s) {
-        const int top = Rows::rrSheetRow(event, s);
+    for (const Rows::EventSheet& sheet : Rows::rrSheetsOf(event)) {
+        const int top = sheet.firstRow();
         if (events.isEmpty(top, EV::RrSheetUsed))
             continue;
-        const int entries = std::clamp(events.toInt(top, EV::RrSheetEntries), 0, Positions);
-        for (int r = 1; r <= Positions; ++r) {
-            const int row = Rows::rrEntryRow(event, s, r);
+        const int entries = std::clamp(events.toInt(top, EV::RrSheetEntries), 0, Rows::RrPositions);
+        for (int r = 1; r <= Rows::RrPositions; ++r) {
+            const int row = sheet.entryRow(r);
             int played = 0;
             int toPlay = 0;
             for (int j = 1; j <= entries; ++j)

@@ -27,14 +27,14 @@ QString nameOf(const Table& players, int row) {
 // The sheet in use of a round-robin event on which the player stands; 0
 // when none.
 int sheetOfPlayer(const Table& events, int event, int number) {
-    for (int s = 1; s <= 8; ++s) {
-        if (!Cell::same(events.value(Rows::rrSheetRow(event, s), EV::RrSheetUsed), 1))
+    for (const Rows::EventSheet& sheet : Rows::rrSheetsOf(event)) {
+        if (!Cell::same(events.value(sheet.firstRow(), EV::RrSheetUsed), 1))
             continue;
-        for (int p = 1; p <= 8; ++p) {
-            const int row = Rows::rrEntryRow(event, s, p);
+        for (int p = 1; p <= Rows::RrPositions; ++p) {
+            const int row = sheet.entryRow(p);
             if (events.toInt(row, EV::RrPlayerNumber) == number ||
                 events.toInt(row, EV::RrPartnerNumber) == number)
-                return s;
+                return sheet.number;
         }
     }
     return 0;

@@ -29,12 +29,12 @@ std::array<int, 5> describe(const Table& fees, const Inputs& in, int e) {
 
 int sheetCode(const Table& events, int event, bool withMatchesLeft) {
     int code = 0;
-    for (int k = 1; k <= 8; ++k) {
-        const int row = Rows::rrSheetRow(event, k);
+    for (const Rows::EventSheet& sheet : Rows::rrSheetsOf(event)) {
+        const int row = sheet.firstRow();
         bool named = Cell::same(events.value(row, EV::RrSheetUsed), 1);
         if (withMatchesLeft)
             named = named && events.toNumber(row, EV::RrSheetToPlay) > 0;
-        code = code * 10 + (named ? k : 9);
+        code = code * 10 + (named ? sheet.number : 9);
     }
     return code;
 }

@@ -20,23 +20,24 @@ int koPlayerField(int code) {
 using Grid = std::array<std::array<QString, 2 * Columns>, Rows + 1>;
 
 void listRoundRobin(const Table& events, int event, Grid& grid) {
-    for (int s = 1; s <= 8; ++s) {
-        const int top = Rows::rrSheetRow(event, s);
+    for (const Rows::EventSheet& sheet : Rows::rrSheetsOf(event)) {
+        const int top = sheet.firstRow();
         if (!events.holds(top, EV::RrSheetUsed, 1))
             continue;
         const int entries = events.toInt(top, EV::RrSheetEntries);
-        if (entries < 3 || entries > 8)
+        if (entries < 3 || entries > Rows::RrPositions)
             continue;
         const auto& order = RrMatchOrder::matches(entries);
         for (size_t t = 0; t < order.size() && t < static_cast<size_t>(Rows); ++t) {
             const int a = order[t].first;
             const int b = order[t].second;
-            if (!events.isEmpty(Rows::rrEntryRow(event, s, a), Rows::rrGamesField(b)))
+            if (!events.isEmpty(sheet.entryRow(a), Rows::rrGamesField(b)))
                 continue;
-            const MatchCodes::MatchCode code = MatchCodes::roundRobin(event, s, a, b);
+            const MatchCodes::MatchCode code = MatchCodes::roundRobin(event, sheet.number, a, b);
             auto& row = grid[t + 1];
-            row[static_cast<size_t>(s - 1)] = MatchCodes::text(code);
-            row[static_cast<size_t>(s - 1 + PlayersOffset)] =
+            const int column = sheet.number - 1;
+            row[static_cast<size_t>(column)] = MatchCodes::text(code);
+            row[static_cast<size_t>(column + PlayersOffset)] =
                 MatchCodes::playersText(ScheduledMatches::playersOf(events, code));
         }
     }

@@ -10,6 +10,7 @@
 #include "tournament/schedule/ScheduleSettings.h"
 #include "tournament/schedule/ScheduledMatches.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/Schema.h"
 #include "tournament/store/Session.h"
@@ -90,15 +91,15 @@ emptying(const std::function<bool(const QVariant& code, const QVariant& players)
 } // namespace
 
 void blankAllDraws(Session& s) {
-    blankBlocks(s, DrawRecords::knockoutBlanks(), DrawRecords::KoBlockRows, Rows::MaxEvents);
-    blankBlocks(s, DrawRecords::roundRobinSheetBlanks(), DrawRecords::RrSheetRows,
-                Rows::MaxEvents * DrawRecords::RrSheets);
+    blankBlocks(s, DrawRecords::knockoutBlanks(), KoBracket::Lines, Rows::MaxEvents);
+    blankBlocks(s, DrawRecords::roundRobinSheetBlanks(), Rows::RrSheetRows,
+                Rows::MaxEvents * Rows::RrSheets);
     s.events().load();
 }
 
 void clearToPlayCounts(Session& s) {
-    blankBlocks(s, {DrawRecords::roundRobinToPlayBlanks()}, DrawRecords::RrSheetRows,
-                Rows::MaxEvents * DrawRecords::RrSheets);
+    blankBlocks(s, {DrawRecords::roundRobinToPlayBlanks()}, Rows::RrSheetRows,
+                Rows::MaxEvents * Rows::RrSheets);
     s.events().load();
 }
 

@@ -136,7 +136,9 @@ void AddPanel::startPartnerMode() {
 void AddPanel::startEntryMode() {
     const Session& s = app_.session;
     app_.guard(AddRoutine, [&] {
-        if (!s.events().text(Rows::rrEntryRow(event_, sheet_, 8), EV::RrPlayerName).isEmpty()) {
+        if (!s.events()
+                 .text(Rows::rrEntryRow(event_, sheet_, Rows::RrPositions), EV::RrPlayerName)
+                 .isEmpty()) {
             refuse(QStringLiteral("No Space"),
                    QStringLiteral("There are no spaces left in this sheet."));
             return;

@@ -44,7 +44,7 @@ DrawSetupPanel::DrawSetupPanel(App& app, QWidget* parent) : QFrame(parent), app_
     sheetsCaption =
         label(this, QStringLiteral("Select the Number of Entries for Each Sheet (Max 64)"), 240,
               1440, 8520);
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < Rows::RrSheets; ++i) {
         sheetLabels[static_cast<size_t>(i)] =
             label(this, QStringLiteral("Sheet %1").arg(i + 1), 240 + 1080 * i, 1740, 960);
         auto* list = new QComboBox(this);

@@ -563,7 +563,7 @@ bool DrawsWindow::showListedEvent(int event) {
 }
 
 void DrawsWindow::showSheetAlone(int sheet) {
-    if (sheet < 1 || sheet > RrSheet::Sheets || shownRoundRobinEvent() == 0)
+    if (sheet < 1 || sheet > Rows::RrSheets || shownRoundRobinEvent() == 0)
         return;
     const RoundRobinSheetPanel* panel = drawArea->sheetIfMade(sheet);
     if (!panel || panel->isHidden())

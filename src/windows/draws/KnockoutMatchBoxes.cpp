@@ -172,7 +172,7 @@ void KnockoutMatchBoxes::offerDeletion(int index, QPoint at) {
         if (!confirmed(app_, what))
             return;
         const int event = shownEvent();
-        const auto match = KoMatches::feeding(index);
+        const auto match = KoBracket::matchInto(index);
         app_.guard(QStringLiteral("Draws Kot MouseDown Routine."), [&] {
             if (match)
                 CourtCalls::takeBack(app_.session, event, *match, app_.clock.time());
@@ -186,7 +186,7 @@ void KnockoutMatchBoxes::offerDeletion(int index, QPoint at) {
 // Calling a match
 
 void KnockoutMatchBoxes::offerCall(int index, QPoint at) {
-    const auto match = KoMatches::feeding(index);
+    const auto match = KoBracket::matchInto(index);
     if (!match ||
         !KoBoxRules::callable(sheetCode(), index, stateOf(index), stateOf(match->firstIndex()),
                               stateOf(match->secondIndex())))
@@ -208,7 +208,7 @@ void KnockoutMatchBoxes::offerCall(int index, QPoint at) {
 
 void KnockoutMatchBoxes::openCallPanel(int winnerIndex, bool next) {
     const int event = shownEvent();
-    const KoMatch& m = pendingCall_->match;
+    const KoBracket::Match& m = pendingCall_->match;
     pendingCall_->slot = next ? CourtCalls::Slot::Next : CourtCalls::Slot::Now;
 
     DrawArea* area = window_.drawArea;
@@ -219,8 +219,8 @@ void KnockoutMatchBoxes::openCallPanel(int winnerIndex, bool next) {
     c.eventName = gameSet.eventNameText();
     c.ruleText = gameSet.callRuleText(
         app_.session.entryFees().value(Rows::eventRow(event), EF::EventRoundFormat));
-    c.firstEntry = entryText(event, m.entryCode, m.line);
-    c.secondEntry = entryText(event, m.entryCode, m.secondLine());
+    c.firstEntry = entryText(event, m.code, m.firstLine);
+    c.secondEntry = entryText(event, m.code, m.secondLine);
     c.courts = CallPanel::freeCourts(app_, pendingCall_->slot);
     callPanel->open(c);
 
@@ -284,7 +284,7 @@ void KnockoutMatchBoxes::offerRoundRobinMenu(int index, QPoint at) {
 // The result panel
 
 void KnockoutMatchBoxes::openResult(int index) {
-    const auto match = KoMatches::feeding(index);
+    const auto match = KoBracket::matchInto(index);
     const KoBoxRules::ResultOpening opening =
         KoBoxRules::resultOpening(sheetCode(), index, stateOf(index),
                                   match ? stateOf(match->firstIndex()) : KoBoxRules::BoxState{},

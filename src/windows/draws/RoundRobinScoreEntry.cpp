@@ -75,7 +75,7 @@ QLineEdit* RoundRobinScoreEntry::cellOf(int sheet, ScoreCell cell) const {
 bool RoundRobinScoreEntry::bothEntered(int sheet, int a, int b) const {
     const int event = window_.shownRoundRobinEvent();
     const Table& events = app_.session.events();
-    return event != 0 && a >= 1 && a <= RrSheet::Positions && b >= 1 && b <= RrSheet::Positions &&
+    return event != 0 && a >= 1 && a <= Rows::RrPositions && b >= 1 && b <= Rows::RrPositions &&
            events.toInt(Rows::rrEntryRow(event, sheet, a), EV::RrPlayerNumber) != 0 &&
            events.toInt(Rows::rrEntryRow(event, sheet, b), EV::RrPlayerNumber) != 0;
 }

@@ -11,7 +11,7 @@
 #include "tournament/matches/RrResults.h"
 #include "tournament/players/NamesakeMarks.h"
 #include "tournament/players/PlayerIndex.h"
-#include "tournament/schedule/CompileBands.h"
+#include "tournament/schedule/SchedulingList.h"
 #include "tournament/schedule/Placement.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -906,7 +906,7 @@ void TestLateChanges::aForfeitHoldsForALateEntry() {
     QVERIFY(
         action(session(), [&] { storeRoundRobinToPlay(events(), fx_->matchesToPlay, 5, status); }));
     Placement::Snapshot snapshot;
-    snapshot.list = CompileBands::emptyList();
+    snapshot.list = SchedulingList::List{};
     snapshot.list[0] = ScheduleFixtures::listRow(session(), 5, false);
     snapshot.eventCount = fx_->eventCount;
     snapshot.events = &events();

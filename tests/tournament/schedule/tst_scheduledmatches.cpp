@@ -2,7 +2,7 @@
 #include "support/TournamentSupport.h"
 #include "tournament/draws/RrEntryChanges.h"
 #include "tournament/draws/RrMatchOrder.h"
-#include "tournament/schedule/CompileBands.h"
+#include "tournament/schedule/SchedulingList.h"
 #include "tournament/schedule/SavedSchedules.h"
 #include "tournament/schedule/ScheduleCompile.h"
 #include "tournament/schedule/ScheduledMatches.h"
@@ -104,7 +104,7 @@ void TestScheduledMatches::aRemovedEntrysMatchesLeaveEverySchedule() {
                                     QStringLiteral("Al  Man%1").arg(210 + p));
     }));
     ScheduleCompile::Settings settings;
-    settings.sizing.list = CompileBands::emptyList();
+    settings.sizing.list = SchedulingList::List{};
     settings.sizing.list[0] = listRow(fx.session, 2, false);
     settings.sizing.list[1] = listRow(fx.session, 3, false);
     settings.sizing.eventCount = fx.eventCount;
