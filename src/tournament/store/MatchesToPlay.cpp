@@ -9,13 +9,11 @@
 
 void gatherMatchesToPlay(const Session& session, int eventCount, MatchesToPlay& counts) {
     counts.fill(0);
-    const Table& fees = session.entryFees();
+    const TournamentSettings& settings = session.settings();
     const Table& events = session.events();
     const int last = std::min(eventCount, Rows::MaxEvents);
     for (int e = 1; e <= last; ++e) {
-        const QVariant& type = fees.value(Rows::eventRow(e), EF::EventKoRr);
-        const bool roundRobin = Cell::isNumber(type) && Cell::toNumber(type) == 0;
-        if (roundRobin) {
+        if (!settings.eventIsKnockout(e)) {
             // Only the first sheet in use is read: every used sheet holds
             // the same count for the whole event.
             for (int s = 1; s <= 8; ++s) {

@@ -258,7 +258,7 @@ void ScheduleWindow::startUp() {
     navBar->showLine(kScheduleButton);
     step(QStringLiteral("PreShed Form Load Routine."), [&] {
         // The set-up option that checks the times of matches moved by hand.
-        autoCheck_ = app_.session.entryFees().toInt(Rows::optionRow(4), EF::OptionFlag) == 1;
+        autoCheck_ = app_.session.settings().allowed(TournamentSettings::OrderCheckOnMoves);
         setup->closePanels();
         navBar->colour(kScheduleButton, ScheduleColours::Info, ScheduleColours::NavButton);
     });
@@ -813,7 +813,8 @@ ScheduleCompile::Settings ScheduleWindow::compileSettings() {
     s.gapKo = gapKo_;
     s.oneCourt = setup->oneCourtBox->isChecked();
     s.oneSheetPerCourt = setup->oneSheetPerCourtBox->isChecked();
-    s.bandGapsOfOne = app_.session.settings().allowed(8);
+    s.bandGapsOfOne =
+        app_.session.settings().allowed(TournamentSettings::OneGapForMultiEventPlayers);
     s.separateMulti = autoTab->separateBox->isChecked();
     for (size_t k = 0; k < s.categories.size(); ++k) {
         const Qt::CheckState state = setup->categoryBoxes[k]->checkState();
