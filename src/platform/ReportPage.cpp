@@ -69,4 +69,20 @@ PageFont font(qreal points, bool bold) {
     return f;
 }
 
+QString pageNumberText(int page, int pages) {
+    return QStringLiteral("Page %1 of %2").arg(page).arg(pages);
+}
+
+void numberPages(PageDocument& document, const PageFlow::Margins& margins, qreal points) {
+    const PageFont f = font(points);
+    const qreal height = PageFlow::lineHeight(f);
+    // A little below the last line the flow may fill, well inside the paper.
+    const QRectF place(margins.left, document.paperCm.height() - margins.bottom + 0.15,
+                       document.paperCm.width() - margins.left - margins.right, height);
+    const int pages = document.pageCount();
+    for (int p = 0; p < pages; ++p)
+        document.page(p).texts.push_back(
+            {place, pageNumberText(p + 1, pages), f, Qt::AlignHCenter | Qt::AlignVCenter});
+}
+
 } // namespace ReportPage

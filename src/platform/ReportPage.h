@@ -50,4 +50,9 @@ void begin(PageFlow& flow, const QString& logoPath, const std::vector<qreal>& lo
 // Arial at a size, bold or not.
 PageFont font(qreal points, bool bold = false);
 
+// Every page's number, "Page 3 of 15", centred in its bottom margin in
+// Arial at `points`: a page loose from the rest tells where it belongs.
+void numberPages(PageDocument& document, const PageFlow::Margins& margins, qreal points);
+QString pageNumberText(int page, int pages);
+
 } // namespace ReportPage

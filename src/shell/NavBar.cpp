@@ -36,6 +36,11 @@ NavBar::NavBar(const Windows& windows, QWidget* parent) : QWidget(parent) {
         const int width = d.index == HelpButton ? 1665 : 2640;
         auto* b = new QPushButton(QString::fromLatin1(d.caption), this);
         place(b, d.left, 0, width, 375);
+        // The bar is worked by the mouse: the keyboard never lands on it,
+        // whether handed on by Tab, by a click or by the window when the
+        // control that had it goes, so that Enter or Space typed for the
+        // window's own controls can never change window.
+        b->setFocusPolicy(Qt::NoFocus);
         b->setEnabled(d.index == HelpButton || windows.has(static_cast<WinId>(d.index)));
         const int index = d.index;
         connect(b, &QPushButton::clicked, this, [this, index] { emit pressed(index); });

@@ -13,7 +13,8 @@ class Windows;
 // The bar of eight buttons along the top of every main window, with the red
 // line under the button of the window in front. A button of a window the
 // program does not have is shown disabled. Buttons and lines are indexed as
-// the windows they open (WinId), the help button last.
+// the windows they open (WinId), the help button last. The buttons never
+// take the keyboard.
 class NavBar : public QWidget {
     Q_OBJECT
 public:

@@ -10,7 +10,17 @@
 Windows::Windows(App& app) : app_(app) {}
 
 Windows::~Windows() {
+    QObject::disconnect(keyboardWatch_);
     closeAll();
+}
+
+void Windows::setMdiArea(QMdiArea* mdi) {
+    QObject::disconnect(keyboardWatch_);
+    mdi_ = mdi;
+    if (mdi_)
+        keyboardWatch_ =
+            QObject::connect(qApp, &QApplication::focusChanged, mdi_,
+                             [this](QWidget* from, QWidget* to) { keyboardMoved(from, to); });
 }
 
 void Windows::closeAll() {
@@ -192,7 +202,8 @@ bool canTakeKeyboard(const QWidget* w) {
     return w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
 }
 
-// The first control of the window, in the order the Tab key goes.
+// The first control of the window, in the order the Tab key goes (the bar
+// takes no keyboard: its first field).
 QWidget* firstControlOf(QWidget* window) {
     for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
         if (window->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
@@ -214,6 +225,32 @@ void Windows::frameActivated() {
         return;
     QWidget* first = front->widget() ? firstControlOf(front->widget()) : nullptr;
     (first ? first : front)->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+QWidget* Windows::windowHolding(QWidget* w) const {
+    for (; w; w = w->parentWidget()) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+            return sub->mdiArea() == mdi_ ? w : nullptr;
+        if (w->isWindow())
+            return nullptr;
+    }
+    return nullptr;
+}
+
+void Windows::keyboardMoved(QWidget* from, QWidget* to) {
+    if (!mdi_ || !from || !to || canTakeKeyboard(from))
+        return;
+    // The control that had the keyboard went, and Qt handed it on to the
+    // next control in line: within the window that is where the director
+    // works; onto the window's frame, or into another window, it is not.
+    QWidget* left = windowHolding(from);
+    if (!left || left == from || (to != left && left->isAncestorOf(to)))
+        return;
+    QMdiSubWindow* front = mdi_->activeSubWindow();
+    if (!front || front->widget() != left || !left->isVisible())
+        return;
+    if (QWidget* first = firstControlOf(left); first && first != to)
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 void Windows::unload(WinId id) {

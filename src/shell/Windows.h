@@ -29,7 +29,8 @@ public:
     Windows& operator=(const Windows&) = delete;
 
     // The frame's child-window area; without one (tests) windows stand alone.
-    void setMdiArea(QMdiArea* mdi) { mdi_ = mdi; }
+    // With one, the registry follows the keyboard in its windows.
+    void setMdiArea(QMdiArea* mdi);
     QMdiArea* mdiArea() const { return mdi_; }
 
     // Registers the factory of a window the program has.
@@ -84,6 +85,12 @@ public:
     // control of the window in front, never to another window.
     void frameActivated();
 
+    // The keyboard moved from one control to another. When the control that
+    // had it went (a panel closed by its own button, a box disabled) and the
+    // keyboard would fall onto the frame of the window in front or out of
+    // that window, it goes to the window's first control instead.
+    void keyboardMoved(QWidget* from, QWidget* to);
+
     // What a press of a bar button does to the window it names, coming from
     // window `from`: loads it when needed and shows it maximised, with the
     // window's own arriving and arrived steps around the showing.
@@ -99,6 +106,8 @@ private:
     void putAway(QWidget* window);
     // The window's frame in the child-window area, made on first showing.
     QMdiSubWindow* frameOf(QWidget* window);
+    // The main window of the frame that holds the widget; null for any other.
+    QWidget* windowHolding(QWidget* w) const;
 
     App& app_;
     QMdiArea* mdi_ = nullptr;
@@ -106,4 +115,5 @@ private:
     std::array<bool, WinCount> parked_{};
     std::array<QPointer<ChildWindow>, WinCount> windows_{};
     std::vector<QPointer<QWidget>> owned_;
+    QMetaObject::Connection keyboardWatch_;
 };

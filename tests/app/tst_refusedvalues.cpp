@@ -43,6 +43,8 @@ private slots:
     void aTimeAvailableIsStoredAsTyped_data();
     void aTimeAvailableIsStoredAsTyped();
     void aSeedTypedWhileAddingIsKeptByF6();
+    void aValueTypedIsStoredWhenTheBarIsPressed_data();
+    void aValueTypedIsStoredWhenTheBarIsPressed();
 
 private:
     void start();
@@ -444,3 +446,47 @@ void TestRefusedValues::aSeedTypedWhileAddingIsKeptByF6() {
 
 QTEST_MAIN(TestRefusedValues)
 #include "tst_refusedvalues.moc"
+
+void TestRefusedValues::aValueTypedIsStoredWhenTheBarIsPressed_data() {
+    QTest::addColumn<Box>("which");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("Time per Match") << Box::MatchMinutes << "45"
+                                    << "45";
+    QTest::newRow("Time Available") << Box::TimeAvailable << "2:30 PM"
+                                    << "2:30 PM";
+}
+
+// A value typed and not yet ended by Enter or Tab is stored when another
+// window is brought up by the bar, before that window reads the file.
+void TestRefusedValues::aValueTypedIsStoredWhenTheBarIsPressed() {
+    QFETCH(Box, which);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    start();
+    App& app = *fx_->app;
+    QLineEdit* edit = nullptr;
+    QPushButton* away = nullptr;
+    if (which == Box::MatchMinutes) {
+        QTest::mouseClick(player_->navBar->button(WinId::Setup), Qt::LeftButton);
+        SetupWindow* setup = setupWindow(app);
+        QVERIFY(setup);
+        finishSetupLoad(setup);
+        edit = setup->eventsPanel->matchMinutesEdit;
+        away = setup->navBar->button(WinId::Player);
+    } else {
+        player_->showAgain(1);
+        edit = player_->checkIn->timeAvailableEdit;
+        away = player_->navBar->button(WinId::Setup);
+    }
+    QVERIFY(edit->isVisible());
+    fx_->dialogs.clear();
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    QTest::mouseClick(away, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QVERIFY(fx_->dialogs.messages().empty());
+    QCOMPARE(inFile(*fx_, which), stored);
+    QVERIFY(inFront() != edit->window() && !inFront()->isAncestorOf(edit));
+}

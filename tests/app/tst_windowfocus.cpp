@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 #include "shell/NavBar.h"
+#include "support/DrawFixtures.h"
 #include "support/TestSupport.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -18,13 +19,17 @@
 #include "windows/draws/EventChooserPanel.h"
 #include "windows/draws/EventSummaryPanel.h"
 #include "windows/draws/GameSetBoxes.h"
+#include "windows/draws/KnockoutMatchBoxes.h"
+#include "windows/draws/KnockoutSheetView.h"
 #include "windows/draws/PanelList.h"
 #include "windows/draws/PlayerFinderPanel.h"
 #include "windows/draws/PreviewFrame.h"
+#include "windows/draws/ResultPanel.h"
 #include "windows/draws/RoundRobinSheetPanel.h"
 #include "windows/draws/SheetButtons.h"
 #include "windows/players/CheckInPanel.h"
 #include "windows/players/ClearingPanel.h"
+#include "windows/players/PlayerDetailsPanel.h"
 #include "windows/players/PlayerListModel.h"
 #include "windows/players/PlayerSearchPanel.h"
 #include "windows/players/PlayerWindow.h"
@@ -33,6 +38,7 @@
 #include "windows/schedule/PrintPanel.h"
 #include "windows/schedule/SavedSchedulesPanel.h"
 #include "windows/schedule/ScheduleWindow.h"
+#include "windows/schedule/SetupTab.h"
 #include "windows/setup/DatabasePanel.h"
 #include "windows/setup/EventsListPreview.h"
 #include "windows/setup/EventsPanel.h"
@@ -57,6 +63,7 @@
 #include <stdexcept>
 
 using namespace TestSupport;
+using namespace DrawFixtures;
 
 // The keyboard focus and the window in front, with the frame shown as a
 // director sees it: no action in one window hands the keyboard to another
@@ -78,6 +85,9 @@ private slots:
     void theWindowThatShowedABoxKeepsTheFront_data();
     void theWindowThatShowedABoxKeepsTheFront();
     void aLateEntryGivesTheKeyboardBackToItsSheet();
+    void afterABoxTheKeyboardIsBackOffTheBar_data();
+    void afterABoxTheKeyboardIsBackOffTheBar();
+    void aWindowBroughtUpByTheBarTakesTheKeyboardOffItsBar();
 
 private:
     // Starts the frame on the tournament and waits until it is active and
@@ -97,6 +107,8 @@ private:
     void answerWithRealBoxes();
     // Shows the event in the draws window by its event list.
     void chooseEvent(DrawsWindow* draws, int event);
+    // Whether the widget is a button of a window's bar.
+    static bool onABar(const QWidget* w);
 
     std::unique_ptr<Fixture> fx_;
     std::unique_ptr<MainWindow> frame_;
@@ -235,6 +247,13 @@ void TestWindowFocus::answerWithRealBoxes() {
         realBoxes_.message(shown.title, shown.text, Dialogs::Buttons::Ok, shown.icon);
         QTimer::singleShot(0, frame_.get(), [this] { frame_->activateWindow(); });
     };
+}
+
+bool TestWindowFocus::onABar(const QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (qobject_cast<const NavBar*>(w))
+            return true;
+    return false;
 }
 
 void TestWindowFocus::chooseEvent(DrawsWindow* draws, int event) {
@@ -642,6 +661,154 @@ void TestWindowFocus::aLateEntryGivesTheKeyboardBackToItsSheet() {
     const QString games = draws->drawArea->sheet(1)->gameSet->gameSetBox->text();
     QTest::keyClicks(QApplication::focusWidget(), "4");
     QCOMPARE(draws->drawArea->sheet(1)->gameSet->gameSetBox->text(), games);
+}
+
+namespace {
+enum class AfterBox {
+    CompileAnswered,
+    ScheduleNameRefused,
+    SavedThenPanelClosed,
+    ResultWithoutWinner,
+    ClubWithoutName,
+    ClubDeletionCancelled
+};
+} // namespace
+
+void TestWindowFocus::afterABoxTheKeyboardIsBackOffTheBar_data() {
+    QTest::addColumn<AfterBox>("afterBox");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("schedule: COMPILE, its question answered")
+        << AfterBox::CompileAnswered << QStringList{"New Schedule"};
+    QTest::newRow("schedule: a schedule saved without a name")
+        << AfterBox::ScheduleNameRefused << QStringList{"No Name"};
+    QTest::newRow("schedule: a schedule saved, its panel closed")
+        << AfterBox::SavedThenPanelClosed << QStringList{};
+    QTest::newRow("draws: UPDATE with no winner marked")
+        << AfterBox::ResultWithoutWinner << QStringList{"No Winner"};
+    QTest::newRow("player: ADD CLUB with no name")
+        << AfterBox::ClubWithoutName << QStringList{"No Name"};
+    QTest::newRow("player: deleting a club, cancelled")
+        << AfterBox::ClubDeletionCancelled << QStringList{"Warning"};
+}
+
+// A box closed by Enter, or a panel closed by its own button: the keyboard
+// is back on the control the director was working in or, where that went
+// with the panel, on a control of the window; never on its bar, where a
+// stray Enter or Space would change window.
+void TestWindowFocus::afterABoxTheKeyboardIsBackOffTheBar() {
+    QFETCH(AfterBox, afterBox);
+    QFETCH(QStringList, titles);
+    fx_->app->session.entryFees().set(1, EF::ClubListName, "Riverside");
+    start();
+    App& app = *fx_->app;
+    const bool inSchedule = afterBox == AfterBox::CompileAnswered ||
+                            afterBox == AfterBox::ScheduleNameRefused ||
+                            afterBox == AfterBox::SavedThenPanelClosed;
+    const bool inDraws = afterBox == AfterBox::ResultWithoutWinner;
+    QWidget* working = player_;
+    if (inSchedule || inDraws) {
+        QTest::mouseClick(player_->navBar->button(inSchedule ? WinId::PreShed : WinId::Draws),
+                          Qt::LeftButton);
+        working = inSchedule ? static_cast<QWidget*>(scheduleWindow(app)) : drawsWindow(app);
+    }
+    QVERIFY(working);
+    QCOMPARE(inFront(), working);
+    ScheduleWindow* schedule = inSchedule ? scheduleWindow(app) : nullptr;
+    // The control whose press shows the box, and the one the keyboard is
+    // back on after it (null: any control of the window off the bar).
+    QAbstractButton* press = nullptr;
+    QWidget* back = nullptr;
+    switch (afterBox) {
+    case AfterBox::CompileAnswered: {
+        QTabBar* tabs = schedule->tabs->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {},
+                          tabs->tabRect(ScheduleWindow::SetupPage).center());
+        tick(schedule->setup->categoryBoxes[0]);
+        choose(schedule->setup->courtsList, 1);
+        QTest::mouseClick(tabs, Qt::LeftButton, {},
+                          tabs->tabRect(ScheduleWindow::AutoPage).center());
+        fx_->dialogs.answers = {Dialogs::Answer::Ok};
+        press = schedule->autoTab->compileButton;
+        back = press;
+        break;
+    }
+    case AfterBox::ScheduleNameRefused:
+    case AfterBox::SavedThenPanelClosed:
+        schedule->tabs->setCurrentIndex(ScheduleWindow::AutoPage);
+        QTest::mouseClick(schedule->autoTab->selectScheduleButton, Qt::LeftButton);
+        if (afterBox == AfterBox::ScheduleNameRefused) {
+            press = schedule->savedSchedules->saveButton;
+            back = press;
+        } else {
+            QTest::keyClicks(schedule->savedSchedules->nameEdit, "Sunday");
+            QTest::mouseClick(schedule->savedSchedules->saveButton, Qt::LeftButton);
+            press = schedule->savedSchedules->cancelButton;
+        }
+        break;
+    case AfterBox::ResultWithoutWinner: {
+        DrawsWindow* draws = drawsWindow(app);
+        chooseEvent(draws, MensSingles);
+        Table& events = app.session.events();
+        for (int n = 1; n <= 2; ++n)
+            putKoBox(events, MensSingles, 8, 8 * (n - 1), {QStringLiteral("Al  Man%1").arg(n), n});
+        draws->showChosenEvent();
+        fx_->dialogs.answers = {Dialogs::Answer::Ok};
+        KnockoutSheetView* sheet = draws->drawArea->knockoutSheet;
+        QTest::mouseClick(sheet, Qt::LeftButton, {}, sheet->box(400)->rect.center());
+        QVERIFY(draws->matchBoxes->resultPanelOpen());
+        press = draws->matchBoxes->resultPanel->updateButton;
+        back = press;
+        break;
+    }
+    case AfterBox::ClubWithoutName:
+        QTest::mouseClick(player_->details->addClubButton, Qt::LeftButton);
+        press = player_->details->addClubOkButton;
+        break;
+    case AfterBox::ClubDeletionCancelled:
+        choose(player_->details->clubCombo, player_->details->clubCombo->findText("Riverside"));
+        fx_->dialogs.answers = {Dialogs::Answer::Cancel};
+        press = player_->details->deleteClubButton;
+        back = press;
+        break;
+    }
+    QVERIFY(press && press->isVisible());
+    answerWithRealBoxes();
+    fx_->dialogs.clear();
+    QTest::mouseClick(press, Qt::LeftButton);
+    fx_->dialogs.whileMessageShown = nullptr;
+    QCOMPARE(fx_->dialogs.titles(), titles);
+    QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
+    QCoreApplication::processEvents();
+
+    QCOMPARE(inFront(), working);
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QVERIFY2(!onABar(focus), qPrintable(focus->property("text").toString()));
+    QVERIFY(working->isAncestorOf(focus));
+    if (back)
+        QCOMPARE(focus, back);
+}
+
+// The window a bar button brings up takes the keyboard on one of its own
+// controls, never on its bar.
+void TestWindowFocus::aWindowBroughtUpByTheBarTakesTheKeyboardOffItsBar() {
+    start();
+    App& app = *fx_->app;
+    NavBar* bar = player_->navBar;
+    for (WinId id : {WinId::PreShed, WinId::Draws, WinId::Setup, WinId::Player, WinId::Courts,
+                     WinId::Times, WinId::Report, WinId::Player}) {
+        QTest::mouseClick(bar->button(id), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QWidget* window = app.windows().loaded(id);
+        QVERIFY(window);
+        QCOMPARE(inFront(), window);
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QVERIFY2(!onABar(focus), qPrintable(focus->property("text").toString()));
+        QVERIFY(window->isAncestorOf(focus));
+        bar = window->findChild<NavBar*>();
+        QVERIFY(bar);
+    }
 }
 
 QTEST_MAIN(TestWindowFocus)

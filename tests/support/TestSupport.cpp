@@ -1,5 +1,6 @@
 #include "support/TestSupport.h"
 
+#include "app/MainWindow.h"
 #include "app/WindowFactories.h"
 #include "platform/Database.h"
 #include "tournament/courts/CourtBoxTag.h"
@@ -144,6 +145,23 @@ PlayerWindow* playerWindow(App& app) {
 
 SetupWindow* setupWindow(App& app) {
     return static_cast<SetupWindow*>(app.windows().loaded(WinId::Setup));
+}
+
+void startFrame(Fixture& fx, std::unique_ptr<MainWindow>& frame, QSize size) {
+    App& app = *fx.app;
+    app.session.close();
+    frame = std::make_unique<MainWindow>(app);
+    QVERIFY(frame->start());
+    if (size.isValid())
+        frame->resize(size);
+    frame->show();
+    QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+    PlayerWindow* player = frame->player();
+    QVERIFY(player);
+    QTRY_VERIFY(app.windows().isLoaded(WinId::Draws));
+    player->startupPickTimer.stop();
+    finishSetupLoad(setupWindow(app));
+    QCoreApplication::processEvents();
 }
 
 DrawsWindow* loadDrawsWindow(Fixture& fx) {

@@ -8,6 +8,7 @@
 
 class CallMenu;
 class CourtsWindow;
+class MainWindow;
 class QAction;
 class DrawsWindow;
 class PlayerWindow;
@@ -17,6 +18,7 @@ class QLineEdit;
 class ScheduleWindow;
 class SetupWindow;
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -54,6 +56,13 @@ struct Fixture {
     // The folder PDF files go to.
     QString pdfFolder() const;
 };
+
+// The program's frame started on the fixture's tournament as the program
+// starts it (of the size given, else its own), shown and active, with its
+// start-up work done: the draws window made behind, the start-up pick's
+// timer stopped, the set-up window's loading ended. A failed check leaves
+// the test failed and the frame as far as it got.
+void startFrame(Fixture& fx, std::unique_ptr<MainWindow>& frame, QSize size = {});
 
 // The builders of the window-free fixtures, on the session of a run.
 std::vector<int> addPlayers(App& app, const std::vector<PlayerSpec>& players);

@@ -209,9 +209,14 @@ Notice leftOverNotice(const std::vector<MatchCodes::MatchCode>& leftOver) {
     std::map<int, QStringList> byEvent;
     for (const MatchCodes::MatchCode& code : leftOver)
         byEvent[code.event] << MatchCodes::text(code);
-    auto eventName = [](int event) {
-        return QStringLiteral("Event %1").arg(event, 2, 10, QLatin1Char('0'));
+    // An item, "Event 10: 112", is glued by blanks a line never breaks at:
+    // the box wraps its long lines between the items, never inside one.
+    const QChar glue(0x00A0);
+    auto eventName = [glue](int event) {
+        return QStringLiteral("Event") + glue +
+               QStringLiteral("%1").arg(event, 2, 10, QLatin1Char('0'));
     };
+    const QString colon = QStringLiteral(":") + glue;
     // The box tells how many of each event, a few events a line, and keeps
     // the codes for its details, where a list of any length scrolls.
     QString text =
@@ -224,8 +229,8 @@ Notice leftOverNotice(const std::vector<MatchCodes::MatchCode>& leftOver) {
     QStringList counts;
     QStringList details;
     for (const auto& [event, codes] : byEvent) {
-        counts << eventName(event) + QStringLiteral(": ") + QString::number(codes.size());
-        details << eventName(event) + QStringLiteral(": ") + codes.join(QStringLiteral(", "));
+        counts << eventName(event) + colon + QString::number(codes.size());
+        details << eventName(event) + colon + codes.join(QStringLiteral(", "));
     }
     for (qsizetype i = 0; i < counts.size(); i += LeftOverEventsPerLine)
         text +=

@@ -89,6 +89,9 @@ std::vector<PageTable> gridTables(const Table& sch, const Request& r) {
             columns.push_back({2.0, Qt::AlignHCenter});
         PageTable table(std::move(columns), font);
         table.border = r.border;
+        // A grid that runs over a page has its heading row again at the top
+        // of the next, so that every page names its courts.
+        table.repeatFirstRow = true;
         table.setRowCount(rows);
         for (int k = 1; k <= rows; ++k)
             table.setRowHeight(k, RowHeight);
@@ -178,7 +181,8 @@ PageDocument compose(const Table& sch, const Table& players, const Request& r) {
     PageDocument doc;
     doc.setLandscape(isGrid(r.kind));
     doc.duplex = SchedulePrintOptions::duplexMode(r.options.duplex, r.options.vertical);
-    PageFlow flow(doc, ReportPage::margins(SideMargin));
+    const PageFlow::Margins margins = ReportPage::margins(SideMargin);
+    PageFlow flow(doc, margins);
     beginPage(flow, r.logoPath);
     flow.paragraph(r.clubName, ReportPage::font(12, true), Qt::AlignHCenter);
     const PageFont gap = ReportPage::font(2);
@@ -202,6 +206,7 @@ PageDocument compose(const Table& sch, const Table& players, const Request& r) {
         timeGrid(flow, sch, r);
     else
         SchedulePlayerList::print(flow, sch, players, r);
+    ReportPage::numberPages(doc, margins, 7);
     return doc;
 }
 

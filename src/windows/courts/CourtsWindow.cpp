@@ -712,6 +712,7 @@ LayoutEditDialog* CourtsWindow::openDialog() {
             newBox->setBackColour(colour);
     });
     connect(d->fillPanel, &FillBoxPanel::filled, this, &CourtsWindow::onFillFinished);
+    connect(d->fillPanel, &FillBoxPanel::cancelled, this, &CourtsWindow::onFillCancelled);
     d->fillPanel->courtShownElsewhere = [this](int court) { return courtShownByAnotherBox(court); };
     // What every opening starts from; the window waits until it closes.
     app_.guard(QStringLiteral("split Form Load Routine."), [&] {
@@ -817,6 +818,23 @@ void CourtsWindow::onDialogCancel(const QString& routine) {
         coloursButton->setEnabled(true);
         closeDialog();
     });
+}
+
+void CourtsWindow::onFillCancelled() {
+    app_.guard(QStringLiteral("split Form KeyPress Routine."), [&] {
+        if (!newBox)
+            return;
+        for (CourtTab* tab : courtTabs)
+            if (tab->builtBox(newBox->index()) == newBox) {
+                if (CourtBox* taken = tab->detach(newBox->index()))
+                    taken->deleteLater();
+                break;
+            }
+    });
+    newBox = nullptr;
+    closeDialog();
+    tabNamesButton->setEnabled(true);
+    coloursButton->setEnabled(true);
 }
 
 void CourtsWindow::onFillFinished(const QString& tag) {

@@ -140,6 +140,9 @@ private:
     void onTabNamesOk();
     void onDialogCancel(const QString& routine);
     void onFillFinished(const QString& tag);
+    // Escape on the fill panel: the new box goes and the pane stays empty,
+    // nothing stored.
+    void onFillCancelled();
     bool courtShownByAnotherBox(int court) const;
 
     App& app_;

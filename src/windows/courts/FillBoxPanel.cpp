@@ -3,6 +3,7 @@
 #include "platform/Cell.h"
 #include "shell/App.h"
 #include "tournament/courts/CourtBoxTag.h"
+#include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
 #include "ui/WidgetColours.h"
 #include "windows/courts/ColourSwatches.h"
@@ -40,6 +41,7 @@ FillBoxPanel::FillBoxPanel(App& app, QWidget* parent) : QFrame(parent), app_(app
     boxTextEdit = edit(this, 240, 2460, 3675);
     okButton = button(this, QStringLiteral("OK"), 1320, 3000, 1695, 375);
     connect(okButton, &QPushButton::clicked, this, &FillBoxPanel::onOkClicked);
+    EscapeKey::cancels(this, [this] { emit cancelled(); });
 }
 
 void FillBoxPanel::start() {

@@ -12,8 +12,8 @@ class QRadioButton;
 
 // The fill panel of the layout dialog, which finishes a box just put into a
 // pane: first its colour, then whether it shows a court (its number, 1 to
-// 100) or a text of at most 20 characters. It has no cancel: the box is
-// finished by its OK.
+// 100) or a text of at most 20 characters. It has no cancel button: the box
+// is finished by its OK, or taken out again by Escape.
 class FillBoxPanel : public QFrame {
     Q_OBJECT
 public:
@@ -48,6 +48,8 @@ signals:
     void colourPicked(qint64 colour);
     // The box's tag ("NEW", the court in three digits or "000", its text).
     void filled(const QString& tag);
+    // Escape was pressed: the box is not wanted after all.
+    void cancelled();
 
 private:
     void showKind();

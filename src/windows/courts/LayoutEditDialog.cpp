@@ -1,6 +1,7 @@
 #include "windows/courts/LayoutEditDialog.h"
 
 #include "shell/App.h"
+#include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
 #include "ui/WidgetColours.h"
 #include "windows/courts/FillBoxPanel.h"
@@ -27,6 +28,8 @@ LayoutEditDialog::LayoutEditDialog(App& app, QWidget* parent)
     coloursPanel = new IndicatorColoursPanel(app_, this);
     tabNamesPanel = new TabNamesPanel(this);
     fillPanel = new FillBoxPanel(app_, this);
+    EscapeKey::cancels(coloursPanel, coloursPanel->cancelButton);
+    EscapeKey::cancels(tabNamesPanel, tabNamesPanel->cancelButton);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -52,19 +55,18 @@ void LayoutEditDialog::finish() {
 
 void LayoutEditDialog::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const bool escape = event->key() == Qt::Key_Escape;
     QPushButton* answer = nullptr;
     app_.guard(QStringLiteral("split Form KeyPress Routine."), [&] {
         if (enter && shown_ == Panel::Fill && fillPanel->isOkShown())
             fillPanel->onOkClicked();
-        else if (shown_ == Panel::TabNames && (enter || escape))
-            answer = enter ? tabNamesPanel->okButton : tabNamesPanel->cancelButton;
-        else if (shown_ == Panel::Colours && (enter || escape))
-            answer = enter ? coloursPanel->okButton : coloursPanel->cancelButton;
+        else if (shown_ == Panel::TabNames && enter)
+            answer = tabNamesPanel->okButton;
+        else if (shown_ == Panel::Colours && enter)
+            answer = coloursPanel->okButton;
     });
     event->accept();
-    // The tab names and the colours are answered as a box is: Enter is OK,
-    // Escape Cancel.
+    // The tab names and the colours are answered as a box is: Enter is OK
+    // (and Escape Cancel, as every panel's).
     if (answer)
         answer->click();
 }

@@ -10,8 +10,9 @@ class TabNamesPanel;
 // The small window through which the layout editing of the courts window
 // asks for values ("Status Items to Display"): one of three panels at a
 // time, for the label colours, the tab names, or the finishing of a new box.
-// It closes only through its panels' buttons; Enter runs the fill panel's
-// OK once that is shown, and on the tab names Enter is OK and Escape Cancel.
+// It closes only through its panels' buttons and Escape; Enter runs the fill
+// panel's OK once that is shown, and on the tab names and the colours Enter
+// is OK and Escape Cancel; on the fill panel Escape takes the new box out.
 class LayoutEditDialog : public QWidget {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 #include "shell/App.h"
 #include "tournament/courts/DefaultCourts.h"
 #include "tournament/store/KoBracket.h"
+#include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
 #include "ui/WidgetColours.h"
 
@@ -76,6 +77,7 @@ CallPanel::CallPanel(QWidget* parent) : QFrame(parent) {
     connect(printAndCallButton, &QPushButton::clicked, this, [this] { emit callPressed(true); });
     connect(callButton, &QPushButton::clicked, this, [this] { emit callPressed(false); });
     connect(cancelButton, &QPushButton::clicked, this, &CallPanel::cancelPressed);
+    EscapeKey::cancels(this, cancelButton);
     hide();
 }
 

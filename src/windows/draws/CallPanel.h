@@ -17,7 +17,8 @@ class QPushButton;
 // heading says whether the match is called to play next or now, it shows the
 // event, the game-set rule and the two entries, and lists the courts free
 // for the call. Its buttons call the match (printing its match card, or not)
-// or cancel; the two that call are enabled only while a court is chosen.
+// or cancel (Escape too); the two that call are enabled only while a court
+// is chosen.
 class CallPanel : public QFrame {
     Q_OBJECT
 public:

@@ -8,6 +8,7 @@
 #include "tournament/draws/RrSheetGeometry.h"
 #include "tournament/draws/RrSheetStatus.h"
 #include "tournament/draws/SheetLocks.h"
+#include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
 #include "windows/draws/KnockoutGameSetPanel.h"
 #include "windows/draws/KnockoutSheetView.h"
@@ -88,11 +89,14 @@ DrawArea::DrawArea(App& app, std::function<int()> shownEvent, QWidget* parent)
         QFont bold = heading->font();
         bold.setBold(true);
         heading->setFont(bold);
+        // One line, above its instruction of up to four lines.
+        place(heading, 60, top, infoWidth - 120, 240);
         QLabel* instruction = label(knockoutInformation, QString::fromUtf8(h.instruction), 60,
                                     top + 240, infoWidth - 120);
         instruction->setWordWrap(true);
-        place(instruction, 60, top + 240, infoWidth - 120, 720);
-        top += 1000;
+        instruction->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        place(instruction, 60, top + 240, infoWidth - 120, 900);
+        top += 1200;
     }
     hideInformationButton =
         button(knockoutInformation, QStringLiteral("EXIT"), (infoWidth - 1200) / 2, top, 1200,
@@ -113,6 +117,7 @@ DrawArea::DrawArea(App& app, std::function<int()> shownEvent, QWidget* parent)
             &DrawArea::knockoutBoxDoubleClicked);
     connect(knockoutSheet, &KnockoutSheetView::boxDropped, this, &DrawArea::knockoutBoxDropped);
     connect(hideInformationButton, &QPushButton::clicked, this, &DrawArea::hideInformation);
+    EscapeKey::cancels(knockoutInformation, hideInformationButton);
     knockoutView->hide();
 }
 

@@ -4,6 +4,7 @@
 #include "shell/StartupSteps.h"
 #include "tournament/draws/DrawMaking.h"
 #include "tournament/setup/BulkClearing.h"
+#include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
 #include "ui/LossQuestion.h"
 #include "ui/WidgetColours.h"
@@ -84,6 +85,7 @@ DrawSetupPanel::DrawSetupPanel(App& app, QWidget* parent) : QFrame(parent), app_
     connect(makeDrawButton, &QPushButton::clicked, this, &DrawSetupPanel::onMakeDrawClicked);
     connect(clearDrawButton, &QPushButton::clicked, this, &DrawSetupPanel::onClearDrawClicked);
     connect(cancelButton, &QPushButton::clicked, this, &DrawSetupPanel::onCancelClicked);
+    EscapeKey::cancels(this, cancelButton);
     hide();
 }
 

@@ -2,6 +2,7 @@
 // and the handlers that tie its panels together.
 
 #include "windows/draws/DrawsWindow.h"
+#include "ui/EscapeKey.h"
 
 #include "platform/Cell.h"
 #include "platform/ReportPage.h"
@@ -93,6 +94,11 @@ DrawsWindow::DrawsWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(
     connect(chooserPanel, &EventChooserPanel::individualEventsPressed, this,
             &DrawsWindow::toggleIndividualEvents);
     connect(grid, &AvailabilityGrid::tickChanged, this, &DrawsWindow::onGridTickChanged);
+    // The grid is closed as its button, reading "Close" meanwhile, closes it.
+    EscapeKey::cancels(grid, [this] {
+        if (chooserPanel->gridButtonOpen())
+            toggleIndividualEvents();
+    });
     connect(grid, &AvailabilityGrid::clickedAnywhere, this, &DrawsWindow::unloadAllEventsBoard);
     connect(finderPanel, &PlayerFinderPanel::previewPressed, this, &DrawsWindow::onPreviewPressed);
     connect(previewFrame, &PreviewFrame::closed, this,

@@ -343,9 +343,11 @@ void KnockoutMatchBoxes::onResultCancelled() {
 }
 
 void KnockoutMatchBoxes::closeResultPanel() {
+    // The window comes back before the panel goes, so that the keyboard,
+    // leaving the score box, stays among the window's controls.
+    enableAround(true);
     resultPanel->close();
     pendingResult_.reset();
-    enableAround(true);
 }
 
 void KnockoutMatchBoxes::enableAround(bool on) {

@@ -2,9 +2,11 @@
 
 #include "shell/App.h"
 #include "tournament/entries/EventCategories.h"
+#include "tournament/players/PlayerIndex.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/Dialogs.h"
+#include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
 #include "windows/draws/DrawArea.h"
 #include "windows/draws/DrawsWindow.h"
@@ -44,12 +46,29 @@ LateChangePanel::LateChangePanel(App& app, DrawsWindow& window, const Frame& fra
         button(this, frame.entryModeCaption, 4980, 2880, 2760, 375, frame.entryModeTip);
 
     connect(cancelButton, &QPushButton::clicked, this, &LateChangePanel::onCancelClicked);
+    EscapeKey::cancels(this, cancelButton);
     connect(changeButton, &QPushButton::clicked, this, &LateChangePanel::onChangeClicked);
     connect(partnerModeButton, &QPushButton::clicked, this, &LateChangePanel::onPartnerModeClicked);
     connect(entryModeButton, &QPushButton::clicked, this, &LateChangePanel::onEntryModeClicked);
     connect(entryList, &PanelList::chosenByUser, this, [this] { onEntryChosen(); });
     connect(pairList, &PanelList::chosenByUser, this, [this] { onPairChosen(); });
     connect(playerList, &PanelList::chosenByUser, this, &LateChangePanel::updateChangeButton);
+    // The lists are typed to by surname: an item answers to its player's
+    // and, for a whole pair, the partner's.
+    for (PanelList* list : {entryList, pairList, playerList})
+        list->surnamesOf = [this](const std::vector<LateChanges::Item>& items) {
+            const PlayerIndex index(app_.session.players());
+            std::vector<QStringList> out;
+            out.reserve(items.size());
+            for (const LateChanges::Item& item : items) {
+                QStringList names;
+                for (int number : {item.number, item.partner})
+                    if (const int row = number > 0 ? index.rowOf(number) : -1; row >= 0)
+                        names << index.players().text(row, PD::PlayersSurnameName);
+                out.push_back(names);
+            }
+            return out;
+        };
     hide();
 }
 

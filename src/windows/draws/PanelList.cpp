@@ -2,6 +2,7 @@
 
 #include "ui/DropCombo.h"
 #include "ui/FormLayout.h"
+#include "ui/ListKeys.h"
 
 #include <QHeaderView>
 #include <QStandardItemModel>
@@ -28,10 +29,23 @@ PanelList::PanelList(QWidget* parent, int left, int top, int width, const QStrin
         return view;
     });
     connect(combo, &QComboBox::activated, this, &PanelList::chosenByUser);
+    ListKeys::attach(combo, [this](int row) { return surnamesAt(row); });
+}
+
+QStringList PanelList::surnamesAt(int row) {
+    if (row < 0 || row >= count())
+        return {};
+    if (!surnamesOf)
+        return {items_[static_cast<size_t>(row)].text};
+    if (!surnames_)
+        surnames_ = surnamesOf(items_);
+    const auto at = static_cast<size_t>(row);
+    return at < surnames_->size() ? (*surnames_)[at] : QStringList{};
 }
 
 void PanelList::fill(std::vector<LateChanges::Item> items) {
     items_ = std::move(items);
+    surnames_.reset();
     const QSignalBlocker quiet(combo);
     model_->removeRows(0, model_->rowCount());
     for (const LateChanges::Item& item : items_) {

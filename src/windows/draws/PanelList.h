@@ -3,6 +3,8 @@
 #include "tournament/draws/LateChanges.h"
 
 #include <QObject>
+#include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -15,7 +17,9 @@ class QWidget;
 // data of the name), and the items it was filled with, so that the chosen
 // row is read back whole (a round-robin entry with its position). A choice
 // made by the user is signalled; one made by code is not, and its caller
-// runs what follows itself.
+// runs what follows itself. Typing a surname moves to the first item of a
+// player of that surname, as in the player window's lists; Home and End to
+// the first and last item.
 class PanelList : public QObject {
     Q_OBJECT
 public:
@@ -32,6 +36,10 @@ public:
     const std::vector<LateChanges::Item>& items() const { return items_; }
     void setVisible(bool visible);
 
+    // The surnames of the players of each item, for the typing; worked out
+    // when first typed after a fill. Without it the item's text is searched.
+    std::function<std::vector<QStringList>(const std::vector<LateChanges::Item>&)> surnamesOf;
+
     DropCombo* combo = nullptr;
 
 signals:
@@ -39,6 +47,9 @@ signals:
     void chosenByUser();
 
 private:
+    QStringList surnamesAt(int row);
+
     QStandardItemModel* model_ = nullptr;
     std::vector<LateChanges::Item> items_;
+    std::optional<std::vector<QStringList>> surnames_;
 };

@@ -1,5 +1,6 @@
 #include "windows/draws/PlayerFinderPanel.h"
 
+#include "ui/ListKeys.h"
 #include "windows/draws/PlayerFinderModel.h"
 
 #include "shell/App.h"
@@ -48,6 +49,7 @@ PlayerFinderPanel::PlayerFinderPanel(App& app, QWidget* parent) : QFrame(parent)
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
     view->setMinimumWidth(total + 24);
     connect(finder, &QComboBox::activated, this, &PlayerFinderPanel::onPlayerChosen);
+    ListKeys::attach(finder);
 
     previewButton = button(this, QStringLiteral("Preview All"), 3060, 315, 1215, 375,
                            QStringLiteral("Left click to display all on a preveiw page."));

@@ -1,6 +1,7 @@
 #include "windows/draws/PreviewFrame.h"
 
 #include "shell/App.h"
+#include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
 #include "ui/PagePainter.h"
 #include "ui/WidgetColours.h"
@@ -27,6 +28,7 @@ PreviewFrame::PreviewFrame(App& app, QWidget* parent) : QFrame(parent), app_(app
         close();
         emit closed();
     });
+    EscapeKey::cancels(this, closeButton);
     hide();
 }
 

@@ -1,6 +1,7 @@
 #include "windows/draws/ResultPanel.h"
 
 #include "tournament/draws/StatusColours.h"
+#include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
 #include "ui/WidgetColours.h"
 
@@ -33,6 +34,8 @@ ResultPanel::ResultPanel(QWidget* parent) : QFrame(parent) {
     winnerCaption->setWordWrap(true);
     firstEntryBox = entryBox(this, 600);
     versus = label(this, QStringLiteral("V"), 240, 1215, 2295);
+    // Between the two entry boxes, neither reaching into the other.
+    place(versus, 240, 1215, 2295, 285);
     versus->setAlignment(Qt::AlignHCenter);
     secondEntryBox = entryBox(this, 1500);
     scoreCaption = label(this, QStringLiteral("Type in The Score if Required"), 240, 2190, 2355);
@@ -48,6 +51,7 @@ ResultPanel::ResultPanel(QWidget* parent) : QFrame(parent) {
     connect(scoreBox, &QLineEdit::returnPressed, this, &ResultPanel::updatePressed);
     connect(updateButton, &QPushButton::clicked, this, &ResultPanel::updatePressed);
     connect(cancelButton, &QPushButton::clicked, this, &ResultPanel::cancelPressed);
+    EscapeKey::cancels(this, cancelButton);
     chooseWinner(Winner::None);
     hide();
 }

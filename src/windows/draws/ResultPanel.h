@@ -9,7 +9,8 @@ class QPushButton;
 // The panel on which the result of a knock-out match is entered: the match's
 // two entries, one of which the user marks as the winner with a click (any
 // button), the score, and the buttons that update the draw or cancel. Enter
-// in the score box updates as the button does. Each opening starts with no
+// in the score box updates as the button does, Escape cancels as its button
+// does. Each opening starts with no
 // winner marked and an empty score.
 class ResultPanel : public QFrame {
     Q_OBJECT

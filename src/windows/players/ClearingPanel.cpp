@@ -8,6 +8,7 @@
 #include "tournament/reports/DayEndPrint.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
 #include "ui/LossQuestion.h"
 #include "ui/WidgetColours.h"
@@ -96,6 +97,7 @@ void ClearingPanel::build() {
         if (k != ExitButton)
             buttons[k]->setFocusPolicy(Qt::ClickFocus);
     }
+    EscapeKey::cancels(this, buttons[ExitButton]);
     for (int y : {600, 1560, 2460, 3540}) {
         auto* rule = new QFrame(this);
         WidgetColours::setBackColour(rule, 0x00FF0000);

@@ -5,6 +5,7 @@
 #include "tournament/store/Fields.h"
 #include "ui/DropCombo.h"
 #include "ui/FormLayout.h"
+#include "ui/ListKeys.h"
 #include "ui/WidgetColours.h"
 #include "windows/players/PlayerWindow.h"
 
@@ -83,7 +84,8 @@ EntriesPanel::EntriesPanel(App& app, PlayerWindow& window, QWidget* parent)
         } else {
             colourText(l, QColor(0, 0, 0xff));
         }
-        place(l, lefts[i], 120, i == 3 ? 3000 : 1400, 360);
+        // Each heading up to the next one's place at most.
+        place(l, lefts[i], 120, i == 0 ? lefts[1] - lefts[0] : i == 3 ? 3000 : 1400, 360);
     }
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
@@ -100,6 +102,7 @@ EntriesPanel::EntriesPanel(App& app, PlayerWindow& window, QWidget* parent)
         partnerCombos[s] =
             combo(this, 1860, top, 3315, QStringLiteral("Select the partner for this event."));
         giveTwoColumns(partnerCombos[s], partnerModels_[s], 1800);
+        ListKeys::attach(partnerCombos[s]);
         withdrawButtons[s] =
             button(this, QStringLiteral("Delete"), 5700, top, 1755, 315,
                    QStringLiteral("Click to delete this event from the selected player."));

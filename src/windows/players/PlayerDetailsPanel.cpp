@@ -15,6 +15,7 @@
 #include "tournament/store/StoredCodes.h"
 #include "ui/DateBox.h"
 #include "ui/DropCombo.h"
+#include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
 #include "ui/RefusedValue.h"
 #include "ui/WidgetColours.h"
@@ -170,6 +171,7 @@ void PlayerDetailsPanel::connectHandlers() {
     connect(newClubEdit, &QLineEdit::returnPressed, this, &PlayerDetailsPanel::onAddClubOkClicked);
     connect(addClubCancelButton, &QPushButton::clicked, this,
             &PlayerDetailsPanel::onAddClubCancelClicked);
+    EscapeKey::cancels(addClubFrame, addClubCancelButton);
     connect(ageEventCombo, &QComboBox::activated, this, &PlayerDetailsPanel::onAgeEventChosen);
 }
 

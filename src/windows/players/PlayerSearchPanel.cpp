@@ -8,6 +8,7 @@
 #include "tournament/store/Fields.h"
 #include "ui/DropCombo.h"
 #include "ui/FormLayout.h"
+#include "ui/ListKeys.h"
 #include "ui/WidgetColours.h"
 #include "windows/players/PlayerListModel.h"
 #include "windows/players/PlayerWindow.h"
@@ -116,6 +117,11 @@ void PlayerSearchPanel::build() {
     });
     dropDownList->setMaxVisibleItems(20);
     dropDownList->installEventFilter(this);
+    // The lists find a surname as it is typed and go to their first and last
+    // players by Home and End, in every style.
+    for (QTableView* v : {typeAheadView, tableList})
+        ListKeys::attach(v);
+    ListKeys::attach(dropDownList);
 
     auto at = [](Filter f) { return static_cast<size_t>(f); };
     filterButtons[at(Filter::Men)] = button(this, QStringLiteral("Men"), 240, 6960, 1275, 435);

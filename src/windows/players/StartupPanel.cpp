@@ -3,6 +3,7 @@
 #include "shell/App.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
 #include "ui/WidgetColours.h"
 
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QShortcut>
 
 using namespace FormLayout;
 
@@ -35,8 +35,7 @@ StartupPanel::StartupPanel(App& app, QWidget* parent) : QFrame(parent), app_(app
     connect(closeButton, &QPushButton::clicked, this, &StartupPanel::onCloseClicked);
     // Escape closes the panel as CLOSE does, also before CLOSE is shown,
     // while the keyboard is anywhere in the window beneath.
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &StartupPanel::closeNow,
-                  Qt::WindowShortcut);
+    EscapeKey::cancels(this, [this] { closeNow(); });
     connect(autoCloseBox, &QCheckBox::clicked, this, &StartupPanel::onAutoCloseClicked);
     connect(&progressTimer, &QTimer::timeout, this, &StartupPanel::advanceProgress);
     connect(&loadingLabelTimer, &QTimer::timeout, this, &StartupPanel::hideLoadingLabel);

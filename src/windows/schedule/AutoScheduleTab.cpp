@@ -27,16 +27,17 @@ AutoScheduleTab::AutoScheduleTab(QWidget* parent) : ScheduleGridTab(parent) {
     multiEventBox->setToolTip(
         QStringLiteral("For selecting to show players in multible events only."));
     place(multiEventBox, 10200, 90, 3540, 315);
-    // Beside the saved-schedules panel, which opens below the bar at the
+    // Under "Select Schedule", clear of the legend of played matches and
+    // beside the saved-schedules panel, which opens below the bar at the
     // right.
-    printButton = button(this, QStringLiteral("PRINT"), 12990, 480, 810, 375);
+    printButton = button(this, QStringLiteral("PRINT"), 18990, 480, 810, 375);
     selectScheduleButton =
         button(this, QStringLiteral("Select Schedule"), 18120, 60, 1680, 375,
                QStringLiteral("Open the box to open, save and delete schedules."));
     scheduleName = new QLabel(this);
     scheduleName->setAutoFillBackground(true);
     scheduleName->setAlignment(Qt::AlignCenter);
-    place(scheduleName, 13860, 510, 5940, 315);
+    place(scheduleName, 13860, 510, 5010, 315);
     progress = new QProgressBar(this);
     progress->setRange(0, 1);
     progress->setValue(0);

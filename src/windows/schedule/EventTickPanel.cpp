@@ -1,5 +1,6 @@
 #include "windows/schedule/EventTickPanel.h"
 
+#include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
 #include "ui/WidgetColours.h"
 #include "windows/schedule/TickGrid.h"
@@ -16,6 +17,7 @@ EventTickPanel::EventTickPanel(const Design& design, QWidget* parent) : QFrame(p
     grid = new TickGrid(design.titles, design.widths, design.tickColumn, this);
     grid->setToolTip(design.gridTip);
     place(grid, 60, 660, 5520, 7500);
+    EscapeKey::cancels(this, closeButton);
     hide();
 }
 

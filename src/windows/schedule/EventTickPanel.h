@@ -8,7 +8,7 @@ class QPushButton;
 class TickGrid;
 
 // A panel that opens over the category boxes of the set-up tab: a button
-// that closes it and a grid of events with a tick column.
+// that closes it (Escape too) and a grid of events with a tick column.
 class EventTickPanel : public QFrame {
     Q_OBJECT
 public:

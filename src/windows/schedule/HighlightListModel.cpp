@@ -20,6 +20,13 @@ QString HighlightListModel::textOf(const HighlightLists::Item& item) {
     return Namesakes::withMark(item.first + QStringLiteral("    ") + item.second, item.mark);
 }
 
+QStringList HighlightListModel::surnamesAt(int row) const {
+    const HighlightLists::Item* i = item(row);
+    if (!i || i->kind != HighlightLists::Item::Player)
+        return {};
+    return {i->first};
+}
+
 int HighlightListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(items_.size());
 }

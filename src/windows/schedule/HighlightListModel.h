@@ -3,6 +3,7 @@
 #include "tournament/schedule/HighlightLists.h"
 
 #include <QAbstractListModel>
+#include <QStringList>
 #include <vector>
 
 // The items of a highlight list (or the print choice), for the drop-down
@@ -21,6 +22,8 @@ public:
 
     // The text of an item: its first column, and its second after blanks.
     static QString textOf(const HighlightLists::Item& item);
+    // The surname of a player's item, none for the other items.
+    QStringList surnamesAt(int row) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;

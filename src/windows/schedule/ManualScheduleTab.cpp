@@ -18,7 +18,8 @@ const QString ShowSelection = QStringLiteral("Show Selection");
 
 ManualScheduleTab::ManualScheduleTab(QWidget* parent) : ScheduleGridTab(parent) {
     clearButton = button(this, QStringLiteral("CLEAR"), 120, 60, 1500, 375);
-    printButton = button(this, QStringLiteral("PRINT"), 6120, 60, 1500, 375);
+    // Past the show/hide button of the selection list.
+    printButton = button(this, QStringLiteral("PRINT"), 7800, 60, 1500, 375);
     manualRowsBox = new QSpinBox(this);
     manualRowsBox->setRange(1, 300);
     // A typed number counts when the typing ends; each arrow click at once.

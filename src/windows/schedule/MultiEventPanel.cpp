@@ -2,6 +2,7 @@
 
 #include "platform/Units.h"
 #include "tournament/schedule/ScheduleColours.h"
+#include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
 #include "ui/WidgetColours.h"
 
@@ -32,6 +33,7 @@ MultiEventPanel::MultiEventPanel(QWidget* parent) : QWidget(parent) {
                                    QStringLiteral("Close and Continue to Compile."));
     cancelButton = button(this, QStringLiteral("Cancel"), 120, 600, 2280, 480,
                           QStringLiteral("Cancels the operation."));
+    EscapeKey::cancels(this, cancelButton);
     hintText = note(this, QStringLiteral("Left click on an event to show all of the same."));
     place(hintText, 2520, 60, 3600, 1020);
     noteText = note(this, QStringLiteral("The players that are named below are in more than one "

@@ -8,7 +8,9 @@
 #include "tournament/store/Rows.h"
 #include "ui/DropCombo.h"
 #include "ui/ErrorGuard.h"
+#include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
+#include "ui/ListKeys.h"
 #include "ui/PagePreview.h"
 #include "ui/WidgetColours.h"
 #include "windows/schedule/AutoScheduleTab.h"
@@ -63,6 +65,7 @@ void PrintPanel::build() {
     choiceCaption = label(this, QStringLiteral("Select What to Print"), 360, 300, 4935);
     choiceList = combo(this, 360, 600, 4935);
     choiceList->setModel(window_.printChoices);
+    ListKeys::attach(choiceList, [this](int row) { return window_.printChoices->surnamesAt(row); });
     dayTextCaption = label(this, QStringLiteral("Text Instead of Day 1 Etc."), 360, 1200, 4935);
     dayTextBox = edit(this, 360, 1500, 4935);
     // No more than the field holds.
@@ -146,6 +149,7 @@ void PrintPanel::wireHandlers() {
     connect(wholePageButton, &QPushButton::clicked, this, [this] { preview()->zoomWholePage(); });
     connect(pageWidthButton, &QPushButton::clicked, this, [this] { preview()->zoomPageWidth(); });
     connect(cancelButton, &QPushButton::clicked, this, &PrintPanel::onCancelClicked);
+    EscapeKey::cancels(this, cancelButton);
     connect(printButton, &QPushButton::clicked, this, &PrintPanel::onPrintReportClicked);
 }
 

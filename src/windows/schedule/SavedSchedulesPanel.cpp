@@ -2,6 +2,7 @@
 
 #include "shell/App.h"
 #include "tournament/schedule/SavedSchedules.h"
+#include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
 #include "ui/LossQuestion.h"
 #include "ui/WidgetColours.h"
@@ -62,6 +63,7 @@ SavedSchedulesPanel::SavedSchedulesPanel(App& app, ScheduleWindow& window, QWidg
     connect(currentButton, &QPushButton::clicked, this, &SavedSchedulesPanel::onCurrentClicked);
     connect(deleteButton, &QPushButton::clicked, this, &SavedSchedulesPanel::onDeleteClicked);
     connect(cancelButton, &QPushButton::clicked, this, &SavedSchedulesPanel::onCancelClicked);
+    EscapeKey::cancels(this, cancelButton);
     // The names of the open list are watched for a double-click; the list's
     // view is asked for before the list itself is watched, as making it
     // sends the list events.

@@ -2,6 +2,8 @@
 // highlight lists, the grids, the tabs, the saved schedules and the bar.
 
 #include "windows/schedule/ScheduleWindow.h"
+#include "ui/EscapeKey.h"
+#include "ui/ListKeys.h"
 
 #include "platform/Cell.h"
 #include "platform/DbError.h"
@@ -132,6 +134,11 @@ void ScheduleWindow::build() {
     manualTab->highlightList->setModel(highlightItems);
     autoTab->multiHighlightList->setModel(multiEventItems);
     manualTab->multiHighlightList->setModel(multiEventItems);
+    // A player is found in the lists by typing the surname.
+    for (DropCombo* list : {autoTab->highlightList, manualTab->highlightList})
+        ListKeys::attach(list, [this](int row) { return highlightItems->surnamesAt(row); });
+    for (DropCombo* list : {autoTab->multiHighlightList, manualTab->multiHighlightList})
+        ListKeys::attach(list, [this](int row) { return multiEventItems->surnamesAt(row); });
 
     if (!makesPrintPanelLater)
         printPanel();
@@ -960,6 +967,8 @@ ManualSelectionDialog* ScheduleWindow::manualSelection() {
         manualSelection_ = new ManualSelectionDialog(this);
         connect(manualSelection_, &ManualSelectionDialog::dropped, editor,
                 &GridEditor::onListDropped);
+        // Escape in the list's window hides it as "Hide Selection" does.
+        EscapeKey::cancels(manualSelection_, [this] { editor->showSelection(false); });
     }
     return manualSelection_;
 }

@@ -6,6 +6,7 @@
 #include "tournament/store/Rows.h"
 #include "tournament/store/StoredCodes.h"
 #include "ui/DropCombo.h"
+#include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
 #include "ui/WidgetColours.h"
 #include "windows/setup/DropDownLists.h"
@@ -136,6 +137,7 @@ void ClubPanel::wireHandlers() {
         connect(b, &QPushButton::clicked, this, [this, change = change] { openNameEntry(change); });
     connect(nameEntryOkButton, &QPushButton::clicked, this, &ClubPanel::onNameEntryOk);
     connect(nameEntryCancelButton, &QPushButton::clicked, this, &ClubPanel::onNameEntryCancelled);
+    EscapeKey::cancels(nameEntryBox, nameEntryCancelButton);
     connect(newNameEdit, &QLineEdit::returnPressed, this, &ClubPanel::onNameEntryOk);
 }
 

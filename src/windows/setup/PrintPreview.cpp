@@ -1,12 +1,12 @@
 #include "windows/setup/PrintPreview.h"
 
 #include "shell/App.h"
+#include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
 #include "ui/ListPreview.h"
 #include "ui/WidgetColours.h"
 
 #include <QPushButton>
-#include <QShortcut>
 
 using namespace FormLayout;
 
@@ -35,8 +35,7 @@ PrintPreview::PrintPreview(App& app, const QString& printRoutine, const QString&
             &PrintPreview::onCancelAndCloseClicked);
     // Escape closes the pane as its close button does, wherever in the
     // window the keyboard is while the pane is shown.
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, cancelAndCloseButton, &QPushButton::click,
-                  Qt::WindowShortcut);
+    EscapeKey::cancels(this, cancelAndCloseButton);
     hide();
 }
 

@@ -368,8 +368,9 @@ void TestScheduleCompile::leftOverMatchesAreNamedOnce() {
             for (const auto& code : out.leftOver)
                 ++perEvent[code.event];
             for (const auto& [event, count] : perEvent)
-                QVERIFY(n.text.contains(
-                    QStringLiteral("Event %1: %2").arg(event, 2, 10, QLatin1Char('0')).arg(count)));
+                QVERIFY(n.text.contains(QStringLiteral("Event\u00A0%1:\u00A0%2")
+                                            .arg(event, 2, 10, QLatin1Char('0'))
+                                            .arg(count)));
         }
     QCOMPARE(told, 1);
     QCOMPARE(fx.session.schedule().toInt(1, SC::GridRows), Placement::LastRow);
@@ -413,8 +414,9 @@ void TestScheduleCompile::leftOverNoticeStaysShort() {
                            ScheduleCompile::LeftOverEventsPerLine;
     QCOMPARE(lines.size(), 1 + countLines + 1);
     QVERIFY(lines.size() <= 10);
-    QVERIFY(n.text.contains(
-        QStringLiteral("Event %1: %2").arg(events, 2, 10, QLatin1Char('0')).arg(perEvent)));
+    QVERIFY(n.text.contains(QStringLiteral("Event\u00A0%1:\u00A0%2")
+                                .arg(events, 2, 10, QLatin1Char('0'))
+                                .arg(perEvent)));
     // The details: one line per event, every code in it.
     const QStringList details = n.details.split(QLatin1Char('\n'));
     QCOMPARE(details.size(), events);

@@ -11,6 +11,7 @@
 #include "tournament/store/Rows.h"
 
 #include <QTest>
+#include <map>
 
 using namespace TestSupport;
 using SchedulePrint::Request;
@@ -41,6 +42,8 @@ private slots:
     void tablesPairedOnAPageBelowTwentyRows();
     void cellFilters_data();
     void cellFilters();
+    void everyPageNamesItsCourtsAndItsNumber_data();
+    void everyPageNamesItsCourtsAndItsNumber();
     void dayTextReplacesTheDay();
     void shadedRows();
     void playersListedOnceWithTheirFinishedMark();
@@ -486,6 +489,97 @@ void TestSchedulePrint::cellFilters() {
     // A played code keeps its mark.
     if (showPlayed && !shown[0].isEmpty())
         QCOMPARE(tables[0].text(2, 2), QStringLiteral("E05-S3-1v2 p"));
+}
+
+void TestSchedulePrint::everyPageNamesItsCourtsAndItsNumber_data() {
+    QTest::addColumn<SchedulePrint::Kind>("kind");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("courts");
+    QTest::newRow("all matches, 30 courts, 100 slots") << SchedulePrint::AllMatches << 100 << 30;
+    QTest::newRow("all matches, 30 courts, 10 slots") << SchedulePrint::AllMatches << 10 << 30;
+    QTest::newRow("one event, 8 courts, 120 slots") << SchedulePrint::OneEvent << 120 << 8;
+    QTest::newRow("all players, 3 courts, 150 slots") << SchedulePrint::AllPlayers << 150 << 3;
+}
+
+// A time grid that runs over pages has its heading row at the top of each
+// of them, over the courts' columns of that page; every page of a schedule
+// printout carries its number in the bottom margin.
+void TestSchedulePrint::everyPageNamesItsCourtsAndItsNumber() {
+    QFETCH(SchedulePrint::Kind, kind);
+    QFETCH(int, count);
+    QFETCH(int, courts);
+    addSlots(count);
+    // Court c holds a match of event 1 in every slot, its number the court's.
+    QVERIFY(action(fx_->session, [&] {
+        for (int s = 1; s <= count; ++s)
+            for (int c = 1; c <= courts; ++c) {
+                sch().set(Rows::schAutoRow(s), Rows::schCourtField(c), ko(1, 1, c));
+                sch().set(Rows::schAutoRow(s), Rows::schPlayersField(c), pair(100 + c, 200 + c));
+            }
+    }));
+    Request r = request(kind, count, courts);
+    r.event = 1;
+    // The players sorted on time: a row a time slot.
+    r.options.sort = kind == SchedulePrint::AllPlayers ? 1 : 0;
+    const PageDocument doc = SchedulePrint::compose(sch(), fx_->session.players(), r);
+    QVERIFY(doc.pageCount() >= 2);
+    const qreal paperHeight = doc.paperCm.height();
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        // Its number, below the last line of the page and inside the paper.
+        const QString number = QStringLiteral("Page %1 of %2").arg(p + 1).arg(doc.pageCount());
+        int numbers = 0;
+        for (const PageText& t : doc.page(p).texts) {
+            if (t.text == number) {
+                ++numbers;
+                QVERIFY(t.cm.top() >= paperHeight - 1.0);
+                QVERIFY(t.cm.bottom() <= paperHeight - 0.3);
+                QCOMPARE(t.cm.center().x(), doc.paperCm.width() / 2);
+            } else {
+                QVERIFY2(t.cm.bottom() <= paperHeight - 1.0 + 1e-9, qPrintable(t.text));
+            }
+        }
+        QCOMPARE(numbers, 1);
+        if (kind == SchedulePrint::AllPlayers)
+            continue;
+        // Each table part on the page opens with the heading row: the time
+        // column's "Day & Time" above its slots, and over each match the
+        // heading of its own court, in its column.
+        std::vector<qreal> headingTops;
+        std::map<std::pair<qreal, qreal>, QString> headings; // by top and left
+        for (const PageText& t : doc.page(p).texts)
+            if (t.text == QStringLiteral("Day & Time"))
+                headingTops.push_back(t.cm.top());
+        QVERIFY2(!headingTops.empty(), qPrintable(QStringLiteral("page %1").arg(p + 1)));
+        for (const PageText& t : doc.page(p).texts)
+            if (t.text.startsWith(QStringLiteral("Event/Match "))) {
+                QVERIFY(std::find(headingTops.begin(), headingTops.end(), t.cm.top()) !=
+                        headingTops.end());
+                headings[{t.cm.top(), t.cm.left()}] = t.text;
+            }
+        int matches = 0;
+        for (const PageText& t : doc.page(p).texts) {
+            const auto code = MatchCodes::parse(t.text);
+            if (!code)
+                continue;
+            ++matches;
+            // The heading row of its table part: the nearest above it.
+            qreal top = -1;
+            for (qreal h : headingTops)
+                if (h < t.cm.top())
+                    top = std::max(top, h);
+            QVERIFY2(top >= 0, qPrintable(t.text));
+            const auto heading = headings.find({top, t.cm.left()});
+            // One event's grid leaves the court headings empty (they belong
+            // to no event), but keeps the heading row with its time column.
+            if (kind == SchedulePrint::OneEvent) {
+                QVERIFY(heading == headings.end());
+                continue;
+            }
+            QVERIFY2(heading != headings.end(), qPrintable(t.text));
+            QCOMPARE(heading->second, QStringLiteral("Event/Match %1").arg(code->match));
+        }
+        QVERIFY(matches > 0);
+    }
 }
 
 void TestSchedulePrint::dayTextReplacesTheDay() {

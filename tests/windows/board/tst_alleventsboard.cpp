@@ -154,18 +154,9 @@ void TestAllEventsBoard::cleanup() {
 }
 
 void TestAllEventsBoard::start() {
-    app().session.close();
-    frame_ = std::make_unique<MainWindow>(app());
-    QVERIFY(frame_->start());
-    frame_->resize(1500, 900);
-    frame_->show();
-    QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
+    startFrame(*fx_, frame_, QSize(1500, 900));
+    QVERIFY(frame_ && !QTest::currentTestFailed());
     player_ = frame_->player();
-    QVERIFY(player_);
-    QTRY_VERIFY(app().windows().isLoaded(WinId::Draws));
-    player_->startupPickTimer.stop();
-    finishSetupLoad(setupWindow(app()));
-    QCoreApplication::processEvents();
     QTest::mouseClick(player_->navBar->button(WinId::Draws), Qt::LeftButton);
     draws_ = drawsWindow(app());
     QVERIFY(draws_);

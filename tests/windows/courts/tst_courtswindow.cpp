@@ -1129,9 +1129,8 @@ void TestCourtsWindow::fillATextBoxWithEnter() {
     QVERIFY(w);
     rightClick(emptyPane(w, 0, "2"), &PaneMenu::fillBoxAction);
     FillBoxPanel* fill = w->dialog->fillPanel;
-    // Enter and Escape in the first step do nothing.
+    // Enter in the first step does nothing (Escape takes the box out again).
     QTest::keyClick(w->dialog, Qt::Key_Return);
-    QTest::keyClick(w->dialog, Qt::Key_Escape);
     QVERIFY(w->dialog && w->dialog->isVisible());
     QTest::mouseClick(fill->swatches->swatches[0], Qt::LeftButton);
     QTest::keyClicks(fill->boxTextEdit, "Referee's Desk");

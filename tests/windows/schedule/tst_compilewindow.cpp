@@ -3,6 +3,7 @@
 #include "support/TestSupport.h"
 #include "tournament/schedule/MatchCodes.h"
 #include "tournament/schedule/ScheduleColours.h"
+#include "tournament/schedule/ScheduleCompile.h"
 #include "tournament/schedule/ScheduleSettings.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -16,16 +17,21 @@
 #include "windows/schedule/ScheduleWindow.h"
 #include "windows/schedule/SetupTab.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextLayout>
+#include <QTimer>
 #include <map>
 
 using namespace TestSupport;
@@ -60,6 +66,7 @@ private slots:
     void theListOfPlayersWaits();
     void aFailedCompileKeepsTheSchedule();
     void tooManyMatchesForTheTimeSlots();
+    void leftOverItemsKeepToOneLine();
     void aPlayerInTwoEventsIsNeverPlacedTwice();
     void manualRowsAskBeforeClearing();
     void oneCourtOrder();
@@ -340,6 +347,68 @@ void TestCompileWindow::tooManyMatchesForTheTimeSlots() {
     w->tabs->setCurrentIndex(ScheduleWindow::SetupPage);
     choose(w->setup->courtsList, 1);
     QVERIFY(!w->setup->leftOverLabel->isVisibleTo(w->setup));
+}
+
+// The box of matches not placed, shown as the director sees it: its lines
+// of "Event 10: 112" items may wrap at the box's width, but only between
+// items, and the box stays within the screen.
+void TestCompileWindow::leftOverItemsKeepToOneLine() {
+    std::vector<MatchCodes::MatchCode> leftOver;
+    for (int e = 1; e <= 40; ++e)
+        for (int m = 1; m <= 112; ++m)
+            leftOver.push_back(MatchCodes::knockout(e, 1 + (m - 1) / 32, 1 + (m - 1) % 32));
+    const Notice notice = ScheduleCompile::leftOverNotice(leftOver);
+    static const QRegularExpression item(QStringLiteral("Event[ \u00A0]\\d\\d:[ \u00A0]\\d+"));
+    int items = 0;
+    QStringList broken;
+    bool inspected = false;
+    auto inspect = [&](QMessageBox* box) {
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        const QLabel* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(text);
+        QVERIFY(box->frameGeometry().height() <= box->screen()->availableGeometry().height());
+        // Each paragraph laid out as the box's text is, at its width and
+        // at any narrower one: no line starts inside an item.
+        const int shown = text->contentsRect().width();
+        QVERIFY(shown > 100);
+        for (const QString& paragraph : text->text().split(QLatin1Char('\n'))) {
+            std::vector<std::pair<int, int>> spans;
+            for (auto it = item.globalMatch(paragraph); it.hasNext();) {
+                const auto m = it.next();
+                spans.emplace_back(int(m.capturedStart()), int(m.capturedEnd()));
+            }
+            items += int(spans.size());
+            for (int width = shown; width >= 100; width -= 10) {
+                QTextLayout layout(paragraph, text->font());
+                QTextOption wrap;
+                wrap.setWrapMode(QTextOption::WordWrap);
+                layout.setTextOption(wrap);
+                layout.beginLayout();
+                for (QTextLine line = layout.createLine(); line.isValid();
+                     line = layout.createLine()) {
+                    line.setLineWidth(width);
+                    for (const auto& [start, end] : spans)
+                        if (line.textStart() > start && line.textStart() < end)
+                            broken << paragraph.mid(start, end - start);
+                }
+                layout.endLayout();
+            }
+        }
+        inspected = true;
+    };
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        inspect(box);
+        box->button(QMessageBox::Ok)->click();
+    });
+    QtDialogs real;
+    real.detailedMessage(notice.title, notice.text, notice.details, Dialogs::Buttons::Ok,
+                         Dialogs::Icon::None);
+    QVERIFY(inspected);
+    QCOMPARE(items, 40);
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QStringLiteral(" | "))));
 }
 
 void TestCompileWindow::aPlayerInTwoEventsIsNeverPlacedTwice() {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class QAbstractButton;
+class QWidget;
+
+// Escape does what a panel's Cancel (or close) does, as Escape answers a
+// box's Cancel: pressed while the panel is shown and the keyboard is
+// anywhere in the window that holds it, whatever control of that window
+// has it. A control that has a use for Escape of its own (an open
+// drop-down list) keeps it. When two such panels of one window are shown,
+// the one shown last goes first, and Escape pressed again cancels the next.
+class EscapeKey : public QObject {
+    Q_OBJECT
+public:
+    // Escape clicks the button, while it can be clicked.
+    static void cancels(QWidget* panel, QAbstractButton* button);
+    // Escape runs the cancel.
+    static void cancels(QWidget* panel, std::function<void()> cancel);
+
+    // The window whose keys reach the panel: the main window of the frame
+    // that holds it, or the panel's own window.
+    static QWidget* windowOf(QWidget* panel);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    EscapeKey(QWidget* panel, std::function<void()> cancel);
+    // Listens to the keys of the window that holds the panel now, ahead of
+    // the panels shown before it.
+    void listen();
+
+    QWidget* panel_;
+    std::function<void()> cancel_;
+    QPointer<QWidget> window_;
+};
