@@ -20,10 +20,11 @@ class Table;
 // rule handed the table alone makes its own, `TournamentSettings(entryFees)`,
 // which costs nothing.
 //
-// Only the set-up window, the opening's repairs, a new file's layout and the
-// club list's editing name these fields besides this view: they write them
-// (scripts/check-settings-reads, run by `make test`, holds everyone else to
-// these readers).
+// Besides this view only the code that writes these fields names them (the
+// set-up window and the defaults it writes, the opening's repairs, a new
+// file's layout, the club list's editing, the start-up panel's box);
+// scripts/check-settings-reads, run by `make test`, holds all other code to
+// these readers.
 class TournamentSettings {
 public:
     // The number of courts when none is stored.
