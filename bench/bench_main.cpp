@@ -16,6 +16,7 @@
 #include "app/WindowFactories.h"
 #include "platform/Cell.h"
 #include "platform/MemoryPolicy.h"
+#include "platform/SqliteConnection.h"
 #include "shell/App.h"
 #include "shell/DatabaseSwitch.h"
 #include "tournament/courts/CourtBoxTag.h"
@@ -86,8 +87,6 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QProcess>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -203,14 +202,13 @@ int startProgram() {
     return QApplication::exec();
 }
 
-// The floor: a minimal Qt program that opens the same file with QtSql and
-// shows a main window holding a child-window area.
+// The floor: a minimal Qt program that opens the same file with SQLite,
+// counts its players and shows a main window holding a child-window area.
 int startMinimal(const QString& file) {
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
-        db.setDatabaseName(file);
-        QSqlQuery q(db);
-        if (!db.open() || !q.exec(QStringLiteral("SELECT COUNT(*) FROM PlayerData")) || !q.next())
+        const SqliteConnection db(file.toUtf8(), SQLITE_OPEN_READWRITE);
+        if (!db.isOpen() || sqlite3_exec(db.get(), "SELECT COUNT(*) FROM PlayerData", nullptr,
+                                         nullptr, nullptr) != SQLITE_OK)
             return 1;
     }
     QMainWindow frame;
@@ -449,15 +447,14 @@ int runScale(int players) {
     {
         const QString rawCopy = QDir(dir.path()).filePath(QStringLiteral("Raw.mdb"));
         QFile::copy(pristine, rawCopy);
-        QSqlQuery mode(app.session.db.connection());
-        mode.exec(QStringLiteral("PRAGMA journal_mode"));
+        const auto mode = [&](const QString& pragma, const QString& otherwise) {
+            const auto rows = app.session.db.rows(pragma);
+            return rows.empty() ? otherwise : rows.front().value(0).toString();
+        };
         const QString journalMode =
-            mode.next() ? mode.value(0).toString() : QStringLiteral("delete");
-        mode.finish();
-        mode.exec(QStringLiteral("PRAGMA locking_mode"));
+            mode(QStringLiteral("PRAGMA journal_mode"), QStringLiteral("delete"));
         const QString lockingMode =
-            mode.next() ? mode.value(0).toString() : QStringLiteral("normal");
-        mode.finish();
+            mode(QStringLiteral("PRAGMA locking_mode"), QStringLiteral("normal"));
         std::vector<double> table, raw;
         for (int round = 1; round <= 7; ++round) {
             double t = nowMs();

@@ -2,20 +2,19 @@
 
 #include "platform/DbError.h"
 #include "platform/FileHeader.h"
+#include "platform/FileProblems.h"
+#include "platform/SqliteConnection.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlDriver>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QUuid>
+#include <QTime>
 #include <algorithm>
 #include <climits>
 #include <sqlite3.h>
 
-Database::Database()
-    : connectionName_(QStringLiteral("corvane-") +
-                      QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
+Database::Database() = default;
 
 Database::~Database() {
     close();
@@ -23,28 +22,26 @@ Database::~Database() {
 
 void Database::open(const QString& path, bool readOnly) {
     close();
-    db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
-    db_.setDatabaseName(path);
-    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000");
-    if (readOnly)
-        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
-    db_.setConnectOptions(options);
-    if (!db_.open()) {
-        QString why = db_.lastError().text();
-        close();
+    // A connection of this thread alone, with a cache of its own.
+    const int flags =
+        (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
+        SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE;
+    auto connection = std::make_unique<SqliteConnection>(path.toUtf8(), flags);
+    if (!connection->isOpen()) {
+        const QString why = QString::fromUtf8(connection->get() ? sqlite3_errmsg(connection->get())
+                                                                : sqlite3_errstr(SQLITE_NOMEM));
         throw DbError(
             QStringLiteral("The database file \"%1\" could not be opened: %2").arg(path, why));
     }
+    sqlite3_extended_result_codes(connection->get(), 1);
+    // Another connection's lock is waited for a while before a statement
+    // fails.
+    sqlite3_busy_timeout(connection->get(), 3000);
+    connection_ = std::move(connection);
+    lastFailure_ = Failure();
     path_ = path;
     depth_ = 0;
     ++openCount_;
-}
-
-void Database::forgetStatements() {
-    for (sqlite3_stmt* st : std::as_const(statements_))
-        sqlite3_finalize(st);
-    statements_.clear();
-    queries_.clear();
 }
 
 void Database::keepJournal() {
@@ -57,10 +54,9 @@ void Database::keepJournal() {
     // The exclusive mode takes the lock for writing only at the first
     // write: it is taken now, so that from here on no other connection
     // reads or writes the file.
-    if (sqlite3_exec(handle(), "BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        const QString why = QString::fromUtf8(sqlite3_errmsg(handle()));
-        if (!sqlite3_get_autocommit(handle()))
-            sqlite3_exec(handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!runOwn(QStringLiteral("BEGIN EXCLUSIVE")) || !runOwn(QStringLiteral("COMMIT"))) {
+        const QString why = lastFailure_.words;
+        rollBackPlainTransaction();
         throw DbError(
             QStringLiteral("The database file \"%1\" could not be locked: %2").arg(path_, why));
     }
@@ -68,26 +64,24 @@ void Database::keepJournal() {
 }
 
 void Database::close() {
-    // Statements still prepared would keep the file open.
-    forgetStatements();
-    // The kept journal goes with the file: SQLite deletes it as the mode
-    // changes once the lock is the usual one again. A journal that holds an
-    // action not over stays for the next opening to undo it: SQLite would
-    // delete it with the mode's change, whatever it holds, leaving the file
-    // with part of the action.
-    if (keptJournal_ && isOpen() && !journalHoldsAnAction(path_))
-        sqlite3_exec(handle(), "PRAGMA locking_mode = NORMAL; PRAGMA journal_mode = DELETE",
-                     nullptr, nullptr, nullptr);
+    if (connection_) {
+        // Statements still prepared would keep the file open.
+        connection_->finalizeStatements();
+        // The kept journal goes with the file: SQLite deletes it as the mode
+        // changes once the lock is the usual one again. A journal that holds
+        // an action not over stays for the next opening to undo it: SQLite
+        // would delete it with the mode's change, whatever it holds, leaving
+        // the file with part of the action.
+        if (keptJournal_ && isOpen() && !journalHoldsAnAction(path_)) {
+            runOwn(QStringLiteral("PRAGMA locking_mode = NORMAL"));
+            runOwn(QStringLiteral("PRAGMA journal_mode = DELETE"));
+        }
+    }
     keptJournal_ = false;
     journalMade_ = false;
     undoPending_ = false;
     actionLost_.reset();
-    if (db_.isValid()) {
-        if (db_.isOpen())
-            db_.close();
-        db_ = QSqlDatabase();
-        QSqlDatabase::removeDatabase(connectionName_);
-    }
+    connection_.reset();
     path_.clear();
     depth_ = 0;
     committedSteps_.clear();
@@ -100,64 +94,207 @@ QString Database::quoted(const QString& identifier) {
 }
 
 bool Database::isOpen() const {
-    return db_.isValid() && db_.isOpen();
-}
-
-void Database::exec(const QString& sql, const QVariantList& params) {
-    auto found = queries_.find(sql);
-    if (found == queries_.end())
-        found = queries_.insert(sql, prepare(sql));
-    run(*found, params);
-    found->finish();
+    return connection_ && connection_->isOpen();
 }
 
 sqlite3* Database::handle() const {
     if (!isOpen())
         throw DbError(QStringLiteral("No database is open."));
-    const QVariant v = db_.driver()->handle();
-    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
-        throw DbError(QStringLiteral("The database connection is not an SQLite one."));
-    sqlite3* h = *static_cast<sqlite3* const*>(v.constData());
-    if (!h)
-        throw DbError(QStringLiteral("No database is open."));
-    return h;
+    return connection_->get();
 }
 
 sqlite3_stmt* Database::statement(const QString& sql) {
-    if (sqlite3_stmt* st = statements_.value(sql)) {
-        sqlite3_reset(st);
-        sqlite3_clear_bindings(st);
-        return st;
-    }
-    sqlite3* h = handle();
-    sqlite3_stmt* st = nullptr;
-    const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v3(h, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &st,
-                           nullptr) != SQLITE_OK) {
-        const QString why = QString::fromUtf8(sqlite3_errmsg(h));
-        sqlite3_finalize(st);
-        throw DbError(QStringLiteral("The database refused a statement: %1").arg(why));
-    }
-    statements_.insert(sql, st);
+    if (!isOpen())
+        throw DbError(QStringLiteral("No database is open."));
+    sqlite3_stmt* st = connection_->statement(sql);
+    if (!st)
+        throw DbError(
+            QStringLiteral("The database refused a statement: %1").arg(noteFailure().words));
     return st;
 }
 
-QSqlQuery Database::prepare(const QString& sql) {
-    if (!isOpen())
-        throw DbError(QStringLiteral("No database is open."));
-    QSqlQuery q(db_);
-    if (!q.prepare(sql))
-        throw DbError(
-            QStringLiteral("The database refused a statement: %1").arg(q.lastError().text()));
-    return q;
+bool Database::bind(sqlite3_stmt* st, int index, const QVariant& v) {
+    const auto text = [&](const QString& s) {
+        return s.isNull() ? sqlite3_bind_null(st, index)
+                          : sqlite3_bind_text16(st, index, s.utf16(), int(s.size() * sizeof(QChar)),
+                                                SQLITE_TRANSIENT);
+    };
+    int rc = SQLITE_OK;
+    if (v.isNull() || !v.isValid())
+        return sqlite3_bind_null(st, index) == SQLITE_OK;
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+        rc = sqlite3_bind_int64(st, index, *static_cast<const qlonglong*>(v.constData()));
+        break;
+    case QMetaType::Double:
+        rc = sqlite3_bind_double(st, index, *static_cast<const double*>(v.constData()));
+        break;
+    case QMetaType::QString:
+        rc = text(*static_cast<const QString*>(v.constData()));
+        break;
+    case QMetaType::Int:
+    case QMetaType::Bool:
+        rc = sqlite3_bind_int(st, index, v.toInt());
+        break;
+    case QMetaType::UInt:
+        rc = sqlite3_bind_int64(st, index, v.toLongLong());
+        break;
+    case QMetaType::QByteArray: {
+        const QByteArray& bytes = *static_cast<const QByteArray*>(v.constData());
+        rc = bytes.isNull() ? sqlite3_bind_null(st, index)
+                            : sqlite3_bind_blob(st, index, bytes.constData(), int(bytes.size()),
+                                                SQLITE_TRANSIENT);
+        break;
+    }
+    case QMetaType::QDateTime: {
+        const QDateTime when = v.toDateTime();
+        rc = when.isValid() ? text(when.toString(Qt::ISODateWithMs)) : sqlite3_bind_null(st, index);
+        break;
+    }
+    case QMetaType::QTime: {
+        const QTime time = v.toTime();
+        rc = time.isValid() ? text(time.toString(u"hh:mm:ss.zzz")) : sqlite3_bind_null(st, index);
+        break;
+    }
+    case QMetaType::QDate:
+        rc = v.toDate().isNull() ? sqlite3_bind_null(st, index) : text(v.toString());
+        break;
+    default:
+        rc = text(v.toString());
+        break;
+    }
+    return rc == SQLITE_OK;
 }
 
-void Database::run(QSqlQuery& q, const QVariantList& params) {
+void Database::bindValue(sqlite3_stmt* st, int index, const QVariant& value) {
+    if (bind(st, index, value))
+        return;
+    noteFailure();
+    sqlite3_clear_bindings(st);
+    throw DbError(failureText(QStringLiteral("The database could not be written: %1")));
+}
+
+int Database::run(sqlite3_stmt* st) {
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE)
+        noteFailure();
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    if (rc != SQLITE_DONE)
+        throw DbError(failureText(QStringLiteral("The database could not be written: %1")));
+    return sqlite3_changes(handle());
+}
+
+int Database::exec(const QString& sql, const QVariantList& params) {
+    sqlite3_stmt* st = statement(sql);
     for (int i = 0; i < params.size(); ++i)
-        q.bindValue(i, params.at(i));
-    if (!q.exec())
-        throw DbError(failureText(QStringLiteral("The database could not be written: %1"),
-                                  q.lastError().text()));
+        bindValue(st, i + 1, params.at(i));
+    return run(st);
+}
+
+std::vector<QVariantList> Database::rows(const QString& sql, const QVariantList& params) {
+    sqlite3_stmt* st = statement(sql);
+    bool bound = true;
+    for (int i = 0; i < params.size() && bound; ++i)
+        bound = bind(st, i + 1, params.at(i));
+    std::vector<QVariantList> out;
+    int rc = SQLITE_ROW;
+    while (bound && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+        QVariantList row;
+        const int columns = sqlite3_column_count(st);
+        row.reserve(columns);
+        for (int c = 0; c < columns; ++c)
+            row.push_back(valueOf(st, c));
+        out.push_back(std::move(row));
+    }
+    if (!bound || rc != SQLITE_DONE)
+        noteFailure();
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    if (!bound || rc != SQLITE_DONE)
+        throw DbError(QStringLiteral("The database could not be read: %1").arg(lastFailure_.words));
+    return out;
+}
+
+qint64 Database::lastInsertedRow() const {
+    return sqlite3_last_insert_rowid(handle());
+}
+
+QVariant Database::valueOf(sqlite3_stmt* st, int column) {
+    switch (sqlite3_column_type(st, column)) {
+    case SQLITE_NULL:
+        return QVariant();
+    case SQLITE_INTEGER:
+        return QVariant(static_cast<qlonglong>(sqlite3_column_int64(st, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(st, column));
+    case SQLITE_BLOB: {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(st, column));
+        return QVariant(QByteArray(bytes, sqlite3_column_bytes(st, column)));
+    }
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
+        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(st, column)));
+    }
+    }
+}
+
+bool Database::inLayout(const QString& table, const QString& column) const {
+    const QByteArray t = table.toUtf8();
+    const QByteArray c = column.toUtf8();
+    return sqlite3_table_column_metadata(handle(), "main", t.constData(),
+                                         column.isNull() ? nullptr : c.constData(), nullptr,
+                                         nullptr, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+void Database::setLockWait(int milliseconds) {
+    sqlite3_busy_timeout(handle(), milliseconds);
+}
+
+void Database::releaseMemory() {
+    sqlite3_db_release_memory(handle());
+}
+
+void Database::rollBackPlainTransaction() {
+    if (isOpen() && !sqlite3_get_autocommit(handle()))
+        runOwn(QStringLiteral("ROLLBACK"));
+}
+
+bool Database::runOwn(const QString& sql) {
+    sqlite3_stmt* st = isOpen() ? connection_->statement(sql) : nullptr;
+    if (!st) {
+        if (isOpen())
+            noteFailure();
+        return false;
+    }
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE)
+        noteFailure();
+    sqlite3_reset(st);
+    return rc == SQLITE_DONE;
+}
+
+const Database::Failure& Database::noteFailure() {
+    Failure f;
+    if (isOpen()) {
+        sqlite3* h = connection_->get();
+        f.code = sqlite3_extended_errcode(h);
+        // The system's number is kept by SQLite for these failures only.
+        const int primary = f.code & 0xff;
+        if (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN)
+            f.systemError = sqlite3_system_errno(h);
+        f.words = QString::fromUtf8(sqlite3_errmsg(h));
+    }
+    lastFailure_ = std::move(f);
+    return lastFailure_;
+}
+
+bool Database::Failure::fileLocked() const {
+    return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
 }
 
 bool Database::fileIsGone() const {
@@ -174,10 +311,25 @@ QString Database::goneText() const {
         .arg(path_);
 }
 
-QString Database::failureText(const QString& what, const QString& why) const {
+QString Database::causeOf(const Failure& failure) const {
+    // What the disk or the file system refused is told by its cause; any
+    // other failure in SQLite's words.
+    switch (failure.code & 0xff) {
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        return FileProblems::writeCause(path_, failure.words, failure.systemError);
+    default:
+        return failure.words;
+    }
+}
+
+QString Database::failureText(const QString& what, const Failure& failure) const {
     if (fileIsGone())
         return goneText();
-    return what.arg(why);
+    return what.arg(causeOf(failure));
 }
 
 void Database::reopenJournalIfRemoved() {
@@ -187,10 +339,9 @@ void Database::reopenJournalIfRemoved() {
     // would journal into a file no longer there, and one cut short could
     // not be undone. The lock let go a moment, SQLite closes the journal,
     // and the next action makes it anew.
-    sqlite3_exec(handle(),
-                 "PRAGMA locking_mode = NORMAL; SELECT count(*) FROM sqlite_master; "
-                 "PRAGMA locking_mode = EXCLUSIVE",
-                 nullptr, nullptr, nullptr);
+    runOwn(QStringLiteral("PRAGMA locking_mode = NORMAL"));
+    runOwn(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    runOwn(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
     journalMade_ = false;
 }
 
@@ -218,14 +369,12 @@ void Database::noteUndoing(bool reread) {
 
 void Database::finishUndoing() {
     // Reading the file has SQLite play its journal back.
-    if (sqlite3_exec(handle(), "SELECT COUNT(*) FROM sqlite_master", nullptr, nullptr, nullptr) ==
-            SQLITE_OK &&
+    if (runOwn(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) &&
         !journalHoldsAnAction(path_) && reloadAfterRollback()) {
         undoPending_ = false;
         return;
     }
-    throw DbError(failureText(QStringLiteral("The database could not save the change: %1"),
-                              QString::fromUtf8(sqlite3_errmsg(handle()))));
+    throw DbError(failureText(QStringLiteral("The database could not save the change: %1")));
 }
 
 bool Database::fileHoldsCommit(int counted) {
@@ -254,10 +403,9 @@ void Database::beginNested() {
         // not tell it again.
         if (!fileIsGone())
             reopenJournalIfRemoved();
-        if (!db_.transaction())
+        if (!runOwn(QStringLiteral("BEGIN")))
             throw DbError(
-                failureText(QStringLiteral("The database could not start a transaction: %1"),
-                            db_.lastError().text()));
+                failureText(QStringLiteral("The database could not start a transaction: %1")));
     } else {
         exec(QStringLiteral("SAVEPOINT s%1").arg(depth_));
     }
@@ -277,7 +425,7 @@ void Database::commitNested() {
     }
     const bool wrote = sqlite3_txn_state(handle(), "main") == SQLITE_TXN_WRITE;
     if (wrote && fileIsGone()) {
-        db_.rollback();
+        runOwn(QStringLiteral("ROLLBACK"));
         committedSteps_.clear();
         reloadAfterRollback();
         throw FileGoneError(goneText());
@@ -285,9 +433,9 @@ void Database::commitNested() {
     if (actionLost_) {
         // Part of the action was undone by SQLite: what followed it is not
         // kept alone either.
-        const QString why = *actionLost_;
+        const Failure why = *actionLost_;
         actionLost_.reset();
-        db_.rollback();
+        runOwn(QStringLiteral("ROLLBACK"));
         committedSteps_.clear();
         noteUndoing(reloadAfterRollback());
         throw DbError(
@@ -298,13 +446,15 @@ void Database::commitNested() {
     if (wrote) {
         const int count = commitCount();
         counted = count >= 0 && count < INT_MAX ? count + 1 : 1;
+        // A text of its own at every commit (a pragma takes no parameter):
+        // run once, not kept among the connection's statements.
         const QByteArray raise = "PRAGMA user_version = " + QByteArray::number(counted);
         if (sqlite3_exec(handle(), raise.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
             counted = -1;
     }
-    if (!db_.commit()) {
-        const QString why = db_.lastError().text();
-        db_.rollback();
+    if (!runOwn(QStringLiteral("COMMIT"))) {
+        const Failure why = lastFailure_;
+        runOwn(QStringLiteral("ROLLBACK"));
         // SQLite undoes a commit that failed before the file held the whole
         // action; one that failed at its last sync leaves the action in the
         // file. What the file holds tells which.
@@ -313,7 +463,7 @@ void Database::commitNested() {
             throw SavedWithDiskError(
                 QStringLiteral("The change was saved, but the disk reported an error: %1.\n"
                                "Check the disk.")
-                    .arg(why));
+                    .arg(causeOf(why)));
         }
         committedSteps_.clear();
         noteUndoing(reloadAfterRollback());
@@ -335,21 +485,20 @@ void Database::rollbackNested() {
     if (depth_ > 0) {
         // Undo only the inner step; the outer action goes on from the state
         // it had before that step began.
-        const QString why = QString::fromUtf8(sqlite3_errmsg(handle()));
-        QSqlQuery q(db_);
-        q.exec(QStringLiteral("ROLLBACK TO s%1").arg(depth_));
-        q.exec(QStringLiteral("RELEASE s%1").arg(depth_));
+        const Failure why = lastFailure_;
+        runOwn(QStringLiteral("ROLLBACK TO s%1").arg(depth_));
+        runOwn(QStringLiteral("RELEASE s%1").arg(depth_));
         if (sqlite3_get_autocommit(handle())) {
             // A disk error had SQLite undo the whole action: the rest of it
             // goes on in a transaction of its own, which its commit refuses.
             if (!actionLost_)
                 actionLost_ = why;
-            db_.transaction();
+            runOwn(QStringLiteral("BEGIN"));
         }
         reloadAfterRollback();
         return;
     }
-    db_.rollback();
+    runOwn(QStringLiteral("ROLLBACK"));
     noteUndoing(reloadAfterRollback());
 }
 

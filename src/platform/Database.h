@@ -2,15 +2,15 @@
 
 #include "platform/DbError.h"
 
-#include <QHash>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QString>
+#include <QVariant>
 #include <QVariantList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
+class SqliteConnection;
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -29,10 +29,14 @@ public:
     using DbError::DbError;
 };
 
-// One SQLite connection. Holds the depth of the current action's transaction:
-// the outermost guard opens a transaction, nested guards a savepoint inside it.
-// A failure undoes the guard's own writes and has every registered in-memory
-// table reloaded from the file, so the copies never differ from the file.
+// The tournament file, reached through SQLite's C interface on one
+// connection (SqliteConnection), whose cache holds every statement the
+// program prepares on it. Holds the depth of the current action's
+// transaction: the outermost guard opens a transaction, nested guards a
+// savepoint inside it. A failure undoes the guard's own writes and has every
+// registered in-memory table reloaded from the file, so the copies never
+// differ from the file. Every failure to write is told in the words of
+// failureText().
 class Database {
 public:
     Database();
@@ -40,7 +44,8 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Opens the file; throws DbError when it cannot be opened.
+    // Opens the file (made when missing, unless `readOnly`); throws DbError
+    // when it cannot be opened.
     void open(const QString& path, bool readOnly = false);
     // Makes every later commit durable, through a rollback journal kept open
     // between actions, its header cleared once an action is over: the
@@ -59,21 +64,52 @@ public:
     // no longer valid.
     int openCount() const { return openCount_; }
 
-    // Runs one statement with bound parameters; throws DbError on failure.
-    // The statement is prepared once and kept for the next run.
-    void exec(const QString& sql, const QVariantList& params = {});
-    // Prepares a query for repeated use; throws DbError on failure.
-    QSqlQuery prepare(const QString& sql);
-    // Runs a prepared query with the given parameters; throws DbError on failure.
-    void run(QSqlQuery& q, const QVariantList& params);
+    // Runs one statement with bound parameters to its end and returns how
+    // many rows it changed; throws DbError on failure (failureText()). The
+    // statement is prepared once and kept for the next run.
+    int exec(const QString& sql, const QVariantList& params = {});
+    // Every row a query gives, each value as a table holds it (valueOf());
+    // throws DbError when it cannot be read.
+    std::vector<QVariantList> rows(const QString& sql, const QVariantList& params = {});
+    // The row the last insert added (its rowid); 0 when none.
+    qint64 lastInsertedRow() const;
 
-    QSqlDatabase& connection() { return db_; }
-    // The connection's own SQLite handle, for reading rows through SQLite's
-    // interface; throws DbError when no database is open.
+    // The connection's own SQLite handle; throws DbError when no database
+    // is open.
     sqlite3* handle() const;
-    // A statement prepared once on this connection and kept until it closes,
-    // reset and ready to be bound and stepped; throws DbError on failure.
+    // The statement of this text from the connection's cache, prepared once
+    // and kept until the file closes, reset and ready to be bound and
+    // stepped; throws DbError when SQLite refuses it.
     sqlite3_stmt* statement(const QString& sql);
+    // Binds a value as the tables store it: no value (a null variant, or a
+    // null text, bytes, date or time) as NULL, whole numbers and flags as
+    // integers, reals as reals, bytes as a blob, a date and time in ISO
+    // form, any other value as its text. Throws DbError (failureText()), the
+    // statement's bindings cleared, when SQLite refuses it.
+    void bindValue(sqlite3_stmt* st, int index, const QVariant& value);
+    // Binds as bindValue() does, on any connection; false when SQLite
+    // refuses the value.
+    static bool bind(sqlite3_stmt* st, int index, const QVariant& value);
+    // Runs a bound write once and makes the statement ready for the next
+    // one; returns how many rows it changed, throws DbError (failureText())
+    // when it failed.
+    int run(sqlite3_stmt* st);
+    // A column of the row a statement stands on, as the tables hold values:
+    // no value for NULL, integers as qlonglong, reals as double, text as a
+    // QString, a blob as a QByteArray.
+    static QVariant valueOf(sqlite3_stmt* st, int column);
+
+    // Whether the file has the table, or the table the column, as the
+    // connection has read its layout: names match regardless of case, as
+    // SQLite matches them.
+    bool inLayout(const QString& table, const QString& column = QString()) const;
+    // How long SQLite waits for another connection's lock before it fails.
+    void setLockWait(int milliseconds);
+    // Gives back the memory of the pages the connection holds in its cache.
+    void releaseMemory();
+    // Undoes a transaction begun by a plain statement ("BEGIN ..."), outside
+    // the guards of the actions; nothing when none is open.
+    void rollBackPlainTransaction();
 
     // An identifier as a statement names it: in double quotes, a quote in it
     // doubled. Only for names already checked against their rule.
@@ -82,6 +118,25 @@ public:
     // Whether the open file is no longer where it was opened (it, or its
     // folder, was moved or deleted).
     bool fileIsGone() const;
+
+    // What SQLite said of a call that failed on the connection: its result
+    // code (extended), the number the system gave for a failure of the disk
+    // or the file system (else 0), and its words.
+    struct Failure {
+        int code = 0;
+        int systemError = 0;
+        QString words;
+        // Another connection holds a lock on the file.
+        bool fileLocked() const;
+    };
+    // The last call of the connection that failed.
+    const Failure& lastFailure() const { return lastFailure_; }
+    // The one text of a failure to write: that the file is no longer there
+    // when it is gone, else `what` with its cause: what the file system or
+    // the disk refused (a read-only file, folder or disk, a full disk, see
+    // FileProblems::writeCause), else SQLite's words.
+    QString failureText(const QString& what, const Failure& failure) const;
+    QString failureText(const QString& what) const { return failureText(what, lastFailure_); }
 
     // Whether the rollback journal beside a database file holds an action
     // that is not over (a commit cut short, or its undoing): SQLite undoes
@@ -123,6 +178,11 @@ public:
     void removeReloadHook(int id);
 
 private:
+    // Notes why the connection's last call failed (lastFailure()).
+    const Failure& noteFailure();
+    // Runs a statement of the transactions' own (BEGIN, COMMIT, a
+    // savepoint's); false, its failure noted, when it failed.
+    bool runOwn(const QString& sql);
     // The file's commit count (SQLite's user version, a header field left to
     // the program): every commit that writes raises it, so that after a
     // failed commit it tells whether the file holds the action.
@@ -140,9 +200,8 @@ private:
     void finishUndoing();
     // Has the kept journal made anew when it was removed from its folder.
     void reopenJournalIfRemoved();
-    // Why a statement or a commit failed: SQLite's words, or that the file
-    // is gone.
-    QString failureText(const QString& what, const QString& why) const;
+    // The cause of a failure, as failureText() tells it.
+    QString causeOf(const Failure& failure) const;
     QString goneText() const;
     // Reads every table again; whether all of them could be.
     bool reloadAfterRollback();
@@ -150,10 +209,8 @@ private:
 
     // Steps waiting for the commit, with the depth they were given at.
     std::vector<std::pair<int, std::function<void()>>> committedSteps_;
-    void forgetStatements();
 
-    QString connectionName_;
-    QSqlDatabase db_;
+    std::unique_ptr<SqliteConnection> connection_;
     QString path_;
     int depth_ = 0;
     int openCount_ = 0;
@@ -163,11 +220,10 @@ private:
     bool undoPending_ = false;
     // SQLite undid the whole transaction when a savepoint inside it failed:
     // why, for the action's commit to refuse it.
-    std::optional<QString> actionLost_;
+    std::optional<Failure> actionLost_;
+    Failure lastFailure_;
     int nextHookId_ = 1;
     std::vector<std::pair<int, ReloadHook>> hooks_;
-    QHash<QString, sqlite3_stmt*> statements_;
-    QHash<QString, QSqlQuery> queries_;
 };
 
 // Opens the transaction of an action, or a savepoint inside the current one.

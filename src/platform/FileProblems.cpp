@@ -3,34 +3,52 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
+#include <cerrno>
 
 namespace FileProblems {
 
 namespace {
 // Less room than this cannot hold even an empty tournament file.
 constexpr qint64 NearlyFullBytes = 64 * 1024;
-} // namespace
 
-QString writeCause(const QString& path, const QString& error) {
-    const QFileInfo file(path);
-    const QString folder = file.absolutePath();
+// What the disk of the file's folder tells by itself: that it is full or
+// read-only; nothing otherwise.
+QString diskState(const QString& folder, const QString& lowerError, int systemError) {
     const QStorageInfo storage(folder);
-    const QString lower = error.toLower();
-    if (lower.contains(QLatin1String("disk is full")) ||
-        lower.contains(QLatin1String("no space left")) ||
+    if (lowerError.contains(QLatin1String("disk is full")) ||
+        lowerError.contains(QLatin1String("no space left")) || systemError == ENOSPC ||
+        systemError == EDQUOT ||
         (storage.isValid() && storage.isReady() && storage.bytesAvailable() >= 0 &&
          storage.bytesAvailable() < NearlyFullBytes))
         return QStringLiteral("the disk is full");
-    if (storage.isValid() && storage.isReadOnly())
+    if ((storage.isValid() && storage.isReadOnly()) || systemError == EROFS)
         return QStringLiteral("the disk is read-only");
+    return QString();
+}
+} // namespace
+
+QString writeCause(const QString& path, const QString& error, int systemError) {
+    const QFileInfo file(path);
+    const QString folder = file.absolutePath();
+    const QString lower = error.toLower();
+    if (const QString disk = diskState(folder, lower, systemError); !disk.isEmpty())
+        return disk;
     if (file.exists() && !file.isWritable())
         return QStringLiteral("the file is read-only");
     if (lower.contains(QLatin1String("readonly")) || lower.contains(QLatin1String("read-only")))
         return QStringLiteral("the file is read-only");
     const QFileInfo dir(folder);
-    if (!dir.exists() || !dir.isWritable() || lower.contains(QLatin1String("permission")))
+    // The system's refusal counts where the rights of the folder do not
+    // (the program running as root on a folder that refuses root).
+    if (!dir.exists() || !dir.isWritable() || lower.contains(QLatin1String("permission")) ||
+        systemError == EACCES || systemError == EPERM)
         return QStringLiteral("there is no permission to write in its folder");
     return error;
+}
+
+QString diskCause(const QString& path) {
+    const QString disk = diskState(QFileInfo(path).absolutePath(), QString(), 0);
+    return disk.isEmpty() ? QStringLiteral("the disk reported an error") : disk;
 }
 
 } // namespace FileProblems

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
+#include <QString>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
-// A connection opened with SQLite alone, past Qt, owned for its scope: it is
-// closed however the scope is left (a return, an exception), its unfinished
+// A connection to a file through SQLite's C interface, owned for its scope:
+// it is closed however the scope is left (a return, an exception), its
 // statements finalized first, so that it can never stay open holding the
-// file's locks. Qt's own connections (Database) are not held this way.
+// file's locks. It keeps the statements prepared on it, each prepared once:
+// the program's one cache of prepared statements.
 class SqliteConnection {
 public:
     // Opens `file` (a path in UTF-8, or a URI with SQLITE_OPEN_URI) as
@@ -22,7 +26,16 @@ public:
     bool isOpen() const { return open_; }
     sqlite3* get() const { return db_; }
 
+    // The statement of this text, prepared at its first use and kept until
+    // the connection closes (or finalizeStatements()): reset, its bindings
+    // cleared, ready to be bound and stepped. Null when SQLite refuses the
+    // text (sqlite3_errmsg says why).
+    sqlite3_stmt* statement(const QString& sql);
+    // Finalizes every statement prepared on the connection, kept or not.
+    void finalizeStatements();
+
 private:
     sqlite3* db_ = nullptr;
     bool open_ = false;
+    QHash<QString, sqlite3_stmt*> statements_;
 };

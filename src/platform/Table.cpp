@@ -3,7 +3,6 @@
 #include "platform/Cell.h"
 #include "platform/DbError.h"
 
-#include <QSqlError>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -37,8 +36,7 @@ bool sameStored(const QVariant& a, const QVariant& b) {
 Table::Table(Database& db, QString name, QString key, std::vector<Column> columns, QString orderBy)
     : db_(db), name_(std::move(name)), key_(std::move(key)), columns_(std::move(columns)),
       orderBy_(std::move(orderBy)) {
-    updates_.resize(columns_.size());
-    rawUpdates_.resize(columns_.size(), nullptr);
+    fieldUpdates_.resize(columns_.size(), nullptr);
     for (const Column& c : columns_)
         wholeSlot_.push_back(c.whole ? wholeCount_++ : -1);
     fieldStamps_.resize(columns_.size(), 0);
@@ -88,9 +86,9 @@ QString Table::selectSql(bool ordered) const {
 }
 
 namespace {
-// The place of a cell read from the file. Its value is the one QtSql gives:
-// no value for NULL, integers as qlonglong, reals as double, text as a
-// QString, blobs as a QByteArray.
+// The place of a cell read from the file. Its value is the one
+// Database::valueOf gives: no value for NULL, integers as qlonglong, reals as
+// double, text as a QString, blobs as a QByteArray.
 // The column's value is taken once and read through it: the connection is
 // used by this thread alone, so its unprotected value may be read directly.
 CellValues::Place placeOf(sqlite3_stmt* st, int column, CellValues& values) {
@@ -368,11 +366,8 @@ void Table::clear() {
     fieldRead_.clear();
     rowRead_.clear();
     rowsReadAlone_ = 0;
-    for (auto& u : updates_)
-        u.reset();
-    std::fill(rawUpdates_.begin(), rawUpdates_.end(), nullptr);
-    rowUpdate_.reset();
-    rawRowUpdate_ = nullptr;
+    std::fill(fieldUpdates_.begin(), fieldUpdates_.end(), nullptr);
+    rowUpdate_ = nullptr;
 }
 
 void Table::setOrder(const QString& orderBy) {
@@ -524,31 +519,16 @@ QVariant Table::normalise(Affinity affinity, const QVariant& v) {
 void Table::dropStaleStatements() {
     // Statements prepared on an earlier connection or table name are dropped.
     if (updatesOpenCount_ != db_.openCount() || updatesName_ != name_) {
-        for (auto& u : updates_)
-            u.reset();
-        std::fill(rawUpdates_.begin(), rawUpdates_.end(), nullptr);
-        rowUpdate_.reset();
-        rawRowUpdate_ = nullptr;
+        std::fill(fieldUpdates_.begin(), fieldUpdates_.end(), nullptr);
+        rowUpdate_ = nullptr;
         updatesOpenCount_ = db_.openCount();
         updatesName_ = name_;
     }
 }
 
-QSqlQuery& Table::updateQuery(int field) {
+sqlite3_stmt* Table::fieldUpdate(int field) {
     dropStaleStatements();
-    auto& slot = updates_[static_cast<size_t>(field)];
-    if (!slot) {
-        slot = db_.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
-                               .arg(Database::quoted(name_),
-                                    Database::quoted(columns_[static_cast<size_t>(field)].name),
-                                    key_));
-    }
-    return *slot;
-}
-
-sqlite3_stmt* Table::rawUpdate(int field) {
-    dropStaleStatements();
-    sqlite3_stmt*& slot = rawUpdates_[static_cast<size_t>(field)];
+    sqlite3_stmt*& slot = fieldUpdates_[static_cast<size_t>(field)];
     if (!slot)
         slot = db_.statement(QStringLiteral("UPDATE %1 SET %2 = ?1 WHERE %3 = ?2")
                                  .arg(Database::quoted(name_),
@@ -556,42 +536,6 @@ sqlite3_stmt* Table::rawUpdate(int field) {
                                       key_));
     return slot;
 }
-
-namespace {
-// Binds a value as QtSql binds it; false for a type it would write as text
-// (left to QtSql itself).
-bool bindAsQtSql(sqlite3_stmt* st, int index, const QVariant& v) {
-    if (v.isNull() || !v.isValid())
-        return sqlite3_bind_null(st, index) == SQLITE_OK;
-    switch (v.typeId()) {
-    case QMetaType::LongLong:
-        return sqlite3_bind_int64(st, index, *static_cast<const qlonglong*>(v.constData())) ==
-               SQLITE_OK;
-    case QMetaType::Double:
-        return sqlite3_bind_double(st, index, *static_cast<const double*>(v.constData())) ==
-               SQLITE_OK;
-    case QMetaType::QString: {
-        const QString& s = *static_cast<const QString*>(v.constData());
-        return sqlite3_bind_text16(st, index, s.utf16(), int(s.size() * sizeof(QChar)),
-                                   SQLITE_TRANSIENT) == SQLITE_OK;
-    }
-    default:
-        return false;
-    }
-}
-
-// Runs a bound write once and makes the statement ready for the next one;
-// returns how many rows it changed, throws DbError when it failed.
-int runWrite(sqlite3* db, sqlite3_stmt* st) {
-    const int rc = sqlite3_step(st);
-    sqlite3_reset(st);
-    sqlite3_clear_bindings(st);
-    if (rc != SQLITE_DONE)
-        throw DbError(QStringLiteral("The database could not be written: %1")
-                          .arg(QString::fromUtf8(sqlite3_errmsg(db))));
-    return sqlite3_changes(db);
-}
-} // namespace
 
 void Table::set(int row, int field, const QVariant& v) {
     // A table written is one read whole, read again after a rollback.
@@ -606,20 +550,11 @@ void Table::set(int row, int field, const QVariant& v) {
                            .arg(row)
                            .arg(name_));
     };
-    // The common values go through SQLite's own interface, the rest through
-    // QtSql; both store what QtSql stores.
-    sqlite3_stmt* st = rawUpdate(field);
-    if (bindAsQtSql(st, 1, stored) &&
-        sqlite3_bind_int64(st, 2, keys_[static_cast<size_t>(row)]) == SQLITE_OK) {
-        if (runWrite(db_.handle(), st) != 1)
-            throw missing();
-    } else {
-        sqlite3_reset(st);
-        QSqlQuery& q = updateQuery(field);
-        db_.run(q, {stored, keys_[static_cast<size_t>(row)]});
-        if (q.numRowsAffected() != 1)
-            throw missing();
-    }
+    sqlite3_stmt* st = fieldUpdate(field);
+    db_.bindValue(st, 1, stored);
+    db_.bindValue(st, 2, static_cast<qlonglong>(keys_[static_cast<size_t>(row)]));
+    if (db_.run(st) != 1)
+        throw missing();
     place = values_.of(stored);
     if (int* whole = wholeCell(row, field))
         *whole = wholeOf(stored);
@@ -644,10 +579,9 @@ int Table::replaceText(int field, const QString& from, const QVariant& to) {
     if (rows.empty())
         return 0;
     const QVariant stored = normalise(column.affinity, to);
-    QSqlQuery q = db_.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?")
-                                  .arg(Database::quoted(name_), Database::quoted(column.name)));
-    db_.run(q, {stored.isNull() ? QVariant(QMetaType::fromType<QString>()) : stored, from});
-    if (q.numRowsAffected() != static_cast<int>(rows.size()))
+    if (db_.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?")
+                     .arg(Database::quoted(name_), Database::quoted(column.name)),
+                 {stored, from}) != static_cast<int>(rows.size()))
         throw DbError(QStringLiteral("The table %1 in the database file no longer holds what the "
                                      "program read.")
                           .arg(name_));
@@ -717,7 +651,7 @@ void Table::setEveryRow(const std::vector<std::pair<int, QVariant>>& values,
         if (!params.isEmpty())
             sql += QStringLiteral(", ");
         sql += Database::quoted(columns_[static_cast<size_t>(field)].name) + QStringLiteral(" = ?");
-        params.push_back(stored.isNull() ? QVariant(QMetaType::fromType<QString>()) : stored);
+        params.push_back(stored);
     }
     for (size_t i = 0; i < empties.size(); ++i) {
         const QString name = Database::quoted(columns_[static_cast<size_t>(empties[i])].name);
@@ -731,9 +665,7 @@ void Table::setEveryRow(const std::vector<std::pair<int, QVariant>>& values,
                QStringLiteral(" IN (SELECT value FROM json_each(?))");
         params.push_back(QString::fromLatin1(keysJson(changing)));
     }
-    QSqlQuery q = db_.prepare(sql);
-    db_.run(q, params);
-    if (q.numRowsAffected() != static_cast<int>(changing.size()))
+    if (db_.exec(sql, params) != static_cast<int>(changing.size()))
         throw DbError(QStringLiteral("The table %1 in the database file no longer holds what the "
                                      "program read.")
                           .arg(name_));
@@ -806,13 +738,8 @@ void Table::setInRows(const std::vector<int>& rows,
     }
     if (changing.empty())
         return;
-    const auto cellByCell = [&] {
-        for (int row : changing)
-            for (const Write& w : writes)
-                set(row, w.field, *w.given);
-    };
     if (changing.size() == 1 && writes.size() == 1) {
-        cellByCell();
+        set(changing.front(), writes.front().field, *writes.front().given);
         return;
     }
     QString sql = QStringLiteral("UPDATE ") + Database::quoted(name_) + QStringLiteral(" SET ");
@@ -825,20 +752,11 @@ void Table::setInRows(const std::vector<int>& rows,
     const int keysIndex = static_cast<int>(writes.size()) + 1;
     sql += QStringLiteral(" WHERE ") + key_ + QStringLiteral(" IN (SELECT value FROM json_each(?") +
            QString::number(keysIndex) + QStringLiteral("))");
-    const QByteArray keys = keysJson(changing);
     sqlite3_stmt* st = db_.statement(sql);
-    bool bound = sqlite3_bind_text(st, keysIndex, keys.constData(), int(keys.size()),
-                                   SQLITE_TRANSIENT) == SQLITE_OK;
-    for (size_t i = 0; i < writes.size() && bound; ++i)
-        bound = bindAsQtSql(st, static_cast<int>(i) + 1, writes[i].stored);
-    if (!bound) {
-        // A value QtSql writes its own way: cell by cell, as set() does.
-        sqlite3_reset(st);
-        sqlite3_clear_bindings(st);
-        cellByCell();
-        return;
-    }
-    if (runWrite(db_.handle(), st) != static_cast<int>(changing.size()))
+    db_.bindValue(st, keysIndex, QString::fromLatin1(keysJson(changing)));
+    for (size_t i = 0; i < writes.size(); ++i)
+        db_.bindValue(st, static_cast<int>(i) + 1, writes[i].stored);
+    if (db_.run(st) != static_cast<int>(changing.size()))
         throw DbError(QStringLiteral("The table %1 in the database file no longer holds what the "
                                      "program read.")
                           .arg(name_));
@@ -875,18 +793,11 @@ QString Table::rowUpdateSql() const {
     return sql;
 }
 
-QSqlQuery& Table::rowUpdateQuery() {
+sqlite3_stmt* Table::rowUpdate() {
     dropStaleStatements();
     if (!rowUpdate_)
-        rowUpdate_ = db_.prepare(rowUpdateSql());
-    return *rowUpdate_;
-}
-
-sqlite3_stmt* Table::rawRowUpdate() {
-    dropStaleStatements();
-    if (!rawRowUpdate_)
-        rawRowUpdate_ = db_.statement(rowUpdateSql());
-    return rawRowUpdate_;
+        rowUpdate_ = db_.statement(rowUpdateSql());
+    return rowUpdate_;
 }
 
 bool Table::storedRow(int row, const std::vector<QVariant>& values, std::vector<QVariant>& stored) {
@@ -919,21 +830,7 @@ void Table::keepRow(int row, const std::vector<QVariant>& stored) {
 }
 
 void Table::setRow(int row, const std::vector<QVariant>& values) {
-    std::vector<QVariant> stored;
-    if (!storedRow(row, values, stored))
-        return;
-    QVariantList params;
-    params.reserve(static_cast<qsizetype>(stored.size()) + 1);
-    for (const QVariant& v : stored)
-        params.push_back(v.isNull() ? QVariant(QMetaType::fromType<QString>()) : v);
-    params.push_back(keys_[static_cast<size_t>(row)]);
-    QSqlQuery& q = rowUpdateQuery();
-    db_.run(q, params);
-    if (q.numRowsAffected() != 1)
-        throw DbError(QStringLiteral("Row %1 of the table %2 is no longer in the database file.")
-                          .arg(row)
-                          .arg(name_));
-    keepRow(row, stored);
+    setRows({{row, &values}});
 }
 
 void Table::setRows(const std::vector<std::pair<int, const std::vector<QVariant>*>>& rows) {
@@ -941,19 +838,12 @@ void Table::setRows(const std::vector<std::pair<int, const std::vector<QVariant>
     for (const auto& [row, values] : rows) {
         if (!storedRow(row, *values, stored))
             continue;
-        sqlite3_stmt* st = rawRowUpdate();
-        const int keyIndex = static_cast<int>(stored.size()) + 1;
-        bool bound = sqlite3_bind_int64(st, keyIndex, keys_[static_cast<size_t>(row)]) == SQLITE_OK;
-        for (size_t i = 0; bound && i < stored.size(); ++i)
-            bound = bindAsQtSql(st, static_cast<int>(i) + 1, stored[i]);
-        if (!bound) {
-            // A value QtSql would write its own way: the row goes through it.
-            sqlite3_reset(st);
-            sqlite3_clear_bindings(st);
-            setRow(row, *values);
-            continue;
-        }
-        if (runWrite(db_.handle(), st) != 1)
+        sqlite3_stmt* st = rowUpdate();
+        for (size_t i = 0; i < stored.size(); ++i)
+            db_.bindValue(st, static_cast<int>(i) + 1, stored[i]);
+        db_.bindValue(st, static_cast<int>(stored.size()) + 1,
+                      static_cast<qlonglong>(keys_[static_cast<size_t>(row)]));
+        if (db_.run(st) != 1)
             throw DbError(
                 QStringLiteral("Row %1 of the table %2 is no longer in the database file.")
                     .arg(row)
@@ -964,13 +854,11 @@ void Table::setRows(const std::vector<std::pair<int, const std::vector<QVariant>
 
 int Table::appendRow() {
     readIfWaiting();
-    QSqlQuery q =
-        db_.prepare(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(Database::quoted(name_)));
-    db_.run(q, {});
-    QVariant id = q.lastInsertId();
-    if (!id.isValid())
+    db_.exec(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(Database::quoted(name_)));
+    const qint64 id = db_.lastInsertedRow();
+    if (id == 0)
         throw DbError(QStringLiteral("A new row of the table %1 could not be added.").arg(name_));
-    keys_.push_back(id.toLongLong());
+    keys_.push_back(id);
     cells_.resize(cells_.size() + columns_.size(), CellValues::NoValue);
     wholes_.resize(wholes_.size() + static_cast<size_t>(wholeCount_), NoWhole);
     stampRows();
@@ -981,9 +869,8 @@ void Table::removeRow(int row) {
     readIfWaiting();
     if (row < 0 || row >= rowCount())
         throw DbError(QStringLiteral("Row %1 of the table %2 does not exist.").arg(row).arg(name_));
-    QSqlQuery q = db_.prepare(
-        QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Database::quoted(name_), key_));
-    db_.run(q, {keys_[static_cast<size_t>(row)]});
+    db_.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Database::quoted(name_), key_),
+             {keys_[static_cast<size_t>(row)]});
     keys_.erase(keys_.begin() + row);
     auto first =
         cells_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(row) * columns_.size());

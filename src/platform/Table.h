@@ -3,12 +3,10 @@
 #include "platform/CellValues.h"
 #include "platform/Database.h"
 
-#include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 #include <climits>
 #include <limits>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -30,8 +28,9 @@ struct Column {
 // the file; every set() is written through at once with a prepared UPDATE, so
 // the file and the copy stay equal. Rows appended stay at the end until the
 // table is reloaded in its order. A cell is the place of its value among the
-// table's values (CellValues), each value held once. The rows are read through SQLite's own
-// interface, into the same values QtSql gives. The columns marked `whole`
+// table's values (CellValues), each value held once. The rows are read and
+// written through SQLite's own interface, on the session's connection (its
+// statements from the connection's one cache). The columns marked `whole`
 // also keep each cell as a whole number, set with the cell at every load,
 // write, append and removal.
 class Table {
@@ -146,8 +145,8 @@ public:
     // is written when the row already holds these values.
     void setRow(int row, const std::vector<QVariant>& values);
     // Writes many whole rows as setRow() writes each, through one statement
-    // prepared on SQLite's own interface and bound again for every row: the
-    // way to write back a block of records (a schedule grid) at once.
+    // bound again for every row: the way to write back a block of records (a
+    // schedule grid) at once.
     void setRows(const std::vector<std::pair<int, const std::vector<QVariant>*>>& rows);
     // Writes `to` into every cell of a text column holding exactly the text
     // `from`, with one statement, and returns how many cells changed. Throws
@@ -213,11 +212,10 @@ private:
     // The keys of these rows as a JSON array, for `IN (SELECT value FROM
     // json_each(?))`.
     QByteArray keysJson(const std::vector<int>& rows) const;
-    QSqlQuery& updateQuery(int field);
-    sqlite3_stmt* rawUpdate(int field);
-    QSqlQuery& rowUpdateQuery();
+    // The statements that write one field of a row, and a whole row.
+    sqlite3_stmt* fieldUpdate(int field);
+    sqlite3_stmt* rowUpdate();
     QString rowUpdateSql() const;
-    sqlite3_stmt* rawRowUpdate();
     // The values of a row as the columns store them; false when the row
     // already holds them all.
     bool storedRow(int row, const std::vector<QVariant>& values, std::vector<QVariant>& stored);
@@ -250,12 +248,11 @@ private:
     std::vector<int> wholeSlot_;
     int wholeCount_ = 0;
     std::vector<int> wholes_;
-    std::vector<std::optional<QSqlQuery>> updates_;
-    // The same updates prepared on SQLite's own interface, owned by the
-    // connection (it finalises them when it closes).
-    std::vector<sqlite3_stmt*> rawUpdates_;
-    std::optional<QSqlQuery> rowUpdate_;
-    sqlite3_stmt* rawRowUpdate_ = nullptr;
+    // The updates the connection's cache gave, kept at hand by field (the
+    // connection owns them and finalises them when it closes): a write of
+    // one cell does not make its statement's text again.
+    std::vector<sqlite3_stmt*> fieldUpdates_;
+    sqlite3_stmt* rowUpdate_ = nullptr;
     // The connection and table name the updates were prepared for.
     int updatesOpenCount_ = -1;
     QString updatesName_;

@@ -27,9 +27,6 @@
 #include <QList>
 #include <QObject>
 #include <QSet>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QTime>

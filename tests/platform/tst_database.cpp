@@ -1,11 +1,14 @@
 #include "platform/Database.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTime>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
@@ -31,6 +34,8 @@ private slots:
     void aWriteThatFailsFailsTheAction();
     void aKeptJournalsFolderIsSyncedOnce_data();
     void aKeptJournalsFolderIsSyncedOnce();
+    void eachKindOfValueIsStoredAsTheTablesHoldIt_data();
+    void eachKindOfValueIsStoredAsTheTablesHoldIt();
 
 private:
     QTemporaryDir dir_;
@@ -396,6 +401,52 @@ void TestDatabase::aKeptJournalsFolderIsSyncedOnce() {
     QCOMPARE(sum(db), MadeSum + 4 * Rows);
     db.close();
     QCOMPARE(sumAsStored(path_), MadeSum + 4 * Rows);
+}
+
+void TestDatabase::eachKindOfValueIsStoredAsTheTablesHoldIt_data() {
+    QTest::addColumn<QVariant>("given");
+    QTest::addColumn<QString>("storedAs");
+    QTest::addColumn<QVariant>("readBack");
+    QTest::newRow("no value") << QVariant() << "null" << QVariant();
+    QTest::newRow("a null text") << QVariant(QString()) << "null" << QVariant();
+    QTest::newRow("an empty text")
+        << QVariant(QStringLiteral("")) << "text" << QVariant(QStringLiteral(""));
+    QTest::newRow("a text") << QVariant(QStringLiteral("Zoë")) << "text"
+                            << QVariant(QStringLiteral("Zoë"));
+    QTest::newRow("a whole number")
+        << QVariant(qlonglong(5000000000)) << "integer" << QVariant(qlonglong(5000000000));
+    QTest::newRow("an int") << QVariant(7) << "integer" << QVariant(qlonglong(7));
+    QTest::newRow("a flag") << QVariant(true) << "integer" << QVariant(qlonglong(1));
+    QTest::newRow("a real") << QVariant(2.5) << "real" << QVariant(2.5);
+    QTest::newRow("bytes") << QVariant(QByteArray("a\0b", 3)) << "blob"
+                           << QVariant(QByteArray("a\0b", 3));
+    QTest::newRow("a date") << QVariant(QDate(2026, 12, 14)) << "text"
+                            << QVariant(QStringLiteral("2026-12-14"));
+    QTest::newRow("no date") << QVariant(QDate()) << "null" << QVariant();
+    QTest::newRow("a time") << QVariant(QTime(9, 5)) << "text"
+                            << QVariant(QStringLiteral("09:05:00.000"));
+    QTest::newRow("a date and time")
+        << QVariant(QDateTime(QDate(2026, 12, 14), QTime(9, 5, 0, 250))) << "text"
+        << QVariant(QStringLiteral("2026-12-14T09:05:00.250"));
+}
+
+// A value given to a statement is stored as the tables keep it, and read
+// back as they hold it.
+void TestDatabase::eachKindOfValueIsStoredAsTheTablesHoldIt() {
+    QFETCH(QVariant, given);
+    QFETCH(QString, storedAs);
+    QFETCH(QVariant, readBack);
+    Database db;
+    db.open(path_);
+    db.exec(QStringLiteral("CREATE TABLE v (x)"));
+    QCOMPARE(db.exec(QStringLiteral("INSERT INTO v VALUES (?)"), {given}), 1);
+    const std::vector<QVariantList> rows = db.rows(QStringLiteral("SELECT typeof(x), x FROM v"));
+    QCOMPARE(rows.size(), size_t(1));
+    QCOMPARE(rows[0].value(0).toString(), storedAs);
+    const QVariant read = rows[0].value(1);
+    QCOMPARE(read.isNull(), readBack.isNull());
+    QCOMPARE(read.typeId(), readBack.typeId());
+    QCOMPARE(read, readBack);
 }
 
 int main(int argc, char* argv[]) {

@@ -6,7 +6,8 @@
 #include <stdexcept>
 
 // A connection opened with SQLite alone is closed however its scope is left:
-// a throw in the middle of its work leaves no lock on the file.
+// a throw in the middle of its work leaves no lock on the file. The
+// statements it keeps are each prepared once.
 class TestSqliteConnection : public QObject {
     Q_OBJECT
 private slots:
@@ -14,6 +15,7 @@ private slots:
     void throwLeavesTheFileFree_data();
     void throwLeavesTheFileFree();
     void fileThatCannotBeOpened();
+    void aStatementIsPreparedOnceAndHandedOutReady();
 
 private:
     QByteArray path_;
@@ -53,19 +55,24 @@ void TestSqliteConnection::throwLeavesTheFileFree_data() {
     QTest::newRow("a row written, not committed") << "write";
     QTest::newRow("a read under way") << "read";
     QTest::newRow("a read and a write under way") << "read and write";
+    QTest::newRow("a kept statement under way") << "kept read";
 }
 
 void TestSqliteConnection::throwLeavesTheFileFree() {
     QFETCH(QString, work);
     bool thrown = false;
     try {
-        const SqliteConnection db(path_, SQLITE_OPEN_READWRITE);
+        SqliteConnection db(path_, SQLITE_OPEN_READWRITE);
         QVERIFY(db.isOpen());
         if (work == QLatin1String("begin"))
             QCOMPARE(exec(db.get(), "BEGIN IMMEDIATE"), SQLITE_OK);
         if (work.contains(QLatin1String("write")))
             QCOMPARE(exec(db.get(), "BEGIN; DELETE FROM t WHERE x = 1"), SQLITE_OK);
-        if (work.contains(QLatin1String("read"))) {
+        if (work == QLatin1String("kept read")) {
+            sqlite3_stmt* st = db.statement(QStringLiteral("SELECT x FROM t"));
+            QVERIFY(st);
+            QCOMPARE(sqlite3_step(st), SQLITE_ROW);
+        } else if (work.contains(QLatin1String("read"))) {
             // A statement stepped to its first row holds the file's read lock.
             sqlite3_stmt* st = nullptr;
             QCOMPARE(sqlite3_prepare_v2(db.get(), "SELECT x FROM t", -1, &st, nullptr), SQLITE_OK);
@@ -93,6 +100,27 @@ void TestSqliteConnection::fileThatCannotBeOpened() {
     QVERIFY(!db.isOpen());
     QVERIFY(db.get());
     QVERIFY(QByteArray(sqlite3_errmsg(db.get())).contains("unable to open"));
+}
+
+// The same text gives the same statement, reset and unbound, however the
+// last use left it; a text SQLite refuses gives none and says why.
+void TestSqliteConnection::aStatementIsPreparedOnceAndHandedOutReady() {
+    SqliteConnection db(path_, SQLITE_OPEN_READWRITE);
+    QVERIFY(db.isOpen());
+    const QString sql = QStringLiteral("SELECT x FROM t WHERE x >= ?1 ORDER BY x");
+    sqlite3_stmt* first = db.statement(sql);
+    QVERIFY(first);
+    QCOMPARE(sqlite3_bind_int(first, 1, 2), SQLITE_OK);
+    QCOMPARE(sqlite3_step(first), SQLITE_ROW);
+    QCOMPARE(sqlite3_column_int(first, 0), 2);
+    // Left on its first row, bound to 2.
+    sqlite3_stmt* again = db.statement(sql);
+    QCOMPARE(again, first);
+    QCOMPARE(sqlite3_stmt_busy(again), 0);
+    // Unbound, the parameter is NULL: no row.
+    QCOMPARE(sqlite3_step(again), SQLITE_DONE);
+    QVERIFY(!db.statement(QStringLiteral("SELECT x FROM nowhere")));
+    QVERIFY(QByteArray(sqlite3_errmsg(db.get())).contains("no such table"));
 }
 
 QTEST_GUILESS_MAIN(TestSqliteConnection)

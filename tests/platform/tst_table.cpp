@@ -6,7 +6,6 @@
 #include "tournament/store/Rows.h"
 #include "tournament/store/Schema.h"
 
-#include <QSqlQuery>
 #include <QTest>
 
 using namespace TestSupport;
@@ -257,12 +256,11 @@ void TestTable::courtRowFindsFirstRowOfTheCourt() {
             courts.push_back(t.toInt(r, EF::CourtNumber));
     QCOMPARE(courts, (std::vector<int>{3, 3, 12}));
     // The file sorts its own column the same way.
-    QSqlQuery q(fx.session.db.connection());
-    QVERIFY(q.exec(
-        "SELECT RowPos FROM EntryFees WHERE Field46 <> '' ORDER BY tempscanchannumber, RowPos"));
     std::vector<int> fileOrder;
-    while (q.next())
-        fileOrder.push_back(q.value(0).toInt());
+    for (const QVariantList& row :
+         fx.session.db.rows(QStringLiteral("SELECT RowPos FROM EntryFees WHERE Field46 <> '' ORDER "
+                                           "BY tempscanchannumber, RowPos")))
+        fileOrder.push_back(row.value(0).toInt());
     QCOMPARE(fileOrder, (std::vector<int>{5, 9, 2}));
 }
 
@@ -384,8 +382,7 @@ void TestTable::everyRowWrittenAtOnceEqualsTheFile() {
         }
     }
     // A file with a row the copy lacks is refused and the action undone.
-    QSqlQuery(fx.session.db.connection())
-        .exec(QStringLiteral("INSERT INTO PlayerData DEFAULT VALUES"));
+    fx.session.db.exec(QStringLiteral("INSERT INTO PlayerData DEFAULT VALUES"));
     QVERIFY(!action(fx.session, [&] { reread.setEveryRow({{PD::CheckedIn, 0}}); }));
     QVERIFY(reread.holds(reread.rowOfKey(keys[0]), PD::CheckedIn, 1));
 }
@@ -439,10 +436,9 @@ void TestTable::everyRowWriteLeavesRowsHoldingItAndEqualsTheFile() {
     // A row to be written that the file no longer holds: refused, and the
     // whole action undone, the rows written before it included.
     QVERIFY(action(fx.session, [&] { players.set(1, PD::CheckedIn, 0); }));
-    QSqlQuery(fx.session.db.connection())
-        .exec(QStringLiteral("DELETE FROM PlayerData WHERE %1 = %2")
-                  .arg(Schema::playerDataKey())
-                  .arg(keys[1]));
+    fx.session.db.exec(
+        QStringLiteral("DELETE FROM PlayerData WHERE %1 = ?").arg(Schema::playerDataKey()),
+        {keys[1]});
     QVERIFY(!action(fx.session, [&] {
         players.set(0, PD::PlayersAddress1, QStringLiteral("written first"));
         players.setEveryRow({{PD::CheckedIn, 1}});
@@ -542,8 +538,8 @@ void TestTable::rowsWrittenAlikeAtOnce() {
     const int kept = reread.rowOfKey(keys[0]);
     const QString before = reread.text(kept, field);
     const QString key = table == "Events" ? Schema::eventsKey() : Schema::playerDataKey();
-    QSqlQuery(fx.session.db.connection())
-        .exec(QStringLiteral("DELETE FROM \"%1\" WHERE %2 = %3").arg(table, key).arg(keys[1]));
+    fx.session.db.exec(QStringLiteral("DELETE FROM \"%1\" WHERE %2 = ?").arg(table, key),
+                       {keys[1]});
     QVERIFY(!action(fx.session, [&] {
         reread.set(kept, PD::PlayersAddress1, QStringLiteral("after"));
         reread.setInRows({kept, reread.rowOfKey(keys[1])},
@@ -660,8 +656,7 @@ void TestTable::manyRowsWrittenAtOnceEqualTheFile() {
     // A row the file no longer holds undoes the whole action, the rows
     // written before it included.
     const qint64 gone = reread.rowKey(8);
-    QSqlQuery(fx.session.db.connection())
-        .exec(QStringLiteral("DELETE FROM sch WHERE \"242\" = %1").arg(gone));
+    fx.session.db.exec(QStringLiteral("DELETE FROM sch WHERE \"242\" = ?"), {gone});
     std::vector<QVariant> seven = reread.rowValues(7);
     seven[2] = QStringLiteral("E04-R6-M01");
     std::vector<QVariant> eight = reread.rowValues(8);

@@ -21,10 +21,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
-#include <QUuid>
 
 using namespace TestSupport;
 
@@ -45,16 +43,11 @@ void editFile(const QString& path, const std::function<void(App&)>& edit) {
 }
 
 void runSql(const QString& path, const QString& sql) {
-    const QString name = QUuid::createUuid().toString();
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        QVERIFY(db.open());
-        QSqlQuery q(db);
-        QVERIFY(q.exec(sql));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
+    const SqliteConnection db(path.toUtf8(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    QVERIFY(db.isOpen());
+    QVERIFY2(sqlite3_exec(db.get(), sql.toUtf8().constData(), nullptr, nullptr, nullptr) ==
+                 SQLITE_OK,
+             sqlite3_errmsg(db.get()));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "support/FailingSync.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <mutex>
 #include <optional>
@@ -37,6 +38,7 @@ bool stays = false;
 Failure failingWith = Failure::Io;
 bool failedSome = false;
 std::atomic<int> sleeps{0};
+bool journalsRefused = false;
 
 // Whether this write or sync (of a database file or a journal) fails.
 bool failsNow(const WrappedFile* w, Call call) {
@@ -52,6 +54,13 @@ bool failsNow(const WrappedFile* w, Call call) {
         letThrough = -1;
     failedSome = true;
     return true;
+}
+
+// The result of a failed call, with the system's number for it left where
+// SQLite asks for it (errno), as the system's own way leaves it.
+int failed(Failure failure, int ioError) {
+    errno = failure == Failure::Full ? ENOSPC : EIO;
+    return failure == Failure::Full ? SQLITE_FULL : ioError;
 }
 
 WrappedFile* of(sqlite3_file* f) {
@@ -78,7 +87,7 @@ int writeFile(sqlite3_file* f, const void* from, int n, sqlite3_int64 at) {
             w->cleared = true;
     }
     if (failsNow(w, Call::Write))
-        return failingWith == Failure::Full ? SQLITE_FULL : SQLITE_IOERR_WRITE;
+        return failed(failingWith, SQLITE_IOERR_WRITE);
     return real(f)->pMethods->xWrite(real(f), from, n, at);
 }
 int truncateFile(sqlite3_file* f, sqlite3_int64 size) {
@@ -103,10 +112,10 @@ int syncFile(sqlite3_file* f, int flags) {
     if (point != Point::None && point == armed) {
         armed = Point::None;
         happened = true;
-        return armedFailure == Failure::Full ? SQLITE_FULL : SQLITE_IOERR_FSYNC;
+        return failed(armedFailure, SQLITE_IOERR_FSYNC);
     }
     if (failsNow(w, Call::Sync))
-        return failingWith == Failure::Full ? SQLITE_FULL : SQLITE_IOERR_FSYNC;
+        return failed(failingWith, SQLITE_IOERR_FSYNC);
     return real(f)->pMethods->xSync(real(f), flags);
 }
 int fileSize(sqlite3_file* f, sqlite3_int64* size) {
@@ -139,6 +148,10 @@ int sleepCounted(sqlite3_vfs*, int microseconds) {
 int openFile(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* outFlags) {
     WrappedFile* w = of(f);
     w->base.pMethods = nullptr;
+    if (journalsRefused && (flags & SQLITE_OPEN_MAIN_JOURNAL) != 0) {
+        errno = EACCES;
+        return SQLITE_CANTOPEN;
+    }
     w->real = reinterpret_cast<sqlite3_file*>(w + 1);
     w->real->pMethods = nullptr;
     w->journal = (flags & SQLITE_OPEN_MAIN_JOURNAL) != 0;
@@ -211,6 +224,10 @@ bool failedAny() {
 
 void stopFailing() {
     failingCall.reset();
+}
+
+void refuseJournals(bool refuse) {
+    journalsRefused = refuse;
 }
 
 int sleepsSinceLastAsked() {

@@ -4,7 +4,8 @@
 // after install(), that hands everything to the system's own way but fails
 // one chosen sync of a commit, or the writes or syncs of the database files
 // and their journals from a chosen one on, as a disk that reports an error
-// (EIO) or runs out of room (ENOSPC) does. What was written before stays
+// (EIO) or runs out of room (ENOSPC) does, or refuses to make journals, as
+// a folder without the right to write does. What was written before stays
 // written, as on a real disk.
 namespace FailingSync {
 
@@ -39,6 +40,10 @@ void failFrom(Call call, int nth, bool sticky, Failure failure = Failure::Io);
 bool failedAny();
 // Ends failFrom's failures.
 void stopFailing();
+// Refuses, while `refuse`, to make a rollback journal, as the system does in
+// a folder the program may not write in (EACCES): the way to show such a
+// folder where the tests run as root, whom no folder's rights refuse.
+void refuseJournals(bool refuse);
 // Waits while SQLite waited for a lock (its busy handler sleeping), counted
 // since the last call; counts them from now on.
 int sleepsSinceLastAsked();

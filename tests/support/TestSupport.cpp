@@ -24,8 +24,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTest>
 #include <QUuid>
 #include <stdexcept>

@@ -2,6 +2,7 @@
 
 #include "platform/ActionTransaction.h"
 #include "platform/Database.h"
+#include "platform/SqliteConnection.h"
 #include "tournament/courts/CourtBoxTag.h"
 #include "tournament/courts/LayoutRows.h"
 #include "tournament/courts/LayoutStore.h"
@@ -16,11 +17,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTest>
 #include <QUrl>
-#include <QUuid>
 #include <sqlite3.h>
 #include <stdexcept>
 
@@ -336,28 +334,37 @@ QString readingName(const QString& dbPath) {
            QStringLiteral("?mode=ro&nolock=1");
 }
 
+std::vector<QVariantList> fileRows(const QString& dbPath, const QString& sql,
+                                   const QVariantList& params) {
+    SqliteConnection connection(readingName(dbPath).toUtf8(),
+                                SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    sqlite3_stmt* st = connection.isOpen() ? connection.statement(sql) : nullptr;
+    if (!st)
+        throw std::runtime_error(std::string("cannot read the file: ") +
+                                 sqlite3_errmsg(connection.get()));
+    for (int i = 0; i < params.size(); ++i)
+        if (!Database::bind(st, i + 1, params.at(i)))
+            throw std::runtime_error(sqlite3_errmsg(connection.get()));
+    std::vector<QVariantList> rows;
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        QVariantList row;
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            row << Database::valueOf(st, c);
+        rows.push_back(row);
+    }
+    if (rc != SQLITE_DONE)
+        throw std::runtime_error(sqlite3_errmsg(connection.get()));
+    return rows;
+}
+
 QVariant fileCell(const QString& dbPath, const QString& table, const QString& keyColumn, qint64 key,
                   const QString& column) {
-    const QString name = QStringLiteral("check-") + QUuid::createUuid().toString();
-    QVariant out;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(readingName(dbPath));
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
-        if (!db.open())
-            throw std::runtime_error("cannot open for checking");
-        QSqlQuery q(db);
-        q.prepare(
-            QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE %3 = ?").arg(column, table, keyColumn));
-        q.addBindValue(key);
-        if (!q.exec())
-            throw std::runtime_error(q.lastError().text().toStdString());
-        if (q.next())
-            out = q.value(0);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return out;
+    const auto rows = fileRows(
+        dbPath,
+        QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE %3 = ?").arg(column, table, keyColumn),
+        {key});
+    return rows.empty() ? QVariant() : rows.front().value(0);
 }
 
 QByteArray fileBytes(const QString& path) {

@@ -178,6 +178,10 @@ void letAnotherConnectionWrite(Session& session);
 // its lock (an open session keeps its file locked).
 QString readingName(const QString& dbPath);
 
+// Every row a query gives, read straight from the file by a connection that
+// only reads it (readingName), each value as a table holds it.
+std::vector<QVariantList> fileRows(const QString& dbPath, const QString& sql,
+                                   const QVariantList& params = {});
 // Reads one cell straight from the file, bypassing the in-memory tables.
 QVariant fileCell(const QString& dbPath, const QString& table, const QString& keyColumn, qint64 key,
                   const QString& column);

@@ -5,7 +5,6 @@
 #include "tournament/store/Schema.h"
 
 #include <QSet>
-#include <QSqlQuery>
 
 namespace SavedSchedules {
 
@@ -26,23 +25,20 @@ bool isReserved(const QString& name) {
 // The names of every object of the file (tables, indexes, views,
 // triggers), in the order the file made them.
 QStringList objectNames(Database& db, bool tablesOnly) {
-    QSqlQuery q = db.prepare(
-        tablesOnly ? QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
-                                    "ORDER BY rowid")
-                   : QStringLiteral("SELECT name FROM sqlite_master ORDER BY rowid"));
-    db.run(q, {});
     QStringList names;
-    while (q.next())
-        names << q.value(0).toString();
+    for (const QVariantList& row :
+         db.rows(tablesOnly ? QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                             "ORDER BY rowid")
+                            : QStringLiteral("SELECT name FROM sqlite_master ORDER BY rowid")))
+        names << row.value(0).toString();
     return names;
 }
 
 bool hasScheduleLayout(Database& db, const QString& table) {
-    QSqlQuery q = db.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
-    db.run(q, {table});
     QSet<QString> columns;
-    while (q.next())
-        columns.insert(q.value(0).toString());
+    for (const QVariantList& row :
+         db.rows(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table}))
+        columns.insert(row.value(0).toString());
     if (!columns.contains(QStringLiteral("242")))
         return false;
     for (const Column& c : Schema::scheduleColumns())

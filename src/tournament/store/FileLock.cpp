@@ -64,8 +64,10 @@ FileLock::Outcome FileLock::take(const TakeOver& takeOver) {
     lock->setStaleLockTime(0);
     bool cleared = false;
     while (!lock->tryLock(0)) {
-        if (lock->error() != QLockFile::LockFailedError)
+        if (lock->error() == QLockFile::PermissionError)
             return Outcome::CannotWrite;
+        if (lock->error() != QLockFile::LockFailedError)
+            return Outcome::WriteFailed;
         QString computer;
         const Outcome holder = holderNamedBy(*lock, &computer);
         if (holder == Outcome::HeldByAnotherCopy)

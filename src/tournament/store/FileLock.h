@@ -25,7 +25,10 @@ public:
         // The lock names another computer, and it was not taken over.
         HeldByAnotherComputer,
         // The lock file cannot be made (a read-only folder or disk).
-        CannotWrite
+        CannotWrite,
+        // The disk refused to write the lock file (an input or output
+        // error, no room left).
+        WriteFailed
     };
     // Asked with the other computer's name; true takes the lock over.
     using TakeOver = std::function<bool(const QString& computer)>;

@@ -11,10 +11,7 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <algorithm>
-#include <sqlite3.h>
 
 namespace {
 
@@ -22,30 +19,16 @@ QString fileLabel(const QString& path) {
     return QFileInfo(path).fileName();
 }
 
-// Whether the file has the table, or the table the column, read from the
-// layout the connection has parsed already: names match regardless of case,
-// as SQLite matches them.
-bool inLayout(sqlite3* db, const char* table, const char* column = nullptr) {
-    return sqlite3_table_column_metadata(db, "main", table, column, nullptr, nullptr, nullptr,
-                                         nullptr, nullptr) == SQLITE_OK;
-}
-
-bool inLayout(Database& db, const QString& table, const QString& column = QString()) {
-    const QByteArray t = table.toUtf8();
-    const QByteArray c = column.toUtf8();
-    return inLayout(db.handle(), t.constData(), column.isNull() ? nullptr : c.constData());
-}
-
 void requireColumns(Database& db, const QString& path, const QString& table,
                     const std::vector<Column>& cols, const QString& key) {
     QString missing;
     for (const Column& c : cols)
-        if (!inLayout(db, table, c.name)) {
+        if (!db.inLayout(table, c.name)) {
             missing = c.name;
             break;
         }
     if (missing.isNull() && !key.isEmpty() && key != QLatin1String("rowid") &&
-        !inLayout(db, table, QString(key).remove(QLatin1Char('"'))))
+        !db.inLayout(table, QString(key).remove(QLatin1Char('"'))))
         missing = key;
     if (!missing.isNull())
         throw NotATournamentFile(
@@ -63,21 +46,21 @@ QString damagedText(const QString& path, const QString& problem) {
 // The rows every tournament file comes with, counted: a table that lacks
 // them is damaged. What is wrong, or nothing; a table the file lacks
 // altogether is left to the layout's check, which tells it so.
-std::optional<QString> lackingRows(sqlite3* db) {
-    const std::pair<const char*, int> needs[] = {{"EntryFees", Rows::EntryFeesRows},
-                                                 {"Events", Rows::EventsRows},
-                                                 {"sch", Rows::ScheduleRows}};
-    for (const auto& [table, atLeast] : needs) {
-        if (!inLayout(db, table))
+std::optional<QString> lackingRows(Database& db) {
+    const std::pair<QString, int> needs[] = {{QStringLiteral("EntryFees"), Rows::EntryFeesRows},
+                                             {QStringLiteral("Events"), Rows::EventsRows},
+                                             {QStringLiteral("sch"), Rows::ScheduleRows}};
+    for (const auto& [name, atLeast] : needs) {
+        if (!db.inLayout(name))
             continue;
-        const QByteArray sql = QByteArray("SELECT COUNT(*) FROM \"") + table + '"';
-        sqlite3_stmt* st = nullptr;
         std::optional<int> count;
-        if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) == SQLITE_OK &&
-            sqlite3_step(st) == SQLITE_ROW)
-            count = sqlite3_column_int(st, 0);
-        sqlite3_finalize(st);
-        const QString name = QString::fromLatin1(table);
+        try {
+            const auto rows =
+                db.rows(QStringLiteral("SELECT COUNT(*) FROM ") + Database::quoted(name));
+            if (!rows.empty() && !rows.front().isEmpty())
+                count = rows.front().front().toInt();
+        } catch (const DbError&) {
+        }
         if (!count)
             return QStringLiteral("its table %1 cannot be read").arg(name);
         if (*count < atLeast)
@@ -108,20 +91,23 @@ std::vector<int> playerFieldsReadFirst() {
 } // namespace
 
 void Session::checkIntegrity(Database& db, const QString& path) {
-    QSqlQuery q(db.connection());
     QString problem;
-    if (!q.exec(QStringLiteral("PRAGMA quick_check"))) {
+    try {
+        const auto rows = db.rows(QStringLiteral("PRAGMA quick_check"));
+        const QString said =
+            rows.empty() || rows.front().isEmpty() ? QString() : rows.front().front().toString();
+        if (!rows.empty() && said != QLatin1String("ok"))
+            problem = said.section(QLatin1Char('\n'), -1).trimmed();
+    } catch (const DbError&) {
         // A file another program has locked cannot be read, which tells
         // nothing of its pages.
-        const int code = q.lastError().nativeErrorCode().toInt() & 0xff;
-        if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+        if (db.lastFailure().fileLocked())
             throw FileInUseError(
                 QStringLiteral("The database file \"%1\" is open in another program.\n"
                                "A database can be open in only one program at a time.")
                     .arg(path));
-        problem = q.lastError().databaseText();
-    } else if (q.next() && q.value(0).toString() != QLatin1String("ok"))
-        problem = q.value(0).toString().section(QLatin1Char('\n'), -1).trimmed();
+        problem = db.lastFailure().words;
+    }
     if (problem.isNull())
         return;
     throw DamagedFileError(damagedText(path, problem));
@@ -146,6 +132,12 @@ QString lockNotMadeText(const QString& path) {
         .arg(path, FileProblems::writeCause(FileLock::pathOf(path), QStringLiteral("permission")));
 }
 
+QString lockNotWrittenText(const QString& path) {
+    return QStringLiteral("The database file \"%1\" cannot be opened for writing: %2 as its lock "
+                          "file was written.\nCheck the disk.")
+        .arg(path, FileProblems::diskCause(FileLock::pathOf(path)));
+}
+
 // Takes the file's lock or says why it cannot.
 std::unique_ptr<FileLock> takeLock(const QString& path, const FileLock::TakeOver& takeOver) {
     auto lock = std::make_unique<FileLock>(path);
@@ -158,6 +150,8 @@ std::unique_ptr<FileLock> takeLock(const QString& path, const FileLock::TakeOver
         throw FileInUseError(otherComputerText(path, lock->otherComputer()));
     case FileLock::Outcome::CannotWrite:
         break;
+    case FileLock::Outcome::WriteFailed:
+        throw ReadOnlyFileError(lockNotWrittenText(path));
     }
     throw ReadOnlyFileError(lockNotMadeText(path));
 }
@@ -214,10 +208,12 @@ void Session::rollBackCutShortAction(const QString& path) {
     {
         Database db;
         db.open(path);
-        QSqlQuery q(db.connection());
-        if (q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) && q.next())
+        try {
+            db.rows(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
             return;
-        why = q.lastError().databaseText();
+        } catch (const DbError&) {
+            why = db.lastFailure().words;
+        }
     }
     if (!QFileInfo(path).isWritable() || why.contains(QLatin1String("readonly")))
         throw ReadOnlyFileError(
@@ -241,7 +237,7 @@ void Session::checkContents(Database& db, const QString& path) {
 
 void Session::checkLayout(Database& db, const QString& path) {
     for (const QString& t : Schema::requiredTables())
-        if (!inLayout(db, t))
+        if (!db.inLayout(t))
             throw NotATournamentFile(
                 QStringLiteral("\"%1\" is not a tournament database: it has no table %2.")
                     .arg(fileLabel(path), t));
@@ -252,7 +248,7 @@ void Session::checkLayout(Database& db, const QString& path) {
     requireColumns(db, path, QStringLiteral("PlayerData"), Schema::playerDataColumns(), QString());
     requireColumns(db, path, QStringLiteral("sch"), Schema::scheduleColumns(),
                    Schema::scheduleKey());
-    if (const std::optional<QString> problem = lackingRows(db.handle()))
+    if (const std::optional<QString> problem = lackingRows(db))
         throw DamagedFileError(damagedText(path, *problem));
 }
 
@@ -280,21 +276,24 @@ void Session::checkWritable() {
     // not at the first edit.
     const QFileInfo info(dbFile);
     QString why;
+    int systemError = 0;
     if (!info.isWritable()) {
         why = QStringLiteral("read-only");
     } else {
-        QSqlQuery q(db.connection());
-        if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
-            why = q.lastError().databaseText();
-        else if (!q.exec(QStringLiteral("UPDATE \"EntryFees\" SET \"Field0\" = \"Field0\" "
-                                        "WHERE \"RowPos\" = 0")))
-            why = q.lastError().databaseText();
-        q.exec(QStringLiteral("ROLLBACK"));
+        try {
+            db.exec(QStringLiteral("BEGIN IMMEDIATE"));
+            db.exec(QStringLiteral("UPDATE \"EntryFees\" SET \"Field0\" = \"Field0\" "
+                                   "WHERE \"RowPos\" = 0"));
+        } catch (const DbError&) {
+            why = db.lastFailure().words;
+            systemError = db.lastFailure().systemError;
+        }
+        db.rollBackPlainTransaction();
     }
     if (why.isNull())
         return;
     throw ReadOnlyFileError(QStringLiteral("The database file \"%1\" cannot be written: %2.")
-                                .arg(dbFile, FileProblems::writeCause(dbFile, why)));
+                                .arg(dbFile, FileProblems::writeCause(dbFile, why, systemError)));
 }
 
 void Session::open() {
@@ -332,10 +331,10 @@ void Session::openFile(bool check) {
             // Each page is read once, copied into the tables: a few pages
             // of cache do, and spare the start-up a copy of the file in
             // memory. The usual cache is back once the tables are read.
-            sqlite3_stmt* cacheSize = db.statement(QStringLiteral("PRAGMA cache_size"));
-            const int usualCache =
-                sqlite3_step(cacheSize) == SQLITE_ROW ? sqlite3_column_int(cacheSize, 0) : -2000;
-            sqlite3_reset(cacheSize);
+            const auto cacheSize = db.rows(QStringLiteral("PRAGMA cache_size"));
+            const int usualCache = cacheSize.empty() || cacheSize.front().isEmpty()
+                                       ? -2000
+                                       : cacheSize.front().front().toInt();
             db.exec(QStringLiteral("PRAGMA cache_size = 16"));
             // A damaged file is told as damaged, before any table is
             // looked for, and refused unchanged.
@@ -353,7 +352,7 @@ void Session::openFile(bool check) {
             // (its layout that cannot be read, say), and one another program
             // has locked as in use; SQLite has waited for its lock already.
             if (check && db.isOpen()) {
-                sqlite3_busy_timeout(db.handle(), 0);
+                db.setLockWait(0);
                 checkIntegrity(db, dbFile);
             }
             throw;
@@ -367,7 +366,7 @@ void Session::openFile(bool check) {
         db.keepJournal();
         // The pages read for the copies are not needed again soon: their
         // memory goes to what the first window builds next.
-        sqlite3_db_release_memory(db.handle());
+        db.releaseMemory();
     } catch (...) {
         close();
         throw;

@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSqlQuery>
 #include <QTest>
 
 using namespace TestSupport;
@@ -17,13 +16,13 @@ const QStringList kOwnTables = {"EntryFees", "Events", "PlayerData", "sch"};
 
 // Whether two tables hold the same rows (the database compares them).
 bool sameRows(Database& db, const QString& a, const QString& b) {
-    QSqlQuery q = db.prepare(QStringLiteral("SELECT (SELECT count(*) FROM (SELECT * FROM %1 EXCEPT "
-                                            "SELECT * FROM %2)) + (SELECT count(*) FROM (SELECT * "
-                                            "FROM %2 EXCEPT SELECT * FROM %1)) + abs((SELECT "
-                                            "count(*) FROM %1) - (SELECT count(*) FROM %2))")
-                                 .arg(a, b));
-    db.run(q, {});
-    return q.next() && q.value(0).toInt() == 0;
+    const auto differences =
+        db.rows(QStringLiteral("SELECT (SELECT count(*) FROM (SELECT * FROM %1 EXCEPT "
+                               "SELECT * FROM %2)) + (SELECT count(*) FROM (SELECT * "
+                               "FROM %2 EXCEPT SELECT * FROM %1)) + abs((SELECT "
+                               "count(*) FROM %1) - (SELECT count(*) FROM %2))")
+                    .arg(a, b));
+    return !differences.empty() && differences.front().value(0).toInt() == 0;
 }
 
 // A copy of the file as it is now, to show later that the program's own
@@ -47,11 +46,10 @@ struct Snapshot {
 };
 
 QStringList tables(Database& db) {
-    QSqlQuery q = db.prepare(QStringLiteral("SELECT name FROM sqlite_master ORDER BY rowid"));
-    db.run(q, {});
     QStringList out;
-    while (q.next())
-        out << q.value(0).toString();
+    for (const QVariantList& row :
+         db.rows(QStringLiteral("SELECT name FROM sqlite_master ORDER BY rowid")))
+        out << row.value(0).toString();
     return out;
 }
 

@@ -7,10 +7,6 @@
 #include "tournament/schedule/ScheduleCompile.h"
 #include "tournament/schedule/ScheduleSettings.h"
 
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTest>
 #include <map>
 #include <random>
@@ -24,27 +20,15 @@ namespace {
 
 // Every cell of the schedule table as the file holds it.
 QStringList storedSchedule(const QString& path) {
+    // Read without a lock: the session holds the file for itself.
     QStringList out;
-    {
-        QSqlDatabase db =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("schedule-reader"));
-        // Read without a lock: the session holds the file for itself.
-        db.setDatabaseName(readingName(path));
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
-        if (!db.open())
-            throw std::runtime_error("cannot open the file to read its schedule");
-        QSqlQuery q(db);
-        if (!q.exec(QStringLiteral("SELECT * FROM sch ORDER BY \"242\"")))
-            throw std::runtime_error(q.lastError().text().toStdString());
-        const int columns = q.record().count();
-        while (q.next()) {
-            QStringList row;
-            for (int i = 0; i < columns; ++i)
-                row << q.value(i).toString();
-            out << row.join(QLatin1Char('|'));
-        }
+    for (const QVariantList& row :
+         fileRows(path, QStringLiteral("SELECT * FROM sch ORDER BY \"242\""))) {
+        QStringList cells;
+        for (const QVariant& v : row)
+            cells << v.toString();
+        out << cells.join(QLatin1Char('|'));
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("schedule-reader"));
     return out;
 }
 

@@ -8,52 +8,32 @@
 #include "tournament/store/Schema.h"
 
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTest>
-#include <QUuid>
 #include <stdexcept>
 
 using namespace TestSupport;
 
 namespace {
 
-// Every row of a table as QtSql reads it from the file, on a connection of
-// its own: the key, then the cells in the table's column order.
+// Every row of a table as another connection reads it from the file, value
+// by value through SQLite's interface: the key, then the cells in the
+// table's column order.
 struct FileRows {
     std::vector<qint64> keys;
     std::vector<QVariantList> cells;
 };
 
-FileRows readWithQtSql(const QString& path, const Table& table, const QString& key) {
+FileRows readFromFile(const QString& path, const Table& table, const QString& key) {
+    QString sql = QStringLiteral("SELECT ") + key;
+    for (const Column& c : table.columns())
+        sql += QStringLiteral(", \"") + c.name + QLatin1Char('"');
+    sql +=
+        QStringLiteral(" FROM \"") + table.name() + QStringLiteral("\" ORDER BY ") + table.order();
     FileRows out;
-    const QString name = QStringLiteral("reading-") + QUuid::createUuid().toString();
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(TestSupport::readingName(path));
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
-        if (!db.open())
-            throw std::runtime_error("the file cannot be opened for reading");
-        QString sql = QStringLiteral("SELECT ") + key;
-        for (const Column& c : table.columns())
-            sql += QStringLiteral(", \"") + c.name + QLatin1Char('"');
-        sql += QStringLiteral(" FROM \"") + table.name() + QStringLiteral("\" ORDER BY ") +
-               table.order();
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!q.exec(sql))
-            throw std::runtime_error("the table cannot be read");
-        while (q.next()) {
-            out.keys.push_back(q.value(0).toLongLong());
-            QVariantList row;
-            for (int i = 0; i < table.columnCount(); ++i) {
-                const QVariant v = q.value(i + 1);
-                row << (v.isNull() ? QVariant() : v);
-            }
-            out.cells.push_back(row);
-        }
+    for (QVariantList& row : fileRows(path, sql)) {
+        out.keys.push_back(row.takeFirst().toLongLong());
+        out.cells.push_back(row);
     }
-    QSqlDatabase::removeDatabase(name);
     return out;
 }
 
@@ -61,7 +41,7 @@ FileRows readWithQtSql(const QString& path, const Table& table, const QString& k
 // same order, each cell of the same type and value. Empty when equal, else
 // the first difference.
 QString differenceFromFile(const QString& path, const Table& table, const QString& key) {
-    const FileRows file = readWithQtSql(path, table, key);
+    const FileRows file = readFromFile(path, table, key);
     if (static_cast<int>(file.keys.size()) != table.rowCount())
         return QStringLiteral("%1 holds %2 rows, the file %3")
             .arg(table.name())
@@ -204,11 +184,8 @@ void TestTableReading::fileAloneIsCompleteAfterAnAction() {
     // A rollback journal, kept between actions but holding none once the
     // action is over: its header cleared (a write-ahead log would keep the
     // changes beside the file).
-    {
-        QSqlQuery mode(s.db.connection());
-        QVERIFY(mode.exec(QStringLiteral("PRAGMA journal_mode")) && mode.next());
-        QCOMPARE(mode.value(0).toString(), QStringLiteral("persist"));
-    }
+    QCOMPARE(s.db.rows(QStringLiteral("PRAGMA journal_mode")).at(0).value(0).toString(),
+             QStringLiteral("persist"));
     const QString journal = path + QStringLiteral("-journal");
     QVERIFY(QFile::exists(journal));
     QCOMPARE(fileBytes(journal).left(28), QByteArray(28, '\0'));

@@ -807,7 +807,7 @@ void TestScheduleWindow::deletingTheShownScheduleInAnotherCase() {
     QVERIFY(!w->showingSaved());
     QVERIFY(w->tabs->isTabEnabled(ScheduleWindow::SetupPage));
     QVERIFY(!w->savedSchedulesOpen());
-    QVERIFY(!fx_->app->session.db.connection().tables().contains(QStringLiteral("Sunday")));
+    QVERIFY(!fx_->app->session.db.inLayout(QStringLiteral("Sunday")));
 }
 
 void TestScheduleWindow::aScheduleThatCannotBeOpenedLeavesTheShownOne() {
