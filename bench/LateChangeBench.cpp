@@ -36,7 +36,7 @@ bool benchJoin(App& app) {
     int event = 0;
     for (int e = 2; e <= Rows::MaxEvents && event == 0; ++e)
         if (EventCategories::categoryOf(fees, e) == EventCategories::MensDoubles &&
-            EventCategories::isKnockout(fees, e))
+            s.settings().eventIsKnockout(e))
             event = e;
     std::vector<int> rows;
     for (int r = 0; r < players.rowCount() && rows.size() < 2 * Runs + 2; ++r)
@@ -104,7 +104,7 @@ bool benchRemoval(App& app) {
     Table& events = s.events();
     std::vector<std::pair<int, int>> sheets;
     for (int e = Rows::MaxEvents; e > 2 && sheets.size() < Runs; --e) {
-        if (EventCategories::isKnockout(s.entryFees(), e))
+        if (s.settings().eventIsKnockout(e))
             continue;
         for (int sheet = 1; sheet <= Rows::RrSheets && sheets.size() < Runs; ++sheet)
             if (events.toInt(Rows::rrSheetRow(e, sheet), EV::RrSheetEntries) == 8)

@@ -1232,7 +1232,7 @@ int runScale(int players) {
                    KoSheetPrint::Sheet sheet = KoSheetPrint::fromContent(
                        geometry, fillKoSheet(s.events(), s.entryFees(), FullDrawEvent, geometry),
                        s.entryFees().value(Rows::eventRow(FullDrawEvent), EF::EventRoundFormat));
-                   sheet.clubName = s.entryFees().text(Rows::Settings, EF::ClubName);
+                   sheet.clubName = s.settings().clubName();
                    doc = KoSheetPrint::compose(sheet);
                }));
         if (doc.pageCount() != 2 || doc.page(0).boxes.size() != 63 ||

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 #include <QUrl>
 #include <sqlite3.h>
 #include <stdexcept>
@@ -66,6 +67,19 @@ QString actionError(Session& session, const std::function<void()>& body) {
 
 void defineEvents(TournamentFixture& fx, const std::vector<EventSpec>& events) {
     fx.eventCount = defineEvents(fx.session, events);
+}
+
+void drawTypeRows() {
+    QTest::addColumn<QVariant>("drawType");
+    QTest::addColumn<bool>("knockout");
+    QTest::newRow("1") << QVariant(1) << true;
+    QTest::newRow("\"1\"") << QVariant("1") << true;
+    QTest::newRow("2") << QVariant(2) << true;
+    QTest::newRow("empty") << QVariant("") << true;
+    QTest::newRow("never written") << QVariant() << true;
+    QTest::newRow("text") << QVariant("KO") << true;
+    QTest::newRow("0") << QVariant(0) << false;
+    QTest::newRow("\"0\"") << QVariant("0") << false;
 }
 
 std::vector<int> addPlayers(Session& session, const std::vector<PlayerSpec>& players) {

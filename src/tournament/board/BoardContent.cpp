@@ -10,6 +10,7 @@
 #include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/StoredCodes.h"
+#include "tournament/store/TournamentSettings.h"
 
 #include <array>
 #include <exception>
@@ -152,7 +153,7 @@ BoardContent build(const Table& entryFees, const Table& events, const Table& pla
         attempt([&] {
             if (event < 1 || event > Rows::MaxEvents)
                 throw std::out_of_range("The event list names an event that does not exist.");
-            panel.knockout = !Cell::same(entryFees.value(Rows::eventRow(event), EF::EventKoRr), 0);
+            panel.knockout = TournamentSettings(entryFees).eventIsKnockout(event);
             if (panel.knockout)
                 buildKnockout(entryFees, events, index, event, panel);
             else

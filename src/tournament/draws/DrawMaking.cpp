@@ -9,12 +9,12 @@
 #include "tournament/draws/Pairing.h"
 #include "tournament/draws/RrSheetStatus.h"
 #include "tournament/draws/ToPlayCounts.h"
-#include "tournament/entries/EventCategories.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/Session.h"
+#include "tournament/store/TournamentSettings.h"
 
 namespace DrawMaking {
 
@@ -70,7 +70,7 @@ int entryCount(const Table& players, int event, DrawRecords::EntryKind kind) {
 }
 
 bool hasDraw(const Table& entryFees, const Table& events, int event) {
-    if (EventCategories::isKnockout(entryFees, event))
+    if (TournamentSettings(entryFees).eventIsKnockout(event))
         return !events.isEmpty(Rows::koBlockRow(event), EV::KoEntries);
     for (const Rows::EventSheet& sheet : Rows::rrSheetsOf(event))
         if (!events.isEmpty(sheet.firstRow(), EV::RrSheetUsed))
@@ -81,7 +81,7 @@ bool hasDraw(const Table& entryFees, const Table& events, int event) {
 std::optional<Refusal> refusal(const Session& session, int event,
                                const RrPlacement::SheetSizes& sheets) {
     const Table& fees = session.entryFees();
-    const bool knockout = EventCategories::isKnockout(fees, event);
+    const bool knockout = TournamentSettings(fees).eventIsKnockout(event);
     const int n = entryCount(session.players(), event, entryKindOf(fees, event));
     if (n == 0)
         return Refusal{QStringLiteral("No Entries"),
@@ -157,7 +157,7 @@ void makeDraw(Session& session, MatchesToPlay& counts, RandomSource& random, int
     Table& fees = session.entryFees();
     Table& events = session.events();
     const DrawRecords::EntryKind kind = entryKindOf(fees, event);
-    const bool knockout = EventCategories::isKnockout(fees, event);
+    const bool knockout = TournamentSettings(fees).eventIsKnockout(event);
 
     const EventEntries found = eventEntries(players, event, kind);
     const int n = static_cast<int>(found.paired.size());
@@ -211,7 +211,7 @@ void resetFinishedFlags(Table& players, int event) {
 void recountToPlay(Session& session, MatchesToPlay& counts, int event) {
     Table& events = session.events();
     const PlayerIndex index(session.players());
-    if (EventCategories::isKnockout(session.entryFees(), event))
+    if (session.settings().eventIsKnockout(event))
         storeKnockoutToPlay(events, counts, event,
                             koSheetStatus(events, index, event, KoSheetGeometry{}).toPlay);
     else

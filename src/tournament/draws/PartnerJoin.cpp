@@ -248,7 +248,7 @@ void join(Session& session, const Join& j) {
     const DrawRecords::Member joining = DrawRecords::memberOf(players, joiningRow);
     for (int e : LateChanges::categoryDraws(players, session.entryFees(), j.event,
                                             {j.present, j.joining})) {
-        const bool knockout = EventCategories::isKnockout(session.entryFees(), e);
+        const bool knockout = session.settings().eventIsKnockout(e);
         // Another draw of the category is mended only where both are entered
         // and the joining player stands nowhere yet.
         if (e != j.event && (!Partners::isEntered(players, presentRow, e) ||

@@ -8,6 +8,7 @@
 #include "tournament/store/Rows.h"
 #include "tournament/store/Session.h"
 #include "tournament/store/StoredCodes.h"
+#include "tournament/store/TournamentSettings.h"
 
 namespace PartnerRemoval {
 
@@ -131,7 +132,7 @@ void remove(Session& session, const Removal& r) {
     }
 
     for (int e : LateChanges::categoryDraws(players, entryFees, r.event, {r.member})) {
-        if (EventCategories::isKnockout(entryFees, e)) {
+        if (TournamentSettings(entryFees).eventIsKnockout(e)) {
             for (const LateChanges::KoBox& box : LateChanges::koBoxes(e))
                 leaveKoBox(events, box.row, box.base, r.member, mixed);
             continue;

@@ -1,11 +1,11 @@
 #include "tournament/reports/EventMatchesReport.h"
 
-#include "platform/Cell.h"
 #include "platform/Rounding.h"
 #include "platform/Table.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/TournamentSettings.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -46,13 +46,10 @@ QString countText(const Count& count) {
     return QString::number(count.played) + QStringLiteral(" - ") + QString::number(count.toPlay);
 }
 
-QString perCourt(int matches, const QVariant& numberOfCourts) {
-    if (!Cell::isNumber(numberOfCourts))
+QString perCourt(int matches, std::optional<int> courts) {
+    if (!courts || *courts <= 0)
         return QString();
-    const int courts = Cell::toInt(numberOfCourts);
-    if (courts <= 0)
-        return QString();
-    const double v = Rounding::halfEven(static_cast<double>(matches) / courts, 2);
+    const double v = Rounding::halfEven(static_cast<double>(matches) / *courts, 2);
     return QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
@@ -66,6 +63,7 @@ ListContent build(const Table& entryFees, const Table& events, int eventCount,
         list.headings << QStringLiteral("Sheet %1\r\nP-TBP").arg(s);
     list.headings << QStringLiteral("Total\r\nP-TBP");
     Count all;
+    const TournamentSettings settings(entryFees);
     const int last = std::min(eventCount, Rows::MaxEvents);
     for (int e = 1; e <= last; ++e) {
         const int row = Rows::eventRow(e);
@@ -73,7 +71,7 @@ ListContent build(const Table& entryFees, const Table& events, int eventCount,
             continue;
         QStringList cells{entryFees.text(row, EF::EventNumber), entryFees.text(row, EF::EventName)};
         Count total;
-        if (entryFees.holds(row, EF::EventKoRr, 0)) {
+        if (!settings.eventIsKnockout(e)) {
             for (const Rows::EventSheet& sheet : Rows::rrSheetsOf(e)) {
                 if (events.isEmpty(sheet.firstRow(), EV::RrSheetUsed)) {
                     cells << QStringLiteral(" ");
@@ -103,8 +101,7 @@ ListContent build(const Table& entryFees, const Table& events, int eventCount,
         QString(), QStringLiteral("Total Matches Played  = ") + QString::number(all.played),
         QString(), QStringLiteral("Total Matches to Play = ") + QString::number(all.toPlay),
         QString()};
-    const QString courts =
-        perCourt(all.played + all.toPlay, entryFees.value(Rows::Settings, EF::NumberOfCourts));
+    const QString courts = perCourt(all.played + all.toPlay, settings.storedCourtCount());
     if (!courts.isEmpty())
         list.closingLines << QStringLiteral("Total Matches Played and to be Played Per Court = ") +
                                  courts;

@@ -18,6 +18,7 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/TournamentSettings.h"
 
 #include <optional>
 
@@ -268,7 +269,7 @@ PageDocument knockout(const Table& events, const Table& entryFees, const CourtCa
     sheet.tieBreak = panel.panel.tieBreak ? QString::number(*panel.panel.tieBreak) : QString();
 
     Heading h;
-    h.clubName = entryFees.text(Rows::Settings, EF::ClubName);
+    h.clubName = TournamentSettings(entryFees).clubName();
     h.eventLine = koEventLine(sheetLinesOf(events, event), call.match.firstLine,
                               panel.panel.eventTitle, panel.panel.eventName);
     h.gameSetLine = KoSheetPrint::gameSetLine(sheet);
@@ -306,7 +307,7 @@ PageDocument roundRobin(const Table& events, const Table& entryFees, const Table
     const int entries = sheet.content.settings.entries;
 
     Heading h;
-    h.clubName = entryFees.text(Rows::Settings, EF::ClubName);
+    h.clubName = TournamentSettings(entryFees).clubName();
     h.eventLine = RrSheet::titleText(m.event, m.sheet) + QStringLiteral("   ") +
                   RrSheet::eventNameText(entryFees.text(Rows::eventRow(m.event), EF::EventName));
     h.gameSetLine = RrSheetPrint::gameSetLine(sheet);

@@ -6,6 +6,7 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/TournamentSettings.h"
 
 #include <algorithm>
 #include <array>
@@ -128,9 +129,9 @@ public:
             const int row = Rows::eventRow(event);
             if (!TimesChoices::typeTicked(types_, entryFees_.value(row, EF::EventType)))
                 return nullptr;
-            slot = std::make_unique<EventDraw>(entryFees_.holds(row, EF::EventKoRr, 0)
-                                                   ? readRoundRobin(events_, event)
-                                                   : readKnockout(events_, event));
+            slot = std::make_unique<EventDraw>(TournamentSettings(entryFees_).eventIsKnockout(event)
+                                                   ? readKnockout(events_, event)
+                                                   : readRoundRobin(events_, event));
         }
         return slot.get();
     }

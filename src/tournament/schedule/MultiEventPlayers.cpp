@@ -5,6 +5,7 @@
 #include "tournament/players/NamesakeMarks.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/TournamentSettings.h"
 
 #include <algorithm>
 #include <set>
@@ -98,7 +99,7 @@ Listing list(const Table& players, const Table& entryFees, const Table& events, 
                     players.toInt(r, Rows::eventFinishedField(slot)) != 0)
                     continue;
                 QString code;
-                if (entryFees.toInt(Rows::eventRow(v), EF::EventKoRr) == 1) {
+                if (TournamentSettings(entryFees).eventIsKnockout(v)) {
                     code = QStringLiteral("K-") + twoDigits(v) + QStringLiteral("-0");
                 } else {
                     const int sheet = sheetOfPlayer(events, v, number);

@@ -4,6 +4,7 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/Session.h"
+#include "tournament/store/TournamentSettings.h"
 
 #include <algorithm>
 
@@ -22,7 +23,8 @@ bool validEvent(int e) {
 std::array<int, 5> describe(const Table& fees, const Inputs& in, int e) {
     const int row = Rows::eventRow(e);
     return {fees.toInt(row, EF::EventNumber), fees.toInt(row, EF::EventType),
-            fees.toInt(row, EF::EventKoRr), in.toPlay[static_cast<size_t>(e - 1)], 0};
+            TournamentSettings(fees).eventIsKnockout(e) ? 1 : 0,
+            in.toPlay[static_cast<size_t>(e - 1)], 0};
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/TournamentSettings.h"
 
 #include <vector>
 
@@ -146,7 +147,7 @@ Shown fill(Table& sch, const Table& entryFees, const Table& events, int choice) 
     if (!ok || event < 1 || event > Rows::MaxEvents || event >= entryFees.rowCount())
         return out;
     out.none = false;
-    const bool knockout = entryFees.holds(Rows::eventRow(event), EF::EventKoRr, 1);
+    const bool knockout = TournamentSettings(entryFees).eventIsKnockout(event);
     out.caption += knockout ? QStringLiteral("  Knock Out") : QStringLiteral("  Round Robin");
     out.caption += QStringLiteral("\r\n") + entryFees.text(Rows::eventRow(event), EF::EventName);
 

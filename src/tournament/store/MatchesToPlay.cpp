@@ -9,14 +9,11 @@
 
 void gatherMatchesToPlay(const Session& session, int eventCount, MatchesToPlay& counts) {
     counts.fill(0);
-    const Table& fees = session.entryFees();
+    const TournamentSettings& settings = session.settings();
     const Table& events = session.events();
     const int last = std::min(eventCount, Rows::MaxEvents);
-    for (int e = 1; e <= last; ++e) {
-        const QVariant& type = fees.value(Rows::eventRow(e), EF::EventKoRr);
-        const bool roundRobin = Cell::isNumber(type) && Cell::toNumber(type) == 0;
-        counts[static_cast<size_t>(e - 1)] = storedToPlay(events, e, !roundRobin);
-    }
+    for (int e = 1; e <= last; ++e)
+        counts[static_cast<size_t>(e - 1)] = storedToPlay(events, e, settings.eventIsKnockout(e));
 }
 
 int storedToPlay(const Table& events, int event, bool knockout) {

@@ -3,7 +3,6 @@
 #include "shell/App.h"
 #include "shell/StartupSteps.h"
 #include "tournament/draws/DrawMaking.h"
-#include "tournament/entries/EventCategories.h"
 #include "tournament/setup/BulkClearing.h"
 #include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
@@ -139,7 +138,7 @@ void DrawSetupPanel::open(int event, const QString& name) {
     bool proceed = false, knockout = true, hasDraw = false;
     app_.guard(routine, [&] {
         proceed = event >= 1 && s.players().rowCount() > 0;
-        knockout = proceed && EventCategories::isKnockout(s.entryFees(), event);
+        knockout = proceed && s.settings().eventIsKnockout(event);
         hasDraw = proceed && DrawMaking::hasDraw(s.entryFees(), s.events(), event);
     });
     if (!proceed) {

@@ -299,7 +299,7 @@ void KnockoutMatchBoxes::openResult(int index) {
                 Dialogs::LineBreak +
                 QStringLiteral("Press Cancel to exit without entering the match result."),
             Dialogs::Buttons::OkCancel, Dialogs::Icon::None) == Dialogs::Answer::Cancel) {
-        if (app_.session.settings().allowed(1))
+        if (app_.session.settings().allowed(TournamentSettings::RefreshKnockoutOnCancel))
             window_.drawArea->forgetKnockoutLayout();
         window_.showChosenEvent();
         return;
@@ -338,7 +338,7 @@ void KnockoutMatchBoxes::onResultUpdate() {
 
 void KnockoutMatchBoxes::onResultCancelled() {
     closeResultPanel();
-    if (app_.session.settings().allowed(1))
+    if (app_.session.settings().allowed(TournamentSettings::RefreshKnockoutOnCancel))
         window_.drawArea->forgetKnockoutLayout();
     window_.showChosenEvent();
 }

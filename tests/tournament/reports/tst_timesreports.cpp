@@ -298,11 +298,12 @@ void TestTimesReports::matchesPerCourt() {
     QFETCH(int, matches);
     QFETCH(QVariant, courts);
     QFETCH(QString, line);
-    QCOMPARE(EventMatchesReport::perCourt(matches, courts), line);
-    // Without a number of courts the line is left out, the others stay.
     QVERIFY(action(fx_->session, [&] {
         fx_->session.entryFees().set(Rows::Settings, EF::NumberOfCourts, courts);
     }));
+    QCOMPARE(EventMatchesReport::perCourt(matches, fx_->session.settings().storedCourtCount()),
+             line);
+    // Without a number of courts the line is left out, the others stay.
     const QStringList lines = TimesReport::content(tables(), choice(3)).closingLines;
     QCOMPARE(lines.size(), line.isEmpty() ? 5 : 6);
     QCOMPARE(lines[3], QStringLiteral("Total Matches to Play = 4"));
