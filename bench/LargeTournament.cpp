@@ -5,7 +5,6 @@
 #include "platform/RandomSource.h"
 #include "platform/Table.h"
 #include "tournament/draws/DrawMaking.h"
-#include "tournament/matches/KoMatch.h"
 #include "tournament/matches/KoResultCommit.h"
 #include "tournament/players/AgeAndFees.h"
 #include "tournament/store/Fields.h"
@@ -209,10 +208,10 @@ RrPlacement::SheetSizes sheetsFor(int n) {
 void playEventOne(Session& session) {
     constexpr int Event = 1;
     auto win = [&](int roundCode, int line, const QString& score) {
-        const std::optional<KoMatch> match =
-            KoMatches::feeding(KoBracket::boxIndex(roundCode, line));
-        if (!match || session.events().toInt(Rows::koLineRow(Event, match->line),
-                                             match->entryBase() + EV::KoPlayerNumber) == 0)
+        const std::optional<KoBracket::Match> match =
+            KoBracket::matchInto(KoBracket::boxIndex(roundCode, line));
+        if (!match || session.events().toInt(Rows::koLineRow(Event, match->firstLine),
+                                             Rows::koGroupBase(match->code) + EV::KoPlayerNumber) == 0)
             return;
         KoResultCommit::commit(session, Event, *match, KoResultCommit::Winner::First, score,
                                QTime(10, 0));

@@ -35,7 +35,6 @@
 #include "tournament/draws/ToPlayCounts.h"
 #include "tournament/entries/EventEntries.h"
 #include "tournament/matches/CourtCalls.h"
-#include "tournament/matches/KoMatch.h"
 #include "tournament/matches/KoResultCommit.h"
 #include "tournament/matches/KoResultDeletion.h"
 #include "tournament/matches/MatchHistory.h"
@@ -48,6 +47,7 @@
 #include "tournament/schedule/ScheduleSettings.h"
 #include "tournament/schedule/SchedulingList.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 #include "windows/courts/CourtBox.h"
 #include "windows/courts/CourtsWindow.h"
@@ -570,7 +570,7 @@ int runScale(int players) {
         // Its entrants come from several clubs, none so large that two of
         // them must meet in the first round.
         const PlayerIndex index(app.session.players());
-        for (int line = 0; line < 64; line += 2) {
+        for (int line = 0; line < KoBracket::Lines; line += 2) {
             auto club = [&](int l) {
                 const int row = index.rowOf(ev.toInt(top + l, 29 + EV::KoPlayerNumber));
                 return row < 0 ? QString() : app.session.players().text(row, PD::ClubBelongsTo);
@@ -593,13 +593,12 @@ int runScale(int players) {
         {
             Table& events = app.session.events();
             TransactionGuard tx(app.session.db);
-            for (int s = 1; s <= 8; ++s)
-                for (int p = 1; p <= 8; ++p) {
-                    events.set(Rows::rrEntryRow(FullRoundRobinEvents[0], s, p), EV::RrPlayerState,
-                               StoredCodes::Available);
-                    events.set(Rows::rrEntryRow(FullRoundRobinEvents[1], s, p), EV::RrPlayerState,
-                               StoredCodes::Unavailable);
-                }
+            for (const Rows::EventSheet& sheet : Rows::rrSheetsOf(FullRoundRobinEvents[0]))
+                for (int p = 1; p <= Rows::RrPositions; ++p)
+                    events.set(sheet.entryRow(p), EV::RrPlayerState, StoredCodes::Available);
+            for (const Rows::EventSheet& sheet : Rows::rrSheetsOf(FullRoundRobinEvents[1]))
+                for (int p = 1; p <= Rows::RrPositions; ++p)
+                    events.set(sheet.entryRow(p), EV::RrPlayerState, StoredCodes::Unavailable);
             tx.commit();
         }
         int event = FullRoundRobinEvents[0];
@@ -1041,15 +1040,15 @@ int runScale(int players) {
                 due += static_cast<int>(Placement::knockoutMatches(ev, e).size());
                 continue;
             }
-            for (int sheet = 1; sheet <= 8; ++sheet) {
-                const int top = Rows::rrSheetRow(e, sheet);
-                if (!SchedulingList::codeHasSheet(row[SchedulingList::SheetsColumn], sheet) ||
+            for (const Rows::EventSheet& sheet : Rows::rrSheetsOf(e)) {
+                const int top = sheet.firstRow();
+                if (!SchedulingList::codeHasSheet(row[SchedulingList::SheetsColumn],
+                                                  sheet.number) ||
                     !Cell::same(ev.value(top, EV::RrSheetUsed), 1) ||
                     ev.toInt(top, EV::RrSheetToPlay) <= 0)
                     continue;
                 for (const auto& m : RrMatchOrder::matches(ev.toInt(top, EV::RrSheetEntries)))
-                    if (ev.isEmpty(Rows::rrEntryRow(e, sheet, m.first),
-                                   Rows::rrGamesField(m.second)))
+                    if (ev.isEmpty(sheet.entryRow(m.first), Rows::rrGamesField(m.second)))
                         ++due;
             }
         }
@@ -1147,8 +1146,8 @@ int runScale(int players) {
         const int event = FullDrawEvent;
         Session& s = windowApp.session;
         std::optional<CourtCalls::KoCall> call;
-        for (int line = 0; line < 64 && !call; line += 2) {
-            const auto match = KoMatches::feeding(300 + line);
+        for (int line = 0; line < KoBracket::Lines && !call; line += 2) {
+            const auto match = KoBracket::matchInto(300 + line);
             CourtCalls::KoCall c{event, *match, CourtCalls::Slot::Next, 0};
             const auto courts = CourtCalls::freeCourts(s.entryFees(), s.courtsQuery(), c.slot);
             if (courts.empty())
@@ -1176,9 +1175,9 @@ int runScale(int players) {
             }) && made;
             windowApp.windows().unload(WinId::Courts);
             times.push_back(nowMs() - t);
-            const int row = Rows::koLineRow(event, c.match.line);
+            const int row = Rows::koLineRow(event, c.match.firstLine);
             if (!made || !s.events()
-                              .text(row, c.match.winnerBase() + EV::KoEntryName)
+                              .text(row, Rows::koGroupBase(c.match.winnerCode) + EV::KoEntryName)
                               .startsWith(QStringLiteral(">>"))) {
                 std::printf("error: the match was not called\n");
                 return 1;
@@ -1207,9 +1206,9 @@ int runScale(int players) {
         for (int c : CourtCalls::freeCourts(s.entryFees(), s.courtsQuery(), CourtCalls::Slot::Now))
             if (!court && std::find(freeNext.begin(), freeNext.end(), c) != freeNext.end())
                 court = c;
-        std::vector<KoMatch> open;
-        for (int line = 0; line < 64 && open.size() < 2 && court; line += 2) {
-            const auto match = KoMatches::feeding(300 + line);
+        std::vector<KoBracket::Match> open;
+        for (int line = 0; line < KoBracket::Lines && open.size() < 2 && court; line += 2) {
+            const auto match = KoBracket::matchInto(300 + line);
             if (!CourtCalls::refusal(s, {event, *match, CourtCalls::Slot::Now, court}))
                 open.push_back(*match);
         }
@@ -1232,12 +1231,14 @@ int runScale(int players) {
             });
             windowApp.windows().unload(WinId::Courts);
             times.push_back(t.nsecsElapsed() / 1e6);
-            const int row = Rows::koLineRow(event, open[0].line);
-            const int next = Rows::koLineRow(event, open[1].line);
+            const int row = Rows::koLineRow(event, open[0].firstLine);
+            const int next = Rows::koLineRow(event, open[1].firstLine);
             if (!ready ||
-                s.events().text(row, open[0].winnerBase() + EV::KoEntryName).startsWith(">>") ||
+                s.events()
+                    .text(row, Rows::koGroupBase(open[0].winnerCode) + EV::KoEntryName)
+                    .startsWith(">>") ||
                 !s.events()
-                     .text(next, open[1].winnerBase() + EV::KoEntryName)
+                     .text(next, Rows::koGroupBase(open[1].winnerCode) + EV::KoEntryName)
                      .startsWith(QStringLiteral(">> Now"))) {
                 std::printf("error: the result was not committed\n");
                 return 1;
@@ -1267,7 +1268,7 @@ int runScale(int players) {
                    KoSheetPrint::Sheet sheet = KoSheetPrint::fromContent(
                        geometry, fillKoSheet(s.events(), s.entryFees(), FullDrawEvent, geometry),
                        s.entryFees().value(Rows::eventRow(FullDrawEvent), EF::EventRoundFormat));
-                   sheet.clubName = s.entryFees().text(Rows::Settings, EF::ClubName);
+                   sheet.clubName = s.settings().clubName();
                    doc = KoSheetPrint::compose(sheet);
                }));
         if (doc.pageCount() != 2 || doc.page(0).boxes.size() != 63 ||

@@ -69,11 +69,9 @@ Needs needs(const Table& events, const Inputs& in) {
             }
             continue;
         }
-        for (int s = 1; s <= 8; ++s) {
-            const int sheetRow = Rows::rrSheetRow(e, s);
-            if (Cell::same(events.value(sheetRow, EV::RrSheetUsed), 1))
-                largest = std::max(largest, events.toInt(sheetRow, EV::RrSheetToPlay));
-        }
+        for (const Rows::EventSheet& sheet : Rows::rrSheetsOf(e))
+            if (Cell::same(events.value(sheet.firstRow(), EV::RrSheetUsed), 1))
+                largest = std::max(largest, events.toInt(sheet.firstRow(), EV::RrSheetToPlay));
     }
     if (found) {
         n.knockoutRows = (7 - earliest) * 2;

@@ -106,7 +106,7 @@ private:
             const int event = row[EventColumn];
             if (event < 1 || event > Rows::MaxEvents || row[DrawTypeColumn] != 0)
                 continue;
-            for (int sheet = 1; sheet <= 8; ++sheet)
+            for (int sheet = 1; sheet <= Rows::RrSheets; ++sheet)
                 if (sheetInUse(event, sheet) && sheetToPlay(event, sheet) > 0)
                     ++n;
         }
@@ -125,15 +125,15 @@ private:
             bool taken = false;
             int toPlay = 0;
         };
-        std::array<SheetState, 9> sheets{};
-        for (int s = 1; s <= 8; ++s) {
+        std::array<SheetState, Rows::RrSheets + 1> sheets{}; // sheet s at [s]
+        for (int s = 1; s <= Rows::RrSheets; ++s) {
             SheetState& st = sheets[static_cast<size_t>(s)];
             st.toPlay = sheetToPlay(event, s);
             st.taken = sheetNamed(sheetCode, s) && sheetInUse(event, s) && st.toPlay > 0;
         }
         for (;;) {
             int best = 0;
-            for (int s = 1; s <= 8; ++s) {
+            for (int s = 1; s <= Rows::RrSheets; ++s) {
                 const SheetState& st = sheets[static_cast<size_t>(s)];
                 if (st.taken && (best == 0 || st.toPlay > sheets[static_cast<size_t>(best)].toPlay))
                     best = s;

@@ -264,7 +264,7 @@ void ScheduleWindow::startUp() {
     navBar->showLine(kScheduleButton);
     step(QStringLiteral("PreShed Form Load Routine."), [&] {
         // The set-up option that checks the times of matches moved by hand.
-        autoCheck_ = app_.session.entryFees().toInt(Rows::optionRow(4), EF::OptionFlag) == 1;
+        autoCheck_ = app_.session.settings().allowed(TournamentSettings::OrderCheckOnMoves);
         setup->closePanels();
         navBar->colour(kScheduleButton, ScheduleColours::Info, ScheduleColours::NavButton);
     });
@@ -924,7 +924,7 @@ void ScheduleWindow::onCloseAndCompileClicked() {
         // the others, every player kept apart from his other matches; the
         // set-up option gives them a rest gap of one.
         ScheduleCompile::Settings settings = compileSettings();
-        if (app_.session.settings().allowed(8))
+        if (app_.session.settings().allowed(TournamentSettings::OneGapForMultiEventPlayers))
             settings.gapOfOne = MultiEventPlayers::eventsAndSheets(multiListing_.rows);
         outcome = ScheduleCompile::compile(app_.session, settings);
     });

@@ -36,6 +36,8 @@ private slots:
     void numbering();
     void listedFromTheDraws();
     void theCodesNameTheirEventsAndSheets();
+    void knockoutCodeForEveryKnockoutDrawType_data();
+    void knockoutCodeForEveryKnockoutDrawType();
 };
 
 void TestMultiEventPlayers::numbering_data() {
@@ -136,6 +138,40 @@ void TestMultiEventPlayers::theCodesNameTheirEventsAndSheets() {
     const std::vector<std::pair<int, int>> named = {{5, 0}, {12, 3}, {12, 1}, {8, 0}, {4, 2}};
     QCOMPARE(MultiEventPlayers::eventsAndSheets(grid), named);
     QVERIFY(MultiEventPlayers::eventsAndSheets({}).empty());
+}
+
+// A player's code in an event the draws take as a knock-out (any draw type
+// but 0, an empty one too) is the knock-out's; under 0 the event's sheets
+// are looked through, and a player on none has no code there.
+void TestMultiEventPlayers::knockoutCodeForEveryKnockoutDrawType_data() {
+    drawTypeRows();
+}
+
+void TestMultiEventPlayers::knockoutCodeForEveryKnockoutDrawType() {
+    QFETCH(QVariant, drawType);
+    QFETCH(bool, knockout);
+    TournamentFixture fx;
+    defineEvents(fx, {{2, "Open", 0, 1}, {4, "Plate", 0, 0}});
+    fx.session.entryFees().set(Rows::eventRow(2), EF::EventKoRr, drawType);
+    addPlayers(fx.session,
+               {{"Ames", "Ann", "", 0, 501, {{PD::EnteredEvent1, 2}, {PD::EnteredEvent2, 4}}}});
+    rrSheet(fx.session, 4, 1, 3);
+    fx.session.events().set(Rows::rrEntryRow(4, 1, 2), EV::RrPlayerNumber, 501);
+    std::array<bool, 61> selected{};
+    SchedulingList::EventTable table{};
+    for (int e : {2, 4}) {
+        selected[size_t(e - 1)] = true;
+        table[size_t(e - 1)][SchedulingList::EventColumn] = e;
+    }
+    const auto listing =
+        MultiEventPlayers::list(fx.session.players(), fx.session.entryFees(), fx.session.events(),
+                                fx.eventCount, selected, table);
+    if (!knockout) {
+        QCOMPARE(int(listing.rows.size()), 0);
+        return;
+    }
+    QCOMPARE(int(listing.rows.size()), 1);
+    QCOMPARE(codesOf(listing.rows[0]), (QStringList{"K-02-0-01", "R-04-1-02"}));
 }
 
 QTEST_GUILESS_MAIN(TestMultiEventPlayers)
