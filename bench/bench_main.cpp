@@ -15,7 +15,6 @@
 #include "app/MainWindow.h"
 #include "app/WindowFactories.h"
 #include "platform/Cell.h"
-#include "platform/MemoryPolicy.h"
 #include "platform/SqliteConnection.h"
 #include "shell/App.h"
 #include "shell/DatabaseSwitch.h"
@@ -308,13 +307,6 @@ int runScale(int players);
 // a run of its own; "--players N" runs one size; "--make FILE N" writes the
 // tournament of N players into FILE; "--day FILE" times the day's actions on FILE.
 int main(int argc, char* argv[]) {
-    // The program's own runs take the program's memory policy, as its main()
-    // does (unless CORVANE_BENCH_NO_MEMORY_POLICY is set, to weigh it); the
-    // minimal window is a plain Qt program.
-    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-    if ((mode == "--startup-program" || mode == "--players" || mode == "--day") &&
-        qgetenv("CORVANE_BENCH_NO_MEMORY_POLICY").isEmpty())
-        MemoryPolicy::apply();
     QApplication qapp(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() == 2 && args[1] == QLatin1String("--startup-program"))
@@ -735,12 +727,13 @@ int runScale(int players) {
         std::printf("error: the state was not taken from the players\n");
         return 1;
     }
-    // setup_tab_switch: the set-up window shown, as the bar shows it, and
-    // its tabs switched.
+    // The set-up window shown, as the bar shows it: its tabs switched, and
+    // the whole window painted again, as when a box over it goes.
     setup->resize(1600, 900);
     setup->show();
     QCoreApplication::processEvents();
     report("setup_tab_switch", tabSwitchMs(setup->tabs));
+    report("setup_window_repaint", medianMs(15, [&] { setup->repaint(); }));
     setup->hide();
 
     // The draws window on the large tournament: its load (made afresh each
@@ -892,6 +885,8 @@ int runScale(int players) {
             return 1;
         }
         report("courts_tab_switch", tabSwitchMs(courts->tabs));
+        // The whole window painted again, as when a box over it goes.
+        report("courts_window_repaint", medianMs(15, [&] { courts->repaint(); }));
         // A minute of the frame's court clock, then the refresh that shows it.
         {
             TransactionGuard tx(s.db);
@@ -973,7 +968,7 @@ int runScale(int players) {
             return 1;
         }
         // The whole window painted again, as when a box over it goes.
-        report("schedule_window_repaint", medianMs(9, [&] { schedule->repaint(); }));
+        report("schedule_window_repaint", medianMs(15, [&] { schedule->repaint(); }));
         // Every code the grid shows carries its played mark as the draws
         // have it, in the grid and in the file.
         for (int r = 1; r <= 300; ++r)

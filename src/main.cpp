@@ -1,11 +1,9 @@
 #include "app/MainWindow.h"
-#include "platform/MemoryPolicy.h"
 #include "shell/App.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    MemoryPolicy::apply();
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("corvane"));
     QApplication::setOrganizationName(QString());

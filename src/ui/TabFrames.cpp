@@ -52,9 +52,6 @@ public:
 } // namespace
 
 void drawInBands(QTabWidget* tabs) {
-    // MEASUREMENT ONLY (to be removed).
-    if (qEnvironmentVariableIsSet("CORVANE_NO_TABFRAMES"))
-        return;
     auto* style = new BandedFrameStyle;
     style->setParent(tabs);
     tabs->setStyle(style);
