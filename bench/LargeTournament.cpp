@@ -2,18 +2,25 @@
 
 #include "platform/Database.h"
 #include "platform/Dates.h"
+#include "platform/RandomSource.h"
 #include "platform/Table.h"
-#include "tournament/draws/DrawRecords.h"
+#include "tournament/draws/DrawMaking.h"
+#include "tournament/matches/KoResultCommit.h"
 #include "tournament/players/AgeAndFees.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/Schema.h"
+#include "tournament/store/Session.h"
 
 #include <QDate>
+#include <QFileInfo>
 #include <QStringList>
+#include <QTime>
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -21,6 +28,10 @@ int Players = 1000;
 int Events = 40;
 // Every event's entry fee.
 constexpr double EventFee = 15.0;
+// The most entries a draw takes.
+constexpr int MostEntries = 64;
+// The entries event 1 has at least: more than a sheet of 32 lines holds.
+constexpr int UnderWayEntries = 40;
 
 QString surnameOf(int n) {
     static const QStringList surnames = {"Smith",    "Jones",    "Brown",  "Wilson",
@@ -47,8 +58,9 @@ int categoryOf(int event) {
 const QStringList FullDrawClubs = {"Lakeside", "Hillcrest", "Riverside", "Lakeside", "Parkview",
                                    "--------", "Hillcrest", "Lakeside",  "Seaview"};
 
-// A player's three entries (a singles, a doubles and a mixed event open to
-// the player's sex), partner numbers and club.
+// A player's entries (a singles, a doubles and a mixed event open to the
+// player's sex, 0 where the events of the category had no room), partner
+// numbers and club.
 struct Entries {
     std::array<int, 3> events{};
     int doubles = 0;
@@ -56,67 +68,162 @@ struct Entries {
     QString club = QStringLiteral("--------");
 };
 
-// Player n is a man when n is even. Entrants of a doubles event are paired
-// in number order, and men and women of a mixed event likewise, leaving one
-// pair in four without partners so that the partner lists have candidates.
+// The entrants of one event, in number order: the entries its draw takes
+// are the players of a singles event; in doubles, consecutive entrants
+// paired, one pair in four left without partners (so that the partner
+// lists have candidates), each partnerless player an entry; in mixed
+// doubles the k-th man with the k-th woman, likewise.
+struct Entrants {
+    std::vector<int> men;
+    std::vector<int> women;
+    // Pair k (from 0) is left without partners.
+    static bool lone(size_t k) { return k % 4 == 3; }
+    int entries(int category) const {
+        if (category < 2)
+            return static_cast<int>(men.size() + women.size());
+        if (category < 4) {
+            const size_t n = men.size() + women.size();
+            int count = static_cast<int>(n % 2);
+            for (size_t k = 0; k < n / 2; ++k)
+                count += lone(k) ? 2 : 1;
+            return count;
+        }
+        const size_t pairs = std::min(men.size(), women.size());
+        int count = static_cast<int>(std::max(men.size(), women.size()) - pairs);
+        for (size_t k = 0; k < pairs; ++k)
+            count += lone(k) ? 2 : 1;
+        return count;
+    }
+    void add(int n) { (n % 2 == 0 ? men : women).push_back(n); }
+    bool takes(int category, int n) const {
+        Entrants more = *this;
+        more.add(n);
+        return more.entries(category) <= MostEntries;
+    }
+};
+
+// Player n is a man when n is even. Each player enters one event of each
+// category open to his sex, the categories' events taken in turn by
+// number; an event whose draw would pass 64 entries takes no more, and the
+// player tries the next event of the category. The men's singles event
+// FullDrawEvent and the round robins FullRoundRobinEvents are filled to 64
+// entries, and event 1 to 40, from the other events of their category.
 std::vector<Entries> enterPlayers() {
     std::array<std::vector<int>, 5> byCategory;
     for (int e = 1; e <= Events; ++e)
         byCategory[static_cast<size_t>(categoryOf(e))].push_back(e);
-    auto pick = [&](int category, int n) {
-        const std::vector<int>& events = byCategory[static_cast<size_t>(category)];
-        return events[static_cast<size_t>(n) % events.size()];
-    };
+    std::map<int, Entrants> entrants;
     std::vector<Entries> out(Players + 1);
-    std::map<int, std::vector<int>> doubles, mixedMen, mixedWomen;
-    int fullDrawEntries = 0;
+    auto enter = [&](int n, int slot, int category, int turn) {
+        const std::vector<int>& events = byCategory[static_cast<size_t>(category)];
+        for (size_t k = 0; k < events.size(); ++k) {
+            const int e = events[(static_cast<size_t>(turn) + k) % events.size()];
+            if (entrants[e].takes(category, n)) {
+                entrants[e].add(n);
+                out[static_cast<size_t>(n)].events[static_cast<size_t>(slot)] = e;
+                return;
+            }
+        }
+    };
     for (int n = 1; n <= Players; ++n) {
         const int sex = n % 2;
-        Entries& p = out[static_cast<size_t>(n)];
-        p.events = {pick(sex, n), pick(2 + sex, n / 2), pick(4, n / 3)};
-        // The singles event of a full draw takes 64 entries; the men beyond
-        // them enter the next men's singles event.
-        if (p.events[0] == FullDrawEvent && ++fullDrawEntries > 64)
-            p.events[0] = FullDrawEvent - 5;
-        if (p.events[0] == FullDrawEvent)
-            p.club = FullDrawClubs[(fullDrawEntries - 1) % FullDrawClubs.size()];
-        doubles[p.events[1]].push_back(n);
-        (sex == 0 ? mixedMen : mixedWomen)[p.events[2]].push_back(n);
+        enter(n, 0, sex, n / 2);
+        enter(n, 1, 2 + sex, n / 2);
+        enter(n, 2, 4, n / 3);
     }
-    // A small tournament fills the full draw from the other men's singles.
-    for (int n = 2; n <= Players && fullDrawEntries < 64; n += 2) {
-        Entries& p = out[static_cast<size_t>(n)];
-        if (p.events[0] != FullDrawEvent) {
-            p.events[0] = FullDrawEvent;
-            p.club = FullDrawClubs[fullDrawEntries++ % FullDrawClubs.size()];
+    // The full events, then event 1 (under way on a sheet of 64 lines),
+    // take the entrants they lack from the other events of their category,
+    // the fullest first, never from an event filled before.
+    std::vector<int> filled;
+    auto fill = [&](int event, int target) {
+        if (event > Events)
+            return;
+        const int category = categoryOf(event);
+        const size_t slot = category < 2 ? 0 : (category < 4 ? 1 : 2);
+        filled.push_back(event);
+        auto sideOf = [&](int e) -> std::vector<int>& {
+            return category == 0 || category == 2 ? entrants[e].men : entrants[e].women;
+        };
+        while (entrants[event].entries(category) < target) {
+            int from = 0;
+            for (int e : byCategory[static_cast<size_t>(category)])
+                if (std::find(filled.begin(), filled.end(), e) == filled.end() &&
+                    !sideOf(e).empty() &&
+                    (from == 0 || entrants[e].entries(category) > entrants[from].entries(category)))
+                    from = e;
+            if (from == 0)
+                return;
+            const int n = sideOf(from).back();
+            sideOf(from).pop_back();
+            sideOf(event).push_back(n);
+            out[static_cast<size_t>(n)].events[slot] = event;
         }
-    }
-    for (const auto& [event, entrants] : doubles)
-        for (size_t i = 0; i + 1 < entrants.size(); i += 2)
-            if ((i / 2) % 4 != 3) {
-                out[static_cast<size_t>(entrants[i])].doubles = entrants[i + 1];
-                out[static_cast<size_t>(entrants[i + 1])].doubles = entrants[i];
-            }
-    for (const auto& [event, men] : mixedMen) {
-        const std::vector<int>& women = mixedWomen[event];
-        for (size_t k = 0; k < men.size() && k < women.size(); ++k)
-            if (k % 4 != 3) {
-                out[static_cast<size_t>(men[k])].mixed = women[k];
-                out[static_cast<size_t>(women[k])].mixed = men[k];
+        std::sort(sideOf(event).begin(), sideOf(event).end());
+    };
+    fill(FullDrawEvent, MostEntries);
+    for (int e : FullRoundRobinEvents)
+        fill(e, MostEntries);
+    fill(1, UnderWayEntries);
+    int club = 0;
+    for (int n : entrants[FullDrawEvent].men)
+        out[static_cast<size_t>(n)].club = FullDrawClubs[club++ % FullDrawClubs.size()];
+    for (auto& [event, in] : entrants) {
+        const int category = categoryOf(event);
+        if (category < 2)
+            continue;
+        if (category < 4) {
+            const std::vector<int>& players = category == 2 ? in.men : in.women;
+            for (size_t i = 0; i + 1 < players.size(); i += 2)
+                if (!Entrants::lone(i / 2)) {
+                    out[static_cast<size_t>(players[i])].doubles = players[i + 1];
+                    out[static_cast<size_t>(players[i + 1])].doubles = players[i];
+                }
+            continue;
+        }
+        for (size_t k = 0; k < in.men.size() && k < in.women.size(); ++k)
+            if (!Entrants::lone(k)) {
+                out[static_cast<size_t>(in.men[k])].mixed = in.women[k];
+                out[static_cast<size_t>(in.women[k])].mixed = in.men[k];
             }
     }
     return out;
 }
 
-QString col(int f) {
-    return QStringLiteral("Field%1").arg(f);
+// The sheets of a round robin of n entries: as few sheets of at most 8 as
+// hold them, their sizes as even as can be (62 entries: six sheets of 8
+// and two of 7).
+RrPlacement::SheetSizes sheetsFor(int n) {
+    RrPlacement::SheetSizes sheets{};
+    if (n < 3)
+        return sheets;
+    const int count = std::min((n + 7) / 8, 8);
+    for (int s = 0; s < count; ++s)
+        sheets[static_cast<size_t>(s)] = n / count + (s < n % count ? 1 : 0);
+    return sheets;
 }
 
-// A singles entry of the player numbered n, available, as a draw stores it.
-DrawRecords::Entry entrant(int n) {
-    return {
-        {DrawRecords::entryName(givenOf(n), QString(), surnameOf(n)), n, StoredCodes::Available},
-        std::nullopt};
+// Event 1's knock-out draw under way, as the result panel records it: the
+// round of 64 played, then half the round of 32, each match won by its
+// upper entry (a bye plays no match).
+void playEventOne(Session& session) {
+    constexpr int Event = 1;
+    auto win = [&](int roundCode, int line, const QString& score) {
+        const std::optional<KoBracket::Match> match =
+            KoBracket::matchInto(KoBracket::boxIndex(roundCode, line));
+        if (!match || session.events().toInt(Rows::koLineRow(Event, match->firstLine),
+                                             Rows::koGroupBase(match->code) + EV::KoPlayerNumber) == 0)
+            return;
+        KoResultCommit::commit(session, Event, *match, KoResultCommit::Winner::First, score,
+                               QTime(10, 0));
+    };
+    for (int line = 0; line < 64; line += 2)
+        win(3, line, QStringLiteral("6-3 6-4"));
+    for (int line = 0; line < 32; line += 4)
+        win(1, line, QStringLiteral("7-5 6-2"));
+}
+
+QString col(int f) {
+    return QStringLiteral("Field%1").arg(f);
 }
 
 void setCell(Database& db, const QString& table, int row, int field, const QVariant& v) {
@@ -189,50 +296,12 @@ void makeLargeTournament(const QString& path, int players) {
         db.exec(insert, v);
     }
 
-    // The draws, written as the program writes them.
-    Table events(db, QStringLiteral("Events"), Schema::eventsKey(), Schema::eventsColumns(),
-                 QStringLiteral("\"RowPos\" ASC"));
-    events.load();
     for (int e = 1; e <= Events; ++e) {
         const int row = Rows::eventRow(e);
         setCell(db, "EntryFees", row, EF::EventName, QStringLiteral("Event %1").arg(e));
         setCell(db, "EntryFees", row, EF::EventKoRr, e % 2);
         setCell(db, "EntryFees", row, EF::EventFee, QString::number(EventFee));
         setCell(db, "EntryFees", row, EF::EventType, categoryOf(e));
-        if (e % 2) {
-            // A knock-out draw of 64 lines with every first-round box filled.
-            std::vector<DrawRecords::KoBox> boxes;
-            for (int line = 0; line < 64; ++line)
-                boxes.push_back({line, false, entrant(1 + (e * 64 + line) % Players)});
-            DrawRecords::writeKnockout(events, e, DrawRecords::Singles, boxes);
-            events.set(Rows::koBlockRow(e), EV::KoToPlay, 63);
-            if (e == 1) {
-                // Event 1 under way: the round of 64 played, half the round
-                // of 32 played and two of its matches called to courts.
-                for (int line = 0; line < 64; line += 2) {
-                    const DrawRecords::Entry winner = entrant(1 + (e * 64 + line) % Players);
-                    DrawRecords::writeKnockoutBox(events, e, 3, line, winner,
-                                                  QStringLiteral("6-3 6-4"));
-                    if (line % 4 == 0 && line < 32)
-                        DrawRecords::writeKnockoutBox(events, e, 1, line, winner,
-                                                      QStringLiteral("7-5 6-2"));
-                }
-                const int mark = Rows::koGroupBase(1) + EV::KoEntryName;
-                events.set(Rows::koLineRow(e, 32), mark, QStringLiteral(">> Next on Court No. 1"));
-                events.set(Rows::koLineRow(e, 36), mark, QStringLiteral(">> Now on Court No. 2"));
-            }
-        } else {
-            // A round robin of eight full sheets.
-            for (int s = 1; s <= 8; ++s) {
-                std::vector<DrawRecords::Entry> entries;
-                for (int p = 1; p <= 8; ++p) {
-                    entries.push_back(entrant(1 + (e * 72 + s * 9 + p) % Players));
-                }
-                DrawRecords::writeRoundRobinSheet(events, e, s, DrawRecords::Singles, entries);
-                events.set(Rows::rrSheetRow(e, s), EV::RrSheetToPlay, 28);
-                events.set(Rows::rrSheetRow(e, s), EV::RrEventToPlay, 224);
-            }
-        }
     }
     // The club list holds the clubs of the full draw after its "--------".
     int clubRow = 1;
@@ -243,4 +312,34 @@ void makeLargeTournament(const QString& path, int players) {
     setCell(db, "EntryFees", Rows::Settings, EF::LastPlayerNumber, Players);
     tx.commit();
     db.close();
+
+    // The draws, made from each event's entries as the draws window makes
+    // them (seeds and clubs apart, the rest by lot from a fixed start), then
+    // event 1 under way with two of its matches called to courts.
+    Session session;
+    session.dbFile = path;
+    session.layoutDir = QFileInfo(path).absolutePath();
+    session.open();
+    MatchesToPlay counts{};
+    RandomSource random;
+    random.seed(1);
+    {
+        TransactionGuard draws(session.db);
+        for (int e = 1; e <= Events; ++e) {
+            const RrPlacement::SheetSizes sheets =
+                e % 2 ? RrPlacement::SheetSizes{}
+                      : sheetsFor(DrawMaking::entryCount(
+                            session.players(), e, DrawMaking::entryKindOf(session.entryFees(), e)));
+            if (!DrawMaking::refusal(session, e, sheets))
+                DrawMaking::makeDraw(session, counts, random, e, {true, true, false}, sheets);
+        }
+        playEventOne(session);
+        const int mark = Rows::koGroupBase(1) + EV::KoEntryName;
+        session.events().set(Rows::koLineRow(1, 32), mark,
+                             QStringLiteral(">> Next on Court No. 1"));
+        session.events().set(Rows::koLineRow(1, 36), mark, QStringLiteral(">> Now on Court No. 2"));
+        DrawMaking::recountToPlay(session, counts, 1);
+        draws.commit();
+    }
+    session.close();
 }

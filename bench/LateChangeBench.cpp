@@ -36,7 +36,7 @@ bool benchJoin(App& app) {
     int event = 0;
     for (int e = 2; e <= Rows::MaxEvents && event == 0; ++e)
         if (EventCategories::categoryOf(fees, e) == EventCategories::MensDoubles &&
-            EventCategories::isKnockout(fees, e))
+            s.settings().eventIsKnockout(e))
             event = e;
     std::vector<int> rows;
     for (int r = 0; r < players.rowCount() && rows.size() < 2 * Runs + 2; ++r)
@@ -104,9 +104,9 @@ bool benchRemoval(App& app) {
     Table& events = s.events();
     std::vector<std::pair<int, int>> sheets;
     for (int e = Rows::MaxEvents; e > 2 && sheets.size() < Runs; --e) {
-        if (EventCategories::isKnockout(s.entryFees(), e))
+        if (s.settings().eventIsKnockout(e))
             continue;
-        for (int sheet = 1; sheet <= 8 && sheets.size() < Runs; ++sheet)
+        for (int sheet = 1; sheet <= Rows::RrSheets && sheets.size() < Runs; ++sheet)
             if (events.toInt(Rows::rrSheetRow(e, sheet), EV::RrSheetEntries) == 8)
                 sheets.push_back({e, sheet});
     }
@@ -117,8 +117,8 @@ bool benchRemoval(App& app) {
     {
         TransactionGuard tx(s.db);
         for (auto [e, sheet] : sheets)
-            for (int r = 2; r <= 8; ++r)
-                for (int c = 2; c <= 8; ++c)
+            for (int r = 2; r <= Rows::RrPositions; ++r)
+                for (int c = 2; c <= Rows::RrPositions; ++c)
                     if (r != c)
                         events.set(Rows::rrEntryRow(e, sheet, r), Rows::rrGamesField(c),
                                    QString::number(r < c ? 6 : 3));

@@ -5,14 +5,12 @@
 #include "tournament/reports/PartnerLists.h"
 #include "tournament/reports/PlayerEntryLists.h"
 #include "tournament/reports/ReportPrint.h"
-#include "tournament/store/Fields.h"
-#include "tournament/store/Rows.h"
 
 void benchLists(App& app, const std::function<double(int, const std::function<void()>&)>& medianMs,
                 const std::function<void(const char*, double)>& report) {
     const Table& players = app.session.players();
     const Table& ef = app.session.entryFees();
-    const int events = ef.toInt(Rows::Settings, EF::NumberOfEvents);
+    const int events = app.session.settings().eventCount();
     ReportPrint::Options options;
     options.title = QStringLiteral("List");
     options.shading = true;

@@ -2,11 +2,11 @@
 
 #include "platform/PageDocument.h"
 #include "tournament/matches/CourtCalls.h"
-#include "tournament/matches/KoMatch.h"
 #include "tournament/matches/PlayerFinderRules.h"
 #include "tournament/players/Namesakes.h"
 #include "tournament/reports/FinderPreview.h"
 #include "tournament/reports/MatchCard.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Session.h"
 
 #include <QTime>
@@ -16,7 +16,7 @@ int benchMatchCards(Session& session, int fullDrawEvent,
                     double (*medianMs)(int runs, const std::function<void()>& body),
                     void (*report)(const char* name, double ms)) {
     // A match of the round of 64 in the bottom half, called to play now.
-    const CourtCalls::KoCall call{fullDrawEvent, *KoMatches::feeding(340), CourtCalls::Slot::Now,
+    const CourtCalls::KoCall call{fullDrawEvent, *KoBracket::matchInto(340), CourtCalls::Slot::Now,
                                   5};
     MatchCard::Printing printing;
     printing.courtItem = CourtCalls::courtItem(5);

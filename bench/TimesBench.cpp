@@ -3,8 +3,6 @@
 #include "shell/App.h"
 #include "tournament/reports/ReportPrint.h"
 #include "tournament/reports/TimesReport.h"
-#include "tournament/store/Fields.h"
-#include "tournament/store/Rows.h"
 
 #include <cstdio>
 
@@ -12,7 +10,7 @@ bool benchTimes(App& app, const std::function<double(int, const std::function<vo
                 const std::function<void(const char*, double)>& report) {
     const Session& s = app.session;
     const TimesReport::Tables tables{s.players(), s.entryFees(), s.events(),
-                                     s.entryFees().toInt(Rows::Settings, EF::NumberOfEvents)};
+                                     s.settings().eventCount()};
     TimesReport::Choice choice;
     choice.print.shading = true;
     int pages = 0;

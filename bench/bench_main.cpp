@@ -35,7 +35,6 @@
 #include "tournament/draws/ToPlayCounts.h"
 #include "tournament/entries/EventEntries.h"
 #include "tournament/matches/CourtCalls.h"
-#include "tournament/matches/KoMatch.h"
 #include "tournament/matches/KoResultCommit.h"
 #include "tournament/matches/KoResultDeletion.h"
 #include "tournament/matches/MatchHistory.h"
@@ -48,6 +47,7 @@
 #include "tournament/schedule/ScheduleSettings.h"
 #include "tournament/schedule/SchedulingList.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 #include "windows/courts/CourtBox.h"
 #include "windows/courts/CourtsWindow.h"
@@ -418,9 +418,13 @@ int runScale(int players) {
         const Table& players = app.session.players();
         const Table& fees = app.session.entryFees();
         std::vector<int> open;
+        // The generated players' second and third slots hold their doubles
+        // and mixed events (0 where the events had no room).
         for (int r = 0; r < players.rowCount(); ++r)
             if (players.toInt(r, PD::DoublesPartner) == 0 &&
-                players.toInt(r, PD::MixedPartner) == 0)
+                players.toInt(r, PD::MixedPartner) == 0 &&
+                players.toInt(r, PD::EnteredEvent1 + 1) != 0 &&
+                players.toInt(r, PD::EnteredEvent1 + 2) != 0)
                 open.push_back(r);
         if (open.empty()) {
             std::printf("error: every player has partners\n");
@@ -545,7 +549,7 @@ int runScale(int players) {
         // Its entrants come from several clubs, none so large that two of
         // them must meet in the first round.
         const PlayerIndex index(app.session.players());
-        for (int line = 0; line < 64; line += 2) {
+        for (int line = 0; line < KoBracket::Lines; line += 2) {
             auto club = [&](int l) {
                 const int row = index.rowOf(ev.toInt(top + l, 29 + EV::KoPlayerNumber));
                 return row < 0 ? QString() : app.session.players().text(row, PD::ClubBelongsTo);
@@ -562,25 +566,29 @@ int runScale(int players) {
     // of another of 8 such sheets: the sheets are laid out, filled, placed,
     // coloured, counted and locked, the matches to play stored, and the area
     // laid out and painted as the event loop does after the handler. The
-    // entries of the other event are unavailable, so every name, position
-    // and match changes at each run.
+    // entries of the one event are available, those of the other
+    // unavailable, so every name, position and match changes at each run.
     {
         {
             Table& events = app.session.events();
             TransactionGuard tx(app.session.db);
-            for (int s = 1; s <= 8; ++s)
-                for (int p = 1; p <= 8; ++p)
-                    events.set(Rows::rrEntryRow(4, s, p), EV::RrPlayerState, 2);
+            for (const Rows::EventSheet& sheet : Rows::rrSheetsOf(FullRoundRobinEvents[0]))
+                for (int p = 1; p <= Rows::RrPositions; ++p)
+                    events.set(sheet.entryRow(p), EV::RrPlayerState, StoredCodes::Available);
+            for (const Rows::EventSheet& sheet : Rows::rrSheetsOf(FullRoundRobinEvents[1]))
+                for (int p = 1; p <= Rows::RrPositions; ++p)
+                    events.set(sheet.entryRow(p), EV::RrPlayerState, StoredCodes::Unavailable);
             tx.commit();
         }
-        int event = 2;
+        int event = FullRoundRobinEvents[0];
         DrawArea area(
             app, [&event] { return event; }, nullptr);
         area.resize(1400, 600);
         area.show();
         RrEventStatus status;
         auto loadEvent = [&] {
-            event = event == 2 ? 4 : 2;
+            event = event == FullRoundRobinEvents[0] ? FullRoundRobinEvents[1]
+                                                     : FullRoundRobinEvents[0];
             Session& s = app.session;
             area.showRoundRobinDraw(
                 event, QStringLiteral("Event %1").arg(event),
@@ -596,7 +604,8 @@ int runScale(int players) {
         loadEvent(); // the sheets are made on first use
         report("fill_rr8", medianMs(15, loadEvent));
         const Table& events = app.session.events();
-        if (event != 2 || status.toPlay != 8 * 28 || area.shownSheets().size() != 8 ||
+        if (event != FullRoundRobinEvents[0] || status.toPlay != 8 * 28 ||
+            area.shownSheets().size() != 8 ||
             area.sheet(8)->grid->nameCell(8)->text() !=
                 events.text(Rows::rrEntryRow(event, 8, 8), EV::RrPlayerName) ||
             area.sheet(8)->orderOfPlay->box(28)->isHidden() ||
@@ -742,7 +751,7 @@ int runScale(int players) {
         // each committed to the file, and the sheets shown, coloured and
         // painted again. The first score of each match is typed untimed.
         {
-            const int event = 2;
+            const int event = FullRoundRobinEvents[0];
             for (int i = 0; i < draws->chooserPanel->itemCount(); ++i)
                 if (draws->chooserPanel->eventOfItem(i) == event)
                     draws->chooserPanel->chooser->setCurrentIndex(i);
@@ -995,15 +1004,15 @@ int runScale(int players) {
                 due += static_cast<int>(Placement::knockoutMatches(ev, e).size());
                 continue;
             }
-            for (int sheet = 1; sheet <= 8; ++sheet) {
-                const int top = Rows::rrSheetRow(e, sheet);
-                if (!SchedulingList::codeHasSheet(row[SchedulingList::SheetsColumn], sheet) ||
+            for (const Rows::EventSheet& sheet : Rows::rrSheetsOf(e)) {
+                const int top = sheet.firstRow();
+                if (!SchedulingList::codeHasSheet(row[SchedulingList::SheetsColumn],
+                                                  sheet.number) ||
                     !Cell::same(ev.value(top, EV::RrSheetUsed), 1) ||
                     ev.toInt(top, EV::RrSheetToPlay) <= 0)
                     continue;
                 for (const auto& m : RrMatchOrder::matches(ev.toInt(top, EV::RrSheetEntries)))
-                    if (ev.isEmpty(Rows::rrEntryRow(e, sheet, m.first),
-                                   Rows::rrGamesField(m.second)))
+                    if (ev.isEmpty(sheet.entryRow(m.first), Rows::rrGamesField(m.second)))
                         ++due;
             }
         }
@@ -1067,7 +1076,7 @@ int runScale(int players) {
             return 1;
         // compile_separate: the compile with "Separate Players in more than 1
         // event" ticked, from COMPILE to "Close and Compile" having placed
-        // the bands and the rest of the list; checked to place no player
+        // the list with every player kept apart; checked to place no player
         // twice in a slot.
         schedule->autoTab->separateBox->click();
         std::vector<double> separated;
@@ -1083,6 +1092,7 @@ int runScale(int players) {
         std::sort(separated.begin(), separated.end());
         report("compile_separate", separated[separated.size() / 2]);
         if (dialogs->titles().contains(QStringLiteral("Players Placed Twice")) ||
+            dialogs->titles().contains(QStringLiteral("Matches Not Placed")) ||
             dialogs->titles().contains(QStringLiteral("Application Error")) ||
             schedule->multiEventListShown()) {
             std::printf("error: the compile of separated players failed\n");
@@ -1100,8 +1110,8 @@ int runScale(int players) {
         const int event = FullDrawEvent;
         Session& s = windowApp.session;
         std::optional<CourtCalls::KoCall> call;
-        for (int line = 0; line < 64 && !call; line += 2) {
-            const auto match = KoMatches::feeding(300 + line);
+        for (int line = 0; line < KoBracket::Lines && !call; line += 2) {
+            const auto match = KoBracket::matchInto(300 + line);
             CourtCalls::KoCall c{event, *match, CourtCalls::Slot::Next, 0};
             const auto courts = CourtCalls::freeCourts(s.entryFees(), s.courtsQuery(), c.slot);
             if (courts.empty())
@@ -1129,9 +1139,9 @@ int runScale(int players) {
             }) && made;
             windowApp.windows().unload(WinId::Courts);
             times.push_back(nowMs() - t);
-            const int row = Rows::koLineRow(event, c.match.line);
+            const int row = Rows::koLineRow(event, c.match.firstLine);
             if (!made || !s.events()
-                              .text(row, c.match.winnerBase() + EV::KoEntryName)
+                              .text(row, Rows::koGroupBase(c.match.winnerCode) + EV::KoEntryName)
                               .startsWith(QStringLiteral(">>"))) {
                 std::printf("error: the match was not called\n");
                 return 1;
@@ -1160,9 +1170,9 @@ int runScale(int players) {
         for (int c : CourtCalls::freeCourts(s.entryFees(), s.courtsQuery(), CourtCalls::Slot::Now))
             if (!court && std::find(freeNext.begin(), freeNext.end(), c) != freeNext.end())
                 court = c;
-        std::vector<KoMatch> open;
-        for (int line = 0; line < 64 && open.size() < 2 && court; line += 2) {
-            const auto match = KoMatches::feeding(300 + line);
+        std::vector<KoBracket::Match> open;
+        for (int line = 0; line < KoBracket::Lines && open.size() < 2 && court; line += 2) {
+            const auto match = KoBracket::matchInto(300 + line);
             if (!CourtCalls::refusal(s, {event, *match, CourtCalls::Slot::Now, court}))
                 open.push_back(*match);
         }
@@ -1185,12 +1195,14 @@ int runScale(int players) {
             });
             windowApp.windows().unload(WinId::Courts);
             times.push_back(t.nsecsElapsed() / 1e6);
-            const int row = Rows::koLineRow(event, open[0].line);
-            const int next = Rows::koLineRow(event, open[1].line);
+            const int row = Rows::koLineRow(event, open[0].firstLine);
+            const int next = Rows::koLineRow(event, open[1].firstLine);
             if (!ready ||
-                s.events().text(row, open[0].winnerBase() + EV::KoEntryName).startsWith(">>") ||
+                s.events()
+                    .text(row, Rows::koGroupBase(open[0].winnerCode) + EV::KoEntryName)
+                    .startsWith(">>") ||
                 !s.events()
-                     .text(next, open[1].winnerBase() + EV::KoEntryName)
+                     .text(next, Rows::koGroupBase(open[1].winnerCode) + EV::KoEntryName)
                      .startsWith(QStringLiteral(">> Now"))) {
                 std::printf("error: the result was not committed\n");
                 return 1;
@@ -1220,7 +1232,7 @@ int runScale(int players) {
                    KoSheetPrint::Sheet sheet = KoSheetPrint::fromContent(
                        geometry, fillKoSheet(s.events(), s.entryFees(), FullDrawEvent, geometry),
                        s.entryFees().value(Rows::eventRow(FullDrawEvent), EF::EventRoundFormat));
-                   sheet.clubName = s.entryFees().text(Rows::Settings, EF::ClubName);
+                   sheet.clubName = s.settings().clubName();
                    doc = KoSheetPrint::compose(sheet);
                }));
         if (doc.pageCount() != 2 || doc.page(0).boxes.size() != 63 ||

@@ -85,6 +85,7 @@ void openOtherDatabase(App& app) {
     const bool openNow = s.isOpen() && FilePaths::same(chosen, s.db.path());
     try {
         s.checkNotInUse(chosen);
+        putRightBeside(chosen);
         // Another computer's lock is asked about as the opening asks.
         if (!openNow)
             Session::checkTournamentFile(chosen, [&](const QString& computer) {

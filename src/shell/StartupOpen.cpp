@@ -2,11 +2,10 @@
 
 #include "platform/FileProblems.h"
 #include "shell/App.h"
-#include "tournament/courts/LayoutStore.h"
 #include "tournament/setup/DatabaseFiles.h"
-#include "tournament/store/Schema.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 void showNoDataBase(App& app) {
     app.dialogs().message(QStringLiteral("No DataBase"),
@@ -50,6 +49,10 @@ bool showRefusal(App& app, const std::exception& error, const QString& more) {
     return true;
 }
 
+void putRightBeside(const QString& dbFile) {
+    DatabaseFiles::removeLeftovers(QFileInfo(dbFile).absolutePath());
+}
+
 namespace {
 
 void useDefaultFile(App& app) {
@@ -64,21 +67,14 @@ void useDefaultFile(App& app) {
 
 bool startupOpen(App& app) {
     Session& s = app.session;
-    // What a saving cut short left in the program's folder, where copies
-    // are saved by default.
-    DatabaseFiles::removeLeftovers(app.programFolder());
     try {
         useDefaultFile(app);
+        // The program's folder, where copies are saved by default.
+        putRightBeside(s.dbFile);
         if (!QFile::exists(s.dbFile)) {
             try {
-                Schema::create(s.dbFile, app.clock.today());
-                // Its courts layout files come with it. Without them the
-                // tabs take the same plain layout, so a failure here costs
-                // nothing.
-                try {
-                    LayoutStore::createFiles(s.layoutDir, s.baseName);
-                } catch (const std::exception&) {
-                }
+                // Its courts layout files come with it.
+                DatabaseFiles::createDefault(s.dbFile, app.clock.today(), s.layoutDir, s.baseName);
             } catch (const std::exception& e) {
                 // The real cause is told; then the user may point to a
                 // database elsewhere.
@@ -109,6 +105,7 @@ bool startupOpen(App& app) {
         }
         s.dbFile = chosen;
         try {
+            putRightBeside(chosen);
             s.open();
             return true;
         } catch (const std::exception& e) {

@@ -11,6 +11,12 @@ class App;
 // when the program must end; the user has then been told why.
 bool startupOpen(App& app);
 
+// Puts right what a saving cut short left in the folder of a file about to
+// be opened (DatabaseFiles::removeLeftovers), before anything reads the
+// file: a journal it had moved aside is back beside its file, and the
+// layout files are those of the database that stands there.
+void putRightBeside(const QString& dbFile);
+
 // The two ways start-up ends without a database.
 void showNoDataBase(App& app);
 void showUnexpectedError(App& app, const QString& description);

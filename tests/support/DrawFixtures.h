@@ -39,13 +39,10 @@ inline void putKoBox(Table& events, int event, int roundCode, int line, const Ko
 // Marks an event's knock-out block as a draw made on a sheet of `lines`.
 inline void makeKoDraw(Table& events, int event, int lines, int kind, int entries) {
     const int top = Rows::koBlockRow(event);
-    int code = 6;
-    for (int i = 0; i < 6; ++i)
-        if ((64 >> i) == lines)
-            code = KoBracket::codeOf(i + 1);
+    const int code = KoBracket::firstRoundCodeOf(lines);
     events.set(top, EV::KoDrawMade, 1);
-    events.set(top, EV::KoSheetCode, code);
-    events.set(top, EV::KoFirstRoundStep, 64 / lines);
+    events.set(top, EV::KoSheetCode, code < 0 ? int{KoBracket::RoundOf64} : code);
+    events.set(top, EV::KoFirstRoundStep, KoBracket::Lines / lines);
     events.set(top, EV::KoKind, kind);
     events.set(top, EV::KoEntries, entries);
 }

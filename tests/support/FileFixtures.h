@@ -14,9 +14,12 @@
 #include <QThread>
 #include <QUrl>
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <type_traits>
+#include <unistd.h>
 
 // Files in trouble, for the tests of opening: another copy of the program
 // holding a file, or killed in the middle of an action on it, a small disk
@@ -97,6 +100,27 @@ inline bool cutShortAnAction(const QString& path) {
     process.waitForFinished(10000);
     return process.exitStatus() == QProcess::CrashExit;
 }
+
+// The mark of a saving that another copy of the program is making, held
+// here as that copy holds it: ".<target>.saving.<id>" in the folder.
+struct RunningSavingMark {
+    int holder = -1;
+    RunningSavingMark(const QString& folder, const QString& target, const QString& id) {
+        const QString mark = QDir(folder).filePath(QStringLiteral(".%1.saving.%2").arg(target, id));
+        holder = ::open(QFile::encodeName(mark).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (holder >= 0 && ::flock(holder, LOCK_EX) != 0)
+            end();
+    }
+    bool held() const { return holder >= 0; }
+    // Its copy ends without a word: the system lets go of the mark, which
+    // stays.
+    void end() {
+        if (holder >= 0)
+            ::close(holder);
+        holder = -1;
+    }
+    ~RunningSavingMark() { end(); }
+};
 
 // A lock file as another copy of the program on another computer leaves it.
 inline void lockAsAnotherComputer(const QString& path, const QByteArray& computer) {

@@ -58,7 +58,7 @@ inline void koDraw(Session& session, int event, int first,
     Table& ev = session.events();
     TransactionGuard tx(session.db);
     ev.set(Rows::koBlockRow(event), EV::KoDrawMade, 1);
-    const int matches = 64 >> first;
+    const int matches = KoBracket::matchesIn(first);
     for (int m = 1; m <= matches; ++m) {
         const int line = koFirstLine(first, m);
         ev.set(Rows::koLineRow(event, line), koPlayerField(first), 100 * event + 2 * m - 1);
@@ -84,11 +84,11 @@ inline void storeToPlay(Session& session, int event, bool knockout) {
         return;
     }
     int total = 0;
-    for (int s = 1; s <= 8; ++s)
-        total += ev.toInt(Rows::rrSheetRow(event, s), EV::RrSheetToPlay);
-    for (int s = 1; s <= 8; ++s)
-        if (ev.toInt(Rows::rrSheetRow(event, s), EV::RrSheetUsed) == 1)
-            ev.set(Rows::rrSheetRow(event, s), EV::RrEventToPlay, total);
+    for (const Rows::EventSheet& sheet : Rows::rrSheetsOf(event))
+        total += ev.toInt(sheet.firstRow(), EV::RrSheetToPlay);
+    for (const Rows::EventSheet& sheet : Rows::rrSheetsOf(event))
+        if (ev.toInt(sheet.firstRow(), EV::RrSheetUsed) == 1)
+            ev.set(sheet.firstRow(), EV::RrEventToPlay, total);
 }
 
 // The matches of the automatic grid as the schedule table holds them, slot

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 #include <QUrl>
 #include <sqlite3.h>
 #include <stdexcept>
@@ -66,6 +67,19 @@ QString actionError(Session& session, const std::function<void()>& body) {
 
 void defineEvents(TournamentFixture& fx, const std::vector<EventSpec>& events) {
     fx.eventCount = defineEvents(fx.session, events);
+}
+
+void drawTypeRows() {
+    QTest::addColumn<QVariant>("drawType");
+    QTest::addColumn<bool>("knockout");
+    QTest::newRow("1") << QVariant(1) << true;
+    QTest::newRow("\"1\"") << QVariant("1") << true;
+    QTest::newRow("2") << QVariant(2) << true;
+    QTest::newRow("empty") << QVariant("") << true;
+    QTest::newRow("never written") << QVariant() << true;
+    QTest::newRow("text") << QVariant("KO") << true;
+    QTest::newRow("0") << QVariant(0) << false;
+    QTest::newRow("\"0\"") << QVariant("0") << false;
 }
 
 std::vector<int> addPlayers(Session& session, const std::vector<PlayerSpec>& players) {
@@ -265,7 +279,7 @@ void callNext(Session& session, int court, const CourtMatch& match) {
 KoPlacement::LineTable newFileLineTable(int sheetLines) {
     KoPlacement::LineTable t;
     t.sheetLines = sheetLines;
-    for (int k = 0; k < 64; ++k) {
+    for (int k = 0; k < KoBracket::MostEntries; ++k) {
         const int first = KoLineTables::firstRoundLine(sheetLines, k);
         const int bye = KoLineTables::byeLine(sheetLines, k);
         if (first >= 0)
@@ -285,7 +299,7 @@ void makeKnockoutDraw(Session& session, int event, int sizeCode, int toPlay) {
     // The first round's row step of the sheet; an empty code is shown as 64
     // lines.
     const int lines = KoBracket::sheetLinesOf(sizeCode == 0 ? 6 : sizeCode);
-    ev.set(row, EV::KoFirstRoundStep, lines == 0 ? 0 : 64 / lines);
+    ev.set(row, EV::KoFirstRoundStep, lines == 0 ? 0 : KoBracket::Lines / lines);
     ev.set(row, EV::KoToPlay, toPlay);
     tx.commit();
 }

@@ -120,6 +120,10 @@ struct EventSpec {
 int defineEvents(Session& session, const std::vector<EventSpec>& events);
 // The same, keeping the number of events in the fixture.
 void defineEvents(TournamentFixture& fx, const std::vector<EventSpec>& events);
+// The rows of a `_data()` table of stored draw types: the columns "drawType"
+// (the stored value) and "knockout" (whether the program takes the event as
+// a knock-out: any value but 0, an empty one too).
+void drawTypeRows();
 
 // The knock-out line table of a sheet as a new file carries it.
 KoPlacement::LineTable newFileLineTable(int sheetLines);

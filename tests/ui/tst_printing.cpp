@@ -8,7 +8,6 @@
 #include "tournament/draws/RrSheetGeometry.h"
 #include "tournament/draws/RrSheetStatus.h"
 #include "tournament/matches/CalledPlayers.h"
-#include "tournament/matches/KoMatch.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/reports/DayEndPrint.h"
 #include "tournament/reports/FeesList.h"
@@ -101,7 +100,7 @@ PageDocument roundRobinSheet(App& app) {
 PageDocument matchCard(App& app) {
     CourtCalls::KoCall call;
     call.event = 1;
-    call.match = *KoMatches::feeding(KoBracket::boxIndex(3, 0));
+    call.match = *KoBracket::matchInto(KoBracket::boxIndex(3, 0));
     call.slot = CourtCalls::Slot::Now;
     call.court = 3;
     MatchCard::Printing printing;

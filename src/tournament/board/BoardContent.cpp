@@ -10,6 +10,7 @@
 #include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/StoredCodes.h"
+#include "tournament/store/TournamentSettings.h"
 
 #include <array>
 #include <exception>
@@ -27,12 +28,13 @@ namespace {
 
 // The texts of the match boxes ("1 v 2") by positions, each made once for a
 // board.
-using MatchTexts = std::array<QString, 81>;
+constexpr int TextsPerPosition = Rows::RrPositions + 1; // positions 0 to 8
+using MatchTexts = std::array<QString, TextsPerPosition * TextsPerPosition>;
 
 QString matchText(MatchTexts& texts, const RrMatchOrder::Match& m) {
-    if (m.first < 0 || m.first > 8 || m.second < 0 || m.second > 8)
+    if (m.first < 0 || m.first > Rows::RrPositions || m.second < 0 || m.second > Rows::RrPositions)
         return RrMatchOrder::text(m);
-    QString& t = texts[static_cast<size_t>(m.first * 9 + m.second)];
+    QString& t = texts[static_cast<size_t>(m.first * TextsPerPosition + m.second)];
     if (t.isEmpty())
         t = RrMatchOrder::text(m);
     return t;
@@ -40,14 +42,14 @@ QString matchText(MatchTexts& texts, const RrMatchOrder::Match& m) {
 
 // The sheets in use of a round-robin event with their match boxes, uncoloured.
 void buildRoundRobin(const Table& events, int event, BoardPanel& panel, MatchTexts& texts) {
-    for (int s = 1; s <= 8; ++s) {
-        const int row = Rows::rrSheetRow(event, s);
+    for (const Rows::EventSheet& s : Rows::rrSheetsOf(event)) {
+        const int row = s.firstRow();
         if (events.isEmpty(row, EV::RrSheetUsed))
             continue;
         BoardSheet sheet;
-        sheet.sheet = s;
+        sheet.sheet = s.number;
         sheet.entries = events.toInt(row, EV::RrSheetEntries);
-        sheet.caption = QStringLiteral("Sh ") + QString::number(s);
+        sheet.caption = QStringLiteral("Sh ") + QString::number(s.number);
         const std::vector<RrMatchOrder::Match>& order = RrMatchOrder::matches(sheet.entries);
         for (size_t k = 0; k < order.size(); ++k) {
             const int number = static_cast<int>(k) + 1;
@@ -151,7 +153,7 @@ BoardContent build(const Table& entryFees, const Table& events, const Table& pla
         attempt([&] {
             if (event < 1 || event > Rows::MaxEvents)
                 throw std::out_of_range("The event list names an event that does not exist.");
-            panel.knockout = !Cell::same(entryFees.value(Rows::eventRow(event), EF::EventKoRr), 0);
+            panel.knockout = TournamentSettings(entryFees).eventIsKnockout(event);
             if (panel.knockout)
                 buildKnockout(entryFees, events, index, event, panel);
             else

@@ -50,7 +50,7 @@ std::vector<DrawStatus> sheetStatuses(const Table& events, const PlayerIndex& pl
                                       int sheet, const std::vector<RrMatchOrder::Match>& matches) {
     const bool pairs = events.toInt(Rows::rrSheetRow(event, sheet), EV::RrSheetKind) != 0;
     // By position: -1 not read yet, else 0 or 1.
-    std::array<signed char, 9> known;
+    std::array<signed char, Rows::RrPositions + 1> known;
     known.fill(-1);
     auto available = [&](int position, int row) {
         if (position < 0 || position >= static_cast<int>(known.size()))

@@ -35,7 +35,7 @@ bool untouched(const LayoutStore::Layout& layout) {
 
 bool layOut(Session& session) {
     const Table& ef = session.entryFees();
-    const int courts = std::min(ef.toInt(Rows::Settings, EF::NumberOfCourts, 0), MostCourts);
+    const int courts = std::min(session.settings().courtCount(), MostCourts);
     // The rows first: once a box is laid out no file is read here.
     if (courts <= 0 || anyBox(ef))
         return false;

@@ -9,19 +9,21 @@
 #include "tournament/draws/Pairing.h"
 #include "tournament/draws/RrSheetStatus.h"
 #include "tournament/draws/ToPlayCounts.h"
-#include "tournament/entries/EventCategories.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/Session.h"
+#include "tournament/store/TournamentSettings.h"
 
 namespace DrawMaking {
 
 namespace {
 
-constexpr int MostEntries = 64;
 constexpr int FewestRoundRobinEntries = 3;
+// The most entries of a draw of either kind: a knock-out bracket's, and as
+// many as a round robin's sheets have places.
+static_assert(Rows::RrSheets * Rows::RrPositions == KoBracket::MostEntries);
 
 const QString LineBreak = QStringLiteral("\r\n");
 
@@ -68,10 +70,10 @@ int entryCount(const Table& players, int event, DrawRecords::EntryKind kind) {
 }
 
 bool hasDraw(const Table& entryFees, const Table& events, int event) {
-    if (EventCategories::isKnockout(entryFees, event))
+    if (TournamentSettings(entryFees).eventIsKnockout(event))
         return !events.isEmpty(Rows::koBlockRow(event), EV::KoEntries);
-    for (int s = 1; s <= 8; ++s)
-        if (!events.isEmpty(Rows::rrSheetRow(event, s), EV::RrSheetUsed))
+    for (const Rows::EventSheet& sheet : Rows::rrSheetsOf(event))
+        if (!events.isEmpty(sheet.firstRow(), EV::RrSheetUsed))
             return true;
     return false;
 }
@@ -79,12 +81,12 @@ bool hasDraw(const Table& entryFees, const Table& events, int event) {
 std::optional<Refusal> refusal(const Session& session, int event,
                                const RrPlacement::SheetSizes& sheets) {
     const Table& fees = session.entryFees();
-    const bool knockout = EventCategories::isKnockout(fees, event);
+    const bool knockout = TournamentSettings(fees).eventIsKnockout(event);
     const int n = entryCount(session.players(), event, entryKindOf(fees, event));
     if (n == 0)
         return Refusal{QStringLiteral("No Entries"),
                        QStringLiteral("There are no entries in this event.")};
-    if (n > MostEntries)
+    if (n > KoBracket::MostEntries)
         return Refusal{QStringLiteral("To Many Entries"),
                        QStringLiteral("There are to many entries in this event.") + LineBreak +
                            QStringLiteral("You cannot have more than 64 entries per event")};
@@ -155,7 +157,7 @@ void makeDraw(Session& session, MatchesToPlay& counts, RandomSource& random, int
     Table& fees = session.entryFees();
     Table& events = session.events();
     const DrawRecords::EntryKind kind = entryKindOf(fees, event);
-    const bool knockout = EventCategories::isKnockout(fees, event);
+    const bool knockout = TournamentSettings(fees).eventIsKnockout(event);
 
     const EventEntries found = eventEntries(players, event, kind);
     const int n = static_cast<int>(found.paired.size());
@@ -174,7 +176,7 @@ void makeDraw(Session& session, MatchesToPlay& counts, RandomSource& random, int
 
     // Every place is known before the first write.
     std::vector<DrawRecords::KoBox> boxes;
-    std::array<std::vector<DrawRecords::Entry>, 8> dealt;
+    RrPlacement::Dealt dealt;
     if (knockout)
         boxes = KoPlacement::place(table, entries);
     else
@@ -185,7 +187,7 @@ void makeDraw(Session& session, MatchesToPlay& counts, RandomSource& random, int
     if (knockout) {
         DrawRecords::writeKnockout(events, event, kind, boxes);
     } else {
-        for (int s = 1; s <= 8; ++s)
+        for (int s = 1; s <= Rows::RrSheets; ++s)
             if (!dealt[static_cast<size_t>(s - 1)].empty())
                 DrawRecords::writeRoundRobinSheet(events, event, s, kind,
                                                   dealt[static_cast<size_t>(s - 1)]);
@@ -209,7 +211,7 @@ void resetFinishedFlags(Table& players, int event) {
 void recountToPlay(Session& session, MatchesToPlay& counts, int event) {
     Table& events = session.events();
     const PlayerIndex index(session.players());
-    if (EventCategories::isKnockout(session.entryFees(), event))
+    if (session.settings().eventIsKnockout(event))
         storeKnockoutToPlay(events, counts, event,
                             koSheetStatus(events, index, event, KoSheetGeometry{}).toPlay);
     else

@@ -42,7 +42,7 @@ const std::vector<BlankRows>& knockoutBlanks() {
         // hold the reserved fields.
         for (int code : KoBracket::MatchRoundCodes) {
             const int base = Rows::koGroupBase(code);
-            BlankRows g{0, KoBlockRows - 1, KoBracket::rowStep(code), {}};
+            BlankRows g{0, KoBracket::Lines - 1, KoBracket::rowStep(code), {}};
             g.values = {{base + EV::KoEntryName, empty},
                         {base + EV::KoPlayerNumber, 0},
                         {base + EV::KoPartnerName, empty},
@@ -76,9 +76,9 @@ const std::vector<BlankRows>& knockoutBlanks() {
 const std::vector<BlankRows>& roundRobinSheetBlanks() {
     static const std::vector<BlankRows> blanks = [] {
         const QString empty(QStringLiteral(""));
-        // Every position's players, scores, states, courts and the sheet's
-        // settings; the matches to play and the games in a set stay.
-        BlankRows positions{0, RrSheetRows - 2, 1, {}};
+        // Every position's players, scores, states, courts, forfeits and the
+        // sheet's settings; the matches to play and the games in a set stay.
+        BlankRows positions{0, Rows::RrPositions - 1, 1, {}};
         positions.values = {{EV::RrPlayerName, empty},
                             {EV::RrPlayerNumber, 0},
                             {EV::RrPartnerName, empty},
@@ -91,9 +91,10 @@ const std::vector<BlankRows>& roundRobinSheetBlanks() {
         for (int f : {EV::RrCourtNow, EV::RrCourtNext, EV::RrOpponentNext, EV::RrOpponentNow})
             positions.values.emplace_back(f, 0);
         positions.values.emplace_back(EV::RrPartnerState, StoredCodes::Unavailable);
+        positions.values.emplace_back(EV::RrForfeited, QVariant());
         // The count-back row.
-        BlankRows totals{RrSheetRows - 1, RrSheetRows - 1, 1, {}};
-        for (int j = 1; j <= 8; ++j)
+        BlankRows totals{Rows::RrPositions, Rows::RrPositions, 1, {}};
+        for (int j = 1; j <= Rows::RrPositions; ++j)
             totals.values.emplace_back(Rows::rrGamesField(j), empty);
         return std::vector<BlankRows>{positions, totals};
     }();
@@ -218,7 +219,7 @@ void writeRoundRobinSheet(Table& events, int event, int sheet, EntryKind kind,
                           const std::vector<Entry>& entries) {
     checkEvent(event);
     const int n = static_cast<int>(entries.size());
-    if (sheet < 1 || sheet > 8 || n < 3 || n > 8)
+    if (!Rows::isRrSheet(sheet) || n < 3 || n > Rows::RrPositions)
         throw std::invalid_argument(
             QStringLiteral("Sheet %1 cannot hold %2 entries.").arg(sheet).arg(n).toStdString());
     const int first = Rows::rrSheetRow(event, sheet);
@@ -231,7 +232,7 @@ void writeRoundRobinSheet(Table& events, int event, int sheet, EntryKind kind,
 
 void writeRoundRobinEntry(Table& events, int event, int sheet, int position, const Entry& entry) {
     checkEvent(event);
-    if (sheet < 1 || sheet > 8 || position < 1 || position > 8)
+    if (!Rows::isRrSheet(sheet) || !Rows::isRrPosition(position))
         throw std::invalid_argument(
             QStringLiteral("Sheet %1 has no position %2.").arg(sheet).arg(position).toStdString());
     const Member partner = entry.partner.value_or(Member{QString(""), 0, StoredCodes::Unavailable});
@@ -244,15 +245,15 @@ void writeRoundRobinEntry(Table& events, int event, int sheet, int position, con
 
 void clearRoundRobin(Table& events, int event) {
     checkEvent(event);
-    for (int sheet = 1; sheet <= RrSheets; ++sheet)
-        writeBlanks(events, Rows::rrSheetRow(event, sheet), roundRobinSheetBlanks());
+    for (const Rows::EventSheet& sheet : Rows::rrSheetsOf(event))
+        writeBlanks(events, sheet.firstRow(), roundRobinSheetBlanks());
 }
 
 void clearToPlay(Table& events, int event) {
     checkEvent(event);
     events.set(Rows::koBlockRow(event), EV::KoToPlay, 0);
-    for (int sheet = 1; sheet <= RrSheets; ++sheet)
-        writeBlanks(events, Rows::rrSheetRow(event, sheet), {roundRobinToPlayBlanks()});
+    for (const Rows::EventSheet& sheet : Rows::rrSheetsOf(event))
+        writeBlanks(events, sheet.firstRow(), {roundRobinToPlayBlanks()});
 }
 
 } // namespace DrawRecords

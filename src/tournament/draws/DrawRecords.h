@@ -55,7 +55,8 @@ struct Entry {
 };
 
 // The blank values a cleared draw holds: each group of fields set on the
-// rows of a block (a knock-out event's 64 rows, or one round-robin sheet's 9)
+// rows of a block (a knock-out event's KoBracket::Lines rows, or one
+// round-robin sheet's Rows::RrSheetRows)
 // from `first` to `last` at `step`, counted from the block's first row.
 // Clearing one event writes them cell by cell; clearing every draw at once
 // writes the same groups over all blocks.
@@ -65,9 +66,6 @@ struct BlankRows {
     int step = 1;
     std::vector<std::pair<int, QVariant>> values; // field, blank value
 };
-constexpr int KoBlockRows = 64;
-constexpr int RrSheetRows = 9;
-constexpr int RrSheets = 8;
 const std::vector<BlankRows>& knockoutBlanks();
 const std::vector<BlankRows>& roundRobinSheetBlanks();
 // The counts of matches still to play on a round-robin sheet's first row,

@@ -5,6 +5,7 @@
 #include "tournament/draws/DrawMaking.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/TournamentSettings.h"
 
 #include <algorithm>
 
@@ -37,7 +38,7 @@ std::vector<EventInfo> readEvents(const Table& entryFees, const Table& events, c
         info.type = Cell::isNumber(type) ? Cell::toInt(type, -1) : -1;
         if (info.type < 0 || info.type > 4 || Cell::toNumber(type) != info.type)
             info.type = -1;
-        info.knockout = !Cell::same(entryFees.value(row, EF::EventKoRr), 0);
+        info.knockout = TournamentSettings(entryFees).eventIsKnockout(e);
         info.ticked = Cell::same(entryFees.value(row, EF::EventIndSelected), -1);
         info.matchesToPlay = matchesToPlay[static_cast<size_t>(e - 1)];
         info.awaitingDraw =

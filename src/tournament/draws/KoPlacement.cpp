@@ -25,8 +25,8 @@ std::optional<int> lineOf(const QVariant& cell) {
 
 // Checks a column's cells 0 to count - 1: each the line of a box of the
 // round, none twice. Empty when they are.
-QString columnProblem(const std::array<std::optional<int>, 64>& column, int count, int roundCode,
-                      const QString& what) {
+QString columnProblem(const std::array<std::optional<int>, KoBracket::MostEntries>& column,
+                      int count, int roundCode, const QString& what) {
     std::set<int> seen;
     for (int k = 0; k < count; ++k) {
         const std::optional<int>& line = column[static_cast<size_t>(k)];
@@ -51,7 +51,7 @@ LineTable readLineTable(const Table& entryFees, int sheetLines) {
     const int bye = KoLineTables::byeColumn(sheetLines);
     if (first < 0)
         return t;
-    for (int k = 0; k < 64; ++k) {
+    for (int k = 0; k < KoBracket::MostEntries; ++k) {
         t.firstRound[static_cast<size_t>(k)] = lineOf(entryFees.value(k, first));
         t.byes[static_cast<size_t>(k)] = lineOf(entryFees.value(k, bye));
     }

@@ -2,6 +2,7 @@
 
 #include "tournament/draws/DrawRecords.h"
 #include "tournament/draws/EntryOrder.h"
+#include "tournament/store/KoBracket.h"
 
 #include <QString>
 #include <array>
@@ -27,8 +28,8 @@ namespace KoPlacement {
 // is empty, and -1 where the cell holds something that is no whole number.
 struct LineTable {
     int sheetLines = 0;
-    std::array<std::optional<int>, 64> firstRound{};
-    std::array<std::optional<int>, 64> byes{};
+    std::array<std::optional<int>, KoBracket::MostEntries> firstRound{};
+    std::array<std::optional<int>, KoBracket::MostEntries> byes{};
 };
 
 // The table of a sheet of 4, 8, 16, 32 or 64 lines from rows 0 to 63 of

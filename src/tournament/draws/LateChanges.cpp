@@ -115,11 +115,11 @@ std::unordered_set<int> koMembersOf(const Table& events, int event, bool pairedO
 
 std::unordered_set<int> rrMembersOf(const Table& events, int event, bool pairedOnly) {
     std::unordered_set<int> in;
-    for (int s = 1; s <= 8; ++s) {
-        if (!sheetInUse(events, event, s))
+    for (const Rows::EventSheet& sheet : Rows::rrSheetsOf(event)) {
+        if (!sheetInUse(events, event, sheet.number))
             continue;
-        for (int p = 1; p <= 8; ++p) {
-            const int row = Rows::rrEntryRow(event, s, p);
+        for (int p = 1; p <= Rows::RrPositions; ++p) {
+            const int row = sheet.entryRow(p);
             const int player = events.toInt(row, EV::RrPlayerNumber);
             const int partner = events.toInt(row, EV::RrPartnerNumber);
             if (pairedOnly && (player <= 0 || partner <= 0))
@@ -306,7 +306,7 @@ std::vector<Item> rrNewEntries(const Table& players, const Table& events, int ev
 std::vector<Item> rrLoneEntries(const Table& events, int event, int sheet,
                                 const NamesakeMarks& namesakes) {
     std::vector<Item> items;
-    for (int p = 1; p <= 8; ++p) {
+    for (int p = 1; p <= Rows::RrPositions; ++p) {
         const int row = Rows::rrEntryRow(event, sheet, p);
         if (events.text(row, EV::RrPlayerName).isEmpty())
             continue;
@@ -347,17 +347,17 @@ std::vector<Item> rrPartnerCandidates(const Table& players, const Table& events,
 std::optional<RrPlace> rrLonePlace(const Table& events, int event, int number) {
     if (number <= 0)
         return std::nullopt;
-    for (int s = 1; s <= 8; ++s) {
-        if (!sheetInUse(events, event, s))
+    for (const Rows::EventSheet& sheet : Rows::rrSheetsOf(event)) {
+        if (!sheetInUse(events, event, sheet.number))
             continue;
-        for (int p = 1; p <= 8; ++p) {
-            const int row = Rows::rrEntryRow(event, s, p);
+        for (int p = 1; p <= Rows::RrPositions; ++p) {
+            const int row = sheet.entryRow(p);
             if (events.text(row, EV::RrPlayerName).isEmpty())
                 continue;
             const int player = events.toInt(row, EV::RrPlayerNumber);
             const int partner = events.toInt(row, EV::RrPartnerNumber);
             if ((player == number && partner <= 0) || (partner == number && player <= 0))
-                return RrPlace{s, p};
+                return RrPlace{sheet.number, p};
         }
     }
     return std::nullopt;
@@ -366,7 +366,7 @@ std::optional<RrPlace> rrLonePlace(const Table& events, int event, int number) {
 std::vector<Item> rrEntries(const Table& events, int event, int sheet, bool pairs,
                             const NamesakeMarks& namesakes) {
     std::vector<Item> items;
-    for (int p = 1; p <= 8; ++p) {
+    for (int p = 1; p <= Rows::RrPositions; ++p) {
         const int row = Rows::rrEntryRow(event, sheet, p);
         const int player = events.toInt(row, EV::RrPlayerNumber);
         const QString name = namesakes.withMark(events.text(row, EV::RrPlayerName), player);
@@ -384,7 +384,7 @@ std::vector<Item> rrEntries(const Table& events, int event, int sheet, bool pair
 std::vector<Item> rrPairedEntries(const Table& events, int event, int sheet,
                                   const NamesakeMarks& namesakes) {
     std::vector<Item> items;
-    for (int p = 1; p <= 8; ++p) {
+    for (int p = 1; p <= Rows::RrPositions; ++p) {
         const int row = Rows::rrEntryRow(event, sheet, p);
         const QString name = events.text(row, EV::RrPlayerName);
         const int player = events.toInt(row, EV::RrPlayerNumber);
@@ -408,7 +408,7 @@ std::vector<Item> rrMembers(const Table& events, int event, int sheet, int posit
 }
 
 bool hasPlayed(const Table& events, int event, int sheet, int position) {
-    for (int other = 1; other <= 8; ++other) {
+    for (int other = 1; other <= Rows::RrPositions; ++other) {
         if (other == position)
             continue;
         if (!events.isEmpty(Rows::rrEntryRow(event, sheet, position), Rows::rrGamesField(other)) ||
@@ -428,7 +428,7 @@ bool sheetHasCall(const Table& events, const Table& players, int event, int shee
 
 int entriesOn(const Table& events, int event, int sheet) {
     int n = 0;
-    for (int p = 1; p <= 8; ++p)
+    for (int p = 1; p <= Rows::RrPositions; ++p)
         if (!events.text(Rows::rrEntryRow(event, sheet, p), EV::RrPlayerName).isEmpty())
             ++n;
     return n;

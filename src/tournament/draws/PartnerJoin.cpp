@@ -32,7 +32,7 @@ Refusal staleRefusal() {
 bool stillAlone(const Table& events, const Join& j) {
     if (!j.knockout) {
         const int row = Rows::rrEntryRow(j.event, j.sheet, j.position);
-        if (j.sheet < 1 || j.sheet > 8 || j.position < 1 || j.position > 8)
+        if (!Rows::isRrSheet(j.sheet) || !Rows::isRrPosition(j.position))
             return false;
         const int player = events.toInt(row, EV::RrPlayerNumber);
         const int partner = events.toInt(row, EV::RrPartnerNumber);
@@ -248,7 +248,7 @@ void join(Session& session, const Join& j) {
     const DrawRecords::Member joining = DrawRecords::memberOf(players, joiningRow);
     for (int e : LateChanges::categoryDraws(players, session.entryFees(), j.event,
                                             {j.present, j.joining})) {
-        const bool knockout = EventCategories::isKnockout(session.entryFees(), e);
+        const bool knockout = session.settings().eventIsKnockout(e);
         // Another draw of the category is mended only where both are entered
         // and the joining player stands nowhere yet.
         if (e != j.event && (!Partners::isEntered(players, presentRow, e) ||
@@ -271,9 +271,9 @@ void join(Session& session, const Join& j) {
             }
             continue;
         }
-        for (int s = 1; s <= 8; ++s)
-            for (int p = 1; p <= 8; ++p) {
-                const int row = Rows::rrEntryRow(e, s, p);
+        for (const Rows::EventSheet& sheet : Rows::rrSheetsOf(e))
+            for (int p = 1; p <= Rows::RrPositions; ++p) {
+                const int row = sheet.entryRow(p);
                 const int player = events.toInt(row, EV::RrPlayerNumber);
                 const int partner = events.toInt(row, EV::RrPartnerNumber);
                 if (player == j.present && partner == 0 &&

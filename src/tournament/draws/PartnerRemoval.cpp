@@ -8,6 +8,7 @@
 #include "tournament/store/Rows.h"
 #include "tournament/store/Session.h"
 #include "tournament/store/StoredCodes.h"
+#include "tournament/store/TournamentSettings.h"
 
 namespace PartnerRemoval {
 
@@ -20,7 +21,7 @@ const QString LineBreak = QStringLiteral("\r\n");
 
 bool stillPaired(const Table& events, const Removal& r) {
     if (!r.knockout) {
-        if (r.sheet < 1 || r.sheet > 8 || r.position < 1 || r.position > 8)
+        if (!Rows::isRrSheet(r.sheet) || !Rows::isRrPosition(r.position))
             return false;
         const int row = Rows::rrEntryRow(r.event, r.sheet, r.position);
         return events.toInt(row, EV::RrPlayerNumber) == r.entryPlayer &&
@@ -131,14 +132,14 @@ void remove(Session& session, const Removal& r) {
     }
 
     for (int e : LateChanges::categoryDraws(players, entryFees, r.event, {r.member})) {
-        if (EventCategories::isKnockout(entryFees, e)) {
+        if (TournamentSettings(entryFees).eventIsKnockout(e)) {
             for (const LateChanges::KoBox& box : LateChanges::koBoxes(e))
                 leaveKoBox(events, box.row, box.base, r.member, mixed);
             continue;
         }
-        for (int s = 1; s <= 8; ++s)
-            for (int p = 1; p <= 8; ++p) {
-                const int row = Rows::rrEntryRow(e, s, p);
+        for (const Rows::EventSheet& sheet : Rows::rrSheetsOf(e))
+            for (int p = 1; p <= Rows::RrPositions; ++p) {
+                const int row = sheet.entryRow(p);
                 const int player = events.toInt(row, EV::RrPlayerNumber);
                 const int partner = events.toInt(row, EV::RrPartnerNumber);
                 if (player != r.member && partner != r.member)

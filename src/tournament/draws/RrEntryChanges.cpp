@@ -18,11 +18,11 @@ using LateChanges::Refusal;
 namespace {
 
 const QString LineBreak = QStringLiteral("\r\n");
-constexpr int Positions = 8;
+constexpr int Positions = Rows::RrPositions;
 
 bool validPlace(int event, int sheet, int position) {
-    return event >= 1 && event <= Rows::MaxEvents && sheet >= 1 && sheet <= 8 && position >= 1 &&
-           position <= Positions;
+    return event >= 1 && event <= Rows::MaxEvents && Rows::isRrSheet(sheet) &&
+           Rows::isRrPosition(position);
 }
 
 bool listed(const std::vector<LateChanges::Item>& items, int number) {
@@ -31,9 +31,13 @@ bool listed(const std::vector<LateChanges::Item>& items, int number) {
 }
 
 // The fields of a position that move with its entry, in the order read.
-constexpr std::array<int, 6> EntryFields = {EV::RrPlayerName,    EV::RrPlayerNumber,
-                                            EV::RrPlayerState,   EV::RrPartnerName,
-                                            EV::RrPartnerNumber, EV::RrPartnerState};
+constexpr std::array<int, 7> EntryFields = {
+    EV::RrPlayerName,    EV::RrPlayerNumber, EV::RrPlayerState, EV::RrPartnerName,
+    EV::RrPartnerNumber, EV::RrPartnerState, EV::RrForfeited};
+
+QString gamesText(std::optional<int> games) {
+    return games ? QString::number(*games) : QString();
+}
 
 } // namespace
 
@@ -58,7 +62,8 @@ std::optional<Refusal> addRefusal(const Session& session, int event, int sheet,
     return std::nullopt;
 }
 
-int add(Session& session, int event, int sheet, DrawRecords::EntryKind kind, int number) {
+int add(Session& session, int event, int sheet, DrawRecords::EntryKind kind, int number,
+        std::optional<int> games) {
     Table& events = session.events();
     const Table& players = session.players();
     int position = 0;
@@ -85,20 +90,33 @@ int add(Session& session, int event, int sheet, DrawRecords::EntryKind kind, int
                                             : DrawRecords::missingPartner();
     }
     DrawRecords::writeRoundRobinEntry(events, event, sheet, position, entry);
+    const int newRow = Rows::rrEntryRow(event, sheet, position);
+    if (!events.isEmpty(newRow, EV::RrForfeited))
+        events.set(newRow, EV::RrForfeited, QVariant());
 
-    // The new position starts without a result, in its row and its column.
-    bool emptied = false;
-    for (int other = 1; other <= Positions; ++other)
-        for (auto [r, c] : {std::pair{position, other}, std::pair{other, position}}) {
-            const int cellRow = Rows::rrEntryRow(event, sheet, r);
-            if (!events.isEmpty(cellRow, Rows::rrGamesField(c))) {
-                events.set(cellRow, Rows::rrGamesField(c), QString());
-                emptied = true;
-            }
+    // The new position starts without a result, in its row and its column,
+    // except against an entry that has forfeited: a forfeit holds for every
+    // entry that joins later.
+    bool changed = false;
+    const auto store = [&](int r, int c, const QString& score) {
+        const int cellRow = Rows::rrEntryRow(event, sheet, r);
+        if (events.text(cellRow, Rows::rrGamesField(c)) != score) {
+            events.set(cellRow, Rows::rrGamesField(c), score);
+            changed = true;
         }
+    };
+    for (int other = 1; other <= Positions; ++other) {
+        if (other == position)
+            continue;
+        const bool lost =
+            forfeited(events, event, sheet, other) &&
+            !events.text(Rows::rrEntryRow(event, sheet, other), EV::RrPlayerName).isEmpty();
+        store(position, other, lost ? gamesText(games) : QString());
+        store(other, position, lost ? QStringLiteral("0") : QString());
+    }
     events.set(Rows::rrSheetRow(event, sheet), EV::RrSheetEntries,
                LateChanges::entriesOn(events, event, sheet));
-    if (emptied)
+    if (changed)
         RrScores::storeTotals(events, event, sheet);
     return position;
 }
@@ -154,6 +172,8 @@ void remove(Table& events, int event, int sheet, int position) {
             DrawRecords::writeRoundRobinEntry(
                 events, event, sheet, q,
                 {{QString(""), 0, StoredCodes::Unavailable}, std::nullopt});
+            if (!events.isEmpty(row, EV::RrForfeited))
+                events.set(row, EV::RrForfeited, QVariant());
         }
     }
     for (int r = 1; r <= Positions; ++r)
@@ -177,7 +197,8 @@ void forfeit(Table& events, int event, int sheet, int position, std::optional<in
            !events.text(Rows::rrEntryRow(event, sheet, entries + 1), EV::RrPlayerName).isEmpty())
         ++entries;
     const int row = Rows::rrEntryRow(event, sheet, position);
-    const QString won = games ? QString::number(*games) : QString();
+    const QString won = gamesText(games);
+    events.set(row, EV::RrForfeited, 1);
     for (int other = 1; other <= entries; ++other) {
         if (other == position)
             continue;
@@ -188,6 +209,11 @@ void forfeit(Table& events, int event, int sheet, int position, std::optional<in
             events.set(otherRow, Rows::rrGamesField(position), won);
     }
     RrScores::storeTotals(events, event, sheet);
+}
+
+bool forfeited(const Table& events, int event, int sheet, int position) {
+    return validPlace(event, sheet, position) &&
+           events.holds(Rows::rrEntryRow(event, sheet, position), EV::RrForfeited, 1);
 }
 
 } // namespace RrEntryChanges

@@ -1,5 +1,7 @@
 #include "tournament/draws/RrMatchOrder.h"
 
+#include "tournament/store/Rows.h"
+
 #include <array>
 
 namespace RrMatchOrder {
@@ -37,7 +39,7 @@ const std::array<List, 6>& table() {
 }
 
 bool isSheetSize(int entries) {
-    return entries >= 3 && entries <= 8;
+    return entries >= 3 && entries <= Rows::RrPositions;
 }
 } // namespace
 
@@ -78,7 +80,7 @@ Match fromText(const QString& text) {
         return {};
     const int a = text.front().digitValue();
     const int b = text.back().digitValue();
-    if (a < 1 || a > 8 || b < 1 || b > 8)
+    if (!Rows::isRrPosition(a) || !Rows::isRrPosition(b))
         return {};
     return {a, b};
 }
@@ -90,7 +92,7 @@ int number(const Match& m) {
 Match fromNumber(int number) {
     const int a = number / 10;
     const int b = number % 10;
-    if (a < 1 || a > 8 || b < 1 || b > 8)
+    if (!Rows::isRrPosition(a) || !Rows::isRrPosition(b))
         return {};
     return {a, b};
 }

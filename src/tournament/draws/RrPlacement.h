@@ -2,6 +2,7 @@
 
 #include "tournament/draws/DrawRecords.h"
 #include "tournament/draws/EntryOrder.h"
+#include "tournament/store/Rows.h"
 
 #include <array>
 #include <vector>
@@ -15,7 +16,7 @@ namespace RrPlacement {
 
 // The places of each sheet, sheet s at [s - 1]: 0 for a sheet not in use,
 // else 3 to 8.
-using SheetSizes = std::array<int, 8>;
+using SheetSizes = std::array<int, Rows::RrSheets>;
 
 struct Seat {
     int sheet = 0;    // 1 to 8
@@ -36,10 +37,10 @@ std::vector<Seat> seats(const SheetSizes& sizes);
 // meets all the others of the sheet.
 std::vector<EntryOrder::Place> orderPlaces(const SheetSizes& sizes);
 
-// The entries of each sheet by position, sheet s at [s - 1]. The places must
-// equal the entries, so that no sheet has a position without an entry;
-// throws otherwise.
-std::array<std::vector<DrawRecords::Entry>, 8> deal(const SheetSizes& sizes,
-                                                    const std::vector<DrawRecords::Entry>& entries);
+// The entries of each sheet by position, sheet s at [s - 1].
+using Dealt = std::array<std::vector<DrawRecords::Entry>, Rows::RrSheets>;
+// The places must equal the entries, so that no sheet has a position
+// without an entry; throws otherwise.
+Dealt deal(const SheetSizes& sizes, const std::vector<DrawRecords::Entry>& entries);
 
 } // namespace RrPlacement

@@ -57,8 +57,8 @@ const QString Higher = QStringLiteral("You cannot have a higher score than the s
 } // namespace
 
 bool holdsScore(ScoreCell c) {
-    return c.position >= 1 && c.position <= RrSheet::Positions && c.column >= 2 &&
-           c.column <= RrSheet::Positions + 1 && !RrSheet::isDiagonal(c.position, c.column);
+    return c.position >= 1 && c.position <= Rows::RrPositions && c.column >= 2 &&
+           c.column <= Rows::RrPositions + 1 && !RrSheet::isDiagonal(c.position, c.column);
 }
 
 std::optional<int> gamesFor(const QString& boxText, const QVariant& stored,
@@ -117,11 +117,11 @@ QString refusalTitle() {
 
 Totals totalsOf(const Table& events, int event, int sheet) {
     Totals out;
-    std::array<int, RrSheet::Positions> conceded{};
-    for (int p = 1; p <= RrSheet::Positions; ++p) {
+    std::array<int, Rows::RrPositions> conceded{};
+    for (int p = 1; p <= Rows::RrPositions; ++p) {
         const int row = Rows::rrEntryRow(event, sheet, p);
         int won = 0;
-        for (int q = 1; q <= RrSheet::Positions; ++q) {
+        for (int q = 1; q <= Rows::RrPositions; ++q) {
             const QVariant& games = events.value(row, Rows::rrGamesField(q));
             if (Cell::isEmpty(games))
                 continue;
@@ -137,11 +137,11 @@ Totals totalsOf(const Table& events, int event, int sheet) {
 
 void storeTotals(Table& events, int event, int sheet) {
     const Totals totals = totalsOf(events, event, sheet);
-    for (int p = 1; p <= RrSheet::Positions; ++p)
+    for (int p = 1; p <= Rows::RrPositions; ++p)
         events.set(Rows::rrEntryRow(event, sheet, p), EV::RrGamesTotal,
                    totals.rows[static_cast<size_t>(p - 1)]);
     const int countBackRow = Rows::rrTotalsRow(event, sheet);
-    for (int q = 1; q <= RrSheet::Positions; ++q)
+    for (int q = 1; q <= Rows::RrPositions; ++q)
         events.set(countBackRow, Rows::rrGamesField(q),
                    totals.countBack[static_cast<size_t>(q - 1)]);
 }

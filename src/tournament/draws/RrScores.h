@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tournament/draws/RrSheetGeometry.h"
+#include "tournament/store/Rows.h"
 
 #include <QString>
 #include <QVariant>
@@ -78,8 +78,8 @@ QString refusalTitle();
 // The totals a sheet shows: each row's games won (column 10) and each
 // column's games conceded (the count-back row), "" where the sum is 0.
 struct Totals {
-    std::array<QString, RrSheet::Positions> rows;      // position p at [p - 1]
-    std::array<QString, RrSheet::Positions> countBack; // column c at [c - 2]
+    std::array<QString, Rows::RrPositions> rows;      // position p at [p - 1]
+    std::array<QString, Rows::RrPositions> countBack; // column c at [c - 2]
 };
 // The totals worked out from the sheet's stored grid alone.
 Totals totalsOf(const Table& events, int event, int sheet);

@@ -13,7 +13,7 @@ RrSheetSettings readRrSheet(const Table& events, int event, int sheet) {
     if (!s.inUse)
         return s;
     const int entries = events.toInt(row, EV::RrSheetEntries);
-    s.entries = entries >= 3 && entries <= RrSheet::Positions ? entries : 0;
+    s.entries = entries >= 3 && entries <= Rows::RrPositions ? entries : 0;
     s.kind = events.toInt(row, EV::RrSheetKind);
     return s;
 }
@@ -22,20 +22,20 @@ RrEventContent fillRrSheets(const Table& events, const Table& entryFees, int eve
                             const NamesakeMarks& namesakes) {
     RrEventContent out;
     const QVariant& format = entryFees.value(Rows::eventRow(event), EF::EventRoundFormat);
-    std::array<bool, RrSheet::Sheets> inUse{};
-    for (int s = 1; s <= RrSheet::Sheets; ++s) {
-        RrSheetContent& c = out.sheets[static_cast<size_t>(s - 1)];
-        c.settings = readRrSheet(events, event, s);
+    std::array<bool, Rows::RrSheets> inUse{};
+    for (const Rows::EventSheet& sheet : Rows::rrSheetsOf(event)) {
+        const auto s = static_cast<size_t>(sheet.number - 1);
+        RrSheetContent& c = out.sheets[s];
+        c.settings = readRrSheet(events, event, sheet.number);
         if (!c.settings.inUse)
             continue;
-        inUse[static_cast<size_t>(s - 1)] = true;
+        inUse[s] = true;
         ++out.sheetsInUse;
-        const int first = Rows::rrSheetRow(event, s);
-        c.games = GameSet::gamesOf(events.value(first, EV::RrSheetGameSet), format);
+        c.games = GameSet::gamesOf(events.value(sheet.firstRow(), EV::RrSheetGameSet), format);
         if (c.games)
             c.tieBreak = GameSet::tieBreakOf(*c.games);
-        for (int p = 1; p <= RrSheet::Positions; ++p) {
-            const int row = Rows::rrEntryRow(event, s, p);
+        for (int p = 1; p <= Rows::RrPositions; ++p) {
+            const int row = sheet.entryRow(p);
             const size_t i = static_cast<size_t>(p - 1);
             if (const int player = events.toInt(row, EV::RrPlayerNumber); player != 0) {
                 c.names[i] = namesakes.withMark(events.text(row, EV::RrPlayerName), player);
@@ -47,8 +47,8 @@ RrEventContent fillRrSheets(const Table& events, const Table& entryFees, int eve
             for (int col = 2; col <= RrSheet::Columns; ++col)
                 c.scores[i][static_cast<size_t>(col - 2)] = events.text(row, col + 2);
         }
-        const int totals = Rows::rrTotalsRow(event, s);
-        for (int col = 2; col <= RrSheet::Positions + 1; ++col)
+        const int totals = sheet.totalsRow();
+        for (int col = 2; col <= Rows::RrPositions + 1; ++col)
             c.countBack[static_cast<size_t>(col - 2)] = events.text(totals, col + 2);
     }
     out.lefts = RrSheet::sheetLefts(inUse);

@@ -2,6 +2,7 @@
 
 #include "tournament/draws/RrSheetGeometry.h"
 #include "tournament/players/NamesakeMarks.h"
+#include "tournament/store/Rows.h"
 
 #include <QString>
 #include <array>
@@ -31,18 +32,18 @@ struct RrSheetContent {
     std::optional<int> tieBreak;
     // Position p at [p - 1]: the entry's name, and for a pair the partner's
     // on a second line; "" for a position without an entry.
-    std::array<QString, RrSheet::Positions> names;
+    std::array<QString, Rows::RrPositions> names;
     // [p - 1][c - 2] for columns 2 to 10: the games won by position p against
     // position c - 1, and the total in column 10; "" where nothing is stored.
-    std::array<std::array<QString, RrSheet::Columns - 1>, RrSheet::Positions> scores;
+    std::array<std::array<QString, RrSheet::Columns - 1>, Rows::RrPositions> scores;
     // [c - 2] for columns 2 to 9: the count-back totals.
-    std::array<QString, RrSheet::Positions> countBack;
+    std::array<QString, Rows::RrPositions> countBack;
 };
 
 struct RrEventContent {
-    std::array<RrSheetContent, RrSheet::Sheets> sheets; // sheet s at [s - 1]
+    std::array<RrSheetContent, Rows::RrSheets> sheets; // sheet s at [s - 1]
     int sheetsInUse = 0;
-    std::array<int, RrSheet::Sheets> lefts{}; // where each sheet in use stands; -1 otherwise
+    std::array<int, Rows::RrSheets> lefts{}; // where each sheet in use stands; -1 otherwise
 };
 
 // Reads event `event` (1 to 40); sheets not in use are left empty. Each

@@ -213,12 +213,12 @@ TwipRect allCaptionPlace(int width, int height) {
     return centredOn(box, box.right() + 100, width, height);
 }
 
-std::array<int, Sheets> sheetLefts(const std::array<bool, Sheets>& inUse) {
+std::array<int, Rows::RrSheets> sheetLefts(const std::array<bool, Rows::RrSheets>& inUse) {
     int used = 0;
     for (bool u : inUse)
         used += u ? 1 : 0;
-    const int step = used == Sheets ? 2700 : 2850;
-    std::array<int, Sheets> lefts{};
+    const int step = used == Rows::RrSheets ? 2700 : 2850;
+    std::array<int, Rows::RrSheets> lefts{};
     int j = 0;
     for (size_t s = 0; s < inUse.size(); ++s)
         lefts[s] = inUse[s] ? Left + step * j++ : -1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tournament/draws/TwipRect.h"
+#include "tournament/store/Rows.h"
 
 #include <QString>
 #include <QVariant>
@@ -14,8 +15,6 @@
 // the row's total), matches 1 to 28 in the order of play.
 namespace RrSheet {
 
-constexpr int Sheets = 8;
-constexpr int Positions = 8;
 constexpr int Columns = 10;
 constexpr int MaxMatches = 28;
 
@@ -85,6 +84,6 @@ TwipRect allCaptionPlace(int width, int height);      // right of the tie-break 
 // gaps lie between them, 2700 twips apart when all eight are in use and 2850
 // otherwise; each later one lies over the one before. -1 for a sheet not in
 // use (its place is left as it is).
-std::array<int, Sheets> sheetLefts(const std::array<bool, Sheets>& inUse);
+std::array<int, Rows::RrSheets> sheetLefts(const std::array<bool, Rows::RrSheets>& inUse);
 
 } // namespace RrSheet

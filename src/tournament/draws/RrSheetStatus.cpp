@@ -171,7 +171,7 @@ RrSheetStatus sheetStatus(const Table& events, const PlayerIndex& players, int e
 
 RrEventStatus rrEventStatus(const Table& events, const PlayerIndex& players, int event) {
     RrEventStatus out;
-    for (int s = 1; s <= RrSheet::Sheets; ++s) {
+    for (int s = 1; s <= Rows::RrSheets; ++s) {
         RrSheetStatus& sheet = out.sheets[static_cast<size_t>(s - 1)];
         sheet = sheetStatus(events, players, event, s);
         out.toPlay += sheet.toPlay;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tournament/draws/RrSheetGeometry.h"
 #include "tournament/draws/StatusColours.h"
+#include "tournament/store/Rows.h"
 
 #include <QString>
 #include <array>
@@ -39,13 +39,13 @@ struct CellLook {
 struct RrSheetStatus {
     bool inUse = false;
     int entries = 0;
-    std::array<CellLook, RrSheet::Positions> positions; // position p at [p - 1]
-    std::vector<CellLook> matches;                      // match k at [k - 1]
+    std::array<CellLook, Rows::RrPositions> positions; // position p at [p - 1]
+    std::vector<CellLook> matches;                     // match k at [k - 1]
     int toPlay = 0;
 };
 
 struct RrEventStatus {
-    std::array<RrSheetStatus, RrSheet::Sheets> sheets; // sheet s at [s - 1]
+    std::array<RrSheetStatus, Rows::RrSheets> sheets; // sheet s at [s - 1]
     int toPlay = 0;
 };
 

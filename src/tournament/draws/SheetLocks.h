@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tournament/draws/RrSheetGeometry.h"
+#include "tournament/store/Rows.h"
 
 #include <array>
 #include <optional>
@@ -16,4 +16,4 @@ struct RrSheetStatus;
 bool sheetUnderWay(const RrSheetStatus& sheet);
 
 // Sheet s at [s - 1]: true locked, false free, none for a sheet not in use.
-std::array<std::optional<bool>, RrSheet::Sheets> sheetLocks(const RrEventStatus& status);
+std::array<std::optional<bool>, Rows::RrSheets> sheetLocks(const RrEventStatus& status);

@@ -19,11 +19,10 @@ void storeKnockoutToPlay(Table& events, MatchesToPlay& counts, int event, int to
 
 void storeRoundRobinToPlay(Table& events, MatchesToPlay& counts, int event,
                            const RrEventStatus& status) {
-    for (int s = 1; s <= RrSheet::Sheets; ++s) {
-        const RrSheetStatus& sheet = status.sheets[static_cast<size_t>(s - 1)];
-        const int row = Rows::rrSheetRow(event, s);
-        events.set(row, EV::RrSheetToPlay, sheet.inUse ? sheet.toPlay : 0);
-        events.set(row, EV::RrEventToPlay, sheet.inUse ? status.toPlay : 0);
+    for (const Rows::EventSheet& sheet : Rows::rrSheetsOf(event)) {
+        const RrSheetStatus& looks = status.sheets[static_cast<size_t>(sheet.number - 1)];
+        events.set(sheet.firstRow(), EV::RrSheetToPlay, looks.inUse ? looks.toPlay : 0);
+        events.set(sheet.firstRow(), EV::RrEventToPlay, looks.inUse ? status.toPlay : 0);
     }
     keep(counts, event, status.toPlay);
 }

@@ -80,10 +80,4 @@ int partnerSex(int category, const QVariant& playerSex) {
     }
 }
 
-bool isKnockout(const Table& entryFees, int event) {
-    if (!isEventRow(entryFees, event))
-        return false;
-    return !Cell::same(entryFees.value(Rows::eventRow(event), EF::EventKoRr), 0);
-}
-
 } // namespace EventCategories

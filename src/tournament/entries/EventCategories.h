@@ -47,7 +47,4 @@ bool suitsSex(int category, const QVariant& sex);
 // when the player is male (sex 0) and 0 otherwise; -1 for singles and others.
 int partnerSex(int category, const QVariant& playerSex);
 
-// True when the event's draw is a knock-out: any draw type other than 0.
-bool isKnockout(const Table& entryFees, int event);
-
 } // namespace EventCategories

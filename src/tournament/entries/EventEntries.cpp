@@ -7,6 +7,7 @@
 #include "tournament/players/NamesakeMarks.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/TournamentSettings.h"
 
 #include <algorithm>
 
@@ -174,7 +175,7 @@ std::optional<Notice> withdrawWarning(const Table& players, const Table& entryFe
     const int event = storedEvent(players, row, slot);
     if (event == 0)
         return std::nullopt;
-    const bool knockout = EventCategories::isKnockout(entryFees, event);
+    const bool knockout = TournamentSettings(entryFees).eventIsKnockout(event);
     const Kind kind = EventCategories::kindOf(entryFees, event);
     QStringList lines{QStringLiteral("Are you sure,")};
     if (kind == Kind::Singles) {

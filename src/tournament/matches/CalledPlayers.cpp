@@ -8,7 +8,7 @@
 #include "tournament/draws/RrMatchOrder.h"
 #include "tournament/draws/RrSheetFill.h"
 #include "tournament/matches/CourtCalls.h"
-#include "tournament/matches/KoMatch.h"
+#include "tournament/matches/KoBoxes.h"
 #include "tournament/matches/RrCalls.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/KoBracket.h"
@@ -34,15 +34,15 @@ std::optional<Sides> knockoutSides(const Table& events, int event, int court, bo
         const int step = KoBracket::rowStep(code);
         for (int line = 0; line < KoBracket::Lines; line += step) {
             const int index = KoBracket::boxIndex(code, line);
-            const QString text = KoMatches::boxText(events, event, index);
+            const QString text = KoBoxes::text(events, event, index);
             if (text.isEmpty() || (now ? !CourtMark::isNow(text) : !CourtMark::isNext(text)) ||
                 CourtMark::courtOf(text) != court)
                 continue;
-            const std::optional<KoMatch> m = KoMatches::feeding(index);
+            const std::optional<KoBracket::Match> m = KoBracket::matchInto(index);
             if (!m)
                 continue;
-            return Sides{CourtCalls::sideOf(events, event, m->entryCode, m->line),
-                         CourtCalls::sideOf(events, event, m->entryCode, m->secondLine())};
+            return Sides{CourtCalls::sideOf(events, event, m->code, m->firstLine),
+                         CourtCalls::sideOf(events, event, m->code, m->secondLine)};
         }
     }
     return std::nullopt;
@@ -52,25 +52,25 @@ std::optional<Sides> knockoutSides(const Table& events, int event, int court, bo
 // court for the slot, the first as the order of play names it (as the call
 // wrote them on the court).
 std::optional<Sides> roundRobinSides(const Table& events, int event, int court, bool now) {
-    for (int sheet = 1; sheet <= RrSheet::Sheets; ++sheet) {
-        const RrSheetSettings settings = readRrSheet(events, event, sheet);
+    for (const Rows::EventSheet& sheet : Rows::rrSheetsOf(event)) {
+        const RrSheetSettings settings = readRrSheet(events, event, sheet.number);
         if (!settings.inUse)
             continue;
-        for (int position = 1; position <= RrSheet::Positions; ++position) {
-            const int row = Rows::rrEntryRow(event, sheet, position);
+        for (int position = 1; position <= Rows::RrPositions; ++position) {
+            const int row = sheet.entryRow(position);
             if (!Cell::same(events.value(row, EV::RrPlayerState),
                             now ? StoredCodes::Playing : StoredCodes::ScheduledNext) ||
                 events.toInt(row, now ? EV::RrCourtNow : EV::RrCourtNext) != court)
                 continue;
             const int opponent = events.toInt(row, now ? EV::RrOpponentNow : EV::RrOpponentNext);
-            if (opponent < 1 || opponent > RrSheet::Positions)
+            if (!Rows::isRrPosition(opponent))
                 continue;
             RrMatchOrder::Match m = RrMatchOrder::match(
                 settings.entries, RrMatchOrder::matchNumber(settings.entries, position, opponent));
             if (m.first == 0)
                 m = {position, opponent};
-            return Sides{RrCalls::sideOf(events, event, sheet, m.first),
-                         RrCalls::sideOf(events, event, sheet, m.second)};
+            return Sides{RrCalls::sideOf(events, event, sheet.number, m.first),
+                         RrCalls::sideOf(events, event, sheet.number, m.second)};
         }
     }
     return std::nullopt;

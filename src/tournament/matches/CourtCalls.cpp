@@ -174,12 +174,13 @@ std::optional<Refusal> refusal(const Session& session, const KoCall& call) {
     const Table& events = session.events();
     if (auto court = courtRefusal(session.entryFees(), call.court, call.slot))
         return court;
-    const KoMatch& m = call.match;
-    if (!events.isEmpty(Rows::koLineRow(call.event, m.line), m.winnerBase() + EV::KoEntryName))
+    const KoBracket::Match& m = call.match;
+    if (!events.isEmpty(Rows::koLineRow(call.event, m.firstLine),
+                        Rows::koGroupBase(m.winnerCode) + EV::KoEntryName))
         return Refusal{NotPossible,
                        QStringLiteral("This match has been called to a court or played already.")};
-    const Side a = sideOf(events, call.event, m.entryCode, m.line);
-    const Side b = sideOf(events, call.event, m.entryCode, m.secondLine());
+    const Side a = sideOf(events, call.event, m.code, m.firstLine);
+    const Side b = sideOf(events, call.event, m.code, m.secondLine);
     if (a.name.isEmpty() || b.name.isEmpty() || a.player == 0 || b.player == 0)
         return Refusal{NotPossible, QStringLiteral("This match does not have both entries yet.")};
     return busyRefusal(session.players(), membersOf(a, b));
@@ -187,11 +188,12 @@ std::optional<Refusal> refusal(const Session& session, const KoCall& call) {
 
 void commit(Session& session, const KoCall& call, const QTime& now) {
     Table& events = session.events();
-    const KoMatch& m = call.match;
-    const Side a = sideOf(events, call.event, m.entryCode, m.line);
-    const Side b = sideOf(events, call.event, m.entryCode, m.secondLine());
+    const KoBracket::Match& m = call.match;
+    const Side a = sideOf(events, call.event, m.code, m.firstLine);
+    const Side b = sideOf(events, call.event, m.code, m.secondLine);
     writeCall(session.players(), session.entryFees(), call.event, call.slot, call.court, a, b, now);
-    events.set(Rows::koLineRow(call.event, m.line), m.winnerBase() + EV::KoEntryName,
+    events.set(Rows::koLineRow(call.event, m.firstLine),
+               Rows::koGroupBase(m.winnerCode) + EV::KoEntryName,
                call.slot == Slot::Now ? CourtMoves::nowMark(call.court)
                                       : CourtMoves::nextMark(call.court));
 }
@@ -208,12 +210,12 @@ std::optional<CalledTo> calledTo(const QString& winnerText) {
     return call;
 }
 
-bool takeBack(Session& session, int event, const KoMatch& match, const QTime& now) {
+bool takeBack(Session& session, int event, const KoBracket::Match& match, const QTime& now) {
     Table& events = session.events();
     Table& players = session.players();
     Table& entryFees = session.entryFees();
-    const int winnerRow = Rows::koLineRow(event, match.line);
-    const int markField = match.winnerBase() + EV::KoEntryName;
+    const int winnerRow = Rows::koLineRow(event, match.firstLine);
+    const int markField = Rows::koGroupBase(match.winnerCode) + EV::KoEntryName;
     const std::optional<CalledTo> call = calledTo(events.text(winnerRow, markField));
     if (!call)
         return false;
@@ -221,8 +223,8 @@ bool takeBack(Session& session, int event, const KoMatch& match, const QTime& no
 
     // The players this call put on or called to its court are free again; a
     // member on another court or in another event is left alone.
-    const Side a = sideOf(events, event, match.entryCode, match.line);
-    const Side b = sideOf(events, event, match.entryCode, match.secondLine());
+    const Side a = sideOf(events, event, match.code, match.firstLine);
+    const Side b = sideOf(events, event, match.code, match.secondLine);
     freeCalled(players, membersOf(a, b), event, *call);
 
     if (call->court > 0) {

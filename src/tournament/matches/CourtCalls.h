@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tournament/matches/KoMatch.h"
 #include "tournament/players/NamesakeMarks.h"
+#include "tournament/store/KoBracket.h"
 
 #include <QString>
 #include <QTime>
@@ -53,7 +53,7 @@ Side shownSide(const Side& side, const NamesakeMarks& namesakes);
 
 struct KoCall {
     int event = 0;
-    KoMatch match;
+    KoBracket::Match match;
     Slot slot = Slot::Next;
     int court = 0;
 };
@@ -114,6 +114,6 @@ std::optional<CalledTo> calledTo(const QString& winnerText);
 // removed, and when the match was playing the court's next match moves up
 // (playing from `now`). False, with nothing changed, when the box holds no
 // court mark.
-bool takeBack(Session& session, int event, const KoMatch& match, const QTime& now);
+bool takeBack(Session& session, int event, const KoBracket::Match& match, const QTime& now);
 
 } // namespace CourtCalls

@@ -65,9 +65,9 @@ void clearRoundRobin(Table& events, Table& players, int event, Half half, int co
     const int courtField = half == Half::Now ? EV::RrCourtNow : EV::RrCourtNext;
     const int opponentField = half == Half::Now ? EV::RrOpponentNow : EV::RrOpponentNext;
     const PlayerIndex index(players);
-    for (int sheet = 1; sheet <= 8; ++sheet) {
-        for (int position = 1; position <= 8; ++position) {
-            const int row = Rows::rrEntryRow(event, sheet, position);
+    for (const Rows::EventSheet& sheet : Rows::rrSheetsOf(event)) {
+        for (int position = 1; position <= Rows::RrPositions; ++position) {
+            const int row = sheet.entryRow(position);
             if (row >= events.rowCount())
                 return;
             if (!events.holds(row, courtField, court))

@@ -52,24 +52,23 @@ void entryPlaying(Table& events, int row, int sheetKind) {
 }
 
 bool moveRoundRobinUp(Table& events, Table& players, const PlayerIndex& index, int court) {
-    for (int first = 0; first + 8 < Rows::EventsRows; first += 9) {
-        if (events.isEmpty(first, EV::RrSheetUsed))
+    for (const Rows::EventSheet& sheet : Rows::everyRrSheet()) {
+        if (events.isEmpty(sheet.firstRow(), EV::RrSheetUsed))
             continue;
-        for (int line = 0; line < 8; ++line) {
-            const int a = first + line;
+        for (int position = 1; position <= Rows::RrPositions; ++position) {
+            const int a = sheet.entryRow(position);
             if (!Cell::same(events.value(a, EV::RrCourtNext), court))
                 continue;
-            // The sheet's event (72 rows to an event): the players become
-            // playing in it, on the court.
-            const int event = first / 72 + 1;
-            const int kind = events.toInt(first, EV::RrSheetKind);
+            // The players become playing in the sheet's event, on the court.
+            const int event = Rows::eventOfRrRow(a);
+            const int kind = events.toInt(sheet.firstRow(), EV::RrSheetKind);
             const int opponent = events.toInt(a, EV::RrOpponentNext);
             std::vector<int> numbers = {events.toInt(a, EV::RrPlayerNumber),
                                         events.toInt(a, EV::RrPartnerNumber)};
             entryPlaying(events, a, kind);
-            // An opponent outside the sheet's eight lines is not followed.
-            if (opponent >= 1 && opponent <= 8) {
-                const int b = first + opponent - 1;
+            // An opponent outside the sheet's eight positions is not followed.
+            if (Rows::isRrPosition(opponent)) {
+                const int b = sheet.entryRow(opponent);
                 numbers.push_back(events.toInt(b, EV::RrPlayerNumber));
                 numbers.push_back(events.toInt(b, EV::RrPartnerNumber));
                 entryPlaying(events, b, kind);

@@ -1,14 +1,14 @@
 #include "tournament/matches/KoBoxRules.h"
 
 #include "tournament/draws/CourtMark.h"
-#include "tournament/matches/KoMatch.h"
+#include "tournament/store/KoBracket.h"
 
 namespace KoBoxRules {
 
 namespace {
 bool onSheetsMatch(int sheetCode, int index) {
-    const auto match = KoMatches::feeding(index);
-    return match && KoMatches::onSheet(*match, sheetCode);
+    const auto match = KoBracket::matchInto(index);
+    return match && KoBracket::roundOnSheet(match->code, sheetCode);
 }
 
 // A box that holds an entry: not empty and no court mark.

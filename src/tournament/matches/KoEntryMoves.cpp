@@ -1,7 +1,7 @@
 #include "tournament/matches/KoEntryMoves.h"
 
 #include "platform/Table.h"
-#include "tournament/matches/KoMatch.h"
+#include "tournament/matches/KoBoxes.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
@@ -12,18 +12,6 @@ namespace KoEntryMoves {
 
 namespace {
 
-int rowOf(int event, int index) {
-    return Rows::koLineRow(event, KoBracket::lineOf(index));
-}
-
-int baseOf(int index) {
-    return Rows::koGroupBase(KoBracket::roundCodeOf(index));
-}
-
-QString boxText(const Table& events, int event, int index) {
-    return events.text(rowOf(event, index), baseOf(index) + EV::KoEntryName);
-}
-
 bool busy(DrawStatus shown) {
     return shown == DrawStatus::Playing || shown == DrawStatus::Next || shown == DrawStatus::Played;
 }
@@ -32,17 +20,17 @@ bool busy(DrawStatus shown) {
 // entry that played no match of the draw and whose own match is undecided
 // and not called.
 bool canLeave(const Table& events, int event, int sheetCode, int index) {
-    if (index == KoBracket::ChampionIndex || !KoMatches::boxOnSheet(index, sheetCode))
+    if (index == KoBracket::ChampionIndex || !KoBracket::boxOnSheet(index, sheetCode))
         return false;
-    if (boxText(events, event, index).isEmpty())
+    if (KoBoxes::text(events, event, index).isEmpty())
         return false;
     const auto next = KoBracket::nextBox(index);
-    if (next && !boxText(events, event, *next).isEmpty())
+    if (next && !KoBoxes::text(events, event, *next).isEmpty())
         return false;
-    const auto feeders = KoMatches::feeding(index);
-    if (feeders && KoMatches::onSheet(*feeders, sheetCode) &&
-        (!boxText(events, event, feeders->firstIndex()).isEmpty() ||
-         !boxText(events, event, feeders->secondIndex()).isEmpty()))
+    const auto feeders = KoBracket::matchInto(index);
+    if (feeders && KoBracket::roundOnSheet(feeders->code, sheetCode) &&
+        (!KoBoxes::text(events, event, feeders->firstIndex()).isEmpty() ||
+         !KoBoxes::text(events, event, feeders->secondIndex()).isEmpty()))
         return false;
     return true;
 }
@@ -60,8 +48,8 @@ bool movable(const Table& events, int event, int from, int to, DrawStatus fromSh
 void swap(Table& events, int event, int from, int to) {
     constexpr std::array<int, 5> fields = {EV::KoEntryName, EV::KoPlayerNumber, EV::KoPartnerName,
                                            EV::KoPartnerNumber, EV::KoEntryState};
-    const int fromRow = rowOf(event, from), toRow = rowOf(event, to);
-    const int fromBase = baseOf(from), toBase = baseOf(to);
+    const int fromRow = Rows::koBoxRow(event, from), toRow = Rows::koBoxRow(event, to);
+    const int fromBase = Rows::koBoxBase(from), toBase = Rows::koBoxBase(to);
     std::array<QVariant, 5> moving, staying;
     for (size_t k = 0; k < fields.size(); ++k) {
         moving[k] = events.value(fromRow, fromBase + fields[k]);

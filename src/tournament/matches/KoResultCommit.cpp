@@ -4,7 +4,7 @@
 #include "tournament/draws/CourtMark.h"
 #include "tournament/matches/CourtCalls.h"
 #include "tournament/matches/FinishedFlags.h"
-#include "tournament/matches/KoMatch.h"
+#include "tournament/matches/KoBoxes.h"
 #include "tournament/matches/MatchHistory.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/store/Fields.h"
@@ -17,24 +17,24 @@
 
 namespace KoResultCommit {
 
-std::optional<CourtCalls::Refusal> refusal(const Table& events, int event, const KoMatch& match,
-                                           Winner winner) {
+std::optional<CourtCalls::Refusal> refusal(const Table& events, int event,
+                                           const KoBracket::Match& match, Winner winner) {
     const int winnerRow =
-        Rows::koLineRow(event, winner == Winner::First ? match.line : match.secondLine());
-    const int winnerBox = Rows::koLineRow(event, match.line);
-    const int to =
-        match.winnerCode == KoBracket::Champion ? EV::KoChampionName : match.winnerBase();
+        Rows::koLineRow(event, winner == Winner::First ? match.firstLine : match.secondLine);
+    const int winnerBox = Rows::koLineRow(event, match.firstLine);
+    const int to = match.winnerCode == KoBracket::Champion ? EV::KoChampionName
+                                                           : Rows::koGroupBase(match.winnerCode);
     const QString held = events.text(winnerBox, to + EV::KoEntryName);
     if (held.isEmpty() || CourtMark::isMark(held))
         return std::nullopt;
     const int numberField = match.winnerCode == KoBracket::Champion
                                 ? EV::KoChampionNumber
-                                : match.winnerBase() + EV::KoPlayerNumber;
+                                : Rows::koGroupBase(match.winnerCode) + EV::KoPlayerNumber;
     if (events.toInt(winnerBox, numberField) ==
-        events.toInt(winnerRow, match.entryBase() + EV::KoPlayerNumber))
+        events.toInt(winnerRow, Rows::koGroupBase(match.code) + EV::KoPlayerNumber))
         return std::nullopt;
     const auto next = KoBracket::nextBox(match.winnerIndex());
-    if (!next || KoMatches::boxText(events, event, *next).isEmpty())
+    if (!next || KoBoxes::text(events, event, *next).isEmpty())
         return std::nullopt;
     return CourtCalls::Refusal{
         QStringLiteral("Not Allowed"),
@@ -42,13 +42,13 @@ std::optional<CourtCalls::Refusal> refusal(const Table& events, int event, const
                        "after this match first.")};
 }
 
-void commit(Session& session, int event, const KoMatch& match, Winner winner, const QString& score,
-            const QTime& now) {
+void commit(Session& session, int event, const KoBracket::Match& match, Winner winner,
+            const QString& score, const QTime& now) {
     Table& events = session.events();
     Table& players = session.players();
-    const int base = match.entryBase();
-    const int upper = Rows::koLineRow(event, match.line);
-    const int lower = Rows::koLineRow(event, match.secondLine());
+    const int base = Rows::koGroupBase(match.code);
+    const int upper = Rows::koLineRow(event, match.firstLine);
+    const int lower = Rows::koLineRow(event, match.secondLine);
     const int winnerRow = winner == Winner::First ? upper : lower;
     const int loserRow = winner == Winner::First ? lower : upper;
 
@@ -82,7 +82,7 @@ void commit(Session& session, int event, const KoMatch& match, Winner winner, co
         events.set(upper, EV::KoChampionPartnerNumber, entry[3]);
         events.set(upper, EV::KoFinalScore, score);
     } else {
-        const int to = match.winnerBase();
+        const int to = Rows::koGroupBase(match.winnerCode);
         for (int k = 0; k < 5; ++k)
             events.set(upper, to + EV::KoEntryName + k, entry[static_cast<size_t>(k)]);
         events.set(upper, to + EV::KoMatchScore, score);

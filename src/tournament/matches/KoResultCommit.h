@@ -8,7 +8,6 @@
 
 class Session;
 class Table;
-struct KoMatch;
 
 // Recording the result of a knock-out match: the winner goes on into the
 // match's winner's box, the call of the match (if any) is released, the
@@ -21,8 +20,8 @@ enum class Winner { First, Second };
 // winner already who has gone on in the draw (the box after it holds an
 // entry or a court mark), and the result names the other entry; the later
 // results must be taken back first. Nothing when it can be entered.
-std::optional<CourtCalls::Refusal> refusal(const Table& events, int event, const KoMatch& match,
-                                           Winner winner);
+std::optional<CourtCalls::Refusal> refusal(const Table& events, int event,
+                                           const KoBracket::Match& match, Winner winner);
 
 // Commits the result of the match of `event` whose entries stand in the
 // match's two boxes; `winner` names the upper (First) or lower (Second)
@@ -42,7 +41,7 @@ std::optional<CourtCalls::Refusal> refusal(const Table& events, int event, const
 // Throws, before anything is written, when the winning box holds no entry or
 // the result is refused;
 // a failed write throws too, and the caller's action undoes it all.
-void commit(Session& session, int event, const KoMatch& match, Winner winner, const QString& score,
-            const QTime& now);
+void commit(Session& session, int event, const KoBracket::Match& match, Winner winner,
+            const QString& score, const QTime& now);
 
 } // namespace KoResultCommit

@@ -4,7 +4,7 @@
 #include "tournament/draws/CourtMark.h"
 #include "tournament/draws/KoSheetGeometry.h"
 #include "tournament/matches/FinishedFlags.h"
-#include "tournament/matches/KoMatch.h"
+#include "tournament/matches/KoBoxes.h"
 #include "tournament/matches/MatchHistory.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/store/Fields.h"
@@ -14,30 +14,28 @@
 
 namespace KoResultDeletion {
 
-using KoMatches::boxText;
-
 bool deletable(const Table& events, int event, int index) {
-    const auto match = KoMatches::feeding(index);
-    if (!match ||
-        !KoMatches::onSheet(*match, events.toInt(Rows::koBlockRow(event), EV::KoSheetCode)))
+    const auto match = KoBracket::matchInto(index);
+    if (!match || !KoBracket::roundOnSheet(match->code,
+                                           events.toInt(Rows::koBlockRow(event), EV::KoSheetCode)))
         return false;
-    const QString winner = boxText(events, event, index);
+    const QString winner = KoBoxes::text(events, event, index);
     if (winner.isEmpty() || CourtMark::isMark(winner))
         return false;
     // An entry whose upper feeder is empty came in by a bye.
-    if (boxText(events, event, match->firstIndex()).isEmpty())
+    if (KoBoxes::text(events, event, match->firstIndex()).isEmpty())
         return false;
     const auto next = KoBracket::nextBox(index);
-    return !next || boxText(events, event, *next).isEmpty();
+    return !next || KoBoxes::text(events, event, *next).isEmpty();
 }
 
 void remove(Table& events, Table& players, int event, int index) {
-    const auto match = KoMatches::feeding(index);
+    const auto match = KoBracket::matchInto(index);
     if (!match)
         return;
     const QString key = MatchHistory::koMatchKey(events, event, *match);
 
-    const int row = Rows::koLineRow(event, match->line);
+    const int row = Rows::koLineRow(event, match->firstLine);
     if (match->winnerCode == KoBracket::Champion) {
         events.set(row, EV::KoChampionName, QStringLiteral(""));
         events.set(row, EV::KoChampionNumber, 0);
@@ -45,7 +43,7 @@ void remove(Table& events, Table& players, int event, int index) {
         events.set(row, EV::KoChampionPartnerNumber, 0);
         events.set(row, EV::KoFinalScore, QStringLiteral(""));
     } else {
-        const int base = match->winnerBase();
+        const int base = Rows::koGroupBase(match->winnerCode);
         events.set(row, base + EV::KoEntryName, QStringLiteral(""));
         events.set(row, base + EV::KoPlayerNumber, 0);
         events.set(row, base + EV::KoPartnerName, QStringLiteral(""));
@@ -55,8 +53,8 @@ void remove(Table& events, Table& players, int event, int index) {
     }
 
     const PlayerIndex byNumber(players);
-    const int base = match->entryBase();
-    for (int line : {match->line, match->secondLine()}) {
+    const int base = Rows::koGroupBase(match->code);
+    for (int line : {match->firstLine, match->secondLine}) {
         const int feeder = Rows::koLineRow(event, line);
         for (int field : {EV::KoPlayerNumber, EV::KoPartnerNumber}) {
             const int number = events.toInt(feeder, base + field);

@@ -2,9 +2,9 @@
 
 #include "platform/Dates.h"
 #include "platform/Table.h"
-#include "tournament/matches/KoMatch.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 
 #include <utility>
@@ -27,10 +27,10 @@ QString matchKey(int event, int firstPlayer, int firstPartner, int secondPlayer,
         .arg(secondPartner);
 }
 
-QString koMatchKey(const Table& events, int event, const KoMatch& match) {
-    const int base = match.entryBase();
-    const int upper = Rows::koLineRow(event, match.line);
-    const int lower = Rows::koLineRow(event, match.secondLine());
+QString koMatchKey(const Table& events, int event, const KoBracket::Match& match) {
+    const int base = Rows::koGroupBase(match.code);
+    const int upper = Rows::koLineRow(event, match.firstLine);
+    const int lower = Rows::koLineRow(event, match.secondLine);
     return matchKey(event, events.toInt(upper, base + EV::KoPlayerNumber),
                     events.toInt(upper, base + EV::KoPartnerNumber),
                     events.toInt(lower, base + EV::KoPlayerNumber),

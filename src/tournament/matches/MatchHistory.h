@@ -5,7 +5,6 @@
 
 class PlayerIndex;
 class Table;
-struct KoMatch;
 
 // The history of finished matches kept on each player's record: up to 15
 // slots, each a match key and the time of day its result was recorded. One
@@ -23,7 +22,7 @@ QString matchKey(int event, int firstPlayer, int firstPartner, int secondPlayer,
 // The key of a knock-out match as the draw holds it: the upper entry first,
 // each entry's player and partner numbers as stored (-1 for a missing
 // member).
-QString koMatchKey(const Table& events, int event, const KoMatch& match);
+QString koMatchKey(const Table& events, int event, const KoBracket::Match& match);
 // The key of a round-robin match between two positions of a sheet: the
 // lower position first, whichever way round they are given.
 QString rrMatchKey(const Table& events, int event, int sheet, int positionA, int positionB);

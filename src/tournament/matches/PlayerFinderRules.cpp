@@ -182,14 +182,14 @@ std::vector<Row> listedPlayers(Table& players, const Table& entryFees, const Cat
 int sheetHolding(const Table& events, int event, int player, bool asPartner) {
     if (!isEventNumber(event) || player == 0)
         return 0;
-    for (int sheet = 1; sheet <= 8; ++sheet) {
-        if (events.isEmpty(Rows::rrSheetRow(event, sheet), EV::RrSheetUsed))
+    for (const Rows::EventSheet& sheet : Rows::rrSheetsOf(event)) {
+        if (events.isEmpty(sheet.firstRow(), EV::RrSheetUsed))
             continue;
-        for (int position = 1; position <= 8; ++position) {
-            const int row = Rows::rrEntryRow(event, sheet, position);
+        for (int position = 1; position <= Rows::RrPositions; ++position) {
+            const int row = sheet.entryRow(position);
             if (Cell::same(events.value(row, EV::RrPlayerNumber), player) ||
                 (asPartner && Cell::same(events.value(row, EV::RrPartnerNumber), player)))
-                return sheet;
+                return sheet.number;
         }
     }
     return 0;

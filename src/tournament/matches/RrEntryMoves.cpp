@@ -1,7 +1,6 @@
 #include "tournament/matches/RrEntryMoves.h"
 
 #include "platform/Table.h"
-#include "tournament/draws/RrSheetGeometry.h"
 #include "tournament/draws/RrSheetStatus.h"
 #include "tournament/draws/SheetLocks.h"
 #include "tournament/players/PlayerIndex.h"
@@ -22,8 +21,7 @@ constexpr std::array<int, 10> EntryFields = {
     EV::RrOpponentNext, EV::RrOpponentNow};
 
 bool onSheet(Place p) {
-    return p.sheet >= 1 && p.sheet <= RrSheet::Sheets && p.position >= 1 &&
-           p.position <= RrSheet::Positions;
+    return Rows::isRrSheet(p.sheet) && Rows::isRrPosition(p.position);
 }
 
 int rowOf(int event, Place p) {

@@ -88,9 +88,14 @@ void forfeit(Session& session, int event, int sheet, int position, std::optional
     Table& events = session.events();
     RrEntryChanges::forfeit(events, event, sheet, position, games);
     // Every other entry of the sheet was the forfeiting entry's opponent.
+    settleFinished(session, event, sheet);
+}
+
+void settleFinished(Session& session, int event, int sheet) {
+    const Table& events = session.events();
     Table& players = session.players();
     const PlayerIndex index(players);
-    for (int p = 1; p <= RrSheet::Positions; ++p)
+    for (int p = 1; p <= Rows::RrPositions; ++p)
         if (!events.text(Rows::rrEntryRow(event, sheet, p), EV::RrPlayerName).isEmpty())
             settleFinished(players, index, events, event, sheet, p);
 }

@@ -41,4 +41,10 @@ void cancel(Session& session, const RrCalls::RrMatch& match);
 // player's match history is written.
 void forfeit(Session& session, int event, int sheet, int position, std::optional<int> games);
 
+// Sets the event's finished flag of the players of every entry of a sheet
+// from the sheet as it stands, as a recorded result does: 1 once the entry
+// has a score in every match of its sheet, else 0. Run after a late change
+// that gave the sheet an entry more or less.
+void settleFinished(Session& session, int event, int sheet);
+
 } // namespace RrResults

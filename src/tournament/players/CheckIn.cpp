@@ -26,14 +26,13 @@ template <typename Mark> void forEachKoEntry(Table& events, Mark mark) {
     }
 }
 
-// Runs `mark` on the entry rows (rows 1 to 8) of every round-robin sheet in use.
+// Runs `mark` on the entry rows (positions 1 to 8) of every round-robin sheet in use.
 template <typename Mark> void forEachRrEntry(Table& events, Mark mark) {
-    const int rows = events.rowCount();
-    for (int first = 0; first < rows; first += 9) {
-        if (events.isEmpty(first, EV::RrSheetUsed))
+    for (const Rows::EventSheet& sheet : Rows::everyRrSheet()) {
+        if (events.isEmpty(sheet.firstRow(), EV::RrSheetUsed))
             continue;
-        for (int r = first; r < first + 8 && r < rows; ++r)
-            mark(r);
+        for (int p = 1; p <= Rows::RrPositions; ++p)
+            mark(sheet.entryRow(p));
     }
 }
 

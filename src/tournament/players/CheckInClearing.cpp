@@ -53,10 +53,11 @@ void clearAllCheckIns(Table& players, Table& events, const QTime& now) {
     // Who stays checked in: the players of round-robin rows playing or
     // called next, and every player whose status code says so.
     std::unordered_set<int> busy;
-    for (int first = 0; first < rows; first += 9) {
-        if (events.isEmpty(first, EV::RrSheetUsed))
+    for (const Rows::EventSheet& sheet : Rows::everyRrSheet()) {
+        if (events.isEmpty(sheet.firstRow(), EV::RrSheetUsed))
             continue;
-        for (int r = first; r < first + 8 && r < rows; ++r) {
+        for (int p = 1; p <= Rows::RrPositions; ++p) {
+            const int r = sheet.entryRow(p);
             if (!rowBusy(events, r))
                 continue;
             for (int field : {EV::RrPlayerNumber, EV::RrPartnerNumber})
@@ -93,7 +94,7 @@ void clearAllCheckIns(Table& players, Table& events, const QTime& now) {
                 continue;
             if (state.startsWith(QLatin1Char('0')) || state.startsWith(QLatin1Char('1')))
                 continue;
-            const int event = r / 64 + 1;
+            const int event = Rows::eventOfKoRow(r);
             if (busyIn(players, index, events.value(r, base + EV::KoPlayerNumber), event) ||
                 busyIn(players, index, events.value(r, base + EV::KoPartnerNumber), event))
                 continue;
@@ -101,10 +102,11 @@ void clearAllCheckIns(Table& players, Table& events, const QTime& now) {
         }
     }
 
-    for (int first = 0; first < rows; first += 9) {
-        if (events.isEmpty(first, EV::RrSheetUsed))
+    for (const Rows::EventSheet& sheet : Rows::everyRrSheet()) {
+        if (events.isEmpty(sheet.firstRow(), EV::RrSheetUsed))
             continue;
-        for (int r = first; r < first + 8 && r < rows; ++r) {
+        for (int p = 1; p <= Rows::RrPositions; ++p) {
+            const int r = sheet.entryRow(p);
             if (rowBusy(events, r))
                 continue;
             if (present(events.value(r, EV::RrPlayerNumber)))

@@ -5,16 +5,9 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/StoredCodes.h"
+#include "tournament/store/TournamentSettings.h"
 
 namespace ClubList {
-
-QStringList names(const Table& entryFees) {
-    QStringList out;
-    for (int r = 0; r < Rows::ClubRows; ++r)
-        if (!entryFees.isEmpty(r, EF::ClubListName))
-            out << entryFees.text(r, EF::ClubListName);
-    return out;
-}
 
 int firstFreeRow(const Table& entryFees) {
     for (int r = 0; r < Rows::ClubRows; ++r)
@@ -24,10 +17,15 @@ int firstFreeRow(const Table& entryFees) {
 }
 
 bool contains(const Table& entryFees, const QString& name) {
-    for (int r = 0; r < Rows::ClubRows; ++r)
-        if (!entryFees.isEmpty(r, EF::ClubListName) && entryFees.text(r, EF::ClubListName) == name)
-            return true;
-    return false;
+    return TournamentSettings(entryFees).clubNames().contains(name);
+}
+
+int add(Table& entryFees, int row, const QString& name) {
+    if (row < 0 || row >= Rows::ClubRows || !entryFees.isEmpty(row, EF::ClubListName))
+        row = firstFreeRow(entryFees);
+    if (row >= 0)
+        entryFees.set(row, EF::ClubListName, name);
+    return row;
 }
 
 void remove(Table& entryFees, Table& players, const QString& name) {

@@ -86,10 +86,11 @@ void resetForNewDay(Session& session, const QDate& today) {
                          {PD::TimeAvailable, PlayerRecords::DefaultTimeAvailable}},
                         emptied);
 
-    for (int first = 0; first < rows; first += 9) {
-        if (ev.isEmpty(first, EV::RrSheetUsed))
+    for (const Rows::EventSheet& sheet : Rows::everyRrSheet()) {
+        if (ev.isEmpty(sheet.firstRow(), EV::RrSheetUsed))
             continue;
-        for (int r = first; r < first + 8 && r < rows; ++r) {
+        for (int p = 1; p <= Rows::RrPositions; ++p) {
+            const int r = sheet.entryRow(p);
             draws.add(r, EV::RrPlayerState, StoredCodes::Unavailable);
             draws.add(r, EV::RrPartnerState, StoredCodes::Unavailable);
             draws.add(r, EV::RrCourtNow, 0);

@@ -1,29 +1,25 @@
 #include "tournament/reports/EventMatchesReport.h"
 
-#include "platform/Cell.h"
 #include "platform/Rounding.h"
 #include "platform/Table.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/TournamentSettings.h"
 
 #include <QLocale>
 #include <algorithm>
 
 namespace EventMatchesReport {
 
-namespace {
-constexpr int Sheets = 8;
-constexpr int Positions = 8;
-} // namespace
-
-Count roundRobinSheet(const Table& events, int event, int sheet) {
+Count roundRobinSheet(const Table& events, int event, int number) {
+    const Rows::EventSheet sheet{event, number};
     Count c;
     const int entries =
-        std::clamp(events.toInt(Rows::rrSheetRow(event, sheet), EV::RrSheetEntries), 0, Positions);
+        std::clamp(events.toInt(sheet.firstRow(), EV::RrSheetEntries), 0, Rows::RrPositions);
     for (int a = 1; a < entries; ++a)
         for (int b = a + 1; b <= entries; ++b) {
-            if (events.isEmpty(Rows::rrEntryRow(event, sheet, a), Rows::rrGamesField(b)))
+            if (events.isEmpty(sheet.entryRow(a), Rows::rrGamesField(b)))
                 ++c.toPlay;
             else
                 ++c.played;
@@ -50,13 +46,10 @@ QString countText(const Count& count) {
     return QString::number(count.played) + QStringLiteral(" - ") + QString::number(count.toPlay);
 }
 
-QString perCourt(int matches, const QVariant& numberOfCourts) {
-    if (!Cell::isNumber(numberOfCourts))
+QString perCourt(int matches, std::optional<int> courts) {
+    if (!courts || *courts <= 0)
         return QString();
-    const int courts = Cell::toInt(numberOfCourts);
-    if (courts <= 0)
-        return QString();
-    const double v = Rounding::halfEven(static_cast<double>(matches) / courts, 2);
+    const double v = Rounding::halfEven(static_cast<double>(matches) / *courts, 2);
     return QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
@@ -66,10 +59,11 @@ ListContent build(const Table& entryFees, const Table& events, int eventCount,
     list.format = QStringLiteral("+^1.2cm|+<4.3cm|+^1.5cm|+^1.5cm|+^1.5cm|+^1.5cm|+^1.5cm|+^1.5cm|"
                                  "+^1.5cm|+^1.5cm|+^1.4cm");
     list.headings = {QStringLiteral("Event\r\nNo"), QStringLiteral("Event Name")};
-    for (int s = 1; s <= Sheets; ++s)
+    for (int s = 1; s <= Rows::RrSheets; ++s)
         list.headings << QStringLiteral("Sheet %1\r\nP-TBP").arg(s);
     list.headings << QStringLiteral("Total\r\nP-TBP");
     Count all;
+    const TournamentSettings settings(entryFees);
     const int last = std::min(eventCount, Rows::MaxEvents);
     for (int e = 1; e <= last; ++e) {
         const int row = Rows::eventRow(e);
@@ -77,25 +71,25 @@ ListContent build(const Table& entryFees, const Table& events, int eventCount,
             continue;
         QStringList cells{entryFees.text(row, EF::EventNumber), entryFees.text(row, EF::EventName)};
         Count total;
-        if (entryFees.holds(row, EF::EventKoRr, 0)) {
-            for (int s = 1; s <= Sheets; ++s) {
-                if (events.isEmpty(Rows::rrSheetRow(e, s), EV::RrSheetUsed)) {
+        if (!settings.eventIsKnockout(e)) {
+            for (const Rows::EventSheet& sheet : Rows::rrSheetsOf(e)) {
+                if (events.isEmpty(sheet.firstRow(), EV::RrSheetUsed)) {
                     cells << QStringLiteral(" ");
                     continue;
                 }
-                const Count sheet = roundRobinSheet(events, e, s);
-                cells << countText(sheet);
-                total.played += sheet.played;
-                total.toPlay += sheet.toPlay;
+                const Count count = roundRobinSheet(events, e, sheet.number);
+                cells << countText(count);
+                total.played += count.played;
+                total.toPlay += count.toPlay;
             }
         } else if (events.isEmpty(Rows::koBlockRow(e), EV::KoEntries)) {
             cells << QStringLiteral(" ");
-            for (int s = 2; s <= Sheets; ++s)
+            for (int s = 2; s <= Rows::RrSheets; ++s)
                 cells << QString();
         } else {
             total = knockout(events, e);
             cells << countText(total);
-            for (int s = 2; s <= Sheets; ++s)
+            for (int s = 2; s <= Rows::RrSheets; ++s)
                 cells << QString();
         }
         cells << countText(total);
@@ -107,8 +101,7 @@ ListContent build(const Table& entryFees, const Table& events, int eventCount,
         QString(), QStringLiteral("Total Matches Played  = ") + QString::number(all.played),
         QString(), QStringLiteral("Total Matches to Play = ") + QString::number(all.toPlay),
         QString()};
-    const QString courts =
-        perCourt(all.played + all.toPlay, entryFees.value(Rows::Settings, EF::NumberOfCourts));
+    const QString courts = perCourt(all.played + all.toPlay, settings.storedCourtCount());
     if (!courts.isEmpty())
         list.closingLines << QStringLiteral("Total Matches Played and to be Played Per Court = ") +
                                  courts;

@@ -3,7 +3,7 @@
 #include "tournament/reports/ListContent.h"
 #include "tournament/reports/TimesChoices.h"
 
-#include <QVariant>
+#include <optional>
 
 class Table;
 
@@ -32,9 +32,9 @@ Count knockout(const Table& events, int event);
 QString countText(const Count& count);
 
 // The matches per court to two decimals, a half to the even digit, in its
-// shortest form ("2", "3.33", "4.62"); "" when the number of courts is no
-// number above 0.
-QString perCourt(int matches, const QVariant& numberOfCourts);
+// shortest form ("2", "3.33", "4.62"); "" when there is no number of courts
+// above 0 (TournamentSettings::storedCourtCount).
+QString perCourt(int matches, std::optional<int> courts);
 
 ListContent build(const Table& entryFees, const Table& events, int eventCount,
                   const TimesChoices::Ticks& types);

@@ -18,6 +18,7 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/TournamentSettings.h"
 
 #include <optional>
 
@@ -210,7 +211,7 @@ std::vector<Box> koBracket(const Table& events, const CourtCalls::KoCall& call,
         return out;
     const bool pairs = events.toInt(Rows::koBlockRow(call.event), EV::KoKind) != 0;
     const bool sixtyFour = lines == KoBracket::Lines;
-    const int first = firstLine(lines, call.match.line);
+    const int first = firstLine(lines, call.match.firstLine);
     const int winner = call.match.winnerIndex();
     const int a = call.match.firstIndex();
     const int b = call.match.secondIndex();
@@ -268,18 +269,17 @@ PageDocument knockout(const Table& events, const Table& entryFees, const CourtCa
     sheet.tieBreak = panel.panel.tieBreak ? QString::number(*panel.panel.tieBreak) : QString();
 
     Heading h;
-    h.clubName = entryFees.text(Rows::Settings, EF::ClubName);
-    h.eventLine = koEventLine(sheetLinesOf(events, event), call.match.line, panel.panel.eventTitle,
-                              panel.panel.eventName);
+    h.clubName = TournamentSettings(entryFees).clubName();
+    h.eventLine = koEventLine(sheetLinesOf(events, event), call.match.firstLine,
+                              panel.panel.eventTitle, panel.panel.eventName);
     h.gameSetLine = KoSheetPrint::gameSetLine(sheet);
     const NamesakeMarks& marks = printing.namesakes;
     h.matchLine = matchLine(
         pairs,
         CourtCalls::shownSide(
-            CourtCalls::sideOf(events, event, call.match.entryCode, call.match.line), marks),
+            CourtCalls::sideOf(events, event, call.match.code, call.match.firstLine), marks),
         CourtCalls::shownSide(
-            CourtCalls::sideOf(events, event, call.match.entryCode, call.match.secondLine()),
-            marks));
+            CourtCalls::sideOf(events, event, call.match.code, call.match.secondLine), marks));
     h.courtLine = courtLine(call.slot, printing.courtItem);
 
     PageDocument doc;
@@ -301,13 +301,13 @@ PageDocument roundRobin(const Table& events, const Table& entryFees, const Table
     sheet.format = entryFees.value(Rows::eventRow(m.event), EF::EventRoundFormat);
     const NamesakeMarks& marks = printing.namesakes;
     const RrEventContent content = fillRrSheets(events, entryFees, m.event, marks);
-    if (m.sheet >= 1 && m.sheet <= RrSheet::Sheets)
+    if (Rows::isRrSheet(m.sheet))
         sheet.content = content.sheets[static_cast<size_t>(m.sheet - 1)];
     const int kind = sheet.content.settings.kind;
     const int entries = sheet.content.settings.entries;
 
     Heading h;
-    h.clubName = entryFees.text(Rows::Settings, EF::ClubName);
+    h.clubName = TournamentSettings(entryFees).clubName();
     h.eventLine = RrSheet::titleText(m.event, m.sheet) + QStringLiteral("   ") +
                   RrSheet::eventNameText(entryFees.text(Rows::eventRow(m.event), EF::EventName));
     h.gameSetLine = RrSheetPrint::gameSetLine(sheet);
@@ -324,7 +324,7 @@ PageDocument roundRobin(const Table& events, const Table& entryFees, const Table
     const RrSheetPrint::Sizes sizes = RrSheetPrint::matchCardSizes();
     RrSheetPrint::table(flow, m.sheet, sheet.content, sizes);
     std::vector<RrSheetPrint::OrderLine> order;
-    if (m.sheet >= 1 && m.sheet <= RrSheet::Sheets) {
+    if (Rows::isRrSheet(m.sheet)) {
         const RrEventStatus status = rrEventStatus(events, PlayerIndex(players), m.event);
         order = RrSheetPrint::orderOf(entries, status.sheets[static_cast<size_t>(m.sheet - 1)]);
     }

@@ -6,6 +6,7 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/TournamentSettings.h"
 
 #include <algorithm>
 #include <array>
@@ -26,8 +27,6 @@ struct Counts {
 };
 
 constexpr int Slots = 6;
-constexpr int Sheets = 8;
-constexpr int Positions = 8;
 // The knock-out round groups from the round of 64 (0) to the champion (6).
 constexpr int KoGroups = KoBracket::ChampionRound;
 
@@ -57,13 +56,13 @@ struct EventDraw {
 
 EventDraw readRoundRobin(const Table& events, int event) {
     EventDraw d;
-    for (int s = 1; s <= Sheets; ++s) {
-        const int top = Rows::rrSheetRow(event, s);
+    for (const Rows::EventSheet& sheet : Rows::rrSheetsOf(event)) {
+        const int top = sheet.firstRow();
         if (events.isEmpty(top, EV::RrSheetUsed))
             continue;
-        const int entries = std::clamp(events.toInt(top, EV::RrSheetEntries), 0, Positions);
-        for (int r = 1; r <= Positions; ++r) {
-            const int row = Rows::rrEntryRow(event, s, r);
+        const int entries = std::clamp(events.toInt(top, EV::RrSheetEntries), 0, Rows::RrPositions);
+        for (int r = 1; r <= Rows::RrPositions; ++r) {
+            const int row = sheet.entryRow(r);
             int played = 0;
             int toPlay = 0;
             for (int j = 1; j <= entries; ++j)
@@ -130,9 +129,9 @@ public:
             const int row = Rows::eventRow(event);
             if (!TimesChoices::typeTicked(types_, entryFees_.value(row, EF::EventType)))
                 return nullptr;
-            slot = std::make_unique<EventDraw>(entryFees_.holds(row, EF::EventKoRr, 0)
-                                                   ? readRoundRobin(events_, event)
-                                                   : readKnockout(events_, event));
+            slot = std::make_unique<EventDraw>(TournamentSettings(entryFees_).eventIsKnockout(event)
+                                                   ? readKnockout(events_, event)
+                                                   : readRoundRobin(events_, event));
         }
         return slot.get();
     }

@@ -10,6 +10,7 @@
 #include "tournament/reports/PlayerMatchesReport.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/TournamentSettings.h"
 
 namespace TimesReport {
 
@@ -46,7 +47,7 @@ PageDocument print(ReportPrint& frame, const Tables& tables, const Choice& choic
         return PageDocument();
     const ListContent list = content(tables, choice);
     ReportPrint::Options options;
-    options.clubName = tables.entryFees.text(Rows::Settings, EF::ClubName);
+    options.clubName = TournamentSettings(tables.entryFees).clubName();
     options.title = title(choice);
     options.logoPath = logoPath;
     options.sideMarginsCm = 0.5;

@@ -4,6 +4,7 @@
 #include "tournament/schedule/KnockoutOrder.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/TournamentSettings.h"
 
 #include <algorithm>
 #include <utility>
@@ -31,7 +32,7 @@ bool isDoubles(const Table& entryFees, int event) {
 }
 
 bool isKnockout(const Table& entryFees, int event) {
-    return validEvent(entryFees, event) && entryFees.holds(Rows::eventRow(event), EF::EventKoRr, 1);
+    return validEvent(entryFees, event) && TournamentSettings(entryFees).eventIsKnockout(event);
 }
 
 Result check(const GridCells& cells, const Table& entryFees, bool playedShown) {

@@ -5,6 +5,7 @@
 #include "tournament/schedule/ScheduleSettings.h"
 #include "tournament/store/ClockText.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/MatchesToPlay.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/Session.h"
 
@@ -21,21 +22,6 @@ int evenRound(double v) {
     return static_cast<int>(std::nearbyint(v));
 }
 
-// The matches still to play of a chosen event, as the draws keep them.
-int toPlay(const Table& events, int e, bool knockout) {
-    if (knockout) {
-        const int row = Rows::koBlockRow(e);
-        return Cell::same(events.value(row, EV::KoDrawMade), 1) ? events.toInt(row, EV::KoToPlay)
-                                                                : 0;
-    }
-    for (int s = 1; s <= 8; ++s) {
-        const int row = Rows::rrSheetRow(e, s);
-        if (Cell::same(events.value(row, EV::RrSheetUsed), 1))
-            return events.toInt(row, EV::RrEventToPlay);
-    }
-    return 0;
-}
-
 } // namespace
 
 Result compute(const Session& session, const Inputs& in) {
@@ -50,7 +36,7 @@ Result compute(const Session& session, const Inputs& in) {
             continue;
         const int category = fees.toInt(Rows::eventRow(e), EF::EventType);
         const double perMatch = fees.toNumber(Rows::eventRow(e), EF::EventMatchMinutes);
-        const int n = toPlay(events, e, in.knockout[i]);
+        const int n = storedToPlay(events, e, in.knockout[i]);
         if (category >= 0 && category < Categories)
             r.categoryMatches[static_cast<size_t>(category)] += n;
         r.matchMinutes[i] = evenRound(r.matchMinutes[i] + n * perMatch);

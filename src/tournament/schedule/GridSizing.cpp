@@ -19,14 +19,6 @@ int evenRound(double v) {
     return static_cast<int>(std::nearbyint(v));
 }
 
-QString lastSlotStart(const Inputs& in, int rows) {
-    const auto labels = ClockText::slotLabels(rows, in.dayStart, in.dayFinish, in.averageMinutes);
-    if (labels.empty())
-        return QString();
-    // The clock text of the last label: what follows its dashes.
-    return labels.back().section(QStringLiteral(" --  "), 1);
-}
-
 Sizing figures(const Inputs& in, int rows, int extraRows) {
     Sizing s;
     s.courts = std::clamp(in.courts, 0, Placement::MaxCourts);
@@ -34,8 +26,7 @@ Sizing figures(const Inputs& in, int rows, int extraRows) {
     s.extra = extraRows > 0;
     const Days d = days(in, extraRows);
     s.days = QString::number(d.days);
-    s.finish = ClockText::timeOfDay(in.averageMinutes + d.end);
-    s.lastSlotStart = lastSlotStart(in, s.rows);
+    s.finish = finishText(in, d);
     return s;
 }
 
@@ -78,11 +69,9 @@ Needs needs(const Table& events, const Inputs& in) {
             }
             continue;
         }
-        for (int s = 1; s <= 8; ++s) {
-            const int sheetRow = Rows::rrSheetRow(e, s);
-            if (Cell::same(events.value(sheetRow, EV::RrSheetUsed), 1))
-                largest = std::max(largest, events.toInt(sheetRow, EV::RrSheetToPlay));
-        }
+        for (const Rows::EventSheet& sheet : Rows::rrSheetsOf(e))
+            if (Cell::same(events.value(sheet.firstRow(), EV::RrSheetUsed), 1))
+                largest = std::max(largest, events.toInt(sheet.firstRow(), EV::RrSheetToPlay));
     }
     if (found) {
         n.knockoutRows = (7 - earliest) * 2;
@@ -125,16 +114,28 @@ Days days(const Inputs& in, int extraRows) {
     return d;
 }
 
+Days ofGrid(const Inputs& in, int lastRow) {
+    const auto times = ClockText::slotTimes(std::clamp(lastRow, 0, Placement::LastRow), in.dayStart,
+                                            in.dayFinish, in.averageMinutes);
+    if (times.empty())
+        return {1, in.dayStart};
+    return {times.back().day, times.back().minutes};
+}
+
+bool later(const Days& one, const Days& other) {
+    return one.days != other.days ? one.days > other.days : one.end > other.end;
+}
+
+QString finishText(const Inputs& in, const Days& d) {
+    return ClockText::timeOfDay(in.averageMinutes + d.end);
+}
+
 Sizing size(const Table& events, const Inputs& in) {
     const int fromTime = timeRows(in.timePerCourt, in.averageMinutes);
     const int need = needs(events, in).rows;
     if (fromTime < need)
         return figures(in, need, need - fromTime);
     return figures(in, fromTime, 0);
-}
-
-Sizing grown(const Inputs& in, int rows) {
-    return figures(in, rows, 0);
 }
 
 } // namespace GridSizing

@@ -54,24 +54,26 @@ struct Days {
     int end = 0;
 };
 Days days(const Inputs& in, int extraRows);
+// The days of a compiled grid whose last match stands in slot `lastRow`:
+// the day of that slot and, as its end, the slot's start, so that the
+// finish shown is the end of its matches.
+Days ofGrid(const Inputs& in, int lastRow);
+// Whether the one ends on a later day, or later on the same day.
+bool later(const Days& one, const Days& other);
+// The last day's finish shown: an average match after the end.
+QString finishText(const Inputs& in, const Days& d);
 
 struct Sizing {
     int courts = 0;
     int rows = 0;
     // Slots were added to what the playing time gives.
     bool extra = false;
-    // The figures shown and, with extra slots, stored: the days and the
-    // finish of the last day ("05:30 PM").
+    // The days and the finish of the last day ("05:30 PM") with the slots
+    // added.
     QString days;
     QString finish;
-    // The start of the last time slot ("" without slots), shown as the
-    // last day's finish once the grid is labelled.
-    QString lastSlotStart;
 };
 // The sizing of a compile.
 Sizing size(const Table& events, const Inputs& in);
-// The sizing of a grown grid: `rows` as the placement left it, no slots
-// flagged as extra.
-Sizing grown(const Inputs& in, int rows);
 
 } // namespace GridSizing

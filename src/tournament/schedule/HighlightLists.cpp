@@ -65,7 +65,7 @@ Lists build(const Table& players, int eventCount, const std::array<bool, 61>& se
         const auto& row = events[static_cast<size_t>(i)];
         if (!selected[static_cast<size_t>(i)] || row[EventColumn] == 0 || row[DrawTypeColumn] != 0)
             continue;
-        for (int k = 1; k <= 8; ++k) {
+        for (int k = 1; k <= Rows::RrSheets; ++k) {
             if (!codeHasSheet(row[SheetsColumn], k))
                 continue;
             Item item;

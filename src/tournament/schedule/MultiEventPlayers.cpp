@@ -5,6 +5,7 @@
 #include "tournament/players/NamesakeMarks.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/TournamentSettings.h"
 
 #include <algorithm>
 #include <set>
@@ -27,14 +28,14 @@ QString nameOf(const Table& players, int row) {
 // The sheet in use of a round-robin event on which the player stands; 0
 // when none.
 int sheetOfPlayer(const Table& events, int event, int number) {
-    for (int s = 1; s <= 8; ++s) {
-        if (!Cell::same(events.value(Rows::rrSheetRow(event, s), EV::RrSheetUsed), 1))
+    for (const Rows::EventSheet& sheet : Rows::rrSheetsOf(event)) {
+        if (!Cell::same(events.value(sheet.firstRow(), EV::RrSheetUsed), 1))
             continue;
-        for (int p = 1; p <= 8; ++p) {
-            const int row = Rows::rrEntryRow(event, s, p);
+        for (int p = 1; p <= Rows::RrPositions; ++p) {
+            const int row = sheet.entryRow(p);
             if (events.toInt(row, EV::RrPlayerNumber) == number ||
                 events.toInt(row, EV::RrPartnerNumber) == number)
-                return s;
+                return sheet.number;
         }
     }
     return 0;
@@ -98,7 +99,7 @@ Listing list(const Table& players, const Table& entryFees, const Table& events, 
                     players.toInt(r, Rows::eventFinishedField(slot)) != 0)
                     continue;
                 QString code;
-                if (entryFees.toInt(Rows::eventRow(v), EF::EventKoRr) == 1) {
+                if (TournamentSettings(entryFees).eventIsKnockout(v)) {
                     code = QStringLiteral("K-") + twoDigits(v) + QStringLiteral("-0");
                 } else {
                     const int sheet = sheetOfPlayer(events, v, number);
@@ -166,6 +167,19 @@ int number(std::vector<Row>& rows) {
             if (!c.isEmpty())
                 highest = std::max(highest, orderOf(c));
     return highest;
+}
+
+std::vector<std::pair<int, int>> eventsAndSheets(const std::vector<Row>& rows) {
+    std::vector<std::pair<int, int>> out;
+    for (const Row& row : rows)
+        for (const QString& c : row.codes) {
+            if (c.isEmpty())
+                continue;
+            const std::pair<int, int> which{eventOf(c), isKnockout(c) ? 0 : sheetOf(c)};
+            if (std::find(out.begin(), out.end(), which) == out.end())
+                out.push_back(which);
+        }
+    return out;
 }
 
 } // namespace MultiEventPlayers

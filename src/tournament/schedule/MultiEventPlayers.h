@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <array>
+#include <utility>
 #include <vector>
 
 class Table;
@@ -11,8 +12,8 @@ class Table;
 // The players still playing in two or more of the events chosen for
 // scheduling, each with one code per event (per round-robin sheet), and an
 // order number for every code such that no player has two codes of one
-// number while all players of one event or sheet share its number. The
-// compile places the codes band by band in the order of their numbers.
+// number while all players of one event or sheet share its number. The list
+// is shown before a compile that keeps players apart.
 //
 // A code has nine characters: "K-" or "R-", the event in two digits, "-"
 // and the sheet (0 for knock-out), "-" and the order number in two digits
@@ -42,6 +43,10 @@ Listing list(const Table& players, const Table& entryFees, const Table& events, 
 // Numbers the codes, top row first (the topmost player of an event or sheet
 // decides its number), and returns the highest number.
 int number(std::vector<Row>& rows);
+
+// The events and round-robin sheets the codes name, each once, in the order
+// of the rows: event and sheet, 0 for a knock-out event.
+std::vector<std::pair<int, int>> eventsAndSheets(const std::vector<Row>& rows);
 
 // The code's parts.
 QString eventCode(const QString& code); // its first seven characters

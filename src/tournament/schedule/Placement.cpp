@@ -73,9 +73,16 @@ private:
     }
     int courts() const { return std::clamp(s_.courts, 0, MaxCourts); }
     // Whether the slot lets the match in: none of its known players stands
-    // in another match of the slot.
+    // in another match of the slot, nor, players kept apart, of the slots
+    // next to it.
     bool slotAllows(int row, const Players& players) const {
-        return !known_.holdsAny(row, players);
+        return !known_.holdsAny(row, players, s_.keepApart ? 1 : 0);
+    }
+    // The rest gap of an event's players (sheet 0 for a knock-out event).
+    int gapOf(int event, int sheet, int gap) const {
+        const std::pair<int, int> which{event, sheet};
+        return std::find(s_.gapOfOne.begin(), s_.gapOfOne.end(), which) != s_.gapOfOne.end() ? 1
+                                                                                             : gap;
     }
 
     void put(int row, int court, const MatchCode& code, const Players& players) {
@@ -99,7 +106,7 @@ private:
             const int event = row[EventColumn];
             if (event < 1 || event > Rows::MaxEvents || row[DrawTypeColumn] != 0)
                 continue;
-            for (int sheet = 1; sheet <= 8; ++sheet)
+            for (int sheet = 1; sheet <= Rows::RrSheets; ++sheet)
                 if (sheetInUse(event, sheet) && sheetToPlay(event, sheet) > 0)
                     ++n;
         }
@@ -118,15 +125,15 @@ private:
             bool taken = false;
             int toPlay = 0;
         };
-        std::array<SheetState, 9> sheets{};
-        for (int s = 1; s <= 8; ++s) {
+        std::array<SheetState, Rows::RrSheets + 1> sheets{}; // sheet s at [s]
+        for (int s = 1; s <= Rows::RrSheets; ++s) {
             SheetState& st = sheets[static_cast<size_t>(s)];
             st.toPlay = sheetToPlay(event, s);
             st.taken = sheetNamed(sheetCode, s) && sheetInUse(event, s) && st.toPlay > 0;
         }
         for (;;) {
             int best = 0;
-            for (int s = 1; s <= 8; ++s) {
+            for (int s = 1; s <= Rows::RrSheets; ++s) {
                 const SheetState& st = sheets[static_cast<size_t>(s)];
                 if (st.taken && (best == 0 || st.toPlay > sheets[static_cast<size_t>(best)].toPlay))
                     best = s;
@@ -170,10 +177,11 @@ private:
     // placed or passed over, so that a round whose matches all have results
     // takes no row and a round that placed one keeps its players' rest. A
     // pair whose slot refuses it ends the row: it and the pairs after it
-    // take the next rows, still in order.
-    void placeOrdinary(int event, int sheet, const std::vector<Pair>& pairs, int perRound) {
+    // take the next rows, still in order; with players kept apart, a later
+    // pair of the same round that the slot lets in takes the cell first.
+    void placeOrdinary(int event, int sheet, std::vector<Pair> pairs, int perRound) {
         const int count = static_cast<int>(pairs.size());
-        const int gap = s_.gapRr;
+        const int gap = gapOf(event, sheet, s_.gapRr);
         int j = 0;
         int left = 0;
         bool placed = false;
@@ -193,11 +201,13 @@ private:
                     continue;
                 bool leave = false;
                 while (j < count) {
-                    const Pair& p = pairs[static_cast<size_t>(j)];
-                    if (!p.played && !slotAllows(row, p.players)) {
+                    if (!pairs[static_cast<size_t>(j)].played &&
+                        !slotAllows(row, pairs[static_cast<size_t>(j)].players) &&
+                        !bringForward(pairs, j, j + left, row)) {
                         leave = true;
                         break;
                     }
+                    const Pair& p = pairs[static_cast<size_t>(j)];
                     ++j;
                     --left;
                     if (!p.played) {
@@ -235,6 +245,27 @@ private:
         for (int k = j; k < count; ++k)
             if (!pairs[static_cast<size_t>(k)].played)
                 leaveOver(event, sheet, pairs[static_cast<size_t>(k)]);
+    }
+
+    // With players kept apart, the first item from `from` + 1 to before
+    // `end` (of the same round) that is still to place and that the slot
+    // lets in changes places with the refused item at `from`; false when
+    // there is none, or players are not kept apart.
+    template <typename Item, typename ToPlace>
+    bool bringForward(std::vector<Item>& items, int from, int end, int row, ToPlace toPlace) const {
+        if (!s_.keepApart)
+            return false;
+        for (int k = from + 1; k < std::min(end, static_cast<int>(items.size())); ++k) {
+            Item& item = items[static_cast<size_t>(k)];
+            if (toPlace(item) && slotAllows(row, item.players)) {
+                std::swap(items[static_cast<size_t>(from)], item);
+                return true;
+            }
+        }
+        return false;
+    }
+    bool bringForward(std::vector<Pair>& pairs, int from, int end, int row) const {
+        return bringForward(pairs, from, end, row, [](const Pair& p) { return !p.played; });
     }
 
     void notEnoughCourts(const QString& text) {
@@ -344,24 +375,30 @@ private:
     }
 
     void placeKnockout(int event) {
-        const std::vector<KoMatch> list = knockoutMatches(ev_, event);
+        std::vector<KoMatch> list = knockoutMatches(ev_, event);
         const int n = static_cast<int>(list.size());
+        const int gap = gapOf(event, 0, s_.gapKo);
         int j = 0;
         for (int row = s_.startRow; row <= LastRow && j < n; ++row) {
             const int round = list[static_cast<size_t>(j)].code.round;
+            int roundEnd = j;
+            while (roundEnd < n && list[static_cast<size_t>(roundEnd)].code.round == round)
+                ++roundEnd;
             for (int c = 1; c <= courts(); ++c) {
                 if (!isFree(row, c))
                     continue;
-                const KoMatch& m = list[static_cast<size_t>(j)];
                 // Refused by the slot: the match, and the round's matches
-                // below it, take the next row.
-                if (!slotAllows(row, m.players))
+                // below it, take the next row; with players kept apart, a
+                // later match of the round that the slot lets in goes first.
+                if (!slotAllows(row, list[static_cast<size_t>(j)].players) &&
+                    !bringForward(list, j, roundEnd, row, [](const KoMatch&) { return true; }))
                     break;
+                const KoMatch& m = list[static_cast<size_t>(j)];
                 put(row, c, m.code, m.players);
                 if (++j >= n)
                     break;
                 if (list[static_cast<size_t>(j)].code.round != round) {
-                    row += s_.gapKo;
+                    row += gap;
                     break;
                 }
             }

@@ -5,6 +5,7 @@
 #include "tournament/schedule/SchedulingList.h"
 #include "tournament/schedule/SlotPlayers.h"
 
+#include <utility>
 #include <vector>
 
 class Table;
@@ -16,9 +17,10 @@ class Table;
 // after another, most matches to play first, each round by round with a
 // rest gap between rounds; a knock-out event round after round, the next
 // round a rest gap below the last. A cell whose time slot already holds a
-// known player of the match is refused, whatever the rules allow: the
-// match waits for a later slot. Nothing is written: the result says where
-// each match goes.
+// known player of the match (or, players kept apart, whose slot or a slot
+// next to it does) is refused, whatever the rules allow: the match waits
+// for a later slot. Nothing is written: the result says where each match
+// goes.
 namespace Placement {
 
 constexpr int LastRow = 300;   // the grid's last time slot
@@ -67,6 +69,14 @@ struct Snapshot {
     // players known to stand in their slots.
     Cells taken;
     SlotPlayers known;
+    // Every player kept apart from his other matches: a cell is refused
+    // whose slot, or the slot before or after it, holds one of the match's
+    // players (the clash check's rule), not only its own slot.
+    bool keepApart = false;
+    // The events and round-robin sheets placed with a rest gap of one
+    // whatever the gaps above: event and sheet, sheet 0 for a knock-out
+    // event.
+    std::vector<std::pair<int, int>> gapOfOne;
 };
 
 struct PlacedMatch {

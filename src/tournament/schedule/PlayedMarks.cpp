@@ -22,8 +22,8 @@ bool isPlayed(const Table& events, const MatchCodes::MatchCode& code) {
     if (code.event < 1 || code.event > Rows::MaxEvents)
         return false;
     if (code.kind == MatchCodes::MatchCode::RoundRobin) {
-        if (code.sheet < 1 || code.sheet > 8 || code.first < 1 || code.first > 8 ||
-            code.second < 1 || code.second > 8)
+        if (!Rows::isRrSheet(code.sheet) || !Rows::isRrPosition(code.first) ||
+            !Rows::isRrPosition(code.second))
             return false;
         const int row = Rows::rrEntryRow(code.event, code.sheet, code.first);
         return row < events.rowCount() && !events.isEmpty(row, Rows::rrGamesField(code.second));

@@ -32,89 +32,90 @@ public:
         out_.lastFilledRow = settings.lastFilledRow;
     }
 
-    // One placement pass: the grid sized (emptied on the first pass), the
-    // list placed from the start row, the set-up recorded, the grid grown.
-    void pass(const SchedulingList::List& list, int startRow, int gapRr, int gapKo) {
-        const bool keep = !first_;
-        first_ = false;
-        GridSizing::Inputs in = settings_.sizing;
-        in.list = list;
+    // The grid sized and emptied, the list placed from the first slot, the
+    // grid grown when matches reached its last slot, the days and the last
+    // finish of the grid, and the set-up recorded.
+    void run() {
+        const GridSizing::Inputs& in = settings_.sizing;
         const Table& events = session_.events();
         const GridSizing::Sizing sizing = GridSizing::size(events, in);
         image_.set(GridCourtsRecord, SC::GridCourts, sizing.courts);
         image_.set(GridRowsRecord, SC::GridRows, sizing.rows);
         image_.set(ExtraSlotsRecord, SC::ExtraSlots, 0);
-        if (sizing.extra) {
-            tell(QStringLiteral("Extra Added"),
-                 QStringLiteral("Extra match time slots have been added to allow for matches to be "
-                                "played\ndue to the number of courts available and allowing for "
-                                "rest periods for players.\nThe number of days and finish times "
-                                "have changed"));
-            image_.set(ScheduleDaysRecord, SC::ScheduleDays, sizing.days);
-            image_.set(ScheduleFinishRecord, SC::ScheduleFinish, sizing.finish);
-            image_.set(ExtraSlotsRecord, SC::ExtraSlots, 1);
-        }
+        if (sizing.extra)
+            tellExtraSlots();
         if (sizing.rows == 0 || sizing.courts == 0)
             tell(QStringLiteral("No Matches"), QStringLiteral("There are no matches to schedule"));
         image_.writeHeading();
-        if (keep)
-            image_.clearRowMarks();
-        else
-            image_.emptySlots();
+        image_.emptySlots();
         image_.label(labels(in, sizing.rows));
-        out_.days = sizing.days;
-        out_.lastFinish = sizing.lastSlotStart;
-        out_.extraSlots = sizing.extra;
         advance(in.eventCount);
 
         Placement::Snapshot snap;
-        snap.list = list;
+        snap.list = in.list;
         snap.eventCount = in.eventCount;
         snap.events = &events;
         snap.courts = sizing.courts;
         snap.rows = sizing.rows;
-        snap.startRow = startRow;
-        snap.gapRr = gapRr;
-        snap.gapKo = gapKo;
+        snap.gapRr = settings_.gapRr;
+        snap.gapKo = settings_.gapKo;
         snap.oneCourt = settings_.oneCourt;
         snap.oneSheetPerCourt = settings_.oneSheetPerCourt;
-        snap.taken = taken_;
-        snap.known = known_;
+        snap.keepApart = settings_.separateMulti;
+        snap.gapOfOne = settings_.gapOfOne;
         const Placement::Result result = Placement::place(snap);
+        int lowest = 0;
         for (const Placement::PlacedMatch& m : result.placed) {
             image_.set(m.row, Rows::schCourtField(m.court), MatchCodes::text(m.code));
             image_.set(m.row, Rows::schPlayersField(m.court), MatchCodes::playersText(m.players));
-            taken_.take(m.row, m.court);
-            known_.add(m.row, m.players);
-            lowestMatch_ = std::max(lowestMatch_, m.row);
+            lowest = std::max(lowest, m.row);
         }
-        out_.placed += static_cast<int>(result.placed.size());
-        out_.leftOver.insert(out_.leftOver.end(), result.leftOver.begin(), result.leftOver.end());
+        out_.placed = static_cast<int>(result.placed.size());
+        out_.leftOver = result.leftOver;
         for (const Notice& n : result.notices)
             tell(n.title, n.text);
         advance(in.eventCount);
-
-        recordSetUp(sizing, in.timePerCourt);
 
         int rows = sizing.rows;
         if (result.grew) {
             rows = result.gridRows;
             image_.set(GridRowsRecord, SC::GridRows, rows);
-            const GridSizing::Sizing grown = GridSizing::grown(in, rows);
             image_.label(labels(in, rows));
-            image_.set(ExtraSlotsRecord, SC::ExtraSlots, 0);
-            out_.days = grown.days;
-            out_.lastFinish = grown.lastSlotStart;
-            out_.extraSlots = false;
             grew_ = true;
         }
         for (int r = 1; r <= rows && r < image_.records(); ++r)
             if (!image_.isEmpty(r, Rows::schCourtField(1)))
                 out_.lastFilledRow = r;
-    }
 
-    // The lowest time slot holding a match on any court; 0 when none does.
-    int lowestMatch() const { return lowestMatch_; }
+        // The days and the last finish are the grid's wherever it reaches
+        // past what the playing time gives: slots added for the draws, a
+        // grid grown by the placement, or a last match later than the
+        // estimate's end. They are then kept as the sizing's own and told
+        // once; otherwise the estimate's stand.
+        const GridSizing::Days estimated = GridSizing::days(in, 0);
+        out_.days = QString::number(estimated.days);
+        out_.lastFinish = GridSizing::finishText(in, estimated);
+        out_.extraSlots = sizing.extra;
+        if (sizing.extra) {
+            out_.days = sizing.days;
+            out_.lastFinish = sizing.finish;
+        }
+        if (lowest > 0) {
+            const GridSizing::Days grid = GridSizing::ofGrid(in, lowest);
+            if (sizing.extra || result.grew || GridSizing::later(grid, estimated)) {
+                out_.days = QString::number(grid.days);
+                out_.lastFinish = GridSizing::finishText(in, grid);
+                out_.extraSlots = true;
+            }
+        }
+        if (out_.extraSlots) {
+            tellExtraSlots();
+            image_.set(ScheduleDaysRecord, SC::ScheduleDays, out_.days);
+            image_.set(ScheduleFinishRecord, SC::ScheduleFinish, out_.lastFinish);
+            image_.set(ExtraSlotsRecord, SC::ExtraSlots, 1);
+        }
+        recordSetUp(in.timePerCourt);
+    }
 
     Outcome finish() {
         Table& sch = session_.schedule();
@@ -140,6 +141,14 @@ private:
         return ClockText::slotLabels(rows, in.dayStart, in.dayFinish, in.averageMinutes);
     }
 
+    void tellExtraSlots() {
+        tell(QStringLiteral("Extra Added"),
+             QStringLiteral("Extra match time slots have been added to allow for matches to be "
+                            "played\ndue to the number of courts available and allowing for "
+                            "rest periods for players.\nThe number of days and finish times "
+                            "have changed"));
+    }
+
     void tell(const QString& title, const QString& text) { tell(Notice{title, text}); }
     void tell(const Notice& n) {
         for (const Notice& told : out_.notices)
@@ -154,27 +163,21 @@ private:
             settings_.progress(progress_);
     }
 
-    void recordSetUp(const GridSizing::Sizing& sizing, int timePerCourt) {
+    void recordSetUp(int timePerCourt) {
         for (int k = 0; k < 5; ++k)
             image_.set(k, SC::CompiledTypes, settings_.categories[static_cast<size_t>(k)]);
         for (int k = 0; k < static_cast<int>(settings_.figures.size()); ++k)
             image_.set(FiguresRecord + k, SC::CompiledFigures,
                        settings_.figures[static_cast<size_t>(k)]);
-        image_.set(DaysFigure, SC::CompiledFigures, sizing.days);
-        image_.set(FinishFigure, SC::CompiledFigures, sizing.lastSlotStart);
+        image_.set(DaysFigure, SC::CompiledFigures, out_.days);
+        image_.set(FinishFigure, SC::CompiledFigures, out_.lastFinish);
         image_.set(TimePerCourtFigure, SC::CompiledFigures, timePerCourt);
     }
 
     Session& session_;
     const Settings& settings_;
     GridImage image_;
-    // What the grid holds: the first pass empties it, and every pass adds
-    // the matches it placed.
-    Placement::Cells taken_;
-    SlotPlayers known_;
-    int lowestMatch_ = 0;
     Outcome out_;
-    bool first_ = true;
     bool grew_ = false;
     int progress_ = 0;
 };
@@ -183,25 +186,7 @@ private:
 
 Outcome compile(Session& session, const Settings& settings) {
     Compiler c(session, settings);
-    c.pass(settings.sizing.list, 1, settings.gapRr, settings.gapKo);
-    return c.finish();
-}
-
-Outcome compileInBands(Session& session, const Settings& settings, const CompileBands::Plan& plan) {
-    Compiler c(session, settings);
-    const int bandGapRr = settings.bandGapsOfOne ? 1 : settings.gapRr;
-    const int bandGapKo = settings.bandGapsOfOne ? 1 : settings.gapKo;
-    // Each band begins two slots below the lowest match of the bands
-    // before, on whichever court it stands, leaving one slot free: no band
-    // shares a slot with another.
-    int startRow = 1;
-    for (const CompileBands::Band& band : plan.bands) {
-        for (const SchedulingList::List& list : band.passes)
-            c.pass(list, startRow, bandGapRr, bandGapKo);
-        if (c.lowestMatch() > 0)
-            startRow = c.lowestMatch() + 2;
-    }
-    c.pass(plan.rest, 1, settings.gapRr, settings.gapKo);
+    c.run();
     return c.finish();
 }
 

@@ -1,23 +1,23 @@
 #pragma once
 
 #include "tournament/entries/Notice.h"
-#include "tournament/schedule/CompileBands.h"
 #include "tournament/schedule/GridSizing.h"
 #include "tournament/schedule/MatchCodes.h"
 
 #include <QString>
 #include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class Session;
 
-// A compile of the automatic schedule, as one action: each pass sizes the
-// grid (emptying it first for the first pass), places the matches of its
-// list and grows the grid when matches reached its last slot; the schedule
-// table is written at the end, each changed record once. The set-up is
-// recorded beside it. Nothing here shows anything: what the user is to be
-// told comes back in the outcome.
+// A compile of the automatic schedule, as one action: the grid sized and
+// emptied, the matches of the scheduling list placed and the grid grown
+// when matches reached its last slot; the schedule table is written at the
+// end, each changed record once. The set-up is recorded beside it, and the
+// days and the last finish follow the grid. Nothing here shows anything:
+// what the user is to be told comes back in the outcome.
 namespace ScheduleCompile {
 
 struct Settings {
@@ -27,14 +27,17 @@ struct Settings {
     int gapKo = 1;
     bool oneCourt = false;
     bool oneSheetPerCourt = false;
-    // The bands of players in several events placed with a rest gap of one.
-    bool bandGapsOfOne = false;
-    // "Separate Players in more than 1 event" is ticked.
+    // "Separate Players in more than 1 event" is ticked: every player is
+    // kept out of the slots next to his other matches.
     bool separateMulti = false;
+    // The events and round-robin sheets placed with a rest gap of one
+    // (those of the players in several events, when the set-up option
+    // forces their gap to one): event and sheet, 0 for a knock-out event.
+    std::vector<std::pair<int, int>> gapOfOne;
     // The set-up at the compile, recorded beside the schedule: the states of
     // the five category boxes and the figures shown from the day start to
-    // the time per court (the days and the last finish come from the
-    // sizing).
+    // the time per court (the days and the last finish are the compile's
+    // own, the outcome's).
     std::array<int, 5> categories{};
     std::array<QString, 12> figures;
     // The last time slot with a match on the first court, as last shown.
@@ -61,13 +64,9 @@ struct Outcome {
     int playersPlacedTwice = 0;
 };
 
-// The plain compile: the scheduling list placed on an emptied grid.
+// The scheduling list placed on an emptied grid, in its order (the events
+// given a priority first).
 Outcome compile(Session& session, const Settings& settings);
-
-// The compile of players in several events: the bands of the plan, each
-// from two slots below the lowest slot the bands before filled on any
-// court, then the rest of the list from the first slot.
-Outcome compileInBands(Session& session, const Settings& settings, const CompileBands::Plan& plan);
 
 // The message about the matches that found no cell: how many, and how many
 // of each event, a few events a line; every match in its details.

@@ -102,7 +102,7 @@ std::vector<MatchCode> openKnockoutMatches(const Table& players, int row, const 
         if (!selected[i] || table[i][SchedulingList::DrawTypeColumn] != 1)
             continue;
         const int block = Rows::koBlockRow(e);
-        if (block + 63 >= events.rowCount())
+        if (block + KoBracket::Lines > events.rowCount())
             continue;
         for (int slot = 1; slot <= 6; ++slot) {
             if (!players.holds(row, Rows::enteredEventField(slot), e) ||

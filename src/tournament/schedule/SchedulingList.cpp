@@ -4,6 +4,7 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/Session.h"
+#include "tournament/store/TournamentSettings.h"
 
 #include <algorithm>
 
@@ -22,19 +23,20 @@ bool validEvent(int e) {
 std::array<int, 5> describe(const Table& fees, const Inputs& in, int e) {
     const int row = Rows::eventRow(e);
     return {fees.toInt(row, EF::EventNumber), fees.toInt(row, EF::EventType),
-            fees.toInt(row, EF::EventKoRr), in.toPlay[static_cast<size_t>(e - 1)], 0};
+            TournamentSettings(fees).eventIsKnockout(e) ? 1 : 0,
+            in.toPlay[static_cast<size_t>(e - 1)], 0};
 }
 
 } // namespace
 
 int sheetCode(const Table& events, int event, bool withMatchesLeft) {
     int code = 0;
-    for (int k = 1; k <= 8; ++k) {
-        const int row = Rows::rrSheetRow(event, k);
+    for (const Rows::EventSheet& sheet : Rows::rrSheetsOf(event)) {
+        const int row = sheet.firstRow();
         bool named = Cell::same(events.value(row, EV::RrSheetUsed), 1);
         if (withMatchesLeft)
             named = named && events.toNumber(row, EV::RrSheetToPlay) > 0;
-        code = code * 10 + (named ? k : 9);
+        code = code * 10 + (named ? sheet.number : 9);
     }
     return code;
 }

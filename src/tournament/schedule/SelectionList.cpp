@@ -2,9 +2,11 @@
 
 #include "platform/Table.h"
 #include "tournament/draws/RrMatchOrder.h"
+#include "tournament/schedule/ScheduledMatches.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/TournamentSettings.h"
 
 #include <vector>
 
@@ -15,35 +17,29 @@ namespace {
 int koPlayerField(int code) {
     return Rows::koGroupBase(code) + EV::KoPlayerNumber;
 }
-int koPartnerField(int code) {
-    return Rows::koGroupBase(code) + EV::KoPartnerNumber;
-}
 
 using Grid = std::array<std::array<QString, 2 * Columns>, Rows + 1>;
 
 void listRoundRobin(const Table& events, int event, Grid& grid) {
-    for (int s = 1; s <= 8; ++s) {
-        const int top = Rows::rrSheetRow(event, s);
+    for (const Rows::EventSheet& sheet : Rows::rrSheetsOf(event)) {
+        const int top = sheet.firstRow();
         if (!events.holds(top, EV::RrSheetUsed, 1))
             continue;
         const int entries = events.toInt(top, EV::RrSheetEntries);
-        if (entries < 3 || entries > 8)
+        if (entries < 3 || entries > Rows::RrPositions)
             continue;
         const auto& order = RrMatchOrder::matches(entries);
         for (size_t t = 0; t < order.size() && t < static_cast<size_t>(Rows); ++t) {
             const int a = order[t].first;
             const int b = order[t].second;
-            const int rowA = Rows::rrEntryRow(event, s, a);
-            const int rowB = Rows::rrEntryRow(event, s, b);
-            if (!events.isEmpty(rowA, Rows::rrGamesField(b)))
+            if (!events.isEmpty(sheet.entryRow(a), Rows::rrGamesField(b)))
                 continue;
-            const MatchCodes::Players players{
-                {events.toInt(rowA, EV::RrPlayerNumber), events.toInt(rowA, EV::RrPartnerNumber)},
-                {events.toInt(rowB, EV::RrPlayerNumber), events.toInt(rowB, EV::RrPartnerNumber)}};
+            const MatchCodes::MatchCode code = MatchCodes::roundRobin(event, sheet.number, a, b);
             auto& row = grid[t + 1];
-            row[static_cast<size_t>(s - 1)] =
-                MatchCodes::text(MatchCodes::roundRobin(event, s, a, b));
-            row[static_cast<size_t>(s - 1 + PlayersOffset)] = MatchCodes::playersText(players);
+            const int column = sheet.number - 1;
+            row[static_cast<size_t>(column)] = MatchCodes::text(code);
+            row[static_cast<size_t>(column + PlayersOffset)] =
+                MatchCodes::playersText(ScheduledMatches::playersOf(events, code));
         }
     }
 }
@@ -60,7 +56,6 @@ void listKnockout(const Table& events, int event, Grid& grid) {
             const int f = koPlayerField(match.code);
             const int winner = koPlayerField(match.winnerCode);
             const int r1 = block + match.firstLine;
-            const int r2 = block + match.secondLine;
             const bool firstEmpty = events.toInt(r1, f) == 0;
             const bool won = events.toInt(r1, winner) != 0;
             bool list = false;
@@ -74,13 +69,11 @@ void listKnockout(const Table& events, int event, Grid& grid) {
             }
             if (!list)
                 continue;
-            const MatchCodes::Players players{
-                {events.toInt(r1, f), events.toInt(r1, koPartnerField(match.code))},
-                {events.toInt(r2, f), events.toInt(r2, koPartnerField(match.code))}};
+            const MatchCodes::MatchCode code = MatchCodes::knockout(event, round, k);
             auto& row = grid[static_cast<size_t>(k)];
-            row[static_cast<size_t>(round - 1)] =
-                MatchCodes::text(MatchCodes::knockout(event, round, k));
-            row[static_cast<size_t>(round - 1 + PlayersOffset)] = MatchCodes::playersText(players);
+            row[static_cast<size_t>(round - 1)] = MatchCodes::text(code);
+            row[static_cast<size_t>(round - 1 + PlayersOffset)] =
+                MatchCodes::playersText(ScheduledMatches::playersOf(events, code));
         }
         if (hadPlayer)
             passedFirst = true;
@@ -154,7 +147,7 @@ Shown fill(Table& sch, const Table& entryFees, const Table& events, int choice) 
     if (!ok || event < 1 || event > Rows::MaxEvents || event >= entryFees.rowCount())
         return out;
     out.none = false;
-    const bool knockout = entryFees.holds(Rows::eventRow(event), EF::EventKoRr, 1);
+    const bool knockout = TournamentSettings(entryFees).eventIsKnockout(event);
     out.caption += knockout ? QStringLiteral("  Knock Out") : QStringLiteral("  Round Robin");
     out.caption += QStringLiteral("\r\n") + entryFees.text(Rows::eventRow(event), EF::EventName);
 

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-bool SlotPlayers::holds(int slot, int number) const {
+bool SlotPlayers::holds(int slot, int number, int reach) const {
     if (number <= 0)
         return false;
     const auto it = slotsOf_.find(number);
-    return it != slotsOf_.end() &&
-           std::find(it->second.begin(), it->second.end(), slot) != it->second.end();
+    return it != slotsOf_.end() && std::any_of(it->second.begin(), it->second.end(), [&](int s) {
+               return s >= slot - reach && s <= slot + reach;
+           });
 }
 
 void SlotPlayers::add(int slot, int number) {
@@ -15,9 +16,9 @@ void SlotPlayers::add(int slot, int number) {
         slotsOf_[number].push_back(slot);
 }
 
-bool SlotPlayers::holdsAny(int slot, const MatchCodes::Players& p) const {
-    return holds(slot, p.one.player) || holds(slot, p.one.partner) || holds(slot, p.two.player) ||
-           holds(slot, p.two.partner);
+bool SlotPlayers::holdsAny(int slot, const MatchCodes::Players& p, int reach) const {
+    return holds(slot, p.one.player, reach) || holds(slot, p.one.partner, reach) ||
+           holds(slot, p.two.player, reach) || holds(slot, p.two.partner, reach);
 }
 
 void SlotPlayers::add(int slot, const MatchCodes::Players& p) {

@@ -7,16 +7,18 @@
 
 // The players known to stand in each time slot of a schedule grid, by number
 // (as player or partner), so that the compiler never puts one of them in a
-// second match of the slot. A number of 0 or below (no partner, a side not
+// second match of the slot, nor, when players are kept apart, in a match of
+// the slot before or after. A number of 0 or below (no partner, a side not
 // yet decided, a missing member) is no one.
 class SlotPlayers {
 public:
-    // Whether a known player of the match already stands in the slot.
-    bool holdsAny(int slot, const MatchCodes::Players& players) const;
+    // Whether a known player of the match already stands in a slot from
+    // `slot - reach` to `slot + reach`.
+    bool holdsAny(int slot, const MatchCodes::Players& players, int reach = 0) const;
     void add(int slot, const MatchCodes::Players& players);
 
 private:
-    bool holds(int slot, int number) const;
+    bool holds(int slot, int number, int reach = 0) const;
     void add(int slot, int number);
 
     // Each player's slots, in the order taken: a player has a few.

@@ -5,13 +5,12 @@
 #include "platform/Table.h"
 #include "tournament/draws/DrawRecords.h"
 #include "tournament/entries/Partners.h"
-#include "tournament/schedule/GridImage.h"
 #include "tournament/schedule/MatchCodes.h"
-#include "tournament/schedule/Placement.h"
 #include "tournament/schedule/SavedSchedules.h"
 #include "tournament/schedule/ScheduleSettings.h"
-#include "tournament/schedule/SelectionList.h"
+#include "tournament/schedule/ScheduledMatches.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/Schema.h"
 #include "tournament/store/Session.h"
@@ -77,50 +76,30 @@ QString notInEventCondition(const Table& players) {
 }
 
 // Empties the matches that `picked` chooses by their code and players, each
-// cell with its players, in both grids of a schedule table and in its list
+// place with its players, in both grids of a schedule table and in its list
 // of matches to place by hand; the time slots and the list's titles stay.
-void emptyMatches(
-    Table& sch, const std::function<bool(const QVariant& code, const QVariant& players)>& picked) {
-    const QVariant empty(QStringLiteral(""));
-    const struct {
-        int first;
-        int records;
-    } grids[] = {{Rows::schAutoRow(0), Placement::LastRow + 1},
-                 {Rows::schManualRow(0), SelectionList::TitleRecord - Rows::schManualRow(0)}};
-    for (const auto& g : grids) {
-        GridImage grid(sch, g.first, g.records);
-        for (int r = 1; r < grid.records(); ++r)
-            for (int c = 1; c <= Placement::MaxCourts; ++c)
-                if (picked(grid.value(r, Rows::schCourtField(c)),
-                           grid.value(r, Rows::schPlayersField(c)))) {
-                    grid.set(r, Rows::schCourtField(c), empty);
-                    grid.set(r, Rows::schPlayersField(c), empty);
-                }
-        grid.write(sch);
-    }
-    GridImage list(sch, SelectionList::TitleRecord,
-                   SelectionList::LastRecord - SelectionList::TitleRecord + 1);
-    for (int r = 1; r < list.records(); ++r)
-        for (int j = 0; j < SelectionList::Columns; ++j)
-            if (picked(list.value(r, j), list.value(r, j + SelectionList::PlayersOffset))) {
-                list.set(r, j, empty);
-                list.set(r, j + SelectionList::PlayersOffset, empty);
-            }
-    list.write(sch);
+ScheduledMatches::Change
+emptying(const std::function<bool(const QVariant& code, const QVariant& players)>& picked) {
+    return [picked](QVariant& code, QVariant& players) {
+        if (!picked(code, players))
+            return;
+        code = QStringLiteral("");
+        players = QStringLiteral("");
+    };
 }
 
 } // namespace
 
 void blankAllDraws(Session& s) {
-    blankBlocks(s, DrawRecords::knockoutBlanks(), DrawRecords::KoBlockRows, Rows::MaxEvents);
-    blankBlocks(s, DrawRecords::roundRobinSheetBlanks(), DrawRecords::RrSheetRows,
-                Rows::MaxEvents * DrawRecords::RrSheets);
+    blankBlocks(s, DrawRecords::knockoutBlanks(), KoBracket::Lines, Rows::MaxEvents);
+    blankBlocks(s, DrawRecords::roundRobinSheetBlanks(), Rows::RrSheetRows,
+                Rows::MaxEvents * Rows::RrSheets);
     s.events().load();
 }
 
 void clearToPlayCounts(Session& s) {
-    blankBlocks(s, {DrawRecords::roundRobinToPlayBlanks()}, DrawRecords::RrSheetRows,
-                Rows::MaxEvents * DrawRecords::RrSheets);
+    blankBlocks(s, {DrawRecords::roundRobinToPlayBlanks()}, Rows::RrSheetRows,
+                Rows::MaxEvents * Rows::RrSheets);
     s.events().load();
 }
 
@@ -130,9 +109,7 @@ void clearSchedules(Session& s) {
         s.showSchedule(current);
     Table& sch = s.schedule();
     // Every match; the time-slot labels stay.
-    emptyMatches(sch, [](const QVariant& code, const QVariant& players) {
-        return !Cell::isEmpty(code) || !Cell::isEmpty(players);
-    });
+    ScheduledMatches::change(sch, emptying([](const QVariant&, const QVariant&) { return true; }));
     // The days and finish a compile stored go with its schedule.
     sch.set(ScheduleSettings::ExtraSlotsRecord, SC::ExtraSlots, 0);
     for (const QString& saved : SavedSchedules::list(s.db))
@@ -144,19 +121,7 @@ void clearEventSchedules(Session& s, int event) {
         const std::optional<MatchCodes::MatchCode> c = MatchCodes::parse(Cell::text(code));
         return c && c->event == event;
     };
-    // The table shown is changed where it is held, so that it stays as the
-    // file has it; every other schedule is read for the change alone.
-    emptyMatches(s.schedule(), ofEvent);
-    const Table& shown = s.schedule();
-    QStringList others = SavedSchedules::list(s.db);
-    others.prepend(QStringLiteral("sch"));
-    for (const QString& name : others) {
-        if (name.compare(s.scheduleTable, Qt::CaseInsensitive) == 0)
-            continue;
-        Table other(s.db, name, shown.key(), shown.columns(), shown.order());
-        other.load();
-        emptyMatches(other, ofEvent);
-    }
+    ScheduledMatches::changeEverySchedule(s, emptying(ofEvent));
 }
 
 void emptyCourts(Session& s) {

@@ -4,7 +4,10 @@
 #include "platform/DurableFiles.h"
 #include "platform/FilePaths.h"
 #include "platform/FileProblems.h"
+#include "platform/HeldMark.h"
 #include "tournament/courts/LayoutFile.h"
+#include "tournament/courts/LayoutStore.h"
+#include "tournament/store/Schema.h"
 #include "tournament/store/Session.h"
 
 #include <QDir>
@@ -34,11 +37,13 @@ bool sameFolder(const QString& a, const QString& b) {
 // "new", the database's copy (".Spring.mdb.new.<id>", SQLite's journal of an
 // unfinished copy after it); "layout", a layout file's copy
 // (".s0-Spring.slf.layout.<id>"); "old", a file moved aside
-// (".s0-Spring.slf.old.<id>"). An earlier build named the layout copies
-// "new" too, and put them in place before the database.
+// (".s0-Spring.slf.old.<id>"); "saving", the mark the saving copy of the
+// program holds from before its first file until after its last
+// (".Spring.mdb.saving.<id>", HeldMark). An earlier build named the layout
+// copies "new" too, put them in place before the database, and made no mark.
 const QRegularExpression& besideNamePattern() {
     static const QRegularExpression pattern(
-        QStringLiteral("^\\.(.+)\\.(new|old|layout)\\.([0-9a-f]{32})(-journal)?$"));
+        QStringLiteral("^\\.(.+)\\.(new|old|layout|saving)\\.([0-9a-f]{32})(-journal)?$"));
     return pattern;
 }
 
@@ -212,6 +217,7 @@ void removeLeftovers(const QString& folder) {
         QStringList copies;  // the database's copy and its SQLite journal
         QStringList layouts; // layout files' copies
         QStringList aside;   // files moved aside
+        QString mark;        // the saving copy's mark
     };
     std::map<QString, Saving> savings;
     for (const QString& name : names) {
@@ -230,6 +236,8 @@ void removeLeftovers(const QString& folder) {
             continue;
         else if (kind == QLatin1String("layout"))
             saving.layouts << name;
+        else if (kind == QLatin1String("saving"))
+            saving.mark = name;
         else
             saving.aside << name;
     }
@@ -238,6 +246,12 @@ void removeLeftovers(const QString& folder) {
     };
     bool changed = false;
     for (const auto& [id, saving] : savings) {
+        // A saving whose copy of the program still runs holds its mark: its
+        // files are its own. Otherwise the mark is held here until the
+        // saving's files are put right, and goes last.
+        HeldMark mark;
+        if (!saving.mark.isEmpty() && !mark.takeOver(dir.filePath(saving.mark)))
+            continue;
         // The database's copy still beside its target: the saving never
         // reached its commit point. Every file it moved aside goes back, in
         // place of whatever stands at its name (an earlier build put layout
@@ -288,6 +302,12 @@ void saveAs(Session& session, const QString& target, const QString& targetBaseNa
     // What a saving cut short left in this folder goes first.
     removeLeftovers(folder);
     const QString id = QUuid::createUuid().toString(QUuid::Id128);
+    // Held until the saving's last file is put right, so that a clean-up by
+    // another copy of the program meanwhile leaves this saving's files
+    // alone.
+    HeldMark mark;
+    if (QString why; !mark.make(besideName(path, QStringLiteral("saving"), id), &why))
+        throw FileError(notSavedText(path, besideName(path, QStringLiteral("saving"), id), why));
     std::vector<Placing> layouts;
 
     // The database: SQLite writes a consistent copy of the open file, which
@@ -340,6 +360,18 @@ void saveAs(Session& session, const QString& target, const QString& targetBaseNa
     // new one: it goes with the file it belonged to.
     alsoReplaced.prepend(path + QStringLiteral("-journal"));
     placeAll(path, database, layouts, alsoReplaced, id);
+}
+
+void createDefault(const QString& dbFile, const QDate& today, const QString& layoutDir,
+                   const QString& baseName) {
+    Schema::create(dbFile, today);
+    // Without its layout files the tabs take the same plain layout, so a
+    // failure to write them costs nothing; those written are made lasting.
+    try {
+        LayoutStore::createFiles(layoutDir, baseName);
+    } catch (const std::exception&) {
+    }
+    DurableFiles::syncFolder(layoutDir);
 }
 
 std::optional<Refusal> deleteRefusal(const Session& session, const QString& defaultFile) {

@@ -2,6 +2,7 @@
 
 #include "platform/DbError.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -62,7 +63,9 @@ QStringList layoutFiles(const QString& folder, const QString& baseName);
 // point leaves no temporary file and every target as it was, and throws
 // FileError; one after it throws SavedWithDiskError. The open database is
 // not touched. What a saving cut short left in the target's folder is put
-// right first (removeLeftovers).
+// right first (removeLeftovers). The saving holds a mark beside its target
+// from before its first file until after its last, which tells another copy
+// of the program that it is at work.
 void saveAs(Session& session, const QString& target, const QString& targetBaseName);
 // Puts right in `folder` what a saving cut short (the program killed, the
 // power cut) left there, saving by saving: where the saving's database copy
@@ -70,8 +73,19 @@ void saveAs(Session& session, const QString& target, const QString& targetBaseNa
 // file it moved aside goes back and its copies go; otherwise its layout
 // copies are put in place and what it moved aside goes. A database and its
 // layout files then always come from the same side of the saving. Only
-// files of the names a saving gives them are touched.
+// files of the names a saving gives them are touched, and never those of a
+// saving that a running copy of the program is making (its mark is held).
+// Neither a database nor its journal is ever opened.
 void removeLeftovers(const QString& folder);
+
+// Makes the default database `dbFile` of a first start, then its five
+// courts layout files (four panes on each tab) in `layoutDir` under
+// `baseName`, and syncs their folder: once it returns, a power cut takes
+// none of them back. Throws when the database cannot be made; layout files
+// that cannot be written are left out (the tabs then take the same plain
+// layout).
+void createDefault(const QString& dbFile, const QDate& today, const QString& layoutDir,
+                   const QString& baseName);
 
 // Why deleting the open database is refused: it is the default database.
 std::optional<Refusal> deleteRefusal(const Session& session, const QString& defaultFile);

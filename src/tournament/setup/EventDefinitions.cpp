@@ -77,13 +77,6 @@ EventCount checkNumberOfEvents(const QString& text) {
     return {Check::Ok, static_cast<int>(std::nearbyint(d))};
 }
 
-int eventsOf(const QVariant& stored) {
-    if (!Cell::isNumber(stored))
-        return 0;
-    const double d = Cell::toNumber(stored);
-    return d >= 1 && d <= MaxEvents ? static_cast<int>(std::nearbyint(d)) : 0;
-}
-
 Check checkFee(const QString& text) {
     if (text.isEmpty() || text == QLatin1String("."))
         return Check::Ignore;

@@ -43,8 +43,6 @@ struct EventCount {
     int events = 0;
 };
 EventCount checkNumberOfEvents(const QString& text);
-// The number of events a stored value gives; 0 when it is not 1 to 40.
-int eventsOf(const QVariant& stored);
 
 // The fee box: a number, stored as typed.
 Check checkFee(const QString& text);

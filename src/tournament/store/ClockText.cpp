@@ -52,23 +52,31 @@ QString slotLabel(int day, int minutes) {
     return QStringLiteral("Day ") + twoDigits(day) + QStringLiteral(" --  ") + hhmm(minutes);
 }
 
+std::vector<SlotTime> slotTimes(int count, int dayStart, int dayFinish, int averageMinutes) {
+    std::vector<SlotTime> times;
+    if (count <= 0)
+        return times;
+    times.reserve(static_cast<size_t>(count));
+    SlotTime t{1, dayStart};
+    times.push_back(t);
+    for (int i = 1; i < count; ++i) {
+        t.minutes += averageMinutes;
+        // The slot stays on its day only when its match ends before the finish.
+        if (!(dayFinish - averageMinutes > t.minutes)) {
+            ++t.day;
+            t.minutes = dayStart;
+        }
+        times.push_back(t);
+    }
+    return times;
+}
+
 std::vector<QString> slotLabels(int count, int dayStart, int dayFinish, int averageMinutes) {
     std::vector<QString> labels;
-    if (count <= 0)
-        return labels;
-    labels.reserve(static_cast<size_t>(count));
-    int day = 1;
-    int t = dayStart;
-    labels.push_back(slotLabel(day, t));
-    for (int i = 1; i < count; ++i) {
-        t += averageMinutes;
-        // The slot stays on its day only when its match ends before the finish.
-        if (!(dayFinish - averageMinutes > t)) {
-            ++day;
-            t = dayStart;
-        }
-        labels.push_back(slotLabel(day, t));
-    }
+    const std::vector<SlotTime> times = slotTimes(count, dayStart, dayFinish, averageMinutes);
+    labels.reserve(times.size());
+    for (const SlotTime& t : times)
+        labels.push_back(slotLabel(t.day, t.minutes));
     return labels;
 }
 

@@ -26,10 +26,16 @@ std::optional<int> parse(const QString& text);
 // blanks, the clock text of the slot's start.
 QString slotLabel(int day, int minutes);
 
-// The labels of `count` consecutive time slots: the first at the day start
-// of day 1, each next one an average match later, moving to the next day's
-// start when a match of average length would not end before the day's
-// finish.
+// The day (from 1) and the start of each of `count` consecutive time slots:
+// the first at the day start of day 1, each next one an average match
+// later, moving to the next day's start when a match of average length
+// would not end before the day's finish.
+struct SlotTime {
+    int day = 1;
+    int minutes = 0;
+};
+std::vector<SlotTime> slotTimes(int count, int dayStart, int dayFinish, int averageMinutes);
+// Their labels.
 std::vector<QString> slotLabels(int count, int dayStart, int dayFinish, int averageMinutes);
 
 // The heading row of a grid: field 0 "Day & Time", field c (1 to 100)

@@ -131,6 +131,10 @@ enum : int {
     RrOpponentNow = 21,
     RrSheetToPlay = 22,
     RrEventToPlay = 23,
+    // 1 once the entry has forfeited its remaining matches; empty while it
+    // plays on (as a new file and a cleared draw have it). A field the layout
+    // leaves unused on round-robin rows.
+    RrForfeited = 24,
     RrSheetGameSet = 26,
 
     // offsets inside a knock-out round group

@@ -76,6 +76,10 @@ bool isBoxIndex(int index) {
     return index >= 0 && isBox(roundCodeOf(index), lineOf(index));
 }
 
+bool boxOnSheet(int index, int sheetCode) {
+    return isBoxIndex(index) && roundOnSheet(roundCodeOf(index), sheetCode);
+}
+
 int winnerLine(int code, int line) {
     if (code == Champion || !isBox(code, line))
         return -1;

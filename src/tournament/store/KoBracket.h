@@ -104,6 +104,10 @@ constexpr int ChampionIndex = boxIndex(Champion, ChampionLine);
 // Whether a round has a box on a line; whether an index names a box.
 bool isBox(int code, int line);
 bool isBoxIndex(int index);
+// Whether the sheet whose first round has the code `sheetCode` has the box
+// an index names: a box of its first round or a later one, the champion's
+// among them.
+bool boxOnSheet(int index, int sheetCode);
 // The line of the next round's box that the winner of a box's match goes
 // into; -1 for the champion's box and a line where the round has no box.
 int winnerLine(int code, int line);
@@ -112,7 +116,10 @@ int winnerLine(int code, int line);
 // names no box.
 std::optional<int> nextBox(int index);
 
-// A match: the two boxes of a round and the box its winner goes into.
+// A match: the two boxes of a round and the box its winner goes into. The
+// one match type of a knock-out sheet: calling it to a court, taking the call
+// back, its result and the deletion of that result, moving entries, the
+// schedule's codes and the reports all take their boxes from it.
 struct Match {
     int code = 0;       // the round of the two entries
     int firstLine = 0;  // the first entry's line, which is the winner's too

@@ -9,26 +9,21 @@
 
 void gatherMatchesToPlay(const Session& session, int eventCount, MatchesToPlay& counts) {
     counts.fill(0);
-    const Table& fees = session.entryFees();
+    const TournamentSettings& settings = session.settings();
     const Table& events = session.events();
     const int last = std::min(eventCount, Rows::MaxEvents);
-    for (int e = 1; e <= last; ++e) {
-        const QVariant& type = fees.value(Rows::eventRow(e), EF::EventKoRr);
-        const bool roundRobin = Cell::isNumber(type) && Cell::toNumber(type) == 0;
-        if (roundRobin) {
-            // Only the first sheet in use is read: every used sheet holds
-            // the same count for the whole event.
-            for (int s = 1; s <= 8; ++s) {
-                const int row = Rows::rrSheetRow(e, s);
-                if (Cell::same(events.value(row, EV::RrSheetUsed), 1)) {
-                    counts[static_cast<size_t>(e - 1)] = events.toInt(row, EV::RrEventToPlay);
-                    break;
-                }
-            }
-        } else {
-            const int row = Rows::koBlockRow(e);
-            if (Cell::same(events.value(row, EV::KoDrawMade), 1))
-                counts[static_cast<size_t>(e - 1)] = events.toInt(row, EV::KoToPlay);
-        }
+    for (int e = 1; e <= last; ++e)
+        counts[static_cast<size_t>(e - 1)] = storedToPlay(events, e, settings.eventIsKnockout(e));
+}
+
+int storedToPlay(const Table& events, int event, bool knockout) {
+    if (knockout) {
+        const int row = Rows::koBlockRow(event);
+        return Cell::same(events.value(row, EV::KoDrawMade), 1) ? events.toInt(row, EV::KoToPlay)
+                                                                : 0;
     }
+    for (const Rows::EventSheet& sheet : Rows::rrSheetsOf(event))
+        if (Cell::same(events.value(sheet.firstRow(), EV::RrSheetUsed), 1))
+            return events.toInt(sheet.firstRow(), EV::RrEventToPlay);
+    return 0;
 }

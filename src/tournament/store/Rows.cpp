@@ -24,4 +24,20 @@ int koGroupBase(int roundCode) {
     return round < 1 ? -1 : FirstGroup + GroupFields * (round - 1);
 }
 
+int koBoxBase(int index) {
+    return koGroupBase(KoBracket::roundCodeOf(index));
+}
+
+const std::array<EventSheet, MaxEvents * RrSheets>& everyRrSheet() {
+    static const std::array<EventSheet, MaxEvents* RrSheets> sheets = [] {
+        std::array<EventSheet, MaxEvents * RrSheets> all{};
+        size_t k = 0;
+        for (int event = 1; event <= MaxEvents; ++event)
+            for (const EventSheet& sheet : rrSheetsOf(event))
+                all[k++] = sheet;
+        return all;
+    }();
+    return sheets;
+}
+
 } // namespace Rows

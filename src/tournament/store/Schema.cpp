@@ -259,7 +259,7 @@ void createEntryFees(Database& db, const QDate& today) {
     setRows(db, t, key, cols, 1, 50, {{EF::EventIndSelected, 0}});
     setRows(db, t, key, cols, 0, 4,
             {{EF::ShowEventType, 1}, {EF::CourtTabName, QStringLiteral("Not Set")}});
-    for (int r = 0; r < 64; ++r) {
+    for (int r = 0; r < KoBracket::MostEntries; ++r) {
         Values v;
         for (int sheet : {2, 4, 8, 16, 32, 64}) {
             int line = KoLineTables::firstRoundLine(sheet, r);

@@ -21,6 +21,15 @@ int TournamentSettings::eventCount() const {
     return std::clamp(entryFees_.toInt(Rows::Settings, EF::NumberOfEvents, 1), 0, Rows::MaxEvents);
 }
 
+int TournamentSettings::eventsInSetupSelector() const {
+    const QVariant* v = cell(Rows::Settings, EF::NumberOfEvents);
+    if (!v || !Cell::isNumber(*v))
+        return 0;
+    const double d = Cell::toNumber(*v);
+    // Halves go to the even neighbour, as the box's number is rounded.
+    return d >= 1 && d <= Rows::MaxEvents ? static_cast<int>(std::nearbyint(d)) : 0;
+}
+
 int TournamentSettings::courtCount() const {
     const QVariant* v = cell(Rows::Settings, EF::NumberOfCourts);
     if (!v || !Cell::isNumber(*v))
@@ -34,9 +43,31 @@ int TournamentSettings::courtCount() const {
     return static_cast<int>(std::nearbyint(d));
 }
 
+std::optional<int> TournamentSettings::storedCourtCount() const {
+    const QVariant* v = cell(Rows::Settings, EF::NumberOfCourts);
+    if (!v || !Cell::isNumber(*v))
+        return std::nullopt;
+    return Cell::toInt(*v);
+}
+
+QString TournamentSettings::clubName() const {
+    const QVariant* v = cell(Rows::Settings, EF::ClubName);
+    return v ? Cell::text(*v) : QString();
+}
+
+QString TournamentSettings::competitionName() const {
+    const QVariant* v = cell(Rows::Settings, EF::CompetitionName);
+    return v ? Cell::text(*v) : QString();
+}
+
 QString TournamentSettings::logoFile() const {
     const QVariant* v = cell(Rows::Settings, EF::LogoFileName);
     return v ? Cell::text(*v) : QString();
+}
+
+bool TournamentSettings::splashClosesItself() const {
+    const QVariant* v = cell(Rows::Settings, EF::SplashAutoClose);
+    return v && Cell::same(*v, 1);
 }
 
 bool TournamentSettings::allowed(int option) const {
@@ -71,6 +102,8 @@ QStringList TournamentSettings::clubNames() const {
 bool TournamentSettings::eventIsKnockout(int event) const {
     if (event < 1 || event > Rows::MaxEvents)
         return false;
-    const QVariant* v = cell(Rows::eventRow(event), EF::EventKoRr);
-    return !v || !Cell::same(*v, 0);
+    const int row = Rows::eventRow(event);
+    // Answered from the table's whole numbers where it keeps them: the
+    // schedule's walks ask for every event of every player.
+    return row >= entryFees_.rowCount() || !entryFees_.holds(row, EF::EventKoRr, 0);
 }

@@ -5,6 +5,7 @@
 #include "tournament/draws/PartnerJoin.h"
 #include "tournament/draws/RrEntryChanges.h"
 #include "tournament/entries/EventCategories.h"
+#include "tournament/matches/RrResults.h"
 #include "tournament/players/NamesakeMarks.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/store/Fields.h"
@@ -135,7 +136,9 @@ void AddPanel::startPartnerMode() {
 void AddPanel::startEntryMode() {
     const Session& s = app_.session;
     app_.guard(AddRoutine, [&] {
-        if (!s.events().text(Rows::rrEntryRow(event_, sheet_, 8), EV::RrPlayerName).isEmpty()) {
+        if (!s.events()
+                 .text(Rows::rrEntryRow(event_, sheet_, Rows::RrPositions), EV::RrPlayerName)
+                 .isEmpty()) {
             refuse(QStringLiteral("No Space"),
                    QStringLiteral("There are no spaces left in this sheet."));
             return;
@@ -234,7 +237,10 @@ void AddPanel::changePartner() {
             window_.drawArea->enablePartnerButtons(true, false);
         return;
     }
-    makeChange(AddRoutine, [&] { PartnerJoin::join(app_.session, join); });
+    makeChange(AddRoutine, [&] {
+        PartnerJoin::join(app_.session, join);
+        readScheduledPlayersAgain();
+    });
 }
 
 void AddPanel::changeEntry() {
@@ -246,6 +252,11 @@ void AddPanel::changeEntry() {
         refuse(refusal->title, refusal->text);
         return;
     }
-    makeChange(AddRoutine,
-               [&] { RrEntryChanges::add(app_.session, event_, sheet_, kind_, entry->number); });
+    // A forfeit holds for the entry added: its match against an entry that
+    // has forfeited is recorded as the forfeit recorded the others.
+    const std::optional<int> games = forfeitGames();
+    makeChange(AddRoutine, [&] {
+        RrEntryChanges::add(app_.session, event_, sheet_, kind_, entry->number, games);
+        RrResults::settleFinished(app_.session, event_, sheet_);
+    });
 }

@@ -4,16 +4,14 @@
 #include "tournament/draws/LateChanges.h"
 #include "tournament/draws/PartnerRemoval.h"
 #include "tournament/draws/RrEntryChanges.h"
-#include "tournament/draws/RrScores.h"
 #include "tournament/matches/RrResults.h"
 #include "tournament/players/NamesakeMarks.h"
+#include "tournament/schedule/ScheduledMatches.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/Dialogs.h"
-#include "windows/draws/DrawArea.h"
 #include "windows/draws/DrawsWindow.h"
 #include "windows/draws/PanelList.h"
-#include "windows/draws/RoundRobinSheetPanel.h"
 
 #include <QPushButton>
 
@@ -195,7 +193,10 @@ void DeletePanel::changePartner() {
         unloadCourts();
         return;
     }
-    makeChange(DeleteRoutine, [&] { PartnerRemoval::remove(app_.session, removal); });
+    makeChange(DeleteRoutine, [&] {
+        PartnerRemoval::remove(app_.session, removal);
+        readScheduledPlayersAgain();
+    });
 }
 
 void DeletePanel::changeEntry() {
@@ -216,18 +217,17 @@ void DeletePanel::changeEntry() {
         unloadCourts();
         return;
     }
-    // A forfeit gives the opponents the games of a set the sheet shows, or,
-    // shown none, its own or its format's.
-    const RoundRobinSheetPanel* panel = window_.drawArea->sheetIfMade(sheet_);
-    const std::optional<int> games = RrScores::gamesFor(
-        panel ? panel->gameSetText() : QString(),
-        app_.session.events().value(Rows::rrSheetRow(event_, sheet_), EV::RrSheetGameSet),
-        app_.session.entryFees().value(Rows::eventRow(event_), EF::EventRoundFormat));
-    Table& events = app_.session.events();
+    const std::optional<int> games = forfeitGames();
+    Session& s = app_.session;
     makeChange(DeleteRoutine, [&] {
-        if (forfeit_)
-            RrResults::forfeit(app_.session, event_, sheet_, entry->position, games);
-        else
-            RrEntryChanges::remove(events, event_, sheet_, entry->position);
+        if (forfeit_) {
+            RrResults::forfeit(s, event_, sheet_, entry->position, games);
+            return;
+        }
+        // The later entries move up; the entries left may have finished, and
+        // the schedules follow them to their new positions.
+        RrEntryChanges::remove(s.events(), event_, sheet_, entry->position);
+        RrResults::settleFinished(s, event_, sheet_);
+        ScheduledMatches::followRemovedEntry(s, event_, sheet_, entry->position);
     });
 }

@@ -8,6 +8,7 @@
 #include "tournament/draws/RrSheetGeometry.h"
 #include "tournament/draws/RrSheetStatus.h"
 #include "tournament/draws/SheetLocks.h"
+#include "tournament/store/Rows.h"
 #include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
 #include "windows/draws/KnockoutGameSetPanel.h"
@@ -222,7 +223,7 @@ void DrawArea::showRoundRobinDraw(int event, const QString& eventName, const QVa
     // A sheet laid out again is written whole, so only the sheets no longer
     // in use are emptied; those shown again are not hidden in between.
     std::vector<int> used;
-    for (int s = 1; s <= RrSheet::Sheets; ++s) {
+    for (int s = 1; s <= Rows::RrSheets; ++s) {
         const RrSheetContent& c = content.sheets[static_cast<size_t>(s - 1)];
         if (!c.settings.inUse) {
             if (RoundRobinSheetPanel* panel = sheetIfMade(s)) {
@@ -240,7 +241,7 @@ void DrawArea::showRoundRobinDraw(int event, const QString& eventName, const QVa
 }
 
 void DrawArea::showRoundRobinContent(const RrEventContent& content) {
-    for (int s = 1; s <= RrSheet::Sheets; ++s) {
+    for (int s = 1; s <= Rows::RrSheets; ++s) {
         const RrSheetContent& c = content.sheets[static_cast<size_t>(s - 1)];
         if (RoundRobinSheetPanel* panel = sheetIfMade(s); panel && c.settings.inUse)
             panel->showContent(c);
@@ -248,7 +249,7 @@ void DrawArea::showRoundRobinContent(const RrEventContent& content) {
 }
 
 void DrawArea::showRoundRobinStatus(const RrEventStatus& status) {
-    for (int s = 1; s <= RrSheet::Sheets; ++s) {
+    for (int s = 1; s <= Rows::RrSheets; ++s) {
         const RrSheetStatus& looks = status.sheets[static_cast<size_t>(s - 1)];
         if (RoundRobinSheetPanel* panel = sheetIfMade(s); panel && looks.inUse)
             panel->showStatus(looks);
@@ -258,7 +259,7 @@ void DrawArea::showRoundRobinStatus(const RrEventStatus& status) {
 
 void DrawArea::lockRoundRobinSheets(const RrEventStatus& status) {
     const auto locks = sheetLocks(status);
-    for (int s = 1; s <= RrSheet::Sheets; ++s)
+    for (int s = 1; s <= Rows::RrSheets; ++s)
         if (const auto locked = locks[static_cast<size_t>(s - 1)])
             if (RoundRobinSheetPanel* panel = sheetIfMade(s))
                 panel->lockNames(*locked);
@@ -299,10 +300,10 @@ void DrawArea::hideSheets() {
 }
 
 void DrawArea::showSheets(const std::vector<int>& sheetsInUse) {
-    std::array<bool, RrSheet::Sheets> inUse{};
+    std::array<bool, Rows::RrSheets> inUse{};
     for (int s : sheetsInUse)
         inUse[static_cast<size_t>(s - 1)] = true;
-    const std::array<int, RrSheet::Sheets> lefts = RrSheet::sheetLefts(inUse);
+    const std::array<int, Rows::RrSheets> lefts = RrSheet::sheetLefts(inUse);
     for (int s : sheetsInUse) {
         RoundRobinSheetPanel* p = sheet(s);
         place(p, lefts[static_cast<size_t>(s - 1)] - AreaLeft, RrSheet::Top - AreaTop,
@@ -314,7 +315,7 @@ void DrawArea::showSheets(const std::vector<int>& sheetsInUse) {
 
 std::vector<int> DrawArea::shownSheets() const {
     std::vector<int> out;
-    for (int s = 1; s <= 8; ++s)
+    for (int s = 1; s <= Rows::RrSheets; ++s)
         if (sheets_[static_cast<size_t>(s - 1)] && !sheets_[static_cast<size_t>(s - 1)]->isHidden())
             out.push_back(s);
     return out;
@@ -347,11 +348,11 @@ void DrawArea::showSheetOrAll(int s) {
 
 std::optional<RrEntryMoves::Place> DrawArea::nameAt(QPoint globalPos) const {
     const QWidget* under = childAt(mapFromGlobal(globalPos));
-    for (int s = 1; s <= RrSheet::Sheets && under; ++s) {
+    for (int s = 1; s <= Rows::RrSheets && under; ++s) {
         const RoundRobinSheetPanel* panel = sheetIfMade(s);
         if (!panel || panel->isHidden())
             continue;
-        for (int p = 1; p <= RrSheet::Positions; ++p)
+        for (int p = 1; p <= Rows::RrPositions; ++p)
             if (panel->grid->nameCell(p) == under)
                 return RrEntryMoves::Place{s, p};
     }

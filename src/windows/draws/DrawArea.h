@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tournament/matches/RrEntryMoves.h"
+#include "tournament/store/Rows.h"
 #include "windows/draws/KnockoutSheetView.h"
 
 #include <QWidget>
@@ -148,6 +149,6 @@ private:
 
     App& app_;
     std::function<int()> shownEvent_;
-    std::array<RoundRobinSheetPanel*, 8> sheets_{};
+    std::array<RoundRobinSheetPanel*, Rows::RrSheets> sheets_{};
     int laidOutKnockoutEvent_ = 0;
 };

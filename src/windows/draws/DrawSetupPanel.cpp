@@ -3,7 +3,6 @@
 #include "shell/App.h"
 #include "shell/StartupSteps.h"
 #include "tournament/draws/DrawMaking.h"
-#include "tournament/entries/EventCategories.h"
 #include "tournament/setup/BulkClearing.h"
 #include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
@@ -44,7 +43,7 @@ DrawSetupPanel::DrawSetupPanel(App& app, QWidget* parent) : QFrame(parent), app_
     sheetsCaption =
         label(this, QStringLiteral("Select the Number of Entries for Each Sheet (Max 64)"), 240,
               1440, 8520);
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < Rows::RrSheets; ++i) {
         sheetLabels[static_cast<size_t>(i)] =
             label(this, QStringLiteral("Sheet %1").arg(i + 1), 240 + 1080 * i, 1740, 960);
         auto* list = new QComboBox(this);
@@ -139,7 +138,7 @@ void DrawSetupPanel::open(int event, const QString& name) {
     bool proceed = false, knockout = true, hasDraw = false;
     app_.guard(routine, [&] {
         proceed = event >= 1 && s.players().rowCount() > 0;
-        knockout = proceed && EventCategories::isKnockout(s.entryFees(), event);
+        knockout = proceed && s.settings().eventIsKnockout(event);
         hasDraw = proceed && DrawMaking::hasDraw(s.entryFees(), s.events(), event);
     });
     if (!proceed) {

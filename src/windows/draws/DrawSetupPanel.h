@@ -3,6 +3,7 @@
 #include "tournament/draws/DrawRecords.h"
 #include "tournament/draws/EntryOrder.h"
 #include "tournament/draws/RrPlacement.h"
+#include "tournament/store/Rows.h"
 
 #include <QFrame>
 #include <QPointer>
@@ -73,8 +74,8 @@ public:
     QLabel* toInsertLabel = nullptr;
     QLabel* helpLabel = nullptr;
     QLabel* sheetsCaption = nullptr;
-    std::array<QLabel*, 8> sheetLabels{};
-    std::array<QComboBox*, 8> sheetEntries{};
+    std::array<QLabel*, Rows::RrSheets> sheetLabels{};
+    std::array<QComboBox*, Rows::RrSheets> sheetEntries{};
     QCheckBox* separateSeeds = nullptr;
     QCheckBox* separateClubs = nullptr;
     QGroupBox* sortFrame = nullptr;

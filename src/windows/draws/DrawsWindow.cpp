@@ -184,12 +184,14 @@ bool DrawsWindow::relistEvents() {
     app_.guard(QStringLiteral("Draws Vsfg Click Routine."), [&] {
         const std::vector<EventFilters::EventInfo> events = readEvents();
         const std::vector<EventFilters::EventInfo> offered = EventFilters::offeredEvents(
-            events, chooserPanel->categories(), app_.session.settings().allowed(3));
+            events, chooserPanel->categories(),
+            app_.session.settings().allowed(TournamentSettings::ShowEventsWithoutMatches));
         QStringList after;
         for (const EventFilters::EventInfo& e : offered)
             after << EventFilters::itemText(e);
         grid->fill(events);
-        grid->fit(events, chooserPanel->categories(), app_.session.settings().allowed(3));
+        grid->fit(events, chooserPanel->categories(),
+                  app_.session.settings().allowed(TournamentSettings::ShowEventsWithoutMatches));
         if (after == before)
             return;
         changed = true;
@@ -210,8 +212,9 @@ std::vector<EventFilters::EventInfo> DrawsWindow::readEvents() const {
 }
 
 void DrawsWindow::rebuildEventList() {
-    chooserPanel->setEvents(EventFilters::offeredEvents(readEvents(), chooserPanel->categories(),
-                                                        app_.session.settings().allowed(3)));
+    chooserPanel->setEvents(EventFilters::offeredEvents(
+        readEvents(), chooserPanel->categories(),
+        app_.session.settings().allowed(TournamentSettings::ShowEventsWithoutMatches)));
 }
 
 void DrawsWindow::afterListRebuilt() {
@@ -233,7 +236,8 @@ void DrawsWindow::markListedEvents() {
 
 void DrawsWindow::fitGrid() {
     app_.guard(QStringLiteral("Draws Fill Vsfg Routine."), [&] {
-        grid->fit(readEvents(), chooserPanel->categories(), app_.session.settings().allowed(3));
+        grid->fit(readEvents(), chooserPanel->categories(),
+                  app_.session.settings().allowed(TournamentSettings::ShowEventsWithoutMatches));
     });
 }
 
@@ -307,8 +311,7 @@ void DrawsWindow::showChosenEvent() {
             lockStartedSheets();
         }
         setupPanel->resetOrderOptions();
-        setupPanel->showEventKind(
-            !Cell::same(app_.session.entryFees().value(Rows::eventRow(e), EF::EventKoRr), 0));
+        setupPanel->showEventKind(app_.session.settings().eventIsKnockout(e));
         setupPanel->showEntries(countEntries(e));
     });
     if (grid->isOpen())
@@ -427,7 +430,7 @@ void DrawsWindow::onPreviewPressed() {
         b->setText(QStringLiteral("Close"));
         const Session& s = app_.session;
         FinderPreview::Listing listing;
-        listing.clubName = s.entryFees().text(Rows::Settings, EF::ClubName);
+        listing.clubName = s.settings().clubName();
         listing.logoPath =
             ReportPage::logoPath(app_.programFolder(), app_.session.settings().logoFile());
         listing.categories = chooserPanel->categories();
@@ -563,7 +566,7 @@ bool DrawsWindow::showListedEvent(int event) {
 }
 
 void DrawsWindow::showSheetAlone(int sheet) {
-    if (sheet < 1 || sheet > RrSheet::Sheets || shownRoundRobinEvent() == 0)
+    if (sheet < 1 || sheet > Rows::RrSheets || shownRoundRobinEvent() == 0)
         return;
     const RoundRobinSheetPanel* panel = drawArea->sheetIfMade(sheet);
     if (!panel || panel->isHidden())
@@ -617,10 +620,17 @@ void DrawsWindow::showLateChange() {
     showChosenEvent();
     app_.windows().unload(WinId::Courts);
     unloadAllEventsBoard();
+    restartSchedule();
     // The player window has its own guard: it reads the file as the change
     // left it.
     if (PlayerWindowInterface* player = app_.windows().player())
         player->showPickedPlayer();
+}
+
+void DrawsWindow::restartSchedule() {
+    // So that it shows no code or players the change left behind.
+    if (ScheduleWindowInterface* schedule = app_.windows().scheduleIfLoaded())
+        schedule->restart();
 }
 
 QString DrawsWindow::sheetCaptions(int sheet) {

@@ -10,6 +10,7 @@
 #include "tournament/matches/KoResultDeletion.h"
 #include "tournament/players/NamesakeMarks.h"
 #include "tournament/reports/MatchCard.h"
+#include "tournament/schedule/ScheduledMatches.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/Dialogs.h"
@@ -171,7 +172,7 @@ void KnockoutMatchBoxes::offerDeletion(int index, QPoint at) {
         if (!confirmed(app_, what))
             return;
         const int event = shownEvent();
-        const auto match = KoMatches::feeding(index);
+        const auto match = KoBracket::matchInto(index);
         app_.guard(QStringLiteral("Draws Kot MouseDown Routine."), [&] {
             if (match)
                 CourtCalls::takeBack(app_.session, event, *match, app_.clock.time());
@@ -185,7 +186,7 @@ void KnockoutMatchBoxes::offerDeletion(int index, QPoint at) {
 // Calling a match
 
 void KnockoutMatchBoxes::offerCall(int index, QPoint at) {
-    const auto match = KoMatches::feeding(index);
+    const auto match = KoBracket::matchInto(index);
     if (!match ||
         !KoBoxRules::callable(sheetCode(), index, stateOf(index), stateOf(match->firstIndex()),
                               stateOf(match->secondIndex())))
@@ -207,7 +208,7 @@ void KnockoutMatchBoxes::offerCall(int index, QPoint at) {
 
 void KnockoutMatchBoxes::openCallPanel(int winnerIndex, bool next) {
     const int event = shownEvent();
-    const KoMatch& m = pendingCall_->match;
+    const KoBracket::Match& m = pendingCall_->match;
     pendingCall_->slot = next ? CourtCalls::Slot::Next : CourtCalls::Slot::Now;
 
     DrawArea* area = window_.drawArea;
@@ -218,8 +219,8 @@ void KnockoutMatchBoxes::openCallPanel(int winnerIndex, bool next) {
     c.eventName = gameSet.eventNameText();
     c.ruleText = gameSet.callRuleText(
         app_.session.entryFees().value(Rows::eventRow(event), EF::EventRoundFormat));
-    c.firstEntry = entryText(event, m.entryCode, m.line);
-    c.secondEntry = entryText(event, m.entryCode, m.secondLine());
+    c.firstEntry = entryText(event, m.code, m.firstLine);
+    c.secondEntry = entryText(event, m.code, m.secondLine);
     c.courts = CallPanel::freeCourts(app_, pendingCall_->slot);
     callPanel->open(c);
 
@@ -283,7 +284,7 @@ void KnockoutMatchBoxes::offerRoundRobinMenu(int index, QPoint at) {
 // The result panel
 
 void KnockoutMatchBoxes::openResult(int index) {
-    const auto match = KoMatches::feeding(index);
+    const auto match = KoBracket::matchInto(index);
     const KoBoxRules::ResultOpening opening =
         KoBoxRules::resultOpening(sheetCode(), index, stateOf(index),
                                   match ? stateOf(match->firstIndex()) : KoBoxRules::BoxState{},
@@ -298,7 +299,7 @@ void KnockoutMatchBoxes::openResult(int index) {
                 Dialogs::LineBreak +
                 QStringLiteral("Press Cancel to exit without entering the match result."),
             Dialogs::Buttons::OkCancel, Dialogs::Icon::None) == Dialogs::Answer::Cancel) {
-        if (app_.session.settings().allowed(1))
+        if (app_.session.settings().allowed(TournamentSettings::RefreshKnockoutOnCancel))
             window_.drawArea->forgetKnockoutLayout();
         window_.showChosenEvent();
         return;
@@ -337,7 +338,7 @@ void KnockoutMatchBoxes::onResultUpdate() {
 
 void KnockoutMatchBoxes::onResultCancelled() {
     closeResultPanel();
-    if (app_.session.settings().allowed(1))
+    if (app_.session.settings().allowed(TournamentSettings::RefreshKnockoutOnCancel))
         window_.drawArea->forgetKnockoutLayout();
     window_.showChosenEvent();
 }
@@ -387,9 +388,15 @@ void KnockoutMatchBoxes::onBoxDropped(int from, int to) {
     if (!KoEntryMoves::movable(app_.session.events(), event, from, to, stateOf(from).status,
                                stateOf(to).status))
         return;
-    app_.guard(QStringLiteral("Draws Kot OLEDDragDrop Routine."),
-               [&] { KoEntryMoves::swap(app_.session.events(), event, from, to); });
+    // The scheduled matches keep their places; the players they name follow
+    // the entries that moved.
+    const bool moved = app_.guard(QStringLiteral("Draws Kot OLEDDragDrop Routine."), [&] {
+        KoEntryMoves::swap(app_.session.events(), event, from, to);
+        ScheduledMatches::readPlayersAgain(app_.session, {event});
+    });
     window_.showChosenEvent();
+    if (moved)
+        window_.restartSchedule();
 }
 
 bool KnockoutMatchBoxes::commitResult(const PendingResult& result) {

@@ -2,7 +2,7 @@
 
 #include "tournament/matches/CourtCalls.h"
 #include "tournament/matches/KoBoxRules.h"
-#include "tournament/matches/KoMatch.h"
+#include "tournament/store/KoBracket.h"
 
 #include <QObject>
 #include <QPoint>
@@ -64,7 +64,7 @@ public:
 private:
     struct PendingResult {
         int event = 0;
-        KoMatch match;
+        KoBracket::Match match;
         KoBoxRules::MatchState state = KoBoxRules::MatchState::NotOnCourt;
     };
 

@@ -1,8 +1,10 @@
 #include "windows/draws/LateChangePanel.h"
 
 #include "shell/App.h"
+#include "tournament/draws/RrScores.h"
 #include "tournament/entries/EventCategories.h"
 #include "tournament/players/PlayerIndex.h"
+#include "tournament/schedule/ScheduledMatches.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/Dialogs.h"
@@ -11,6 +13,7 @@
 #include "windows/draws/DrawArea.h"
 #include "windows/draws/DrawsWindow.h"
 #include "windows/draws/PanelList.h"
+#include "windows/draws/RoundRobinSheetPanel.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -238,4 +241,23 @@ void LateChangePanel::makeChange(const QString& routine, const std::function<voi
         window_.showLateChange();
     else
         window_.showChosenEvent();
+}
+
+std::optional<int> LateChangePanel::forfeitGames() const {
+    const RoundRobinSheetPanel* panel = window_.drawArea->sheetIfMade(sheet_);
+    const Session& s = app_.session;
+    return RrScores::gamesFor(
+        panel ? panel->gameSetText() : QString(),
+        s.events().value(Rows::rrSheetRow(event_, sheet_), EV::RrSheetGameSet),
+        s.entryFees().value(Rows::eventRow(event_), EF::EventRoundFormat));
+}
+
+void LateChangePanel::readScheduledPlayersAgain() {
+    const Table& entryFees = app_.session.entryFees();
+    const int category = EventCategories::categoryOf(entryFees, event_);
+    std::vector<int> events;
+    for (int e = 1; e <= Rows::MaxEvents; ++e)
+        if (EventCategories::categoryOf(entryFees, e) == category)
+            events.push_back(e);
+    ScheduledMatches::readPlayersAgain(app_.session, events);
 }

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QPointer>
 #include <functional>
+#include <optional>
 
 class App;
 class DrawsWindow;
@@ -108,6 +109,13 @@ protected:
     // Closes the panel and makes a change as one action; the draw is shown
     // again as the change left it, or, failed, as it was.
     void makeChange(const QString& routine, const std::function<void()>& change);
+    // The games a forfeit gives each opponent of the sheet: those of a set
+    // the sheet shows, or, shown none, its own or its format's.
+    std::optional<int> forfeitGames() const;
+    // After a partner joined or left a pair: the scheduled matches of every
+    // event of the shown event's category name their players as the draws
+    // now hold them. Part of the change's action; throws on failure.
+    void readScheduledPlayersAgain();
 
     App& app_;
     DrawsWindow& window_;

@@ -2,6 +2,7 @@
 
 #include "tournament/draws/RrSheetFill.h"
 #include "tournament/draws/RrSheetStatus.h"
+#include "tournament/store/Rows.h"
 #include "ui/FormLayout.h"
 #include "ui/TextFit.h"
 #include "ui/WidgetColours.h"
@@ -29,8 +30,7 @@ void colour(QWidget* w, DrawStatus s) {
 }
 
 bool takesScores(int position, int column) {
-    return column >= 2 && column <= RrSheet::Positions + 1 &&
-           !RrSheet::isDiagonal(position, column);
+    return column >= 2 && column <= Rows::RrPositions + 1 && !RrSheet::isDiagonal(position, column);
 }
 } // namespace
 
@@ -49,7 +49,7 @@ RoundRobinGrid::RoundRobinGrid(int sheet, QWidget* sheetPanel)
     nameFont_ = sheetPanel->font();
     QFont positionFont = sheetPanel->font();
     positionFont.setPointSize(RrSheet::PositionFontSize);
-    for (int p = 1; p <= RrSheet::Positions; ++p) {
+    for (int p = 1; p <= Rows::RrPositions; ++p) {
         auto* name = new QLabel(sheetPanel);
         name->setFrameShape(QFrame::Box);
         name->setMargin(2);
@@ -82,7 +82,7 @@ RoundRobinGrid::RoundRobinGrid(int sheet, QWidget* sheetPanel)
 }
 
 void RoundRobinGrid::clear() {
-    for (int p = 1; p <= RrSheet::Positions; ++p) {
+    for (int p = 1; p <= Rows::RrPositions; ++p) {
         nameCell(p)->clear();
         shownNames_[static_cast<size_t>(p - 1)].clear();
         for (int c = 1; c <= RrSheet::Columns; ++c) {
@@ -90,19 +90,19 @@ void RoundRobinGrid::clear() {
             scoreCell(p, c)->setReadOnly(true);
         }
     }
-    for (int k = 2; k <= RrSheet::Positions + 1; ++k)
+    for (int k = 2; k <= Rows::RrPositions + 1; ++k)
         countBackCell(k)->clear();
     showPositions({}, 0);
     highlightNames(0, 0);
 }
 
 void RoundRobinGrid::showPositionNumbers() {
-    for (int p = 1; p <= RrSheet::Positions; ++p)
+    for (int p = 1; p <= Rows::RrPositions; ++p)
         scoreCell(p, 1)->setText(QString::number(p));
 }
 
 void RoundRobinGrid::showContent(const RrSheetContent& content) {
-    for (int p = 1; p <= RrSheet::Positions; ++p) {
+    for (int p = 1; p <= Rows::RrPositions; ++p) {
         const size_t i = static_cast<size_t>(p - 1);
         showName(p, content.names[i]);
         for (int c = 2; c <= RrSheet::Columns; ++c) {
@@ -113,7 +113,7 @@ void RoundRobinGrid::showContent(const RrSheetContent& content) {
                                content.names[static_cast<size_t>(c - 2)].isEmpty());
         }
     }
-    for (int k = 2; k <= RrSheet::Positions + 1; ++k)
+    for (int k = 2; k <= Rows::RrPositions + 1; ++k)
         countBackCell(k)->setText(content.countBack[static_cast<size_t>(k - 2)]);
 }
 
@@ -131,9 +131,9 @@ void RoundRobinGrid::showName(int position, const QString& name) {
     shownNames_[static_cast<size_t>(position - 1)] = name;
 }
 
-void RoundRobinGrid::showPositions(const std::array<CellLook, RrSheet::Positions>& looks,
+void RoundRobinGrid::showPositions(const std::array<CellLook, Rows::RrPositions>& looks,
                                    int entries) {
-    for (int p = 1; p <= RrSheet::Positions; ++p) {
+    for (int p = 1; p <= Rows::RrPositions; ++p) {
         // The positions beyond the sheet's entries show no status.
         const CellLook look = p <= entries ? looks[static_cast<size_t>(p - 1)] : CellLook{};
         QLineEdit* c = scoreCell(p, 1);
@@ -147,12 +147,12 @@ void RoundRobinGrid::lockNames(bool locked) {
 }
 
 void RoundRobinGrid::highlightNames(int first, int second) {
-    for (int p = 1; p <= RrSheet::Positions; ++p)
+    for (int p = 1; p <= Rows::RrPositions; ++p)
         colour(nameCell(p), p == first || p == second ? DrawStatus::Available : DrawStatus::Normal);
 }
 
 int RoundRobinGrid::positionOfName(const QObject* o) const {
-    for (int p = 1; p <= RrSheet::Positions; ++p)
+    for (int p = 1; p <= Rows::RrPositions; ++p)
         if (names_[static_cast<size_t>(p - 1)] == o)
             return p;
     return 0;
@@ -177,7 +177,7 @@ bool RoundRobinGrid::eventFilter(QObject* watched, QEvent* event) {
                         reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
     if (!byHand && watched == lastFocused_.data())
         return false;
-    for (int p = 1; p <= RrSheet::Positions; ++p)
+    for (int p = 1; p <= Rows::RrPositions; ++p)
         for (int c = 1; c <= RrSheet::Columns; ++c)
             if (scoreCell(p, c) == watched) {
                 // Before the question: a refusal puts the focus back into
@@ -210,7 +210,7 @@ bool RoundRobinGrid::fixedCellKey(QObject* watched, QEvent* event) {
         (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return false;
     for (int c = 2; c <= RrSheet::Columns; ++c) {
-        for (int p = 1; p <= RrSheet::Positions; ++p)
+        for (int p = 1; p <= Rows::RrPositions; ++p)
             if (scoreCell(p, c) == cell) {
                 emit typedWhereNoScoreGoes(p, c);
                 return true;

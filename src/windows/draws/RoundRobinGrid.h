@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tournament/draws/RrSheetGeometry.h"
+#include "tournament/store/Rows.h"
 
 #include <QFont>
 #include <QObject>
@@ -45,7 +46,7 @@ public:
     void showContent(const RrSheetContent& content);
     // The position cells' colours and tooltips, for positions 1 to
     // `entries`; the others show no status.
-    void showPositions(const std::array<CellLook, RrSheet::Positions>& looks, int entries);
+    void showPositions(const std::array<CellLook, Rows::RrPositions>& looks, int entries);
     // Locked names can be neither typed over nor dragged to another place.
     void lockNames(bool locked);
     bool namesLocked() const { return namesLocked_; }
@@ -102,9 +103,9 @@ private:
     // The names' own font.
     QFont nameFont_;
     std::array<QLineEdit*, RrSheet::Columns> header_{};
-    std::array<QLabel*, RrSheet::Positions> names_{};
-    std::array<QString, RrSheet::Positions> shownNames_{};
-    std::array<std::array<QLineEdit*, RrSheet::Columns>, RrSheet::Positions> scores_{};
+    std::array<QLabel*, Rows::RrPositions> names_{};
+    std::array<QString, Rows::RrPositions> shownNames_{};
+    std::array<std::array<QLineEdit*, RrSheet::Columns>, Rows::RrPositions> scores_{};
     std::array<QLineEdit*, RrSheet::Columns> countBack_{};
     // The name a left press went down on (0 none), where, and whether the
     // pointer has since moved far enough to drag it.

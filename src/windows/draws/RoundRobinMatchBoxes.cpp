@@ -8,6 +8,7 @@
 #include "tournament/players/NamesakeMarks.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/reports/MatchCard.h"
+#include "tournament/schedule/ScheduledMatches.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/Dialogs.h"
@@ -218,9 +219,15 @@ void RoundRobinMatchBoxes::onNameDropped(int sheet, int position, QPoint globalP
     const Session& s = app_.session;
     if (!to || !RrEntryMoves::movable(s.events(), s.players(), event, from, *to))
         return;
-    app_.guard(QStringLiteral("Draws Nrr OLEDragDrop Routine."),
-               [&] { RrEntryMoves::swap(app_.session.events(), event, from, *to); });
+    // The scheduled matches keep their places; the players they name follow
+    // the entries that moved.
+    const bool moved = app_.guard(QStringLiteral("Draws Nrr OLEDragDrop Routine."), [&] {
+        RrEntryMoves::swap(app_.session.events(), event, from, *to);
+        ScheduledMatches::readPlayersAgain(app_.session, {event});
+    });
     window_.refreshRoundRobinDraw();
+    if (moved)
+        window_.restartSchedule();
 }
 
 // ---------------------------------------------------------------------------

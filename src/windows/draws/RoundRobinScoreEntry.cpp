@@ -75,7 +75,7 @@ QLineEdit* RoundRobinScoreEntry::cellOf(int sheet, ScoreCell cell) const {
 bool RoundRobinScoreEntry::bothEntered(int sheet, int a, int b) const {
     const int event = window_.shownRoundRobinEvent();
     const Table& events = app_.session.events();
-    return event != 0 && a >= 1 && a <= RrSheet::Positions && b >= 1 && b <= RrSheet::Positions &&
+    return event != 0 && a >= 1 && a <= Rows::RrPositions && b >= 1 && b <= Rows::RrPositions &&
            events.toInt(Rows::rrEntryRow(event, sheet, a), EV::RrPlayerNumber) != 0 &&
            events.toInt(Rows::rrEntryRow(event, sheet, b), EV::RrPlayerNumber) != 0;
 }
@@ -230,15 +230,17 @@ RoundRobinScoreEntry::judge(int sheet, ScoreCell cell, const QString& typed) con
     const std::optional<int> games = RrScores::gamesFor(
         window_.drawArea->sheet(sheet)->gameSetText(),
         events.value(Rows::rrSheetRow(event, sheet), EV::RrSheetGameSet), format);
-    j.verdict = RrScores::check(GameSet::formatCode(format), games, typed, j.other,
-                                app_.session.settings().allowed(5) && !holding_);
+    j.verdict = RrScores::check(
+        GameSet::formatCode(format), games, typed, j.other,
+        app_.session.settings().allowed(TournamentSettings::AutoRoundRobinScore) && !holding_);
     if (j.verdict.kind == RrScores::Verdict::Kind::Fill)
         j.other = j.verdict.fill;
     j.match = matchOf(sheet, cell);
     j.complete = j.verdict.kind != RrScores::Verdict::Kind::Refuse && !j.typed.isEmpty() &&
                  !j.other.isEmpty();
-    j.asks =
-        j.complete && app_.session.settings().allowed(6) && RrResults::unscheduled(events, j.match);
+    j.asks = j.complete &&
+             app_.session.settings().allowed(TournamentSettings::WarnResultNotCalled) &&
+             RrResults::unscheduled(events, j.match);
     return j;
 }
 

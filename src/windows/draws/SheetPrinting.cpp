@@ -34,7 +34,7 @@ void SheetPrinting::printKnockoutSheet() {
         geometry,
         fillKoSheet(s.events(), s.entryFees(), event, geometry, NamesakeMarks(s.players())),
         s.entryFees().value(Rows::eventRow(event), EF::EventRoundFormat));
-    sheet.clubName = s.entryFees().text(Rows::Settings, EF::ClubName);
+    sheet.clubName = s.settings().clubName();
     sheet.logoPath = ReportPage::logoPath(app_.programFolder(), app_.session.settings().logoFile());
     // The boxes in the colour they have on the screen.
     sheet.boxShading = Units::bgrFromColour(Units::colourFromBgr(StatusColours::NormalBack));
@@ -57,8 +57,8 @@ void SheetPrinting::printRoundRobinSheet(int sheet) {
     if (!names.content.settings.inUse)
         return;
     names.sheet = sheet;
-    names.clubName = s.entryFees().text(Rows::Settings, EF::ClubName);
-    names.competitionName = s.entryFees().text(Rows::Settings, EF::CompetitionName);
+    names.clubName = s.settings().clubName();
+    names.competitionName = s.settings().competitionName();
     names.logoPath = ReportPage::logoPath(app_.programFolder(), app_.session.settings().logoFile());
     names.title = panel->titleText();
     names.eventLabel = panel->eventNameText();

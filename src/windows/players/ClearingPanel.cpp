@@ -305,9 +305,8 @@ bool ClearingPanel::resetAll() {
     // went to the printer or into their PDF files, as they are all that is
     // left of the day's check-ins and courts afterwards.
     Session& s = app_.session;
-    const QString club = s.entryFees().text(Rows::Settings, EF::ClubName);
-    const QString logo = ReportPage::logoPath(app_.programFolder(),
-                                              s.entryFees().text(Rows::Settings, EF::LogoFileName));
+    const QString club = s.settings().clubName();
+    const QString logo = ReportPage::logoPath(app_.programFolder(), s.settings().logoFile());
     if (!app_.printing.print(DayEndPrint::checkedInList(s.players(), club, logo), app_.dialogs(),
                              ClearingRoutine, QStringLiteral("Players Checked In")) ||
         !app_.printing.print(

@@ -539,7 +539,7 @@ void PlayerDetailsPanel::onAgeEventChosen() {
 // Club list
 
 void PlayerDetailsPanel::refillClubs() {
-    fillList(clubCombo, ClubList::names(app_.session.entryFees()));
+    fillList(clubCombo, app_.session.settings().clubNames());
     clubCombo->setMaxVisibleItems(std::min(clubCombo->count(), 10));
 }
 
@@ -606,12 +606,8 @@ void PlayerDetailsPanel::onAddClubOkClicked() {
             newClubEdit->setFocus();
             return;
         }
-        int row = newClubRow_;
-        if (row < 0 || row >= Rows::ClubRows || !ef.isEmpty(row, EF::ClubListName))
-            row = ClubList::firstFreeRow(ef);
-        if (row < 0)
+        if (ClubList::add(ef, newClubRow_, name) < 0)
             throw DbError(QStringLiteral("The club list is full."));
-        ef.set(row, EF::ClubListName, name);
         addClubFrame->hide();
         refillClubs();
         selectShownClub();

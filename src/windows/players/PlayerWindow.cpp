@@ -186,7 +186,7 @@ void PlayerWindow::loadWorkingState(bool startUp, bool tellIfEmpty) {
         if (SetupWindowInterface* setup = app_.windows().setup())
             setup->showListStyle(listStyle);
     } else {
-        showSplashAutoClose(Cell::same(ef.value(Rows::Settings, EF::SplashAutoClose), 1));
+        showSplashAutoClose(app_.session.settings().splashClosesItself());
     }
     behindPending_ = true;
     if (!startUp)
@@ -388,9 +388,7 @@ void PlayerWindow::setAutoCheckIn(bool on) {
 }
 
 bool PlayerWindow::timedCheckInAllowed() const {
-    const Table& ef = app_.session.entryFees();
-    const int row = Rows::optionRow(TimedCheckInOption);
-    return !ef.isEmpty(row, EF::OptionFlag) && !Cell::same(ef.value(row, EF::OptionFlag), 0);
+    return app_.session.settings().allowed(TimedCheckInOption);
 }
 
 void PlayerWindow::onAutoCheckInTimeout() {
@@ -650,7 +648,7 @@ void PlayerWindow::addPlayer() {
     }
     if (!addingNew_)
         return;
-    if (app_.session.settings().allowed(9))
+    if (app_.session.settings().allowed(TournamentSettings::NewPlayerPrompt))
         app_.dialogs().message(QStringLiteral("Update"),
                                QStringLiteral("You must update the database before enterning "
                                               "events,\nby pressing the \"Update & Re Sort\" "

@@ -120,7 +120,7 @@ public:
     void onAutoCheckInTimeout();
     // Whether the set-up option "Allow Timed Automatic Check In" is ticked.
     bool timedCheckInAllowed() const;
-    static constexpr int TimedCheckInOption = 2;
+    static constexpr int TimedCheckInOption = TournamentSettings::TimedCheckIn;
     // Checks the shown player in; never out.
     void checkInShownPlayer();
 

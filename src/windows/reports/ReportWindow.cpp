@@ -288,12 +288,11 @@ void ReportWindow::buildList() {
     // preview empty.
     try {
         const ListContent content = listContent();
-        const Table& ef = app_.session.entryFees();
+        const TournamentSettings& settings = app_.session.settings();
         ReportPrint::Options options;
-        options.clubName = ef.text(Rows::Settings, EF::ClubName);
+        options.clubName = settings.clubName();
         options.title = title_;
-        options.logoPath =
-            ReportPage::logoPath(app_.programFolder(), ef.text(Rows::Settings, EF::LogoFileName));
+        options.logoPath = ReportPage::logoPath(app_.programFolder(), settings.logoFile());
         ListPrintOptions::apply(optionsPanel->choice(), options);
         preview->showDocument(frame_.print(options, content.steps()),
                               title_.isEmpty() ? QStringLiteral("List")

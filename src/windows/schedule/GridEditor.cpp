@@ -71,7 +71,7 @@ void GridEditor::onPressed(bool manual, Qt::MouseButton button, ScheduleGrid::Sp
     ScheduleGridModel* cells = gridOf(manual)->cells();
     app_.quietly([&] {
         // The set-up option is read afresh at every press.
-        orderCheck_ = app_.session.entryFees().holds(Rows::optionRow(4), EF::OptionFlag, 1);
+        orderCheck_ = app_.session.settings().allowed(TournamentSettings::OrderCheckOnMoves);
     });
     if (!playedShown(manual)) {
         pressText_ = cells->text(at.row, at.column);

@@ -349,7 +349,7 @@ SchedulePrint::Request PrintPanel::request() const {
     r.totalRoundRobin = shown.totalRoundRobin;
     r.totalKnockout = shown.totalKnockout;
     r.total = shown.total;
-    r.clubName = s.entryFees().text(Rows::Settings, EF::ClubName);
+    r.clubName = s.settings().clubName();
     if (r.event >= 1 && r.event <= 40)
         r.eventName = s.entryFees().text(Rows::eventRow(r.event), EF::EventName);
     r.logoPath = ReportPage::logoPath(app_.programFolder(), app_.session.settings().logoFile());
@@ -421,10 +421,11 @@ void PrintPanel::onStatisticsClicked() {
             const Session& s = app_.session;
             const SetupTab& t = *window_.setup;
             EventStatisticsPage::Figures f = t.shownFigures();
-            f.clubName = s.entryFees().text(Rows::Settings, EF::ClubName);
+            f.clubName = s.settings().clubName();
             f.logoPath =
                 ReportPage::logoPath(app_.programFolder(), app_.session.settings().logoFile());
-            f.withEmptyEvents = app_.session.settings().allowed(3);
+            f.withEmptyEvents =
+                app_.session.settings().allowed(TournamentSettings::ShowEventsWithoutMatches);
             const Table& fees = s.entryFees();
             for (int e = 1; e <= app_.session.settings().eventCount() && e <= 40; ++e) {
                 EventStatisticsPage::Event ev;

@@ -9,7 +9,6 @@
 #include "platform/DbError.h"
 #include "shell/App.h"
 #include "shell/NavBar.h"
-#include "tournament/schedule/CompileBands.h"
 #include "tournament/schedule/HighlightLists.h"
 #include "tournament/schedule/ManualGrid.h"
 #include "tournament/schedule/OneCourtOrder.h"
@@ -265,7 +264,7 @@ void ScheduleWindow::startUp() {
     navBar->showLine(kScheduleButton);
     step(QStringLiteral("PreShed Form Load Routine."), [&] {
         // The set-up option that checks the times of matches moved by hand.
-        autoCheck_ = app_.session.entryFees().toInt(Rows::optionRow(4), EF::OptionFlag) == 1;
+        autoCheck_ = app_.session.settings().allowed(TournamentSettings::OrderCheckOnMoves);
         setup->closePanels();
         navBar->colour(kScheduleButton, ScheduleColours::Info, ScheduleColours::NavButton);
     });
@@ -820,7 +819,6 @@ ScheduleCompile::Settings ScheduleWindow::compileSettings() {
     s.gapKo = gapKo_;
     s.oneCourt = setup->oneCourtBox->isChecked();
     s.oneSheetPerCourt = setup->oneSheetPerCourtBox->isChecked();
-    s.bandGapsOfOne = app_.session.settings().allowed(8);
     s.separateMulti = autoTab->separateBox->isChecked();
     for (size_t k = 0; k < s.categories.size(); ++k) {
         const Qt::CheckState state = setup->categoryBoxes[k]->checkState();
@@ -921,14 +919,15 @@ void ScheduleWindow::onCloseAndCompileClicked() {
     ignoreEvents_ = false;
     startProgress();
     ScheduleCompile::Outcome outcome;
-    std::vector<MultiEventPlayers::Row> rows = multiListing_.rows;
     const bool done = act(QStringLiteral("PreShed C1 Click  Routine."), [&] {
-        const CompileBands::Plan plan =
-            CompileBands::plan(rows, multiListing_.maxOrder, setup->schedulingList());
-        outcome = ScheduleCompile::compileInBands(app_.session, compileSettings(), plan);
+        // The list's events are placed in the scheduling list's order with
+        // the others, every player kept apart from his other matches; the
+        // set-up option gives them a rest gap of one.
+        ScheduleCompile::Settings settings = compileSettings();
+        if (app_.session.settings().allowed(TournamentSettings::OneGapForMultiEventPlayers))
+            settings.gapOfOne = MultiEventPlayers::eventsAndSheets(multiListing_.rows);
+        outcome = ScheduleCompile::compile(app_.session, settings);
     });
-    // The list keeps the codes the compile used emptied.
-    autoTab->multiEventPanel()->showRows(rows);
     multiShown_ = false;
     showMultiEventList(false);
     autoTab->compileButton->setFocus();

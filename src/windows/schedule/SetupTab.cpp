@@ -311,9 +311,9 @@ void SetupTab::followCourtCount() {
 
 void SetupTab::readDrawTypes() {
     knockout_.fill(false);
-    const Table& ef = app_.session.entryFees();
-    for (int e = 1; e <= std::min(app_.session.settings().eventCount(), Rows::MaxEvents); ++e)
-        knockout_[static_cast<size_t>(e - 1)] = ef.toInt(Rows::eventRow(e), EF::EventKoRr) != 0;
+    const TournamentSettings& settings = app_.session.settings();
+    for (int e = 1; e <= std::min(settings.eventCount(), Rows::MaxEvents); ++e)
+        knockout_[static_cast<size_t>(e - 1)] = settings.eventIsKnockout(e);
 }
 
 void SetupTab::fillIndividualEvents() {
@@ -384,7 +384,8 @@ SchedulingList::Inputs SetupTab::listInputs() const {
     in.selected = selection_.selected;
     in.priorities = priorities_.order;
     in.toPlay = app_.shared.matchesToPlay;
-    in.showEmptyEvents = app_.session.settings().allowed(3);
+    in.showEmptyEvents =
+        app_.session.settings().allowed(TournamentSettings::ShowEventsWithoutMatches);
     return in;
 }
 

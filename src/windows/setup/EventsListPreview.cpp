@@ -68,9 +68,10 @@ void EventsListPreview::openList() {
 PageDocument EventsListPreview::buildDocument() {
     const Table& ef = app_.session.entryFees();
     EventsListPrint::Options o;
-    o.clubName = ef.text(Rows::Settings, EF::ClubName);
-    o.tournamentName = ef.text(Rows::Settings, EF::CompetitionName);
-    o.logoPath = ReportPage::logoPath(app_.programFolder(), app_.session.settings().logoFile());
+    const TournamentSettings& settings = app_.session.settings();
+    o.clubName = settings.clubName();
+    o.tournamentName = settings.competitionName();
+    o.logoPath = ReportPage::logoPath(app_.programFolder(), settings.logoFile());
     o.choice = options->choice();
-    return EventsListPrint::print(ef, ef.toInt(Rows::Settings, EF::NumberOfEvents), o);
+    return EventsListPrint::print(ef, settings.eventCount(), o);
 }

@@ -171,8 +171,7 @@ void EventsPanel::showNumberOfCourts() {
 }
 
 void EventsPanel::showStoredEvents() {
-    fillEventSelector(EventDefinitions::eventsOf(
-        app_.session.entryFees().value(Rows::Settings, EF::NumberOfEvents)));
+    fillEventSelector(app_.session.settings().eventsInSetupSelector());
 }
 
 void EventsPanel::fillEventSelector(int events) {

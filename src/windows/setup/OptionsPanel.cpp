@@ -88,10 +88,8 @@ void OptionsPanel::wireHandlers() {
 
 void OptionsPanel::showStoredOptions() {
     const QScopedValueRollback<bool> filling(fillingOptions_, true);
-    const Table& ef = app_.session.entryFees();
     for (int k = 0; k < LoadedOptions; ++k)
-        optionBoxes[static_cast<size_t>(k)]->setChecked(
-            ef.toInt(Rows::optionRow(k), EF::OptionFlag) != 0);
+        optionBoxes[static_cast<size_t>(k)]->setChecked(app_.session.settings().allowed(k));
 }
 
 void OptionsPanel::showListStyle(int style) {

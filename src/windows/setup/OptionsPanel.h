@@ -20,7 +20,7 @@ public:
     static constexpr int OptionCount = 16;
     static constexpr int CaptionedOptions = 10; // the others are hidden
     static constexpr int LoadedOptions = 15;    // the load ticks boxes 0 to 14
-    static constexpr int TimedCheckInOption = 2;
+    static constexpr int TimedCheckInOption = TournamentSettings::TimedCheckIn;
     static constexpr int HelpInBrowserOption = TournamentSettings::HelpInBrowserOption;
     // Events with no entries and no matches to play shown in the draws window.
     static constexpr int EmptyEventsOption = 3;

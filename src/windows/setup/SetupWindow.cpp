@@ -151,7 +151,7 @@ void SetupWindow::fillFromDatabase() {
     step([&] {
         SetupSettings::ensure(ef, SetupSettings::splashAutoClose());
         if (PlayerWindowInterface* p = app_.windows().player())
-            p->showSplashAutoClose(Cell::same(ef.value(Rows::Settings, EF::SplashAutoClose), 1));
+            p->showSplashAutoClose(app_.session.settings().splashClosesItself());
     });
     step([&] { clubPanel->showLogoChoice(); });
     step([&] { clubPanel->showClubDetails(); });

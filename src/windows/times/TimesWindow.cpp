@@ -263,8 +263,7 @@ void TimesWindow::buildReport() {
         c.sex = sex_;
         c.markedSex = marked_;
         c.print = optionsPanel->choice();
-        const QString logo = ReportPage::logoPath(
-            app_.programFolder(), s.entryFees().text(Rows::Settings, EF::LogoFileName));
+        const QString logo = ReportPage::logoPath(app_.programFolder(), s.settings().logoFile());
         PageDocument doc = TimesReport::print(
             frame_, {s.players(), s.entryFees(), s.events(), app_.session.settings().eventCount()},
             c, logo);

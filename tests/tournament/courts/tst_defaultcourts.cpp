@@ -54,6 +54,10 @@ void TestDefaultCourts::newTournamentGetsABoxForEachCourt_data() {
     QTest::newRow("one court, in the four panes of the start") << QVariant(1) << 1 << 4;
     QTest::newRow("a new file's ten") << QVariant(10) << 10 << 10;
     QTest::newRow("more than a hundred: the first hundred") << QVariant(130) << 100 << 100;
+    // What the set-up window shows and writes for a number it cannot read.
+    QTest::newRow("none stored: ten") << QVariant("") << 10 << 10;
+    QTest::newRow("never written: ten") << QVariant() << 10 << 10;
+    QTest::newRow("not a number: ten") << QVariant("many") << 10 << 10;
 }
 
 void TestDefaultCourts::newTournamentGetsABoxForEachCourt() {

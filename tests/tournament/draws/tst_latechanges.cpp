@@ -1,11 +1,18 @@
 #include "support/DrawFixtures.h"
+#include "support/ScheduleFixtures.h"
 #include "support/TournamentSupport.h"
 #include "tournament/draws/LateChanges.h"
 #include "tournament/draws/PartnerJoin.h"
 #include "tournament/draws/PartnerRemoval.h"
 #include "tournament/draws/RrEntryChanges.h"
 #include "tournament/draws/RrScores.h"
+#include "tournament/draws/RrSheetStatus.h"
+#include "tournament/draws/ToPlayCounts.h"
+#include "tournament/matches/RrResults.h"
 #include "tournament/players/NamesakeMarks.h"
+#include "tournament/players/PlayerIndex.h"
+#include "tournament/schedule/SchedulingList.h"
+#include "tournament/schedule/Placement.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 
@@ -55,6 +62,8 @@ private slots:
     void removingAnEntry();
     void forfeiting_data();
     void forfeiting();
+    void aForfeitHoldsForALateEntry_data();
+    void aForfeitHoldsForALateEntry();
     void deleteRefusals_data();
     void deleteRefusals();
 
@@ -577,7 +586,9 @@ void TestLateChanges::addingAnEntry() {
     const QString status = playerStatus(session(), number);
     QVERIFY(!RrEntryChanges::addRefusal(session(), event, 1, k, number));
     int at = 0;
-    QVERIFY(action(session(), [&] { at = RrEntryChanges::add(session(), event, 1, k, number); }));
+    QVERIFY(action(session(), [&] {
+        at = RrEntryChanges::add(session(), event, 1, k, number, std::nullopt);
+    }));
     QCOMPARE(at, position);
     fx_->reopen();
     QCOMPARE(rrRow(event, 1, position), row);
@@ -607,8 +618,9 @@ void TestLateChanges::aNewEntryTakesOnlyAPartnerEnteredInTheEvent() {
     QVERIFY(yates != entries.end());
     QCOMPARE(yates->text, QStringLiteral("Yo  Yates & To Be Entered"));
     QVERIFY(!RrEntryChanges::addRefusal(session(), 2, 1, DrawRecords::Doubles, 30));
-    QVERIFY(
-        action(session(), [&] { RrEntryChanges::add(session(), 2, 1, DrawRecords::Doubles, 30); }));
+    QVERIFY(action(session(), [&] {
+        RrEntryChanges::add(session(), 2, 1, DrawRecords::Doubles, 30, std::nullopt);
+    }));
     fx_->reopen();
     QCOMPARE(rrRow(2, 1, 4), QStringLiteral("Yo  Yates 30 2 | ---------- 0 2"));
     QCOMPARE(storedPartners(fx_->dbPath(), 30).doubles, 31);
@@ -786,8 +798,9 @@ void TestLateChanges::removingAnEntry() {
                  totals.countBack[static_cast<size_t>(p - 1)]);
     }
     // The next entry added inherits nothing.
-    QVERIFY(
-        action(session(), [&] { RrEntryChanges::add(session(), 5, 2, DrawRecords::Singles, 14); }));
+    QVERIFY(action(session(), [&] {
+        RrEntryChanges::add(session(), 5, 2, DrawRecords::Singles, 14, std::nullopt);
+    }));
     for (int q = 1; q <= 8; ++q) {
         QCOMPARE(events().text(Rows::rrEntryRow(5, 2, entries), Rows::rrGamesField(q)), QString());
         QCOMPARE(events().text(Rows::rrEntryRow(5, 2, q), Rows::rrGamesField(entries)), QString());
@@ -824,6 +837,85 @@ void TestLateChanges::forfeiting() {
     QCOMPARE(events().text(Rows::rrEntryRow(5, 1, 3), EV::RrGamesTotal), won);
     QCOMPARE(events().text(Rows::rrEntryRow(5, 1, 2), EV::RrGamesTotal), QStringLiteral("3"));
     QCOMPARE(events().toInt(Rows::rrSheetRow(5, 1), EV::RrSheetEntries), 4);
+}
+
+void TestLateChanges::aForfeitHoldsForALateEntry_data() {
+    QTest::addColumn<QList<int>>("forfeits"); // positions, in turn
+    QTest::addColumn<QVariant>("games");      // of a set, given to each opponent
+    QTest::addColumn<int>("toPlay");          // the sheet's, after Nash joins
+    // Of the ten matches of five entries, 1v2 and 1v4 have been played.
+    QTest::addRow("one forfeit") << QList<int>{2} << QVariant(6) << 5;
+    QTest::addRow("the last position forfeits") << QList<int>{4} << QVariant(8) << 5;
+    QTest::addRow("two forfeits") << QList<int>{2, 4} << QVariant(6) << 3;
+}
+
+// Event 5, sheet 1: Jones (position 2) has lost to Adams and forfeits the
+// rest, or Moss (4), who lost to Adams, or both; then Nash joins the sheet
+// late. His
+// match against each entry that forfeited is recorded as the forfeit
+// recorded the others, in the same action: the draws count it played, the
+// compiler leaves it out, and the finished flags follow the sheet.
+void TestLateChanges::aForfeitHoldsForALateEntry() {
+    QFETCH(QList<int>, forfeits);
+    QFETCH(QVariant, games);
+    QFETCH(int, toPlay);
+    const std::optional<int> given =
+        games.isNull() ? std::nullopt : std::optional<int>(games.toInt());
+    QVERIFY(action(session(), [&] { putRrResult(events(), 5, 1, 2, 1, "3", "6"); }));
+    for (int p : forfeits)
+        QVERIFY(action(session(), [&] { RrResults::forfeit(session(), 5, 1, p, given); }));
+    QVERIFY(!RrEntryChanges::addRefusal(session(), 5, 1, DrawRecords::Singles, 14));
+    QVERIFY(action(session(), [&] {
+        QCOMPARE(RrEntryChanges::add(session(), 5, 1, DrawRecords::Singles, 14, given), 5);
+        RrResults::settleFinished(session(), 5, 1);
+    }));
+    fx_->reopen();
+    const auto cell = [&](int r, int c) {
+        return events().text(Rows::rrEntryRow(5, 1, r), Rows::rrGamesField(c));
+    };
+    const QString won = given ? QString::number(*given) : QString();
+    for (int q = 1; q <= 4; ++q) {
+        const bool forfeited = std::find(forfeits.begin(), forfeits.end(), q) != forfeits.end();
+        QCOMPARE(RrEntryChanges::forfeited(events(), 5, 1, q), forfeited);
+        QCOMPARE(cell(5, q), forfeited ? won : QString());
+        QCOMPARE(cell(q, 5), forfeited ? QStringLiteral("0") : QString());
+    }
+    QVERIFY(!RrEntryChanges::forfeited(events(), 5, 1, 5));
+    // The totals are stored with the new results.
+    const RrScores::Totals totals = RrScores::totalsOf(events(), 5, 1);
+    QCOMPARE(events().text(Rows::rrEntryRow(5, 1, 5), EV::RrGamesTotal), totals.rows[4]);
+    if (given)
+        QCOMPARE(totals.rows[4], QString::number(*given * static_cast<int>(forfeits.size())));
+    // Those who forfeited stay finished; Nash, the others and Adams have
+    // matches to play.
+    const auto finished = [&](int number) {
+        for (int slot = 1; slot <= 6; ++slot)
+            if (player(number, Rows::enteredEventField(slot)).toInt() == 5)
+                return player(number, Rows::eventFinishedField(slot)).toInt();
+        return -1;
+    };
+    const int positionOf[] = {0, 1, 10, 12, 13, 14};
+    for (int p = 1; p <= 5; ++p) {
+        const bool forfeited = std::find(forfeits.begin(), forfeits.end(), p) != forfeits.end();
+        QCOMPARE(finished(positionOf[p]), forfeited ? 1 : 0);
+    }
+    // The draws and the compiler agree on what is left to play.
+    const RrEventStatus status = rrEventStatus(events(), PlayerIndex(players()), 5);
+    QCOMPARE(status.sheets[0].toPlay, toPlay);
+    // Stored as the draws' colouring stores it, where the compiler reads it.
+    QVERIFY(
+        action(session(), [&] { storeRoundRobinToPlay(events(), fx_->matchesToPlay, 5, status); }));
+    Placement::Snapshot snapshot;
+    snapshot.list = SchedulingList::List{};
+    snapshot.list[0] = ScheduleFixtures::listRow(session(), 5, false);
+    snapshot.eventCount = fx_->eventCount;
+    snapshot.events = &events();
+    snapshot.courts = 4;
+    snapshot.rows = 40;
+    const Placement::Result placed = Placement::place(snapshot);
+    QCOMPARE(static_cast<int>(placed.placed.size()), toPlay);
+    for (const Placement::PlacedMatch& m : placed.placed)
+        QVERIFY(!RrScores::played(events(), 5, 1, m.code.first, m.code.second));
 }
 
 void TestLateChanges::deleteRefusals_data() {

@@ -48,8 +48,9 @@ private:
     }
     int courtRow(int court) { return Rows::courtRow(courts(), court); }
     QString markOf(int event, int winner) {
-        const auto m = KoMatches::feeding(winner);
-        return events().text(Rows::koLineRow(event, m->line), m->winnerBase() + EV::KoEntryName);
+        const auto m = KoBracket::matchInto(winner);
+        return events().text(Rows::koLineRow(event, m->firstLine),
+                             Rows::koGroupBase(m->winnerCode) + EV::KoEntryName);
     }
     // A 64-line singles draw of event 5: every first-round line holds a
     // player (numbers 1 to 64), and the semi-finals and final are filled.
@@ -143,12 +144,12 @@ void TestCourtCalls::callsGoOnlyToCourtsWithABox() {
         QCOMPARE(CourtCalls::freeCourts(courts(), query, slot),
                  (std::vector<int>{1, 2, 3, 5, 7, 100}));
     const auto refused =
-        CourtCalls::refusal(session(), {5, *KoMatches::feeding(308), Slot::Next, court});
+        CourtCalls::refusal(session(), {5, *KoBracket::matchInto(308), Slot::Next, court});
     QVERIFY(refused);
     QCOMPARE(refused->text,
              QStringLiteral("There is no Court No %1 on the courts layout.").arg(court));
     // The other courts are called as before.
-    QVERIFY(!CourtCalls::refusal(session(), {5, *KoMatches::feeding(308), Slot::Next, 7}));
+    QVERIFY(!CourtCalls::refusal(session(), {5, *KoBracket::matchInto(308), Slot::Next, 7}));
 }
 
 void TestCourtCalls::callWritesPlayersCourtAndMark_data() {
@@ -176,8 +177,8 @@ void TestCourtCalls::callWritesPlayersCourtAndMark() {
     QFETCH(QStringList, sides);
     drawOf64();
     doublesDrawOf16();
-    const CourtCalls::KoCall call{event, *KoMatches::feeding(winner), next ? Slot::Next : Slot::Now,
-                                  12};
+    const CourtCalls::KoCall call{event, *KoBracket::matchInto(winner),
+                                  next ? Slot::Next : Slot::Now, 12};
     QVERIFY(!CourtCalls::refusal(session(), call));
     CourtCalls::commit(session(), call, now_);
     const QString code = QString::number(next ? 0 : 1) +
@@ -202,7 +203,7 @@ void TestCourtCalls::callWritesPlayersCourtAndMark() {
 void TestCourtCalls::callLeavesTheOtherSlot() {
     drawOf64();
     putOnCourt(session(), 7, {2, "Someone", "", "Else", "", "9:00:00 AM", 33});
-    CourtCalls::commit(session(), {5, *KoMatches::feeding(300), Slot::Next, 7}, now_);
+    CourtCalls::commit(session(), {5, *KoBracket::matchInto(300), Slot::Next, 7}, now_);
     const int row = courtRow(7);
     QCOMPARE(courts().text(row, EF::OnCourtEvent), QStringLiteral("2"));
     QCOMPARE(courts().text(row, EF::OnCourtLine1), QStringLiteral("Someone"));
@@ -264,7 +265,7 @@ void TestCourtCalls::refusedCalls() {
         setStatus(9, QStringLiteral("109001"));
     if (what == "called")
         events().set(Rows::koLineRow(5, 8), 35, CourtMoves::nextMark(1));
-    const CourtCalls::KoCall call{5, *KoMatches::feeding(winner), next ? Slot::Next : Slot::Now,
+    const CourtCalls::KoCall call{5, *KoBracket::matchInto(winner), next ? Slot::Next : Slot::Now,
                                   court};
     const auto refused = CourtCalls::refusal(session(), call);
     QVERIFY(refused);
@@ -274,10 +275,10 @@ void TestCourtCalls::refusedCalls() {
 
 void TestCourtCalls::takingBackANextCall() {
     drawOf64();
-    CourtCalls::commit(session(), {5, *KoMatches::feeding(308), Slot::Next, 12}, now_);
+    CourtCalls::commit(session(), {5, *KoBracket::matchInto(308), Slot::Next, 12}, now_);
     putOnCourt(session(), 12, {2, "On", "", "Court", "", "1:00:00 PM", 20});
     setStatus(10, QStringLiteral("102001")); // meanwhile playing elsewhere
-    QVERIFY(CourtCalls::takeBack(session(), 5, *KoMatches::feeding(308), now_));
+    QVERIFY(CourtCalls::takeBack(session(), 5, *KoBracket::matchInto(308), now_));
     QCOMPARE(status(9), QStringLiteral("400000"));
     QCOMPARE(status(10), QStringLiteral("102001"));
     const int row = courtRow(12);
@@ -288,7 +289,7 @@ void TestCourtCalls::takingBackANextCall() {
     QCOMPARE(courts().toInt(row, EF::OnCourtMinutes), 20);
     QCOMPARE(markOf(5, 308), QString());
     // A box without a court mark has no call to take back.
-    QVERIFY(!CourtCalls::takeBack(session(), 5, *KoMatches::feeding(308), now_));
+    QVERIFY(!CourtCalls::takeBack(session(), 5, *KoBracket::matchInto(308), now_));
 }
 
 void TestCourtCalls::takingBackANowCallMovesTheNextUp_data() {
@@ -302,9 +303,9 @@ void TestCourtCalls::takingBackANowCallMovesTheNextUp() {
     QFETCH(QString, nextMatch);
     drawOf64();
     doublesDrawOf16();
-    CourtCalls::commit(session(), {5, *KoMatches::feeding(300), Slot::Now, 5}, now_);
+    CourtCalls::commit(session(), {5, *KoBracket::matchInto(300), Slot::Now, 5}, now_);
     if (nextMatch == "knock-out")
-        CourtCalls::commit(session(), {3, *KoMatches::feeding(800), Slot::Next, 5}, now_);
+        CourtCalls::commit(session(), {3, *KoBracket::matchInto(800), Slot::Next, 5}, now_);
     if (nextMatch == "round robin") {
         makeRrSheet(events(), 7, 2, 4, 0);
         putRrEntry(events(), 7, 2, 1, {"Ed  Ellis", 1015, 0});
@@ -318,7 +319,7 @@ void TestCourtCalls::takingBackANowCallMovesTheNextUp() {
         callNext(session(), 5, {7, "Ed  Ellis", "", "Fay  Frost"});
     }
     const QTime later(15, 10);
-    QVERIFY(CourtCalls::takeBack(session(), 5, *KoMatches::feeding(300), later));
+    QVERIFY(CourtCalls::takeBack(session(), 5, *KoBracket::matchInto(300), later));
     QCOMPARE(status(1), QStringLiteral("400000"));
     QCOMPARE(status(2), QStringLiteral("400000"));
     QCOMPARE(markOf(5, 300), QString());
@@ -352,11 +353,11 @@ void TestCourtCalls::takingBackANowCallMovesTheNextUp() {
 // states say.
 void TestCourtCalls::theCourtComesFromTheMark() {
     drawOf64();
-    CourtCalls::commit(session(), {5, *KoMatches::feeding(304), Slot::Next, 100}, now_);
+    CourtCalls::commit(session(), {5, *KoBracket::matchInto(304), Slot::Next, 100}, now_);
     setStatus(5, QStringLiteral("400000"));
     setStatus(6, QStringLiteral("400000"));
     QCOMPARE(CourtCalls::calledTo(markOf(5, 304))->court, 100);
-    QVERIFY(CourtCalls::takeBack(session(), 5, *KoMatches::feeding(304), now_));
+    QVERIFY(CourtCalls::takeBack(session(), 5, *KoBracket::matchInto(304), now_));
     QCOMPARE(courts().text(courtRow(100), EF::NextCourtLine1), QString());
     QVERIFY(!CourtCalls::calledTo(QStringLiteral("Al  Man5")));
     QCOMPARE(CourtCalls::calledTo(QStringLiteral(">> Now on Court No. 7"))->slot, Slot::Now);
@@ -368,13 +369,13 @@ void TestCourtCalls::playersAbove999() {
     putKoBox(events(), 3, 2, 0, {"Ed  Ellis", 1015});
     putKoBox(events(), 3, 2, 32, {"Fay  Frost", 2020});
     tx.commit();
-    const CourtCalls::KoCall call{3, *KoMatches::feeding(0), Slot::Now, 100};
+    const CourtCalls::KoCall call{3, *KoBracket::matchInto(0), Slot::Now, 100};
     QVERIFY(!CourtCalls::refusal(session(), call));
     CourtCalls::commit(session(), call, now_);
     QCOMPARE(status(1015), QStringLiteral("103100"));
     QCOMPARE(status(2020), QStringLiteral("103100"));
     QCOMPARE(markOf(3, 0), QStringLiteral(">> Now on Court No. 100"));
-    QVERIFY(CourtCalls::takeBack(session(), 3, *KoMatches::feeding(0), now_));
+    QVERIFY(CourtCalls::takeBack(session(), 3, *KoBracket::matchInto(0), now_));
     QCOMPARE(status(1015), QStringLiteral("400000"));
     QCOMPARE(status(2020), QStringLiteral("400000"));
 }

@@ -1,8 +1,8 @@
 #include "tournament/draws/GameSet.h"
 #include "tournament/matches/CallChoices.h"
 #include "tournament/matches/KoBoxRules.h"
-#include "tournament/matches/KoMatch.h"
 #include "tournament/store/KoBracket.h"
+#include "tournament/store/Rows.h"
 
 #include <QTest>
 
@@ -72,29 +72,29 @@ void TestKoBoxRules::matchOfABox() {
     QFETCH(int, second);
     QFETCH(int, entryBase);
     QFETCH(int, winnerBase);
-    const auto m = KoMatches::feeding(winner);
+    const auto m = KoBracket::matchInto(winner);
     QVERIFY(m);
     QCOMPARE(m->winnerIndex(), winner);
     QCOMPARE(m->firstIndex(), first);
     QCOMPARE(m->secondIndex(), second);
-    QCOMPARE(m->entryBase(), entryBase);
-    QCOMPARE(m->winnerBase(), winnerBase);
+    QCOMPARE(Rows::koGroupBase(m->code), entryBase);
+    QCOMPARE(Rows::koGroupBase(m->winnerCode), winnerBase);
 }
 
 void TestKoBoxRules::boxesNoMatchFeeds() {
     // The round of 64, and indexes that name no box.
     for (int index : {600, 663, 301, 102, 404, 233, 5, -1, 700, 364})
-        QVERIFY2(!KoMatches::feeding(index), qPrintable(QString::number(index)));
+        QVERIFY2(!KoBracket::matchInto(index), qPrintable(QString::number(index)));
     // On a sheet of 16 lines the round of 16 is the first round: its boxes
     // are fed by no match of the sheet; the quarter-finals are.
-    QVERIFY(!KoMatches::onSheet(*KoMatches::feeding(100), 1));
-    QVERIFY(KoMatches::onSheet(*KoMatches::feeding(800), 1));
+    QVERIFY(!KoBracket::roundOnSheet(KoBracket::matchInto(100)->code, 1));
+    QVERIFY(KoBracket::roundOnSheet(KoBracket::matchInto(800)->code, 1));
     // On a sheet of 2 lines only the champion's box is fed.
-    QVERIFY(!KoMatches::onSheet(*KoMatches::feeding(232), 2));
-    QVERIFY(KoMatches::onSheet(*KoMatches::feeding(0), 2));
-    QVERIFY(KoMatches::boxOnSheet(0, 2));
-    QVERIFY(!KoMatches::boxOnSheet(432, 2));
-    QVERIFY(KoMatches::boxOnSheet(432, 6));
+    QVERIFY(!KoBracket::roundOnSheet(KoBracket::matchInto(232)->code, 2));
+    QVERIFY(KoBracket::roundOnSheet(KoBracket::matchInto(0)->code, 2));
+    QVERIFY(KoBracket::boxOnSheet(0, 2));
+    QVERIFY(!KoBracket::boxOnSheet(432, 2));
+    QVERIFY(KoBracket::boxOnSheet(432, 6));
 }
 
 void TestKoBoxRules::nextBoxOfABox_data() {

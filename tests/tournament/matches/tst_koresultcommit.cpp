@@ -2,12 +2,13 @@
 #include "support/DrawFixtures.h"
 #include "support/TournamentSupport.h"
 #include "tournament/matches/CourtCalls.h"
-#include "tournament/matches/KoMatch.h"
+#include "tournament/matches/KoBoxes.h"
 #include "tournament/matches/KoResultCommit.h"
 #include "tournament/matches/KoResultDeletion.h"
 #include "tournament/matches/MatchHistory.h"
 #include "tournament/matches/RrCalls.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/StoredCodes.h"
 
@@ -48,14 +49,14 @@ private:
     QVariant cell(int number, int field) {
         return session().players().value(rowOfPlayer(session(), number), field);
     }
-    QString box(int event, int index) { return KoMatches::boxText(events(), event, index); }
+    QString box(int event, int index) { return KoBoxes::text(events(), event, index); }
     // The 16 draw of event 2 played up to a round: "r16" (first round only),
     // "qf" (the quarter-finals filled, one by a bye), "sf" (the semi-finals
     // filled too).
     void playUpTo(const QString& round);
     void call(int event, int winnerIndex, CourtCalls::Slot slot, int court);
     QString key(int event, int winnerIndex) {
-        return MatchHistory::koMatchKey(events(), event, *KoMatches::feeding(winnerIndex));
+        return MatchHistory::koMatchKey(events(), event, *KoBracket::matchInto(winnerIndex));
     }
 
     std::unique_ptr<TournamentFixture> fx_;
@@ -152,7 +153,7 @@ void TestKoResultCommit::playUpTo(const QString& round) {
 }
 
 void TestKoResultCommit::call(int event, int winnerIndex, CourtCalls::Slot slot, int court) {
-    const CourtCalls::KoCall c{event, *KoMatches::feeding(winnerIndex), slot, court};
+    const CourtCalls::KoCall c{event, *KoBracket::matchInto(winnerIndex), slot, court};
     QCOMPARE(CourtCalls::refusal(session(), c).has_value(), false);
     QVERIFY(action(session(), [&] { CourtCalls::commit(session(), c, QTime(14, 0)); }));
 }
@@ -188,7 +189,7 @@ void TestKoResultCommit::commitsAResult() {
     QFETCH(int, winner);
     QFETCH(int, loser);
     playUpTo(round);
-    const KoMatch match = *KoMatches::feeding(winnerIndex);
+    const KoBracket::Match match = *KoBracket::matchInto(winnerIndex);
     const int courtRow = 0; // court 1
 
     // What stands on court 1 besides the match.
@@ -215,13 +216,14 @@ void TestKoResultCommit::commitsAResult() {
     fx_->reopen(); // everything below is read back from the file
 
     // The winner in the winner's box, with the score, over the court mark.
-    const int row = Rows::koLineRow(2, match.line);
+    const int row = Rows::koLineRow(2, match.firstLine);
     QCOMPARE(box(2, winnerIndex), QStringLiteral("Al  Man%1").arg(winner));
-    QCOMPARE(events().toInt(row, match.winnerBase() + EV::KoPlayerNumber), winner);
-    QCOMPARE(events().text(row, match.winnerBase() + EV::KoMatchScore), QStringLiteral("6-4 7-5"));
-    const int from = Rows::koLineRow(2, upperWins ? match.line : match.secondLine());
-    QCOMPARE(events().value(row, match.winnerBase() + EV::KoEntryState),
-             events().value(from, match.entryBase() + EV::KoEntryState));
+    QCOMPARE(events().toInt(row, Rows::koGroupBase(match.winnerCode) + EV::KoPlayerNumber), winner);
+    QCOMPARE(events().text(row, Rows::koGroupBase(match.winnerCode) + EV::KoMatchScore),
+             QStringLiteral("6-4 7-5"));
+    const int from = Rows::koLineRow(2, upperWins ? match.firstLine : match.secondLine);
+    QCOMPARE(events().value(row, Rows::koGroupBase(match.winnerCode) + EV::KoEntryState),
+             events().value(from, Rows::koGroupBase(match.code) + EV::KoEntryState));
     // The loser is out of the event, in his slot that holds it; the winner is not.
     QCOMPARE(cell(loser, Rows::eventFinishedField(2)).toInt(), 1);
     QCOMPARE(cell(winner, Rows::eventFinishedField(2)).toInt(), 0);
@@ -288,7 +290,7 @@ void TestKoResultCommit::theFinalOfA64DrawMakesTheChampion() {
     call(5, 0, CourtCalls::Slot::Now, 3);
     QCOMPARE(status(1001), QStringLiteral("105003"));
     QVERIFY(action(session(), [&] {
-        KoResultCommit::commit(session(), 5, *KoMatches::feeding(0), Winner::Second,
+        KoResultCommit::commit(session(), 5, *KoBracket::matchInto(0), Winner::Second,
                                QStringLiteral("6-1 6-0"), now_);
     }));
     fx_->reopen();
@@ -311,7 +313,7 @@ void TestKoResultCommit::theFinalOfA64DrawMakesTheChampion() {
 
 void TestKoResultCommit::theKeyWrittenIsTheOneTheDeletionRemoves() {
     QVERIFY(action(session(), [&] {
-        KoResultCommit::commit(session(), 5, *KoMatches::feeding(0), Winner::First, QString(),
+        KoResultCommit::commit(session(), 5, *KoBracket::matchInto(0), Winner::First, QString(),
                                now_);
     }));
     QCOMPARE(events().text(Rows::koBlockRow(5), EV::KoChampionName),
@@ -336,7 +338,7 @@ void TestKoResultCommit::theCourtComesFromTheMatchsOwnMark() {
     setPlayerStatus(session(), 1, QStringLiteral("400000"));
     setPlayerStatus(session(), 2, QStringLiteral("107004"));
     QVERIFY(action(session(), [&] {
-        KoResultCommit::commit(session(), 2, *KoMatches::feeding(800), Winner::First, QString(),
+        KoResultCommit::commit(session(), 2, *KoBracket::matchInto(800), Winner::First, QString(),
                                now_);
     }));
     QCOMPARE(status(2), QStringLiteral("107004"));
@@ -349,7 +351,7 @@ void TestKoResultCommit::theCourtComesFromTheMatchsOwnMark() {
 // score, another winner is in and the first out of the event; but once the
 // winner has gone on, another winner is refused before anything is written.
 void TestKoResultCommit::aResultEnteredAgain() {
-    const KoMatch first = *KoMatches::feeding(800);
+    const KoBracket::Match first = *KoBracket::matchInto(800);
     auto commit = [&](Winner w, const QString& score) {
         return actionError(session(),
                            [&] { KoResultCommit::commit(session(), 2, first, w, score, now_); });
@@ -357,7 +359,8 @@ void TestKoResultCommit::aResultEnteredAgain() {
     QCOMPARE(commit(Winner::First, QStringLiteral("6-1")), QString());
     QCOMPARE(commit(Winner::First, QStringLiteral("6-2")), QString());
     const int row = Rows::koLineRow(2, 0);
-    QCOMPARE(events().text(row, first.winnerBase() + EV::KoMatchScore), QStringLiteral("6-2"));
+    QCOMPARE(events().text(row, Rows::koGroupBase(first.winnerCode) + EV::KoMatchScore),
+             QStringLiteral("6-2"));
     QCOMPARE(cell(1, Rows::matchPlayedField(2)).toString(), QString()); // recorded once
     QCOMPARE(commit(Winner::Second, QStringLiteral("7-5")), QString());
     QCOMPARE(box(2, 800), QStringLiteral("Al  Man2"));
@@ -383,7 +386,7 @@ void TestKoResultCommit::aBoxWithoutAnEntryIsRefusedBeforeAnyWrite() {
     // Box 856 came by a bye: the match of lines 56 and 60 has no lower entry.
     const QByteArray before = fileBytes(fx_->dbPath());
     const QString error = actionError(session(), [&] {
-        KoResultCommit::commit(session(), 2, *KoMatches::feeding(856), Winner::Second, QString(),
+        KoResultCommit::commit(session(), 2, *KoBracket::matchInto(856), Winner::Second, QString(),
                                now_);
     });
     QCOMPARE(error, QStringLiteral("The winner's box holds no entry."));
@@ -399,7 +402,7 @@ void TestKoResultCommit::aFailureHalfWayLeavesTheFileAsItWas() {
     refuseChanges(session(), 2, QStringLiteral("EventFinished2"));
     const QByteArray before = fileBytes(fx_->dbPath());
     const QString error = actionError(session(), [&] {
-        KoResultCommit::commit(session(), 2, *KoMatches::feeding(800), Winner::First, QString(),
+        KoResultCommit::commit(session(), 2, *KoBracket::matchInto(800), Winner::First, QString(),
                                now_);
     });
     QVERIFY(error.contains(QStringLiteral("Player 2 is locked")));

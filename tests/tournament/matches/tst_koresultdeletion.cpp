@@ -1,9 +1,9 @@
 #include "support/DrawFixtures.h"
 #include "support/TournamentSupport.h"
-#include "tournament/matches/KoMatch.h"
 #include "tournament/matches/KoResultDeletion.h"
 #include "tournament/matches/MatchHistory.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 
 #include <QTest>
@@ -182,7 +182,7 @@ void TestKoResultDeletion::takingBackADoublesResult() {
     putKoBox(events(), 9, 2, 0, {"A  Pair", 1001, "B  Pair", 1002});
     putKoBox(events(), 9, 2, 32, {"C  Pair", 1003, "D  Pair", 1004});
     events().set(Rows::koBlockRow(9), EV::KoChampionName, QStringLiteral("A  Pair"));
-    const QString key = MatchHistory::koMatchKey(events(), 9, *KoMatches::feeding(0));
+    const QString key = MatchHistory::koMatchKey(events(), 9, *KoBracket::matchInto(0));
     QCOMPARE(key, QStringLiteral("9,1001,1002,1003,1004"));
     for (int n : {1001, 1002, 1003, 1004}) {
         players().set(rowOfPlayer(session(), n), Rows::matchPlayedField(2), key);
@@ -197,13 +197,13 @@ void TestKoResultDeletion::takingBackADoublesResult() {
 }
 
 void TestKoResultDeletion::matchKeysOfADraw() {
-    QCOMPARE(MatchHistory::koMatchKey(events(), 4, *KoMatches::feeding(800)),
+    QCOMPARE(MatchHistory::koMatchKey(events(), 4, *KoBracket::matchInto(800)),
              QStringLiteral("4,1,0,2,0"));
-    QCOMPARE(MatchHistory::koMatchKey(events(), 4, *KoMatches::feeding(432)),
+    QCOMPARE(MatchHistory::koMatchKey(events(), 4, *KoBracket::matchInto(432)),
              QStringLiteral("4,9,0,11,0"));
     // A mixed pair whose first member is missing keeps its -1.
     putKoBox(events(), 4, 1, 56, {"----------", -1, "Jo  Frost", 2020});
-    QCOMPARE(MatchHistory::koMatchKey(events(), 4, *KoMatches::feeding(856)),
+    QCOMPARE(MatchHistory::koMatchKey(events(), 4, *KoBracket::matchInto(856)),
              QStringLiteral("4,-1,2020,16,0"));
     // A round-robin match: the lower position first, whichever way round.
     makeRrSheet(events(), 3, 1, 5, 0);

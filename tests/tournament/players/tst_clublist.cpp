@@ -2,6 +2,7 @@
 #include "tournament/players/ClubList.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/TournamentSettings.h"
 
 #include <QTest>
 
@@ -11,7 +12,7 @@ using namespace TestSupport;
 using ClubNamesByRow = QMap<int, QString>;
 
 // The club list in rows 0 to 40 of EntryFees: its names, the first free row,
-// looking a name up and removing a club.
+// looking a name up, adding and removing a club.
 class TestClubList : public QObject {
     Q_OBJECT
 private slots:
@@ -22,6 +23,8 @@ private slots:
     void namesAndFreeRow();
     void contains_data();
     void contains();
+    void addTakesTheGivenRowWhenFree_data();
+    void addTakesTheGivenRowWhenFree();
     void removeEmptiesRowsAndMovesPlayers();
 
 private:
@@ -76,7 +79,7 @@ void TestClubList::namesAndFreeRow() {
     QFETCH(int, freeRow);
     setClubs(clubs);
     const Table& ef = fx_->session.entryFees();
-    QCOMPARE(ClubList::names(ef), names);
+    QCOMPARE(TournamentSettings(ef).clubNames(), names);
     QCOMPARE(ClubList::firstFreeRow(ef), freeRow);
 }
 
@@ -98,6 +101,42 @@ void TestClubList::contains() {
     QFETCH(bool, expected);
     setClubs({{0, "--------"}, {4, "Riverside"}, {40, "Hill Top"}, {41, "Beyond"}});
     QCOMPARE(ClubList::contains(fx_->session.entryFees(), name), expected);
+}
+
+// A new club goes into the row the add box was opened for while it is free,
+// else into the first free row; with all 41 rows taken nothing is written.
+void TestClubList::addTakesTheGivenRowWhenFree_data() {
+    QTest::addColumn<int>("given");
+    QTest::addColumn<bool>("full");
+    QTest::addColumn<int>("written");
+    QTest::newRow("the given free row") << 7 << false << 7;
+    QTest::newRow("the given row taken since") << 4 << false << 1;
+    QTest::newRow("the last row of the list") << 40 << false << 40;
+    QTest::newRow("no row given") << -1 << false << 1;
+    QTest::newRow("a row beyond the list") << 41 << false << 1;
+    QTest::newRow("the list full") << 7 << true << -1;
+}
+
+void TestClubList::addTakesTheGivenRowWhenFree() {
+    QFETCH(int, given);
+    QFETCH(bool, full);
+    QFETCH(int, written);
+    ClubNamesByRow clubs{{0, "--------"}, {4, "Riverside"}};
+    if (full)
+        for (int r = 0; r < Rows::ClubRows; ++r)
+            clubs[r] = QStringLiteral("Club %1").arg(r);
+    setClubs(clubs);
+    Table& ef = fx_->session.entryFees();
+    const QStringList before = TournamentSettings(ef).clubNames();
+    QCOMPARE(ClubList::add(ef, given, QStringLiteral("Lakes")), written);
+    if (written < 0) {
+        QCOMPARE(TournamentSettings(ef).clubNames(), before);
+        return;
+    }
+    QCOMPARE(ef.text(written, EF::ClubListName), QStringLiteral("Lakes"));
+    QCOMPARE(ef.text(4, EF::ClubListName), QStringLiteral("Riverside"));
+    QCOMPARE(TournamentSettings(ef).clubNames().size(), before.size() + 1);
+    QVERIFY(ef.isEmpty(Rows::ClubRows, EF::ClubListName));
 }
 
 // Every list row holding the club is emptied (a name can be listed twice),

@@ -11,7 +11,6 @@
 #include "tournament/matches/CalledPlayers.h"
 #include "tournament/matches/CourtCalls.h"
 #include "tournament/matches/CourtClearing.h"
-#include "tournament/matches/KoMatch.h"
 #include "tournament/matches/KoResultCommit.h"
 #include "tournament/matches/PlayerFinderRules.h"
 #include "tournament/matches/RrCalls.h"
@@ -134,8 +133,8 @@ void fillTournament(TournamentFixture& fx) {
     layOutCourts(s, {{{1}, {2}, {3}}});
 }
 
-KoMatch firstRoundMatch(int line) {
-    return *KoMatches::feeding(KoBracket::boxIndex(2, line));
+KoBracket::Match firstRoundMatch(int line) {
+    return *KoBracket::matchInto(KoBracket::boxIndex(2, line));
 }
 
 // A step of a place's set-up that must succeed.
@@ -144,7 +143,8 @@ void must(bool done, const char* what) {
         QTest::qFail(what, __FILE__, __LINE__);
 }
 
-void callKnockout(Session& s, int event, const KoMatch& m, CourtCalls::Slot slot, int court) {
+void callKnockout(Session& s, int event, const KoBracket::Match& m, CourtCalls::Slot slot,
+                  int court) {
     QVERIFY(action(s, [&] { CourtCalls::commit(s, {event, m, slot, court}, Now); }));
 }
 
@@ -203,7 +203,7 @@ void setUp(TournamentFixture& fx, Place place) {
         callDaviesNext(s);
         break;
     case Place::BothInOneKnockoutMatch:
-        callKnockout(s, Veterans, *KoMatches::feeding(0), CourtCalls::Slot::Now, 2);
+        callKnockout(s, Veterans, *KoBracket::matchInto(0), CourtCalls::Slot::Now, 2);
         break;
     case Place::BothInOneRoundRobinMatch:
         must(action(s,
@@ -336,7 +336,7 @@ QStringList shownNames(TournamentFixture& fx, Place place) {
         MatchCard::Printing printing;
         printing.courtItem = CourtCalls::courtItem(3);
         printing.namesakes = NamesakeMarks(players);
-        const CourtCalls::KoCall call{Plate, *KoMatches::feeding(0), CourtCalls::Slot::Next, 3};
+        const CourtCalls::KoCall call{Plate, *KoBracket::matchInto(0), CourtCalls::Slot::Next, 3};
         for (const MatchCard::Box& b : MatchCard::koBracket(events, call, printing.namesakes))
             if (b.text.contains(QStringLiteral("Smith")))
                 out << b.text;

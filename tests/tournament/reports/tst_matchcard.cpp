@@ -3,10 +3,10 @@
 #include "support/TournamentSupport.h"
 #include "tournament/draws/RrMatchOrder.h"
 #include "tournament/matches/CourtCalls.h"
-#include "tournament/matches/KoMatch.h"
 #include "tournament/matches/RrCalls.h"
 #include "tournament/reports/MatchCard.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 
 #include <QImage>
@@ -138,7 +138,7 @@ void TestMatchCard::cleanup() {
 
 CourtCalls::KoCall TestMatchCard::koCall(int event, int winnerIndex, CourtCalls::Slot slot,
                                          int court) {
-    return CourtCalls::KoCall{event, *KoMatches::feeding(winnerIndex), slot, court};
+    return CourtCalls::KoCall{event, *KoBracket::matchInto(winnerIndex), slot, court};
 }
 
 PageDocument TestMatchCard::koCard(const CourtCalls::KoCall& call, const QString& courtItem) {

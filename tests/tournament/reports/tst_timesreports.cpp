@@ -9,7 +9,7 @@
 #include "tournament/draws/RrEntryChanges.h"
 #include "tournament/draws/RrScores.h"
 #include "tournament/draws/RrSheetStatus.h"
-#include "tournament/matches/KoMatch.h"
+#include "tournament/matches/KoBoxes.h"
 #include "tournament/matches/KoResultCommit.h"
 #include "tournament/matches/RrResults.h"
 #include "tournament/players/PlayerIndex.h"
@@ -298,11 +298,12 @@ void TestTimesReports::matchesPerCourt() {
     QFETCH(int, matches);
     QFETCH(QVariant, courts);
     QFETCH(QString, line);
-    QCOMPARE(EventMatchesReport::perCourt(matches, courts), line);
-    // Without a number of courts the line is left out, the others stay.
     QVERIFY(action(fx_->session, [&] {
         fx_->session.entryFees().set(Rows::Settings, EF::NumberOfCourts, courts);
     }));
+    QCOMPARE(EventMatchesReport::perCourt(matches, fx_->session.settings().storedCourtCount()),
+             line);
+    // Without a number of courts the line is left out, the others stay.
     const QStringList lines = TimesReport::content(tables(), choice(3)).closingLines;
     QCOMPARE(lines.size(), line.isEmpty() ? 5 : 6);
     QCOMPARE(lines[3], QStringLiteral("Total Matches to Play = 4"));
@@ -393,10 +394,11 @@ void TestTimesReports::eventCountsEqualTheSheetsOwn() {
         const int code = KoBracket::codeOf(round);
         const int step = KoBracket::rowStep(code);
         for (int line = 0; line < 64; line += step) {
-            const std::optional<KoMatch> m = KoMatches::feeding(KoBracket::boxIndex(code, line));
-            if (!m || KoMatches::boxText(s.events(), 1, m->firstIndex()).isEmpty() ||
-                KoMatches::boxText(s.events(), 1, m->secondIndex()).isEmpty() ||
-                !KoMatches::boxText(s.events(), 1, m->winnerIndex()).isEmpty())
+            const std::optional<KoBracket::Match> m =
+                KoBracket::matchInto(KoBracket::boxIndex(code, line));
+            if (!m || KoBoxes::text(s.events(), 1, m->firstIndex()).isEmpty() ||
+                KoBoxes::text(s.events(), 1, m->secondIndex()).isEmpty() ||
+                !KoBoxes::text(s.events(), 1, m->winnerIndex()).isEmpty())
                 continue;
             QVERIFY(action(s, [&] {
                 KoResultCommit::commit(s, 1, *m, KoResultCommit::Winner::First, "6-1",

@@ -1,6 +1,7 @@
 #include "support/TournamentSupport.h"
 #include "tournament/schedule/ClashCheck.h"
 #include "tournament/schedule/GridCells.h"
+#include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 
 #include <QTest>
@@ -39,6 +40,8 @@ class TestClashCheck : public QObject {
 private slots:
     void marks_data();
     void marks();
+    void waitingFollowsTheDrawType_data();
+    void waitingFollowsTheDrawType();
     void manualGridAndRowsOutsideAreLeftAlone();
     void noRowsOrCourts();
     void playersPlacedTwice_data();
@@ -110,6 +113,25 @@ void TestClashCheck::marks() {
     const ClashCheck::Result r = ClashCheck::check(grid, fx.session.entryFees(), playedShown);
     QCOMPARE(places(r.clashes), clashes);
     QCOMPARE(places(r.waiting), waiting);
+}
+
+// A match waiting for an entry is marked in every event the draws take as a
+// knock-out: any draw type but 0, an empty one too.
+void TestClashCheck::waitingFollowsTheDrawType_data() {
+    drawTypeRows();
+}
+
+void TestClashCheck::waitingFollowsTheDrawType() {
+    QFETCH(QVariant, drawType);
+    QFETCH(bool, knockout);
+    TournamentFixture fx;
+    defineEvents(fx, {{5, "Mens KO", 0, 1}});
+    fx.session.entryFees().set(Rows::eventRow(5), EF::EventKoRr, drawType);
+    putCells(fx.session, Rows::schAutoRow(0), {"1 1 E05-R2-M01 000 000 v 034 000"});
+    const GridCells grid(fx.session.schedule(), Rows::schAutoRow(0), 10, 4);
+    const ClashCheck::Result r = ClashCheck::check(grid, fx.session.entryFees(), true);
+    QCOMPARE(places(r.waiting), knockout ? QStringList{"1/1"} : QStringList{});
+    QCOMPARE(places(r.clashes), QStringList{});
 }
 
 void TestClashCheck::manualGridAndRowsOutsideAreLeftAlone() {

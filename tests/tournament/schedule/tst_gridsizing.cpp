@@ -123,11 +123,19 @@ void TestGridSizing::extraSlotsAndDays() {
     // of 30 = 975: day 1, its last match ending at 04:45 PM.
     QCOMPARE(s.days, QStringLiteral("1"));
     QCOMPARE(s.finish, QStringLiteral("04:45 PM"));
-    // 15 slots from 09:00 AM every 30 minutes.
-    QCOMPARE(s.lastSlotStart, QStringLiteral("04:00 PM"));
-    const GridSizing::Sizing g = GridSizing::grown(in, 20);
-    QVERIFY(!g.extra);
-    QCOMPARE(g.rows, 20);
+    // A grid whose last match stands in slot 15 (from 09:00 AM every 30
+    // minutes) ends at 04:30 PM, later than the playing time's 10:15 AM;
+    // in slot 18 on the next day, 17 slots making a day.
+    const GridSizing::Days grid = GridSizing::ofGrid(in, 15);
+    QCOMPARE(grid.days, 1);
+    QCOMPARE(GridSizing::finishText(in, grid), QStringLiteral("04:30 PM"));
+    QCOMPARE(GridSizing::finishText(in, GridSizing::days(in, 0)), QStringLiteral("10:15 AM"));
+    QVERIFY(GridSizing::later(grid, GridSizing::days(in, 0)));
+    QVERIFY(!GridSizing::later(GridSizing::days(in, 0), grid));
+    QCOMPARE(GridSizing::ofGrid(in, 17).days, 1);
+    QCOMPARE(GridSizing::ofGrid(in, 18).days, 2);
+    QCOMPARE(GridSizing::finishText(in, GridSizing::ofGrid(in, 18)), QStringLiteral("09:30 AM"));
+    QVERIFY(GridSizing::later(GridSizing::ofGrid(in, 18), grid));
 }
 
 void TestGridSizing::boundedGridAndDays() {

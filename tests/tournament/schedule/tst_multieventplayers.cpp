@@ -1,6 +1,5 @@
 #include "support/ScheduleFixtures.h"
 #include "support/TournamentSupport.h"
-#include "tournament/schedule/CompileBands.h"
 #include "tournament/schedule/MultiEventPlayers.h"
 
 #include <QTest>
@@ -26,25 +25,19 @@ QStringList codesOf(const Row& r) {
     return out;
 }
 
-SchedulingList::List listOf(const std::vector<std::array<int, 8>>& rows) {
-    SchedulingList::List list = CompileBands::emptyList();
-    for (size_t i = 0; i < rows.size(); ++i)
-        list[i] = rows[i];
-    return list;
-}
-
 } // namespace
 
 // The players in several events with their codes and order numbers, and
-// the bands of the compile that places them first.
+// the events and sheets the codes name.
 class TestMultiEventPlayers : public QObject {
     Q_OBJECT
 private slots:
     void numbering_data();
     void numbering();
     void listedFromTheDraws();
-    void bandsOfAKnockoutAndASheet();
-    void aCodeWhoseEventIsNotListed();
+    void theCodesNameTheirEventsAndSheets();
+    void knockoutCodeForEveryKnockoutDrawType_data();
+    void knockoutCodeForEveryKnockoutDrawType();
 };
 
 void TestMultiEventPlayers::numbering_data() {
@@ -138,39 +131,47 @@ void TestMultiEventPlayers::listedFromTheDraws() {
         !MultiEventPlayers::sameEvent(QStringLiteral("R-04-1-02"), QStringLiteral("R-04-2-02")));
 }
 
-void TestMultiEventPlayers::bandsOfAKnockoutAndASheet() {
-    std::vector<Row> grid = {row({"K-05-0-01", "R-12-3-02"}), row({"K-05-0-01", "R-12-3-02"})};
-    const auto list = listOf({{9, 0, 0, 20, 12999999, 0, 0, 0},
-                              {5, 0, 1, 7, 0, 0, 0, 0},
-                              {12, 0, 0, 30, 12349999, 0, 0, 0}});
-    const CompileBands::Plan plan = CompileBands::plan(grid, 2, list);
-    QCOMPARE(int(plan.bands.size()), 2);
-    QCOMPARE(int(plan.bands[0].passes.size()), 1);
-    const auto& first = plan.bands[0].passes[0];
-    QCOMPARE(first[1], (std::array<int, 8>{5, 0, 1, 7, 0, 0, 0, 0}));
-    QCOMPARE(first[0][SchedulingList::EventColumn], 0);
-    QCOMPARE(first[2][SchedulingList::EventColumn], 0);
-    const auto& second = plan.bands[1].passes[0];
-    QCOMPARE(second[2], (std::array<int, 8>{12, 0, 0, 30, 99399999, 0, 0, 0}));
-    // The rest: event 9, nothing of event 5, event 12 without sheet 3.
-    QCOMPARE(plan.rest[0], list[0]);
-    QCOMPARE(plan.rest[1][SchedulingList::EventColumn], 0);
-    QCOMPARE(plan.rest[2], (std::array<int, 8>{12, 0, 0, 30, 12949999, 0, 0, 0}));
-    // The codes used are gone from the grid.
-    for (const Row& r : grid)
-        QVERIFY(codesOf(r).isEmpty());
+void TestMultiEventPlayers::theCodesNameTheirEventsAndSheets() {
+    const std::vector<Row> grid = {row({"K-05-0-01", "R-12-3-02"}),
+                                   row({"R-12-3-02", "R-12-1-03", "K-05-0-01"}),
+                                   row({"K-08-0-02", "R-04-2-01"})};
+    const std::vector<std::pair<int, int>> named = {{5, 0}, {12, 3}, {12, 1}, {8, 0}, {4, 2}};
+    QCOMPARE(MultiEventPlayers::eventsAndSheets(grid), named);
+    QVERIFY(MultiEventPlayers::eventsAndSheets({}).empty());
 }
 
-void TestMultiEventPlayers::aCodeWhoseEventIsNotListed() {
-    std::vector<Row> grid = {row({"K-08-0-01", "R-12-3-02"}), row({"R-12-3-02", "K-06-0-01"})};
-    const auto list = listOf({{12, 0, 0, 3, 99399999, 0, 0, 0}, {6, 0, 1, 7, 0, 0, 0, 0}});
-    const CompileBands::Plan plan = CompileBands::plan(grid, 2, list);
-    QCOMPARE(int(plan.bands[0].passes.size()), 1);
-    QCOMPARE(plan.bands[0].passes[0][1][SchedulingList::EventColumn], 6);
-    QCOMPARE(int(plan.bands[1].passes.size()), 1);
-    // Event 12's only sheet is placed: its row of the rest is empty.
-    QCOMPARE(plan.rest[0][SchedulingList::EventColumn], 0);
-    QCOMPARE(plan.rest[1][SchedulingList::EventColumn], 0);
+// A player's code in an event the draws take as a knock-out (any draw type
+// but 0, an empty one too) is the knock-out's; under 0 the event's sheets
+// are looked through, and a player on none has no code there.
+void TestMultiEventPlayers::knockoutCodeForEveryKnockoutDrawType_data() {
+    drawTypeRows();
+}
+
+void TestMultiEventPlayers::knockoutCodeForEveryKnockoutDrawType() {
+    QFETCH(QVariant, drawType);
+    QFETCH(bool, knockout);
+    TournamentFixture fx;
+    defineEvents(fx, {{2, "Open", 0, 1}, {4, "Plate", 0, 0}});
+    fx.session.entryFees().set(Rows::eventRow(2), EF::EventKoRr, drawType);
+    addPlayers(fx.session,
+               {{"Ames", "Ann", "", 0, 501, {{PD::EnteredEvent1, 2}, {PD::EnteredEvent2, 4}}}});
+    rrSheet(fx.session, 4, 1, 3);
+    fx.session.events().set(Rows::rrEntryRow(4, 1, 2), EV::RrPlayerNumber, 501);
+    std::array<bool, 61> selected{};
+    SchedulingList::EventTable table{};
+    for (int e : {2, 4}) {
+        selected[size_t(e - 1)] = true;
+        table[size_t(e - 1)][SchedulingList::EventColumn] = e;
+    }
+    const auto listing =
+        MultiEventPlayers::list(fx.session.players(), fx.session.entryFees(), fx.session.events(),
+                                fx.eventCount, selected, table);
+    if (!knockout) {
+        QCOMPARE(int(listing.rows.size()), 0);
+        return;
+    }
+    QCOMPARE(int(listing.rows.size()), 1);
+    QCOMPARE(codesOf(listing.rows[0]), (QStringList{"K-02-0-01", "R-04-1-02"}));
 }
 
 QTEST_GUILESS_MAIN(TestMultiEventPlayers)

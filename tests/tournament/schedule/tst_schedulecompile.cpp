@@ -1,7 +1,7 @@
 #include "platform/Cell.h"
 #include "support/ScheduleFixtures.h"
 #include "support/TournamentSupport.h"
-#include "tournament/schedule/CompileBands.h"
+#include "tournament/schedule/GridSizing.h"
 #include "tournament/schedule/ManualGrid.h"
 #include "tournament/schedule/Placement.h"
 #include "tournament/schedule/ScheduleCompile.h"
@@ -36,7 +36,7 @@ ScheduleCompile::Settings settingsFor(const TournamentFixture& fx,
                                       const std::vector<std::array<int, 8>>& rows, int courts,
                                       int toPlay) {
     ScheduleCompile::Settings s;
-    s.sizing.list = CompileBands::emptyList();
+    s.sizing.list = SchedulingList::List{};
     for (size_t i = 0; i < rows.size(); ++i)
         s.sizing.list[i] = rows[i];
     s.sizing.eventCount = fx.eventCount;
@@ -72,7 +72,10 @@ private slots:
     void aPlainCompileWritesTheGrid();
     void growingKeepsAManualScheduleThatHoldsMatches();
     void aFailedCompileLeavesThePreviousSchedule();
-    void bandsBeforeTheRest();
+    void playersKeptApartFromTheSlotsBeside_data();
+    void playersKeptApartFromTheSlotsBeside();
+    void theDaysFollowAGrownGrid_data();
+    void theDaysFollowAGrownGrid();
     void generatedTournamentsKeepTheRules();
     void leftOverMatchesAreNamedOnce();
     void leftOverNoticeStaysShort_data();
@@ -168,41 +171,118 @@ void TestScheduleCompile::aFailedCompileLeavesThePreviousSchedule() {
     QVERIFY(fx.session.schedule().rowValues(3) == inMemory);
 }
 
-void TestScheduleCompile::bandsBeforeTheRest() {
+void TestScheduleCompile::playersKeptApartFromTheSlotsBeside_data() {
+    QTest::addColumn<bool>("apart");
+    QTest::newRow("plain") << false;
+    QTest::newRow("players kept apart") << true;
+}
+
+// Round-robin event 12 (three sheets of 3: players 1211 to 1233), then
+// knock-out event 5 (a draw of 4: 501 to 504) on four courts, the round
+// robin with a rest gap of two. Player 501 also holds the first place of
+// sheet 3. Kept apart, the set-up option gives the events of the players in
+// several events (sheet 3 and event 5) a rest gap of one.
+void TestScheduleCompile::playersKeptApartFromTheSlotsBeside() {
+    QFETCH(bool, apart);
     TournamentFixture fx;
     defineEvents(fx, {{5, "Open", 0, 1}, {12, "Plate", 0, 0}});
     koDraw(fx.session, 5, 5);
     for (int sheet = 1; sheet <= 3; ++sheet)
         rrSheet(fx.session, 12, sheet, 3);
-    const auto list = std::vector<std::array<int, 8>>{listRow(fx.session, 12, false),
-                                                      listRow(fx.session, 5, true)};
-    auto s = settingsFor(fx, list, 4, 12);
+    fx.session.events().set(Rows::rrEntryRow(12, 3, 1), EV::RrPlayerNumber, 501);
+    auto s = settingsFor(fx, {listRow(fx.session, 12, false), listRow(fx.session, 5, true)}, 4, 12);
     s.gapRr = 2;
-    s.bandGapsOfOne = true;
-    std::vector<MultiEventPlayers::Row> grid(1);
-    grid[0].codes = {QStringLiteral("K-05-0-01"), QStringLiteral("R-12-3-02")};
-    const auto plan = CompileBands::plan(grid, 2, s.sizing.list);
-    ScheduleCompile::Outcome out;
-    QVERIFY(
-        action(fx.session, [&] { out = ScheduleCompile::compileInBands(fx.session, s, plan); }));
-    QCOMPARE(out.placed, 3 + 9);
-    const auto cells = storedGrid(fx.session.schedule());
-    std::map<QString, int> rowOf;
-    for (const GridCell& c : cells)
-        rowOf[MatchCodes::text(c.code)] = c.row;
-    // Band 1: the knock-out of 4 from slot 1 (semi-finals, final two below).
-    QCOMPARE(rowOf["E05-R5-M01"], 1);
-    QCOMPARE(rowOf["E05-R6-M01"], 3);
-    // Band 2: sheet 3 from two slots below the last slot with a match on
-    // court 1, with a rest gap of one.
-    QCOMPARE(rowOf["E12-S3-1v2"], 5);
-    QCOMPARE(rowOf["E12-S3-2v3"], 7);
-    QCOMPARE(rowOf["E12-S3-1v3"], 9);
-    // The rest from slot 1 into the free cells, with the gap of two.
-    QCOMPARE(rowOf["E12-S1-1v2"], 1);
-    QCOMPARE(rowOf["E12-S2-1v2"], 1);
-    QCOMPARE(rowOf["E12-S1-2v3"], 4);
-    QCOMPARE(out.lastFilledRow, 9);
+    s.separateMulti = apart;
+    if (apart)
+        s.gapOfOne = {{12, 3}, {5, 0}};
+    const auto out = compiled(fx.session, s);
+    QCOMPARE(out.placed, 9 + 3);
+    std::map<QString, std::pair<int, int>> cellOf;
+    for (const GridCell& c : storedGrid(fx.session.schedule()))
+        cellOf[MatchCodes::text(c.code)] = {c.row, c.court};
+    // Sheets 1 and 2 keep the gap of two.
+    for (int sheet : {1, 2}) {
+        QCOMPARE(cellOf[QStringLiteral("E12-S%1-1v2").arg(sheet)].first, 1);
+        QCOMPARE(cellOf[QStringLiteral("E12-S%1-2v3").arg(sheet)].first, 4);
+        QCOMPARE(cellOf[QStringLiteral("E12-S%1-1v3").arg(sheet)].first, 7);
+    }
+    // Player 501 plays sheet 3's first and third matches.
+    const int third = apart ? 5 : 7;
+    QCOMPARE(cellOf["E12-S3-1v2"].first, 1);
+    QCOMPARE(cellOf["E12-S3-1v3"].first, third);
+    if (!apart) {
+        // Only his own slot is refused: the semi-final with him and the one
+        // below it take the next slot, in their order.
+        QCOMPARE(cellOf["E05-R5-M01"], std::pair(2, 1));
+        QCOMPARE(cellOf["E05-R5-M02"], std::pair(2, 2));
+        QCOMPARE(cellOf["E05-R6-M01"].first, 4);
+        return;
+    }
+    // The slots beside his matches are refused too: the other semi-final
+    // goes first, into slot 1, and his takes the first slot clear of his
+    // matches on both sides; the final follows a gap of one below.
+    QCOMPARE(cellOf["E05-R5-M02"], std::pair(1, 4));
+    QCOMPARE(cellOf["E05-R5-M01"].first, 3);
+    QCOMPARE(cellOf["E05-R6-M01"].first, 5);
+    QCOMPARE(out.lastFilledRow, 7);
+}
+
+void TestScheduleCompile::theDaysFollowAGrownGrid_data() {
+    QTest::addColumn<int>("dayFinish");
+    QTest::addColumn<QString>("days");
+    QTest::addColumn<QString>("finish");
+    QTest::addColumn<QString>("lastLabel");
+    // Seventeen slots a day: the grid grows to slot 11 of the first day.
+    QTest::newRow("one day") << 1080 << "1"
+                             << "02:00 PM"
+                             << "Day 01 --  01:30 PM";
+    // Five slots a day: the estimate's two days end at 10:00 AM, the grid's
+    // last match starts at 11:00 AM on the second.
+    QTest::newRow("two days") << 720 << "2"
+                              << "11:30 AM"
+                              << "Day 02 --  11:00 AM";
+}
+
+// Two knock-out draws of 8 on two courts with a rest gap of two: the
+// playing time gives 8 slots and the draws ask for no more, but the rest
+// gaps take the second draw's final to slot 10, and the grid grows. The
+// days and the last finish then follow the grid, not the playing time, and
+// the growth is told as added slots are.
+void TestScheduleCompile::theDaysFollowAGrownGrid() {
+    QFETCH(int, dayFinish);
+    QFETCH(QString, days);
+    QFETCH(QString, finish);
+    QFETCH(QString, lastLabel);
+    TournamentFixture fx;
+    defineEvents(fx, {{1, "Open", 0, 1}, {2, "Cup", 0, 1}});
+    koDraw(fx.session, 1, 4);
+    koDraw(fx.session, 2, 4);
+    auto s = settingsFor(fx, {listRow(fx.session, 1, true), listRow(fx.session, 2, true)}, 2, 14);
+    s.sizing.matchMinutes[1] = 7 * 30;
+    s.sizing.matchMinutes[0] = 7 * 30;
+    s.sizing.dayFinish = dayFinish;
+    s.gapKo = 2;
+    QCOMPARE(GridSizing::size(fx.session.events(), s.sizing).rows, 8);
+    QVERIFY(!GridSizing::size(fx.session.events(), s.sizing).extra);
+    const auto out = compiled(fx.session, s);
+    QCOMPARE(out.placed, 14);
+    const Table& sch = fx.session.schedule();
+    QCOMPARE(sch.toInt(ScheduleSettings::GridRowsRecord, SC::GridRows), 11);
+    QCOMPARE(sch.text(10, Rows::schCourtField(1)), QStringLiteral("E02-R6-M01"));
+    QCOMPARE(sch.text(10, 0), lastLabel);
+    QCOMPARE(out.days, days);
+    QCOMPARE(out.lastFinish, finish);
+    QVERIFY(out.extraSlots);
+    QCOMPARE(
+        std::count_if(out.notices.begin(), out.notices.end(),
+                      [](const Notice& n) { return n.title == QStringLiteral("Extra Added"); }),
+        1);
+    // Kept as the sizing's own, for the set-up tab and the statistics.
+    QCOMPARE(sch.toInt(ScheduleSettings::ExtraSlotsRecord, SC::ExtraSlots), 1);
+    QCOMPARE(sch.text(ScheduleSettings::ScheduleDaysRecord, SC::ScheduleDays), days);
+    QCOMPARE(sch.text(ScheduleSettings::ScheduleFinishRecord, SC::ScheduleFinish), finish);
+    QCOMPARE(sch.text(17, SC::CompiledFigures), days);
+    QCOMPARE(sch.text(18, SC::CompiledFigures), finish);
 }
 
 void TestScheduleCompile::generatedTournamentsKeepTheRules() {

@@ -46,6 +46,8 @@ private slots:
     void eventsWithoutMatches();
     void aPrioritisedEventWithoutMatchesKeepsItsPlace();
     void columnsOfAnEntry();
+    void drawTypeAsTheDrawsReadIt_data();
+    void drawTypeAsTheDrawsReadIt();
     void sheetCodes();
     void codeNamesItsSheets_data();
     void codeNamesItsSheets();
@@ -111,6 +113,29 @@ void TestSchedulingList::columnsOfAnEntry() {
     QCOMPARE(list[1][ToPlayColumn], 3);
     QCOMPARE(list[1][SheetsColumn], 99999999);
     QCOMPARE(list[2][EventColumn], 0);
+}
+
+// The draw type column holds 1 for every event the draws take as a
+// knock-out (any stored type but 0, an empty one too), 0 for a round robin,
+// in the list and in the event table alike.
+void TestSchedulingList::drawTypeAsTheDrawsReadIt_data() {
+    drawTypeRows();
+}
+
+void TestSchedulingList::drawTypeAsTheDrawsReadIt() {
+    QFETCH(QVariant, drawType);
+    QFETCH(bool, knockout);
+    const int column = knockout ? 1 : 0;
+    TournamentFixture fx;
+    const Inputs in = eightEvents(fx, {{3, 7}}, {3});
+    fx.session.entryFees().set(Rows::eventRow(3), EF::EventKoRr, drawType);
+    const List list = build(fx.session, in);
+    QCOMPARE(list[0][EventColumn], 3);
+    QCOMPARE(list[0][DrawTypeColumn], column);
+    // A knock-out has no sheets; a round robin without sheets in use none
+    // either.
+    QCOMPARE(list[0][SheetsColumn], column == 1 ? 0 : 99999999);
+    QCOMPARE(eventTable(fx.session, in)[2][DrawTypeColumn], column);
 }
 
 void TestSchedulingList::sheetCodes() {

@@ -47,6 +47,8 @@ private slots:
     void eventChoice();
     void knockoutDraws_data();
     void knockoutDraws();
+    void drawTypeAsTheDrawsReadIt_data();
+    void drawTypeAsTheDrawsReadIt();
     void placedPlayedAndWon();
     void roundRobinSheet();
     void noneAndTaking();
@@ -120,6 +122,27 @@ void TestSelectionList::knockoutDraws() {
     // The records hold what is shown.
     QCOMPARE(fx.session.schedule().text(621, first - 1),
              MatchCodes::text(MatchCodes::knockout(5, first, 1)));
+}
+
+// An event the draws take as a knock-out (any draw type but 0, an empty one
+// too) is listed by rounds under "Knock Out"; 0 lists its sheets.
+void TestSelectionList::drawTypeAsTheDrawsReadIt_data() {
+    drawTypeRows();
+}
+
+void TestSelectionList::drawTypeAsTheDrawsReadIt() {
+    QFETCH(QVariant, drawType);
+    QFETCH(bool, knockout);
+    TournamentFixture fx;
+    defineEvents(fx, {{5, "Mens Open", 0, 1}});
+    ScheduleFixtures::koDraw(fx.session, 5, 4);
+    fx.session.entryFees().set(Rows::eventRow(5), EF::EventKoRr, drawType);
+    const SelectionList::Shown shown = listFor(fx, {5}, 1);
+    QCOMPARE(shown.caption, knockout ? QStringLiteral("Event No.  05  Knock Out\r\nMens Open")
+                                     : QStringLiteral("Event No.  05  Round Robin\r\nMens Open"));
+    QCOMPARE(shown.titles[0], knockout ? QStringLiteral("R1") : QStringLiteral("Sh1"));
+    QCOMPARE(column(shown, 3),
+             knockout ? (QStringList{"1:M01", "2:M02", "3:M03", "4:M04"}) : QStringList{});
 }
 
 void TestSelectionList::placedPlayedAndWon() {

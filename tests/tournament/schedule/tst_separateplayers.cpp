@@ -1,11 +1,17 @@
 #include "LargeTournament.h"
+#include "platform/RandomSource.h"
 #include "support/ScheduleFixtures.h"
 #include "support/TournamentSupport.h"
-#include "tournament/schedule/CompileBands.h"
+#include "tournament/draws/DrawMaking.h"
+#include "tournament/draws/EntryOrder.h"
+#include "tournament/schedule/ClashCheck.h"
 #include "tournament/schedule/Estimate.h"
 #include "tournament/schedule/GridCells.h"
 #include "tournament/schedule/MultiEventPlayers.h"
 #include "tournament/schedule/ScheduleCompile.h"
+#include "tournament/schedule/ScheduleSettings.h"
+#include "tournament/store/ClockText.h"
+#include "tournament/store/KoBracket.h"
 #include "tournament/store/MatchesToPlay.h"
 
 #include <QTest>
@@ -32,14 +38,19 @@ struct SetUp {
 
 struct Compiled {
     ScheduleCompile::Outcome outcome;
-    // The band of each event or sheet the bands placed: event, sheet (0
-    // for a knock-out event) and the band from 0.
-    std::map<std::pair<int, int>, int> bandOf;
+    // The matches of the stored grid.
+    std::vector<Placed> cells;
+    // The lowest slot holding a match.
+    int lastSlot = 0;
+    // The first slot of each event's matches.
+    std::map<int, int> firstSlotOf;
+    // The figures of the estimate before the compile.
+    Estimate::Result estimate;
 };
 
 // The compile as the window makes it: the scheduling list and the estimate
-// of the chosen events, then the plain compile or, with the option, the
-// list of players in several events and its bands.
+// of the chosen events, then the compile; with the option, after the list
+// of players in several events.
 Compiled compileAsTheWindowDoes(Session& session, int eventCount, const SetUp& setUp) {
     SchedulingList::Inputs in;
     in.eventCount = eventCount;
@@ -60,83 +71,81 @@ Compiled compileAsTheWindowDoes(Session& session, int eventCount, const SetUp& s
     est.courts = setUp.courts;
     est.dayStart = 540;
     est.dayFinish = 1080;
-    const Estimate::Result estimate = Estimate::compute(session, est);
+    Compiled out;
+    out.estimate = Estimate::compute(session, est);
 
     ScheduleCompile::Settings s;
     s.sizing.list = list;
     s.sizing.eventCount = eventCount;
     s.sizing.courts = setUp.courts;
-    s.sizing.timePerCourt = estimate.timePerCourt;
-    s.sizing.matchMinutes = estimate.matchMinutes;
-    s.sizing.averageMinutes = estimate.averageMinutes;
+    s.sizing.timePerCourt = out.estimate.timePerCourt;
+    s.sizing.matchMinutes = out.estimate.matchMinutes;
+    s.sizing.averageMinutes = out.estimate.averageMinutes;
     s.sizing.dayStart = est.dayStart;
     s.sizing.dayFinish = est.dayFinish;
     s.gapRr = setUp.gapRr;
     s.gapKo = setUp.gapKo;
     s.separateMulti = setUp.separate;
 
-    Compiled out;
-    const bool done = action(session, [&] {
-        if (!setUp.separate) {
-            out.outcome = ScheduleCompile::compile(session, s);
-            return;
-        }
-        MultiEventPlayers::Listing listing = MultiEventPlayers::list(
-            session.players(), session.entryFees(), session.events(), eventCount, in.selected,
-            SchedulingList::eventTable(session, in));
-        if (listing.rows.empty())
-            qFatal("nobody is in more than one event");
-        const CompileBands::Plan plan = CompileBands::plan(listing.rows, listing.maxOrder, list);
-        for (size_t b = 0; b < plan.bands.size(); ++b)
-            for (const SchedulingList::List& pass : plan.bands[b].passes)
-                for (const auto& row : pass) {
-                    const int e = row[SchedulingList::EventColumn];
-                    if (e == 0)
-                        continue;
-                    if (row[SchedulingList::DrawTypeColumn] != 0) {
-                        out.bandOf[{e, 0}] = int(b);
-                        continue;
-                    }
-                    for (int sheet = 1; sheet <= 8; ++sheet)
-                        if (SchedulingList::codeHasSheet(row[SchedulingList::SheetsColumn], sheet))
-                            out.bandOf[{e, sheet}] = int(b);
-                }
-        out.outcome = ScheduleCompile::compileInBands(session, s, plan);
-    });
-    if (!done)
+    if (setUp.separate &&
+        MultiEventPlayers::list(session.players(), session.entryFees(), session.events(),
+                                eventCount, in.selected, SchedulingList::eventTable(session, in))
+            .rows.empty())
+        qFatal("nobody is in more than one event");
+    if (!action(session, [&] { out.outcome = ScheduleCompile::compile(session, s); }))
         qFatal("the compile failed");
+    out.cells = storedGrid(session.schedule());
+    for (const Placed& c : out.cells) {
+        out.lastSlot = std::max(out.lastSlot, c.row);
+        auto [first, fresh] = out.firstSlotOf.try_emplace(c.code.event, c.row);
+        if (!fresh)
+            first->second = std::min(first->second, c.row);
+    }
     return out;
 }
 
-// Each player standing in two matches of one time slot, as "slot: player".
-QStringList placedTwice(const std::vector<Placed>& cells) {
+// The players of each slot, by number.
+std::map<int, std::multiset<int>> playersBySlot(const std::vector<Placed>& cells) {
     std::map<int, std::multiset<int>> inSlot;
     for (const Placed& c : cells)
         for (int n : GridCells::numbersOf(c.players))
             inSlot[c.row].insert(n);
+    return inSlot;
+}
+
+// Each player standing in two matches of one time slot, as "slot: player".
+QStringList placedTwice(const std::vector<Placed>& cells) {
     QStringList out;
-    for (const auto& [slot, numbers] : inSlot)
+    for (const auto& [slot, numbers] : playersBySlot(cells))
         for (int n : std::set<int>(numbers.begin(), numbers.end()))
             if (numbers.count(n) > 1)
                 out << QStringLiteral("%1: %2").arg(slot).arg(n);
     return out;
 }
 
-// The first and last slot of each band's matches, over every court.
-std::map<int, std::pair<int, int>> bandSpans(const std::vector<Placed>& cells,
-                                             const std::map<std::pair<int, int>, int>& bandOf) {
-    std::map<int, std::pair<int, int>> spans;
-    for (const Placed& c : cells) {
-        const bool knockout = c.code.kind == MatchCodes::MatchCode::Knockout;
-        const auto it = bandOf.find({c.code.event, knockout ? 0 : c.code.sheet});
-        if (it == bandOf.end())
+// Each player standing in matches of two consecutive slots, as "slot and
+// the next: player".
+QStringList inConsecutiveSlots(const std::vector<Placed>& cells) {
+    const auto inSlot = playersBySlot(cells);
+    QStringList out;
+    for (const auto& [slot, numbers] : inSlot) {
+        const auto next = inSlot.find(slot + 1);
+        if (next == inSlot.end())
             continue;
-        auto [span, fresh] = spans.try_emplace(it->second, std::pair{c.row, c.row});
-        if (!fresh)
-            span->second = {std::min(span->second.first, c.row),
-                            std::max(span->second.second, c.row)};
+        for (int n : std::set<int>(numbers.begin(), numbers.end()))
+            if (next->second.count(n))
+                out << QStringLiteral("%1 and %2: %3").arg(slot).arg(slot + 1).arg(n);
     }
-    return spans;
+    return out;
+}
+
+// The cells the grids' clash check marks on the stored automatic grid.
+int clashMarks(const Session& session) {
+    const auto sizes = ScheduleSettings::gridSizes(session.schedule());
+    return int(ClashCheck::check(
+                   GridCells(session.schedule(), Rows::schAutoRow(0), sizes.autoRows, sizes.courts),
+                   session.entryFees(), true)
+                   .clashes.size());
 }
 
 // Which event's match stands in the first cell of the grid; 0 when none.
@@ -147,38 +156,80 @@ int firstEvent(const std::vector<Placed>& cells) {
     return 0;
 }
 
+// The label of a slot of the automatic grid.
+QString labelOf(const Session& session, int slot) {
+    return session.schedule().text(Rows::schAutoRow(slot), 0);
+}
+
+// The players of an event's draw, by number: the boxes of a knock-out
+// draw's rounds (byes stand in the second, winners in the later ones), the
+// entries of a round robin's sheets.
+std::set<int> drawPlayers(const Table& events, int event, bool knockout) {
+    std::set<int> out;
+    auto take = [&](int n) {
+        if (n > 0)
+            out.insert(n);
+    };
+    if (knockout) {
+        for (int line = 0; line < KoBracket::Lines; ++line)
+            for (int round = 1; round <= KoBracket::FinalRound; ++round) {
+                const int base = Rows::koGroupBase(KoBracket::codeOf(round));
+                take(events.toInt(Rows::koLineRow(event, line), base + EV::KoPlayerNumber));
+                take(events.toInt(Rows::koLineRow(event, line), base + EV::KoPartnerNumber));
+            }
+        return out;
+    }
+    for (int sheet = 1; sheet <= 8; ++sheet)
+        for (int p = 1; p <= 8; ++p) {
+            take(events.toInt(Rows::rrEntryRow(event, sheet, p), EV::RrPlayerNumber));
+            take(events.toInt(Rows::rrEntryRow(event, sheet, p), EV::RrPartnerNumber));
+        }
+    return out;
+}
+
 } // namespace
 
-// A compile never puts a player in two matches of one time slot, whatever
-// its options; with "Separate Players in more than 1 event" its bands follow
-// one another on every court, and the events given a priority lead.
+// "Separate Players in more than 1 event" keeps every player out of the
+// slot of his other matches and the slots beside them, whoever the draws
+// name, while the events keep the scheduling list's order and the schedule
+// its length; without the option no slot holds a player twice. The
+// benchmark's generated tournament, on which the large compile is checked,
+// holds draws made from each event's entries.
 class TestSeparatePlayers : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void eventsSharingPlayers_data();
     void eventsSharingPlayers();
-    void theGeneratedTournamentOnTenCourts();
+    void aClubDayFitsItsDay();
+    void theGeneratedDrawsHoldTheirEntries();
+    void theGeneratedTournamentOnThirtyCourts();
+
+private:
+    QTemporaryDir dir_;
+    QString generated_;
 };
 
+void TestSeparatePlayers::initTestCase() {
+    QVERIFY(dir_.isValid());
+    generated_ = dir_.filePath(QStringLiteral("Corv.mdb"));
+    makeLargeTournament(generated_);
+}
+
 void TestSeparatePlayers::eventsSharingPlayers_data() {
-    QTest::addColumn<bool>("separate");
     QTest::addColumn<int>("courts");
-    for (const bool separate : {false, true})
-        for (const int courts : {2, 10})
-            QTest::addRow("%s, %d courts", separate ? "separated" : "plain", courts)
-                << separate << courts;
+    QTest::newRow("2 courts") << 2;
+    QTest::newRow("10 courts") << 10;
 }
 
 // Round-robin event 1 (sheets of 4: players 111 to 114 and 121 to 124),
 // knock-out events 2 (a draw of 8: 201 to 208) and 3 (a draw of 4: 301 to
 // 304, the one priority), round-robin event 4 (a sheet of 5: 411 to 415).
 // Able (111) is entered in events 1 and 2 and stands in both draws; Baker
-// (901) is entered in events 3 and 4 and stands in both. Players 122 and 203
-// also stand in event 4 without being entered in it, so that only the draws
-// know them. The list of players numbers event 1's sheet 1 and event 3 as
-// band 1, Able's row first, and events 2 and 4 as band 2.
+// (901) is entered in events 3 and 4 and stands in both. Player 203 of
+// event 2 also stands in event 4 without being entered in it, so that only
+// the draws know him.
 void TestSeparatePlayers::eventsSharingPlayers() {
-    QFETCH(bool, separate);
     QFETCH(int, courts);
     TournamentFixture fx;
     defineEvents(fx,
@@ -197,7 +248,6 @@ void TestSeparatePlayers::eventsSharingPlayers() {
         ev.set(Rows::koLineRow(3, koFirstLine(5, 1)), koPlayerField(5), 901);
         ev.set(Rows::rrEntryRow(4, 1, 1), EV::RrPlayerNumber, 901);
         ev.set(Rows::rrEntryRow(4, 1, 2), EV::RrPlayerNumber, 203);
-        ev.set(Rows::rrEntryRow(4, 1, 3), EV::RrPlayerNumber, 122);
         for (int e : {1, 4})
             storeToPlay(s, e, false);
         for (int e : {2, 3})
@@ -205,74 +255,175 @@ void TestSeparatePlayers::eventsSharingPlayers() {
     }));
     const int due = 2 * 6 + 7 + 3 + 10;
 
-    const Compiled compiled = compileAsTheWindowDoes(s, fx.eventCount, {courts, separate, {3}});
-    const ScheduleCompile::Outcome& out = compiled.outcome;
-    const std::vector<Placed> cells = storedGrid(s.schedule());
-    QCOMPARE(out.placed + int(out.leftOver.size()), due);
-    QCOMPARE(int(cells.size()), out.placed);
-
-    // No slot holds one player twice, and nothing needs telling.
-    QCOMPARE(placedTwice(cells), QStringList());
-    QCOMPARE(out.playersPlacedTwice, 0);
-    for (const Notice& n : out.notices)
-        QVERIFY(n.title != QStringLiteral("Players Placed Twice"));
-
-    // The priority event takes the first cell.
-    QCOMPARE(firstEvent(cells), 3);
-
-    if (!separate)
-        return;
-    // Each band begins below the last slot of the band before, on every
-    // court, one slot free between them.
-    const auto spans = bandSpans(cells, compiled.bandOf);
-    QCOMPARE(int(spans.size()), 2);
-    QCOMPARE(spans.at(0).first, 1);
-    QVERIFY2(spans.at(1).first == spans.at(0).second + 2,
-             qPrintable(QStringLiteral("band 1 takes slots %1 to %2, band 2 from %3")
-                            .arg(spans.at(0).first)
-                            .arg(spans.at(0).second)
-                            .arg(spans.at(1).first)));
-    // Within band 1 the priority event goes first: both its semi-finals
-    // share slot 1.
-    for (const Placed& c : cells)
-        if (c.code.event == 3 && c.code.round == 5)
-            QCOMPARE(c.row, 1);
+    const Compiled plain = compileAsTheWindowDoes(s, fx.eventCount, {courts, false, {3}});
+    const Compiled apart = compileAsTheWindowDoes(s, fx.eventCount, {courts, true, {3}});
+    for (const Compiled* c : {&plain, &apart}) {
+        QCOMPARE(c->outcome.placed, due);
+        QVERIFY(c->outcome.leftOver.empty());
+        // No slot holds one player twice, and nothing needs telling.
+        QCOMPARE(placedTwice(c->cells), QStringList());
+        QCOMPARE(c->outcome.playersPlacedTwice, 0);
+        for (const Notice& n : c->outcome.notices)
+            QVERIFY(n.title != QStringLiteral("Players Placed Twice"));
+        // The priority event takes the first cell.
+        QCOMPARE(firstEvent(c->cells), 3);
+    }
+    // With the option no player stands in two consecutive slots either,
+    // those only the draws name included, and the clash check marks
+    // nothing.
+    QCOMPARE(inConsecutiveSlots(apart.cells), QStringList());
+    QCOMPARE(clashMarks(s), 0);
+    // The day is hardly longer for it.
+    QVERIFY2(
+        apart.lastSlot * 100 <= plain.lastSlot * 115,
+        qPrintable(
+            QStringLiteral("%1 slots apart, %2 plain").arg(apart.lastSlot).arg(plain.lastSlot)));
 }
 
-// The generated tournament of 1,000 players and 40 events (its draws take
-// players whatever events they entered) on ten courts, both rest gaps of
-// two and priorities for events 5 and 9, as a director compiled it.
-void TestSeparatePlayers::theGeneratedTournamentOnTenCourts() {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Corv.mdb"));
-    makeLargeTournament(path);
+// A club's day: 31 players (men 1 to 16, women 17 to 31) in six events, 60
+// matches, the draws made from the entries: every player in two or three
+// events (a singles, a doubles, the mixed or the men's plate). With the
+// option, on 8 courts and both rest gaps of one slot, the whole schedule
+// stands on its first day, every player apart.
+void TestSeparatePlayers::aClubDayFitsItsDay() {
+    TournamentFixture fx;
+    defineEvents(fx, {{1, "Mens Singles", 0, 1},
+                      {2, "Womens Singles", 1, 1},
+                      {3, "Mens Doubles", 2, 1},
+                      {4, "Womens Doubles", 3, 0},
+                      {5, "Mixed Doubles", 4, 1},
+                      {6, "Mens Plate", 0, 0}});
+    Session& s = fx.session;
+    std::vector<PlayerSpec> players;
+    for (int n = 1; n <= 16; ++n) {
+        QList<int> events{1};
+        if (n <= 14)
+            events << 3;
+        events << (n <= 8 ? 5 : 6);
+        players.push_back(entrant(n, QStringLiteral("Man%1").arg(n), QStringLiteral("Al"), "", 0,
+                                  "Open", events, n <= 14 ? (n % 2 ? n + 1 : n - 1) : 0,
+                                  n <= 8 ? n + 23 : 0));
+    }
+    for (int n = 17; n <= 31; ++n) {
+        QList<int> events{2};
+        if (n <= 24)
+            events << 4;
+        if (n >= 24)
+            events << 5;
+        players.push_back(entrant(n, QStringLiteral("Woman%1").arg(n), QStringLiteral("Bo"), "", 1,
+                                  "Open", events, n <= 24 ? (n % 2 ? n + 1 : n - 1) : 0,
+                                  n >= 24 ? n - 23 : 0));
+    }
+    addPlayers(s, players);
+    const std::map<int, RrPlacement::SheetSizes> sheets = {{4, {4, 0, 0, 0, 0, 0, 0, 0}},
+                                                           {6, {4, 4, 0, 0, 0, 0, 0, 0}}};
+    fx.random.seed(7);
+    for (int e = 1; e <= 6; ++e) {
+        const RrPlacement::SheetSizes made =
+            sheets.count(e) ? sheets.at(e) : RrPlacement::SheetSizes{};
+        QVERIFY(!DrawMaking::refusal(s, e, made));
+        QVERIFY(action(s, [&] {
+            DrawMaking::makeDraw(s, fx.matchesToPlay, fx.random, e, {true, true, false}, made);
+        }));
+    }
+
+    const Compiled apart = compileAsTheWindowDoes(s, 6, {8, true, {}, 1, 1});
+    QCOMPARE(apart.estimate.total, 60);
+    QCOMPARE(apart.outcome.placed, 60);
+    QVERIFY(apart.outcome.leftOver.empty());
+    QCOMPARE(clashMarks(s), 0);
+    QVERIFY2(labelOf(s, apart.lastSlot).startsWith(QStringLiteral("Day 01")),
+             qPrintable(labelOf(s, apart.lastSlot)));
+    QCOMPARE(apart.outcome.days, QStringLiteral("1"));
+}
+
+// Every draw of the generated tournament holds the event's entries and no
+// one else, as making the draw from them leaves it.
+void TestSeparatePlayers::theGeneratedDrawsHoldTheirEntries() {
     Session s;
-    s.dbFile = path;
-    s.layoutDir = dir.path();
+    s.dbFile = generated_;
+    s.layoutDir = dir_.path();
     s.open();
     const int events = s.entryFees().toInt(Rows::Settings, EF::NumberOfEvents);
     QCOMPARE(events, 40);
-
-    const Compiled compiled = compileAsTheWindowDoes(s, events, {10, true, {5, 9}});
-    const std::vector<Placed> cells = storedGrid(s.schedule());
-    QVERIFY(cells.size() > 2500);
-    QCOMPARE(placedTwice(cells), QStringList());
-    QCOMPARE(compiled.outcome.playersPlacedTwice, 0);
-    // The bands follow one another, one slot free between them.
-    const auto spans = bandSpans(cells, compiled.bandOf);
-    QVERIFY(spans.size() > 1);
-    for (auto it = spans.begin(); std::next(it) != spans.end(); ++it)
-        QVERIFY(std::next(it)->second.first >= it->second.second + 2);
-    // Each priority event leads its band: the band's first cell is its.
-    for (const int priority : {5, 9}) {
-        const int band = compiled.bandOf.at({priority, 0});
-        const int start = spans.at(band).first;
-        int leading = 0;
-        for (const Placed& c : cells)
-            if (c.row == start && c.court == 1)
-                leading = c.code.event;
-        QCOMPARE(leading, priority);
+    for (int e = 1; e <= events; ++e) {
+        const bool knockout = e % 2 == 1;
+        QCOMPARE(s.entryFees().toInt(Rows::eventRow(e), EF::EventKoRr), knockout ? 1 : 0);
+        std::set<int> entered;
+        for (int row : EntryOrder::enteredRows(s.players(), e))
+            entered.insert(s.players().toInt(row, PD::PlayerNumber));
+        QVERIFY(!entered.empty());
+        QCOMPARE(drawPlayers(s.events(), e, knockout), entered);
+        const int entries =
+            DrawMaking::entryCount(s.players(), e, DrawMaking::entryKindOf(s.entryFees(), e));
+        QVERIFY(entries <= 64);
+        if (knockout) {
+            QCOMPARE(s.events().toInt(Rows::koBlockRow(e), EV::KoEntries), entries);
+            continue;
+        }
+        int placed = 0;
+        for (int sheet = 1; sheet <= 8; ++sheet)
+            placed += s.events().toInt(Rows::rrSheetRow(e, sheet), EV::RrSheetEntries);
+        QCOMPARE(placed, entries);
     }
+    // The full draws the benchmark works on.
+    QCOMPARE(s.events().toInt(Rows::koBlockRow(FullDrawEvent), EV::KoEntries), 64);
+    for (int e : FullRoundRobinEvents)
+        for (int sheet = 1; sheet <= 8; ++sheet)
+            QCOMPARE(s.events().toInt(Rows::rrSheetRow(e, sheet), EV::RrSheetEntries), 8);
+}
+
+// The generated tournament on 30 courts, both rest gaps of two and
+// priorities for events 5 and 12, as a director compiled it, without the
+// option and with it.
+void TestSeparatePlayers::theGeneratedTournamentOnThirtyCourts() {
+    const QString path = dir_.filePath(QStringLiteral("Thirty.mdb"));
+    QVERIFY(QFile::copy(generated_, path));
+    Session s;
+    s.dbFile = path;
+    s.layoutDir = dir_.path();
+    s.open();
+    const int events = s.entryFees().toInt(Rows::Settings, EF::NumberOfEvents);
+
+    const Compiled plain = compileAsTheWindowDoes(s, events, {30, false, {5, 12}});
+    QVERIFY(plain.cells.size() > 4000);
+    QCOMPARE(placedTwice(plain.cells), QStringList());
+    QCOMPARE(plain.firstSlotOf.at(5), 1);
+    QCOMPARE(plain.firstSlotOf.at(12), 2);
+    // The days and the last finish follow the grid, which runs past the
+    // playing time's slots: told once, and kept as the sizing's own.
+    const auto lastSlot =
+        ClockText::slotTimes(plain.lastSlot, 540, 1080, plain.estimate.averageMinutes).back();
+    QVERIFY(lastSlot.day > plain.estimate.days.toInt());
+    QCOMPARE(plain.outcome.days, QString::number(lastSlot.day));
+    QCOMPARE(plain.outcome.lastFinish,
+             ClockText::hhmm(lastSlot.minutes + plain.estimate.averageMinutes));
+    QVERIFY(plain.outcome.extraSlots);
+    QCOMPARE(
+        std::count_if(plain.outcome.notices.begin(), plain.outcome.notices.end(),
+                      [](const Notice& n) { return n.title == QStringLiteral("Extra Added"); }),
+        1);
+    const Table& sch = s.schedule();
+    QCOMPARE(sch.toInt(ScheduleSettings::ExtraSlotsRecord, SC::ExtraSlots), 1);
+    QCOMPARE(sch.text(ScheduleSettings::ScheduleDaysRecord, SC::ScheduleDays), plain.outcome.days);
+    QCOMPARE(sch.text(ScheduleSettings::ScheduleFinishRecord, SC::ScheduleFinish),
+             plain.outcome.lastFinish);
+
+    const Compiled apart = compileAsTheWindowDoes(s, events, {30, true, {5, 12}});
+    QCOMPARE(placedTwice(apart.cells), QStringList());
+    QCOMPARE(inConsecutiveSlots(apart.cells), QStringList());
+    QCOMPARE(clashMarks(s), 0);
+    QCOMPARE(apart.outcome.playersPlacedTwice, 0);
+    // The priorities lead as in the plain compile.
+    QCOMPARE(apart.firstSlotOf.at(5), 1);
+    QCOMPARE(apart.firstSlotOf.at(12), 2);
+    // As many matches placed, in hardly more slots.
+    QCOMPARE(apart.outcome.placed, plain.outcome.placed);
+    QVERIFY(apart.outcome.leftOver.empty());
+    QVERIFY2(
+        apart.lastSlot * 100 <= plain.lastSlot * 115,
+        qPrintable(
+            QStringLiteral("%1 slots apart, %2 plain").arg(apart.lastSlot).arg(plain.lastSlot)));
 }
 
 QTEST_GUILESS_MAIN(TestSeparatePlayers)

@@ -1,4 +1,5 @@
 #include "support/FileFixtures.h"
+#include "support/FolderChanges.h"
 #include "support/TournamentSupport.h"
 #include "tournament/courts/LayoutFile.h"
 #include "tournament/setup/DatabaseFiles.h"
@@ -9,16 +10,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
-#include <cstdarg>
-#include <dlfcn.h>
-#include <fcntl.h>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <set>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
+using namespace FolderChanges;
 using namespace TestSupport;
 
 // Saving the default database under another name, deleting an opened copy
@@ -35,9 +33,13 @@ private slots:
     void saveSurvivesAPowerCutOnceItReturns();
     void aSaveCutShortIsPutRightToOneSide_data();
     void aSaveCutShortIsPutRightToOneSide();
+    void aNewDefaultSurvivesAPowerCut_data();
     void aNewDefaultSurvivesAPowerCut();
     void leftoversOfASaveCutShortGo();
     void aSaveKilledMidwayLeavesNoHiddenCopy();
+    void aSaveInProgressIsLeftAlone_data();
+    void aSaveInProgressIsLeftAlone();
+    void aSaveByAnotherCopyIsNeverBroken();
     void saveFailingMidwayChangesNothing();
     void saveToAFullDiskChangesNothing();
     void saveToAReadOnlyFolderChangesNothing();
@@ -51,17 +53,6 @@ private slots:
 
 namespace {
 
-// The files of a folder, hidden ones too.
-QStringList filesIn(const QString& folder) {
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 // The players' surnames and numbers as a file holds them.
 QStringList playersIn(const QString& path) {
     Session s;
@@ -73,209 +64,6 @@ QStringList playersIn(const QString& path) {
                    s.players().text(r, PD::PlayerNumber);
     s.close();
     return out;
-}
-
-// What the system was asked to do to the entries of one folder, and to
-// sync, while a saving ran: the calls are caught on their way to the C
-// library, from the program's code and from Qt's and SQLite's alike.
-struct FolderEvent {
-    enum Kind { Rename, Link, Remove, FileSync, FolderSync, Create } kind;
-    QString from; // a name in the folder (Rename, Remove)
-    QString to;   // a name in the folder (Rename, Link, Create)
-    ino_t inode = 0;
-};
-
-QString watchedFolder;
-std::vector<FolderEvent> folderEvents;
-
-void note(FolderEvent::Kind kind, const QString& from, const QString& to, ino_t inode) {
-    FolderEvent e;
-    e.kind = kind;
-    e.from = from;
-    e.to = to;
-    e.inode = inode;
-    folderEvents.push_back(e);
-}
-
-// The name of `path` in the watched folder, or nothing.
-QString inWatched(const char* path) {
-    if (watchedFolder.isEmpty() || !path)
-        return QString();
-    const QFileInfo info(QString::fromLocal8Bit(path));
-    return QDir(info.absolutePath()).canonicalPath() == watchedFolder ? info.fileName() : QString();
-}
-
-ino_t inodeOf(const char* path) {
-    struct stat st {};
-    return ::lstat(path, &st) == 0 ? st.st_ino : 0;
-}
-
-template <class F> F real(const char* name) {
-    return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
-}
-
-void noteRename(const char* from, const char* to) {
-    const QString f = inWatched(from), t = inWatched(to);
-    if (!t.isEmpty() || !f.isEmpty())
-        note(FolderEvent::Rename, f, t, inodeOf(from));
-}
-
-void noteSync(int fd) {
-    if (watchedFolder.isEmpty())
-        return;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0)
-        return;
-    char link[4096] = {};
-    const QByteArray proc = "/proc/self/fd/" + QByteArray::number(fd);
-    const ssize_t n = ::readlink(proc.constData(), link, sizeof link - 1);
-    if (n <= 0)
-        return;
-    const QString path = QString::fromLocal8Bit(link, int(n));
-    if (S_ISDIR(st.st_mode)) {
-        if (QDir(path).canonicalPath() == watchedFolder)
-            note(FolderEvent::FolderSync, QString(), QString(), 0);
-    } else {
-        note(FolderEvent::FileSync, QString(), QString(), st.st_ino);
-    }
-}
-
-} // namespace
-
-extern "C" {
-int rename(const char* from, const char* to) {
-    noteRename(from, to);
-    return real<int (*)(const char*, const char*)>("rename")(from, to);
-}
-int renameat(int fromDir, const char* from, int toDir, const char* to) {
-    if (fromDir == AT_FDCWD && toDir == AT_FDCWD)
-        noteRename(from, to);
-    return real<int (*)(int, const char*, int, const char*)>("renameat")(fromDir, from, toDir, to);
-}
-int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned flags) {
-    if (fromDir == AT_FDCWD && toDir == AT_FDCWD)
-        noteRename(from, to);
-    return real<int (*)(int, const char*, int, const char*, unsigned)>("renameat2")(
-        fromDir, from, toDir, to, flags);
-}
-int linkat(int fromDir, const char* from, int toDir, const char* to, int flags) {
-    const int rc = real<int (*)(int, const char*, int, const char*, int)>("linkat")(
-        fromDir, from, toDir, to, flags);
-    if (rc == 0 && toDir == AT_FDCWD && !inWatched(to).isEmpty())
-        note(FolderEvent::Link, QString(), inWatched(to), inodeOf(to));
-    return rc;
-}
-}
-
-namespace {
-
-// A file made by opening it: noted once it is there.
-int noteCreated(const char* path, int flags, int fd) {
-    if (fd >= 0 && (flags & O_CREAT) != 0)
-        if (const QString name = inWatched(path); !name.isEmpty())
-            note(FolderEvent::Create, QString(), name, inodeOf(path));
-    return fd;
-}
-
-bool existed(const char* path) {
-    struct stat st {};
-    return ::lstat(path, &st) == 0;
-}
-
-mode_t modeOf(int flags, va_list args) {
-    return (flags & (O_CREAT | O_TMPFILE)) != 0 ? static_cast<mode_t>(va_arg(args, int)) : 0;
-}
-
-} // namespace
-
-extern "C" {
-int open(const char* path, int flags, ...) {
-    va_list args;
-    va_start(args, flags);
-    const mode_t mode = modeOf(flags, args);
-    va_end(args);
-    const bool was = existed(path);
-    const int fd = real<int (*)(const char*, int, ...)>("open")(path, flags, mode);
-    return was ? fd : noteCreated(path, flags, fd);
-}
-int open64(const char* path, int flags, ...) {
-    va_list args;
-    va_start(args, flags);
-    const mode_t mode = modeOf(flags, args);
-    va_end(args);
-    const bool was = existed(path);
-    const int fd = real<int (*)(const char*, int, ...)>("open64")(path, flags, mode);
-    return was ? fd : noteCreated(path, flags, fd);
-}
-int openat(int dir, const char* path, int flags, ...) {
-    va_list args;
-    va_start(args, flags);
-    const mode_t mode = modeOf(flags, args);
-    va_end(args);
-    const bool was = dir == AT_FDCWD && existed(path);
-    const int fd = real<int (*)(int, const char*, int, ...)>("openat")(dir, path, flags, mode);
-    return was || dir != AT_FDCWD ? fd : noteCreated(path, flags, fd);
-}
-int openat64(int dir, const char* path, int flags, ...) {
-    va_list args;
-    va_start(args, flags);
-    const mode_t mode = modeOf(flags, args);
-    va_end(args);
-    const bool was = dir == AT_FDCWD && existed(path);
-    const int fd = real<int (*)(int, const char*, int, ...)>("openat64")(dir, path, flags, mode);
-    return was || dir != AT_FDCWD ? fd : noteCreated(path, flags, fd);
-}
-int unlink(const char* path) {
-    if (const QString name = inWatched(path); !name.isEmpty())
-        note(FolderEvent::Remove, name, QString(), 0);
-    return real<int (*)(const char*)>("unlink")(path);
-}
-int fsync(int fd) {
-    const int rc = real<int (*)(int)>("fsync")(fd);
-    if (rc == 0)
-        noteSync(fd);
-    return rc;
-}
-int fdatasync(int fd) {
-    const int rc = real<int (*)(int)>("fdatasync")(fd);
-    if (rc == 0)
-        noteSync(fd);
-    return rc;
-}
-}
-
-namespace {
-
-using Entries = std::map<QString, ino_t>;
-
-Entries entriesOf(const QString& folder) {
-    Entries out;
-    for (const QString& name : filesIn(folder))
-        out[name] = inodeOf(QFile::encodeName(QDir(folder).filePath(name)).constData());
-    return out;
-}
-
-void applyEvent(Entries& entries, const FolderEvent& e) {
-    switch (e.kind) {
-    case FolderEvent::Create:
-        entries[e.to] = e.inode;
-        return;
-    case FolderEvent::Rename:
-        // A name made by opening a file is not seen, only where it goes.
-        if (!e.from.isEmpty())
-            entries.erase(e.from);
-        if (!e.to.isEmpty())
-            entries[e.to] = e.inode;
-        return;
-    case FolderEvent::Link:
-        entries[e.to] = e.inode;
-        return;
-    case FolderEvent::Remove:
-        entries.erase(e.from);
-        return;
-    default:
-        return;
-    }
 }
 
 } // namespace
@@ -386,13 +174,8 @@ void TestDatabaseFiles::saveSurvivesAPowerCutOnceItReturns() {
         DatabaseFiles::saveAs(fx.session, target, QStringLiteral("Spring"));
         addPlayers(fx.session, {{"Best", "Bo"}});
     }
-    const Entries before = entriesOf(folder);
-    folderEvents.clear();
-    watchedFolder = folder;
-    DatabaseFiles::saveAs(fx.session, target, QStringLiteral("Spring"));
-    watchedFolder.clear();
-    const std::vector<FolderEvent> events = folderEvents;
-    const Entries after = entriesOf(folder);
+    const auto [before, events, after] = watchEntries(
+        folder, [&] { DatabaseFiles::saveAs(fx.session, target, QStringLiteral("Spring")); });
     QCOMPARE(playersIn(target),
              replacing ? (QStringList{"Able 1", "Best 2"}) : QStringList{"Able 1"});
     const QStringList names{"Spring.mdb",    "s0-Spring.slf", "s1-Spring.slf",
@@ -435,132 +218,6 @@ void TestDatabaseFiles::saveSurvivesAPowerCutOnceItReturns() {
     }
 }
 
-namespace {
-
-// A folder as a power cut or a kill may leave it: each name and the file it
-// names (an identity that stands for the file's contents).
-using FolderState = std::map<QString, QString>;
-
-// A change to a folder's names, by the identities of the files.
-struct FolderChange {
-    FolderEvent::Kind kind;
-    QString from, to, file;
-};
-
-void applyChange(FolderState& state, const FolderChange& c) {
-    switch (c.kind) {
-    case FolderEvent::Create:
-    case FolderEvent::Link:
-        state[c.to] = c.file;
-        return;
-    case FolderEvent::Rename:
-        if (!c.from.isEmpty())
-            state.erase(c.from);
-        if (!c.to.isEmpty())
-            state[c.to] = c.file;
-        return;
-    case FolderEvent::Remove:
-        state.erase(c.from);
-        return;
-    default:
-        return;
-    }
-}
-
-// A state the folder can be left in, and the files whose contents were
-// synced by then.
-struct CutState {
-    FolderState state;
-    std::set<QString> synced;
-    bool operator<(const CutState& o) const {
-        return std::tie(state, synced) < std::tie(o.state, o.synced);
-    }
-};
-
-// Every state the changes can leave the folder in when they are cut short,
-// at each point: what was lasting at the last sync of the folder before
-// that point, with any of the changes made since (with the first of them,
-// in order, where they are many).
-std::set<CutState> cutStates(const FolderState& start, const std::vector<FolderChange>& changes,
-                             const std::set<QString>& syncedBefore) {
-    std::set<CutState> out;
-    for (size_t cut = 0; cut <= changes.size(); ++cut) {
-        FolderState lasting = start;
-        std::set<QString> synced = syncedBefore;
-        std::vector<FolderChange> since;
-        for (size_t i = 0; i < cut; ++i) {
-            const FolderChange& c = changes[i];
-            if (c.kind == FolderEvent::FileSync) {
-                synced.insert(c.file);
-            } else if (c.kind == FolderEvent::FolderSync) {
-                for (const FolderChange& d : since)
-                    applyChange(lasting, d);
-                since.clear();
-            } else {
-                since.push_back(c);
-            }
-        }
-        if (since.size() > 10) {
-            // Too many to try each subset: in the order they were made, as
-            // a file system that keeps its changes in order loses the last
-            // of them.
-            for (size_t kept = 0; kept <= since.size(); ++kept) {
-                CutState s{lasting, synced};
-                for (size_t i = 0; i < kept; ++i)
-                    applyChange(s.state, since[i]);
-                out.insert(s);
-            }
-            continue;
-        }
-        for (unsigned kept = 0; kept < (1u << since.size()); ++kept) {
-            CutState s{lasting, synced};
-            for (size_t i = 0; i < since.size(); ++i)
-                if (kept & (1u << i))
-                    applyChange(s.state, since[i]);
-            out.insert(s);
-        }
-    }
-    return out;
-}
-
-// The folder's events as changes, each file named by `identity`.
-std::vector<FolderChange> changesOf(const std::vector<FolderEvent>& events,
-                                    const std::function<QString(ino_t)>& identity) {
-    std::vector<FolderChange> out;
-    for (const FolderEvent& e : events)
-        out.push_back({e.kind, e.from, e.to, e.inode ? identity(e.inode) : QString()});
-    return out;
-}
-
-// A folder made to be `state`: each file holds its identity. Gives the
-// identity of each file made, by its inode.
-std::map<ino_t, QString> makeFolder(const QString& folder, const FolderState& state) {
-    QDir(folder).removeRecursively();
-    QDir().mkpath(folder);
-    std::map<ino_t, QString> made;
-    for (const auto& [name, file] : state) {
-        const QString path = QDir(folder).filePath(name);
-        writeFile(path, file.toUtf8());
-        made[inodeOf(QFile::encodeName(path).constData())] = file;
-    }
-    return made;
-}
-
-FolderState folderNow(const QString& folder) {
-    FolderState out;
-    for (const QString& name : filesIn(folder))
-        out[name] = QString::fromUtf8(fileBytes(QDir(folder).filePath(name)));
-    return out;
-}
-
-// A scratch folder for the states: in memory where there is one.
-QString scratchBase() {
-    const QFileInfo shm(QStringLiteral("/dev/shm"));
-    return shm.isDir() && shm.isWritable() ? shm.absoluteFilePath() : QDir::tempPath();
-}
-
-} // namespace
-
 void TestDatabaseFiles::aSaveCutShortIsPutRightToOneSide_data() {
     QTest::addColumn<QString>("target");
     QTest::newRow("a new name") << "new";
@@ -591,21 +248,11 @@ void TestDatabaseFiles::aSaveCutShortIsPutRightToOneSide() {
         QVERIFY(QFile::remove(DatabaseFiles::layoutFiles(fx.folder(), fx.session.baseName)[3]));
         writeFile(path + QStringLiteral("-journal"), "the target's journal");
     }
-    const Entries before = entriesOf(folder);
-    folderEvents.clear();
-    watchedFolder = folder;
-    DatabaseFiles::saveAs(fx.session, path, QStringLiteral("Spring"));
-    watchedFolder.clear();
-    const std::vector<FolderEvent> events = folderEvents;
-    const Entries after = entriesOf(folder);
-
-    const auto identity = [](ino_t inode) { return QStringLiteral("file %1").arg(inode); };
-    FolderState start;
-    for (const auto& [name, inode] : before)
-        start[name] = identity(inode);
-    FolderState made;
-    for (const auto& [name, inode] : after)
-        made[name] = identity(inode);
+    const Watched saving = watchEntries(
+        folder, [&] { DatabaseFiles::saveAs(fx.session, path, QStringLiteral("Spring")); });
+    const std::vector<FolderEvent>& events = saving.events;
+    const FolderState start = stateOf(saving.before);
+    const FolderState made = stateOf(saving.after);
     QCOMPARE(made.size(), size_t(target == "replacing more" ? 5 : 6));
     const QStringList names{"Spring.mdb",    "Spring.mdb-journal", "s0-Spring.slf", "s1-Spring.slf",
                             "s2-Spring.slf", "s3-Spring.slf",      "s4-Spring.slf"};
@@ -642,7 +289,7 @@ void TestDatabaseFiles::aSaveCutShortIsPutRightToOneSide() {
                      qPrintable(what + QStringLiteral(": ") + name +
                                 QStringLiteral(" was never synced")));
     };
-    for (const CutState& cut : cutStates(start, changesOf(events, identity), {})) {
+    for (const CutState& cut : cutStates(start, changesOf(events, identityOf), {})) {
         ++states;
         std::map<ino_t, QString> files = makeFolder(scratch, cut.state);
         folderEvents.clear();
@@ -675,32 +322,48 @@ void TestDatabaseFiles::aSaveCutShortIsPutRightToOneSide() {
     QVERIFY(states > int(events.size()) / 2);
 }
 
-// The default file made at the first start is in its folder, whole, once
-// it is made: its contents and its name are on the disk.
+void TestDatabaseFiles::aNewDefaultSurvivesAPowerCut_data() {
+    QTest::addColumn<bool>("withLayoutFiles");
+    QTest::newRow("the database") << false;
+    QTest::newRow("the database and its layout files") << true;
+}
+
+// The default file made at the first start, and its courts layout files,
+// are in their folder, whole, once they are made: their contents and their
+// names are on the disk.
 void TestDatabaseFiles::aNewDefaultSurvivesAPowerCut() {
+    QFETCH(bool, withLayoutFiles);
     QTemporaryDir dir;
     const QString folder = QDir(dir.path()).canonicalPath();
     const QString path = QDir(folder).filePath(QStringLiteral("Corv.mdb"));
-    folderEvents.clear();
-    watchedFolder = folder;
-    Schema::create(path, QDate(2026, 12, 1));
-    watchedFolder.clear();
-    const ino_t made = inodeOf(QFile::encodeName(path).constData());
+    QStringList names{QStringLiteral("Corv.mdb")};
+    if (withLayoutFiles)
+        for (const QString& layout : DatabaseFiles::layoutFiles(folder, QStringLiteral("Corv")))
+            names << QFileInfo(layout).fileName();
+    const std::vector<FolderEvent> events = watch(folder, [&] {
+        if (withLayoutFiles)
+            DatabaseFiles::createDefault(path, QDate(2026, 12, 1), folder, QStringLiteral("Corv"));
+        else
+            Schema::create(path, QDate(2026, 12, 1));
+    });
+    const Entries made = entriesOf(folder);
+    QCOMPARE(QStringList(filesIn(folder)), names);
     Entries lasting;
     Entries now;
-    bool synced = false;
-    for (const FolderEvent& e : folderEvents) {
+    std::set<ino_t> synced;
+    for (const FolderEvent& e : events) {
         applyEvent(now, e);
-        if (e.kind == FolderEvent::FileSync && e.inode == made)
-            synced = true;
+        if (e.kind == FolderEvent::FileSync)
+            synced.insert(e.inode);
         if (e.kind == FolderEvent::FolderSync)
             lasting = now;
-        if (e.kind == FolderEvent::Rename && e.to == QLatin1String("Corv.mdb"))
-            QVERIFY2(synced, "the file was named before its contents were on the disk");
+        if ((e.kind == FolderEvent::Rename || e.kind == FolderEvent::Link) && names.contains(e.to))
+            QVERIFY2(synced.count(e.inode),
+                     qPrintable(e.to + " was named before its contents were on the disk"));
     }
-    QVERIFY2(lasting.count(QStringLiteral("Corv.mdb")) && lasting.at("Corv.mdb") == made,
-             "the new file's name is not on the disk");
-    QCOMPARE(filesIn(folder), QStringList{"Corv.mdb"});
+    for (const QString& name : names)
+        QVERIFY2(lasting.count(name) && lasting.at(name) == made.at(name),
+                 qPrintable(name + " is not on the disk"));
 }
 
 // What a saving cut short leaves is put right by the next saving into the
@@ -790,6 +453,96 @@ void TestDatabaseFiles::aSaveKilledMidwayLeavesNoHiddenCopy() {
         if (QFile::exists(target))
             QCOMPARE(playersIn(target), QStringList{"Able 1"});
     }
+}
+
+void TestDatabaseFiles::aSaveInProgressIsLeftAlone_data() {
+    QTest::addColumn<bool>("committed");
+    QTest::newRow("before its commit point") << false;
+    QTest::newRow("after its commit point") << true;
+}
+
+// A saving that a running copy of the program is making holds its mark: a
+// clean-up of the folder meanwhile leaves every file of it as it stands,
+// and puts right only the savings whose copy has ended (a mark nobody
+// holds, or none). Once its copy ends, its files are put right as any
+// other's.
+void TestDatabaseFiles::aSaveInProgressIsLeftAlone() {
+    QFETCH(bool, committed);
+    QTemporaryDir other;
+    const QDir folder(other.path());
+    const QString running = QStringLiteral("0123456789abcdef0123456789abcdef");
+    const QString ended = QStringLiteral("fedcba9876543210fedcba9876543210");
+    FileFixtures::RunningSavingMark mark(folder.path(), "Spring.mdb", running);
+    QVERIFY(mark.held());
+    std::map<QString, QByteArray> inProgress{
+        {"Spring.mdb", committed ? "the new copy" : "the older copy"},
+        {"s1-Spring.slf", "layout 1 of the older copy"},
+        {".s0-Spring.slf.layout." + running, "layout 0 of the new copy"},
+        {".s2-Spring.slf.old." + running, "layout 2 moved aside"}};
+    if (!committed) {
+        inProgress[".Spring.mdb.new." + running] = "the new copy";
+        inProgress[".Spring.mdb-journal.old." + running] = "the older copy's journal";
+    }
+    for (const auto& [name, bytes] : inProgress)
+        writeFile(folder.filePath(name), bytes);
+    // A saving whose copy was killed, its mark left, and one of an earlier
+    // build that made no mark.
+    writeFile(folder.filePath(".Autumn.mdb.saving." + ended), "");
+    writeFile(folder.filePath(".Autumn.mdb.new." + ended), "a copy cut short");
+    writeFile(folder.filePath(".Winter.mdb.new." + ended), "a copy cut short");
+
+    DatabaseFiles::removeLeftovers(folder.path());
+    QStringList expected{".Spring.mdb.saving." + running};
+    for (const auto& [name, bytes] : inProgress) {
+        expected << name;
+        QCOMPARE(fileBytes(folder.filePath(name)), bytes);
+    }
+    expected.sort();
+    QCOMPARE(filesIn(folder.path()), expected);
+
+    mark.end();
+    DatabaseFiles::removeLeftovers(folder.path());
+    if (committed) {
+        QCOMPARE(filesIn(folder.path()),
+                 (QStringList{"Spring.mdb", "s0-Spring.slf", "s1-Spring.slf"}));
+        QCOMPARE(fileBytes(folder.filePath("s0-Spring.slf")),
+                 QByteArray("layout 0 of the new copy"));
+    } else {
+        QCOMPARE(filesIn(folder.path()), (QStringList{"Spring.mdb", "Spring.mdb-journal",
+                                                      "s1-Spring.slf", "s2-Spring.slf"}));
+        QCOMPARE(fileBytes(folder.filePath("Spring.mdb")), QByteArray("the older copy"));
+        QCOMPARE(fileBytes(folder.filePath("s2-Spring.slf")), QByteArray("layout 2 moved aside"));
+    }
+}
+
+// Another copy of the program saves into a folder again and again while
+// this one puts the folder right over and over, as opening a file there
+// does: every one of its savings is made whole, none is told as failed.
+void TestDatabaseFiles::aSaveByAnotherCopyIsNeverBroken() {
+    TournamentFixture fx;
+    addPlayers(fx.session, {{"Able", "Al"}});
+    fx.session.close();
+    QTemporaryDir other;
+    const QString target = QDir(other.path()).filePath("Spring.mdb");
+    const int times = 12;
+    QProcess saver;
+    saver.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--save-again"), fx.dbPath(), target, QString::number(times)});
+    QVERIFY(saver.waitForReadyRead(20000));
+    int cleanUps = 0;
+    while (!saver.waitForFinished(1)) {
+        QVERIFY2(saver.state() == QProcess::Running, "the saving copy did not run");
+        DatabaseFiles::removeLeftovers(other.path());
+        ++cleanUps;
+    }
+    const QByteArray said = saver.readAll();
+    QVERIFY2(saver.exitStatus() == QProcess::NormalExit && saver.exitCode() == 0, said.constData());
+    QCOMPARE(said.count("saved\n"), times);
+    QVERIFY(cleanUps > 0);
+    QCOMPARE(filesIn(other.path()),
+             (QStringList{"Spring.mdb", "s0-Spring.slf", "s1-Spring.slf", "s2-Spring.slf",
+                          "s3-Spring.slf", "s4-Spring.slf"}));
+    QCOMPARE(playersIn(target), QStringList{"Able 1"});
 }
 
 // The database is copied, then a layout file cannot be put in place (a
@@ -972,10 +725,11 @@ void TestDatabaseFiles::compactOnAFullDiskChangesNothing() {
 }
 
 int main(int argc, char* argv[]) {
-    // Run as "--save-again FILE TARGET", it opens FILE as the program does
-    // and saves it as TARGET again and again, a line written after each
-    // saving, until it is killed.
-    if (argc == 4 && QByteArray(argv[1]) == "--save-again") {
+    // Run as "--save-again FILE TARGET [TIMES]", it opens FILE as the
+    // program does and saves it as TARGET again and again, a line written
+    // after each saving, until it is killed or has saved TIMES times; a
+    // saving that fails is told and ends it.
+    if ((argc == 4 || argc == 5) && QByteArray(argv[1]) == "--save-again") {
         QCoreApplication app(argc, argv);
         Session s;
         s.dbFile = QString::fromLocal8Bit(argv[2]);
@@ -983,11 +737,18 @@ int main(int argc, char* argv[]) {
         s.open();
         std::printf("open\n");
         std::fflush(stdout);
-        for (;;) {
-            DatabaseFiles::saveAs(s, QString::fromLocal8Bit(argv[3]), QStringLiteral("Spring"));
+        const int times = argc == 5 ? std::atoi(argv[4]) : -1;
+        for (int saved = 0; saved != times; ++saved) {
+            try {
+                DatabaseFiles::saveAs(s, QString::fromLocal8Bit(argv[3]), QStringLiteral("Spring"));
+            } catch (const std::exception& e) {
+                std::printf("failed: %s\n", e.what());
+                return 1;
+            }
             std::printf("saved\n");
             std::fflush(stdout);
         }
+        return 0;
     }
     return FileFixtures::holdFileOrRun<TestDatabaseFiles>(argc, argv);
 }

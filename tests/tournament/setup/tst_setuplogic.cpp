@@ -34,8 +34,6 @@ private slots:
 
     void numberOfEvents_data();
     void numberOfEvents();
-    void eventsOf_data();
-    void eventsOf();
     void fee_data();
     void fee();
     void minutes_data();
@@ -175,27 +173,6 @@ void TestSetupLogic::numberOfEvents() {
     QCOMPARE(c.check, check);
     if (check == Check::Ok)
         QCOMPARE(c.events, events);
-}
-
-void TestSetupLogic::eventsOf_data() {
-    QTest::addColumn<QVariant>("stored");
-    QTest::addColumn<int>("events");
-    QTest::newRow("number") << QVariant(7) << 7;
-    QTest::newRow("as text") << QVariant("12") << 12;
-    QTest::newRow("40") << QVariant(40) << 40;
-    QTest::newRow("2.5 to even") << QVariant(2.5) << 2;
-    QTest::newRow("3.5 to even") << QVariant("3.5") << 4;
-    QTest::newRow("0") << QVariant(0) << 0;
-    QTest::newRow("41") << QVariant(41) << 0;
-    QTest::newRow("empty") << QVariant("") << 0;
-    QTest::newRow("never written") << QVariant() << 0;
-    QTest::newRow("not a number") << QVariant("many") << 0;
-}
-
-void TestSetupLogic::eventsOf() {
-    QFETCH(QVariant, stored);
-    QFETCH(int, events);
-    QCOMPARE(EventDefinitions::eventsOf(stored), events);
 }
 
 void TestSetupLogic::fee_data() {

@@ -22,6 +22,13 @@ private slots:
     void courtsAndLogo();
     void eventCount_data();
     void eventCount();
+    void eventsInSetupSelector_data();
+    void eventsInSetupSelector();
+    void storedCourtCount_data();
+    void storedCourtCount();
+    void clubAndTournamentNames();
+    void splashClosesItself_data();
+    void splashClosesItself();
     void optionAndHelp_data();
     void optionAndHelp();
     void listStyle_data();
@@ -92,6 +99,102 @@ void TestTournamentSettings::eventCount() {
     QCOMPARE(fx.session.settings().eventCount(), expected);
 }
 
+// The set-up window's event selector lists the number its box shows, when
+// that is a number of events; else none, so nothing writes a settings row.
+void TestTournamentSettings::eventsInSetupSelector_data() {
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("events");
+    QTest::addColumn<int>("eventCount");
+    QTest::newRow("number") << QVariant(7) << 7 << 7;
+    QTest::newRow("as text") << QVariant("12") << 12 << 12;
+    QTest::newRow("40") << QVariant(40) << 40 << 40;
+    QTest::newRow("2.5 to even") << QVariant(2.5) << 2 << 2;
+    QTest::newRow("3.5 to even") << QVariant("3.5") << 4 << 4;
+    QTest::newRow("0") << QVariant(0) << 0 << 0;
+    QTest::newRow("41") << QVariant(41) << 0 << 40;
+    QTest::newRow("empty") << QVariant("") << 0 << 1;
+    QTest::newRow("never written") << QVariant() << 0 << 1;
+    QTest::newRow("not a number") << QVariant("many") << 0 << 1;
+}
+
+void TestTournamentSettings::eventsInSetupSelector() {
+    QFETCH(QVariant, stored);
+    QFETCH(int, events);
+    QFETCH(int, eventCount);
+    TournamentFixture& fx = *fx_;
+    fx.session.entryFees().set(Rows::Settings, EF::NumberOfEvents, stored);
+    QCOMPARE(fx.session.settings().eventsInSetupSelector(), events);
+    QCOMPARE(fx.session.settings().eventCount(), eventCount);
+}
+
+// The times report divides by the stored number alone; the schedule and the
+// courts laid out take 10 when none is stored.
+void TestTournamentSettings::storedCourtCount_data() {
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<bool>("any");
+    QTest::addColumn<int>("storedCount");
+    QTest::addColumn<int>("courtCount");
+    QTest::newRow("12") << QVariant(12) << true << 12 << 12;
+    QTest::newRow("as text") << QVariant("7") << true << 7 << 7;
+    QTest::newRow("0") << QVariant(0) << true << 0 << 0;
+    QTest::newRow("\"0\"") << QVariant("0") << true << 0 << 0;
+    QTest::newRow("1") << QVariant(1) << true << 1 << 1;
+    QTest::newRow("\"1\"") << QVariant("1") << true << 1 << 1;
+    QTest::newRow("2.5 to even") << QVariant(2.5) << true << 2 << 2;
+    QTest::newRow("empty") << QVariant("") << false << 0 << 10;
+    QTest::newRow("never written") << QVariant() << false << 0 << 10;
+    QTest::newRow("text") << QVariant("ten") << false << 0 << 10;
+}
+
+void TestTournamentSettings::storedCourtCount() {
+    QFETCH(QVariant, stored);
+    QFETCH(bool, any);
+    QFETCH(int, storedCount);
+    QFETCH(int, courtCount);
+    TournamentFixture& fx = *fx_;
+    fx.session.entryFees().set(Rows::Settings, EF::NumberOfCourts, stored);
+    const TournamentSettings& settings = fx.session.settings();
+    QCOMPARE(settings.storedCourtCount().has_value(), any);
+    if (any)
+        QCOMPARE(*settings.storedCourtCount(), storedCount);
+    QCOMPARE(settings.courtCount(), courtCount);
+}
+
+// The names as stored, numbers in their plain form; each from its own field.
+void TestTournamentSettings::clubAndTournamentNames() {
+    TournamentFixture fx;
+    Table& ef = fx.session.entryFees();
+    ef.set(Rows::Settings, EF::ClubName, QStringLiteral("Riverside LTC"));
+    ef.set(Rows::Settings, EF::CompetitionName, 2024);
+    const TournamentSettings& settings = fx.session.settings();
+    QCOMPARE(settings.clubName(), QStringLiteral("Riverside LTC"));
+    QCOMPARE(settings.competitionName(), QStringLiteral("2024"));
+    ef.set(Rows::Settings, EF::ClubName, QString());
+    QCOMPARE(settings.clubName(), QString());
+    QCOMPARE(TournamentSettings(ef).competitionName(), QStringLiteral("2024"));
+}
+
+void TestTournamentSettings::splashClosesItself_data() {
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("1") << QVariant(1) << true;
+    QTest::newRow("\"1\"") << QVariant("1") << true;
+    QTest::newRow("0") << QVariant(0) << false;
+    QTest::newRow("\"0\"") << QVariant("0") << false;
+    QTest::newRow("2") << QVariant(2) << false;
+    QTest::newRow("a half") << QVariant(0.5) << false;
+    QTest::newRow("empty") << QVariant("") << false;
+    QTest::newRow("text") << QVariant("yes") << false;
+}
+
+void TestTournamentSettings::splashClosesItself() {
+    QFETCH(QVariant, stored);
+    QFETCH(bool, closes);
+    TournamentFixture& fx = *fx_;
+    fx.session.entryFees().set(Rows::Settings, EF::SplashAutoClose, stored);
+    QCOMPARE(fx.session.settings().splashClosesItself(), closes);
+}
+
 void TestTournamentSettings::optionAndHelp_data() {
     QTest::addColumn<QVariant>("flag");
     QTest::addColumn<int>("help");
@@ -102,6 +205,9 @@ void TestTournamentSettings::optionAndHelp_data() {
     QTest::newRow("on") << QVariant(1) << 1 << true;
     QTest::newRow("on, as text") << QVariant("1") << 1 << true;
     QTest::newRow("no help") << QVariant(2) << 2 << true;
+    QTest::newRow("ticked as -1") << QVariant(-1) << -1 << true;
+    QTest::newRow("off, as text") << QVariant("0") << 0 << false;
+    QTest::newRow("a fraction is not 0") << QVariant(0.4) << 0 << true;
     QTest::newRow("not a number") << QVariant("yes") << 0 << false;
 }
 
@@ -153,6 +259,9 @@ void TestTournamentSettings::eventIsKnockout_data() {
     QTest::newRow("knock-out") << 3 << QVariant(1) << true;
     QTest::newRow("knock-out as text") << 4 << QVariant("1") << true;
     QTest::newRow("type 2") << 5 << QVariant(2) << true;
+    QTest::newRow("type 2 as text") << 5 << QVariant("2") << true;
+    QTest::newRow("a fraction") << 5 << QVariant(0.4) << true;
+    QTest::newRow("text") << 5 << QVariant("KO") << true;
     QTest::newRow("empty") << 6 << QVariant("") << true;
     QTest::newRow("never written") << 7 << QVariant() << true;
     QTest::newRow("last event, knock-out") << 40 << QVariant(1) << true;
@@ -166,6 +275,8 @@ void TestTournamentSettings::eventIsKnockout() {
     TournamentFixture& fx = *fx_;
     fx.session.entryFees().set(Rows::eventRow(event), EF::EventKoRr, drawType);
     QCOMPARE(fx.session.settings().eventIsKnockout(event), expected);
+    // A rule handed the table alone reads it the same.
+    QCOMPARE(TournamentSettings(fx.session.entryFees()).eventIsKnockout(event), expected);
 }
 
 // All 40 events are read, whatever the number of events; none outside them.
@@ -206,7 +317,12 @@ void TestTournamentSettings::noFileOpen() {
     fx.session.close();
     const TournamentSettings& settings = fx.session.settings();
     QCOMPARE(settings.eventCount(), 0);
+    QCOMPARE(settings.eventsInSetupSelector(), 0);
     QCOMPARE(settings.courtCount(), TournamentSettings::DefaultCourts);
+    QVERIFY(!settings.storedCourtCount());
+    QCOMPARE(settings.clubName(), QString());
+    QCOMPARE(settings.competitionName(), QString());
+    QCOMPARE(settings.splashClosesItself(), false);
     QCOMPARE(settings.logoFile(), QString());
     QCOMPARE(settings.allowed(0), false);
     QCOMPARE(settings.helpInBrowser(), 0);

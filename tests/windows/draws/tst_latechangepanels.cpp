@@ -2,6 +2,7 @@
 #include "support/DrawFixtures.h"
 #include "support/TestSupport.h"
 #include "tournament/draws/RrScores.h"
+#include "tournament/schedule/SavedSchedules.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/DropCombo.h"
@@ -14,6 +15,10 @@
 #include "windows/draws/RoundRobinGrid.h"
 #include "windows/draws/RoundRobinSheetPanel.h"
 #include "windows/draws/SheetButtons.h"
+#include "windows/schedule/AutoScheduleTab.h"
+#include "windows/schedule/ScheduleGrid.h"
+#include "windows/schedule/ScheduleGridModel.h"
+#include "windows/schedule/ScheduleWindow.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -42,6 +47,8 @@ private slots:
     void removingAnUnplayedEntry();
     void forfeitingAPlayedEntry_data();
     void forfeitingAPlayedEntry();
+    void removingAnEntryRenamesItsScheduledMatches();
+    void aLateEntryAfterAForfeitHasNothingToPlayAgainstIt();
     void aFullSheetSaysNoSpace();
     void aMixedEntryIsOfferedTheSexItLacks();
     void thePairsSheetModes();
@@ -363,6 +370,102 @@ void TestLateChangePanels::forfeitingAPlayedEntry() {
     QCOMPARE(storedPlayerCell(*fx_, 41, Rows::eventFinishedField(1)).toInt(), 1);
     for (int opponent : {42, 43, 44})
         QCOMPARE(storedPlayerCell(*fx_, opponent, Rows::eventFinishedField(1)).toInt(), 0);
+}
+
+// Sheet 2 of event 2 (players 45 to 48) compiled into the first time slot
+// of sch, and saved; the pre-scheduling window shown. The director removes
+// the unplayed entry at position 2 (46): in the same action the matches of
+// 46 leave sch and the saved schedule, the others are named for their new
+// positions (47 and 48 moved up), each with its players, and the
+// pre-scheduling window shows the new codes.
+void TestLateChangePanels::removingAnEntryRenamesItsScheduledMatches() {
+    Table& sch = app().session.schedule();
+    // The order of play of 4: 1v2, 3v4, 1v3, 4v2, 1v4, 2v3.
+    const QStringList codes = {"E02-S2-1v2", "E02-S2-3v4", "E02-S2-1v3",
+                               "E02-S2-4v2", "E02-S2-1v4", "E02-S2-2v3"};
+    const QStringList players = {"045 000 v 046 000", "047 000 v 048 000", "045 000 v 047 000",
+                                 "048 000 v 046 000", "045 000 v 048 000", "046 000 v 047 000"};
+    {
+        TransactionGuard tx(app().session.db);
+        sch.set(0, SC::GridCourts, 6);
+        sch.set(1, SC::GridRows, 2);
+        for (int c = 1; c <= 6; ++c) {
+            sch.set(1, Rows::schCourtField(c), codes[c - 1]);
+            sch.set(1, Rows::schPlayersField(c), players[c - 1]);
+        }
+        SavedSchedules::save(app().session.db, QStringLiteral("Saturday"));
+        tx.commit();
+    }
+    ScheduleWindow* schedule = showScheduleWindow(app());
+    QVERIFY(schedule);
+    QCOMPARE(schedule->autoTab->grid->cells()->text(1, 1), codes[0]);
+    w_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w_));
+
+    showEvent(*w_, 2);
+    DeletePanel* panel = w_->deletePanel;
+    click(sheet(2)->buttons->deleteEntryButton);
+    choose(panel->entryList->combo, 1);
+    QCOMPARE(panel->entryList->combo->currentData().toInt(), 46);
+    click(panel->changeButton);
+    QVERIFY(!panel->isVisible());
+    QVERIFY(titles().isEmpty());
+
+    // 45, 47, 48 now stand in positions 1, 2, 3: the order of play of 3 is
+    // 1v2, 2v3, 1v3.
+    const QStringList renamed = {"", "E02-S2-2v3", "E02-S2-1v2", "", "E02-S2-1v3", ""};
+    for (int c = 1; c <= 6; ++c)
+        QCOMPARE(schedule->autoTab->grid->cells()->text(1, c), renamed[c - 1]);
+    fx_->reopen();
+    for (const QString& table : {QStringLiteral("sch"), QStringLiteral("Saturday")}) {
+        app().session.showSchedule(table);
+        const Table& t = app().session.schedule();
+        for (int c = 1; c <= 6; ++c) {
+            QCOMPARE(t.text(1, Rows::schCourtField(c)), renamed[c - 1]);
+            QCOMPARE(t.text(1, Rows::schPlayersField(c)),
+                     renamed[c - 1].isEmpty() ? QString() : players[c - 1]);
+        }
+    }
+}
+
+// A forfeit holds for a late entry: 42 (position 2 of sheet 1) has lost to
+// 41 and forfeits the rest; 53 then joins the sheet. His match against 42
+// is recorded as the forfeit recorded the others (6 games to 0 on a six-game
+// sheet), so that the sheet counts it played and nothing is left to play
+// against 42.
+void TestLateChangePanels::aLateEntryAfterAForfeitHasNothingToPlayAgainstIt() {
+    showEvent(*w_, 2);
+    DeletePanel* deleting = w_->deletePanel;
+    click(sheet(1)->buttons->deleteEntryButton);
+    fx_->dialogs.answers.push_back(Dialogs::Answer::Ok);
+    choose(deleting->entryList->combo, 1);
+    QCOMPARE(deleting->entryList->combo->currentData().toInt(), 42);
+    QVERIFY(deleting->forfeitChosen());
+    click(deleting->changeButton);
+    QVERIFY(!deleting->isVisible());
+    QCOMPARE(sheet(1)->toPlayLabel->text(), QStringLiteral("Matches to Play = 3"));
+
+    AddPanel* adding = w_->addPanel;
+    click(sheet(1)->buttons->addEntryButton);
+    QCOMPARE(adding->entryList->combo->currentData().toInt(), 53);
+    click(adding->changeButton);
+    QVERIFY(!adding->isVisible());
+    QCOMPARE(titles(), QStringList{QStringLiteral("Warning")});
+    QCOMPARE(sheet(1)->grid->nameCell(5)->text(), name(53));
+    // Row 5 against position 2, and row 2 against position 5.
+    QCOMPARE(sheet(1)->grid->scoreCell(5, 3)->text(), QStringLiteral("6"));
+    QCOMPARE(sheet(1)->grid->scoreCell(2, 6)->text(), QStringLiteral("0"));
+    // Ten matches: 1v2 played, 2v3, 4v2 and 5v2 forfeited.
+    QCOMPARE(sheet(1)->toPlayLabel->text(), QStringLiteral("Matches to Play = 6"));
+    fx_->reopen();
+    const auto cell = [&](int r, int c) {
+        return events().text(Rows::rrEntryRow(2, 1, r), Rows::rrGamesField(c));
+    };
+    QCOMPARE(cell(5, 2), QStringLiteral("6"));
+    QCOMPARE(cell(2, 5), QStringLiteral("0"));
+    QCOMPARE(events().text(Rows::rrEntryRow(2, 1, 5), EV::RrGamesTotal), QStringLiteral("6"));
+    QCOMPARE(storedPlayerCell(*fx_, 42, Rows::eventFinishedField(1)).toInt(), 1);
+    QCOMPARE(storedPlayerCell(*fx_, 53, Rows::eventFinishedField(1)).toInt(), 0);
 }
 
 void TestLateChangePanels::aFullSheetSaysNoSpace() {

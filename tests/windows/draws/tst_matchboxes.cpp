@@ -4,7 +4,6 @@
 #include "support/TestSupport.h"
 #include "tournament/courts/LayoutStore.h"
 #include "tournament/matches/CourtCalls.h"
-#include "tournament/matches/KoMatch.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
@@ -517,14 +516,14 @@ void TestMatchBoxes::resultPanelFromEachRound_data() {
 // whose two entries are there.
 void TestMatchBoxes::resultPanelFromEachRound() {
     QFETCH(int, winner);
-    const auto m = KoMatches::feeding(winner);
+    const auto m = KoBracket::matchInto(winner);
     {
         TransactionGuard tx(app().session.db);
         makeKoDraw(events(), 2, 64, 0, 64);
         putKoBox(events(), 2, 2, 0, {});
         putKoBox(events(), 2, 2, 32, {});
-        putKoBox(events(), 2, m->entryCode, m->line, entry(1015));
-        putKoBox(events(), 2, m->entryCode, m->secondLine(), entry(2020));
+        putKoBox(events(), 2, m->code, m->firstLine, entry(1015));
+        putKoBox(events(), 2, m->code, m->secondLine, entry(2020));
         tx.commit();
     }
     w_->drawArea->forgetKnockoutLayout();
@@ -839,8 +838,8 @@ void TestMatchBoxes::eightCourtsSixteenEntries() {
     CourtsWindow* c = showCourtsWindow(app());
     QVERIFY(c);
     for (int k = 0; k < 4; ++k) {
-        const auto first = KoMatches::feeding(winners[k]);
-        const auto next = KoMatches::feeding(winners[k + 4]);
+        const auto first = KoBracket::matchInto(winners[k]);
+        const auto next = KoBracket::matchInto(winners[k + 4]);
         QCOMPARE(c->box(k + 1)->onPlayersText->text(),
                  boxText(first->firstIndex()) + "\n" + boxText(first->secondIndex()));
         QCOMPARE(c->box(k + 1)->nextPlayersText->text(),
@@ -860,7 +859,7 @@ void TestMatchBoxes::eightCourtsSixteenEntries() {
 }
 
 void TestMatchBoxes::call(int winnerIndex, CourtCalls::Slot slot, int court) {
-    const CourtCalls::KoCall c{1, *KoMatches::feeding(winnerIndex), slot, court};
+    const CourtCalls::KoCall c{1, *KoBracket::matchInto(winnerIndex), slot, court};
     QVERIFY(!CourtCalls::refusal(app().session, c));
     QVERIFY(app().guard(QStringLiteral("test"),
                         [&] { CourtCalls::commit(app().session, c, app().clock.time()); }));

@@ -47,6 +47,8 @@ private slots:
     void timedRefusalToldOnceUntilTheStateChanges();
     void timedCheckInWaitsForAnOpenBox();
     void timedCheckInStopsWhenTheOptionIsOff();
+    void timedCheckInFollowsTheTickedOption_data();
+    void timedCheckInFollowsTheTickedOption();
 
     void panelLooks();
     void courtListKeepsTheChosenCourt();
@@ -355,6 +357,30 @@ void TestDayAtTheDesk::timedCheckInStopsWhenTheOptionIsOff() {
     p()->onAutoCheckInTimeout();
     QVERIFY(!p()->autoCheckInTimer.isActive());
     QCOMPARE(checkedIn(1), 0);
+}
+
+// The timed check-in runs while the set-up window shows its option ticked:
+// any number but 0; a flag that is no number is not ticked.
+void TestDayAtTheDesk::timedCheckInFollowsTheTickedOption_data() {
+    QTest::addColumn<QVariant>("flag");
+    QTest::addColumn<bool>("runs");
+    QTest::newRow("1") << QVariant(1) << true;
+    QTest::newRow("\"1\"") << QVariant("1") << true;
+    QTest::newRow("-1") << QVariant(-1) << true;
+    QTest::newRow("0") << QVariant(0) << false;
+    QTest::newRow("empty") << QVariant("") << false;
+    QTest::newRow("not a number") << QVariant("yes") << false;
+}
+
+void TestDayAtTheDesk::timedCheckInFollowsTheTickedOption() {
+    QFETCH(QVariant, flag);
+    QFETCH(bool, runs);
+    startDay(true);
+    entryFees().set(Rows::optionRow(PlayerWindow::TimedCheckInOption), EF::OptionFlag, flag);
+    fx_->app->clock.set(QDateTime(fx_->app->clock.today(), QTime(12, 0, 0)));
+    p()->onAutoCheckInTimeout();
+    QCOMPARE(p()->autoCheckInTimer.isActive(), runs);
+    QCOMPARE(checkedIn(1), runs ? 1 : 0);
 }
 
 void TestDayAtTheDesk::panelLooks() {

@@ -1,17 +1,22 @@
 #include "platform/Cell.h"
+#include "shell/Windows.h"
 #include "support/ScheduleFixtures.h"
 #include "support/TestSupport.h"
 #include "tournament/schedule/MatchCodes.h"
 #include "tournament/schedule/ScheduleColours.h"
 #include "tournament/schedule/ScheduleCompile.h"
 #include "tournament/schedule/ScheduleSettings.h"
+#include "tournament/store/ClockText.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/DropCombo.h"
 #include "ui/LossQuestion.h"
+#include "ui/PagePreview.h"
 #include "windows/schedule/AutoScheduleTab.h"
+#include "windows/schedule/ClockTimeBox.h"
 #include "windows/schedule/ManualScheduleTab.h"
 #include "windows/schedule/MultiEventPanel.h"
+#include "windows/schedule/PrintPanel.h"
 #include "windows/schedule/ScheduleGrid.h"
 #include "windows/schedule/ScheduleGridModel.h"
 #include "windows/schedule/ScheduleWindow.h"
@@ -52,20 +57,21 @@ std::vector<std::vector<QVariant>> records(const Table& t, int first, int last) 
 
 // The compile of the pre-scheduling window driven as a director drives it:
 // the question, the plain compile, the list of players in several events
-// with its bands, the manual schedule kept, its number of slots, and the
-// one-court order.
+// and the compile that keeps them apart, the days of the grid, the manual
+// schedule kept, its number of slots, and the one-court order.
 class TestCompileWindow : public QObject {
     Q_OBJECT
 private slots:
     void init();
     void cleanup();
 
-    void compileOnSixCourtsThenInBands();
+    void compileOnSixCourtsThenKeepingPlayersApart();
     void cancelledQuestionChangesNothing();
     void noCourtsToUse();
     void theListOfPlayersWaits();
     void aFailedCompileKeepsTheSchedule();
     void tooManyMatchesForTheTimeSlots();
+    void theDaysShownAreTheGrids();
     void leftOverItemsKeepToOneLine();
     void aPlayerInTwoEventsIsNeverPlacedTwice();
     void manualRowsAskBeforeClearing();
@@ -129,7 +135,7 @@ void TestCompileWindow::chooseEverything(ScheduleWindow* w, int courtsIndex) {
     fx_->dialogs.clear();
 }
 
-void TestCompileWindow::compileOnSixCourtsThenInBands() {
+void TestCompileWindow::compileOnSixCourtsThenKeepingPlayersApart() {
     // A match placed by hand before.
     sch().set(Rows::schManualRow(2), 3, QStringLiteral("E04-R3-M01"));
     sch().set(Rows::schManualRow(2), 123, QStringLiteral("401 000 v 402 000"));
@@ -205,20 +211,59 @@ void TestCompileWindow::compileOnSixCourtsThenInBands() {
     QTest::mouseClick(panel->closeAndCompileButton, Qt::LeftButton);
     QVERIFY(!panel->isVisible());
     QVERIFY(!w->multiEventListShown());
+    const std::vector<Placed> plain = cells;
     cells = storedGrid(sch());
     QCOMPARE(int(cells.size()), 2 * 3 * 6 + 2 * 15);
-    int lastOfSheet = 0;
-    int firstOfEvent3 = 1000;
-    for (const Placed& p : cells) {
-        if (p.code.event == 1 && p.code.sheet == 1)
-            lastOfSheet = std::max(lastOfSheet, p.row);
-        if (p.code.event == 3)
-            firstOfEvent3 = std::min(firstOfEvent3, p.row);
+    // The events keep the list's order: the same event leads the grid.
+    auto firstCell = [](const std::vector<Placed>& grid) {
+        return std::find_if(grid.begin(), grid.end(),
+                            [](const Placed& p) { return p.row == 1 && p.court == 1; })
+            ->code;
+    };
+    QCOMPARE(firstCell(cells), firstCell(plain));
+    // Players 111 and 112 never play in two consecutive slots, and no cell
+    // is marked as a clash.
+    std::map<int, std::vector<int>> slotsOf;
+    for (const Placed& p : cells)
+        for (int n : {p.players.one.player, p.players.two.player})
+            slotsOf[n].push_back(p.row);
+    for (int n : {111, 112}) {
+        std::vector<int>& taken = slotsOf[n];
+        QCOMPARE(int(taken.size()), 3 + 1);
+        std::sort(taken.begin(), taken.end());
+        for (size_t i = 1; i < taken.size(); ++i)
+            QVERIFY(taken[i] - taken[i - 1] >= 2);
     }
-    // The sheet's band from the first slot, the knock-out's band below it.
-    QCOMPARE(firstOfEvent3, lastOfSheet + 2);
+    for (const Placed& p : cells) {
+        QCOMPARE(w->autoTab->grid->cells()->style(p.row, p.court).text, ScheduleColours::CellText);
+        QVERIFY(!w->autoTab->grid->cells()->style(p.row, p.court).bold);
+    }
     QCOMPARE(sch().text(Rows::schManualRow(2), 3), QStringLiteral("E04-R3-M01"));
     QVERIFY(w->setup->schedulingList() == listBefore);
+
+    // With the set-up option that forces their match gap to one, the
+    // events of the players in the list (event 1's sheet 1, knock-out event
+    // 3) rest one slot: event 3's rounds follow one another two slots
+    // apart, event 4's still three.
+    fx_->app->session.entryFees().set(8, EF::OptionFlag, 1);
+    QVERIFY(fx_->app->session.settings().allowed(8));
+    fx_->dialogs.clear();
+    QTest::mouseClick(w->autoTab->compileButton, Qt::LeftButton);
+    QTest::mouseClick(w->autoTab->multiEventPanel()->closeAndCompileButton, Qt::LeftButton);
+    std::map<std::pair<int, int>, std::pair<int, int>> roundRows;
+    for (const Placed& p : storedGrid(sch())) {
+        if (p.code.kind != MatchCodes::MatchCode::Knockout)
+            continue;
+        auto [span, fresh] =
+            roundRows.try_emplace({p.code.event, p.code.round}, std::pair{p.row, p.row});
+        if (!fresh)
+            span->second = {std::min(span->second.first, p.row),
+                            std::max(span->second.second, p.row)};
+    }
+    for (int round = 3; round <= 5; ++round) {
+        QCOMPARE(roundRows.at({3, round + 1}).first - roundRows.at({3, round}).second, 2);
+        QVERIFY(roundRows.at({4, round + 1}).first - roundRows.at({4, round}).second >= 3);
+    }
 }
 
 void TestCompileWindow::cancelledQuestionChangesNothing() {
@@ -347,6 +392,53 @@ void TestCompileWindow::tooManyMatchesForTheTimeSlots() {
     w->tabs->setCurrentIndex(ScheduleWindow::SetupPage);
     choose(w->setup->courtsList, 1);
     QVERIFY(!w->setup->leftOverLabel->isVisibleTo(w->setup));
+}
+
+// The compile on six courts with both rest gaps of two needs more slots
+// than the playing time gives: the "Extra Added" box tells it, and the
+// set-up tab, the printed statistics and the tab shown again after the
+// window is made anew give the days and the last finish of the grid.
+void TestCompileWindow::theDaysShownAreTheGrids() {
+    ScheduleWindow* w = show();
+    QVERIFY(w);
+    chooseEverything(w, 5);
+    tick(w->autoTab->rrGapBox);
+    tick(w->autoTab->koGapBox);
+    const QString estimatedDays = w->setup->daysBox->text();
+    const QString estimatedFinish = w->setup->finishBox->text();
+    fx_->dialogs.clear();
+    QTest::mouseClick(w->autoTab->compileButton, Qt::LeftButton);
+    QCOMPARE(fx_->dialogs.titles().count(QStringLiteral("Extra Added")), 1);
+    int lastSlot = 0;
+    for (const Placed& p : storedGrid(sch()))
+        lastSlot = std::max(lastSlot, p.row);
+    const int average = w->setup->averageBox->text().toInt();
+    const ClockText::SlotTime last = ClockText::slotTimes(lastSlot, w->setup->dayStartBox->value(),
+                                                          w->setup->dayFinishBox->value(), average)
+                                         .back();
+    const QString days = QString::number(last.day);
+    const QString finish = ClockText::hhmm(last.minutes + average);
+    QVERIFY(days != estimatedDays || finish != estimatedFinish);
+    QCOMPARE(sch().text(Rows::schAutoRow(lastSlot), 0),
+             ClockText::slotLabel(last.day, last.minutes));
+    w->tabs->setCurrentIndex(ScheduleWindow::SetupPage);
+    QCOMPARE(w->setup->daysBox->text(), days);
+    QCOMPARE(w->setup->finishBox->text(), finish);
+    QVERIFY(w->setup->extraSlotsLabel->isVisible());
+    QTest::mouseClick(w->setup->statisticsButton, Qt::LeftButton);
+    const PageDocument& page = w->printPanel()->preview()->document();
+    QVERIFY(page.find(QStringLiteral("Number of Days = ") + days));
+    QVERIFY(page.find(QStringLiteral("Last Day Finish Time = ") + finish));
+
+    // The window made anew works its estimate out again and keeps them.
+    fx_->app->windows().unload(WinId::PreShed);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w = show();
+    QVERIFY(w);
+    w->tabs->setCurrentIndex(ScheduleWindow::SetupPage);
+    QCOMPARE(w->setup->daysBox->text(), days);
+    QCOMPARE(w->setup->finishBox->text(), finish);
+    QVERIFY(w->setup->extraSlotsLabel->isVisible());
 }
 
 // The box of matches not placed, shown as the director sees it: its lines

@@ -101,6 +101,8 @@ private slots:
     void highlightAPlayerWithClashesAndWaiting();
     void playedMarksHiddenAndShown();
     void movesInTheAutomaticGrid();
+    void orderCheckFollowsTheTickedOption_data();
+    void orderCheckFollowsTheTickedOption();
     void placingByHand();
     void highlightShowsItsFirstMatch_data();
     void highlightShowsItsFirstMatch();
@@ -299,6 +301,35 @@ void TestScheduleGrids::movesInTheAutomaticGrid() {
     const auto now = records(sch(), 1, 5);
     drag(grid, 3, 1, 4, 0);
     QVERIFY(records(sch(), 1, 5) == now);
+}
+
+// The order check of moved knock-out matches runs whenever the set-up
+// window shows its option ticked: any number but 0.
+void TestScheduleGrids::orderCheckFollowsTheTickedOption_data() {
+    QTest::addColumn<QVariant>("flag");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("1") << QVariant(1) << true;
+    QTest::newRow("\"1\"") << QVariant("1") << true;
+    QTest::newRow("-1") << QVariant(-1) << true;
+    QTest::newRow("2") << QVariant(2) << true;
+    QTest::newRow("0") << QVariant(0) << false;
+    QTest::newRow("\"0\"") << QVariant("0") << false;
+    QTest::newRow("empty") << QVariant("") << false;
+    QTest::newRow("not a number") << QVariant("yes") << false;
+}
+
+void TestScheduleGrids::orderCheckFollowsTheTickedOption() {
+    QFETCH(QVariant, flag);
+    QFETCH(bool, checked);
+    ScheduleWindow* w = show();
+    QVERIFY(w);
+    fx_->app->session.entryFees().set(Rows::optionRow(4), EF::OptionFlag, flag);
+    QCOMPARE(fx_->app->session.settings().allowed(TournamentSettings::OrderCheckOnMoves), checked);
+    // The final into slot 3, before its semi-final in slot 4.
+    drag(w->autoTab->grid, 5, 1, 3, 1);
+    QCOMPARE(fx_->dialogs.titles(), checked ? QStringList{"Not Allowed"} : QStringList{});
+    QCOMPARE(sch().text(3, 1), checked ? QString() : QStringLiteral("E01-R6-M01"));
+    QCOMPARE(sch().text(5, 1), checked ? QStringLiteral("E01-R6-M01") : QString());
 }
 
 void TestScheduleGrids::placingByHand() {

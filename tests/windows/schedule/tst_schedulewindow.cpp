@@ -109,6 +109,8 @@ private slots:
 
     void firstShowingOfANewFile();
     void aCategoryTicked();
+    void theEstimateTakesTheDrawTypeAsTheDrawsDo_data();
+    void theEstimateTakesTheDrawTypeAsTheDrawsDo();
     void singleEventsChosenOnTheirPanel();
     void prioritiesGivenAndTakenBack();
     void dayTimesTypedAndRefused();
@@ -323,6 +325,28 @@ void TestScheduleWindow::aCategoryTicked() {
     QCOMPARE(s->categoryBoxes[0]->text(), QStringLiteral("Mens Singles"));
     QCOMPARE(s->totalBox->text(), QStringLiteral("0"));
     QVERIFY(schedulingOrder(w).isEmpty());
+}
+
+// The knock-out draw of event 1 is counted as a knock-out whatever draw
+// type but 0 is stored, an empty one too, as the draws window shows it.
+void TestScheduleWindow::theEstimateTakesTheDrawTypeAsTheDrawsDo_data() {
+    QTest::addColumn<QVariant>("drawType");
+    QTest::newRow("1") << QVariant(1);
+    QTest::newRow("2") << QVariant(2);
+    QTest::newRow("empty") << QVariant("");
+    QTest::newRow("text") << QVariant("KO");
+}
+
+void TestScheduleWindow::theEstimateTakesTheDrawTypeAsTheDrawsDo() {
+    QFETCH(QVariant, drawType);
+    fx_->app->session.entryFees().set(Rows::eventRow(1), EF::EventKoRr, drawType);
+    ScheduleWindow* w = show();
+    QVERIFY(w);
+    SetupTab* s = w->setup;
+    tickCategory(w, 0);
+    QCOMPARE(s->knockoutBox->text(), QStringLiteral("15"));
+    QCOMPARE(s->roundRobinBox->text(), QStringLiteral("3"));
+    QCOMPARE(s->totalBox->text(), QStringLiteral("18"));
 }
 
 void TestScheduleWindow::singleEventsChosenOnTheirPanel() {

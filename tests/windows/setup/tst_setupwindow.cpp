@@ -3,7 +3,6 @@
 #include "shell/NavBar.h"
 #include "shell/StartupSteps.h"
 #include "support/TestSupport.h"
-#include "tournament/setup/EventDefinitions.h"
 #include "tournament/setup/NameLists.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -45,6 +44,8 @@ private slots:
     void loadGivesDefaultsToUnreadableSettings_data();
     void loadGivesDefaultsToUnreadableSettings();
     void loadShowsStoredSettings();
+    void optionBoxesShowWhatTheProgramFollows_data();
+    void optionBoxesShowWhatTheProgramFollows();
     void eventSelectorRows_data();
     void eventSelectorRows();
     void loadRepairsRowZeroOfNameLists();
@@ -107,6 +108,40 @@ SetupWindow* TestSetupWindow::start(Fixture& fx) {
 
 // ---------------------------------------------------------------------------
 // Loading
+
+// An option box is ticked exactly when the program follows its option: any
+// number but 0 (a fraction too); the opening writes 0 over what is no number.
+void TestSetupWindow::optionBoxesShowWhatTheProgramFollows_data() {
+    QTest::addColumn<QVariant>("flag");
+    QTest::addColumn<bool>("ticked");
+    QTest::newRow("1") << QVariant(1) << true;
+    QTest::newRow("\"1\"") << QVariant("1") << true;
+    QTest::newRow("-1") << QVariant(-1) << true;
+    QTest::newRow("2") << QVariant(2) << true;
+    QTest::newRow("a fraction") << QVariant(0.4) << true;
+    QTest::newRow("0") << QVariant(0) << false;
+    QTest::newRow("\"0\"") << QVariant("0") << false;
+    QTest::newRow("empty") << QVariant("") << false;
+    QTest::newRow("not a number") << QVariant("yes") << false;
+}
+
+void TestSetupWindow::optionBoxesShowWhatTheProgramFollows() {
+    QFETCH(QVariant, flag);
+    QFETCH(bool, ticked);
+    Fixture fx;
+    Table& ef = fx.app->session.entryFees();
+    for (int k = 0; k < OptionsPanel::LoadedOptions; ++k)
+        ef.set(Rows::optionRow(k), EF::OptionFlag,
+               k % 2 == 0 ? flag : QVariant(k % 4 == 1 ? 1 : 0));
+    SetupWindow* s = start(fx);
+    QVERIFY(s);
+    const TournamentSettings& settings = fx.app->session.settings();
+    for (int k = 0; k < OptionsPanel::LoadedOptions; ++k) {
+        const bool box = s->optionsPanel->optionBoxes[static_cast<size_t>(k)]->isChecked();
+        QCOMPARE(box, k % 2 == 0 ? ticked : k % 4 == 1);
+        QCOMPARE(box, settings.allowed(k));
+    }
+}
 
 void TestSetupWindow::loadGivesDefaultsToUnreadableSettings_data() {
     QTest::addColumn<QString>("stored");
@@ -767,7 +802,7 @@ void TestSetupWindow::numberOfEventsIsStoredWhenEntered() {
     QCOMPARE(fileCell(fx.dbPath(), "EntryFees", "RowPos", 0, "Field0").toString(), stored);
     QCOMPARE(fx.dialogs.titles(), message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(box->text(), stored);
-    const int n = EventDefinitions::eventsOf(ef.value(0, EF::NumberOfEvents));
+    const int n = fx.app->session.settings().eventsInSetupSelector();
     QCOMPARE(s->eventsPanel->eventSelector->count(), n);
     QCOMPARE(fx.app->session.settings().eventCount(), n);
 }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "tournament/schedule/MatchCodes.h"
+
+#include <QVariant>
+#include <functional>
+#include <vector>
+
+class Session;
+class Table;
+
+// The matches the schedules name, kept in step with the draws under them.
+// A schedule table names its matches in three places: the cells of the
+// automatic grid, those of the manual grid (each a code with its players
+// beside it) and the list of matches to place by hand. When a draw changes,
+// sch and every saved schedule change with it, in the same action.
+namespace ScheduledMatches {
+
+// A change made to one place of a schedule: its code and its players as
+// stored, changed in place (an empty text empties the place).
+using Change = std::function<void(QVariant& code, QVariant& players)>;
+
+// Runs the change over every place of one schedule table that holds
+// something: both grids' time slots and the list's rows; the time-slot
+// labels and the list's titles are not places. Each record that ends up
+// changed is written once.
+void change(Table& sch, const Change& change);
+// The same over sch and every saved schedule. The table shown is changed
+// where the session holds it, so that it stays as the file has it; every
+// other one is read for the change alone.
+void changeEverySchedule(Session& session, const Change& change);
+
+// The players of a match as the draws hold them now: a round-robin match's
+// two positions, a knock-out match's two boxes ("000" for a side not yet
+// known).
+MatchCodes::Players playersOf(const Table& events, const MatchCodes::MatchCode& code);
+
+// After the entry at `removed` has left a round-robin sheet and the later
+// entries have moved up one position: in every schedule, each match of the
+// removed entry is taken out, and each other match of the sheet is named
+// for its two entries' new positions, in the order of play of the sheet's
+// new size (played mark kept), with its players read again.
+void followRemovedEntry(Session& session, int event, int sheet, int removed);
+
+// After the players of the events' draws changed in their places (a partner
+// joined or taken out): in every schedule, each match of those events has
+// its players read again from the draws.
+void readPlayersAgain(Session& session, const std::vector<int>& events);
+
+} // namespace ScheduledMatches
