@@ -7,15 +7,17 @@ void DropCombo::setViewOnFirstDrop(std::function<QAbstractItemView*()> make) {
     makeView_ = std::move(make);
 }
 
-void DropCombo::fillWhenUsed(std::function<void()> fill) {
+void DropCombo::fillWhenUsed(std::function<bool()> fill) {
     fill_ = std::move(fill);
     filled_ = false;
 }
 
 void DropCombo::fillNow() {
     if (fillWaiting()) {
+        // Filled already while the fill runs: what it selects does not
+        // start it again.
         filled_ = true;
-        fill_();
+        filled_ = fill_();
     }
 }
 
