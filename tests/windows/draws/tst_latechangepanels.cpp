@@ -77,6 +77,13 @@ private:
     int number(int event, int sheet, int position) {
         return events().toInt(Rows::rrEntryRow(event, sheet, position), EV::RrPlayerNumber);
     }
+    // Puts the codes with their players on courts 1 to 6 of the first time
+    // slot of sch, saves sch as "Saturday" and shows the pre-scheduling
+    // window, the draws window staying in front. Null when it does not show.
+    ScheduleWindow* scheduleFirstSlot(const QStringList& codes, const QStringList& players);
+    // Courts 1 to 6 of the first time slot of sch and of "Saturday" as the
+    // file holds them.
+    void compareFirstSlots(const QStringList& codes, const QStringList& players);
 
     std::unique_ptr<Fixture> fx_;
     DrawsWindow* w_ = nullptr;
@@ -202,6 +209,37 @@ void TestLateChangePanels::init() {
 void TestLateChangePanels::cleanup() {
     w_ = nullptr;
     fx_.reset();
+}
+
+ScheduleWindow* TestLateChangePanels::scheduleFirstSlot(const QStringList& codes,
+                                                        const QStringList& players) {
+    Table& sch = app().session.schedule();
+    {
+        TransactionGuard tx(app().session.db);
+        sch.set(0, SC::GridCourts, 6);
+        sch.set(1, SC::GridRows, 2);
+        for (int c = 1; c <= 6; ++c) {
+            sch.set(1, Rows::schCourtField(c), codes[c - 1]);
+            sch.set(1, Rows::schPlayersField(c), players[c - 1]);
+        }
+        SavedSchedules::save(app().session.db, QStringLiteral("Saturday"));
+        tx.commit();
+    }
+    ScheduleWindow* schedule = showScheduleWindow(app());
+    w_->activateWindow();
+    return schedule && QTest::qWaitForWindowActive(w_) ? schedule : nullptr;
+}
+
+void TestLateChangePanels::compareFirstSlots(const QStringList& codes, const QStringList& players) {
+    fx_->reopen();
+    for (const QString& table : {QStringLiteral("sch"), QStringLiteral("Saturday")}) {
+        app().session.showSchedule(table);
+        const Table& t = app().session.schedule();
+        for (int c = 1; c <= 6; ++c) {
+            QCOMPARE(t.text(1, Rows::schCourtField(c)), codes[c - 1]);
+            QCOMPARE(t.text(1, Rows::schPlayersField(c)), players[c - 1]);
+        }
+    }
 }
 
 void TestLateChangePanels::joiningAPartnerInTheKnockout() {
@@ -383,28 +421,14 @@ void TestLateChangePanels::forfeitingAPlayedEntry() {
 // positions (47 and 48 moved up), each with its players, and the
 // pre-scheduling window shows the new codes.
 void TestLateChangePanels::removingAnEntryRenamesItsScheduledMatches() {
-    Table& sch = app().session.schedule();
     // The order of play of 4: 1v2, 3v4, 1v3, 4v2, 1v4, 2v3.
     const QStringList codes = {"E02-S2-1v2", "E02-S2-3v4", "E02-S2-1v3",
                                "E02-S2-4v2", "E02-S2-1v4", "E02-S2-2v3"};
     const QStringList players = {"045 000 v 046 000", "047 000 v 048 000", "045 000 v 047 000",
                                  "048 000 v 046 000", "045 000 v 048 000", "046 000 v 047 000"};
-    {
-        TransactionGuard tx(app().session.db);
-        sch.set(0, SC::GridCourts, 6);
-        sch.set(1, SC::GridRows, 2);
-        for (int c = 1; c <= 6; ++c) {
-            sch.set(1, Rows::schCourtField(c), codes[c - 1]);
-            sch.set(1, Rows::schPlayersField(c), players[c - 1]);
-        }
-        SavedSchedules::save(app().session.db, QStringLiteral("Saturday"));
-        tx.commit();
-    }
-    ScheduleWindow* schedule = showScheduleWindow(app());
+    ScheduleWindow* schedule = scheduleFirstSlot(codes, players);
     QVERIFY(schedule);
     QCOMPARE(schedule->autoTab->grid->cells()->text(1, 1), codes[0]);
-    w_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w_));
 
     showEvent(*w_, 2);
     DeletePanel* panel = w_->deletePanel;
@@ -418,18 +442,12 @@ void TestLateChangePanels::removingAnEntryRenamesItsScheduledMatches() {
     // 45, 47, 48 now stand in positions 1, 2, 3: the order of play of 3 is
     // 1v2, 2v3, 1v3.
     const QStringList renamed = {"", "E02-S2-2v3", "E02-S2-1v2", "", "E02-S2-1v3", ""};
-    for (int c = 1; c <= 6; ++c)
+    QStringList playersLeft;
+    for (int c = 1; c <= 6; ++c) {
         QCOMPARE(schedule->autoTab->grid->cells()->text(1, c), renamed[c - 1]);
-    fx_->reopen();
-    for (const QString& table : {QStringLiteral("sch"), QStringLiteral("Saturday")}) {
-        app().session.showSchedule(table);
-        const Table& t = app().session.schedule();
-        for (int c = 1; c <= 6; ++c) {
-            QCOMPARE(t.text(1, Rows::schCourtField(c)), renamed[c - 1]);
-            QCOMPARE(t.text(1, Rows::schPlayersField(c)),
-                     renamed[c - 1].isEmpty() ? QString() : players[c - 1]);
-        }
+        playersLeft << (renamed[c - 1].isEmpty() ? QString() : players[c - 1]);
     }
+    compareFirstSlots(renamed, playersLeft);
 }
 
 // A forfeit holds for a late entry: 42 (position 2 of sheet 1) has lost to
@@ -684,32 +702,23 @@ void TestLateChangePanels::aSheetChangedByAJoinOrAnAddKeepsItsScheduledMatches()
     QFETCH(QStringList, renamed);
     QFETCH(QStringList, players);
     const int event = joined ? 8 : 2;
-    Table& sch = app().session.schedule();
-    {
+    if (joined) {
         TransactionGuard tx(app().session.db);
-        if (joined) {
-            putRrResult(events(), 8, 2, 2, 3, "6", "3");
-            putRrResult(events(), 8, 2, 3, 4, "6", "4");
-            putRrResult(events(), 8, 2, 4, 2, "6", "1");
-            RrScores::storeTotals(events(), 8, 2);
-        }
-        sch.set(0, SC::GridCourts, 6);
-        sch.set(1, SC::GridRows, 2);
-        for (int c = 1; c <= 6; ++c) {
-            const auto code = MatchCodes::parse(codes[c - 1]);
-            QVERIFY(code);
-            sch.set(1, Rows::schCourtField(c), codes[c - 1]);
-            sch.set(1, Rows::schPlayersField(c),
-                    MatchCodes::playersText(ScheduledMatches::playersOf(events(), *code)));
-        }
-        SavedSchedules::save(app().session.db, QStringLiteral("Saturday"));
+        putRrResult(events(), 8, 2, 2, 3, "6", "3");
+        putRrResult(events(), 8, 2, 3, 4, "6", "4");
+        putRrResult(events(), 8, 2, 4, 2, "6", "1");
+        RrScores::storeTotals(events(), 8, 2);
         tx.commit();
     }
-    ScheduleWindow* schedule = showScheduleWindow(app());
+    QStringList playersBefore;
+    for (const QString& text : codes) {
+        const auto code = MatchCodes::parse(text);
+        QVERIFY(code);
+        playersBefore << MatchCodes::playersText(ScheduledMatches::playersOf(events(), *code));
+    }
+    ScheduleWindow* schedule = scheduleFirstSlot(codes, playersBefore);
     QVERIFY(schedule);
     QCOMPARE(schedule->autoTab->grid->cells()->text(1, 2), codes[1]);
-    w_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w_));
 
     showEvent(*w_, event);
     AddPanel* panel = w_->addPanel;
@@ -730,15 +739,7 @@ void TestLateChangePanels::aSheetChangedByAJoinOrAnAddKeepsItsScheduledMatches()
     if (joined)
         for (int n = 115; n <= 120; ++n)
             QCOMPARE(storedPlayerCell(*fx_, n, Rows::eventFinishedField(1)).toInt(), 1);
-    fx_->reopen();
-    for (const QString& table : {QStringLiteral("sch"), QStringLiteral("Saturday")}) {
-        app().session.showSchedule(table);
-        const Table& t = app().session.schedule();
-        for (int c = 1; c <= 6; ++c) {
-            QCOMPARE(t.text(1, Rows::schCourtField(c)), renamed[c - 1]);
-            QCOMPARE(t.text(1, Rows::schPlayersField(c)), players[c - 1]);
-        }
-    }
+    compareFirstSlots(renamed, players);
 }
 
 // Each list of the panels has two columns, "Name" and "Number": two
