@@ -5,7 +5,7 @@
 #include "tournament/draws/PartnerJoin.h"
 #include "tournament/draws/RrEntryChanges.h"
 #include "tournament/entries/EventCategories.h"
-#include "tournament/matches/RrResults.h"
+#include "tournament/matches/LateChangeActions.h"
 #include "tournament/players/NamesakeMarks.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/store/Fields.h"
@@ -238,7 +238,7 @@ void AddPanel::changePartner() {
         return;
     }
     makeChange(AddRoutine, [&] {
-        PartnerJoin::join(app_.session, join);
+        LateChangeActions::joinPartner(app_.session, join);
         readScheduledPlayersAgain();
     });
 }
@@ -256,7 +256,6 @@ void AddPanel::changeEntry() {
     // has forfeited is recorded as the forfeit recorded the others.
     const std::optional<int> games = forfeitGames();
     makeChange(AddRoutine, [&] {
-        RrEntryChanges::add(app_.session, event_, sheet_, kind_, entry->number, games);
-        RrResults::settleFinished(app_.session, event_, sheet_);
+        LateChangeActions::addRrEntry(app_.session, event_, sheet_, kind_, entry->number, games);
     });
 }
