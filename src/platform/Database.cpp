@@ -406,6 +406,7 @@ void Database::beginNested() {
         if (!runOwn(QStringLiteral("BEGIN")))
             throw DbError(
                 failureText(QStringLiteral("The database could not start a transaction: %1")));
+        changesAtBegin_ = sqlite3_total_changes64(handle());
     } else {
         exec(QStringLiteral("SAVEPOINT s%1").arg(depth_));
     }
@@ -498,8 +499,13 @@ void Database::rollbackNested() {
         reloadAfterRollback();
         return;
     }
+    // Every change of a table's copy follows a write to the file: an action
+    // that wrote nothing (one that failed reading, say) leaves the copies
+    // as the file holds them, with nothing to read again or to undo.
+    const bool wrote = sqlite3_total_changes64(handle()) != changesAtBegin_;
     runOwn(QStringLiteral("ROLLBACK"));
-    noteUndoing(reloadAfterRollback());
+    if (wrote)
+        noteUndoing(reloadAfterRollback());
 }
 
 void Database::whenCommitted(std::function<void()> step) {

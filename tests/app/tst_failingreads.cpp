@@ -2,6 +2,7 @@
 #include "shell/DatabaseSwitch.h"
 #include "support/FailingSync.h"
 #include "support/TestSupport.h"
+#include "tournament/store/Fields.h"
 #include "ui/DropCombo.h"
 #include "windows/players/EntriesPanel.h"
 #include "windows/players/PlayerListModel.h"
@@ -30,6 +31,7 @@ private slots:
     void partnerListOpenedWhileReadsFail_data();
     void partnerListOpenedWhileReadsFail();
     void listScrolledAndWindowPaintedWhileReadsFail();
+    void anActionThatCouldNotReadIsToldAsSuch();
 
 private:
     // The same file opened again by "Open a Database", its first player
@@ -173,6 +175,28 @@ void TestFailingReads::listScrolledAndWindowPaintedWhileReadsFail() {
     QVERIFY(top.row() > 0);
     QCOMPARE(top.data().toString(), surnameOf(top.row() + 1));
     QCOMPARE(search->listModel->index(top.row(), 1).data().toString(), QStringLiteral("Al"));
+}
+
+// An action that wrote nothing before a reading failed has nothing to undo:
+// it is told as the reading that failed, once, and the next action goes on
+// as usual once the disk reads again.
+void TestFailingReads::anActionThatCouldNotReadIsToldAsSuch() {
+    reopenWithReadsFailing();
+    EntriesPanel* entries = frame_->player()->entries;
+    choose(entries->eventCombos[1], 1);
+    QVERIFY(FailingSync::failedAny());
+    const auto shown = fx_->dialogs.messages();
+    QCOMPARE(shown.size(), size_t(1));
+    QCOMPARE(shown[0].title, QStringLiteral("Application Error"));
+    QCOMPARE(shown[0].text,
+             QStringLiteral("The table PlayerData could not be read: disk I/O error\n"
+                            "Player EventNo SelChange Routine."));
+
+    FailingSync::stopFailing();
+    QCOMPARE(storedPlayerCell(*fx_, 1, PD::EnteredEvent2).toInt(), 0);
+    choose(entries->eventCombos[1], 1);
+    QCOMPARE(fx_->dialogs.messages().size(), size_t(1));
+    QCOMPARE(storedPlayerCell(*fx_, 1, PD::EnteredEvent2).toInt(), 1);
 }
 
 QTEST_MAIN(TestFailingReads)
