@@ -34,6 +34,9 @@ void DropCombo::wheelEvent(QWheelEvent* event) {
 void DropCombo::showPopup() {
     filled_ = false;
     fillNow();
+    // A list whose fill failed (its guard has told why) does not drop down.
+    if (fillWaiting())
+        return;
     if (makeView_) {
         const auto make = std::move(makeView_);
         makeView_ = nullptr;

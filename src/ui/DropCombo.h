@@ -24,7 +24,8 @@ public:
     // open list is never stale) rather than now. Null for none. The fill
     // runs from the list's own events, so it catches its failures itself
     // (the window's error guard) and returns whether the items are in: a
-    // list whose fill failed is filled again at its next use.
+    // list whose fill failed does not drop down, and is filled again at its
+    // next use.
     void fillWhenUsed(std::function<bool()> fill);
     // Does a fill still waiting now.
     void fillNow();

@@ -127,7 +127,9 @@ void TestFailingReads::partnerListOpenedWhileReadsFail() {
         QTest::keyClicks(box, QStringLiteral("m"));
     QCoreApplication::processEvents();
     QVERIFY(FailingSync::failedAny());
-    box->hidePopup();
+    // Nothing dropped down empty; the keyboard stays in the box.
+    QVERIFY(!box->view()->isVisible());
+    QVERIFY(box->hasFocus());
 
     // Told once, by the routine that lists the partners; nothing chosen.
     const auto shown = fx_->dialogs.messages();
