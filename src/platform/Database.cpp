@@ -499,13 +499,13 @@ void Database::rollbackNested() {
         reloadAfterRollback();
         return;
     }
-    // Every change of a table's copy follows a write to the file: an action
-    // that wrote nothing (one that failed reading, say) leaves the copies
-    // as the file holds them, with nothing to read again or to undo.
+    // An action that wrote nothing (one that failed reading, say) has
+    // nothing to undo, whether or not the tables can be read again.
     const bool wrote = sqlite3_total_changes64(handle()) != changesAtBegin_;
     runOwn(QStringLiteral("ROLLBACK"));
+    const bool reread = reloadAfterRollback();
     if (wrote)
-        noteUndoing(reloadAfterRollback());
+        noteUndoing(reread);
 }
 
 void Database::whenCommitted(std::function<void()> step) {

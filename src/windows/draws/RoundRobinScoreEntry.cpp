@@ -46,7 +46,10 @@ RoundRobinScoreEntry::RoundRobinScoreEntry(App& app, DrawsWindow& window)
     stopTimer.setSingleShot(true);
     holdTimer.setSingleShot(true);
     holdTimer.setInterval(HoldMs);
-    connect(&flashTimer, &QTimer::timeout, this, &RoundRobinScoreEntry::onFlashTick);
+    // The flashing reads whether the match is played: under the guard.
+    connect(&flashTimer, &QTimer::timeout, this, [this] {
+        app_.guardHandler(QStringLiteral("Draws Timer2 Routine."), [&] { onFlashTick(); });
+    });
     connect(&stopTimer, &QTimer::timeout, this, &RoundRobinScoreEntry::onStopTick);
     connect(&holdTimer, &QTimer::timeout, this, &RoundRobinScoreEntry::onHoldOver);
     connect(window_.drawArea, &DrawArea::sheetMade, this, &RoundRobinScoreEntry::attach);
