@@ -59,7 +59,8 @@ AddPanel::AddPanel(App& app, DrawsWindow& window)
               .doublesHeading = QStringLiteral("Add a Doubles Entry or Add a Partner to a Player"),
               .mixedHeading =
                   QStringLiteral("Add a Mixed Doubles Entry or Add a Partner to a Player"),
-              .adds = true}) {
+              .adds = true,
+              .routine = AddRoutine}) {
     refreshTimer.setSingleShot(true);
     refreshTimer.setInterval(RefreshMs);
     connect(&refreshTimer, &QTimer::timeout, this, &AddPanel::onRefreshTick);

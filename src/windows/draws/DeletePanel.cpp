@@ -59,7 +59,8 @@ DeletePanel::DeletePanel(App& app, DrawsWindow& window)
                     QStringLiteral("Delete a Doubles Entry or Delete a Partner from a Player"),
                 .mixedHeading = QStringLiteral(
                     "Delete a Mixed Doubles Entry or Delete a Partner from a Player"),
-                .adds = false}) {}
+                .adds = false,
+                .routine = DeleteRoutine}) {}
 
 // ---------------------------------------------------------------------------
 // Opening
