@@ -7,6 +7,7 @@
 #include "tournament/draws/PartnerJoin.h"
 #include "tournament/draws/RrEntryChanges.h"
 #include "tournament/entries/EventCategories.h"
+#include "tournament/matches/LateChangeActions.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 
@@ -82,7 +83,7 @@ bool benchJoin(App& app) {
         const bool joined = !ActionTransaction::run(&s.db, [&] {
                                  if (PartnerJoin::refusal(s, join))
                                      throw std::runtime_error("refused");
-                                 PartnerJoin::join(s, join);
+                                 LateChangeActions::joinPartner(s, join);
                              }).has_value();
         times.push_back(t.nsecsElapsed() / 1e6);
         const int row = Rows::koLineRow(event, 4 * k);
@@ -133,7 +134,7 @@ bool benchRemoval(App& app) {
         const bool removed = !ActionTransaction::run(&s.db, [&] {
                                   if (RrEntryChanges::deleteRefusal(s, e, sheet, 1, first, false))
                                       throw std::runtime_error("refused");
-                                  RrEntryChanges::remove(events, e, sheet, 1);
+                                  LateChangeActions::removeRrEntry(s, e, sheet, 1);
                               }).has_value();
         times.push_back(t.nsecsElapsed() / 1e6);
         if (!removed || events.toInt(Rows::rrEntryRow(e, sheet, 1), EV::RrPlayerNumber) != second ||

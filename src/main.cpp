@@ -1,17 +1,31 @@
+#include "app/GuardedApplication.h"
 #include "app/MainWindow.h"
 #include "shell/App.h"
 
-#include <QApplication>
+#include <QScopeGuard>
+#include <exception>
 
 int main(int argc, char* argv[]) {
-    QApplication qapp(argc, argv);
+    GuardedApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("corvane"));
     QApplication::setOrganizationName(QString());
 
-    App app(App::defaultProgramFolder());
-    MainWindow frame(app);
-    if (!frame.start())
+    try {
+        App app(App::defaultProgramFolder());
+        qapp.tellThrough(&app.dialogs());
+        const auto untold = qScopeGuard([&qapp] { qapp.tellThrough(nullptr); });
+        MainWindow frame(app);
+        if (!frame.start())
+            return 1;
+        frame.show();
+        return QApplication::exec();
+    } catch (const std::exception& e) {
+        // Outside any event (the start, the end): logged, and the program
+        // ends cleanly.
+        qCritical("%s", e.what());
         return 1;
-    frame.show();
-    return QApplication::exec();
+    } catch (...) {
+        qCritical("Unknown error");
+        return 1;
+    }
 }

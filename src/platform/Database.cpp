@@ -406,6 +406,7 @@ void Database::beginNested() {
         if (!runOwn(QStringLiteral("BEGIN")))
             throw DbError(
                 failureText(QStringLiteral("The database could not start a transaction: %1")));
+        changesAtBegin_ = sqlite3_total_changes64(handle());
     } else {
         exec(QStringLiteral("SAVEPOINT s%1").arg(depth_));
     }
@@ -498,8 +499,13 @@ void Database::rollbackNested() {
         reloadAfterRollback();
         return;
     }
+    // An action that wrote nothing (one that failed reading, say) has
+    // nothing to undo, whether or not the tables can be read again.
+    const bool wrote = sqlite3_total_changes64(handle()) != changesAtBegin_;
     runOwn(QStringLiteral("ROLLBACK"));
-    noteUndoing(reloadAfterRollback());
+    const bool reread = reloadAfterRollback();
+    if (wrote)
+        noteUndoing(reread);
 }
 
 void Database::whenCommitted(std::function<void()> step) {

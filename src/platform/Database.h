@@ -213,6 +213,8 @@ private:
     std::unique_ptr<SqliteConnection> connection_;
     QString path_;
     int depth_ = 0;
+    // The rows the connection had written when the running action began.
+    qint64 changesAtBegin_ = 0;
     int openCount_ = 0;
     bool keptJournal_ = false;
     // A commit wrote through the kept journal: it stands in its folder.

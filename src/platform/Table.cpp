@@ -350,6 +350,22 @@ void Table::readRowAlone(int row) {
     ++rowsReadAlone_;
 }
 
+bool Table::inMemory(std::span<const int> fields) const {
+    if (!waiting_)
+        return true;
+    if (fieldRead_.empty())
+        return false;
+    for (int f : fields)
+        if (f >= 0 && f < columnCount() && !fieldRead_[static_cast<size_t>(f)])
+            return false;
+    return true;
+}
+
+void Table::readIntoMemory(std::span<const int> fields) const {
+    if (!inMemory(fields))
+        const_cast<Table*>(this)->readWaiting();
+}
+
 void Table::loadOnFirstUse() {
     clear();
     waiting_ = true;

@@ -60,6 +60,14 @@ public:
     void loadFieldsFirst(const std::vector<int>& fields);
     // Whether only some fields of the rows are read so far.
     bool readsFieldsFirst() const { return !fieldRead_.empty(); }
+    // Whether these fields of every row are in memory, so that reading them
+    // cannot touch the file (nor fail for it): what a list's model or a
+    // paint reads, where no error can be caught.
+    bool inMemory(std::span<const int> fields) const;
+    // Reads now what reading these fields would read at their first use
+    // (under the guard of the action that fills a list, say), so that they
+    // are in memory afterwards. Throws DbError when the file cannot be read.
+    void readIntoMemory(std::span<const int> fields) const;
     // Forgets the rows and the prepared statements (the file is being closed).
     void clear();
     // Whether the rows have been read since the table was made or cleared.

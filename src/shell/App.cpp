@@ -48,6 +48,14 @@ bool App::quietly(const std::function<void()>& body) {
     return ErrorGuard::quiet(&session.db, body);
 }
 
+bool App::guardHandler(const QString& routine, const std::function<void()>& body) {
+    return ErrorGuard::handler(&session.db, *dialogs_, routine, body);
+}
+
+bool App::quietHandler(const std::function<void()>& body) {
+    return ErrorGuard::quietHandler(&session.db, body);
+}
+
 QString App::defaultProgramFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }

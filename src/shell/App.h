@@ -46,6 +46,13 @@ public:
     // Runs a handler body as one guarded action (see ErrorGuard).
     bool guard(const QString& routine, const std::function<void()>& body);
     bool quietly(const std::function<void()>& body);
+    // Runs the whole body of a handler that reads, asks, and then acts
+    // through guarded actions of its own (see ErrorGuard::handler): nothing
+    // it throws passes the handler.
+    bool guardHandler(const QString& routine, const std::function<void()>& body);
+    // As guardHandler(), with nothing shown: what a handler does once an
+    // action it ran has failed and been told.
+    bool quietHandler(const std::function<void()>& body);
 
     // The program's folder for real runs: the application data folder.
     static QString defaultProgramFolder();

@@ -7,15 +7,17 @@ void DropCombo::setViewOnFirstDrop(std::function<QAbstractItemView*()> make) {
     makeView_ = std::move(make);
 }
 
-void DropCombo::fillWhenUsed(std::function<void()> fill) {
+void DropCombo::fillWhenUsed(std::function<bool()> fill) {
     fill_ = std::move(fill);
     filled_ = false;
 }
 
 void DropCombo::fillNow() {
     if (fillWaiting()) {
+        // Filled already while the fill runs: what it selects does not
+        // start it again.
         filled_ = true;
-        fill_();
+        filled_ = fill_();
     }
 }
 
@@ -32,6 +34,9 @@ void DropCombo::wheelEvent(QWheelEvent* event) {
 void DropCombo::showPopup() {
     filled_ = false;
     fillNow();
+    // A list whose fill failed (its guard has told why) does not drop down.
+    if (fillWaiting())
+        return;
     if (makeView_) {
         const auto make = std::move(makeView_);
         makeView_ = nullptr;

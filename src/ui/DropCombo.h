@@ -21,8 +21,12 @@ public:
     QString boxText() const { return boxText_; }
     // Puts the items in when the list is used (stepped through by key or
     // wheel: once; dropped down by mouse or keyboard: each time, so that an
-    // open list is never stale) rather than now. Null for none.
-    void fillWhenUsed(std::function<void()> fill);
+    // open list is never stale) rather than now. Null for none. The fill
+    // runs from the list's own events, so it catches its failures itself
+    // (the window's error guard) and returns whether the items are in: a
+    // list whose fill failed does not drop down, and is filled again at its
+    // next use.
+    void fillWhenUsed(std::function<bool()> fill);
     // Does a fill still waiting now.
     void fillNow();
     bool fillWaiting() const { return fill_ && !filled_; }
@@ -38,6 +42,6 @@ protected:
 private:
     QString boxText_;
     std::function<QAbstractItemView*()> makeView_;
-    std::function<void()> fill_;
+    std::function<bool()> fill_;
     bool filled_ = false;
 };

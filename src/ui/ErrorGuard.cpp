@@ -1,6 +1,7 @@
 #include "ui/ErrorGuard.h"
 
 #include "platform/ActionTransaction.h"
+#include "platform/Database.h"
 #include "ui/Dialogs.h"
 
 namespace ErrorGuard {
@@ -30,6 +31,23 @@ void tell(Dialogs& dialogs, const QString& description, const QString& routine) 
 
 bool quiet(Database* db, const std::function<void()>& body) {
     return !ActionTransaction::run(db, body).has_value();
+}
+
+namespace {
+// The database whose transaction a handler's body takes part in: only one
+// already running.
+Database* runningAction(Database* db) {
+    return db && db->transactionDepth() > 0 ? db : nullptr;
+}
+} // namespace
+
+bool handler(Database* db, Dialogs& dialogs, const QString& routine,
+             const std::function<void()>& body) {
+    return run(runningAction(db), dialogs, routine, body);
+}
+
+bool quietHandler(Database* db, const std::function<void()>& body) {
+    return quiet(runningAction(db), body);
 }
 
 } // namespace ErrorGuard

@@ -24,6 +24,18 @@ void tell(Dialogs& dialogs, const QString& description, const QString& routine);
 // a whole, but nothing is shown.
 bool quiet(Database* db, const std::function<void()>& body);
 
+// Runs the whole body of a handler that reads, asks, and then acts through
+// guarded actions of its own (or only reads): any error ends the body and is
+// shown as run() shows it, so nothing throws past the handler. Outside an
+// action no transaction is opened, as the body itself writes nothing and no
+// question waits inside one; inside an action the body runs in a savepoint,
+// as run() runs it.
+bool handler(Database* db, Dialogs& dialogs, const QString& routine,
+             const std::function<void()>& body);
+// As handler(), with nothing shown: for what the handler does once an
+// action it ran has failed and been told.
+bool quietHandler(Database* db, const std::function<void()>& body);
+
 // The text of the box, for tests and for the few places that build it themselves.
 QString text(const QString& description, const QString& routine);
 

@@ -164,17 +164,10 @@ void TestRefusedValues::cleanup() {
 }
 
 void TestRefusedValues::start() {
-    fx_->app->session.close();
-    frame_ = std::make_unique<MainWindow>(*fx_->app);
-    QVERIFY(frame_->start());
-    frame_->show();
-    QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
+    startFrame(*fx_, frame_);
+    if (QTest::currentTestFailed())
+        return;
     player_ = frame_->player();
-    QVERIFY(player_);
-    QTRY_VERIFY(fx_->app->windows().isLoaded(WinId::Draws));
-    player_->startupPickTimer.stop();
-    finishSetupLoad(setupWindow(*fx_->app));
-    QCoreApplication::processEvents();
     // Each message shows as a real box and is closed by Enter on it.
     fx_->dialogs.whileMessageShown = [this] {
         QTimer::singleShot(0, [] {

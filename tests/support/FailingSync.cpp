@@ -40,7 +40,7 @@ bool failedSome = false;
 std::atomic<int> sleeps{0};
 bool journalsRefused = false;
 
-// Whether this write or sync (of a database file or a journal) fails.
+// Whether this read, write or sync (of a database file or a journal) fails.
 bool failsNow(const WrappedFile* w, Call call) {
     if (!failingCall || *failingCall != call || (!w->journal && !w->database))
         return false;
@@ -74,6 +74,8 @@ int closeFile(sqlite3_file* f) {
     return real(f)->pMethods->xClose(real(f));
 }
 int readFile(sqlite3_file* f, void* into, int n, sqlite3_int64 at) {
+    if (failsNow(of(f), Call::Read))
+        return failed(failingWith, SQLITE_IOERR_READ);
     return real(f)->pMethods->xRead(real(f), into, n, at);
 }
 int writeFile(sqlite3_file* f, const void* from, int n, sqlite3_int64 at) {

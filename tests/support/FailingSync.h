@@ -2,10 +2,10 @@
 
 // A way to files for SQLite, made the default for every connection opened
 // after install(), that hands everything to the system's own way but fails
-// one chosen sync of a commit, or the writes or syncs of the database files
-// and their journals from a chosen one on, as a disk that reports an error
-// (EIO) or runs out of room (ENOSPC) does, or refuses to make journals, as
-// a folder without the right to write does. What was written before stays
+// one chosen sync of a commit, or the reads, writes or syncs of the database
+// files and their journals from a chosen one on, as a disk that reports an
+// error (EIO) or runs out of room (ENOSPC) does, or refuses to make journals,
+// as a folder without the right to write does. What was written before stays
 // written, as on a real disk.
 namespace FailingSync {
 
@@ -31,10 +31,11 @@ void failNext(Point point, Failure failure = Failure::Io);
 // Whether the armed failure happened since failNext; disarms it.
 bool fired();
 
-enum class Call { Write, Sync };
-// Fails the `nth` write (or sync) of a database file or a journal from now
-// on, counting from 1, and, when `sticky`, every one after it, until
-// stopFailing().
+enum class Call { Read, Write, Sync };
+// Fails the `nth` read (or write, or sync) of a database file or a journal
+// from now on, counting from 1, and, when `sticky`, every one after it,
+// until stopFailing(). Pages SQLite holds in its cache are not read again:
+// Database::releaseMemory() has the next reading reach the file.
 void failFrom(Call call, int nth, bool sticky, Failure failure = Failure::Io);
 // Whether a call failed since failFrom.
 bool failedAny();

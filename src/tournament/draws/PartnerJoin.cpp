@@ -211,7 +211,7 @@ std::optional<Refusal> question(const Session& session, const Join& j) {
     return Refusal{QStringLiteral("Warning"), lines.join(LineBreak)};
 }
 
-void join(Session& session, const Join& j) {
+std::optional<LateChanges::RrPlace> join(Session& session, const Join& j) {
     Table& players = session.players();
     Table& events = session.events();
     const int category = EventCategories::categoryOf(session.entryFees(), j.event);
@@ -294,6 +294,7 @@ void join(Session& session, const Join& j) {
         leaveLoneKoBox(events, box, j.joining, kind == Partners::Kind::Mixed);
     if (lone.place)
         RrEntryChanges::remove(events, j.event, lone.place->sheet, lone.place->position);
+    return lone.place;
 }
 
 } // namespace PartnerJoin

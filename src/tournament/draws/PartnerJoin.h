@@ -48,8 +48,10 @@ std::optional<LateChanges::Refusal> question(const Session& session, const Join&
 // the category's other draws in which both players are entered and the
 // joining player does not stand yet. An entry in which the joining player
 // stood alone in the shown event goes: its knock-out boxes keep the missing
-// members alone, its round-robin position is taken off its sheet. Throws on
-// a failed write.
-void join(Session& session, const Join& join);
+// members alone, its round-robin position is taken off its sheet, and that
+// place is returned: the finished flags and the schedules follow it in the
+// same action (LateChangeActions::joinPartner does the whole action).
+// Throws on a failed write.
+std::optional<LateChanges::RrPlace> join(Session& session, const Join& join);
 
 } // namespace PartnerJoin

@@ -120,10 +120,16 @@ MatchCodes::Players playersOf(const Table& events, const MatchCode& code) {
     return {box(m->firstLine), box(m->secondLine)};
 }
 
-void followRemovedEntry(Session& s, int event, int sheet, int removed) {
+namespace {
+
+// In every schedule, each match of a round-robin sheet whose entries have
+// taken the positions `moved` gives them (0 for an entry gone: its matches
+// are taken out) is named for those positions as the order of play of the
+// sheet's size as it stands pairs them, played mark kept, with its players
+// read again.
+void followSheet(Session& s, int event, int sheet, const std::function<int(int)>& moved) {
     const Table& events = s.events();
     const int entries = events.toInt(Rows::rrSheetRow(event, sheet), EV::RrSheetEntries);
-    const auto moved = [removed](int p) { return p < removed ? p : p > removed ? p - 1 : 0; };
     changeEverySchedule(
         s, changeOf(
                [&](const MatchCode& c) {
@@ -142,6 +148,18 @@ void followRemovedEntry(Session& s, int event, int sheet, int removed) {
                    }
                    players = MatchCodes::playersText(playersOf(events, c));
                }));
+}
+
+} // namespace
+
+void followRemovedEntry(Session& s, int event, int sheet, int removed) {
+    followSheet(s, event, sheet, [removed](int p) {
+        return p < removed ? p : p > removed ? p - 1 : 0;
+    });
+}
+
+void followAddedEntry(Session& s, int event, int sheet) {
+    followSheet(s, event, sheet, [](int p) { return p; });
 }
 
 void readPlayersAgain(Session& s, const std::vector<int>& changed) {

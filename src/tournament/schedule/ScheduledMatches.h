@@ -41,6 +41,13 @@ MatchCodes::Players playersOf(const Table& events, const MatchCodes::MatchCode& 
 // for its two entries' new positions, in the order of play of the sheet's
 // new size (played mark kept), with its players read again.
 void followRemovedEntry(Session& session, int event, int sheet, int removed);
+// After an entry has joined a round-robin sheet (no position moved, the
+// sheet one entry larger): in every schedule, each match of the sheet is
+// named as the order of play of the sheet's new size pairs its two
+// positions (the first named may change: "4v2" of a sheet of 4 is "2v4" in
+// a sheet of 5), played mark kept, with its players read again in that
+// order.
+void followAddedEntry(Session& session, int event, int sheet);
 
 // After the players of the events' draws changed in their places (a partner
 // joined or taken out): in every schedule, each match of those events has

@@ -5,7 +5,7 @@
 #include "tournament/draws/PartnerJoin.h"
 #include "tournament/draws/RrEntryChanges.h"
 #include "tournament/entries/EventCategories.h"
-#include "tournament/matches/RrResults.h"
+#include "tournament/matches/LateChangeActions.h"
 #include "tournament/players/NamesakeMarks.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/store/Fields.h"
@@ -59,7 +59,8 @@ AddPanel::AddPanel(App& app, DrawsWindow& window)
               .doublesHeading = QStringLiteral("Add a Doubles Entry or Add a Partner to a Player"),
               .mixedHeading =
                   QStringLiteral("Add a Mixed Doubles Entry or Add a Partner to a Player"),
-              .adds = true}) {
+              .adds = true,
+              .routine = AddRoutine}) {
     refreshTimer.setSingleShot(true);
     refreshTimer.setInterval(RefreshMs);
     connect(&refreshTimer, &QTimer::timeout, this, &AddPanel::onRefreshTick);
@@ -238,7 +239,7 @@ void AddPanel::changePartner() {
         return;
     }
     makeChange(AddRoutine, [&] {
-        PartnerJoin::join(app_.session, join);
+        LateChangeActions::joinPartner(app_.session, join);
         readScheduledPlayersAgain();
     });
 }
@@ -256,7 +257,6 @@ void AddPanel::changeEntry() {
     // has forfeited is recorded as the forfeit recorded the others.
     const std::optional<int> games = forfeitGames();
     makeChange(AddRoutine, [&] {
-        RrEntryChanges::add(app_.session, event_, sheet_, kind_, entry->number, games);
-        RrResults::settleFinished(app_.session, event_, sheet_);
+        LateChangeActions::addRrEntry(app_.session, event_, sheet_, kind_, entry->number, games);
     });
 }

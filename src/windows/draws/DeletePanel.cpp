@@ -4,9 +4,9 @@
 #include "tournament/draws/LateChanges.h"
 #include "tournament/draws/PartnerRemoval.h"
 #include "tournament/draws/RrEntryChanges.h"
+#include "tournament/matches/LateChangeActions.h"
 #include "tournament/matches/RrResults.h"
 #include "tournament/players/NamesakeMarks.h"
-#include "tournament/schedule/ScheduledMatches.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/Dialogs.h"
@@ -59,7 +59,8 @@ DeletePanel::DeletePanel(App& app, DrawsWindow& window)
                     QStringLiteral("Delete a Doubles Entry or Delete a Partner from a Player"),
                 .mixedHeading = QStringLiteral(
                     "Delete a Mixed Doubles Entry or Delete a Partner from a Player"),
-                .adds = false}) {}
+                .adds = false,
+                .routine = DeleteRoutine}) {}
 
 // ---------------------------------------------------------------------------
 // Opening
@@ -226,8 +227,6 @@ void DeletePanel::changeEntry() {
         }
         // The later entries move up; the entries left may have finished, and
         // the schedules follow them to their new positions.
-        RrEntryChanges::remove(s.events(), event_, sheet_, entry->position);
-        RrResults::settleFinished(s, event_, sheet_);
-        ScheduledMatches::followRemovedEntry(s, event_, sheet_, entry->position);
+        LateChangeActions::removeRrEntry(s, event_, sheet_, entry->position);
     });
 }

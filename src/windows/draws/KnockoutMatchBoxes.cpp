@@ -29,6 +29,12 @@ using namespace FormLayout;
 
 namespace {
 
+const QString KoPressRoutine = QStringLiteral("Draws Kot MouseDown Routine.");
+const QString KoDoubleClickRoutine = QStringLiteral("Draws Kot DblClick Routine.");
+const QString KoDropRoutine = QStringLiteral("Draws Kot OLEDDragDrop Routine.");
+const QString KoResultRoutine = QStringLiteral("Draws KoPrint Click Routine.");
+const QString KoCallRoutine = QStringLiteral("Draws Shed Click Routine.");
+
 // The question before a call or a result is taken back.
 bool confirmed(App& app, const QString& what) {
     return app.dialogs().askBeforeLoss(
@@ -48,16 +54,30 @@ KnockoutMatchBoxes::KnockoutMatchBoxes(App& app, DrawsWindow& window)
     callPanel = new CallPanel(&window_);
     area->putOnKnockoutSheet(callPanel);
     resultPanel = new ResultPanel(&window_);
-    connect(area, &DrawArea::knockoutBoxPressed, this, &KnockoutMatchBoxes::onBoxPressed);
-    connect(area, &DrawArea::knockoutBoxDoubleClicked, this,
-            &KnockoutMatchBoxes::onBoxDoubleClicked);
-    connect(area, &DrawArea::knockoutBoxDropped, this, &KnockoutMatchBoxes::onBoxDropped);
-    connect(callPanel, &CallPanel::callPressed, this, &KnockoutMatchBoxes::onCallPressed);
-    connect(callPanel, &CallPanel::cancelPressed, this, &KnockoutMatchBoxes::onCallCancelled);
-    connect(resultPanel, &ResultPanel::updatePressed, this, &KnockoutMatchBoxes::onResultUpdate);
-    connect(resultPanel, &ResultPanel::cancelPressed, this, &KnockoutMatchBoxes::onResultCancelled);
+    // Each handler reads the draw before it acts through actions of its own:
+    // its whole body runs under the window's guard.
+    connect(area, &DrawArea::knockoutBoxPressed, this,
+            [this](int index, Qt::MouseButton button, QPoint at) {
+                app_.guardHandler(KoPressRoutine, [&] { onBoxPressed(index, button, at); });
+            });
+    connect(area, &DrawArea::knockoutBoxDoubleClicked, this, [this](int index) {
+        app_.guardHandler(KoDoubleClickRoutine, [&] { onBoxDoubleClicked(index); });
+    });
+    connect(area, &DrawArea::knockoutBoxDropped, this, [this](int from, int to) {
+        app_.guardHandler(KoDropRoutine, [&] { onBoxDropped(from, to); });
+    });
+    connect(callPanel, &CallPanel::callPressed, this, [this](bool printCard) {
+        app_.guardHandler(KoCallRoutine, [&] { onCallPressed(printCard); });
+    });
+    connect(callPanel, &CallPanel::cancelPressed, this,
+            [this] { app_.guardHandler(KoCallRoutine, [&] { onCallCancelled(); }); });
+    connect(resultPanel, &ResultPanel::updatePressed, this,
+            [this] { app_.guardHandler(KoResultRoutine, [&] { onResultUpdate(); }); });
+    connect(resultPanel, &ResultPanel::cancelPressed, this,
+            [this] { app_.guardHandler(KoResultRoutine, [&] { onResultCancelled(); }); });
     pressTimer.setSingleShot(true);
-    connect(&pressTimer, &QTimer::timeout, this, &KnockoutMatchBoxes::onPressTimeout);
+    connect(&pressTimer, &QTimer::timeout, this,
+            [this] { app_.guardHandler(KoPressRoutine, [&] { onPressTimeout(); }); });
 }
 
 // ---------------------------------------------------------------------------
@@ -173,7 +193,7 @@ void KnockoutMatchBoxes::offerDeletion(int index, QPoint at) {
             return;
         const int event = shownEvent();
         const auto match = KoBracket::matchInto(index);
-        app_.guard(QStringLiteral("Draws Kot MouseDown Routine."), [&] {
+        app_.guard(KoPressRoutine, [&] {
             if (match)
                 CourtCalls::takeBack(app_.session, event, *match, app_.clock.time());
         });
@@ -375,7 +395,7 @@ void KnockoutMatchBoxes::onBoxDoubleClicked(int index) {
         return;
     if (!confirmed(app_, QStringLiteral("This will delete the match")))
         return;
-    app_.guard(QStringLiteral("Draws Kot DblClick Routine."), [&] {
+    app_.guard(KoDoubleClickRoutine, [&] {
         KoResultDeletion::remove(app_.session.events(), app_.session.players(), event, index);
     });
     window_.showChosenEvent();
@@ -390,7 +410,7 @@ void KnockoutMatchBoxes::onBoxDropped(int from, int to) {
         return;
     // The scheduled matches keep their places; the players they name follow
     // the entries that moved.
-    const bool moved = app_.guard(QStringLiteral("Draws Kot OLEDDragDrop Routine."), [&] {
+    const bool moved = app_.guard(KoDropRoutine, [&] {
         KoEntryMoves::swap(app_.session.events(), event, from, to);
         ScheduledMatches::readPlayersAgain(app_.session, {event});
     });
@@ -410,7 +430,7 @@ bool KnockoutMatchBoxes::commitResult(const PendingResult& result) {
                                Dialogs::Icon::Information);
         return false;
     }
-    const bool done = app_.guard(QStringLiteral("Draws KoPrint Click Routine."), [&] {
+    const bool done = app_.guard(KoResultRoutine, [&] {
         KoResultCommit::commit(app_.session, result.event, result.match, winner, score,
                                app_.clock.time());
     });
@@ -433,6 +453,5 @@ void KnockoutMatchBoxes::printMatchCard(const CourtCalls::KoCall& call, const QS
     const Session& s = app_.session;
     app_.printing.print(
         [&] { return MatchCard::knockout(s.events(), s.entryFees(), call, printing); },
-        app_.dialogs(), QStringLiteral("Draws Shed Click Routine."),
-        QStringLiteral("Match Card - Court %1").arg(call.court));
+        app_.dialogs(), KoCallRoutine, QStringLiteral("Match Card - Court %1").arg(call.court));
 }

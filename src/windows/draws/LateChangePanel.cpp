@@ -200,12 +200,12 @@ void LateChangePanel::showMode(Mode mode) {
 
 void LateChangePanel::onPartnerModeClicked() {
     showMode(Mode::Partner);
-    startPartnerMode();
+    app_.guardHandler(frame_.routine, [&] { startPartnerMode(); });
 }
 
 void LateChangePanel::onEntryModeClicked() {
     showMode(Mode::Entry);
-    startEntryMode();
+    app_.guardHandler(frame_.routine, [&] { startEntryMode(); });
 }
 
 void LateChangePanel::onEntryChosen() {
@@ -229,10 +229,14 @@ void LateChangePanel::onCancelClicked() {
 
 void LateChangePanel::onChangeClicked() {
     window_.drawArea->enablePartnerButtons(true, true);
-    if (mode_ == Mode::Entry)
-        changeEntry();
-    else if (mode_ == Mode::Partner)
-        changePartner();
+    // The change reads the draw before it asks and acts: under the window's
+    // guard.
+    app_.guardHandler(frame_.routine, [&] {
+        if (mode_ == Mode::Entry)
+            changeEntry();
+        else if (mode_ == Mode::Partner)
+            changePartner();
+    });
 }
 
 void LateChangePanel::makeChange(const QString& routine, const std::function<void()>& change) {

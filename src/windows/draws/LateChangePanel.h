@@ -43,6 +43,8 @@ public:
         // Whether the panel adds to the draw (else it deletes): the other
         // knock-out partner button is held back while it is open.
         bool adds = true;
+        // The routine named when a mode or the change fails.
+        QString routine;
     };
 
     LateChangePanel(App& app, DrawsWindow& window, const Frame& frame);

@@ -25,6 +25,10 @@ namespace {
 constexpr int CallPanelLeft = 7020;
 constexpr int CallPanelTop = 50;
 
+const QString RrPressRoutine = QStringLiteral("Draws RrOrder MouseDown Routine.");
+const QString RrDropRoutine = QStringLiteral("Draws Nrr OLEDragDrop Routine.");
+const QString RrCallRoutine = QStringLiteral("Draws Shed Click Routine.");
+
 } // namespace
 
 RoundRobinMatchBoxes::RoundRobinMatchBoxes(App& app, DrawsWindow& window)
@@ -32,17 +36,24 @@ RoundRobinMatchBoxes::RoundRobinMatchBoxes(App& app, DrawsWindow& window)
     callMenu = new CallMenu(&window_);
     callPanel = new CallPanel(&window_);
     connect(window_.drawArea, &DrawArea::sheetMade, this, &RoundRobinMatchBoxes::attach);
-    connect(callPanel, &CallPanel::callPressed, this, &RoundRobinMatchBoxes::onCallPressed);
-    connect(callPanel, &CallPanel::cancelPressed, this, &RoundRobinMatchBoxes::onCallCancelled);
+    // Each handler reads the draw before it acts through actions of its own:
+    // its whole body runs under the window's guard.
+    connect(callPanel, &CallPanel::callPressed, this, [this](bool printCard) {
+        app_.guardHandler(RrCallRoutine, [&] { onCallPressed(printCard); });
+    });
+    connect(callPanel, &CallPanel::cancelPressed, this,
+            [this] { app_.guardHandler(RrCallRoutine, [&] { onCallCancelled(); }); });
 }
 
 void RoundRobinMatchBoxes::attach(RoundRobinSheetPanel* sheet) {
     const int s = sheet->sheet();
-    connect(
-        sheet, &RoundRobinSheetPanel::orderOfPlayPressed, this,
-        [this, s](int k, Qt::MouseButton button, QPoint at) { onBoxPressed(s, k, button, at); });
-    connect(sheet, &RoundRobinSheetPanel::nameDropped, this,
-            [this, s](int position, QPoint at) { onNameDropped(s, position, at); });
+    connect(sheet, &RoundRobinSheetPanel::orderOfPlayPressed, this,
+            [this, s](int k, Qt::MouseButton button, QPoint at) {
+                app_.guardHandler(RrPressRoutine, [&] { onBoxPressed(s, k, button, at); });
+            });
+    connect(sheet, &RoundRobinSheetPanel::nameDropped, this, [this, s](int position, QPoint at) {
+        app_.guardHandler(RrDropRoutine, [&] { onNameDropped(s, position, at); });
+    });
 }
 
 std::optional<RrCalls::RrMatch> RoundRobinMatchBoxes::matchOf(int sheet, int k) const {
@@ -199,7 +210,7 @@ void RoundRobinMatchBoxes::takeOff(const RrCalls::RrMatch& match, CourtCalls::Sl
         sheet->highlightNames(0, 0);
         return;
     }
-    app_.guard(QStringLiteral("Draws RrOrder MouseDown Routine."),
+    app_.guard(RrPressRoutine,
                [&] { RrCalls::takeOff(app_.session, match, slot, app_.clock.time()); });
     sheet->highlightNames(0, 0);
     app_.windows().unload(WinId::Courts);
@@ -221,7 +232,7 @@ void RoundRobinMatchBoxes::onNameDropped(int sheet, int position, QPoint globalP
         return;
     // The scheduled matches keep their places; the players they name follow
     // the entries that moved.
-    const bool moved = app_.guard(QStringLiteral("Draws Nrr OLEDragDrop Routine."), [&] {
+    const bool moved = app_.guard(RrDropRoutine, [&] {
         RrEntryMoves::swap(app_.session.events(), event, from, *to);
         ScheduledMatches::readPlayersAgain(app_.session, {event});
     });
@@ -244,6 +255,5 @@ void RoundRobinMatchBoxes::printMatchCard(const RrCalls::RrCall& call, const QSt
         [&] {
             return MatchCard::roundRobin(s.events(), s.entryFees(), s.players(), call, printing);
         },
-        app_.dialogs(), QStringLiteral("Draws Shed Click Routine."),
-        QStringLiteral("Match Card - Court %1").arg(call.court));
+        app_.dialogs(), RrCallRoutine, QStringLiteral("Match Card - Court %1").arg(call.court));
 }

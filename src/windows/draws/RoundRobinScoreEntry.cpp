@@ -34,6 +34,9 @@ constexpr int StopMs = 5000;
 constexpr int HoldMs = 500;
 
 const QString ChangeRoutine = QStringLiteral("Draws Rrr Change Routine.");
+const QString RrGotFocusRoutine = QStringLiteral("Draws Rrr GotFocus Routine.");
+// The buttons of a sheet (taking a result back, printing).
+const QString RrSheetButtonRoutine = QStringLiteral("Draws Cmd Click Routine.");
 
 } // namespace
 
@@ -43,7 +46,10 @@ RoundRobinScoreEntry::RoundRobinScoreEntry(App& app, DrawsWindow& window)
     stopTimer.setSingleShot(true);
     holdTimer.setSingleShot(true);
     holdTimer.setInterval(HoldMs);
-    connect(&flashTimer, &QTimer::timeout, this, &RoundRobinScoreEntry::onFlashTick);
+    // The flashing reads whether the match is played: under the guard.
+    connect(&flashTimer, &QTimer::timeout, this, [this] {
+        app_.guardHandler(QStringLiteral("Draws Timer2 Routine."), [&] { onFlashTick(); });
+    });
     connect(&stopTimer, &QTimer::timeout, this, &RoundRobinScoreEntry::onStopTick);
     connect(&holdTimer, &QTimer::timeout, this, &RoundRobinScoreEntry::onHoldOver);
     connect(window_.drawArea, &DrawArea::sheetMade, this, &RoundRobinScoreEntry::attach);
@@ -51,20 +57,33 @@ RoundRobinScoreEntry::RoundRobinScoreEntry(App& app, DrawsWindow& window)
 
 void RoundRobinScoreEntry::attach(RoundRobinSheetPanel* sheet) {
     const int s = sheet->sheet();
-    sheet->setScoreFocusCheck(
-        [this, s](int position, int column) { return onCellFocused(s, position, column); });
-    connect(sheet, &RoundRobinSheetPanel::scoreTyped, this,
-            [this, s](int position, int column) { onScoreTyped(s, position, column); });
+    // Each handler reads the draw before it acts through actions of its own:
+    // its whole body runs under the window's guard. A cell whose match
+    // cannot be read keeps the keyboard, no entry opened.
+    sheet->setScoreFocusCheck([this, s](int position, int column) {
+        bool keep = true;
+        app_.guardHandler(RrGotFocusRoutine, [&] { keep = onCellFocused(s, position, column); });
+        return keep;
+    });
+    connect(sheet, &RoundRobinSheetPanel::scoreTyped, this, [this, s](int position, int column) {
+        app_.guardHandler(ChangeRoutine, [&] { onScoreTyped(s, position, column); });
+    });
     connect(sheet, &RoundRobinSheetPanel::typedWhereNoScoreGoes, this,
-            [this, s](int position, int column) { onTypedWhereNoScoreGoes(s, position, column); });
+            [this, s](int position, int column) {
+                app_.guardHandler(ChangeRoutine,
+                                  [&] { onTypedWhereNoScoreGoes(s, position, column); });
+            });
     for (auto clicked :
          {&RoundRobinSheetPanel::cancelResultClicked, &RoundRobinSheetPanel::addEntryClicked,
           &RoundRobinSheetPanel::printClicked, &RoundRobinSheetPanel::deleteEntryClicked})
         connect(sheet, clicked, this, &RoundRobinScoreEntry::onSheetButtonPressed);
-    connect(sheet, &RoundRobinSheetPanel::cancelResultClicked, this,
-            [this, s] { onCancelResultPressed(s); });
-    connect(sheet, &RoundRobinSheetPanel::printClicked, this,
-            [this, s] { window_.sheetPrinting->printRoundRobinSheet(s); });
+    connect(sheet, &RoundRobinSheetPanel::cancelResultClicked, this, [this, s] {
+        app_.guardHandler(RrSheetButtonRoutine, [&] { onCancelResultPressed(s); });
+    });
+    connect(sheet, &RoundRobinSheetPanel::printClicked, this, [this, s] {
+        app_.guardHandler(RrSheetButtonRoutine,
+                          [&] { window_.sheetPrinting->printRoundRobinSheet(s); });
+    });
 }
 
 QLineEdit* RoundRobinScoreEntry::cellOf(int sheet, ScoreCell cell) const {
@@ -377,8 +396,7 @@ void RoundRobinScoreEntry::onCancelResultPressed(int sheet) {
         return;
     closeEntry();
     const RrCalls::RrMatch match = matchOf(sheet, chosen_->cell);
-    app_.guard(QStringLiteral("Draws Cmd Click Routine."),
-               [&] { RrResults::cancel(app_.session, match); });
+    app_.guard(RrSheetButtonRoutine, [&] { RrResults::cancel(app_.session, match); });
     app_.windows().unload(WinId::Courts);
     showChange();
 }

@@ -19,8 +19,11 @@
 
 SheetPrinting::SheetPrinting(App& app, DrawsWindow& window)
     : QObject(&window), app_(app), window_(window) {
-    connect(window_.drawArea, &DrawArea::printSheetClicked, this,
-            &SheetPrinting::printKnockoutSheet);
+    // The sheet is read before it is printed: under the window's guard.
+    connect(window_.drawArea, &DrawArea::printSheetClicked, this, [this] {
+        app_.guardHandler(QStringLiteral("Draws KoPrint Click Routine."),
+                          [&] { printKnockoutSheet(); });
+    });
 }
 
 void SheetPrinting::printKnockoutSheet() {

@@ -64,7 +64,8 @@ CheckInPanel::CheckInPanel(App& app, PlayerWindow& window, QWidget* parent)
 
 void CheckInPanel::showPlayer(int row) {
     checkInBox->setChecked(app_.session.players().holds(row, PD::CheckedIn, 1));
-    timeAvailableEdit->setText(timeAvailableShown(row));
+    shownTime_ = timeAvailableShown(row);
+    timeAvailableEdit->setText(shownTime_);
 }
 
 QString CheckInPanel::timeAvailableShown(int row) const {
@@ -73,14 +74,19 @@ QString CheckInPanel::timeAvailableShown(int row) const {
                                                    : players.text(row, PD::TimeAvailable);
 }
 
-QString CheckInPanel::storedTimeAvailable() const {
-    return window_.hasPlayers() ? timeAvailableShown(window_.shownRow())
-                                : PlayerRecords::DefaultTimeAvailable;
+QString CheckInPanel::storedTimeAvailable() {
+    if (!window_.hasPlayers())
+        return PlayerRecords::DefaultTimeAvailable;
+    QString stored = shownTime_;
+    app_.guardHandler(QStringLiteral("Player Time1_Change."),
+                      [&] { stored = timeAvailableShown(window_.shownRow()); });
+    return stored;
 }
 
 void CheckInPanel::clear() {
     checkInBox->setChecked(false);
-    timeAvailableEdit->setText(PlayerRecords::DefaultTimeAvailable);
+    shownTime_ = PlayerRecords::DefaultTimeAvailable;
+    timeAvailableEdit->setText(shownTime_);
 }
 
 void CheckInPanel::showCounts(int men, int women) {
@@ -109,12 +115,16 @@ void CheckInPanel::tick() {
 }
 
 void CheckInPanel::showStoredCheckIn() {
-    const int row = window_.shownRow();
-    const bool stored = row >= 0 && app_.session.players().holds(row, PD::CheckedIn, 1);
-    if (checkInBox->isChecked() == stored)
-        return;
-    const LoadingGuard showing(app_.shared);
-    checkInBox->setChecked(stored);
+    // Shown after the action, whose guard has told any failure: a record
+    // that cannot be read leaves the box as it is.
+    app_.quietHandler([&] {
+        const int row = window_.shownRow();
+        const bool stored = row >= 0 && app_.session.players().holds(row, PD::CheckedIn, 1);
+        if (checkInBox->isChecked() == stored)
+            return;
+        const LoadingGuard showing(app_.shared);
+        checkInBox->setChecked(stored);
+    });
 }
 
 void CheckInPanel::tellBusy(const QString& name) {

@@ -32,7 +32,8 @@ public:
     void toggle();
     // The box ticked when it is not.
     void tick();
-    // The box shows the shown player's stored check-in, without acting.
+    // The box shows the shown player's stored check-in, without acting;
+    // as it was when the record cannot be read.
     void showStoredCheckIn();
     // The timed check-in: every player whose time available has come and
     // who is not checked in is checked in by number, as the box does it; a
@@ -60,8 +61,10 @@ private:
     // The time available the box shows for the player at this row: the
     // stored one, or the default when none is stored.
     QString timeAvailableShown(int row) const;
-    // What the box shows for the shown player.
-    QString storedTimeAvailable() const;
+    // What the box shows for the shown player: the time stored, read under
+    // the window's guard (the refusal of a typed time asks for it); what it
+    // showed with the record when the record cannot be read.
+    QString storedTimeAvailable();
     // The message of a refused check-in; the timed check-in names the
     // player on a line of its own.
     void tellBusy(const QString& name = QString());
@@ -74,4 +77,6 @@ private:
     // The players the timed check-in has refused and told of, by number,
     // with the status code they had then: told again only once it changed.
     QHash<int, QString> toldBusy_;
+    // The time the box showed with the record.
+    QString shownTime_;
 };

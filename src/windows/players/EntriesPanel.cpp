@@ -175,14 +175,19 @@ void EntriesPanel::showSlot(int slot, const EventEntries::SlotView& view,
     DropCombo* partner = partnerCombos[s];
     partner->setBoxText(box.text);
     if (box.visible)
-        partner->fillWhenUsed([this, slot] { fillPartnerList(slot); });
+        partner->fillWhenUsed([this, slot] { return fillPartnerList(slot); });
     else
         partner->fillWhenUsed(nullptr);
     partner->setVisible(box.visible);
     withdrawButtons[s]->setVisible(view.canWithdraw);
 }
 
-void EntriesPanel::fillPartnerList(int slot) {
+bool EntriesPanel::fillPartnerList(int slot) {
+    return app_.guardHandler(QStringLiteral("Player CheckPartners Routine."),
+                             [&] { listPartners(slot); });
+}
+
+void EntriesPanel::listPartners(int slot) {
     const auto s = static_cast<size_t>(slot);
     QStandardItemModel* partners = partnerModels_[s];
     partners->removeRows(0, partners->rowCount());
@@ -295,15 +300,23 @@ void EntriesPanel::onPartnerChosen(int slot) {
     if (partner == 0)
         return; // "To Be Entered": nothing is chosen
     const int number = app_.shared.shownPlayerNumber;
-    // A partner still shared with another event is not let go unasked.
-    const std::optional<Notice> warning = Partners::choiceWarning(
-        app_.session.players(), app_.session.entryFees(), window_.shownRow(), slot, partner);
+    const QString routine = QStringLiteral("Player DoublesName SelChange Routine.");
+    // A partner still shared with another event is not let go unasked. The
+    // records are read under the guard, the question asked after it.
+    std::optional<Notice> warning;
+    if (!app_.guardHandler(routine, [&] {
+            warning = Partners::choiceWarning(app_.session.players(), app_.session.entryFees(),
+                                              window_.shownRow(), slot, partner);
+        })) {
+        window_.showAgain(number);
+        return;
+    }
     if (warning && app_.dialogs().askBeforeLoss(warning->title, warning->text,
                                                 buttonsOf(*warning)) == Dialogs::Answer::Cancel) {
         window_.showAgain(number);
         return;
     }
-    app_.guard(QStringLiteral("Player DoublesName SelChange Routine."), [&] {
+    app_.guard(routine, [&] {
         tell(Partners::choosePartner(app_.session.players(), app_.session.entryFees(),
                                      window_.shownRow(), slot, partner));
     });
@@ -314,14 +327,21 @@ void EntriesPanel::onWithdrawClicked(int slot) {
     if (window_.addingNew() || !window_.hasPlayers())
         return;
     const int number = app_.shared.shownPlayerNumber;
-    const std::optional<Notice> warning = EventEntries::withdrawWarning(
-        app_.session.players(), app_.session.entryFees(), window_.shownRow(), slot);
-    if (!warning)
+    const QString routine = QStringLiteral("Player DoublesChange Click Routine.");
+    // The records are read under the guard, the question asked after it.
+    std::optional<Notice> warning;
+    if (!app_.guardHandler(routine,
+                           [&] {
+                               warning = EventEntries::withdrawWarning(app_.session.players(),
+                                                                       app_.session.entryFees(),
+                                                                       window_.shownRow(), slot);
+                           }) ||
+        !warning)
         return;
     if (app_.dialogs().askBeforeLoss(warning->title, warning->text, buttonsOf(*warning)) ==
         Dialogs::Answer::Cancel)
         return;
-    app_.guard(QStringLiteral("Player DoublesChange Click Routine."), [&] {
+    app_.guard(routine, [&] {
         tell(EventEntries::changeSlot(app_.session.players(), app_.session.entryFees(),
                                       app_.session.settings().eventCount(), window_.shownRow(),
                                       slot, 0));

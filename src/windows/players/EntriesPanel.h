@@ -54,8 +54,11 @@ private:
     void showSlot(int slot, const EventEntries::SlotView& view,
                   const std::vector<EventEntries::EventChoice>& allowed);
     // Puts into the slot's partner list what the shown player's record
-    // offers now: done when the list is first used after the slot is shown.
-    void fillPartnerList(int slot);
+    // offers now: done when the list is first used after the slot is shown,
+    // from the list's own key, wheel and drop-down events, under the
+    // window's error guard. Whether the list is filled.
+    bool fillPartnerList(int slot);
+    void listPartners(int slot);
     // Shows a rule's message; true when there was one.
     bool tell(const std::optional<Notice>& notice);
 

@@ -40,12 +40,17 @@ FeesPanel::FeesPanel(App& app, PlayerWindow& window, QWidget* parent)
         // Enter leaves the box.
         connect(box, &QLineEdit::returnPressed, this, [this] { setFocus(); });
     }
+    // The date stored comes back into a box whose date is refused; read
+    // under the guard, none when the record cannot be read.
     DateBox::storeOnLeave(
         datePaidEdit, app_.dialogs(),
         [this] {
-            return window_.hasPlayers()
-                       ? app_.session.players().text(window_.shownRow(), PD::FeesDatePaid)
-                       : QString();
+            QString stored;
+            app_.guardHandler(QStringLiteral("Player Fees Change Routine."), [&] {
+                if (window_.hasPlayers())
+                    stored = app_.session.players().text(window_.shownRow(), PD::FeesDatePaid);
+            });
+            return stored;
         },
         [this](const QString& date) {
             app_.guard(QStringLiteral("Player Fees Change Routine."), [&] {

@@ -148,12 +148,17 @@ void PlayerDetailsPanel::connectHandlers() {
             &PlayerDetailsPanel::onSeedLeft);
     connect(dateOfBirthEdit, &QLineEdit::textChanged, this,
             &PlayerDetailsPanel::onDateOfBirthEdited);
+    // The date stored comes back into a box whose date is refused; read
+    // under the guard, none when the record cannot be read.
     DateBox::storeOnLeave(
         dateOfBirthEdit, app_.dialogs(),
         [this] {
-            return window_.hasPlayers()
-                       ? app_.session.players().text(window_.shownRow(), PD::DateOfBirth)
-                       : QString();
+            QString stored;
+            app_.guardHandler(QStringLiteral("Player Pdob Change Routine."), [&] {
+                if (window_.hasPlayers())
+                    stored = app_.session.players().text(window_.shownRow(), PD::DateOfBirth);
+            });
+            return stored;
         },
         [this](const QString& date) { storeDateOfBirth(date); });
     connect(mailingListBox, &QCheckBox::toggled, this, &PlayerDetailsPanel::onMailingListToggled);

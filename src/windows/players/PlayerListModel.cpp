@@ -7,6 +7,10 @@
 #include <QHash>
 
 void PlayerListModel::setRows(const std::vector<int>& tableRows) {
+    // The lists read the shown fields as they paint and scroll, where no
+    // failure can be caught: they are in memory from now on, read here
+    // under the guard of the handler that fills the lists if need be.
+    players_.readIntoMemory(ShownFields);
     beginResetModel();
     numbers_.clear();
     numbers_.reserve(tableRows.size());
@@ -117,7 +121,9 @@ QVariant PlayerListModel::data(const QModelIndex& index, int role) const {
         return QVariant();
     if (role == Qt::UserRole)
         return numberAt(index.row());
-    if (role != Qt::DisplayRole)
+    // Never a reading of the file: nothing is shown of fields not in memory
+    // (setRows() has them read).
+    if (role != Qt::DisplayRole || !players_.inMemory(ShownFields))
         return QVariant();
     if (index.column() != 0)
         return shownSecond(index.row());

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "tournament/players/NamesakeMarks.h"
+#include "tournament/players/Namesakes.h"
 #include "tournament/players/PlayerRecords.h"
 
 #include <QAbstractTableModel>
+#include <span>
 #include <vector>
 
 class Table;
@@ -14,10 +16,11 @@ class Table;
 //
 // The model keeps only which players are listed, by number, and the rows of
 // the players table that hold them; every text is read from the table when
-// a list asks for it. Whenever the table's rows may have moved (read again,
-// a row added, removed or written whole, the file closed), the rows are
-// found again by number before anything is read, so a list never shows a
-// row that no longer holds its player.
+// a list asks for it, from memory alone: the fields shown are read into
+// memory when the rows are set, and a list painting or scrolling never
+// reads the file, whose failure nothing there could catch. Whenever the table's rows may have moved
+// (read again, a row added, removed or written whole, the file closed), the rows are found again by
+// number before anything is read, so a list never shows a row that no longer holds its player.
 class PlayerListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -51,6 +54,10 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // The fields of the players table the rows show: the names, the club
+    // and number of a namesake's mark.
+    static constexpr std::span<const int> ShownFields = Namesakes::PersonFields;
 
 private:
     // The table row of the listed player, -1 when the table no longer holds it.

@@ -68,8 +68,14 @@ void GridHighlighter::onPicked(Which grid, bool multi) {
 }
 
 void GridHighlighter::reapply(Which grid) {
-    const bool multi = w_.doingMulti();
-    run(grid, multi, chosen_[grid == Which::Manual][multi]);
+    // Run by code after the grids changed, from handlers of their own: the
+    // schedule is read under the window's guard, as the list's pick reads it.
+    app_.guardHandler(grid == Which::Manual ? QStringLiteral("PreShed C2_Click  Routine.")
+                                            : QStringLiteral("PreShed C1_Click  Routine."),
+                      [&] {
+                          const bool multi = w_.doingMulti();
+                          run(grid, multi, chosen_[grid == Which::Manual][multi]);
+                      });
 }
 
 std::optional<GridCells::Place> GridHighlighter::run(Which grid, bool multi, int reselect) {
@@ -171,15 +177,22 @@ std::optional<GridCells::Place> GridHighlighter::run(Which grid, bool multi, int
 }
 
 void GridHighlighter::checkPlayers(const GridCells* automatic, const GridCells* manual) {
-    const ScheduleSettings::GridSizes sizes = ScheduleSettings::gridSizes(app_.session.schedule());
-    check(w_.autoTab->grid, Rows::schAutoRow(0), sizes.autoRows, w_.editor->playedShown(false),
-          automatic);
+    // The automatic grid's check ignores its errors; the manual grid's
+    // tells them.
+    app_.quietHandler([&] {
+        const ScheduleSettings::GridSizes sizes =
+            ScheduleSettings::gridSizes(app_.session.schedule());
+        check(w_.autoTab->grid, Rows::schAutoRow(0), sizes.autoRows, w_.editor->playedShown(false),
+              automatic);
+    });
     checkManualPlayers(manual);
 }
 
 void GridHighlighter::checkManualPlayers(const GridCells* manual) {
-    check(w_.manualTab->grid, Rows::schManualRow(0), w_.manualTab->manualRows(),
-          w_.editor->playedShown(true), manual);
+    app_.guardHandler(QStringLiteral("PreShed CheckPlayersM Routine."), [&] {
+        check(w_.manualTab->grid, Rows::schManualRow(0), w_.manualTab->manualRows(),
+              w_.editor->playedShown(true), manual);
+    });
 }
 
 void GridHighlighter::check(ScheduleGrid* grid, int firstRecord, int rows, bool playedShown,

@@ -23,10 +23,12 @@ public:
 
     // The user picked an entry of a highlight list.
     void onPicked(Which grid, bool multi);
-    // The remembered choice applied again (by the mode in force).
+    // The remembered choice applied again (by the mode in force), under the
+    // window's guard.
     void reapply(Which grid);
     // The clash and waiting marks of the automatic grid, then of the
-    // manual grid; or of the manual grid alone.
+    // manual grid; or of the manual grid alone. Each runs under the
+    // window's guard: the automatic grid's ignores its errors.
     // A grid's cells already read from the table may be handed in.
     void checkPlayers(const GridCells* automatic = nullptr, const GridCells* manual = nullptr);
     void checkManualPlayers(const GridCells* manual = nullptr);

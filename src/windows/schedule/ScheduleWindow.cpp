@@ -165,29 +165,53 @@ void ScheduleWindow::hideDetails() {
 }
 
 void ScheduleWindow::wireHandlers() {
+    // Each handler reads the schedule before it acts through actions of its
+    // own: its whole body runs under the window's guard.
+    const auto guarded = [this](const char* routine, void (ScheduleWindow::*handler)()) {
+        return [this, routine, handler] {
+            app_.guardHandler(QString::fromLatin1(routine), [&] { (this->*handler)(); });
+        };
+    };
     connect(navBar, &NavBar::pressed, this, &ScheduleWindow::onNavBarPressed);
-    connect(tabs, &QTabWidget::currentChanged, this, &ScheduleWindow::onTabChanged);
+    connect(tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        app_.guardHandler(QStringLiteral("PreShed TabControl1 SelectedChangerd Routine."),
+                          [&] { onTabChanged(index); });
+    });
     for (int option = Option::RrGapOption; option <= Option::MultiManualOption; ++option)
-        connect(optionBox(option), &QCheckBox::clicked, this,
-                [this, option] { onOptionToggled(option); });
-    connect(autoTab->separateBox, &QCheckBox::clicked, this, &ScheduleWindow::onSeparateToggled);
+        connect(optionBox(option), &QCheckBox::clicked, this, [this, option] {
+            app_.guardHandler(QStringLiteral("PreShed Ck1 Click  Routine."),
+                              [&] { onOptionToggled(option); });
+        });
+    connect(autoTab->separateBox, &QCheckBox::clicked, this,
+            guarded("PreShed Ck2 Click  Routine.", &ScheduleWindow::onSeparateToggled));
     connect(autoTab->selectScheduleButton, &QPushButton::clicked, this,
-            &ScheduleWindow::onSelectScheduleClicked);
-    connect(autoTab->compileButton, &QPushButton::clicked, this, &ScheduleWindow::onCompileClicked);
+            guarded("PreShed SelectSch Click Routine.", &ScheduleWindow::onSelectScheduleClicked));
+    connect(autoTab->compileButton, &QPushButton::clicked, this,
+            guarded("PreShed PushButton1 Click  Routine.", &ScheduleWindow::onCompileClicked));
     connect(autoTab, &AutoScheduleTab::closeAndCompileClicked, this,
-            &ScheduleWindow::onCloseAndCompileClicked);
+            guarded("PreShed C1 Click  Routine.", &ScheduleWindow::onCloseAndCompileClicked));
     connect(autoTab, &AutoScheduleTab::cancelCompileClicked, this,
             &ScheduleWindow::onCancelCompileClicked);
-    connect(manualTab->manualRowsBox, &QSpinBox::valueChanged, this,
-            &ScheduleWindow::onManualRowsChanged);
-    connect(autoTab->printButton, &QPushButton::clicked, this,
-            [this] { printPanel()->onPrintScheduleClicked(false); });
-    connect(manualTab->printButton, &QPushButton::clicked, this,
-            [this] { printPanel()->onPrintScheduleClicked(true); });
-    connect(setup->statisticsButton, &QPushButton::clicked, this,
-            [this] { printPanel()->onStatisticsClicked(); });
-    connect(&finishTimer, &QTimer::timeout, this, &ScheduleWindow::finishStartUp);
-    connect(&returnTimer, &QTimer::timeout, this, &ScheduleWindow::finishReturn);
+    connect(manualTab->manualRowsBox, &QSpinBox::valueChanged, this, [this](int rows) {
+        app_.guardHandler(QStringLiteral("PreShed ManRows Change  Routine."),
+                          [&] { onManualRowsChanged(rows); });
+    });
+    connect(autoTab->printButton, &QPushButton::clicked, this, [this] {
+        app_.guardHandler(QStringLiteral("PreShed Print1 Click  Routine."),
+                          [&] { printPanel()->onPrintScheduleClicked(false); });
+    });
+    connect(manualTab->printButton, &QPushButton::clicked, this, [this] {
+        app_.guardHandler(QStringLiteral("PreShed Print1 Click  Routine."),
+                          [&] { printPanel()->onPrintScheduleClicked(true); });
+    });
+    connect(setup->statisticsButton, &QPushButton::clicked, this, [this] {
+        app_.guardHandler(QStringLiteral("PreShed Pushbutton2 Click  Routine."),
+                          [&] { printPanel()->onStatisticsClicked(); });
+    });
+    connect(&finishTimer, &QTimer::timeout, this,
+            guarded("PreShed Timer1 Routine.", &ScheduleWindow::finishStartUp));
+    connect(&returnTimer, &QTimer::timeout, this,
+            guarded("PreShed T2 Routine.", &ScheduleWindow::finishReturn));
 }
 
 void ScheduleWindow::resizeEvent(QResizeEvent* event) {
@@ -963,8 +987,12 @@ void ScheduleWindow::finishCompile(const ScheduleCompile::Outcome& outcome) {
 ManualSelectionDialog* ScheduleWindow::manualSelection() {
     if (!manualSelection_) {
         manualSelection_ = new ManualSelectionDialog(this);
+        // The drop reads the schedule before it places: under the guard.
         connect(manualSelection_, &ManualSelectionDialog::dropped, editor,
-                &GridEditor::onListDropped);
+                [this](int pickRow, int pickColumn, const QPoint& at) {
+                    app_.guardHandler(QStringLiteral("manselect VSGridMS MouseUp Routine."),
+                                      [&] { editor->onListDropped(pickRow, pickColumn, at); });
+                });
         // Escape in the list's window hides it as "Hide Selection" does.
         EscapeKey::cancels(manualSelection_, [this] { editor->showSelection(false); });
     }
@@ -989,35 +1017,57 @@ void ScheduleWindow::wireGridHandlers() {
         act(QStringLiteral("PreShed C6 Close  Routine."),
             [&] { highlighter->onPicked(Which::Manual, true); });
     });
-    connect(manualTab->eventChoice, &QComboBox::activated, editor, &GridEditor::onEventChosen);
+    // The grids' handlers read the schedule before they act through actions
+    // of their own: each runs whole under the window's guard.
+    const auto guarded = [this](const QString& routine, const std::function<void()>& body) {
+        app_.guardHandler(routine, body);
+    };
+    connect(manualTab->eventChoice, &QComboBox::activated, editor, [this, guarded] {
+        guarded(QStringLiteral("PreShed C3_Click  Routine."), [&] { editor->onEventChosen(); });
+    });
     for (const bool manual : {false, true}) {
         ScheduleGrid* grid = manual ? manualTab->grid : autoTab->grid;
+        const QString name = manual ? QStringLiteral("VSGridM") : QStringLiteral("VSGrid");
+        const auto routine = [name](const char* event) {
+            return QStringLiteral("PreShed %1 %2 Routine.").arg(name, QLatin1String(event));
+        };
         connect(grid, &ScheduleGrid::pressed, editor,
-                [this, manual](Qt::MouseButton b, ScheduleGrid::Spot at) {
-                    editor->onPressed(manual, b, at);
+                [this, guarded, routine, manual](Qt::MouseButton b, ScheduleGrid::Spot at) {
+                    guarded(routine("MouseDown"), [&] { editor->onPressed(manual, b, at); });
                 });
         connect(grid, &ScheduleGrid::released, editor,
-                [this, manual](Qt::MouseButton b, ScheduleGrid::Spot at) {
-                    editor->onReleased(manual, b, at);
+                [this, guarded, routine, manual](Qt::MouseButton b, ScheduleGrid::Spot at) {
+                    guarded(routine("MouseUp"), [&] { editor->onReleased(manual, b, at); });
                 });
         connect(grid, &ScheduleGrid::hovered, editor,
-                [this, manual](Qt::MouseButtons buttons, ScheduleGrid::Spot at) {
+                [this, guarded, routine, manual](Qt::MouseButtons buttons, ScheduleGrid::Spot at) {
                     // The automatic grid's tooltip stays during a drag.
                     if (!manual && buttons != Qt::NoButton)
                         return;
-                    editor->onHovered(manual, at);
+                    guarded(routine("MouseMove"), [&] { editor->onHovered(manual, at); });
                 });
-        connect(grid, &ScheduleGrid::clicked, editor,
-                [this, manual] { editor->onClicked(manual); });
+        connect(grid, &ScheduleGrid::clicked, editor, [this, guarded, routine, manual] {
+            guarded(routine("MouseUp"), [&] { editor->onClicked(manual); });
+        });
         connect(grid, &ScheduleGrid::doubleClicked, editor,
-                [this, manual](ScheduleGrid::Spot at) { editor->onDoubleClicked(manual, at); });
+                [this, guarded, routine, manual](ScheduleGrid::Spot at) {
+                    guarded(routine("DblClick"), [&] { editor->onDoubleClicked(manual, at); });
+                });
         QPushButton* played = manual ? manualTab->playedButton : autoTab->playedButton;
-        connect(played, &QPushButton::clicked, editor,
-                [this, manual] { editor->onPlayedButtonClicked(manual); });
+        connect(played, &QPushButton::clicked, editor, [this, guarded, manual] {
+            guarded(manual ? QStringLiteral("PreShed P3 Click  Routine.")
+                           : QStringLiteral("PreShed HidePlayeda Routine."),
+                    [&] { editor->onPlayedButtonClicked(manual); });
+        });
     }
-    connect(manualTab->selectionButton, &QPushButton::clicked, editor,
-            &GridEditor::onSelectionButtonClicked);
-    connect(manualTab->clearButton, &QPushButton::clicked, editor, &GridEditor::onClearClicked);
+    connect(manualTab->selectionButton, &QPushButton::clicked, editor, [this, guarded] {
+        guarded(QStringLiteral("PreShed P3 Click  Routine."),
+                [&] { editor->onSelectionButtonClicked(); });
+    });
+    connect(manualTab->clearButton, &QPushButton::clicked, editor, [this, guarded] {
+        guarded(QStringLiteral("PreShed ClearMan Click  Routine."),
+                [&] { editor->onClearClicked(); });
+    });
     connect(&editor->detailsTimer, &QTimer::timeout, this, &ScheduleWindow::hideDetails);
 }
 

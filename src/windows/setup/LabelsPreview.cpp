@@ -65,7 +65,11 @@ void LabelsPreview::openLabels() {
 }
 
 bool LabelsPreview::tellNoneListed() {
-    if (MailingLabels::anyoneListed(app_.session.players()))
+    // Asked from the handlers of the button and the list: a list that
+    // cannot be read is left to the build, as the build's own steps are.
+    bool listed = true;
+    app_.quietHandler([&] { listed = MailingLabels::anyoneListed(app_.session.players()); });
+    if (listed)
         return false;
     app_.dialogs().message(NoLabelsTitle,
                            QStringLiteral("No player is on the mailing list, so there are no "

@@ -2,10 +2,11 @@
 #include "support/TournamentSupport.h"
 #include "tournament/draws/RrEntryChanges.h"
 #include "tournament/draws/RrMatchOrder.h"
-#include "tournament/schedule/SchedulingList.h"
+#include "tournament/schedule/EventChoice.h"
 #include "tournament/schedule/SavedSchedules.h"
 #include "tournament/schedule/ScheduleCompile.h"
 #include "tournament/schedule/ScheduledMatches.h"
+#include "tournament/schedule/SchedulingList.h"
 #include "tournament/schedule/SelectionList.h"
 
 #include <QTest>
@@ -64,6 +65,7 @@ private slots:
     void aRemovedEntrysMatchesLeaveEverySchedule_data();
     void aRemovedEntrysMatchesLeaveEverySchedule();
     void playersAreReadAgainFromTheDraws();
+    void aGrownSheetsMatchesFollowItsOrderOfPlay();
 };
 
 void TestScheduledMatches::aRemovedEntrysMatchesLeaveEverySchedule_data() {
@@ -230,6 +232,71 @@ void TestScheduledMatches::playersAreReadAgainFromTheDraws() {
         QCOMPARE(t.text(Rows::schManualRow(2), Rows::schPlayersField(3)),
                  QStringLiteral("403 000 v 404 000"));
     }
+}
+
+// An entry added to a sheet of 4 (1 having beaten 2) after its matches were
+// placed: no position moves, but the order of play of 5 names two of its
+// pairs the other way round ("4v2" is "2v4", "1v4" is "4v1"). Every schedule
+// names them so, with their players in that order, and the list of matches
+// to place by hand then knows the match placed in the manual grid and does
+// not offer it again.
+void TestScheduledMatches::aGrownSheetsMatchesFollowItsOrderOfPlay() {
+    TournamentFixture fx;
+    defineEvents(fx, {{2, "Robin", 0, 0}});
+    rrSheet(fx.session, 2, 1, 4, {{1, 2}});
+    Table& sch = fx.session.schedule();
+    Table& events = fx.session.events();
+    const QStringList codes = {"E02-S1-1v2 p", "E02-S1-3v4", "E02-S1-1v3",
+                               "E02-S1-4v2",   "E02-S1-1v4", "E02-S1-2v3"};
+    const int manual = Rows::schManualRow(1);
+    const auto place = [&](int record, int court, const QString& text) {
+        const auto code = MatchCodes::parse(text);
+        QVERIFY(code);
+        sch.set(record, Rows::schCourtField(court), text);
+        sch.set(record, Rows::schPlayersField(court),
+                MatchCodes::playersText(ScheduledMatches::playersOf(events, *code)));
+    };
+    QVERIFY(action(fx.session, [&] {
+        for (int c = 1; c <= 6; ++c)
+            place(1, c, codes[c - 1]);
+        place(manual, 1, QStringLiteral("E02-S1-4v2"));
+        SavedSchedules::save(fx.session.db, QStringLiteral("Saturday"));
+        events.set(Rows::rrEntryRow(2, 1, 5), EV::RrPlayerNumber, 215);
+        events.set(Rows::rrSheetRow(2, 1), EV::RrSheetEntries, 5);
+    }));
+    QVERIFY(action(fx.session, [&] { ScheduledMatches::followAddedEntry(fx.session, 2, 1); }));
+
+    const QStringList renamed = {"E02-S1-1v2 p", "E02-S1-3v4", "E02-S1-1v3",
+                                 "E02-S1-2v4",   "E02-S1-4v1", "E02-S1-2v3"};
+    const QStringList players = {"211 000 v 212 000", "213 000 v 214 000", "211 000 v 213 000",
+                                 "212 000 v 214 000", "214 000 v 211 000", "212 000 v 213 000"};
+    fx.reopen();
+    for (const QString& table : {QStringLiteral("Saturday"), QStringLiteral("sch")}) {
+        fx.session.showSchedule(table);
+        const Table& t = fx.session.schedule();
+        for (int c = 1; c <= 6; ++c) {
+            QCOMPARE(t.text(1, Rows::schCourtField(c)), renamed[c - 1]);
+            QCOMPARE(t.text(1, Rows::schPlayersField(c)), players[c - 1]);
+        }
+        QCOMPARE(t.text(manual, Rows::schCourtField(1)), QStringLiteral("E02-S1-2v4"));
+        QCOMPARE(t.text(manual, Rows::schPlayersField(1)), QStringLiteral("212 000 v 214 000"));
+    }
+
+    // The ten matches of the sheet of 5 less the one played and the one
+    // placed by hand.
+    std::array<bool, 61> selected{};
+    SchedulingList::EventTable table{};
+    selected[1] = true;
+    table[1][SchedulingList::EventColumn] = 2;
+    EventChoice::fill(fx.session.schedule(), fx.eventCount, selected, table);
+    const SelectionList::Shown shown =
+        SelectionList::fill(fx.session.schedule(), fx.session.entryFees(), fx.session.events(), 1);
+    QStringList listed;
+    for (int r = 1; r <= SelectionList::Rows; ++r)
+        if (const auto& e = shown.entries[static_cast<size_t>(r)][0]; !e.text.isEmpty())
+            listed << e.text;
+    QCOMPARE(listed, (QStringList{"E02-S1-3v4", "E02-S1-5v1", "E02-S1-2v3", "E02-S1-4v5",
+                                  "E02-S1-1v3", "E02-S1-5v2", "E02-S1-4v1", "E02-S1-3v5"}));
 }
 
 QTEST_GUILESS_MAIN(TestScheduledMatches)

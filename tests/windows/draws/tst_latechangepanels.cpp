@@ -2,7 +2,9 @@
 #include "support/DrawFixtures.h"
 #include "support/TestSupport.h"
 #include "tournament/draws/RrScores.h"
+#include "tournament/schedule/MatchCodes.h"
 #include "tournament/schedule/SavedSchedules.h"
+#include "tournament/schedule/ScheduledMatches.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/DropCombo.h"
@@ -60,6 +62,8 @@ private slots:
     void sheetPanelsWithNothingToChange();
     void halvesOfPairsStandingApartAreJoined_data();
     void halvesOfPairsStandingApartAreJoined();
+    void aSheetChangedByAJoinOrAnAddKeepsItsScheduledMatches_data();
+    void aSheetChangedByAJoinOrAnAddKeepsItsScheduledMatches();
 
 private:
     App& app() { return *fx_->app; }
@@ -73,6 +77,13 @@ private:
     int number(int event, int sheet, int position) {
         return events().toInt(Rows::rrEntryRow(event, sheet, position), EV::RrPlayerNumber);
     }
+    // Puts the codes with their players on courts 1 to 6 of the first time
+    // slot of sch, saves sch as "Saturday" and shows the pre-scheduling
+    // window, the draws window staying in front. Null when it does not show.
+    ScheduleWindow* scheduleFirstSlot(const QStringList& codes, const QStringList& players);
+    // Courts 1 to 6 of the first time slot of sch and of "Saturday" as the
+    // file holds them.
+    void compareFirstSlots(const QStringList& codes, const QStringList& players);
 
     std::unique_ptr<Fixture> fx_;
     DrawsWindow* w_ = nullptr;
@@ -198,6 +209,37 @@ void TestLateChangePanels::init() {
 void TestLateChangePanels::cleanup() {
     w_ = nullptr;
     fx_.reset();
+}
+
+ScheduleWindow* TestLateChangePanels::scheduleFirstSlot(const QStringList& codes,
+                                                        const QStringList& players) {
+    Table& sch = app().session.schedule();
+    {
+        TransactionGuard tx(app().session.db);
+        sch.set(0, SC::GridCourts, 6);
+        sch.set(1, SC::GridRows, 2);
+        for (int c = 1; c <= 6; ++c) {
+            sch.set(1, Rows::schCourtField(c), codes[c - 1]);
+            sch.set(1, Rows::schPlayersField(c), players[c - 1]);
+        }
+        SavedSchedules::save(app().session.db, QStringLiteral("Saturday"));
+        tx.commit();
+    }
+    ScheduleWindow* schedule = showScheduleWindow(app());
+    w_->activateWindow();
+    return schedule && QTest::qWaitForWindowActive(w_) ? schedule : nullptr;
+}
+
+void TestLateChangePanels::compareFirstSlots(const QStringList& codes, const QStringList& players) {
+    fx_->reopen();
+    for (const QString& table : {QStringLiteral("sch"), QStringLiteral("Saturday")}) {
+        app().session.showSchedule(table);
+        const Table& t = app().session.schedule();
+        for (int c = 1; c <= 6; ++c) {
+            QCOMPARE(t.text(1, Rows::schCourtField(c)), codes[c - 1]);
+            QCOMPARE(t.text(1, Rows::schPlayersField(c)), players[c - 1]);
+        }
+    }
 }
 
 void TestLateChangePanels::joiningAPartnerInTheKnockout() {
@@ -379,28 +421,14 @@ void TestLateChangePanels::forfeitingAPlayedEntry() {
 // positions (47 and 48 moved up), each with its players, and the
 // pre-scheduling window shows the new codes.
 void TestLateChangePanels::removingAnEntryRenamesItsScheduledMatches() {
-    Table& sch = app().session.schedule();
     // The order of play of 4: 1v2, 3v4, 1v3, 4v2, 1v4, 2v3.
     const QStringList codes = {"E02-S2-1v2", "E02-S2-3v4", "E02-S2-1v3",
                                "E02-S2-4v2", "E02-S2-1v4", "E02-S2-2v3"};
     const QStringList players = {"045 000 v 046 000", "047 000 v 048 000", "045 000 v 047 000",
                                  "048 000 v 046 000", "045 000 v 048 000", "046 000 v 047 000"};
-    {
-        TransactionGuard tx(app().session.db);
-        sch.set(0, SC::GridCourts, 6);
-        sch.set(1, SC::GridRows, 2);
-        for (int c = 1; c <= 6; ++c) {
-            sch.set(1, Rows::schCourtField(c), codes[c - 1]);
-            sch.set(1, Rows::schPlayersField(c), players[c - 1]);
-        }
-        SavedSchedules::save(app().session.db, QStringLiteral("Saturday"));
-        tx.commit();
-    }
-    ScheduleWindow* schedule = showScheduleWindow(app());
+    ScheduleWindow* schedule = scheduleFirstSlot(codes, players);
     QVERIFY(schedule);
     QCOMPARE(schedule->autoTab->grid->cells()->text(1, 1), codes[0]);
-    w_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w_));
 
     showEvent(*w_, 2);
     DeletePanel* panel = w_->deletePanel;
@@ -414,18 +442,12 @@ void TestLateChangePanels::removingAnEntryRenamesItsScheduledMatches() {
     // 45, 47, 48 now stand in positions 1, 2, 3: the order of play of 3 is
     // 1v2, 2v3, 1v3.
     const QStringList renamed = {"", "E02-S2-2v3", "E02-S2-1v2", "", "E02-S2-1v3", ""};
-    for (int c = 1; c <= 6; ++c)
+    QStringList playersLeft;
+    for (int c = 1; c <= 6; ++c) {
         QCOMPARE(schedule->autoTab->grid->cells()->text(1, c), renamed[c - 1]);
-    fx_->reopen();
-    for (const QString& table : {QStringLiteral("sch"), QStringLiteral("Saturday")}) {
-        app().session.showSchedule(table);
-        const Table& t = app().session.schedule();
-        for (int c = 1; c <= 6; ++c) {
-            QCOMPARE(t.text(1, Rows::schCourtField(c)), renamed[c - 1]);
-            QCOMPARE(t.text(1, Rows::schPlayersField(c)),
-                     renamed[c - 1].isEmpty() ? QString() : players[c - 1]);
-        }
+        playersLeft << (renamed[c - 1].isEmpty() ? QString() : players[c - 1]);
     }
+    compareFirstSlots(renamed, playersLeft);
 }
 
 // A forfeit holds for a late entry: 42 (position 2 of sheet 1) has lost to
@@ -640,6 +662,84 @@ void TestLateChangePanels::halvesOfPairsStandingApartAreJoined() {
         QCOMPARE(events().toInt(Rows::rrSheetRow(8, 2), EV::RrSheetEntries), 3);
         QCOMPARE(number(8, 2, 1), 115);
     }
+}
+
+void TestLateChangePanels::aSheetChangedByAJoinOrAnAddKeepsItsScheduledMatches_data() {
+    QTest::addColumn<bool>("joined");
+    QTest::addColumn<QStringList>("codes");   // slot 1, courts 1 to 6, before
+    QTest::addColumn<QStringList>("renamed"); // the same cells after the change
+    QTest::addColumn<QStringList>("players"); // their players after the change
+    // Sheet 2 of event 8: 112 alone at position 1 joins 111 on sheet 1; her
+    // entry leaves the sheet and the three pairs move up. They had played
+    // one another: 115 & 116 v 117 & 118, and so on.
+    QTest::addRow("a half joined from another sheet")
+        << true << QStringList{"E08-S2-1v2",   "E08-S2-3v4 p", "E08-S2-1v3",
+                               "E08-S2-4v2 p", "E08-S2-1v4",   "E08-S2-2v3 p"}
+        << QStringList{"", "E08-S2-2v3 p", "", "E08-S2-1v3 p", "", "E08-S2-1v2 p"}
+        << QStringList{"", "117 118 v 119 120", "", "115 116 v 119 120", "", "115 116 v 117 118"};
+    // Sheet 1 of event 2 (41 to 44, 41 having beaten 42) takes 53: the order
+    // of play of 5 pairs 2 with 4 and 4 with 1 the other way round.
+    QTest::addRow("an entry added")
+        << false << QStringList{"E02-S1-1v2 p", "E02-S1-3v4", "E02-S1-1v3",
+                                "E02-S1-4v2",   "E02-S1-1v4", "E02-S1-2v3"}
+        << QStringList{"E02-S1-1v2 p", "E02-S1-3v4", "E02-S1-1v3",
+                       "E02-S1-2v4",   "E02-S1-4v1", "E02-S1-2v3"}
+        << QStringList{"041 000 v 042 000", "043 000 v 044 000", "041 000 v 043 000",
+                       "042 000 v 044 000", "044 000 v 041 000", "042 000 v 043 000"};
+}
+
+// A sheet's matches placed in the first time slot of sch and saved, the
+// pre-scheduling window shown; then "Add Partner" joins a half of a pair
+// whose own entry stands on another sheet, or "Add Player/Entry" puts one
+// more entry on the sheet. In the same action every schedule names the
+// sheet's matches as the sheet now has them: the matches of an entry gone
+// are taken out, the others named for their entries' positions in the order
+// of play of the sheet's new size, played marks kept, each with its
+// players; and the entries left that have played every match are finished.
+void TestLateChangePanels::aSheetChangedByAJoinOrAnAddKeepsItsScheduledMatches() {
+    QFETCH(bool, joined);
+    QFETCH(QStringList, codes);
+    QFETCH(QStringList, renamed);
+    QFETCH(QStringList, players);
+    const int event = joined ? 8 : 2;
+    if (joined) {
+        TransactionGuard tx(app().session.db);
+        putRrResult(events(), 8, 2, 2, 3, "6", "3");
+        putRrResult(events(), 8, 2, 3, 4, "6", "4");
+        putRrResult(events(), 8, 2, 4, 2, "6", "1");
+        RrScores::storeTotals(events(), 8, 2);
+        tx.commit();
+    }
+    QStringList playersBefore;
+    for (const QString& text : codes) {
+        const auto code = MatchCodes::parse(text);
+        QVERIFY(code);
+        playersBefore << MatchCodes::playersText(ScheduledMatches::playersOf(events(), *code));
+    }
+    ScheduleWindow* schedule = scheduleFirstSlot(codes, playersBefore);
+    QVERIFY(schedule);
+    QCOMPARE(schedule->autoTab->grid->cells()->text(1, 2), codes[1]);
+
+    showEvent(*w_, event);
+    AddPanel* panel = w_->addPanel;
+    click(sheet(1)->buttons->addEntryButton);
+    if (joined) {
+        click(panel->partnerModeButton);
+        QCOMPARE(panel->playerList->combo->currentData().toInt(), 112);
+        fx_->dialogs.answers.push_back(Dialogs::Answer::Ok);
+    } else {
+        QCOMPARE(panel->entryList->combo->currentData().toInt(), 53);
+    }
+    click(panel->changeButton);
+    QVERIFY(!panel->isVisible());
+    QCOMPARE(titles(), joined ? QStringList{QStringLiteral("Warning")} : QStringList{});
+
+    for (int c = 1; c <= 6; ++c)
+        QCOMPARE(schedule->autoTab->grid->cells()->text(1, c), renamed[c - 1]);
+    if (joined)
+        for (int n = 115; n <= 120; ++n)
+            QCOMPARE(storedPlayerCell(*fx_, n, Rows::eventFinishedField(1)).toInt(), 1);
+    compareFirstSlots(renamed, players);
 }
 
 // Each list of the panels has two columns, "Name" and "Number": two
