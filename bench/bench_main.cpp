@@ -15,7 +15,6 @@
 #include "app/MainWindow.h"
 #include "app/WindowFactories.h"
 #include "platform/Cell.h"
-#include "platform/MemoryPolicy.h"
 #include "platform/SqliteConnection.h"
 #include "shell/App.h"
 #include "shell/DatabaseSwitch.h"
@@ -87,6 +86,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QProcess>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -131,6 +131,26 @@ double medianMsAfter(int runs, const std::function<void()>& before,
         const double start = nowMs();
         body();
         times.push_back(nowMs() - start);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// A tab switch as a click on the tab makes it: the page shown and painted.
+// Every tab is shown once first, untimed, so that pages made on first use
+// are there; then each switch to the next tab is timed, round the tabs twice.
+double tabSwitchMs(QTabWidget* tabs) {
+    const int start = tabs->currentIndex();
+    for (int i = 1; i <= tabs->count(); ++i) {
+        tabs->setCurrentIndex((start + i) % tabs->count());
+        QCoreApplication::processEvents();
+    }
+    std::vector<double> times;
+    for (int i = 1; i <= 2 * tabs->count(); ++i) {
+        const double t = nowMs();
+        tabs->setCurrentIndex((start + i) % tabs->count());
+        QCoreApplication::processEvents();
+        times.push_back(nowMs() - t);
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
@@ -287,13 +307,6 @@ int runScale(int players);
 // a run of its own; "--players N" runs one size; "--make FILE N" writes the
 // tournament of N players into FILE; "--day FILE" times the day's actions on FILE.
 int main(int argc, char* argv[]) {
-    // The program's own runs take the program's memory policy, as its main()
-    // does (unless CORVANE_BENCH_NO_MEMORY_POLICY is set, to weigh it); the
-    // minimal window is a plain Qt program.
-    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-    if ((mode == "--startup-program" || mode == "--players" || mode == "--day") &&
-        qgetenv("CORVANE_BENCH_NO_MEMORY_POLICY").isEmpty())
-        MemoryPolicy::apply();
     QApplication qapp(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() == 2 && args[1] == QLatin1String("--startup-program"))
@@ -714,6 +727,14 @@ int runScale(int players) {
         std::printf("error: the state was not taken from the players\n");
         return 1;
     }
+    // The set-up window shown, as the bar shows it: its tabs switched, and
+    // the whole window painted again, as when a box over it goes.
+    setup->resize(1600, 900);
+    setup->show();
+    QCoreApplication::processEvents();
+    report("setup_tab_switch", tabSwitchMs(setup->tabs));
+    report("setup_window_repaint", medianMs(15, [&] { setup->repaint(); }));
+    setup->hide();
 
     // The draws window on the large tournament: its load (made afresh each
     // run, as the bar makes it after a database switch) and the choosing of
@@ -863,6 +884,9 @@ int runScale(int players) {
             std::printf("error: the courts window did not build its board\n");
             return 1;
         }
+        report("courts_tab_switch", tabSwitchMs(courts->tabs));
+        // The whole window painted again, as when a box over it goes.
+        report("courts_window_repaint", medianMs(15, [&] { courts->repaint(); }));
         // A minute of the frame's court clock, then the refresh that shows it.
         {
             TransactionGuard tx(s.db);
@@ -938,6 +962,13 @@ int runScale(int players) {
             std::printf("error: the schedule window did not load its grids\n");
             return 1;
         }
+        report("schedule_tab_switch", tabSwitchMs(schedule->tabs));
+        if (!dialogs->messages().empty()) {
+            std::printf("error: a tab of the schedule window told a message\n");
+            return 1;
+        }
+        // The whole window painted again, as when a box over it goes.
+        report("schedule_window_repaint", medianMs(15, [&] { schedule->repaint(); }));
         // Every code the grid shows carries its played mark as the draws
         // have it, in the grid and in the file.
         for (int r = 1; r <= 300; ++r)

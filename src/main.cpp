@@ -1,13 +1,11 @@
 #include "app/GuardedApplication.h"
 #include "app/MainWindow.h"
-#include "platform/MemoryPolicy.h"
 #include "shell/App.h"
 
 #include <QScopeGuard>
 #include <exception>
 
 int main(int argc, char* argv[]) {
-    MemoryPolicy::apply();
     GuardedApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("corvane"));
     QApplication::setOrganizationName(QString());

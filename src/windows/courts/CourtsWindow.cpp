@@ -16,7 +16,6 @@
 #include "tournament/store/Fields.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FormLayout.h"
-#include "ui/TabFrames.h"
 #include "ui/WidgetColours.h"
 #include "windows/courts/CourtBox.h"
 #include "windows/courts/CourtTab.h"
@@ -66,7 +65,6 @@ CourtsWindow::CourtsWindow(App& app, QWidget* parent) : ChildWindow(parent), app
 
     navBar = new NavBar(app_.windows(), this);
     tabs = new QTabWidget(this);
-    TabFrames::drawInBands(tabs);
     place(tabs, 60, 480, 20100, 9495);
     QFont tabFont = tabs->font();
     tabFont.setPointSize(11);
