@@ -427,6 +427,9 @@ void TestControlsOverlap::noControlCoversAnother() {
     QWidget* w = enter(id);
     QVERIFY(w);
     QVERIFY(w->isVisible());
+    // A window entered loads again; its controls ignore clicks until the load
+    // is done, as they do for a person.
+    QTRY_VERIFY(!fx_->app->shared.loading);
     // At the frame's normal size.
     QCOMPARE(frame_->size(), QSize(Units::twipsToPixels(20490), Units::twipsToPixels(10950)));
     checkEveryPage(w, QStringLiteral("as opened"));
