@@ -3,6 +3,8 @@
 #include <QString>
 #include <QTime>
 
+#include "tournament/store/KoBracket.h"
+
 class PlayerIndex;
 class Table;
 
