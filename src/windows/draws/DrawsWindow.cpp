@@ -11,6 +11,7 @@
 #include "shell/LoadingGuard.h"
 #include "shell/NavBar.h"
 #include "shell/StartupSteps.h"
+#include "tournament/draws/EntryOrder.h"
 #include "tournament/draws/KoSheetFill.h"
 #include "tournament/draws/KoSheetGeometry.h"
 #include "tournament/draws/KoSheetStatus.h"
@@ -252,13 +253,8 @@ int DrawsWindow::shownRoundRobinEvent() const {
 }
 
 int DrawsWindow::countEntries(int event) const {
-    const Table& players = app_.session.players();
-    int entries = 0;
-    for (int r = 0; r < players.rowCount(); ++r)
-        for (int slot = 1; slot <= 6; ++slot)
-            if (players.toInt(r, Rows::enteredEventField(slot)) == event)
-                ++entries;
-    return entries;
+    // A player holding the event in two slots is one entry, as in the draw.
+    return static_cast<int>(EntryOrder::enteredRows(app_.session.players(), event).size());
 }
 
 // ---------------------------------------------------------------------------

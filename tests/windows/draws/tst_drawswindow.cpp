@@ -369,7 +369,8 @@ void TestDrawsWindow::choosingEventsOfEachKind() {
         QCOMPARE(w->drawArea->laidOutKnockoutEvent(), event);
     if (!kind.isEmpty()) {
         QCOMPARE(w->setupPanel->eventKindLabel->text(), "Type of Event is " + kind);
-        QCOMPARE(w->setupPanel->entriesLabel->text(), QStringLiteral("The Number of Entries = 3"));
+        // Bond holds the event in two slots: one entry, as in the draw.
+        QCOMPARE(w->setupPanel->entriesLabel->text(), QStringLiteral("The Number of Entries = 2"));
         QVERIFY(w->setupPanel->randomOrder->isChecked());
         QVERIFY(w->setupPanel->separateClubs->isChecked());
     }
