@@ -17,6 +17,8 @@ using namespace FormLayout;
 
 namespace {
 constexpr qint64 WindowBack = 0xFDFEF1;
+// The board area's place under the legend, and its least size.
+constexpr int AreaLeft = 120, AreaTop = 540, AreaWidth = 19935, AreaHeight = 9375;
 constexpr int SheetDelayMs = 200;
 
 struct LegendItem {
@@ -56,7 +58,7 @@ AllEventsBoard::AllEventsBoard(App& app, QWidget* parent) : ChildWindow(parent),
     QFont f(QStringLiteral("Arial"));
     f.setPointSize(9);
     setFont(f);
-    setMinimumSize(tw(120 + 19935), tw(540 + 9375));
+    setMinimumSize(tw(AreaLeft + AreaWidth), tw(AreaTop + AreaHeight));
 
     for (size_t i = 0; i < Legend.size(); ++i) {
         const LegendItem& item = Legend[i];
@@ -77,7 +79,7 @@ AllEventsBoard::AllEventsBoard(App& app, QWidget* parent) : ChildWindow(parent),
                          13320, 135);
 
     boardArea = new QScrollArea(this);
-    place(boardArea, 120, 540, 19935, 9375);
+    fillRest(boardArea, AreaLeft, AreaTop, AreaWidth, AreaHeight);
     view = new BoardView;
     view->eventToolTip = [this](int event) {
         return BoardBuild::eventToolTip(app_.session.entryFees(), event);
@@ -126,6 +128,11 @@ void AllEventsBoard::build() {
 void AllEventsBoard::closeEvent(QCloseEvent* event) {
     app_.windows().unload(WinId::Board);
     ChildWindow::closeEvent(event);
+}
+
+void AllEventsBoard::resizeEvent(QResizeEvent* event) {
+    ChildWindow::resizeEvent(event);
+    fillRest(boardArea, AreaLeft, AreaTop, AreaWidth, AreaHeight);
 }
 
 void AllEventsBoard::bringDrawsToFront() {

@@ -55,6 +55,9 @@ using namespace FormLayout;
 
 namespace {
 const QString kDrawsLoadRoutine = QStringLiteral("Draws Form Load Routine.");
+// Where the draw's view begins, under the top panels.
+constexpr int DrawViewLeft = 120;
+constexpr int DrawViewTop = 1836;
 constexpr int EventListedNone = 40000;
 } // namespace
 
@@ -68,8 +71,21 @@ DrawsWindow::DrawsWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(
     finderPanel = new PlayerFinderPanel(app_, this);
     finderPanel->categories = [this] { return chooserPanel->categories(); };
     legend = new ColourLegend(app_, this);
+    drawView = new QScrollArea(this);
+    drawView->setFrameShape(QFrame::NoFrame);
+    // A press on the draw that takes no keyboard (an order-of-play box)
+    // leaves the keyboard where it was; a cell reached by Tab is still
+    // scrolled into sight.
+    drawView->setFocusPolicy(Qt::NoFocus);
+    // The area takes the view's size, and scrolls when its sheets need more.
+    drawView->setWidgetResizable(true);
+    fillRest(drawView, DrawViewLeft, DrawViewTop, KoSheet::ViewportWidth, KoSheet::ViewportHeight);
     drawArea = new DrawArea(
-        app_, [this] { return shownEvent_; }, this);
+        app_, [this] { return shownEvent_; }, drawView);
+    drawView->setWidget(drawArea);
+    // The window's white shows round the sheets.
+    drawView->viewport()->setAutoFillBackground(false);
+    drawArea->setAutoFillBackground(false);
     setupPanel = new DrawSetupPanel(app_, this);
     grid = new AvailabilityGrid(app_, this);
     previewFrame = new PreviewFrame(app_, this);
@@ -114,6 +130,12 @@ DrawsWindow::DrawsWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(
 }
 
 DrawsWindow::~DrawsWindow() = default;
+
+void DrawsWindow::resizeEvent(QResizeEvent* event) {
+    ChildWindow::resizeEvent(event);
+    // The draw takes all the room the window has under the top panels.
+    fillRest(drawView, DrawViewLeft, DrawViewTop, KoSheet::ViewportWidth, KoSheet::ViewportHeight);
+}
 
 // ---------------------------------------------------------------------------
 // Loading
@@ -274,6 +296,8 @@ void DrawsWindow::showChosenEvent() {
             scoreEntry->forget();
             addPanel->close();
             deletePanel->close();
+            // Another event's draw is shown from its left.
+            drawView->horizontalScrollBar()->setValue(0);
         }
         shownEvent_ = e;
         summaryPanel->showEvent(e, chooserPanel->chosenName());
