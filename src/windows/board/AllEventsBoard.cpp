@@ -18,7 +18,8 @@ using namespace FormLayout;
 namespace {
 constexpr qint64 WindowBack = 0xFDFEF1;
 // The board area's place under the legend, and its least size.
-constexpr int AreaLeft = 120, AreaTop = 540, AreaWidth = 19935, AreaHeight = 9375;
+constexpr int BoardAreaLeft = 120, BoardAreaTop = 540, BoardAreaWidth = 19935,
+              BoardAreaHeight = 9375;
 constexpr int SheetDelayMs = 200;
 
 struct LegendItem {
@@ -58,7 +59,7 @@ AllEventsBoard::AllEventsBoard(App& app, QWidget* parent) : ChildWindow(parent),
     QFont f(QStringLiteral("Arial"));
     f.setPointSize(9);
     setFont(f);
-    setMinimumSize(tw(AreaLeft + AreaWidth), tw(AreaTop + AreaHeight));
+    setMinimumSize(tw(BoardAreaLeft + BoardAreaWidth), tw(BoardAreaTop + BoardAreaHeight));
 
     for (size_t i = 0; i < Legend.size(); ++i) {
         const LegendItem& item = Legend[i];
@@ -79,7 +80,7 @@ AllEventsBoard::AllEventsBoard(App& app, QWidget* parent) : ChildWindow(parent),
                          13320, 135);
 
     boardArea = new QScrollArea(this);
-    fillRest(boardArea, AreaLeft, AreaTop, AreaWidth, AreaHeight);
+    fillRest(boardArea, BoardAreaLeft, BoardAreaTop, BoardAreaWidth, BoardAreaHeight);
     view = new BoardView;
     view->eventToolTip = [this](int event) {
         return BoardBuild::eventToolTip(app_.session.entryFees(), event);
@@ -132,7 +133,7 @@ void AllEventsBoard::closeEvent(QCloseEvent* event) {
 
 void AllEventsBoard::resizeEvent(QResizeEvent* event) {
     ChildWindow::resizeEvent(event);
-    fillRest(boardArea, AreaLeft, AreaTop, AreaWidth, AreaHeight);
+    fillRest(boardArea, BoardAreaLeft, BoardAreaTop, BoardAreaWidth, BoardAreaHeight);
 }
 
 void AllEventsBoard::bringDrawsToFront() {
