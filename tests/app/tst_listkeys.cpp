@@ -304,5 +304,5 @@ void TestListKeys::eventListsByHomeDownsAndReturn() {
     QCOMPARE(fx_->dialogs.titles(), QStringList());
 }
 
-QTEST_MAIN(TestListKeys)
+CORVANE_TEST_MAIN(TestListKeys)
 #include "tst_listkeys.moc"

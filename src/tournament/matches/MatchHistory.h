@@ -1,9 +1,9 @@
 #pragma once
 
+#include "tournament/store/KoBracket.h"
+
 #include <QString>
 #include <QTime>
-
-#include "tournament/store/KoBracket.h"
 
 class PlayerIndex;
 class Table;

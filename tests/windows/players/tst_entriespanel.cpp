@@ -553,5 +553,5 @@ void TestEntriesPanel::anEventInTwoSlotsIsShadedAndChargedOnce() {
     QVERIFY(fx.dialogs.titles().isEmpty());
 }
 
-QTEST_MAIN(TestEntriesPanel)
+CORVANE_TEST_MAIN(TestEntriesPanel)
 #include "tst_entriespanel.moc"
