@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -78,6 +79,7 @@ private slots:
     void aSavedScheduleShownStaysShownThroughALateChange();
     void theListACompileWaitsOnStaysThroughALateChange();
     void aLateEntrysMatchesAreOfferedToPlaceByHand();
+    void aHighlightStaysAndIsCountedAgainThroughALateChange();
 
 private:
     App& app() { return *fx_->app; }
@@ -99,10 +101,10 @@ private:
     // file holds them.
     void compareFirstSlots(const QStringList& codes, const QStringList& players);
     // The pre-scheduling window shown as the bar shows it, the men's singles
-    // and doubles chosen on its set-up tab with 6 courts and compiled on the
+    // and doubles chosen on its set-up tab with the courts to use and compiled on the
     // automatic tab; the manual tab visited (its stale box told) and the automatic tab
     // left showing, no box recorded. Null when it does not show.
-    ScheduleWindow* compileMensEvents();
+    ScheduleWindow* compileMensEvents(int courts = 6);
     void clickTab(ScheduleWindow* schedule, int page) {
         QTabBar* bar = schedule->tabs->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
@@ -289,7 +291,7 @@ void TestLateChangePanels::compareFirstSlots(const QStringList& codes, const QSt
     }
 }
 
-ScheduleWindow* TestLateChangePanels::compileMensEvents() {
+ScheduleWindow* TestLateChangePanels::compileMensEvents(int courts) {
     // The director has looked at the round robins' draws, which counts
     // their matches to play.
     for (int event : {2, 4})
@@ -304,7 +306,7 @@ ScheduleWindow* TestLateChangePanels::compileMensEvents() {
     clickTab(schedule, ScheduleWindow::SetupPage);
     tick(schedule->setup->categoryBoxes[0]);
     tick(schedule->setup->categoryBoxes[2]);
-    choose(schedule->setup->courtsList, 5);
+    choose(schedule->setup->courtsList, courts - 1);
     clickTab(schedule, ScheduleWindow::AutoPage);
     QTest::mouseClick(schedule->autoTab->compileButton, Qt::LeftButton);
     clickTab(schedule, ScheduleWindow::ManualPage);
@@ -1253,6 +1255,38 @@ void TestLateChangePanels::aLateEntrysMatchesAreOfferedToPlaceByHand() {
             sheetOne << code;
     QCOMPARE(sheetOne,
              (QStringList{"3v4", "5v1", "2v3", "4v5", "1v3", "5v2", "4v1", "3v5", "2v4"}));
+}
+
+// Sheet 2 of event 2 highlighted in the automatic grid, scrolled down; a
+// late change takes one of its entries out: back in the window the sheet is
+// still highlighted, counted anew, and the grid where the director left it.
+void TestLateChangePanels::aHighlightStaysAndIsCountedAgainThroughALateChange() {
+    // On one court the grid runs past the window.
+    ScheduleWindow* schedule = compileMensEvents(1);
+    QVERIFY(schedule);
+    DropCombo* highlight = schedule->autoTab->highlightList;
+    int sheetTwo = -1;
+    for (int i = 0; i < highlight->count(); ++i)
+        if (highlight->itemText(i).contains(QStringLiteral("02")) &&
+            highlight->itemText(i).contains(QStringLiteral("Sheet 2")))
+            sheetTwo = i;
+    QVERIFY(sheetTwo > 0);
+    choose(highlight, sheetTwo);
+    QCOMPARE(schedule->autoTab->countLabel->text(), QStringLiteral("6 MATCHES"));
+    // The window as low as it goes: the grid runs past it.
+    schedule->resize(1600, schedule->minimumHeight());
+    QScrollBar* down = schedule->autoTab->grid->verticalScrollBar();
+    QTRY_VERIFY(down->maximum() > 0);
+    down->setValue(down->maximum());
+    const int scrolled = down->value();
+    QVERIFY(scrolled > 0);
+    fx_->dialogs.clear();
+
+    lateChangeFromTheSchedule(schedule, QStringLiteral("remove entry"));
+
+    QCOMPARE(highlight->currentIndex(), sheetTwo);
+    QCOMPARE(schedule->autoTab->countLabel->text(), QStringLiteral("3 MATCHES"));
+    QCOMPARE(down->value(), scrolled);
 }
 
 QTEST_MAIN(TestLateChangePanels)
