@@ -108,6 +108,21 @@ private:
             .arg(events().toInt(row, EV::RrPartnerNumber))
             .arg(events().text(row, EV::RrPartnerState));
     }
+    // Event 4 gains sheet 2 (Xu & Zed, Yao & Wu, Grant alone) and sheet 3
+    // (the pairs of players 45 to 50, Moore alone): two halves of mixed
+    // pairs standing apart. Written inside the caller's action.
+    void putHalvesApartInEventFour() {
+        makeRrSheet(events(), 4, 2, 3, 2);
+        putRrEntry(events(), 4, 2, 1, {"Xu  Xu", 40, 2, "Zoe  Zed", 42, 2});
+        putRrEntry(events(), 4, 2, 2, {"Yan  Yao", 41, 2, "Wu  Wu", 43, 2});
+        putRrEntry(events(), 4, 2, 3, {"Gu  Grant", 7, 2, "----------", 0, 2});
+        makeRrSheet(events(), 4, 3, 4, 2);
+        for (int p = 1; p <= 3; ++p)
+            putRrEntry(events(), 4, 3, p,
+                       {QStringLiteral("M%1").arg(p), 43 + 2 * p, 2, QStringLiteral("W%1").arg(p),
+                        44 + 2 * p, 2});
+        putRrEntry(events(), 4, 3, 4, {"----------", -1, 2, "Mia  Moore", 24, 4});
+    }
     // The finished flag of the player's entry slot of the event; -1 when he
     // has not entered it.
     int finishedIn(int number, int event) {
@@ -453,16 +468,7 @@ void TestLateChanges::halvesOfPairsStandingApartAreJoined() {
         putKoBox(events(), 6, 4, 32, {"Ed  Evans", 5, "----------", 0});
         for (int n : {1, 12})
             players().set(rowOfPlayer(session(), n), PD::DoublesPartner, n == 1 ? 12 : 1);
-        makeRrSheet(events(), 4, 2, 3, 2);
-        putRrEntry(events(), 4, 2, 1, {"Xu  Xu", 40, 2, "Zoe  Zed", 42, 2});
-        putRrEntry(events(), 4, 2, 2, {"Yan  Yao", 41, 2, "Wu  Wu", 43, 2});
-        putRrEntry(events(), 4, 2, 3, {"Gu  Grant", 7, 2, "----------", 0, 2});
-        makeRrSheet(events(), 4, 3, 4, 2);
-        for (int p = 1; p <= 3; ++p)
-            putRrEntry(events(), 4, 3, p,
-                       {QStringLiteral("M%1").arg(p), 43 + 2 * p, 2, QStringLiteral("W%1").arg(p),
-                        44 + 2 * p, 2});
-        putRrEntry(events(), 4, 3, 4, {"----------", -1, 2, "Mia  Moore", 24, 4});
+        putHalvesApartInEventFour();
     }));
     addPlayers(session(), {entrant(40, "Xu", "Xu", "", 0, "Open", {4}),
                            entrant(41, "Yao", "Yan", "", 0, "Open", {4}),
@@ -1125,16 +1131,7 @@ void TestLateChanges::everyLateChangeReachesEverySchedule() {
          entrant(47, "Mt", "M2", "", 0, "Open", {4}), entrant(48, "Wt", "W2", "", 1, "Open", {4}),
          entrant(49, "Mh", "M3", "", 0, "Open", {4}), entrant(50, "Wh", "W3", "", 1, "Open", {4})});
     QVERIFY(action(session(), [&] {
-        makeRrSheet(events(), 4, 2, 3, 2);
-        putRrEntry(events(), 4, 2, 1, {"Xu  Xu", 40, 2, "Zoe  Zed", 42, 2});
-        putRrEntry(events(), 4, 2, 2, {"Yan  Yao", 41, 2, "Wu  Wu", 43, 2});
-        putRrEntry(events(), 4, 2, 3, {"Gu  Grant", 7, 2, "----------", 0, 2});
-        makeRrSheet(events(), 4, 3, 4, 2);
-        for (int p = 1; p <= 3; ++p)
-            putRrEntry(events(), 4, 3, p,
-                       {QStringLiteral("M%1").arg(p), 43 + 2 * p, 2, QStringLiteral("W%1").arg(p),
-                        44 + 2 * p, 2});
-        putRrEntry(events(), 4, 3, 4, {"----------", -1, 2, "Mia  Moore", 24, 4});
+        putHalvesApartInEventFour();
         putRrResult(events(), 5, 1, 3, 4, "6", "4");
         RrScores::storeTotals(events(), 5, 1);
         RrResults::settleFinished(session(), 5, 1);
