@@ -1289,5 +1289,5 @@ void TestLateChangePanels::aHighlightStaysAndIsCountedAgainThroughALateChange() 
     QCOMPARE(down->value(), scrolled);
 }
 
-QTEST_MAIN(TestLateChangePanels)
+CORVANE_TEST_MAIN(TestLateChangePanels)
 #include "tst_latechangepanels.moc"
