@@ -137,8 +137,7 @@ void CourtsWindow::enablePlayerSearchList(bool on) {
 void CourtsWindow::resizeEvent(QResizeEvent* event) {
     ChildWindow::resizeEvent(event);
     // The board takes all the room the window has.
-    tabs->setGeometry(tw(60), tw(480), std::max(width() - tw(60) - 4, tw(2000)),
-                      std::max(height() - tw(480) - 4, tw(2000)));
+    fillRest(tabs, 60, 480, 2000, 2000);
     layoutButton->raise();
 }
 

@@ -21,6 +21,7 @@ class KnockoutMatchBoxes;
 class NavBar;
 class PlayerFinderPanel;
 class PreviewFrame;
+class QScrollArea;
 class RoundRobinMatchBoxes;
 class RoundRobinScoreEntry;
 class RoundRobinSheetPanel;
@@ -108,6 +109,9 @@ public:
     EventSummaryPanel* summaryPanel = nullptr;
     PlayerFinderPanel* finderPanel = nullptr;
     ColourLegend* legend = nullptr;
+    // The draw area in its scrolling view, which takes the rest of the
+    // window under the top panels.
+    QScrollArea* drawView = nullptr;
     DrawArea* drawArea = nullptr;
     AvailabilityGrid* grid = nullptr;
     DrawSetupPanel* setupPanel = nullptr;
@@ -124,6 +128,9 @@ public:
     // The panels that add to and take out of a draw already made.
     AddPanel* addPanel = nullptr;
     DeletePanel* deletePanel = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The board's build moves its bar through this, from its first step.
@@ -143,7 +150,7 @@ private:
     // shown anew.
     bool relistEvents();
     void fitGrid();
-    // The entries of an event: the entry slots of all players holding it.
+    // The entries of an event: the players holding it, each once.
     int countEntries(int event) const;
     // Whether an event's draw is a knock-out draw.
     bool isKnockout(int event) const;

@@ -221,8 +221,7 @@ void ScheduleWindow::resizeEvent(QResizeEvent* event) {
     ChildWindow::resizeEvent(event);
     // The tabs take all the room the window has; the panel of saved
     // schedules stays in front of them.
-    tabs->setGeometry(tw(60), tw(480), std::max(width() - tw(60) - 4, tw(2000)),
-                      std::max(height() - tw(480) - 4, tw(2000)));
+    fillRest(tabs, 60, 480, 2000, 2000);
     savedSchedules->raise();
     if (printPanel_ && printPanel_->isVisible())
         printPanel_->raise();
