@@ -249,5 +249,5 @@ void TestListKeys::typedSurnameAndEndAndHome() {
     }
 }
 
-QTEST_MAIN(TestListKeys)
+CORVANE_TEST_MAIN(TestListKeys)
 #include "tst_listkeys.moc"

@@ -1312,5 +1312,5 @@ void TestWindowFocus::enterPressesTheButtonThatHasTheKeyboard() {
     QVERIFY(pressed());
 }
 
-QTEST_MAIN(TestWindowFocus)
+CORVANE_TEST_MAIN(TestWindowFocus)
 #include "tst_windowfocus.moc"

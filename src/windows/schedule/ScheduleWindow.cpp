@@ -18,6 +18,7 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/DropCombo.h"
+#include "ui/ErrorGuard.h"
 #include "ui/FormLayout.h"
 #include "ui/LossQuestion.h"
 #include "ui/PacedProgress.h"
@@ -248,8 +249,10 @@ QCheckBox* ScheduleWindow::optionBox(int option) const {
 // Start-up
 
 bool ScheduleWindow::load() {
+    // A window that could not read what it shows is not kept: the user was
+    // told why, and the next press of its button loads it anew.
     startUp();
-    return true;
+    return loaded_;
 }
 
 void ScheduleWindow::restart() {
@@ -263,8 +266,29 @@ void ScheduleWindow::step(const QString& routine, const std::function<void()>& b
 bool ScheduleWindow::act(const QString& routine, const std::function<void()>& body) {
     if (app_.guard(routine, body))
         return true;
+    // The failure has been told: a failure of the reading again is not, and
+    // leaves the window waiting for its next showing.
+    const ErrorGuard::Scope told(ErrorGuard::Scope::Telling::Silent);
     startUp();
     return false;
+}
+
+void ScheduleWindow::setLoaded(bool loaded) {
+    loaded_ = loaded;
+    // A window that could not read what it shows takes no change: its
+    // controls hold no value of the file, and what they hold would be
+    // stored as if it were.
+    tabs->setEnabled(loaded);
+    savedSchedules->setEnabled(loaded);
+    if (loaded)
+        return;
+    finishTimer.stop();
+    returnTimer.stop();
+    closeSavedSchedules();
+    if (printPanel_)
+        printPanel_->hide();
+    if (manualSelection_)
+        manualSelection_->hide();
 }
 
 void ScheduleWindow::startUp() {
@@ -283,31 +307,41 @@ void ScheduleWindow::startUp() {
     highlighter->reset();
     editor->reset();
     hideDetails();
+    // The load stops at its first failure, told once (see ErrorGuard):
+    // nothing is worked out, or stored, from what it could not read.
+    const ErrorGuard::Scope loading;
+    const auto load = [&](const QString& routine, const std::function<void()>& body) {
+        if (!loading.failed())
+            step(routine, body);
+    };
     ignoreEvents_ = true;
-    step(QStringLiteral("PreShed LoadDS Routine."), [&] { restoreSettings(); });
+    load(QStringLiteral("PreShed LoadDS Routine."), [&] { restoreSettings(); });
     navBar->showLine(kScheduleButton);
-    step(QStringLiteral("PreShed Form Load Routine."), [&] {
+    load(QStringLiteral("PreShed Form Load Routine."), [&] {
         // The set-up option that checks the times of matches moved by hand.
         autoCheck_ = app_.session.settings().allowed(TournamentSettings::OrderCheckOnMoves);
         setup->closePanels();
         navBar->colour(kScheduleButton, ScheduleColours::Info, ScheduleColours::NavButton);
     });
-    step(QStringLiteral("PreShed SetNumCourts Routine."), [&] { setup->fillCourts(); });
-    step(QStringLiteral("PreShed Fill_Rr_Ko Routine."), [&] { setup->readDrawTypes(); });
-    step(QStringLiteral("PreShed Fill_Vsfg Routine."), [&] { setup->fillIndividualEvents(); });
+    load(QStringLiteral("PreShed SetNumCourts Routine."), [&] { setup->fillCourts(); });
+    load(QStringLiteral("PreShed Fill_Rr_Ko Routine."), [&] { setup->readDrawTypes(); });
+    load(QStringLiteral("PreShed Fill_Vsfg Routine."), [&] { setup->fillIndividualEvents(); });
     ignoreEvents_ = false;
-    step(QStringLiteral("PreShed Fill_Vsfgp Routine."), [&] { setup->fillPriorityGrid(); });
-    step(QStringLiteral("PreShed Fill_Players Routine."), [&] { setup->fillPlayerCounts(); });
-    step(QStringLiteral("PreShed Fill_AllSel Routine."), [&] { setup->fillSelectedEvents(); });
-    step(QStringLiteral("PreShed Fill_PriSel Routine."), [&] { setup->fillSchedulingList(); });
-    step(QStringLiteral("PreShed Grid_ds  Routine."), [&] { showGrids(); });
-    checkPlayers();
-    step(QStringLiteral("PreShed SetUpReport Routine."), [&] { setUpReport(); });
+    load(QStringLiteral("PreShed Fill_Vsfgp Routine."), [&] { setup->fillPriorityGrid(); });
+    load(QStringLiteral("PreShed Fill_Players Routine."), [&] { setup->fillPlayerCounts(); });
+    load(QStringLiteral("PreShed Fill_AllSel Routine."), [&] { setup->fillSelectedEvents(); });
+    load(QStringLiteral("PreShed Fill_PriSel Routine."), [&] { setup->fillSchedulingList(); });
+    load(QStringLiteral("PreShed Grid_ds  Routine."), [&] { showGrids(); });
+    if (!loading.failed())
+        checkPlayers();
+    load(QStringLiteral("PreShed SetUpReport Routine."), [&] { setUpReport(); });
     autoTab->showScheduleName(QStringLiteral("Schedule Name : ") + app_.session.scheduleTable,
                               ScheduleColours::CellBack, ScheduleColours::CellText);
-    step(QStringLiteral("PreShed UdPlayed Routine."), [&] { updatePlayedMarks(); });
-    step(QStringLiteral("PreShed R1_Set Routine."), [&] { refillHighlightLists(); });
-    finishTimer.start(kFinishMs);
+    load(QStringLiteral("PreShed UdPlayed Routine."), [&] { updatePlayedMarks(); });
+    load(QStringLiteral("PreShed R1_Set Routine."), [&] { refillHighlightLists(); });
+    setLoaded(!loading.failed());
+    if (loaded_)
+        finishTimer.start(kFinishMs);
 }
 
 void ScheduleWindow::finishStartUp() {
@@ -695,29 +729,39 @@ void ScheduleWindow::showScheduleTable(bool saved) {
         savedSchedules->hide();
     }
     enableForSchedule(!saved);
+    // Read as the load reads: it stops at its first failure, told once.
+    const ErrorGuard::Scope reading;
+    const auto read = [&](const QString& routine, const std::function<void()>& body) {
+        if (!reading.failed())
+            step(routine, body);
+    };
     ignoreEvents_ = true;
-    fillEventChoice();
-    step(QStringLiteral("PreShed LoadDS Routine."), [&] { restoreSettings(); });
+    read(QStringLiteral("PreShed FillC3  Routine."), [&] { editor->fillEventChoice(); });
+    read(QStringLiteral("PreShed LoadDS Routine."), [&] { restoreSettings(); });
     ignoreEvents_ = false;
     const QString routine = QStringLiteral("PreShed CurrentSch Click Routine.");
-    step(routine, [&] {
+    read(routine, [&] {
         setup->fillIndividualEvents();
         setup->fillPriorityGrid();
         setup->fillPlayerCounts();
         setup->fillSelectedEvents();
         setup->fillSchedulingList();
     });
-    step(QStringLiteral("PreShed Grid_ds  Routine."), [&] { showGrids(); });
-    checkPlayers();
+    read(QStringLiteral("PreShed Grid_ds  Routine."), [&] { showGrids(); });
+    if (!reading.failed())
+        checkPlayers();
     // The highlight lists follow the events the table shown has chosen.
-    step(QStringLiteral("PreShed R1_Set Routine."), [&] { refillHighlightLists(); });
+    read(QStringLiteral("PreShed R1_Set Routine."), [&] { refillHighlightLists(); });
     if (autoTab->highlightList->count() > 0)
         autoTab->highlightList->setCurrentIndex(0);
-    reapplyHighlight();
+    if (!reading.failed())
+        reapplyHighlight();
     autoTab->selectScheduleButton->setText(kSelectSchedule);
-    step(QStringLiteral("PreShed SetUpReport Routine."), [&] { setUpReport(); });
+    read(QStringLiteral("PreShed SetUpReport Routine."), [&] { setUpReport(); });
     clearStale();
-    returnTimer.start(kFinishMs);
+    setLoaded(!reading.failed());
+    if (loaded_)
+        returnTimer.start(kFinishMs);
 }
 
 // ---------------------------------------------------------------------------
@@ -777,6 +821,11 @@ void ScheduleWindow::onTabChanged(int page) {
 }
 
 void ScheduleWindow::arrived(WinId /*from*/) {
+    // A window whose reading failed since it was shown loads again.
+    if (!loaded_) {
+        startUp();
+        return;
+    }
     // The courts list follows the set-up's number of courts.
     app_.guard(QStringLiteral("PreShed SetNumCourts Routine."), [&] { setup->followCourtCount(); });
     // The manual placement's list follows the draws; the played marks too.

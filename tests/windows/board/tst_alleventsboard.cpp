@@ -496,5 +496,5 @@ void TestAllEventsBoard::hoverTexts() {
              QStringLiteral("Al Woman08 is available."));
 }
 
-QTEST_MAIN(TestAllEventsBoard)
+CORVANE_TEST_MAIN(TestAllEventsBoard)
 #include "tst_alleventsboard.moc"

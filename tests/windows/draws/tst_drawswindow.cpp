@@ -1110,5 +1110,5 @@ void TestDrawsWindow::databaseSwitchWithTheWindowOpen() {
     QVERIFY(titles(fx.dialogs, "Application Error").isEmpty());
 }
 
-QTEST_MAIN(TestDrawsWindow)
+CORVANE_TEST_MAIN(TestDrawsWindow)
 #include "tst_drawswindow.moc"

@@ -958,5 +958,5 @@ void TestLateChangePanels::sheetPanelsWithNothingToChange() {
     QCOMPARE(fileBytes(fx_->dbPath()), before);
 }
 
-QTEST_MAIN(TestLateChangePanels)
+CORVANE_TEST_MAIN(TestLateChangePanels)
 #include "tst_latechangepanels.moc"

@@ -504,5 +504,5 @@ void TestEntriesPanel::leavingOneOfTwoSharedEventsKeepsThePartner() {
     QCOMPARE(storedPlayerCell(fx, 2, PD::MixedPartner).toInt(), 0);
 }
 
-QTEST_MAIN(TestEntriesPanel)
+CORVANE_TEST_MAIN(TestEntriesPanel)
 #include "tst_entriespanel.moc"

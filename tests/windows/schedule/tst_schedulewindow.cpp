@@ -1298,5 +1298,5 @@ void TestScheduleWindow::theEventPanelsAreMadeWhenFirstAskedFor() {
     QVERIFY(fx_->dialogs.messages().empty());
 }
 
-QTEST_MAIN(TestScheduleWindow)
+CORVANE_TEST_MAIN(TestScheduleWindow)
 #include "tst_schedulewindow.moc"
