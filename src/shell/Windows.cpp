@@ -279,11 +279,13 @@ void Windows::keyboardOnBar(NavBar& bar, QWidget* from, QWidget* to) {
         return;
     }
     // Handed on by a control that went, or by a window coming to the front:
-    // the window's first control takes it instead.
-    if (QWidget* first = firstControlOf(window))
+    // the first control of the window in front takes it instead.
+    QMdiSubWindow* front = mdi_->activeSubWindow();
+    QWidget* target = front && front->widget() ? front->widget() : window;
+    if (QWidget* first = firstControlOf(target))
         first->setFocus(Qt::OtherFocusReason);
     else
-        window->setFocus(Qt::OtherFocusReason);
+        target->setFocus(Qt::OtherFocusReason);
 }
 
 void Windows::unload(WinId id) {

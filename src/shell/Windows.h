@@ -91,7 +91,8 @@ public:
     // keyboard would fall onto the frame of the window in front or out of
     // that window, it goes to the window's first control instead. The bar
     // keeps the keyboard only where Tab took it there, or where it is given
-    // back after a box: otherwise the window's first control takes it.
+    // back after a box: otherwise the first control of the window in front
+    // takes it.
     void keyboardMoved(QWidget* from, QWidget* to);
 
     // What a press of a bar button does to the window it names, coming from
