@@ -636,17 +636,17 @@ void DrawsWindow::showLateChange() {
     showChosenEvent();
     app_.windows().unload(WinId::Courts);
     unloadAllEventsBoard();
-    restartSchedule();
+    tellSchedule();
     // The player window has its own guard: it reads the file as the change
     // left it.
     if (PlayerWindowInterface* player = app_.windows().player())
         player->showPickedPlayer();
 }
 
-void DrawsWindow::restartSchedule() {
+void DrawsWindow::tellSchedule() {
     // So that it shows no code or players the change left behind.
     if (ScheduleWindowInterface* schedule = app_.windows().scheduleIfLoaded())
-        schedule->restart();
+        schedule->followDrawChange();
 }
 
 QString DrawsWindow::sheetCaptions(int sheet) {

@@ -86,12 +86,13 @@ public:
     bool lateChangePanelOpen() const;
     // What follows a change the add or delete panel made: the draw shown
     // again, the courts layout and the all-events board built again when
-    // next shown, the pre-scheduling window read again, and the player
-    // window's picked player shown again.
+    // next shown, the pre-scheduling window told, and the player window's
+    // picked player shown again.
     void showLateChange();
-    // A loaded pre-scheduling window reads the schedule again after a change
-    // of the draws that the schedules followed.
-    void restartSchedule();
+    // A loaded pre-scheduling window follows a change of the draws that the
+    // schedules followed: it reads the draws and schedules again, keeps the
+    // rest as it was, and says to compile again.
+    void tellSchedule();
     // A round-robin sheet's title and event name, four blanks apart.
     QString sheetCaptions(int sheet);
     // Whether a match is being given its court.

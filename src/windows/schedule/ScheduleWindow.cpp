@@ -9,6 +9,7 @@
 #include "platform/DbError.h"
 #include "shell/App.h"
 #include "shell/NavBar.h"
+#include "tournament/schedule/EventChoice.h"
 #include "tournament/schedule/HighlightLists.h"
 #include "tournament/schedule/ManualGrid.h"
 #include "tournament/schedule/OneCourtOrder.h"
@@ -45,6 +46,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -259,6 +261,70 @@ void ScheduleWindow::restart() {
     startUp();
 }
 
+void ScheduleWindow::followDrawChange() {
+    // A window that could not read what it shows loads anew when shown.
+    if (!loaded_)
+        return;
+    hideDetails();
+    // Read as the load reads: it stops at its first failure, told once, and
+    // the window then loads anew when next shown.
+    const ErrorGuard::Scope reading;
+    const auto read = [&](const QString& routine, const std::function<void()>& body) {
+        if (!reading.failed())
+            step(routine, body);
+    };
+    // The event lists, the matches to play and the estimate.
+    read(QStringLiteral("PreShed Fill_Vsfg Routine."), [&] { setup->fillIndividualEvents(); });
+    read(QStringLiteral("PreShed Fill_Vsfgp Routine."), [&] { setup->fillPriorityGrid(); });
+    read(QStringLiteral("PreShed Fill_Players Routine."), [&] { setup->fillPlayerCounts(); });
+    read(QStringLiteral("PreShed Fill_AllSel Routine."), [&] { setup->fillSelectedEvents(); });
+    read(QStringLiteral("PreShed Fill_PriSel Routine."), [&] { setup->fillSchedulingList(); });
+    // Both grids with their codes and played marks, where the director left
+    // them, played matches hidden where they were.
+    std::vector<std::pair<int, int>> scrolled;
+    for (ScheduleGrid* grid : {autoTab->grid, manualTab->grid})
+        scrolled.push_back(
+            {grid->horizontalScrollBar()->value(), grid->verticalScrollBar()->value()});
+    read(QStringLiteral("PreShed Grid_ds  Routine."), [&] {
+        showGrids();
+        for (const bool manual : {false, true})
+            if (!editor->playedShown(manual))
+                editor->showOrHidePlayed(manual);
+    });
+    read(QStringLiteral("PreShed UdPlayed Routine."), [&] { updatePlayedMarks(); });
+    // The highlight lists and the events to place by hand built again, each
+    // keeping its choice, and both grids highlighted again.
+    const QString placing = manualTab->eventChoice->currentText();
+    highlighter->keepChoicesThrough(
+        [&] { read(QStringLiteral("PreShed R1_Set Routine."), [&] { refillHighlightLists(); }); });
+    if (const int choice = manualTab->eventChoice->findText(placing); choice > 0) {
+        {
+            const QSignalBlocker quiet(manualTab->eventChoice);
+            manualTab->eventChoice->setCurrentIndex(choice);
+        }
+        read(QStringLiteral("PreShed C3_Click  Routine."),
+             [&] { EventChoice::storeChoice(app_.session.schedule(), choice); });
+    }
+    if (reading.failed()) {
+        setLoaded(false);
+        return;
+    }
+    if (tabs->currentIndex() == ManualPage)
+        fillSelectionList();
+    reapplyHighlight();
+    highlighter->reapply(GridHighlighter::Which::Manual);
+    int k = 0;
+    for (ScheduleGrid* grid : {autoTab->grid, manualTab->grid}) {
+        grid->horizontalScrollBar()->setValue(scrolled[static_cast<size_t>(k)].first);
+        grid->verticalScrollBar()->setValue(scrolled[static_cast<size_t>(k)].second);
+        ++k;
+    }
+    // A change of the draws is told whatever the set-up did before it.
+    noStaleMark_ = false;
+    autoStale_ = true;
+    manualStale_ = true;
+}
+
 void ScheduleWindow::step(const QString& routine, const std::function<void()>& body) {
     app_.guard(routine, body);
 }
@@ -467,6 +533,18 @@ void ScheduleWindow::markStale() {
 void ScheduleWindow::clearStale() {
     autoStale_ = false;
     manualStale_ = false;
+}
+
+void ScheduleWindow::tellStale(int page) {
+    if (page != AutoPage && page != ManualPage)
+        return;
+    bool& stale = page == AutoPage ? autoStale_ : manualStale_;
+    if (noStaleMark_) {
+        noStaleMark_ = false;
+    } else if (stale) {
+        stale = false;
+        warnStale(page == AutoPage);
+    }
 }
 
 void ScheduleWindow::warnStale(bool automatic) {
@@ -798,15 +876,7 @@ void ScheduleWindow::onTabChanged(int page) {
     act(QStringLiteral("PreShed TabControl1 SelectedChangerd Routine."), [&] {
         if (page == AutoPage)
             showMultiEventList(multiEventGridShown());
-        if (page == AutoPage || page == ManualPage) {
-            bool& stale = page == AutoPage ? autoStale_ : manualStale_;
-            if (noStaleMark_) {
-                noStaleMark_ = false;
-            } else if (stale) {
-                stale = false;
-                warnStale(page == AutoPage);
-            }
-        }
+        tellStale(page);
         if (page == ManualPage) {
             fillSelectionList();
             showManualSelection(true);
@@ -831,6 +901,11 @@ void ScheduleWindow::arrived(WinId /*from*/) {
     // The manual placement's list follows the draws; the played marks too.
     editor->chooseEvent(tabs->currentIndex() == ManualPage);
     app_.guard(QStringLiteral("PreShed UdPlayed Routine."), [&] { updatePlayedMarks(); });
+    // Back on a schedule's tab that the draws changed under meanwhile: told
+    // as entering the tab tells it.
+    if (!noStaleMark_)
+        app_.guardHandler(QStringLiteral("PreShed TabControl1 SelectedChangerd Routine."),
+                          [&] { tellStale(tabs->currentIndex()); });
 }
 
 void ScheduleWindow::closeManualSelection() {

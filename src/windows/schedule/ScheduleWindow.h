@@ -45,6 +45,7 @@ public:
     bool load() override;
     void arrived(WinId from) override;
     void restart() override;
+    void followDrawChange() override;
     void closeManualSelection() override;
     void showCurrentAfresh() override;
 
@@ -195,6 +196,9 @@ private:
     void setUpReport();
     void enableForSchedule(bool current);
     void warnStale(bool automatic);
+    // The stale-schedule box of a schedule's tab, once, when its schedule
+    // is out of date; the first entry after a start-up only ends it.
+    void tellStale(int page);
 
     // The highlight of the automatic grid applied again.
     void reapplyHighlight();
