@@ -2,6 +2,10 @@
 
 #include "shell/WindowTeardown.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+
 ChildWindow::~ChildWindow() {
     // The window's own members are gone by now; its parts (panels, boxes,
     // timers) would go after this, some handing on the focus or finishing
@@ -10,4 +14,18 @@ ChildWindow::~ChildWindow() {
     const WindowTeardown teardown(*this);
     while (!children().isEmpty())
         delete children().constFirst();
+}
+
+void ChildWindow::keyPressEvent(QKeyEvent* event) {
+    // A button outside a dialog answers Space alone and leaves Enter to the
+    // window: here it is pressed by either.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && button &&
+        isAncestorOf(button) && button->isVisible() && button->isEnabled()) {
+        event->accept();
+        button->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

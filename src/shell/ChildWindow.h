@@ -10,6 +10,7 @@
 // Once the window's own destructor has run, no handler, timer or focus
 // event of its parts runs any more: they are taken apart out of reach (see
 // WindowTeardown).
+// Enter, as Space, presses the button that has the keyboard in any of them.
 class ChildWindow : public QWidget {
     Q_OBJECT
 public:
@@ -33,4 +34,8 @@ public:
     // The registry is unloading the window: it is forgotten at once and
     // deleted once the running handler has ended.
     virtual void unloading() {}
+
+protected:
+    // Enter presses the button that has the keyboard, as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
 };

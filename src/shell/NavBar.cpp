@@ -6,6 +6,7 @@
 #include "ui/FormLayout.h"
 #include "ui/WidgetColours.h"
 
+#include <QFocusEvent>
 #include <QFrame>
 #include <QPushButton>
 
@@ -36,11 +37,12 @@ NavBar::NavBar(const Windows& windows, QWidget* parent) : QWidget(parent) {
         const int width = d.index == HelpButton ? 1665 : 2640;
         auto* b = new QPushButton(QString::fromLatin1(d.caption), this);
         place(b, d.left, 0, width, 375);
-        // The bar is worked by the mouse: the keyboard never lands on it,
-        // whether handed on by Tab, by a click or by the window when the
-        // control that had it goes, so that Enter or Space typed for the
-        // window's own controls can never change window.
-        b->setFocusPolicy(Qt::NoFocus);
+        // Tab and Shift+Tab reach the bar, a click does not; the window
+        // takes the keyboard off it where it lands there otherwise (see
+        // Windows::keyboardMoved), so that Enter or Space typed for the
+        // window's own controls never changes window.
+        b->setFocusPolicy(Qt::TabFocus);
+        b->installEventFilter(this);
         b->setEnabled(d.index == HelpButton || windows.has(static_cast<WinId>(d.index)));
         const int index = d.index;
         connect(b, &QPushButton::clicked, this, [this, index] { emit pressed(index); });
@@ -54,6 +56,25 @@ NavBar::NavBar(const Windows& windows, QWidget* parent) : QWidget(parent) {
         line->hide();
         lines[static_cast<size_t>(d.index)] = line;
     }
+}
+
+bool NavBar::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn)
+        lastFocusReason_ = static_cast<QFocusEvent*>(event)->reason();
+    // The keyboard gone to another control; a box or a menu only borrows it.
+    if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            heldByTab_ = false;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+NavBar* NavBar::holding(QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (auto* bar = qobject_cast<NavBar*>(w))
+            return bar;
+    return nullptr;
 }
 
 void NavBar::showLine(int index) {

@@ -1,6 +1,7 @@
 #include "shell/Windows.h"
 
 #include "shell/App.h"
+#include "shell/NavBar.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -202,12 +203,12 @@ bool canTakeKeyboard(const QWidget* w) {
     return w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
 }
 
-// The first control of the window, in the order the Tab key goes (the bar
-// takes no keyboard: its first field).
+// The first control of the window, in the order the Tab key goes, past its
+// bar: its first field.
 QWidget* firstControlOf(QWidget* window) {
     for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
         if (window->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
-            !w->focusProxy() && canTakeKeyboard(w))
+            !w->focusProxy() && canTakeKeyboard(w) && !NavBar::holding(w))
             return w;
     return nullptr;
 }
@@ -238,7 +239,13 @@ QWidget* Windows::windowHolding(QWidget* w) const {
 }
 
 void Windows::keyboardMoved(QWidget* from, QWidget* to) {
-    if (!mdi_ || !from || !to || canTakeKeyboard(from))
+    if (!mdi_ || !to)
+        return;
+    if (NavBar* bar = NavBar::holding(to)) {
+        keyboardOnBar(*bar, from, to);
+        return;
+    }
+    if (!from || canTakeKeyboard(from))
         return;
     // The control that had the keyboard went, and Qt handed it on to the
     // next control in line: within the window that is where the director
@@ -251,6 +258,34 @@ void Windows::keyboardMoved(QWidget* from, QWidget* to) {
         return;
     if (QWidget* first = firstControlOf(left); first && first != to)
         first->setFocus(Qt::OtherFocusReason);
+}
+
+void Windows::keyboardOnBar(NavBar& bar, QWidget* from, QWidget* to) {
+    QWidget* window = windowHolding(to);
+    if (!window)
+        return;
+    const Qt::FocusReason reason = bar.lastFocusReason();
+    // Tab or Shift+Tab pressed on a control of the window or on its frame
+    // (where Tab goes round), or the bar given back the keyboard that Tab
+    // took there before a box or a menu: the director took it there.
+    const bool byTab = (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && from &&
+                       canTakeKeyboard(from) &&
+                       (windowHolding(from) == window || from == window->parentWidget());
+    const bool givenBack =
+        (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) &&
+        bar.heldByTab();
+    if (byTab || givenBack) {
+        bar.setHeldByTab(true);
+        return;
+    }
+    // Handed on by a control that went, or by a window coming to the front:
+    // the first control of the window in front takes it instead.
+    QMdiSubWindow* front = mdi_->activeSubWindow();
+    QWidget* target = front && front->widget() ? front->widget() : window;
+    if (QWidget* first = firstControlOf(target))
+        first->setFocus(Qt::OtherFocusReason);
+    else
+        target->setFocus(Qt::OtherFocusReason);
 }
 
 void Windows::unload(WinId id) {

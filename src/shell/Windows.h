@@ -10,6 +10,7 @@
 #include <vector>
 
 class App;
+class NavBar;
 class QMdiArea;
 class QMdiSubWindow;
 
@@ -88,7 +89,10 @@ public:
     // The keyboard moved from one control to another. When the control that
     // had it went (a panel closed by its own button, a box disabled) and the
     // keyboard would fall onto the frame of the window in front or out of
-    // that window, it goes to the window's first control instead.
+    // that window, it goes to the window's first control instead. The bar
+    // keeps the keyboard only where Tab took it there, or where it is given
+    // back after a box: otherwise the first control of the window in front
+    // takes it.
     void keyboardMoved(QWidget* from, QWidget* to);
 
     // What a press of a bar button does to the window it names, coming from
@@ -100,6 +104,7 @@ public:
     std::function<void()> onFatal;
 
 private:
+    void keyboardOnBar(NavBar& bar, QWidget* from, QWidget* to);
     void adopt(QWidget* window);
     // Stops the window's timers and takes its frame out of sight, handing
     // the keyboard and the front to no other window.

@@ -42,10 +42,13 @@ void setBackColour(QWidget* widget, qint64 bgr) {
     widget->setProperty("backColour", QVariant::fromValue(bgr));
     const QColor c = Units::colourFromBgr(bgr);
     if (qobject_cast<QAbstractButton*>(widget)) {
-        // Styled buttons ignore the palette; a style sheet colours them.
+        // Styled buttons ignore the palette; a style sheet colours them. The
+        // button with the keyboard shows a thicker frame, its text where it
+        // was.
         widget->setStyleSheet(
             QStringLiteral("QPushButton { background-color: %1; border: 1px solid "
-                           "#7a7a7a; padding: 3px; } QPushButton:disabled { "
+                           "#7a7a7a; padding: 3px; } QPushButton:focus { border: 2px "
+                           "solid #1f5fbf; padding: 2px; } QPushButton:disabled { "
                            "color: #8a8a8a; }")
                 .arg(c.name()));
         return;

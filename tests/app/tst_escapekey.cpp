@@ -31,6 +31,7 @@
 #include "windows/players/ClearingPanel.h"
 #include "windows/players/PlayerDetailsPanel.h"
 #include "windows/players/PlayerWindow.h"
+#include "windows/players/StartupPanel.h"
 #include "windows/schedule/AutoScheduleTab.h"
 #include "windows/schedule/IndividualEventsPanel.h"
 #include "windows/schedule/ManualScheduleTab.h"
@@ -101,6 +102,8 @@ enum class Panel {
     SchedulePriorities,
     ManualSelection,
     FillBox,
+    NewPlayer,
+    AllEventsBoard,
 };
 
 bool onABar(const QWidget* w) {
@@ -193,6 +196,8 @@ void TestEscapeKey::escapeCancelsThePanel_data() {
     QTest::newRow("schedule: priorities") << Panel::SchedulePriorities;
     QTest::newRow("schedule: manual selection list") << Panel::ManualSelection;
     QTest::newRow("courts: Fill Box") << Panel::FillBox;
+    QTest::newRow("player: F5 Add a New Player, a surname typed") << Panel::NewPlayer;
+    QTest::newRow("draws: the all-events board") << Panel::AllEventsBoard;
 }
 
 void TestEscapeKey::escapeCancelsThePanel() {
@@ -202,6 +207,10 @@ void TestEscapeKey::escapeCancelsThePanel() {
     QPointer<QWidget> shown;
     std::function<void()> leftAsCancelLeavesIt = [] {};
     bool writesNothing = true;
+    // Whether what Escape is to close is open; by default the panel shown.
+    std::function<bool()> open = [&shown] { return shown && shown->isVisible(); };
+    // The window the keyboard is in afterwards, when not the panel's.
+    QWidget* windowAfter = nullptr;
 
     switch (panel) {
     case Panel::Result:
@@ -340,6 +349,50 @@ void TestEscapeKey::escapeCancelsThePanel() {
         }
         break;
     }
+    case Panel::NewPlayer: {
+        window = player_;
+        // The start-up panel, still up, goes first.
+        if (player_->startup->isVisible())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!player_->startup->isVisible());
+        const int shownBefore = app().shared.shownPlayerNumber;
+        const auto beforeAdding = stored();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        QVERIFY(player_->addingNew());
+        QTest::keyClicks(QApplication::focusWidget(), "Smith");
+        QVERIFY(player_->saveButton->isEnabled());
+        open = [this] { return player_->addingNew(); };
+        // Written as the new player was added and typed: compared with the
+        // file before the adding instead.
+        writesNothing = false;
+        // The list and the buttons work again, the player shown before is
+        // shown, and nobody is half added: the file as before the adding.
+        leftAsCancelLeavesIt = [this, shownBefore, beforeAdding] {
+            QVERIFY(stored() == beforeAdding);
+            QVERIFY(player_->search->shownList()->isEnabled());
+            QVERIFY(player_->newButton->isEnabled());
+            QVERIFY(player_->deleteButton->isEnabled());
+            QVERIFY(!player_->saveButton->isEnabled());
+            QCOMPARE(app().shared.shownPlayerNumber, shownBefore);
+        };
+        break;
+    }
+    case Panel::AllEventsBoard: {
+        enter(WinId::Draws);
+        DrawsWindow* w = draws();
+        QTest::mouseClick(w->summaryPanel->allEventsButton, Qt::LeftButton);
+        QWidget* board = app().windows().loaded(WinId::Board);
+        QVERIFY(board && board->isVisible());
+        window = board;
+        shown = board;
+        windowAfter = w;
+        // As its "Close": unloaded, the draws window in front.
+        leftAsCancelLeavesIt = [this, w] {
+            QVERIFY(!app().windows().isLoaded(WinId::Board));
+            QCOMPARE(frame_->mdiArea()->currentSubWindow()->widget(), static_cast<QWidget*>(w));
+        };
+        break;
+    }
     case Panel::FillBox: {
         enter(WinId::Courts);
         CourtsWindow* courts = courtsWindow(app());
@@ -367,8 +420,8 @@ void TestEscapeKey::escapeCancelsThePanel() {
         break;
     }
     }
-    QVERIFY(window && shown);
-    QVERIFY(shown->isVisible());
+    QVERIFY(window);
+    QVERIFY(open());
     const QStringList titlesBefore = fx_->dialogs.titles();
     const auto before = stored();
 
@@ -382,14 +435,15 @@ void TestEscapeKey::escapeCancelsThePanel() {
     QTest::keyClick(target, Qt::Key_Escape);
     QCoreApplication::processEvents();
 
-    QVERIFY(!shown || !shown->isVisible());
+    QVERIFY(!open());
     leftAsCancelLeavesIt();
     QCOMPARE(fx_->dialogs.titles(), titlesBefore);
     if (writesNothing)
         QVERIFY(stored() == before);
     if (panel != Panel::ManualSelection && panel != Panel::FillBox) {
         QWidget* now = QApplication::focusWidget();
-        QVERIFY(now && (now == window || window->isAncestorOf(now)));
+        QWidget* after = windowAfter ? windowAfter : window;
+        QVERIFY(now && (now == after || after->isAncestorOf(now)));
         QVERIFY(!onABar(now));
     }
 }

@@ -228,20 +228,29 @@ void TestListKeys::typedSurnameAndEndAndHome() {
     if (box)
         chosen = std::make_unique<QSignalSpy>(box, &QComboBox::activated);
 
+    // The player window's typing box reads the surname the list stands on.
+    const auto boxReads = [&](const QString& surname) {
+        if (list == List::PlayerTypingList)
+            QCOMPARE(player_->search->typeAheadEdit->text(), surname);
+    };
     // "car" typed at once: Carter, whatever comes before his surname.
     QTest::keyClicks(keys, "car");
     QVERIFY2(textAt(model, row()).contains(QStringLiteral("Carter")),
              qPrintable(textAt(model, row())));
+    boxReads(QStringLiteral("Carter"));
     QTest::keyClick(keys, Qt::Key_End);
     QCOMPARE(row(), rows - 1);
+    boxReads(QStringLiteral("Evans"));
     QTest::keyClick(keys, Qt::Key_Home);
     QCOMPARE(row(), 0);
+    boxReads(QStringLiteral("Able"));
     // A while later, "al": the first surname that begins so, not the
     // first given name or item.
     QTest::qWait(QApplication::keyboardInputInterval() + 50);
     QTest::keyClicks(keys, "al");
     QVERIFY2(textAt(model, row()).contains(QStringLiteral("Allen")),
              qPrintable(textAt(model, row())));
+    boxReads(QStringLiteral("Allen"));
     if (chosen)
         // Each move in the box is a choice, as a mouse choice is.
         QVERIFY(chosen->count() >= 3);

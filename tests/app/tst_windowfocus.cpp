@@ -2,6 +2,7 @@
 #include "shell/NavBar.h"
 #include "support/DrawFixtures.h"
 #include "support/TestSupport.h"
+#include "tournament/draws/CourtMark.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "windows/courts/ColourSwatches.h"
@@ -13,6 +14,9 @@
 #include "windows/courts/PaneSlot.h"
 #include "windows/courts/TabNamesPanel.h"
 #include "windows/draws/AddPanel.h"
+#include "windows/draws/CallMenu.h"
+#include "windows/draws/CallPanel.h"
+#include "windows/draws/DeletePanel.h"
 #include "windows/draws/DrawArea.h"
 #include "windows/draws/DrawSetupPanel.h"
 #include "windows/draws/DrawsWindow.h"
@@ -21,10 +25,12 @@
 #include "windows/draws/GameSetBoxes.h"
 #include "windows/draws/KnockoutMatchBoxes.h"
 #include "windows/draws/KnockoutSheetView.h"
+#include "windows/draws/OrderOfPlayBoxes.h"
 #include "windows/draws/PanelList.h"
 #include "windows/draws/PlayerFinderPanel.h"
 #include "windows/draws/PreviewFrame.h"
 #include "windows/draws/ResultPanel.h"
+#include "windows/draws/RoundRobinMatchBoxes.h"
 #include "windows/draws/RoundRobinSheetPanel.h"
 #include "windows/draws/SheetButtons.h"
 #include "windows/players/CheckInPanel.h"
@@ -35,6 +41,7 @@
 #include "windows/players/PlayerWindow.h"
 #include "windows/players/StartupPanel.h"
 #include "windows/schedule/AutoScheduleTab.h"
+#include "windows/schedule/MultiEventPanel.h"
 #include "windows/schedule/PrintPanel.h"
 #include "windows/schedule/SavedSchedulesPanel.h"
 #include "windows/schedule/ScheduleWindow.h"
@@ -88,6 +95,16 @@ private slots:
     void afterABoxTheKeyboardIsBackOffTheBar_data();
     void afterABoxTheKeyboardIsBackOffTheBar();
     void aWindowBroughtUpByTheBarTakesTheKeyboardOffItsBar();
+    void theBarIsReachedByKeysFromEveryWindow_data();
+    void theBarIsReachedByKeysFromEveryWindow();
+    void afterAPanelTheKeyboardIsBackOnTheSheet_data();
+    void afterAPanelTheKeyboardIsBackOnTheSheet();
+    void aKnockoutResultIsEnteredFromTheKeyboard_data();
+    void aKnockoutResultIsEnteredFromTheKeyboard();
+    void aMatchIsCalledFromTheKeyboard_data();
+    void aMatchIsCalledFromTheKeyboard();
+    void enterPressesTheButtonThatHasTheKeyboard_data();
+    void enterPressesTheButtonThatHasTheKeyboard();
 
 private:
     // Starts the frame on the tournament and waits until it is active and
@@ -109,6 +126,15 @@ private:
     void chooseEvent(DrawsWindow* draws, int event);
     // Whether the widget is a button of a window's bar.
     static bool onABar(const QWidget* w);
+    // Presses the key on the control that has the keyboard until the
+    // keyboard is on the widget; false when it does not get there.
+    static bool keyUntil(Qt::Key key, const std::function<bool(QWidget*)>& there);
+    // Before the frame starts: a men's doubles knock-out (pair 9 & 10,
+    // player 11 alone, player 12 entered without a partner) and the women's
+    // round robin on one sheet of four, everybody checked in.
+    void addPairsAndAFullSheet();
+    // The draws window brought up by the bar, showing the event.
+    DrawsWindow* drawsShowing(int event);
 
     std::unique_ptr<Fixture> fx_;
     std::unique_ptr<MainWindow> frame_;
@@ -120,7 +146,7 @@ private:
 };
 
 namespace {
-constexpr int MensSingles = 1, WomensRoundRobin = 2;
+constexpr int MensSingles = 1, WomensRoundRobin = 2, MensPairs = 3;
 
 // While it lives: every widget that takes the keyboard and every window the
 // frame brings to the front, however briefly.
@@ -254,6 +280,60 @@ bool TestWindowFocus::onABar(const QWidget* w) {
         if (qobject_cast<const NavBar*>(w))
             return true;
     return false;
+}
+
+bool TestWindowFocus::keyUntil(Qt::Key key, const std::function<bool(QWidget*)>& there) {
+    for (int presses = 0; presses < 400; ++presses) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus)
+            return false;
+        if (there(focus))
+            return true;
+        QTest::keyClick(focus, key);
+    }
+    return there(QApplication::focusWidget());
+}
+
+void TestWindowFocus::addPairsAndAFullSheet() {
+    App& app = *fx_->app;
+    defineEvents(app, {{MensPairs, "Mens Pairs", 2, 1}});
+    std::vector<PlayerSpec> people;
+    for (int n = 8; n <= 12; ++n) {
+        const bool woman = n == 8;
+        const int partner = n == 9 ? 10 : n == 10 ? 9 : 0;
+        people.push_back(entrant(n, QStringLiteral("%1%2").arg(woman ? "Woman" : "Man").arg(n),
+                                 woman ? "Bea" : "Al", "", woman ? 1 : 0, "Multiple",
+                                 {woman ? WomensRoundRobin : MensPairs}, partner));
+    }
+    addPlayers(app, people);
+    Table& players = app.session.players();
+    for (int n = 1; n <= 12; ++n)
+        players.set(rowOfPlayer(app, n), PD::CheckedIn, 1);
+    Table& events = app.session.events();
+    TransactionGuard tx(app.session.db);
+    makeKoDraw(events, MensPairs, 4, 1, 2);
+    events.set(Rows::koBlockRow(MensPairs), EV::KoToPlay, 1);
+    putKoBox(events, MensPairs, 4, 0, {"Al  Man9", 9, "Al  Man10", 10});
+    putKoBox(events, MensPairs, 4, 16, {"Al  Man11", 11, "----------", 0});
+    makeRrSheet(events, WomensRoundRobin, 1, 4, 0);
+    for (int p = 1; p <= 4; ++p)
+        putRrEntry(events, WomensRoundRobin, 1, p,
+                   {QStringLiteral("Bea Woman%1").arg(p + 4), p + 4});
+    events.set(Rows::rrSheetRow(WomensRoundRobin, 2), EV::RrSheetUsed, 0);
+    tx.commit();
+}
+
+DrawsWindow* TestWindowFocus::drawsShowing(int event) {
+    QTest::mouseClick(player_->navBar->button(WinId::Draws), Qt::LeftButton);
+    DrawsWindow* draws = drawsWindow(*fx_->app);
+    if (!draws || inFront() != draws)
+        return nullptr;
+    // The event's category is listed.
+    const std::vector<int> listed = draws->chooserPanel->listedEvents();
+    if (std::find(listed.begin(), listed.end(), event) == listed.end())
+        tick(draws->chooserPanel->categoryBoxes[event == MensPairs ? 2 : 1]);
+    chooseEvent(draws, event);
+    return draws->shownEvent() == event ? draws : nullptr;
 }
 
 void TestWindowFocus::chooseEvent(DrawsWindow* draws, int event) {
@@ -727,6 +807,9 @@ void TestWindowFocus::afterABoxTheKeyboardIsBackOffTheBar() {
         choose(schedule->setup->courtsList, 1);
         QTest::mouseClick(tabs, Qt::LeftButton, {},
                           tabs->tabRect(ScheduleWindow::AutoPage).center());
+        // A schedule there to replace: the compile asks first.
+        app.session.schedule().set(Rows::schAutoRow(1), Rows::schCourtField(1),
+                                   QStringLiteral("E01-R4-M01"));
         fx_->dialogs.answers = {Dialogs::Answer::Ok};
         press = schedule->autoTab->compileButton;
         back = press;
@@ -809,6 +892,424 @@ void TestWindowFocus::aWindowBroughtUpByTheBarTakesTheKeyboardOffItsBar() {
         bar = window->findChild<NavBar*>();
         QVERIFY(bar);
     }
+}
+
+void TestWindowFocus::theBarIsReachedByKeysFromEveryWindow_data() {
+    QTest::addColumn<WinId>("window");
+    QTest::addColumn<Qt::Key>("press");
+    QTest::newRow("player, Space") << WinId::Player << Qt::Key_Space;
+    QTest::newRow("draws, Enter") << WinId::Draws << Qt::Key_Return;
+    QTest::newRow("schedule, Space") << WinId::PreShed << Qt::Key_Space;
+    QTest::newRow("lists, Enter") << WinId::Report << Qt::Key_Return;
+    QTest::newRow("times, Space") << WinId::Times << Qt::Key_Space;
+    QTest::newRow("courts, Enter") << WinId::Courts << Qt::Key_Return;
+    QTest::newRow("set-up, Space") << WinId::Setup << Qt::Key_Space;
+}
+
+// From the keyboard alone: Tab and Shift+Tab from where the window put the
+// keyboard reach its bar, Shift+Tab along the bar reaches the button of
+// another window, and Space or Enter there brings that window up.
+void TestWindowFocus::theBarIsReachedByKeysFromEveryWindow() {
+    QFETCH(WinId, window);
+    QFETCH(Qt::Key, press);
+    start();
+    App& app = *fx_->app;
+    if (window != WinId::Player)
+        QTest::mouseClick(player_->navBar->button(window), Qt::LeftButton);
+    QWidget* from = app.windows().loaded(window);
+    QVERIFY(from);
+    QCOMPARE(inFront(), from);
+    // The set-up window's controls act once its loading has ended.
+    QTRY_VERIFY(!app.shared.loading);
+    QVERIFY(focusIn(from));
+    QVERIFY(!onABar(QApplication::focusWidget()));
+
+    const WinId to = window == WinId::Draws ? WinId::Player : WinId::Draws;
+    NavBar* bar = from->findChild<NavBar*>();
+    QVERIFY(bar);
+    // Tab goes round the window's controls, out of its lists too, to its
+    // bar, never into another window; Shift+Tab goes back off it.
+    QVERIFY(keyUntil(Qt::Key_Tab, [&](QWidget* w) { return onABar(w) || !from->isAncestorOf(w); }));
+    QVERIFY(from->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(bar->button(WinId::Player)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QVERIFY(!onABar(QApplication::focusWidget()));
+    QVERIFY(keyUntil(Qt::Key_Backtab, [](QWidget* w) { return onABar(w); }));
+    QVERIFY(bar->isAncestorOf(QApplication::focusWidget()));
+    QVERIFY(keyUntil(Qt::Key_Backtab, [&](QWidget* w) { return w == bar->button(to); }));
+    QTest::keyClick(QApplication::focusWidget(), press);
+    QCoreApplication::processEvents();
+    QWidget* shown = app.windows().loaded(to);
+    QVERIFY(shown);
+    QCOMPARE(inFront(), shown);
+    QVERIFY(focusIn(shown));
+    QVERIFY(!onABar(QApplication::focusWidget()));
+}
+
+namespace {
+enum class PanelClose {
+    ResultUpdated,
+    ResultCancelled,
+    ResultEscaped,
+    KnockoutCallMade,
+    KnockoutCallCancelled,
+    RoundRobinCallMade,
+    RoundRobinCallCancelled,
+    PartnerAdded,
+    PartnerDeletionCancelled,
+    EntryDeleted,
+    EntryDeletionCancelled,
+};
+} // namespace
+
+void TestWindowFocus::afterAPanelTheKeyboardIsBackOnTheSheet_data() {
+    QTest::addColumn<PanelClose>("close");
+    QTest::newRow("result panel: UPDATE") << PanelClose::ResultUpdated;
+    QTest::newRow("result panel: CANCEL") << PanelClose::ResultCancelled;
+    QTest::newRow("result panel: Escape") << PanelClose::ResultEscaped;
+    QTest::newRow("knock-out call: Call") << PanelClose::KnockoutCallMade;
+    QTest::newRow("knock-out call: Cancel") << PanelClose::KnockoutCallCancelled;
+    QTest::newRow("round-robin call: Call") << PanelClose::RoundRobinCallMade;
+    QTest::newRow("round-robin call: Cancel") << PanelClose::RoundRobinCallCancelled;
+    QTest::newRow("Add Partner: partner added") << PanelClose::PartnerAdded;
+    QTest::newRow("Delete Partner: Cancel") << PanelClose::PartnerDeletionCancelled;
+    QTest::newRow("Delete Player/Entry: deleted") << PanelClose::EntryDeleted;
+    QTest::newRow("Delete Player/Entry: Cancel") << PanelClose::EntryDeletionCancelled;
+}
+
+// Each panel the draws window opens from its sheets gives the keyboard back,
+// when it closes, to the match box, cell or button it was opened from: never
+// to a filter of the event list, which the next Space would untick.
+void TestWindowFocus::afterAPanelTheKeyboardIsBackOnTheSheet() {
+    QFETCH(PanelClose, close);
+    addPairsAndAFullSheet();
+    start();
+    App& app = *fx_->app;
+    const bool result = close == PanelClose::ResultUpdated ||
+                        close == PanelClose::ResultCancelled || close == PanelClose::ResultEscaped;
+    const bool knockoutCall =
+        close == PanelClose::KnockoutCallMade || close == PanelClose::KnockoutCallCancelled;
+    const bool partner =
+        close == PanelClose::PartnerAdded || close == PanelClose::PartnerDeletionCancelled;
+    const int event = result || knockoutCall ? MensSingles : partner ? MensPairs : WomensRoundRobin;
+    if (result || knockoutCall) {
+        Table& events = app.session.events();
+        for (int n = 1; n <= 2; ++n)
+            putKoBox(events, MensSingles, 8, 8 * (n - 1), {QStringLiteral("Al  Man%1").arg(n), n});
+    }
+    DrawsWindow* draws = drawsShowing(event);
+    QVERIFY(draws);
+    QCheckBox* filter = draws->chooserPanel->categoryBoxes[0];
+    QCOMPARE(filter->text(), QStringLiteral("Mens Singles"));
+    const bool filterTicked = filter->isChecked();
+    KnockoutSheetView* sheet = draws->drawArea->knockoutSheet;
+    RoundRobinSheetPanel* rrSheet = draws->drawArea->sheet(1);
+
+    // What the panel was opened from, which has the keyboard back.
+    QWidget* back = nullptr;
+    switch (close) {
+    case PanelClose::ResultUpdated:
+    case PanelClose::ResultCancelled:
+    case PanelClose::ResultEscaped: {
+        // "Not Playing": OK goes on to the result.
+        fx_->dialogs.answers = {Dialogs::Answer::Ok};
+        QTest::mouseClick(sheet, Qt::LeftButton, {}, sheet->box(400)->rect.center());
+        ResultPanel* panel = draws->matchBoxes->resultPanel;
+        QVERIFY(panel->isVisible());
+        if (close == PanelClose::ResultUpdated) {
+            QTest::mouseClick(panel->firstEntryBox, Qt::LeftButton);
+            QTest::mouseClick(panel->updateButton, Qt::LeftButton);
+            QCOMPARE(app.session.events().toInt(Rows::koLineRow(MensSingles, 0),
+                                                Rows::koGroupBase(4) + EV::KoPlayerNumber),
+                     1);
+        } else if (close == PanelClose::ResultCancelled) {
+            QTest::mouseClick(panel->cancelButton, Qt::LeftButton);
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        }
+        QVERIFY(!panel->isVisible());
+        back = sheet;
+        break;
+    }
+    case PanelClose::KnockoutCallMade:
+    case PanelClose::KnockoutCallCancelled: {
+        draws->matchBoxes->callMenu->popup = [](CallMenu& menu, QPoint) { return menu.nextAction; };
+        QTest::mouseClick(sheet, Qt::RightButton, {}, sheet->box(400)->rect.center());
+        CallPanel* panel = draws->matchBoxes->callPanel;
+        QVERIFY(panel->isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(panel->courtList));
+        QTest::mouseClick(close == PanelClose::KnockoutCallMade ? panel->callButton
+                                                                : panel->cancelButton,
+                          Qt::LeftButton);
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(CourtMark::isNext(sheet->box(400)->text), close == PanelClose::KnockoutCallMade);
+        back = sheet;
+        break;
+    }
+    case PanelClose::RoundRobinCallMade:
+    case PanelClose::RoundRobinCallCancelled: {
+        draws->roundRobinBoxes->callMenu->popup = [](CallMenu& menu, QPoint) {
+            return menu.nextAction;
+        };
+        QLineEdit* order = rrSheet->orderOfPlay->box(1);
+        QTest::mouseClick(order, Qt::RightButton);
+        CallPanel* panel = draws->roundRobinBoxes->callPanel;
+        QVERIFY(panel->isVisible());
+        QTest::mouseClick(close == PanelClose::RoundRobinCallMade ? panel->callButton
+                                                                  : panel->cancelButton,
+                          Qt::LeftButton);
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(app.session.events().toInt(Rows::rrEntryRow(WomensRoundRobin, 1, 1),
+                                            EV::RrCourtNext) > 0,
+                 close == PanelClose::RoundRobinCallMade);
+        back = order;
+        break;
+    }
+    case PanelClose::PartnerAdded: {
+        QPushButton* add = draws->drawArea->addPartnerButton;
+        QTest::mouseClick(add, Qt::LeftButton);
+        AddPanel* panel = draws->addPanel;
+        QVERIFY(panel->isVisible());
+        // The panel takes the keyboard, on its first list.
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(panel->pairList->combo));
+        DropCombo* players = panel->playerList->combo;
+        choose(players, players->findData(12));
+        QTest::mouseClick(panel->changeButton, Qt::LeftButton);
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(app.session.events().toInt(Rows::koLineRow(MensPairs, 16),
+                                            Rows::koGroupBase(4) + EV::KoPartnerNumber),
+                 12);
+        back = add;
+        break;
+    }
+    case PanelClose::PartnerDeletionCancelled: {
+        QPushButton* remove = draws->drawArea->deletePartnerButton;
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QVERIFY(draws->deletePanel->isVisible());
+        QTest::mouseClick(draws->deletePanel->cancelButton, Qt::LeftButton);
+        QVERIFY(!draws->deletePanel->isVisible());
+        back = remove;
+        break;
+    }
+    case PanelClose::EntryDeleted:
+    case PanelClose::EntryDeletionCancelled: {
+        QPushButton* remove = rrSheet->buttons->deleteEntryButton;
+        QTest::mouseClick(remove, Qt::LeftButton);
+        DeletePanel* panel = draws->deletePanel;
+        QVERIFY(panel->isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(panel->entryList->combo));
+        if (close == PanelClose::EntryDeleted) {
+            DropCombo* entries = panel->entryList->combo;
+            choose(entries, entries->findData(8));
+            QTest::mouseClick(panel->changeButton, Qt::LeftButton);
+            QCOMPARE(app.session.events().toInt(Rows::rrSheetRow(WomensRoundRobin, 1),
+                                                EV::RrSheetEntries),
+                     3);
+        } else {
+            QTest::mouseClick(panel->cancelButton, Qt::LeftButton);
+        }
+        QVERIFY(!panel->isVisible());
+        back = remove;
+        break;
+    }
+    }
+    QVERIFY(fx_->dialogs.titles().isEmpty() || fx_->dialogs.titles() == QStringList{"Not Playing"});
+    QCoreApplication::processEvents();
+
+    QCOMPARE(inFront(), static_cast<QWidget*>(draws));
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY2(focus == back,
+             focus ? qPrintable(focus->metaObject()->className() +
+                                (QStringLiteral(" ") + focus->property("text").toString()))
+                   : "none");
+    if (back == sheet)
+        QCOMPARE(sheet->currentBox(), 400);
+    QCOMPARE(filter->isChecked(), filterTicked);
+    QCOMPARE(draws->shownEvent(), event);
+}
+
+void TestWindowFocus::aKnockoutResultIsEnteredFromTheKeyboard_data() {
+    QTest::addColumn<bool>("firstWins");
+    QTest::newRow("the first entry marked by Space") << true;
+    QTest::newRow("the second entry marked by Enter") << false;
+}
+
+// Tab to the sheet, the arrow keys to the match's winner box, Enter opens
+// the result panel; Shift+Tab reaches each entry and Space or Enter marks
+// it the winner; the score typed and Enter update the draw.
+void TestWindowFocus::aKnockoutResultIsEnteredFromTheKeyboard() {
+    QFETCH(bool, firstWins);
+    start();
+    App& app = *fx_->app;
+    Table& events = app.session.events();
+    for (int n = 1; n <= 2; ++n)
+        putKoBox(events, MensSingles, 8, 8 * (n - 1), {QStringLiteral("Al  Man%1").arg(n), n});
+    DrawsWindow* draws = drawsShowing(MensSingles);
+    QVERIFY(draws);
+    KnockoutSheetView* sheet = draws->drawArea->knockoutSheet;
+    QVERIFY(keyUntil(Qt::Key_Tab, [sheet](QWidget* w) { return w == sheet; }));
+    // The first round's first box, then the box its winner goes into.
+    QCOMPARE(sheet->currentBox(), 800);
+    QTest::keyClick(sheet, Qt::Key_Right);
+    QCOMPARE(sheet->currentBox(), 400);
+    // "Not Playing": Enter answers OK.
+    fx_->dialogs.answers = {Dialogs::Answer::Ok};
+    QTest::keyClick(sheet, Qt::Key_Return);
+    QCOMPARE(fx_->dialogs.titles(), QStringList{"Not Playing"});
+    ResultPanel* panel = draws->matchBoxes->resultPanel;
+    QVERIFY(panel->isVisible());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(panel->scoreBox));
+
+    QTest::keyClick(panel->scoreBox, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(panel->secondEntryBox));
+    if (firstWins) {
+        QTest::keyClick(panel->secondEntryBox, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(panel->firstEntryBox));
+        QTest::keyClick(panel->firstEntryBox, Qt::Key_Space);
+        QCOMPARE(panel->winner(), ResultPanel::Winner::First);
+        QTest::keyClick(panel->firstEntryBox, Qt::Key_Tab);
+    } else {
+        QTest::keyClick(panel->secondEntryBox, Qt::Key_Return);
+        QCOMPARE(panel->winner(), ResultPanel::Winner::Second);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(panel->scoreBox));
+    QTest::keyClicks(panel->scoreBox, "6-3");
+    QTest::keyClick(panel->scoreBox, Qt::Key_Return);
+
+    QVERIFY(!panel->isVisible());
+    QCOMPARE(fx_->dialogs.titles(), QStringList{"Not Playing"});
+    const int row = Rows::koLineRow(MensSingles, 0);
+    QCOMPARE(events.toInt(row, Rows::koGroupBase(4) + EV::KoPlayerNumber), firstWins ? 1 : 2);
+    QCOMPARE(events.text(row, Rows::koGroupBase(4) + EV::KoMatchScore), QStringLiteral("6-3"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(sheet));
+    QCOMPARE(sheet->currentBox(), 400);
+}
+
+void TestWindowFocus::aMatchIsCalledFromTheKeyboard_data() {
+    QTest::addColumn<bool>("knockout");
+    QTest::newRow("knock-out: the menu key on the winner's box") << true;
+    QTest::newRow("round robin: the menu key on the order-of-play box") << false;
+}
+
+// Shift+Tab to the match, the menu key for the call menu, the call panel
+// worked by Tab and Enter: the match is called, and the keyboard is back on the
+// box the call began on.
+void TestWindowFocus::aMatchIsCalledFromTheKeyboard() {
+    QFETCH(bool, knockout);
+    addPairsAndAFullSheet();
+    start();
+    App& app = *fx_->app;
+    Table& events = app.session.events();
+    for (int n = 1; n <= 2; ++n)
+        putKoBox(events, MensSingles, 8, 8 * (n - 1), {QStringLiteral("Al  Man%1").arg(n), n});
+    DrawsWindow* draws = drawsShowing(knockout ? MensSingles : WomensRoundRobin);
+    QVERIFY(draws);
+    KnockoutSheetView* sheet = draws->drawArea->knockoutSheet;
+    QLineEdit* order = knockout ? nullptr : draws->drawArea->sheet(1)->orderOfPlay->box(1);
+    QWidget* box = knockout ? static_cast<QWidget*>(sheet) : order;
+    // Shift+Tab, by the bar, from the window's last controls back.
+    QVERIFY(keyUntil(Qt::Key_Backtab, [box](QWidget* w) { return w == box; }));
+    if (knockout) {
+        QTest::keyClick(sheet, Qt::Key_Right);
+        QCOMPARE(sheet->currentBox(), 400);
+    }
+    CallMenu* menu = knockout ? draws->matchBoxes->callMenu : draws->roundRobinBoxes->callMenu;
+    MenuAnswers answers;
+    answerMenu(*menu, answers, &CallMenu::nextAction);
+    QTest::keyClick(box, Qt::Key_Menu);
+    QCOMPARE(answers.raised, 1);
+    CallPanel* panel = knockout ? draws->matchBoxes->callPanel : draws->roundRobinBoxes->callPanel;
+    QVERIFY(panel->isVisible());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(panel->courtList));
+    QVERIFY(keyUntil(Qt::Key_Tab, [panel](QWidget* w) { return w == panel->callButton; }));
+    QTest::keyClick(panel->callButton, Qt::Key_Return);
+
+    QVERIFY(!panel->isVisible());
+    QVERIFY(fx_->dialogs.titles().isEmpty());
+    if (knockout)
+        QVERIFY(CourtMark::isNext(sheet->box(400)->text));
+    else
+        QVERIFY(events.toInt(Rows::rrEntryRow(WomensRoundRobin, 1, 1), EV::RrCourtNext) > 0);
+    QCOMPARE(QApplication::focusWidget(), box);
+    if (knockout)
+        QCOMPARE(sheet->currentBox(), 400);
+}
+
+namespace {
+enum class ButtonCase { Compile, CloseAndCompile, SaveAndSort };
+} // namespace
+
+void TestWindowFocus::enterPressesTheButtonThatHasTheKeyboard_data() {
+    QTest::addColumn<ButtonCase>("button");
+    QTest::newRow("schedule: COMPILE") << ButtonCase::Compile;
+    QTest::newRow("schedule: Close and Compile") << ButtonCase::CloseAndCompile;
+    QTest::newRow("player: Save Player & Sort") << ButtonCase::SaveAndSort;
+}
+
+// Enter presses the button that has the keyboard, as Space does.
+void TestWindowFocus::enterPressesTheButtonThatHasTheKeyboard() {
+    QFETCH(ButtonCase, button);
+    App& app = *fx_->app;
+    // Men 1 to 4 in the knock-out's first round; for the list of players in
+    // several events, man 1 on the round robin's sheet too.
+    {
+        Table& events = app.session.events();
+        TransactionGuard tx(app.session.db);
+        for (int n = 1; n <= 4; ++n)
+            putKoBox(events, MensSingles, 8, 8 * (n - 1), {QStringLiteral("Al  Man%1").arg(n), n});
+        tx.commit();
+    }
+    if (button == ButtonCase::CloseAndCompile) {
+        app.session.players().set(rowOfPlayer(app, 1), Rows::enteredEventField(2),
+                                  WomensRoundRobin);
+        makeRoundRobinSheets(app, WomensRoundRobin, {{{5}, {6}, {1}}}, 3);
+        app.session.events().set(Rows::rrSheetRow(WomensRoundRobin, 2), EV::RrSheetUsed, 0);
+    }
+    start();
+    QPushButton* press = nullptr;
+    std::function<bool()> pressed;
+    if (button == ButtonCase::SaveAndSort) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        QVERIFY(player_->addingNew());
+        QTest::keyClicks(QApplication::focusWidget(), "Abbot");
+        press = player_->saveButton;
+        pressed = [this] { return !player_->addingNew(); };
+    } else {
+        QTest::mouseClick(player_->navBar->button(WinId::PreShed), Qt::LeftButton);
+        ScheduleWindow* schedule = scheduleWindow(app);
+        QVERIFY(schedule);
+        QTabBar* tabs = schedule->tabs->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {},
+                          tabs->tabRect(ScheduleWindow::SetupPage).center());
+        tick(schedule->setup->categoryBoxes[0]);
+        tick(schedule->setup->categoryBoxes[1]);
+        choose(schedule->setup->courtsList, 1);
+        QTest::mouseClick(tabs, Qt::LeftButton, {},
+                          tabs->tabRect(ScheduleWindow::AutoPage).center());
+        press = schedule->autoTab->compileButton;
+        // The compile placed matches in the automatic grid.
+        pressed = [this, schedule] {
+            const Table& sch = fx_->app->session.schedule();
+            bool placed = false;
+            for (int slot = 1; slot <= 300 && !placed; ++slot)
+                placed = !sch.isEmpty(Rows::schAutoRow(slot), Rows::schCourtField(1));
+            return placed && !schedule->multiEventListShown();
+        };
+        if (button == ButtonCase::CloseAndCompile) {
+            // The list of players in several events waits, its button
+            // holding the keyboard.
+            tick(schedule->autoTab->separateBox);
+            QTest::mouseClick(press, Qt::LeftButton);
+            QVERIFY(schedule->multiEventListShown());
+            press = schedule->autoTab->multiEventPanel()->closeAndCompileButton;
+        }
+    }
+    press->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(press));
+    QVERIFY(!pressed());
+    QTest::keyClick(press, Qt::Key_Return);
+    QVERIFY(pressed());
 }
 
 CORVANE_TEST_MAIN(TestWindowFocus)

@@ -243,4 +243,13 @@ Notice playersPlacedTwiceNotice(int players, bool separateMulti) {
             Notice::Buttons::Ok};
 }
 
+bool replacesMatches(const Table& sch) {
+    const int last = std::min(Placement::LastRow, sch.rowCount() - 1);
+    for (int r = 1; r <= last; ++r)
+        for (int c = 1; c <= Placement::MaxCourts; ++c)
+            if (!sch.isEmpty(Rows::schAutoRow(r), Rows::schCourtField(c)))
+                return true;
+    return false;
+}
+
 } // namespace ScheduleCompile

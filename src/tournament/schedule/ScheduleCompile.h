@@ -11,6 +11,7 @@
 #include <vector>
 
 class Session;
+class Table;
 
 // A compile of the automatic schedule, as one action: the grid sized and
 // emptied, the matches of the scheduling list placed and the grid grown
@@ -67,6 +68,10 @@ struct Outcome {
 // The scheduling list placed on an emptied grid, in its order (the events
 // given a priority first).
 Outcome compile(Session& session, const Settings& settings);
+
+// Whether the automatic grid of the schedule table holds a match, which a
+// compile would clear.
+bool replacesMatches(const Table& sch);
 
 // The message about the matches that found no cell: how many, and how many
 // of each event, a few events a line; every match in its details.

@@ -4,6 +4,7 @@
 #include "shell/WindowInterfaces.h"
 #include "tournament/board/BoardContent.h"
 #include "ui/ErrorGuard.h"
+#include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
 #include "ui/WidgetColours.h"
 
@@ -92,6 +93,8 @@ AllEventsBoard::AllEventsBoard(App& app, QWidget* parent) : ChildWindow(parent),
 
     connect(backButton, &QPushButton::clicked, this, &AllEventsBoard::onBackClicked);
     connect(closeButton, &QPushButton::clicked, this, &AllEventsBoard::onCloseClicked);
+    // Escape closes the board as its "Close" does.
+    EscapeKey::cancels(this, closeButton);
     connect(view, &BoardView::doubleClicked, this, &AllEventsBoard::onElementDoubleClicked);
     connect(&sheetTimer, &QTimer::timeout, this, &AllEventsBoard::onSheetTimeout);
 }

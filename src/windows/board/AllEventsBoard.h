@@ -18,7 +18,8 @@ class QScrollArea;
 // never refreshed: whatever changes a draw, a call, a result or a check-in
 // unloads it, so that the next opening builds it afresh. A double-click
 // opens the event in the draws window, and a round-robin match's sheet
-// alone a moment later. The board writes nothing.
+// alone a moment later. Escape closes it as "Close" does. The board writes
+// nothing.
 class AllEventsBoard : public ChildWindow {
     Q_OBJECT
 public:

@@ -15,6 +15,8 @@ constexpr int TickColumn = 2;
 } // namespace
 
 AvailabilityGrid::AvailabilityGrid(App& app, QWidget* parent) : QTableWidget(parent), app_(app) {
+    // Tab leaves the grid for the next control, as from every control.
+    setTabKeyNavigation(false);
     setColumnCount(3);
     setHorizontalHeaderLabels(
         {QStringLiteral("No."), QStringLiteral("Event Name"), QStringLiteral("Yes/No")});

@@ -96,6 +96,8 @@ void CallPanel::open(const Contents& c) {
     onCourtChosen();
     show();
     raise();
+    // The court is chosen and the call made from the keyboard too.
+    courtList->setFocus(Qt::OtherFocusReason);
 }
 
 void CallPanel::close() {

@@ -37,7 +37,8 @@ public:
         QString secondEntry;
         std::vector<int> courts; // the free courts, in the order they are offered
     };
-    // Fills the panel and shows it in front, the first court chosen.
+    // Fills the panel and shows it in front, the first court chosen and the
+    // court list holding the keyboard.
     void open(const Contents& contents);
     // Hides the panel; what it showed stays until the next opening.
     void close();

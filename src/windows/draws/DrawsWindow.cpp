@@ -45,9 +45,12 @@
 #include "windows/draws/SheetButtons.h"
 #include "windows/draws/SheetPrinting.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -284,6 +287,19 @@ int DrawsWindow::countEntries(int event) const {
 
 void DrawsWindow::showChosenEvent() {
     SharedState& shared = app_.shared;
+    // The keyboard on the draw stays where it is while the draw is shown
+    // again: hidden a moment, its control would hand it on to the next one
+    // of the window (a filter of the event list).
+    QPointer<QWidget> keyboard = QApplication::focusWidget();
+    if (keyboard && !drawArea->isAncestorOf(keyboard))
+        keyboard = nullptr;
+    const auto keepKeyboard = qScopeGuard([&] {
+        if (!keyboard || keyboard->hasFocus() || !keyboard->isVisible() || !keyboard->isEnabled())
+            return;
+        QWidget* now = QApplication::focusWidget();
+        if (!now || isAncestorOf(now))
+            keyboard->setFocus(Qt::OtherFocusReason);
+    });
     app_.quietly([&] {
         // Handlers that test the loading flag keep still while the draw is
         // shown; a caller that was loading already stays so.

@@ -20,6 +20,7 @@
 #include "windows/draws/DrawArea.h"
 #include "windows/draws/DrawsWindow.h"
 #include "windows/draws/KnockoutGameSetPanel.h"
+#include "windows/draws/KnockoutSheetView.h"
 #include "windows/draws/ResultPanel.h"
 
 #include <QApplication>
@@ -59,6 +60,11 @@ KnockoutMatchBoxes::KnockoutMatchBoxes(App& app, DrawsWindow& window)
     connect(area, &DrawArea::knockoutBoxPressed, this,
             [this](int index, Qt::MouseButton button, QPoint at) {
                 app_.guardHandler(KoPressRoutine, [&] { onBoxPressed(index, button, at); });
+            });
+    // The keys on the sheet's current box do what the presses do.
+    connect(area->knockoutSheet, &KnockoutSheetView::boxKeyPressed, this,
+            [this](int index, Qt::MouseButton button, QPoint at) {
+                app_.guardHandler(KoPressRoutine, [&] { onBoxPressed(index, button, at, true); });
             });
     connect(area, &DrawArea::knockoutBoxDoubleClicked, this, [this](int index) {
         app_.guardHandler(KoDoubleClickRoutine, [&] { onBoxDoubleClicked(index); });
@@ -122,7 +128,8 @@ bool KnockoutMatchBoxes::resultPanelOpen() const {
 // ---------------------------------------------------------------------------
 // A press on a box
 
-void KnockoutMatchBoxes::onBoxPressed(int index, Qt::MouseButton button, QPoint globalPos) {
+void KnockoutMatchBoxes::onBoxPressed(int index, Qt::MouseButton button, QPoint globalPos,
+                                      bool byKeys) {
     // A press elsewhere gives up a press still waiting for a double-click.
     pressTimer.stop();
     pendingPress_.reset();
@@ -149,8 +156,8 @@ void KnockoutMatchBoxes::onBoxPressed(int index, Qt::MouseButton button, QPoint 
         break;
     case KoBoxRules::Press::Result:
         // The first press of a double-click that takes this result back must
-        // not ask about the result first.
-        if (KoResultDeletion::deletable(app_.session.events(), shownEvent(), index)) {
+        // not ask about the result first; a key begins no double-click.
+        if (!byKeys && KoResultDeletion::deletable(app_.session.events(), shownEvent(), index)) {
             pendingPress_ = PendingPress{shownEvent(), index};
             pressTimer.start(QApplication::doubleClickInterval());
             break;
@@ -278,9 +285,21 @@ void KnockoutMatchBoxes::onCallCancelled() {
 }
 
 void KnockoutMatchBoxes::finishCall() {
+    const int from = pendingCall_ ? pendingCall_->match.winnerIndex() : -1;
     closeCallPanel();
     app_.windows().unload(WinId::Courts);
     window_.showChosenEvent();
+    giveKeyboardBack(from);
+}
+
+void KnockoutMatchBoxes::giveKeyboardBack(int index) {
+    // Back on the box the panel was opened from, so that no key typed next
+    // reaches a control the director did not aim at.
+    KnockoutSheetView* sheet = window_.drawArea->knockoutSheet;
+    if (index < 0 || !sheet->isVisible() || !sheet->isEnabled())
+        return;
+    sheet->setCurrentBox(index);
+    sheet->setFocus(Qt::OtherFocusReason);
 }
 
 void KnockoutMatchBoxes::closeCallPanel() {
@@ -351,16 +370,20 @@ void KnockoutMatchBoxes::onResultUpdate() {
     }
     if (!commitResult(*pendingResult_))
         return;
+    const int from = pendingResult_->match.winnerIndex();
     closeResultPanel();
     app_.windows().unload(WinId::Courts);
     window_.showChosenEvent();
+    giveKeyboardBack(from);
 }
 
 void KnockoutMatchBoxes::onResultCancelled() {
+    const int from = pendingResult_ ? pendingResult_->match.winnerIndex() : -1;
     closeResultPanel();
     if (app_.session.settings().allowed(TournamentSettings::RefreshKnockoutOnCancel))
         window_.drawArea->forgetKnockoutLayout();
     window_.showChosenEvent();
+    giveKeyboardBack(from);
 }
 
 void KnockoutMatchBoxes::closeResultPanel() {

@@ -15,8 +15,8 @@ class CallPanel;
 class DrawsWindow;
 class ResultPanel;
 
-// The mouse work on the match boxes of the knock-out sheet in the draws
-// window: a press calls a match to a court next or now, takes a call back,
+// The mouse and keyboard work on the match boxes of the knock-out sheet in
+// the draws window: a press calls a match to a court next or now, takes a call back,
 // or opens the result panel of a match; a double-click takes a result back;
 // dragging a box onto another changes the places of two entries. It owns the
 // call menu, the call panel in the sheet and the result panel on the window.
@@ -24,6 +24,9 @@ class ResultPanel;
 // A double-click begins with a press: on a box whose result a double-click
 // would take back, the left press waits the double-click time before it
 // opens the result, and a double-click in that time takes its place.
+//
+// When the call or result panel closes, the keyboard is back on the box it
+// was opened from.
 //
 // The match being called or scored is held here (its boxes and players, by
 // number), never read back from the screen; the boxes of a match being
@@ -40,8 +43,9 @@ public:
     QTimer pressTimer;
 
     // Handlers.
-    // A mouse button went down on a box.
-    void onBoxPressed(int index, Qt::MouseButton button, QPoint globalPos);
+    // A mouse button went down on a box, or a key on the sheet's current
+    // box did what the button does.
+    void onBoxPressed(int index, Qt::MouseButton button, QPoint globalPos, bool byKeys = false);
     // A box was double-clicked: its result is taken back.
     void onBoxDoubleClicked(int index);
     // The double-click time has passed after a waiting left press.
@@ -82,6 +86,8 @@ private:
     // event shown again.
     void finishCall();
     void closeResultPanel();
+    // The keyboard back on the sheet, on the box a panel was opened from.
+    void giveKeyboardBack(int index);
     // The panels around the sheet, disabled while the result panel is open.
     void enableAround(bool on);
     // The two entries of a match as the panels show them.

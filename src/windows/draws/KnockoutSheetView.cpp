@@ -8,9 +8,11 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QToolTip>
 #include <QtMath>
 
@@ -40,6 +42,7 @@ KnockoutSheetView::KnockoutSheetView(QWidget* parent) : QWidget(parent) {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Units::colourFromBgr(StatusColours::NormalBack));
     setPalette(pal);
+    setFocusPolicy(Qt::StrongFocus);
     clear();
 }
 
@@ -72,6 +75,9 @@ void KnockoutSheetView::layOut(const KoSheetGeometry& sheet) {
     }
     buildBracket();
     sizeToSheet();
+    // A sheet laid out again keeps its current box where it still has it.
+    if (!box(current_))
+        current_ = -1;
     update();
 }
 
@@ -218,6 +224,10 @@ void KnockoutSheetView::paintEvent(QPaintEvent* event) {
                                                          : StatusColours::backColour(b.status)));
         p.setPen(SheetBoxFrame);
         p.drawRect(b.rect.adjusted(0, 0, -1, -1));
+        if (b.index == current_ && hasFocus()) {
+            p.setPen(QPen(BracketLine, 1, Qt::DashLine));
+            p.drawRect(b.rect.adjusted(2, 2, -3, -3));
+        }
         if (b.text.isEmpty())
             continue;
         p.setFont(TextFit::fontAt(sheetFont(), b.fitted.points, logicalDpiY()));
@@ -282,6 +292,8 @@ void KnockoutSheetView::mousePressEvent(QMouseEvent* event) {
         dragFrom_ = index;
         pressedAt_ = event->position().toPoint();
     }
+    current_ = index;
+    update();
     emit boxPressed(index, event->button(), event->globalPosition().toPoint());
     // A press that opened a panel or a question ends any drag.
     if (!isEnabled())
@@ -317,4 +329,120 @@ void KnockoutSheetView::mouseDoubleClickEvent(QMouseEvent* event) {
     const int index = boxAt(event->position().toPoint());
     if (index >= 0)
         emit boxDoubleClicked(index);
+}
+
+// ---------------------------------------------------------------------------
+// The keyboard
+
+void KnockoutSheetView::setCurrentBox(int index) {
+    const Box* b = box(index);
+    current_ = b ? index : -1;
+    // The scrolling view that holds the sheet shows the box.
+    if (b)
+        for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(w)) {
+                area->ensureVisible(b->rect.center().x(), b->rect.center().y(),
+                                    b->rect.width() / 2 + 4, b->rect.height() / 2 + 4);
+                break;
+            }
+    update();
+}
+
+int KnockoutSheetView::boxToward(int key) const {
+    const Box* from = box(current_);
+    if (!from)
+        return -1;
+    const QPoint c = from->rect.center();
+    const bool across = key == Qt::Key_Left || key == Qt::Key_Right;
+    const bool forward = key == Qt::Key_Down || key == Qt::Key_Right;
+    // Up and down: the nearest box of the same round above or below.
+    // Left and right: the nearest round before or after, and there the box
+    // nearest in height.
+    int nearestColumn = -1;
+    if (across)
+        for (const Box& b : boxes_) {
+            const int x = b.rect.left();
+            if ((forward ? x > from->rect.left() : x < from->rect.left()) &&
+                (nearestColumn < 0 ||
+                 std::abs(x - from->rect.left()) < std::abs(nearestColumn - from->rect.left())))
+                nearestColumn = x;
+        }
+    int best = -1;
+    int bestDistance = 0;
+    for (const Box& b : boxes_) {
+        const QPoint bc = b.rect.center();
+        int distance = 0;
+        if (across) {
+            if (b.rect.left() != nearestColumn)
+                continue;
+            distance = std::abs(bc.y() - c.y());
+        } else {
+            if (b.rect.left() != from->rect.left() || (forward ? bc.y() <= c.y() : bc.y() >= c.y()))
+                continue;
+            distance = std::abs(bc.y() - c.y());
+        }
+        if (best < 0 || distance < bestDistance) {
+            best = b.index;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+void KnockoutSheetView::keyPressEvent(QKeyEvent* event) {
+    // Keys left unused by a control on the sheet (a panel, a game-set box)
+    // are not the sheet's.
+    if (!hasFocus()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int key = event->key();
+    const Box* b = box(current_);
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (const int to = boxToward(key); to >= 0)
+            setCurrentBox(to);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Menu:
+    case Qt::Key_F10:
+    case Qt::Key_Delete: {
+        if (key == Qt::Key_F10 && event->modifiers() != Qt::ShiftModifier)
+            break;
+        if (!b)
+            return;
+        const int index = b->index;
+        if (key == Qt::Key_Delete) {
+            emit boxDoubleClicked(index);
+            return;
+        }
+        const Qt::MouseButton button =
+            key == Qt::Key_Menu || key == Qt::Key_F10 ? Qt::RightButton : Qt::LeftButton;
+        emit boxKeyPressed(index, button, mapToGlobal(b->rect.center()));
+        return;
+    }
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void KnockoutSheetView::focusInEvent(QFocusEvent* event) {
+    // The keyboard arriving on the sheet finds a box to work on.
+    if (!box(current_) && !boxes_.empty())
+        setCurrentBox(boxes_.front().index);
+    else if (const Box* b = box(current_))
+        update(b->rect);
+    QWidget::focusInEvent(event);
+}
+
+void KnockoutSheetView::focusOutEvent(QFocusEvent* event) {
+    if (const Box* b = box(current_))
+        update(b->rect);
+    QWidget::focusOutEvent(event);
 }

@@ -26,6 +26,12 @@ struct KoSheetStatus;
 // than its box's right edge, so that it never covers the next round. The
 // widget is never smaller than the sheet; the draw area's scrolling view
 // grows it to fill the view when the sheet is smaller.
+//
+// The sheet takes the keyboard by Tab or a click. One box is its current
+// box (the last one pressed, or moved to by the arrow keys), framed while
+// the sheet has the keyboard: Enter or Space there does what a left press
+// does, the menu key or Shift+F10 what a right press does, and Delete what
+// a double-click does.
 class KnockoutSheetView : public QWidget {
     Q_OBJECT
 public:
@@ -93,6 +99,11 @@ public:
     void clearSelection();
     const std::set<int>& selection() const { return selected_; }
 
+    // The box the keyboard works on; -1 when none.
+    int currentBox() const { return current_; }
+    // Makes a box of the sheet the current one and scrolls it into view.
+    void setCurrentBox(int index);
+
 signals:
     // A mouse button went down on a box (its index; the point on the screen).
     void boxPressed(int index, Qt::MouseButton button, QPoint globalPos);
@@ -101,6 +112,9 @@ signals:
     // A box was dragged with the left button and let go over a box (maybe
     // the same one).
     void boxDropped(int from, int to);
+    // A key did on the current box what a press of the button does (the
+    // centre of the box on the screen).
+    void boxKeyPressed(int index, Qt::MouseButton button, QPoint globalPos);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -109,8 +123,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // The box the arrow key leads to from the current one; -1 when none.
+    int boxToward(int key) const;
     void fitBox(Box& box) const;
     void fitLabel(Label& label, QRect place) const;
     void sizeToSheet();
@@ -127,4 +146,5 @@ private:
     int dragFrom_ = -1;
     QPoint pressedAt_;
     bool dragging_ = false;
+    int current_ = -1;
 };

@@ -7,6 +7,7 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/Dialogs.h"
+#include "ui/DropCombo.h"
 #include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
 #include "windows/draws/DrawArea.h"
@@ -195,6 +196,15 @@ void LateChangePanel::showMode(Mode mode) {
     entryModeButton->setVisible(choosing);
     changeButton->setVisible(!choosing);
     updateChangeButton();
+    // The keyboard goes into the panel, on its first list or choice, so
+    // that the panel is worked from the keyboard too; it goes back where it
+    // was when the panel closes.
+    if (isVisible()) {
+        QWidget* first = choosing ? static_cast<QWidget*>(partnerModeButton)
+                         : entry  ? static_cast<QWidget*>(entryList->combo)
+                                  : static_cast<QWidget*>(pairList->combo);
+        first->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void LateChangePanel::onPartnerModeClicked() {

@@ -6,6 +6,9 @@
 #include "ui/FormLayout.h"
 #include "ui/WidgetColours.h"
 
+#include <algorithm>
+
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 
@@ -16,7 +19,10 @@ OrderOfPlayBoxes::OrderOfPlayBoxes(QWidget* sheetPanel) : QObject(sheetPanel) {
         b->setAlignment(Qt::AlignCenter);
         const TwipRect r = RrSheet::orderBox(k);
         FormLayout::place(b, r.left, r.top, r.width, r.height);
-        b->setFocusPolicy(Qt::NoFocus);
+        // Tab reaches the box, a press does not take the keyboard to it;
+        // Enter or Space there does what a left press does, the menu key or
+        // Shift+F10 what a right press does.
+        b->setFocusPolicy(Qt::TabFocus);
         b->setContextMenuPolicy(Qt::NoContextMenu);
         b->installEventFilter(this);
         b->hide();
@@ -35,6 +41,8 @@ void OrderOfPlayBoxes::clear() {
 
 bool OrderOfPlayBoxes::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress)
+        return keyPressed(static_cast<QLineEdit*>(watched), static_cast<QKeyEvent*>(event));
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
         type != QEvent::MouseButtonRelease && type != QEvent::MouseMove)
         return false;
@@ -49,6 +57,22 @@ bool OrderOfPlayBoxes::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return false;
+}
+
+bool OrderOfPlayBoxes::keyPressed(QLineEdit* box, QKeyEvent* event) {
+    const int key = event->key();
+    const bool left = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    const bool right =
+        key == Qt::Key_Menu || (key == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (!left && !right)
+        return false;
+    const auto k = std::find(boxes_.begin(), boxes_.end(), box);
+    if (k == boxes_.end())
+        return false;
+    emit boxPressed(static_cast<int>(k - boxes_.begin()) + 1,
+                    left ? Qt::LeftButton : Qt::RightButton,
+                    box->mapToGlobal(box->rect().center()));
+    return true;
 }
 
 void OrderOfPlayBoxes::showOrder(int entries) {

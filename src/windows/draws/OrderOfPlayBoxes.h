@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+class QKeyEvent;
 class QLineEdit;
 class QWidget;
 struct CellLook;
@@ -12,7 +13,9 @@ struct CellLook;
 // The order-of-play boxes of one round-robin sheet: box k (1 to 28) shows
 // match k of the sheet's order of play ("1 v 2") in the colour of its state.
 // Only the boxes of the sheet's matches are shown. A mouse button pressed on
-// a box is reported; the box itself takes neither the press nor the focus.
+// a box is reported, and so is a key that does what a press does (Enter or
+// Space the left button, the menu key or Shift+F10 the right); the box
+// takes the keyboard by Tab, never from a press, and takes no press itself.
 class OrderOfPlayBoxes : public QObject {
     Q_OBJECT
 public:
@@ -39,5 +42,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Reports a key on a box that stands for a press; true when it did.
+    bool keyPressed(QLineEdit* box, QKeyEvent* event);
+
     std::array<QLineEdit*, Count> boxes_{};
 };

@@ -6,6 +6,7 @@
 #include "ui/WidgetColours.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +21,9 @@ QLabel* entryBox(QWidget* parent, int top) {
     box->setWordWrap(true);
     box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     box->setToolTip(QStringLiteral("Left click if this entry is the winner."));
+    // Tab reaches the box, and Space or Enter there marks the winner as a
+    // click does.
+    box->setFocusPolicy(Qt::StrongFocus);
     return box;
 }
 } // namespace
@@ -85,11 +89,32 @@ QString ResultPanel::score() const {
 }
 
 bool ResultPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress) {
-        if (watched == firstEntryBox)
-            chooseWinner(Winner::First);
-        else if (watched == secondEntryBox)
-            chooseWinner(Winner::Second);
+    const bool first = watched == firstEntryBox;
+    if (!first && watched != secondEntryBox)
+        return QFrame::eventFilter(watched, event);
+    const Winner entry = first ? Winner::First : Winner::Second;
+    auto* box = static_cast<QLabel*>(watched);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        chooseWinner(entry);
+        break;
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            chooseWinner(entry);
+            return true;
+        }
+        break;
+    }
+    // The box with the keyboard stands out by its thicker frame.
+    case QEvent::FocusIn:
+        box->setLineWidth(3);
+        break;
+    case QEvent::FocusOut:
+        box->setLineWidth(1);
+        break;
+    default:
+        break;
     }
     return QFrame::eventFilter(watched, event);
 }

@@ -8,10 +8,10 @@ class QPushButton;
 
 // The panel on which the result of a knock-out match is entered: the match's
 // two entries, one of which the user marks as the winner with a click (any
-// button), the score, and the buttons that update the draw or cancel. Enter
-// in the score box updates as the button does, Escape cancels as its button
-// does. Each opening starts with no
-// winner marked and an empty score.
+// button) or, the keyboard on it, with Space or Enter; the score, and the
+// buttons that update the draw or cancel. Enter in the score box updates as
+// the button does, Escape cancels as its button does. Each opening starts
+// with no winner marked and an empty score.
 class ResultPanel : public QFrame {
     Q_OBJECT
 public:

@@ -17,7 +17,10 @@
 #include "windows/draws/CallPanel.h"
 #include "windows/draws/DrawArea.h"
 #include "windows/draws/DrawsWindow.h"
+#include "windows/draws/OrderOfPlayBoxes.h"
 #include "windows/draws/RoundRobinSheetPanel.h"
+
+#include <QLineEdit>
 
 namespace {
 
@@ -109,6 +112,7 @@ void RoundRobinMatchBoxes::offerMenu(const RrCalls::RrMatch& match, int k, QPoin
     case CallChoice::Next:
     case CallChoice::Now:
         pendingCall_ = RrCalls::RrCall{match, CourtCalls::Slot::Next, 0};
+        callFrom_ = k;
         openCallPanel(choice == CallChoice::Next);
         return;
     case CallChoice::DeleteNext:
@@ -175,9 +179,17 @@ void RoundRobinMatchBoxes::onCallCancelled() {
 }
 
 void RoundRobinMatchBoxes::finishCall() {
+    const int sheet = pendingCall_ ? pendingCall_->match.sheet : 0;
     closeCallPanel();
     app_.windows().unload(WinId::Courts);
     window_.refreshRoundRobinDraw();
+    // The keyboard back on the order-of-play box the panel was opened
+    // from, so that no key typed next reaches a control the director did
+    // not aim at.
+    if (RoundRobinSheetPanel* panel = sheet > 0 ? window_.drawArea->sheetIfMade(sheet) : nullptr)
+        if (QLineEdit* box = panel->orderOfPlay->box(callFrom_);
+            box->isVisible() && box->isEnabled())
+            box->setFocus(Qt::OtherFocusReason);
 }
 
 void RoundRobinMatchBoxes::closeCallPanel() {

@@ -13,7 +13,7 @@ class CallPanel;
 class DrawsWindow;
 class RoundRobinSheetPanel;
 
-// The mouse work on the round-robin sheets of the draws window: a left press
+// The mouse and keyboard work on the round-robin sheets of the draws window: a left press
 // on a match's order-of-play box puts the keyboard into the match's score
 // cell; a right press raises the call menu, which calls the match to a court
 // next or now on the call panel in its sheet, or takes its call off again;
@@ -22,7 +22,8 @@ class RoundRobinSheetPanel;
 //
 // The match being called is held here (its sheet and positions), never read
 // back from the screen; its two names stand out until the call is made or
-// given up.
+// given up; then the keyboard is back on the order-of-play box the call
+// began on.
 class RoundRobinMatchBoxes : public QObject {
     Q_OBJECT
 public:
@@ -67,4 +68,7 @@ private:
     App& app_;
     DrawsWindow& window_;
     std::optional<RrCalls::RrCall> pendingCall_;
+    // The order-of-play box (1 to 28) of the sheet the call panel was
+    // opened from.
+    int callFrom_ = 1;
 };

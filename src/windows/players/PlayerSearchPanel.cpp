@@ -78,6 +78,8 @@ void PlayerSearchPanel::build() {
         v->setSelectionBehavior(QAbstractItemView::SelectRows);
         v->setSelectionMode(QAbstractItemView::SingleSelection);
         v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        // Tab leaves the list for the next control, as from every control.
+        v->setTabKeyNavigation(false);
         v->verticalHeader()->hide();
         v->verticalHeader()->setDefaultSectionSize(tw(260));
         v->horizontalHeader()->setStretchLastSection(true);
@@ -135,7 +137,8 @@ void PlayerSearchPanel::connectHandlers() {
     connect(dropDownList, &QComboBox::activated, this, &PlayerSearchPanel::onDropDownChosen);
     connect(typeAheadEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
         // The first surname that begins with the letters typed; its record
-        // follows the highlight.
+        // follows the highlight, and the box keeps what is typed.
+        const QScopedValueRollback<bool> typing(typingInBox_, true);
         const int row = listModel->rowWithPrefix(text);
         if (row >= 0)
             typeAheadView->selectRow(row);
@@ -516,8 +519,11 @@ void PlayerSearchPanel::onHighlightMoved(int listRow) {
     if (listModel->numberAt(listRow) == app_.shared.shownPlayerNumber)
         return;
     // A pick without the check-in gestures: the typing box keeps what is
-    // being typed.
+    // being typed in it, and otherwise reads the surname the list shows
+    // (moved by letters typed to the list, the arrow keys or a press).
     pickListRow(listRow);
+    if (!typingInBox_)
+        typeAheadEdit->setText(app_.shared.pickedSurname);
     window_.showPickedPlayer();
     selectInLists(listRow);
 }

@@ -133,6 +133,8 @@ private:
     PlayerWindow& window_;
     // True while the program itself moves the lists' highlight.
     bool selectingByCode_ = false;
+    // True while letters typed into the typing box move the highlight.
+    bool typingInBox_ = false;
     bool userPicked_ = false;
     int styleMarker_ = 0;
 };

@@ -32,6 +32,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScopeGuard>
 
@@ -616,6 +617,12 @@ void PlayerWindow::setAddingMode(bool adding) {
 void PlayerWindow::addPlayer() {
     SharedState& shared = app_.shared;
     const int before = shared.shownPlayerNumber;
+    // What Escape gives back if the new player is taken back.
+    numberBeforeAdding_ = before;
+    lastNumberBeforeAdding_ = app_.session.entryFees().value(Rows::Settings, EF::LastPlayerNumber);
+    keyboardBeforeAdding_ = QApplication::focusWidget();
+    if (keyboardBeforeAdding_ && !isAncestorOf(keyboardBeforeAdding_))
+        keyboardBeforeAdding_ = nullptr;
     const bool added = app_.guard(QStringLiteral("Player NavNew Click Routine."), [&] {
         Table& players = app_.session.players();
         if (PlayerRecords::nextPlayerNumber(app_.session.entryFees(), players) == 0) {
@@ -740,6 +747,44 @@ void PlayerWindow::deletePlayer() {
         clearWindow();
         newButton->setFocus();
     });
+}
+
+void PlayerWindow::takeBackNewPlayer() {
+    if (!addingNew_ || !hasPlayers())
+        return;
+    SharedState& shared = app_.shared;
+    const int number = shared.shownPlayerNumber;
+    const bool takenBack = app_.guard(QStringLiteral("Player Form KeyDown Routine."), [&] {
+        Table& players = app_.session.players();
+        if (const int row = PlayerRecords::rowOfNumber(players, number); row >= 0)
+            players.removeRow(row);
+        // Nobody holds the new number: the next new player gets it again.
+        Table& fees = app_.session.entryFees();
+        if (fees.toInt(Rows::Settings, EF::LastPlayerNumber) == number)
+            fees.set(Rows::Settings, EF::LastPlayerNumber, lastNumberBeforeAdding_);
+    });
+    if (!takenBack)
+        return;
+    setAddingMode(false);
+    saveButton->setEnabled(false);
+    showAgain(numberBeforeAdding_);
+    // The keyboard back where it was when the adding began, else on the
+    // search list.
+    QWidget* back = keyboardBeforeAdding_;
+    if (!back || !back->isVisible() || !back->isEnabled())
+        back = search->shownList();
+    back->setFocus(Qt::OtherFocusReason);
+}
+
+void PlayerWindow::keyPressEvent(QKeyEvent* event) {
+    // Escape, left unused by the control that has the keyboard and by the
+    // panels, takes back a new player not yet saved.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && addingNew_) {
+        event->accept();
+        takeBackNewPlayer();
+        return;
+    }
+    ChildWindow::keyPressEvent(event);
 }
 
 void PlayerWindow::leaveWindow() {

@@ -12,6 +12,7 @@
 #include "windows/players/StartupPanel.h"
 
 #include <QList>
+#include <QPointer>
 #include <QTimer>
 
 class App;
@@ -86,6 +87,10 @@ public:
     void savePlayer();
     // Deletes the shown player after a confirmation.
     void deletePlayer();
+    // Escape while adding: the new player goes again, whatever was typed,
+    // and the player shown before is shown with the lists and buttons
+    // usable again.
+    void takeBackNewPlayer();
 
     // What the panels ask of the window.
     bool hasPlayers() const;
@@ -165,6 +170,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Whether the set-up window's load would give a setting this window
@@ -197,6 +203,11 @@ private:
 
     App& app_;
     bool addingNew_ = false;
+    // Where the adding began: the player shown, the last number given out
+    // and the control with the keyboard.
+    int numberBeforeAdding_ = 0;
+    QVariant lastNumberBeforeAdding_;
+    QPointer<QWidget> keyboardBeforeAdding_;
     int listedNumber_ = 0;
     int reloadHook_ = 0;
     bool firstRecordHandled_ = false;

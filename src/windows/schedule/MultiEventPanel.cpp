@@ -46,6 +46,8 @@ MultiEventPanel::MultiEventPanel(QWidget* parent) : QWidget(parent) {
     grid->setColumnCount(FirstCode + CodeColumns);
     grid->setHorizontalHeaderLabels(QStringList(FirstCode + CodeColumns, QString()));
     grid->verticalHeader()->hide();
+    // Tab leaves the list for its buttons, as from every control.
+    grid->setTabKeyNavigation(false);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setToolTip(QStringLiteral("R = round robin, K = knock out, next 2 digits = event number, "
                                     "-1 ..... -8 = sheet number if round robin(0 if Ko), last 2 "

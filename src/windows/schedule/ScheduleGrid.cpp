@@ -19,6 +19,9 @@ ScheduleGrid::ScheduleGrid(QWidget* parent)
       delegate_(new ScheduleGridDelegate(this)) {
     setModel(model_);
     setItemDelegate(delegate_);
+    // Tab leaves the grid for the next control, as from every control; the
+    // arrow keys move among its cells.
+    setTabKeyNavigation(false);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(tw(255));
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);

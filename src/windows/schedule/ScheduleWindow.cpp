@@ -1005,7 +1005,9 @@ void ScheduleWindow::onCompileClicked() {
     if (const QString warning = Estimate::leftOverWarning(setup->estimate()); !warning.isEmpty())
         dialogs.message(QStringLiteral("Too Many Matches"), warning, Dialogs::Buttons::Ok,
                         Dialogs::Icon::Exclamation);
-    if (dialogs.askBeforeLoss(
+    // Asked only where a schedule stands to be replaced.
+    if (ScheduleCompile::replacesMatches(app_.session.schedule()) &&
+        dialogs.askBeforeLoss(
             QStringLiteral("New Schedule"),
             LossQuestion::text(
                 QStringLiteral("Are you sure, this will delete all scheduled matches and, "

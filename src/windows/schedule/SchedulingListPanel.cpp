@@ -21,6 +21,8 @@ QTableView* makeGrid(QWidget* page, int left, EventListModel* list) {
     // The row header is hidden and sized before the rows come, so that the
     // model's rows are laid out once.
     g->verticalHeader()->hide();
+    // Tab leaves the list for the next control, as from every control.
+    g->setTabKeyNavigation(false);
     g->verticalHeader()->setDefaultSectionSize(tw(255));
     g->setModel(list);
     g->setColumnWidth(0, tw(600));

@@ -9,6 +9,8 @@ using FormLayout::tw;
 TickGrid::TickGrid(const QStringList& titles, const std::vector<int>& widths, int tickColumn,
                    QWidget* parent)
     : QTableWidget(parent), tickColumn_(tickColumn) {
+    // Tab leaves the grid for the next control, as from every control.
+    setTabKeyNavigation(false);
     setColumnCount(static_cast<int>(titles.size()));
     setHorizontalHeaderLabels(titles);
     for (int c = 0; c < columnCount() && c < static_cast<int>(widths.size()); ++c)

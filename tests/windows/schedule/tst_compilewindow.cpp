@@ -66,6 +66,8 @@ private slots:
     void cleanup();
 
     void compileOnSixCourtsThenKeepingPlayersApart();
+    void onlyAScheduleThatWouldGoIsAskedFor_data();
+    void onlyAScheduleThatWouldGoIsAskedFor();
     void cancelledQuestionChangesNothing();
     void noCourtsToUse();
     void theListOfPlayersWaits();
@@ -148,8 +150,9 @@ void TestCompileWindow::compileOnSixCourtsThenKeepingPlayersApart() {
     QCOMPARE(w->restGapRoundRobin(), 2);
     QCOMPARE(w->restGapKnockout(), 2);
     const SchedulingList::List listBefore = w->setup->schedulingList();
+    // No schedule yet: nothing to lose, nothing asked.
     QTest::mouseClick(w->autoTab->compileButton, Qt::LeftButton);
-    QCOMPARE(fx_->dialogs.titles().first(), QStringLiteral("New Schedule"));
+    QVERIFY(!fx_->dialogs.titles().contains(QStringLiteral("New Schedule")));
     QVERIFY(!fx_->dialogs.titles().contains(QStringLiteral("Matches Not Placed")));
     QVERIFY(!fx_->dialogs.titles().contains(QStringLiteral("Application Error")));
 
@@ -266,7 +269,50 @@ void TestCompileWindow::compileOnSixCourtsThenKeepingPlayersApart() {
     }
 }
 
+namespace {
+enum class Before { Nothing, Compiled, PlacedByHand, ManualOnly };
+} // namespace
+
+void TestCompileWindow::onlyAScheduleThatWouldGoIsAskedFor_data() {
+    QTest::addColumn<Before>("before");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("no schedule yet") << Before::Nothing << false;
+    QTest::newRow("a schedule compiled before") << Before::Compiled << true;
+    QTest::newRow("a match placed by hand in the grid") << Before::PlacedByHand << true;
+    QTest::newRow("only the manual schedule") << Before::ManualOnly << false;
+}
+
+// COMPILE asks "New Schedule" only where the automatic schedule holds
+// matches that the compile would clear; otherwise it compiles at once.
+void TestCompileWindow::onlyAScheduleThatWouldGoIsAskedFor() {
+    QFETCH(Before, before);
+    QFETCH(bool, asked);
+    if (before == Before::PlacedByHand || before == Before::ManualOnly) {
+        const int row =
+            before == Before::PlacedByHand ? Rows::schAutoRow(2) : Rows::schManualRow(2);
+        sch().set(row, Rows::schCourtField(3), QStringLiteral("E04-R3-M01"));
+        sch().set(row, Rows::schPlayersField(3), QStringLiteral("401 000 v 402 000"));
+    }
+    ScheduleWindow* w = show();
+    QVERIFY(w);
+    chooseEverything(w, 3);
+    if (before == Before::Compiled) {
+        QTest::mouseClick(w->autoTab->compileButton, Qt::LeftButton);
+        QVERIFY(!storedGrid(sch()).empty());
+        fx_->dialogs.clear();
+    }
+    // OK is the answer given, where asked.
+    fx_->dialogs.answers = {Dialogs::Answer::Ok};
+    QTest::mouseClick(w->autoTab->compileButton, Qt::LeftButton);
+    QCOMPARE(fx_->dialogs.titles().contains(QStringLiteral("New Schedule")), asked);
+    QCOMPARE(int(storedGrid(sch()).size()), 2 * 3 * 6 + 2 * 15);
+    QVERIFY(w->autoTab->progress->isVisible());
+}
+
 void TestCompileWindow::cancelledQuestionChangesNothing() {
+    // A schedule to replace: the compile asks first.
+    sch().set(Rows::schAutoRow(2), Rows::schCourtField(3), QStringLiteral("E04-R3-M01"));
+    sch().set(Rows::schAutoRow(2), Rows::schPlayersField(3), QStringLiteral("401 000 v 402 000"));
     ScheduleWindow* w = show();
     QVERIFY(w);
     chooseEverything(w, 3);
@@ -358,6 +404,8 @@ void TestCompileWindow::tooManyMatchesForTheTimeSlots() {
         koDraw(app.session, e, 1);
         storeToPlay(app.session, e, true);
     }
+    // A schedule to replace, so that the compile asks.
+    sch().set(Rows::schAutoRow(1), Rows::schCourtField(1), QStringLiteral("E05-R1-M01"));
     ScheduleWindow* w = show();
     QVERIFY(w);
     chooseEverything(w, 0);
