@@ -11,8 +11,30 @@
 #include <QFileInfo>
 #include <QTime>
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <sqlite3.h>
+
+namespace {
+
+// What SQLite said of the last call that failed on a connection.
+Database::Failure failureOf(sqlite3* h) {
+    Database::Failure f;
+    if (!h) {
+        f.code = SQLITE_NOMEM;
+        f.words = QString::fromUtf8(sqlite3_errstr(SQLITE_NOMEM));
+        return f;
+    }
+    f.code = sqlite3_extended_errcode(h);
+    // The system's number is kept by SQLite for these failures only.
+    const int primary = f.code & 0xff;
+    if (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN)
+        f.systemError = sqlite3_system_errno(h);
+    f.words = QString::fromUtf8(sqlite3_errmsg(h));
+    return f;
+}
+
+} // namespace
 
 Database::Database() = default;
 
@@ -28,10 +50,12 @@ void Database::open(const QString& path, bool readOnly) {
         SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE;
     auto connection = std::make_unique<SqliteConnection>(path.toUtf8(), flags);
     if (!connection->isOpen()) {
-        const QString why = QString::fromUtf8(connection->get() ? sqlite3_errmsg(connection->get())
-                                                                : sqlite3_errstr(SQLITE_NOMEM));
-        throw DbError(
-            QStringLiteral("The database file \"%1\" could not be opened: %2").arg(path, why));
+        // SQLite reads the file's header as it opens it: the disk may refuse
+        // that read.
+        lastFailure_ = failureOf(connection->get());
+        throw DbError(QStringLiteral("The database file \"%1\" could not be opened: %2")
+                          .arg(path, lastFailure_.readRefused() ? causeOf(lastFailure_)
+                                                                : lastFailure_.words));
     }
     sqlite3_extended_result_codes(connection->get(), 1);
     // Another connection's lock is waited for a while before a statement
@@ -81,6 +105,7 @@ void Database::close() {
     journalMade_ = false;
     undoPending_ = false;
     actionLost_.reset();
+    lastFailure_ = Failure();
     connection_.reset();
     path_.clear();
     depth_ = 0;
@@ -103,14 +128,20 @@ sqlite3* Database::handle() const {
     return connection_->get();
 }
 
-sqlite3_stmt* Database::statement(const QString& sql) {
+sqlite3_stmt* Database::prepared(const QString& sql) {
     if (!isOpen())
         throw DbError(QStringLiteral("No database is open."));
     sqlite3_stmt* st = connection_->statement(sql);
-    if (!st)
-        throw DbError(
-            QStringLiteral("The database refused a statement: %1").arg(noteFailure().words));
-    return st;
+    if (st)
+        return st;
+    // Preparing reads the file's layout: the disk may refuse that read.
+    if (noteFailure().readRefused())
+        throw DbError(readFailureText(QStringLiteral("The database")));
+    throw DbError(QStringLiteral("The database refused a statement: %1").arg(lastFailure_.words));
+}
+
+Database::Statement Database::statement(const QString& sql) {
+    return Statement(*this, prepared(sql));
 }
 
 bool Database::bind(sqlite3_stmt* st, int index, const QVariant& v) {
@@ -166,55 +197,78 @@ bool Database::bind(sqlite3_stmt* st, int index, const QVariant& v) {
     return rc == SQLITE_OK;
 }
 
-void Database::bindValue(sqlite3_stmt* st, int index, const QVariant& value) {
-    if (bind(st, index, value))
+Database::Statement::~Statement() {
+    if (!st_)
         return;
-    noteFailure();
-    sqlite3_clear_bindings(st);
-    throw DbError(failureText(QStringLiteral("The database could not be written: %1")));
+    sqlite3_reset(st_);
+    sqlite3_clear_bindings(st_);
 }
 
-int Database::run(sqlite3_stmt* st) {
+Database::Statement::Statement(Statement&& other) noexcept
+    : db_(other.db_), st_(other.st_), subject_(std::move(other.subject_)) {
+    other.st_ = nullptr;
+}
+
+void Database::Statement::fail(bool reading) {
+    db_->noteFailure();
+    if (reading || db_->lastFailure_.readRefused())
+        throw DbError(
+            db_->readFailureText(subject_.isNull() ? QStringLiteral("The database") : subject_));
+    throw DbError(db_->failureText(QStringLiteral("The database could not be written: %1")));
+}
+
+void Database::Statement::bind(int index, const QVariant& value) {
+    if (!Database::bind(st_, index, value))
+        fail(false);
+}
+
+void Database::Statement::bind(int index, qint64 value) {
+    if (sqlite3_bind_int64(st_, index, value) != SQLITE_OK)
+        fail(false);
+}
+
+bool Database::Statement::next() {
+    const int rc = sqlite3_step(st_);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc != SQLITE_DONE)
+        fail(true);
+    return false;
+}
+
+int Database::Statement::run() {
     int rc = SQLITE_ROW;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    while ((rc = sqlite3_step(st_)) == SQLITE_ROW) {
     }
     if (rc != SQLITE_DONE)
-        noteFailure();
-    sqlite3_reset(st);
-    sqlite3_clear_bindings(st);
-    if (rc != SQLITE_DONE)
-        throw DbError(failureText(QStringLiteral("The database could not be written: %1")));
-    return sqlite3_changes(handle());
+        fail(false);
+    return sqlite3_changes(db_->handle());
+}
+
+qint64 Database::Statement::integer(int column) const {
+    return sqlite3_column_int64(st_, column);
 }
 
 int Database::exec(const QString& sql, const QVariantList& params) {
-    sqlite3_stmt* st = statement(sql);
+    Statement st = statement(sql);
     for (int i = 0; i < params.size(); ++i)
-        bindValue(st, i + 1, params.at(i));
-    return run(st);
+        st.bind(i + 1, params.at(i));
+    return st.run();
 }
 
 std::vector<QVariantList> Database::rows(const QString& sql, const QVariantList& params) {
-    sqlite3_stmt* st = statement(sql);
-    bool bound = true;
-    for (int i = 0; i < params.size() && bound; ++i)
-        bound = bind(st, i + 1, params.at(i));
+    Statement st = statement(sql);
+    for (int i = 0; i < params.size(); ++i)
+        st.bind(i + 1, params.at(i));
     std::vector<QVariantList> out;
-    int rc = SQLITE_ROW;
-    while (bound && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+    const int columns = sqlite3_column_count(st.get());
+    while (st.next()) {
         QVariantList row;
-        const int columns = sqlite3_column_count(st);
         row.reserve(columns);
         for (int c = 0; c < columns; ++c)
-            row.push_back(valueOf(st, c));
+            row.push_back(st.value(c));
         out.push_back(std::move(row));
     }
-    if (!bound || rc != SQLITE_DONE)
-        noteFailure();
-    sqlite3_reset(st);
-    sqlite3_clear_bindings(st);
-    if (!bound || rc != SQLITE_DONE)
-        throw DbError(QStringLiteral("The database could not be read: %1").arg(lastFailure_.words));
     return out;
 }
 
@@ -281,20 +335,67 @@ bool Database::runOwn(const QString& sql) {
 const Database::Failure& Database::noteFailure() {
     Failure f;
     if (isOpen()) {
-        sqlite3* h = connection_->get();
-        f.code = sqlite3_extended_errcode(h);
-        // The system's number is kept by SQLite for these failures only.
-        const int primary = f.code & 0xff;
-        if (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN)
-            f.systemError = sqlite3_system_errno(h);
-        f.words = QString::fromUtf8(sqlite3_errmsg(h));
+        f = failureOf(connection_->get());
+        // SQLite's unix layer reports a read the disk refused as damage
+        // (SQLITE_IOERR_CORRUPTFS, which SQLite hands on as SQLITE_CORRUPT);
+        // the system's error for the file tells the one from the other.
+        if ((f.code & 0xff) == SQLITE_CORRUPT) {
+            if (const int refused = diskReadError()) {
+                f.code = SQLITE_IOERR_CORRUPTFS;
+                f.systemError = refused;
+                f.words = QString::fromUtf8(sqlite3_errstr(f.code));
+            }
+        }
     }
     lastFailure_ = std::move(f);
     return lastFailure_;
 }
 
+namespace {
+
+// The last error the system gave for one of SQLite's files, when it is one
+// SQLite's unix layer takes as a failing disk's; 0 otherwise.
+int diskErrorOf(sqlite3_file* file) {
+    int last = 0;
+    if (!file || !file->pMethods ||
+        file->pMethods->xFileControl(file, SQLITE_FCNTL_LAST_ERRNO, &last) != SQLITE_OK)
+        return 0;
+    switch (last) {
+    case EIO:
+    case ENXIO:
+    case ERANGE:
+        return last;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+int Database::diskReadError() const {
+    if (!isOpen())
+        return 0;
+    sqlite3* h = connection_->get();
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(h, "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK)
+        if (const int error = diskErrorOf(file))
+            return error;
+    sqlite3_file* journal = nullptr;
+    if (sqlite3_file_control(h, "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal) == SQLITE_OK)
+        return diskErrorOf(journal);
+    return 0;
+}
+
+bool Database::diskRefusedARead() const {
+    return lastFailure_.readRefused() || diskReadError() != 0;
+}
+
 bool Database::Failure::fileLocked() const {
     return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
+}
+
+bool Database::Failure::readRefused() const {
+    return code == SQLITE_IOERR_READ || code == SQLITE_IOERR_CORRUPTFS;
 }
 
 bool Database::fileIsGone() const {
@@ -314,6 +415,8 @@ QString Database::goneText() const {
 QString Database::causeOf(const Failure& failure) const {
     // What the disk or the file system refused is told by its cause; any
     // other failure in SQLite's words.
+    if (failure.readRefused())
+        return QStringLiteral("the disk reported an error");
     switch (failure.code & 0xff) {
     case SQLITE_IOERR:
     case SQLITE_FULL:
@@ -330,6 +433,10 @@ QString Database::failureText(const QString& what, const Failure& failure) const
     if (fileIsGone())
         return goneText();
     return what.arg(causeOf(failure));
+}
+
+QString Database::readFailureText(const QString& subject) const {
+    return subject + QStringLiteral(" could not be read: ") + causeOf(lastFailure_);
 }
 
 void Database::reopenJournalIfRemoved() {
@@ -383,10 +490,32 @@ bool Database::fileHoldsCommit(int counted) {
 }
 
 int Database::commitCount() {
-    sqlite3_stmt* st = statement(QStringLiteral("PRAGMA user_version"));
-    const int count = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
-    sqlite3_reset(st);
-    return count;
+    // No throw here: the commit that asks undoes its action when it fails.
+    sqlite3_stmt* count =
+        isOpen() ? connection_->statement(QStringLiteral("PRAGMA user_version")) : nullptr;
+    if (!count) {
+        noteFailure();
+        return -1;
+    }
+    const Statement st(*this, count);
+    if (sqlite3_step(st.get()) == SQLITE_ROW)
+        return sqlite3_column_int(st.get(), 0);
+    noteFailure();
+    return -1;
+}
+
+bool Database::raiseCommitCount(int& counted) {
+    const int count = commitCount();
+    if (count < 0)
+        return false;
+    counted = count < INT_MAX ? count + 1 : 1;
+    // A text of its own at every commit (a pragma takes no parameter): run
+    // once, not kept among the connection's statements.
+    const QByteArray raise = "PRAGMA user_version = " + QByteArray::number(counted);
+    if (sqlite3_exec(handle(), raise.constData(), nullptr, nullptr, nullptr) == SQLITE_OK)
+        return true;
+    noteFailure();
+    return false;
 }
 
 void Database::beginNested() {
@@ -443,15 +572,17 @@ void Database::commitNested() {
             failureText(QStringLiteral("The database could not save the change: %1"), why));
     }
     // An action that wrote raises the file's commit count with its writes.
+    // When the count cannot be raised, the action is not saved: SQLite has
+    // undone it already when the disk refused the raise (its COMMIT would
+    // say only that no transaction is open), and it is told by that cause.
     int counted = -1;
-    if (wrote) {
-        const int count = commitCount();
-        counted = count >= 0 && count < INT_MAX ? count + 1 : 1;
-        // A text of its own at every commit (a pragma takes no parameter):
-        // run once, not kept among the connection's statements.
-        const QByteArray raise = "PRAGMA user_version = " + QByteArray::number(counted);
-        if (sqlite3_exec(handle(), raise.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-            counted = -1;
+    if (wrote && !raiseCommitCount(counted)) {
+        const Failure why = lastFailure_;
+        rollBackPlainTransaction();
+        committedSteps_.clear();
+        noteUndoing(reloadAfterRollback());
+        throw DbError(
+            failureText(QStringLiteral("The database could not save the change: %1"), why));
     }
     if (!runOwn(QStringLiteral("COMMIT"))) {
         const Failure why = lastFailure_;

@@ -64,12 +64,14 @@ public:
     // no longer valid.
     int openCount() const { return openCount_; }
 
+    class Statement;
+
     // Runs one statement with bound parameters to its end and returns how
     // many rows it changed; throws DbError on failure (failureText()). The
     // statement is prepared once and kept for the next run.
     int exec(const QString& sql, const QVariantList& params = {});
     // Every row a query gives, each value as a table holds it (valueOf());
-    // throws DbError when it cannot be read.
+    // throws DbError when it cannot be read (readFailureText()).
     std::vector<QVariantList> rows(const QString& sql, const QVariantList& params = {});
     // The row the last insert added (its rowid); 0 when none.
     qint64 lastInsertedRow() const;
@@ -78,22 +80,18 @@ public:
     // is open.
     sqlite3* handle() const;
     // The statement of this text from the connection's cache, prepared once
-    // and kept until the file closes, reset and ready to be bound and
-    // stepped; throws DbError when SQLite refuses it.
-    sqlite3_stmt* statement(const QString& sql);
+    // and kept until the file closes, for one run (Statement); throws
+    // DbError when SQLite refuses it.
+    Statement statement(const QString& sql);
+    // The same statement, to be kept at hand by its user while the same
+    // connection is open (openCount()) and run through Statement.
+    sqlite3_stmt* prepared(const QString& sql);
     // Binds a value as the tables store it: no value (a null variant, or a
     // null text, bytes, date or time) as NULL, whole numbers and flags as
     // integers, reals as reals, bytes as a blob, a date and time in ISO
-    // form, any other value as its text. Throws DbError (failureText()), the
-    // statement's bindings cleared, when SQLite refuses it.
-    void bindValue(sqlite3_stmt* st, int index, const QVariant& value);
-    // Binds as bindValue() does, on any connection; false when SQLite
-    // refuses the value.
+    // form, any other value as its text; false when SQLite refuses it. On
+    // any connection.
     static bool bind(sqlite3_stmt* st, int index, const QVariant& value);
-    // Runs a bound write once and makes the statement ready for the next
-    // one; returns how many rows it changed, throws DbError (failureText())
-    // when it failed.
-    int run(sqlite3_stmt* st);
     // A column of the row a statement stands on, as the tables hold values:
     // no value for NULL, integers as qlonglong, reals as double, text as a
     // QString, a blob as a QByteArray.
@@ -121,15 +119,21 @@ public:
 
     // What SQLite said of a call that failed on the connection: its result
     // code (extended), the number the system gave for a failure of the disk
-    // or the file system (else 0), and its words.
+    // or the file system (else 0), and its words. A read the disk refused
+    // (EIO), which SQLite reports as damage ("database disk image is
+    // malformed"), is noted as what its unix layer said of it:
+    // SQLITE_IOERR_CORRUPTFS, "disk I/O error", with the system's number.
     struct Failure {
         int code = 0;
         int systemError = 0;
         QString words;
         // Another connection holds a lock on the file.
         bool fileLocked() const;
+        // The disk refused a read of the file.
+        bool readRefused() const;
     };
-    // The last call of the connection that failed.
+    // The last call of the connection that failed (its opening included);
+    // none once the file is closed.
     const Failure& lastFailure() const { return lastFailure_; }
     // The one text of a failure to write: that the file is no longer there
     // when it is gone, else `what` with its cause: what the file system or
@@ -137,6 +141,17 @@ public:
     // FileProblems::writeCause), else SQLite's words.
     QString failureText(const QString& what, const Failure& failure) const;
     QString failureText(const QString& what) const { return failureText(what, lastFailure_); }
+    // The one text of a failure to read, of the last failure: `subject`
+    // ("The table sch", "The database") could not be read, and why: that the
+    // disk reported an error when it refused the read, else SQLite's words.
+    QString readFailureText(const QString& subject) const;
+    // Whether the disk refused a read of the file since it was opened (its
+    // opening included) or its journal: the last failure was one, or the
+    // last error the system gave for either file was one of a failing disk
+    // (EIO), which SQLite tells as damage, or lists as pages never used in
+    // its check of the file. A file that reads and still fails its check is
+    // damaged; one whose reads the disk refused is not known to be.
+    bool diskRefusedARead() const;
 
     // Whether the rollback journal beside a database file holds an action
     // that is not over (a commit cut short, or its undoing): SQLite undoes
@@ -180,13 +195,20 @@ public:
 private:
     // Notes why the connection's last call failed (lastFailure()).
     const Failure& noteFailure();
+    // The error the system last gave for the open file or its journal, of
+    // those SQLite's unix layer takes as a failing disk's; 0 when none.
+    int diskReadError() const;
     // Runs a statement of the transactions' own (BEGIN, COMMIT, a
     // savepoint's); false, its failure noted, when it failed.
     bool runOwn(const QString& sql);
     // The file's commit count (SQLite's user version, a header field left to
     // the program): every commit that writes raises it, so that after a
-    // failed commit it tells whether the file holds the action.
+    // failed commit it tells whether the file holds the action. -1, its
+    // failure noted, when it cannot be read.
     int commitCount();
+    // Raises the count inside the action's transaction, to `counted`; false,
+    // its failure noted, when it cannot be.
+    bool raiseCommitCount(int& counted);
     // Whether the file holds the commit that raised the count to `counted`:
     // its header, read past this connection's cache of pages (which need
     // not be the file's after a failure), holds that count, and its journal
@@ -226,6 +248,48 @@ private:
     Failure lastFailure_;
     int nextHookId_ = 1;
     std::vector<std::pair<int, ReloadHook>> hooks_;
+};
+
+// One run of a statement from the connection's cache: its values bound, its
+// rows stepped through, and, however the run ends (its last row, a return, a
+// throw), the statement reset and its bindings cleared, ready for the next
+// run. Each failure is noted (Database::lastFailure()) and thrown as a
+// DbError in the database's one text of it: a failure to read as
+// Database::readFailureText(), any other as Database::failureText().
+class Database::Statement {
+public:
+    Statement(Database& db, sqlite3_stmt* st) : db_(&db), st_(st) {}
+    ~Statement();
+    Statement(Statement&& other) noexcept;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    Statement& operator=(Statement&&) = delete;
+
+    // Who is named when the rows cannot be read ("The table sch"); "The
+    // database" until set.
+    void toldAs(const QString& subject) { subject_ = subject; }
+    // Binds a value as Database::bind() does; throws DbError when SQLite
+    // refuses it.
+    void bind(int index, const QVariant& value);
+    void bind(int index, qint64 value);
+    // Steps to the next row: true when it stands on one, false once every
+    // row is given; throws DbError when the rows cannot be read.
+    bool next();
+    // Runs a write to its end: how many rows it changed; throws DbError.
+    int run();
+    // The statement, for reading the columns of the row it stands on.
+    sqlite3_stmt* get() const { return st_; }
+    QVariant value(int column) const { return Database::valueOf(st_, column); }
+    qint64 integer(int column) const;
+
+private:
+    // Notes the failure of the last step and throws it, as a failure to
+    // read (`reading`) or to write.
+    [[noreturn]] void fail(bool reading);
+
+    Database* db_;
+    sqlite3_stmt* st_;
+    QString subject_;
 };
 
 // Opens the transaction of an action, or a savepoint inside the current one.

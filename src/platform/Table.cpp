@@ -129,32 +129,21 @@ void Table::load() {
     std::vector<qint64> keys;
     QHash<qint64, size_t> placeOfKey;
     size_t expected = 0;
-    auto fail = [this](int rc) {
-        return DbError(QStringLiteral("The table %1 could not be read: %2")
-                           .arg(name_, QString::fromUtf8(sqlite3_errstr(rc))));
-    };
     if (apart) {
-        sqlite3_stmt* order = db_.statement(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
-                                                .arg(key_, Database::quoted(name_), orderBy_));
-        int rc = SQLITE_ROW;
-        while ((rc = sqlite3_step(order)) == SQLITE_ROW)
-            keys.push_back(sqlite3_column_int64(order, 0));
-        sqlite3_reset(order);
-        if (rc != SQLITE_DONE)
-            throw fail(rc);
+        Database::Statement order =
+            readStatement(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                              .arg(key_, Database::quoted(name_), orderBy_));
+        while (order.next())
+            keys.push_back(order.integer(0));
         expected = keys.size();
         placeOfKey.reserve(static_cast<qsizetype>(expected));
         for (size_t i = 0; i < expected; ++i)
             placeOfKey.insert(keys[i], i);
     } else {
-        sqlite3_stmt* count =
-            db_.statement(QStringLiteral("SELECT COUNT(*) FROM ") + Database::quoted(name_));
-        if (sqlite3_step(count) == SQLITE_ROW)
-            expected = static_cast<size_t>(sqlite3_column_int64(count, 0));
-        sqlite3_reset(count);
+        expected = countRows();
         keys.reserve(expected);
     }
-    sqlite3_stmt* st = db_.statement(selectSql(!apart));
+    Database::Statement st = readStatement(selectSql(!apart));
     const size_t n = columns_.size();
     const size_t w = static_cast<size_t>(wholeCount_);
     // The copy's memory is asked for at once, before it is filled (a few
@@ -169,16 +158,13 @@ void Table::load() {
     }
     CellValues values;
     size_t read = 0;
-    int rc = SQLITE_ROW;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        const qint64 key = sqlite3_column_int64(st, 0);
+    while (st.next()) {
+        const qint64 key = st.integer(0);
         size_t row = keys.size();
         if (apart) {
             const auto found = placeOfKey.constFind(key);
-            if (found == placeOfKey.constEnd()) {
-                sqlite3_reset(st);
+            if (found == placeOfKey.constEnd())
                 throw DbError(QStringLiteral("The table %1 changed while it was read.").arg(name_));
-            }
             row = *found;
         } else {
             keys.push_back(key);
@@ -188,15 +174,12 @@ void Table::load() {
         CellValues::Place* cell = &cells[row * n];
         int* whole = w > 0 ? &wholes[row * w] : nullptr;
         for (size_t i = 0; i < n; ++i) {
-            cell[i] = placeOf(st, static_cast<int>(i) + 1, values);
+            cell[i] = placeOf(st.get(), static_cast<int>(i) + 1, values);
             if (const int slot = wholeSlot_[i]; slot >= 0)
                 whole[slot] = wholeOf(values.at(cell[i]));
         }
         ++read;
     }
-    sqlite3_reset(st);
-    if (rc != SQLITE_DONE)
-        throw fail(rc);
     if (read != keys.size())
         throw DbError(QStringLiteral("The table %1 changed while it was read.").arg(name_));
     values.finishReading();
@@ -209,6 +192,18 @@ void Table::load() {
     stampRows();
     fieldRead_.clear();
     rowRead_.clear();
+}
+
+Database::Statement Table::readStatement(const QString& sql) const {
+    Database::Statement st = db_.statement(sql);
+    st.toldAs(QStringLiteral("The table ") + name_);
+    return st;
+}
+
+size_t Table::countRows() const {
+    Database::Statement count =
+        readStatement(QStringLiteral("SELECT COUNT(*) FROM ") + Database::quoted(name_));
+    return count.next() ? static_cast<size_t>(count.integer(0)) : 0;
 }
 
 void Table::loadFieldsFirst(const std::vector<int>& fields) {
@@ -227,12 +222,7 @@ void Table::loadFieldsFirst(const std::vector<int>& fields) {
     sql += QStringLiteral(" FROM ") + Database::quoted(name_);
     if (!orderBy_.isEmpty())
         sql += QStringLiteral(" ORDER BY ") + orderBy_;
-    sqlite3_stmt* count =
-        db_.statement(QStringLiteral("SELECT COUNT(*) FROM ") + Database::quoted(name_));
-    size_t expected = 0;
-    if (sqlite3_step(count) == SQLITE_ROW)
-        expected = static_cast<size_t>(sqlite3_column_int64(count, 0));
-    sqlite3_reset(count);
+    const size_t expected = countRows();
     const size_t n = columns_.size();
     const size_t w = static_cast<size_t>(wholeCount_);
     std::vector<qint64> keys;
@@ -242,11 +232,10 @@ void Table::loadFieldsFirst(const std::vector<int>& fields) {
     cells.reserve(expected * n);
     wholes.reserve(expected * w);
     CellValues values;
-    sqlite3_stmt* st = db_.statement(sql);
-    int rc = SQLITE_ROW;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    Database::Statement st = readStatement(sql);
+    while (st.next()) {
         const size_t row = keys.size();
-        keys.push_back(sqlite3_column_int64(st, 0));
+        keys.push_back(st.integer(0));
         cells.resize(cells.size() + n, CellValues::NoValue);
         wholes.resize(wholes.size() + w, NoWhole);
         CellValues::Place* cell = &cells[row * n];
@@ -254,15 +243,11 @@ void Table::loadFieldsFirst(const std::vector<int>& fields) {
         int column = 1;
         for (int f : readFields) {
             const auto i = static_cast<size_t>(f);
-            cell[i] = placeOf(st, column++, values);
+            cell[i] = placeOf(st.get(), column++, values);
             if (const int slot = wholeSlot_[i]; slot >= 0)
                 whole[slot] = wholeOf(values.at(cell[i]));
         }
     }
-    sqlite3_reset(st);
-    if (rc != SQLITE_DONE)
-        throw DbError(QStringLiteral("The table %1 could not be read: %2")
-                          .arg(name_, QString::fromUtf8(sqlite3_errstr(rc))));
     values.finishReading();
     keys_ = std::move(keys);
     cells_ = std::move(cells);
@@ -290,18 +275,13 @@ void Table::readRest() {
     placeOfKey.reserve(static_cast<qsizetype>(keys_.size()));
     for (size_t i = 0; i < keys_.size(); ++i)
         placeOfKey.insert(keys_[i], i);
-    sqlite3_stmt* st = db_.statement(selectSql(false));
-    int rc = SQLITE_ROW;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        const auto found = placeOfKey.constFind(sqlite3_column_int64(st, 0));
+    Database::Statement st = readStatement(selectSql(false));
+    while (st.next()) {
+        const auto found = placeOfKey.constFind(st.integer(0));
         if (found == placeOfKey.constEnd() || rowRead_[*found])
             continue;
-        takeUnreadFields(st, static_cast<int>(*found));
+        takeUnreadFields(st.get(), static_cast<int>(*found));
     }
-    sqlite3_reset(st);
-    if (rc != SQLITE_DONE)
-        throw DbError(QStringLiteral("The table %1 could not be read: %2")
-                          .arg(name_, QString::fromUtf8(sqlite3_errstr(rc))));
     values_.finishReading();
     fieldRead_.clear();
     rowRead_.clear();
@@ -334,20 +314,20 @@ void Table::readForCell(int row, int field) {
 }
 
 void Table::readRowAlone(int row) {
-    sqlite3_stmt* st =
-        db_.statement(selectSql(false) + QStringLiteral(" WHERE ") + key_ + QStringLiteral(" = ?"));
-    sqlite3_bind_int64(st, 1, keys_[static_cast<size_t>(row)]);
-    if (sqlite3_step(st) != SQLITE_ROW) {
-        // Gone from the file: its other fields stay without a value, as a
-        // reading of every row leaves them.
-        sqlite3_reset(st);
-        readRest();
-        return;
+    {
+        Database::Statement st = readStatement(selectSql(false) + QStringLiteral(" WHERE ") + key_ +
+                                               QStringLiteral(" = ?"));
+        st.bind(1, keys_[static_cast<size_t>(row)]);
+        if (st.next()) {
+            takeUnreadFields(st.get(), row);
+            rowRead_[static_cast<size_t>(row)] = true;
+            ++rowsReadAlone_;
+            return;
+        }
     }
-    takeUnreadFields(st, row);
-    sqlite3_reset(st);
-    rowRead_[static_cast<size_t>(row)] = true;
-    ++rowsReadAlone_;
+    // Gone from the file: its other fields stay without a value, as a
+    // reading of every row leaves them.
+    readRest();
 }
 
 bool Table::inMemory(std::span<const int> fields) const {
@@ -546,10 +526,10 @@ sqlite3_stmt* Table::fieldUpdate(int field) {
     dropStaleStatements();
     sqlite3_stmt*& slot = fieldUpdates_[static_cast<size_t>(field)];
     if (!slot)
-        slot = db_.statement(QStringLiteral("UPDATE %1 SET %2 = ?1 WHERE %3 = ?2")
-                                 .arg(Database::quoted(name_),
-                                      Database::quoted(columns_[static_cast<size_t>(field)].name),
-                                      key_));
+        slot = db_.prepared(QStringLiteral("UPDATE %1 SET %2 = ?1 WHERE %3 = ?2")
+                                .arg(Database::quoted(name_),
+                                     Database::quoted(columns_[static_cast<size_t>(field)].name),
+                                     key_));
     return slot;
 }
 
@@ -566,10 +546,10 @@ void Table::set(int row, int field, const QVariant& v) {
                            .arg(row)
                            .arg(name_));
     };
-    sqlite3_stmt* st = fieldUpdate(field);
-    db_.bindValue(st, 1, stored);
-    db_.bindValue(st, 2, static_cast<qlonglong>(keys_[static_cast<size_t>(row)]));
-    if (db_.run(st) != 1)
+    Database::Statement st(db_, fieldUpdate(field));
+    st.bind(1, stored);
+    st.bind(2, keys_[static_cast<size_t>(row)]);
+    if (st.run() != 1)
         throw missing();
     place = values_.of(stored);
     if (int* whole = wholeCell(row, field))
@@ -768,11 +748,11 @@ void Table::setInRows(const std::vector<int>& rows,
     const int keysIndex = static_cast<int>(writes.size()) + 1;
     sql += QStringLiteral(" WHERE ") + key_ + QStringLiteral(" IN (SELECT value FROM json_each(?") +
            QString::number(keysIndex) + QStringLiteral("))");
-    sqlite3_stmt* st = db_.statement(sql);
-    db_.bindValue(st, keysIndex, QString::fromLatin1(keysJson(changing)));
+    Database::Statement st = db_.statement(sql);
+    st.bind(keysIndex, QString::fromLatin1(keysJson(changing)));
     for (size_t i = 0; i < writes.size(); ++i)
-        db_.bindValue(st, static_cast<int>(i) + 1, writes[i].stored);
-    if (db_.run(st) != static_cast<int>(changing.size()))
+        st.bind(static_cast<int>(i) + 1, writes[i].stored);
+    if (st.run() != static_cast<int>(changing.size()))
         throw DbError(QStringLiteral("The table %1 in the database file no longer holds what the "
                                      "program read.")
                           .arg(name_));
@@ -812,7 +792,7 @@ QString Table::rowUpdateSql() const {
 sqlite3_stmt* Table::rowUpdate() {
     dropStaleStatements();
     if (!rowUpdate_)
-        rowUpdate_ = db_.statement(rowUpdateSql());
+        rowUpdate_ = db_.prepared(rowUpdateSql());
     return rowUpdate_;
 }
 
@@ -854,12 +834,11 @@ void Table::setRows(const std::vector<std::pair<int, const std::vector<QVariant>
     for (const auto& [row, values] : rows) {
         if (!storedRow(row, *values, stored))
             continue;
-        sqlite3_stmt* st = rowUpdate();
+        Database::Statement st(db_, rowUpdate());
         for (size_t i = 0; i < stored.size(); ++i)
-            db_.bindValue(st, static_cast<int>(i) + 1, stored[i]);
-        db_.bindValue(st, static_cast<int>(stored.size()) + 1,
-                      static_cast<qlonglong>(keys_[static_cast<size_t>(row)]));
-        if (db_.run(st) != 1)
+            st.bind(static_cast<int>(i) + 1, stored[i]);
+        st.bind(static_cast<int>(stored.size()) + 1, keys_[static_cast<size_t>(row)]);
+        if (st.run() != 1)
             throw DbError(
                 QStringLiteral("Row %1 of the table %2 is no longer in the database file.")
                     .arg(row)

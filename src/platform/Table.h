@@ -231,6 +231,10 @@ private:
     void dropStaleStatements();
     void stampRows();
     void stampField(int field);
+    // A reading statement whose failure names this table.
+    Database::Statement readStatement(const QString& sql) const;
+    // How many rows the file holds, to make room for them.
+    size_t countRows() const;
     // Every column, after the key; in the table's order when `ordered`.
     QString selectSql(bool ordered) const;
     // Whether the rows are read in the file's order and placed by their

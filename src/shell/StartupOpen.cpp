@@ -38,6 +38,8 @@ bool showRefusal(App& app, const std::exception& error, const QString& more) {
         title = QStringLiteral("File In Use");
     else if (dynamic_cast<const DamagedFileError*>(&error))
         title = QStringLiteral("Damaged Database");
+    else if (dynamic_cast<const UnreadableFileError*>(&error))
+        title = QStringLiteral("Disk Error");
     else if (dynamic_cast<const ReadOnlyFileError*>(&error))
         title = QStringLiteral("Read Only Database");
     else

@@ -26,7 +26,7 @@ void showUnexpectedError(App& app, const QString& description);
 bool askTakeOver(App& app, const QString& file, const QString& computer);
 
 // Tells the user why a file was refused when the refusal has a cause of its
-// own (another copy holds it, it is damaged, it cannot be written), with
-// `more` on a line of its own when not empty; false, showing nothing, for
-// any other failure.
+// own (another copy holds it, it is damaged, the disk would not read it, it
+// cannot be written), with `more` on a line of its own when not empty;
+// false, showing nothing, for any other failure.
 bool showRefusal(App& app, const std::exception& error, const QString& more = QString());

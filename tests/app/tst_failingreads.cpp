@@ -170,8 +170,9 @@ void TestFailingReads::partnerListOpenedWhileReadsFail() {
     QCOMPARE(shown[0].title, QStringLiteral("Application Error"));
     QVERIFY2(shown[0].text.endsWith(QStringLiteral("\nPlayer CheckPartners Routine.")),
              qPrintable(shown[0].text));
-    QVERIFY2(shown[0].text.contains(QStringLiteral("could not be read")),
-             qPrintable(shown[0].text));
+    QVERIFY2(
+        shown[0].text.contains(QStringLiteral("could not be read: the disk reported an error\n")),
+        qPrintable(shown[0].text));
     QCOMPARE(box->count(), 0);
     QCOMPARE(box->boxText(), QStringLiteral("To Be Entered"));
 
@@ -224,7 +225,7 @@ void TestFailingReads::anActionThatCouldNotReadIsToldAsSuch() {
     QCOMPARE(shown.size(), size_t(1));
     QCOMPARE(shown[0].title, QStringLiteral("Application Error"));
     QCOMPARE(shown[0].text,
-             QStringLiteral("The table PlayerData could not be read: disk I/O error\n"
+             QStringLiteral("The table PlayerData could not be read: the disk reported an error\n"
                             "Player EventNo SelChange Routine."));
 
     FailingSync::stopFailing();

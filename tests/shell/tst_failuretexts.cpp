@@ -83,6 +83,18 @@ void TestFailureTexts::eachFailureIsToldAsWhatItIs_data() {
         << "statement write"
         << "Application Error"
         << "The database could not be written: disk I/O error\nSetup Club Routine.";
+    QTest::newRow("a statement's read refused")
+        << "statement read"
+        << "Application Error"
+        << "The database could not be read: the disk reported an error\nSetup Club Routine.";
+    QTest::newRow("the commit's count cannot be written")
+        << "commit count"
+        << "Application Error"
+        << "The database could not save the change: disk I/O error\nSetup Club Routine.";
+    QTest::newRow("the commit's count cannot be written, disk full")
+        << "commit count, full"
+        << "Application Error"
+        << "The database could not save the change: the disk is full\nSetup Club Routine.";
     QTest::newRow("commit fails")
         << "commit"
         << "Application Error"
@@ -128,6 +140,13 @@ void TestFailureTexts::eachFailureIsToldAsWhatItIs() {
                 if (failure == "statement write")
                     s.events().setEveryRow({{EV::RrSheetGameSet, 3}});
                 s.entryFees().set(Rows::Settings, EF::ClubName, QStringLiteral("Riverside"));
+                // The action's writes are in the journal: the next write is
+                // the commit's, raising the file's commit count.
+                if (failure.startsWith(QLatin1String("commit count")))
+                    FailingSync::failFrom(FailingSync::Call::Write, 1, false,
+                                          failure.endsWith(QLatin1String("full"))
+                                              ? FailingSync::Failure::Full
+                                              : FailingSync::Failure::Io);
             });
         };
         const QString moved = folder + QStringLiteral(" moved");
@@ -145,6 +164,10 @@ void TestFailureTexts::eachFailureIsToldAsWhatItIs() {
                 QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
         } else if (failure == "statement write") {
             FailingSync::failFrom(FailingSync::Call::Write, 1, true);
+        } else if (failure == "statement read") {
+            FailingSync::failFrom(FailingSync::Call::Read, 1, true);
+            // The page the write needs is read from the file again.
+            s.db.releaseMemory();
         } else if (failure == "commit") {
             FailingSync::failNext(FailingSync::Point::DatabaseSync);
         } else if (failure == "commit, full") {
@@ -153,6 +176,9 @@ void TestFailureTexts::eachFailureIsToldAsWhatItIs() {
             FailingSync::failNext(FailingSync::Point::JournalClearedSync);
         }
         const bool saved = writeTheClub();
+        if (failure.startsWith(QLatin1String("statement")) ||
+            failure.startsWith(QLatin1String("commit count")))
+            QVERIFY(FailingSync::failedAny());
         FailingSync::stopFailing();
         FailingSync::refuseJournals(false);
         FailingSync::fired();

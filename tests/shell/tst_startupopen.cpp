@@ -31,6 +31,8 @@ private slots:
     void lockOfAnotherComputerAsksTheUser();
     void fileMissingRowsIsRefusedAsDamaged();
     void damagedDefaultEndsStartUpSayingSo();
+    void onlyAFileThatReadsAndFailsItsCheckIsDamaged_data();
+    void onlyAFileThatReadsAndFailsItsCheckIsDamaged();
     void fullDiskIsToldAtCreation();
     void readOnlyDiskIsToldAtOpening();
 };
@@ -253,6 +255,83 @@ void TestStartupOpen::damagedDefaultEndsStartUpSayingSo() {
     QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Damaged Database")});
     QVERIFY(fx.dialogs.messages()[0].text.contains(QStringLiteral("Keep a copy of the file")));
     QCOMPARE(fileBytes(fx.dbPath()), before);
+}
+
+void TestStartupOpen::onlyAFileThatReadsAndFailsItsCheckIsDamaged_data() {
+    QTest::addColumn<QString>("trouble");
+    // The disk refuses the reads of the opening from this one on (counting
+    // from 1; "last" the opening's last read, "half" the one half-way).
+    QTest::addColumn<QString>("fromRead");
+    // Every read from then on, or that one alone.
+    QTest::addColumn<bool>("sticky");
+    QTest::addColumn<QString>("title");
+    for (const char* from : {"1", "2", "3", "5", "10", "30", "69", "150", "half", "last"})
+        QTest::addRow("the disk refuses every read from read %s", from)
+            << "reads" << from << true << "Disk Error";
+    for (const char* from : {"1", "3", "69", "150", "half", "last"})
+        QTest::addRow("the disk refuses read %s alone", from)
+            << "reads" << from << false << "Disk Error";
+    for (const QString& damage : damages())
+        QTest::newRow(qPrintable(damage)) << damage << QString() << false << "Damaged Database";
+}
+
+// The disk refusing to read a sound file, whichever of the opening's reads
+// it refuses, is told as what it is, never as damage, and the file opens
+// once the disk reads again; a file that reads and fails its check is told
+// as damaged. Either is left as it was.
+void TestStartupOpen::onlyAFileThatReadsAndFailsItsCheckIsDamaged() {
+    QFETCH(QString, trouble);
+    QFETCH(QString, fromRead);
+    QFETCH(bool, sticky);
+    QFETCH(QString, title);
+    Fixture fx(false);
+    const QString path = fx.dbPath();
+    if (trouble != "reads") {
+        damage(path, trouble);
+    } else {
+        // The reads of a whole opening, counted on the sound file.
+        FailingSync::readsSinceLastAsked();
+        QVERIFY(startupOpen(*fx.app));
+        const int reads = FailingSync::readsSinceLastAsked();
+        fx.app->session.close();
+        QVERIFY(reads > 150);
+        const int nth = fromRead == "last"   ? reads
+                        : fromRead == "half" ? reads / 2
+                                             : fromRead.toInt();
+        FailingSync::failFrom(FailingSync::Call::Read, nth, sticky);
+    }
+    const QByteArray before = fileBytes(path);
+
+    const bool opened = startupOpen(*fx.app);
+    const bool readsFailed = FailingSync::failedAny();
+    FailingSync::stopFailing();
+    QVERIFY(!opened);
+    QVERIFY(!fx.app->session.isOpen());
+    if (trouble == "reads")
+        QVERIFY(readsFailed);
+    const auto shown = fx.dialogs.messages();
+    QCOMPARE(shown.size(), size_t(1));
+    QVERIFY2(shown[0].title == title, qPrintable(shown[0].title + ": " + shown[0].text));
+    QCOMPARE(shown[0].icon, Dialogs::Icon::Exclamation);
+    if (trouble == "reads") {
+        QCOMPARE(shown[0].text,
+                 QStringLiteral("The database file \"%1\" cannot be read (the disk reported an "
+                                "error).\nCheck the disk.")
+                     .arg(path));
+    } else {
+        QVERIFY2(shown[0].text.contains(QStringLiteral("\"%1\" is damaged (").arg(path)),
+                 qPrintable(shown[0].text));
+        QVERIFY(shown[0].text.contains(QStringLiteral("Keep a copy of the file")));
+    }
+    QCOMPARE(fileBytes(path), before);
+    QVERIFY(!QFile::exists(Session::lockFileOf(path)));
+
+    // Once the disk reads again, the sound file opens and nothing more is
+    // told; a damaged one is refused again.
+    fx.dialogs.clear();
+    QCOMPARE(startupOpen(*fx.app), trouble == "reads");
+    QCOMPARE(fx.dialogs.messages().size(), size_t(trouble == "reads" ? 0 : 1));
+    fx.app->session.close();
 }
 
 // On a full disk the first start says so, leaves nothing behind, then asks

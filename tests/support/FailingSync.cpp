@@ -1,11 +1,16 @@
 #include "support/FailingSync.h"
 
+#include <QtGlobal>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <utility>
 
 namespace FailingSync {
 
@@ -21,6 +26,11 @@ struct WrappedFile {
     bool cleared;
     // Syncs of the journal since the last one after a clearing.
     int syncs;
+    // The file on its disk, as the system knows it (when `onDisk`): its
+    // reads are failed where the system reads it.
+    bool onDisk;
+    dev_t device;
+    ino_t inode;
 };
 
 sqlite3_vfs* below = nullptr;
@@ -38,12 +48,11 @@ bool stays = false;
 Failure failingWith = Failure::Io;
 bool failedSome = false;
 std::atomic<int> sleeps{0};
+std::atomic<int> reads{0};
 bool journalsRefused = false;
 
-// Whether this read, write or sync (of a database file or a journal) fails.
-bool failsNow(const WrappedFile* w, Call call) {
-    if (!failingCall || *failingCall != call || (!w->journal && !w->database))
-        return false;
+// Whether this call of the armed kind fails, counted among them.
+bool armedCallFails() {
     if (letThrough > 0) {
         --letThrough;
         return false;
@@ -54,6 +63,84 @@ bool failsNow(const WrappedFile* w, Call call) {
         letThrough = -1;
     failedSome = true;
     return true;
+}
+
+// Whether this write or sync (of a database file or a journal) fails.
+bool failsNow(const WrappedFile* w, Call call) {
+    if (!failingCall || *failingCall != call || (!w->journal && !w->database))
+        return false;
+    return armedCallFails();
+}
+
+// The database files and journals open through this way, by their place on
+// the disk, each with how many times it is open.
+std::mutex openFilesMutex;
+std::map<std::pair<dev_t, ino_t>, int> openFiles;
+
+void noteOpened(WrappedFile* w, const char* name) {
+    struct stat st {};
+    if ((!w->journal && !w->database) || !name || ::stat(name, &st) != 0)
+        return;
+    w->onDisk = true;
+    w->device = st.st_dev;
+    w->inode = st.st_ino;
+    const std::lock_guard<std::mutex> hold(openFilesMutex);
+    ++openFiles[std::make_pair(w->device, w->inode)];
+}
+
+void noteClosed(WrappedFile* w) {
+    if (!w->onDisk)
+        return;
+    w->onDisk = false;
+    const std::lock_guard<std::mutex> hold(openFilesMutex);
+    const auto found = openFiles.find(std::make_pair(w->device, w->inode));
+    if (found != openFiles.end() && --found->second == 0)
+        openFiles.erase(found);
+}
+
+bool isDatabaseOrJournal(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return false;
+    const std::lock_guard<std::mutex> hold(openFilesMutex);
+    return openFiles.count(std::make_pair(st.st_dev, st.st_ino)) != 0;
+}
+
+// SQLite's unix way reads a file through the system's pread (pread64 where
+// the system has it), which it lets a program replace. A failed read comes
+// back as the system gives it, -1 with errno, so that SQLite takes it as it
+// takes a failing disk's: an EIO it reports as damage (SQLITE_CORRUPT), a
+// page it could not read as one never used by the quick check.
+using SystemPread = ssize_t (*)(int, void*, size_t, off_t);
+SystemPread systemPread = nullptr;
+SystemPread systemPread64 = nullptr;
+
+bool readFails(int fd) {
+    if (!isDatabaseOrJournal(fd))
+        return false;
+    ++reads;
+    if (!failingCall || *failingCall != Call::Read || !armedCallFails())
+        return false;
+    errno = failingWith == Failure::Full ? ENOSPC : EIO;
+    return true;
+}
+
+ssize_t failingPread(int fd, void* into, size_t n, off_t at) {
+    return readFails(fd) ? -1 : systemPread(fd, into, n, at);
+}
+
+ssize_t failingPread64(int fd, void* into, size_t n, off_t at) {
+    return readFails(fd) ? -1 : systemPread64(fd, into, n, at);
+}
+
+// Puts the failing pread in place of the system's one of this name; false
+// when SQLite does not read through it.
+bool replacePread(const char* name, SystemPread& system, SystemPread failing) {
+    if (below->iVersion < 3 || !below->xGetSystemCall || !below->xSetSystemCall)
+        return false;
+    system = reinterpret_cast<SystemPread>(below->xGetSystemCall(below, name));
+    return system && below->xSetSystemCall(
+                         below, name, reinterpret_cast<sqlite3_syscall_ptr>(failing)) == SQLITE_OK;
 }
 
 // The result of a failed call, with the system's number for it left where
@@ -71,11 +158,10 @@ sqlite3_file* real(sqlite3_file* f) {
 }
 
 int closeFile(sqlite3_file* f) {
+    noteClosed(of(f));
     return real(f)->pMethods->xClose(real(f));
 }
 int readFile(sqlite3_file* f, void* into, int n, sqlite3_int64 at) {
-    if (failsNow(of(f), Call::Read))
-        return failed(failingWith, SQLITE_IOERR_READ);
     return real(f)->pMethods->xRead(real(f), into, n, at);
 }
 int writeFile(sqlite3_file* f, const void* from, int n, sqlite3_int64 at) {
@@ -150,6 +236,7 @@ int sleepCounted(sqlite3_vfs*, int microseconds) {
 int openFile(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* outFlags) {
     WrappedFile* w = of(f);
     w->base.pMethods = nullptr;
+    w->onDisk = false;
     if (journalsRefused && (flags & SQLITE_OPEN_MAIN_JOURNAL) != 0) {
         errno = EACCES;
         return SQLITE_CANTOPEN;
@@ -164,6 +251,8 @@ int openFile(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* ou
     // A file the system's way left with methods is closed through them.
     if (w->real->pMethods)
         w->base.pMethods = &methods;
+    if (rc == SQLITE_OK)
+        noteOpened(w, name);
     return rc;
 }
 
@@ -196,6 +285,11 @@ void install() {
         methods.xSectorSize = sectorSize;
         methods.xDeviceCharacteristics = deviceCharacteristics;
         sqlite3_vfs_register(&failing, 1);
+        const bool pread = replacePread("pread", systemPread, failingPread);
+        const bool pread64 = replacePread("pread64", systemPread64, failingPread64);
+        if (!pread && !pread64)
+            qFatal("SQLite reads files through neither pread nor pread64 here: reads cannot "
+                   "be failed as a disk fails them");
     });
 }
 
@@ -234,6 +328,10 @@ void refuseJournals(bool refuse) {
 
 int sleepsSinceLastAsked() {
     return sleeps.exchange(0);
+}
+
+int readsSinceLastAsked() {
+    return reads.exchange(0);
 }
 
 } // namespace FailingSync

@@ -6,7 +6,10 @@
 // files and their journals from a chosen one on, as a disk that reports an
 // error (EIO) or runs out of room (ENOSPC) does, or refuses to make journals,
 // as a folder without the right to write does. What was written before stays
-// written, as on a real disk.
+// written, as on a real disk. Reads fail where the system reads: the pread
+// of SQLite's unix way returns -1 with EIO, and SQLite takes it as it takes
+// a failing disk's (reported as SQLITE_CORRUPT, "database disk image is
+// malformed", or as pages "never used" by the quick check).
 namespace FailingSync {
 
 enum class Point {
@@ -34,8 +37,10 @@ bool fired();
 enum class Call { Read, Write, Sync };
 // Fails the `nth` read (or write, or sync) of a database file or a journal
 // from now on, counting from 1, and, when `sticky`, every one after it,
-// until stopFailing(). Pages SQLite holds in its cache are not read again:
-// Database::releaseMemory() has the next reading reach the file.
+// until stopFailing(). A read is the system's pread of the file, by any
+// connection of this program that reads it. Pages SQLite holds in its cache
+// are not read again: Database::releaseMemory() has the next reading reach
+// the file.
 void failFrom(Call call, int nth, bool sticky, Failure failure = Failure::Io);
 // Whether a call failed since failFrom.
 bool failedAny();
@@ -48,5 +53,8 @@ void refuseJournals(bool refuse);
 // Waits while SQLite waited for a lock (its busy handler sleeping), counted
 // since the last call; counts them from now on.
 int sleepsSinceLastAsked();
+// The reads of database files and journals the system was asked for (failed
+// or not), counted since the last call; counts them from now on.
+int readsSinceLastAsked();
 
 } // namespace FailingSync

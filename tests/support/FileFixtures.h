@@ -200,6 +200,34 @@ inline void breakRootPage(const QString& path, const QString& table) {
     f.write(QByteArray(12, '\xee'));
 }
 
+// The ways a tournament file is damaged in the tests, each the name of a
+// test row.
+inline const QStringList& damages() {
+    static const QStringList all = {QStringLiteral("a broken page of the draws"),
+                                    QStringLiteral("a broken page of the settings"),
+                                    QStringLiteral("the file cut to half"),
+                                    QStringLiteral("a table lacking rows")};
+    return all;
+}
+
+// Damages the file as `how` (one of damages()) says.
+inline void damage(const QString& path, const QString& how) {
+    if (how == damages()[0]) {
+        breakRootPage(path, QStringLiteral("Events"));
+    } else if (how == damages()[1]) {
+        breakRootPage(path, QStringLiteral("EntryFees"));
+    } else if (how == damages()[2]) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.resize(f.size() / 2));
+    } else {
+        QVERIFY(how == damages()[3]);
+        Database db;
+        db.open(path);
+        db.exec(QStringLiteral("DELETE FROM Events WHERE RowPos >= 2000"));
+    }
+}
+
 // The main of a test program that can also stand in for another copy of the
 // program: run with "--hold FILE" it opens FILE as the program does, saves
 // one action in it and holds it until it is killed; run with "--cut-short

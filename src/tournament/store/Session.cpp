@@ -43,6 +43,12 @@ QString damagedText(const QString& path, const QString& problem) {
         .arg(path, problem.isEmpty() ? QStringLiteral("unreadable") : problem);
 }
 
+QString unreadableText(const QString& path) {
+    return QStringLiteral("The database file \"%1\" cannot be read (the disk reported an "
+                          "error).\nCheck the disk.")
+        .arg(path);
+}
+
 // The rows every tournament file comes with, counted: a table that lacks
 // them is damaged. What is wrong, or nothing; a table the file lacks
 // altogether is left to the layout's check, which tells it so.
@@ -110,6 +116,11 @@ void Session::checkIntegrity(Database& db, const QString& path) {
     }
     if (problem.isNull())
         return;
+    // The check lists a page the disk would not give as damage (never used,
+    // or not to be had): a file is damaged only when it reads and still
+    // fails its check.
+    if (db.diskRefusedARead())
+        throw UnreadableFileError(unreadableText(path));
     throw DamagedFileError(damagedText(path, problem));
 }
 
@@ -166,6 +177,8 @@ void checkHeader(const QString& path) {
         throw FileNotFoundError(
             QStringLiteral("The database file \"%1\" was not found.").arg(path));
     const std::optional<QByteArray> head = FileHeader::read(path);
+    if (!head && info.isReadable())
+        throw UnreadableFileError(unreadableText(path));
     if (!head)
         throw DbError(QStringLiteral("The database file \"%1\" cannot be read.").arg(path));
     if (!head->startsWith(QByteArray("SQLite format 3\0", 16)))
@@ -207,11 +220,16 @@ void Session::rollBackCutShortAction(const QString& path) {
     QString why;
     {
         Database db;
-        db.open(path);
         try {
+            db.open(path);
             db.rows(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
             return;
         } catch (const DbError&) {
+            if (db.diskRefusedARead())
+                throw UnreadableFileError(unreadableText(path));
+            // A file that cannot be opened at all is told as such.
+            if (!db.isOpen())
+                throw;
             why = db.lastFailure().words;
         }
     }
@@ -224,8 +242,15 @@ void Session::rollBackCutShortAction(const QString& path) {
 
 void Session::checkContents(const QString& path) {
     Database db;
-    db.open(path, true);
-    checkContents(db, path);
+    try {
+        db.open(path, true);
+        checkContents(db, path);
+    } catch (...) {
+        // Told as the read the disk refused, whatever a check made of it.
+        if (db.diskRefusedARead())
+            throw UnreadableFileError(unreadableText(path));
+        throw;
+    }
     db.close();
 }
 
@@ -368,7 +393,13 @@ void Session::openFile(bool check) {
         // memory goes to what the first window builds next.
         db.releaseMemory();
     } catch (...) {
+        // Whatever a step made of a read the disk refused (damage, a table
+        // that cannot be read, a file that cannot be written or locked), it
+        // is told as that refusal.
+        const bool refused = db.diskRefusedARead();
         close();
+        if (refused)
+            throw UnreadableFileError(unreadableText(dbFile));
         throw;
     }
 }

@@ -31,6 +31,14 @@ public:
     using DbError::DbError;
 };
 
+// The disk refused to read the file (it reported an input or output error):
+// the file is not known to be damaged, and is refused and left as it is; it
+// opens once the disk reads again.
+class UnreadableFileError : public DbError {
+public:
+    using DbError::DbError;
+};
+
 // Another copy of the program holds the file open (on this computer, or on
 // another one that was not taken over).
 class FileInUseError : public DbError {
@@ -74,8 +82,9 @@ public:
     // Throws FileNotFoundError when the file is missing, FileInUseError when
     // another copy holds it, NotATournamentFile when it is not a tournament
     // database and DamagedFileError when it is damaged (the file is then left
-    // untouched), ReadOnlyFileError when it cannot be written, DbError
-    // otherwise.
+    // untouched), UnreadableFileError when the disk refused to read it,
+    // whatever the opening made of that (never as damage), ReadOnlyFileError
+    // when it cannot be written, DbError otherwise.
     void open();
     // Opens dbFile as open() does, once checkTournamentFile has passed it:
     // its layout and pages are not checked a second time.
@@ -92,8 +101,9 @@ public:
     checkTournamentFile(const QString& path,
                         const std::function<bool(const QString& computer)>& takeOver = nullptr);
     // SQLite's quick check on an open file: throws DamagedFileError when its
-    // pages do not hold together, FileInUseError when another program has
-    // it locked.
+    // pages do not hold together, UnreadableFileError when the disk refused
+    // to read some of them (which the check lists as damage),
+    // FileInUseError when another program has it locked.
     static void checkIntegrity(Database& db, const QString& path);
     // Throws FileInUseError when another copy of the program holds the file
     // (the file this session has open is not held by another).

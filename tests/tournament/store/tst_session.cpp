@@ -1,5 +1,6 @@
 #include "platform/Cell.h"
 #include "platform/FileProblems.h"
+#include "support/FailingSync.h"
 #include "support/FileFixtures.h"
 #include "support/TournamentSupport.h"
 #include "tournament/store/Fields.h"
@@ -16,6 +17,7 @@ using namespace TestSupport;
 class TestSession : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void newDatabaseHasItsLayout();
     void populatedDatabaseOpensWithPlayersInNameOrder();
     void refusedFilesAreLeftUnchanged_data();
@@ -38,9 +40,16 @@ private slots:
     void noOtherProgramReachesTheOpenFile();
     void damagedFileIsRefusedUnchanged_data();
     void damagedFileIsRefusedUnchanged();
+    void aFileTheDiskWillNotReadIsNotCheckedAsDamaged_data();
+    void aFileTheDiskWillNotReadIsNotCheckedAsDamaged();
     void writeCause_data();
     void writeCause();
 };
+
+void TestSession::initTestCase() {
+    // Reads of the files can be refused as a failing disk refuses them.
+    FailingSync::install();
+}
 
 void TestSession::newDatabaseHasItsLayout() {
     TournamentFixture fx;
@@ -501,6 +510,70 @@ void TestSession::damagedFileIsRefusedUnchanged() {
     QVERIFY(!fx.session.isOpen());
     QCOMPARE(fileBytes(fx.dbPath()), before);
     QVERIFY(!QFile::exists(Session::lockFileOf(fx.dbPath())));
+}
+
+void TestSession::aFileTheDiskWillNotReadIsNotCheckedAsDamaged_data() {
+    QTest::addColumn<QString>("trouble");
+    // The disk refuses the reads of the check from this one on (counting
+    // from 1; "last" the check's last read).
+    QTest::addColumn<QString>("fromRead");
+    QTest::addColumn<bool>("sticky");
+    for (const char* from : {"1", "2", "3", "10", "69", "100", "last"})
+        QTest::addRow("the disk refuses every read from read %s", from) << "reads" << from << true;
+    for (const char* from : {"3", "69", "last"})
+        QTest::addRow("the disk refuses read %s alone", from) << "reads" << from << false;
+    for (const QString& damage : damages())
+        QTest::newRow(qPrintable(damage)) << damage << QString() << false;
+}
+
+// The check of a file chosen to open (before the file open now is let go)
+// tells a disk that refuses its reads, whichever it refuses, as what it is,
+// never as damage, and passes the file once the disk reads again; a file
+// that reads and fails its check is damaged. Neither is changed.
+void TestSession::aFileTheDiskWillNotReadIsNotCheckedAsDamaged() {
+    QFETCH(QString, trouble);
+    QFETCH(QString, fromRead);
+    QFETCH(bool, sticky);
+    TournamentFixture fx(false);
+    const QString path = fx.dbPath();
+    if (trouble != "reads") {
+        damage(path, trouble);
+    } else {
+        FailingSync::readsSinceLastAsked();
+        Session::checkTournamentFile(path);
+        const int reads = FailingSync::readsSinceLastAsked();
+        QVERIFY(reads > 100);
+        FailingSync::failFrom(FailingSync::Call::Read,
+                              fromRead == "last" ? reads : fromRead.toInt(), sticky);
+    }
+    const QByteArray before = fileBytes(path);
+    QString told;
+    bool unreadable = false;
+    try {
+        Session::checkTournamentFile(path);
+        QFAIL("the file passed its check");
+    } catch (const UnreadableFileError& e) {
+        unreadable = true;
+        told = e.description();
+    } catch (const DamagedFileError& e) {
+        told = e.description();
+    }
+    const bool readsFailed = FailingSync::failedAny();
+    FailingSync::stopFailing();
+    QCOMPARE(unreadable, trouble == "reads");
+    if (unreadable) {
+        QVERIFY(readsFailed);
+        QCOMPARE(told, QStringLiteral("The database file \"%1\" cannot be read (the disk "
+                                      "reported an error).\nCheck the disk.")
+                           .arg(path));
+    } else {
+        QVERIFY2(told.contains(QStringLiteral("is damaged (")), qPrintable(told));
+    }
+    QCOMPARE(fileBytes(path), before);
+    if (unreadable)
+        Session::checkTournamentFile(path);
+    else
+        QVERIFY_THROWS_EXCEPTION(DamagedFileError, Session::checkTournamentFile(path));
 }
 
 void TestSession::writeCause_data() {
