@@ -122,6 +122,49 @@ MatchCodes::Players playersOf(const Table& events, const MatchCode& code) {
 
 namespace {
 
+// The players who may still stand in a knock-out box: its own when it holds
+// one; else, when a match of the draw feeds it, those who may still stand in
+// either box of that match.
+void mayStandIn(const Table& events, int event, int boxIndex, std::vector<int>& out) {
+    const int code = KoBracket::roundCodeOf(boxIndex);
+    const int row = Rows::koLineRow(event, KoBracket::lineOf(boxIndex));
+    const int base = Rows::koGroupBase(code);
+    const int player = events.toInt(row, base + EV::KoPlayerNumber);
+    if (player != 0) {
+        for (int n : {player, events.toInt(row, base + EV::KoPartnerNumber)})
+            if (n > 0)
+                out.push_back(n);
+        return;
+    }
+    // The draw's first round, and a bye's line before it, hold no one.
+    if (const std::optional<KoBracket::Match> feeder = KoBracket::matchInto(boxIndex)) {
+        mayStandIn(events, event, feeder->firstIndex(), out);
+        mayStandIn(events, event, feeder->secondIndex(), out);
+    }
+}
+
+} // namespace
+
+std::vector<int> mayPlay(const Table& events, const MatchCode& code) {
+    std::vector<int> out;
+    if (code.kind == MatchCode::Knockout) {
+        if (code.event < 1 || code.event > Rows::MaxEvents)
+            return out;
+        if (const std::optional<KoBracket::Match> m = KoBracket::match(code.round, code.match)) {
+            mayStandIn(events, code.event, m->firstIndex(), out);
+            mayStandIn(events, code.event, m->secondIndex(), out);
+        }
+        return out;
+    }
+    const MatchCodes::Players p = playersOf(events, code);
+    for (int n : {p.one.player, p.one.partner, p.two.player, p.two.partner})
+        if (n > 0)
+            out.push_back(n);
+    return out;
+}
+
+namespace {
+
 // In every schedule, each match of a round-robin sheet whose entries have
 // taken the positions `moved` gives them (0 for an entry gone: its matches
 // are taken out) is named for those positions as the order of play of the

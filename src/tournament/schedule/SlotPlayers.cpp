@@ -1,6 +1,15 @@
 #include "tournament/schedule/SlotPlayers.h"
 
 #include <algorithm>
+#include <array>
+
+namespace {
+
+std::array<int, 4> numbersOf(const MatchCodes::Players& p) {
+    return {p.one.player, p.one.partner, p.two.player, p.two.partner};
+}
+
+} // namespace
 
 bool SlotPlayers::holds(int slot, int number, int reach) const {
     if (number <= 0)
@@ -16,12 +25,20 @@ void SlotPlayers::add(int slot, int number) {
         slotsOf_[number].push_back(slot);
 }
 
+bool SlotPlayers::holdsAny(int slot, std::span<const int> numbers, int reach) const {
+    return std::any_of(numbers.begin(), numbers.end(),
+                       [&](int n) { return holds(slot, n, reach); });
+}
+
 bool SlotPlayers::holdsAny(int slot, const MatchCodes::Players& p, int reach) const {
-    return holds(slot, p.one.player, reach) || holds(slot, p.one.partner, reach) ||
-           holds(slot, p.two.player, reach) || holds(slot, p.two.partner, reach);
+    return holdsAny(slot, numbersOf(p), reach);
+}
+
+void SlotPlayers::add(int slot, std::span<const int> numbers) {
+    for (int n : numbers)
+        add(slot, n);
 }
 
 void SlotPlayers::add(int slot, const MatchCodes::Players& p) {
-    for (int n : {p.one.player, p.one.partner, p.two.player, p.two.partner})
-        add(slot, n);
+    add(slot, numbersOf(p));
 }

@@ -2,6 +2,7 @@
 
 #include "tournament/schedule/MatchCodes.h"
 
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -12,9 +13,11 @@
 // yet decided, a missing member) is no one.
 class SlotPlayers {
 public:
-    // Whether a known player of the match already stands in a slot from
+    // Whether one of the numbers already stands in a slot from
     // `slot - reach` to `slot + reach`.
+    bool holdsAny(int slot, std::span<const int> numbers, int reach = 0) const;
     bool holdsAny(int slot, const MatchCodes::Players& players, int reach = 0) const;
+    void add(int slot, std::span<const int> numbers);
     void add(int slot, const MatchCodes::Players& players);
 
 private:

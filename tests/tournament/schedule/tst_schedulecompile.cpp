@@ -220,10 +220,11 @@ void TestScheduleCompile::playersKeptApartFromTheSlotsBeside() {
     }
     // The slots beside his matches are refused too: the other semi-final
     // goes first, into slot 1, and his takes the first slot clear of his
-    // matches on both sides; the final follows a gap of one below.
+    // matches on both sides. The final, which he may still reach, is kept
+    // from his third match in slot 5 as well: not there nor beside it.
     QCOMPARE(cellOf["E05-R5-M02"], std::pair(1, 4));
     QCOMPARE(cellOf["E05-R5-M01"].first, 3);
-    QCOMPARE(cellOf["E05-R6-M01"].first, 5);
+    QCOMPARE(cellOf["E05-R6-M01"].first, 7);
     QCOMPARE(out.lastFilledRow, 7);
 }
 
