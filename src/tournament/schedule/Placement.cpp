@@ -416,10 +416,11 @@ private:
                     break;
                 }
         result_.gridRows = s_.rows;
-        if (lowest >= 1 && lowest >= s_.rows) {
+        if (lowest >= 1 && lowest >= s_.rows)
             result_.gridRows = std::min(lowest + 1, LastRow);
-            result_.grew = true;
-        }
+        // A grid full at its last slot has not grown.
+        result_.grew = result_.gridRows > s_.rows;
+        result_.lowest = lowest;
     }
 
     const Snapshot& s_;

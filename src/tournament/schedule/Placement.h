@@ -97,9 +97,12 @@ struct Result {
     std::vector<MatchCodes::MatchCode> leftOver;
     // The grid's time slots afterwards: one below the lowest match when a
     // match reached the grid's last slot or below it (at most 300), else as
-    // sized; grew tells which.
+    // sized; grew tells whether that is more than sized (a grid full at its
+    // 300th slot does not grow).
     int gridRows = 0;
     bool grew = false;
+    // The lowest slot holding a match; 0 when none does.
+    int lowest = 0;
     // What the one-court rule tells the user ("Not Enough Courts").
     std::vector<Notice> notices;
 };

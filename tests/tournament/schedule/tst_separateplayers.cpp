@@ -315,6 +315,7 @@ private slots:
     void aFinalKeptFromThoseWhoMayReachIt();
     void theGeneratedDrawsHoldTheirEntries();
     void theGeneratedTournamentOnThirtyCourts();
+    void theGeneratedTournamentFillsTenCourts();
 
 private:
     QTemporaryDir dir_;
@@ -623,6 +624,41 @@ void TestSeparatePlayers::theGeneratedTournamentOnThirtyCourts() {
         apart.lastSlot * 100 <= plain.lastSlot * 115,
         qPrintable(
             QStringLiteral("%1 slots apart, %2 plain").arg(apart.lastSlot).arg(plain.lastSlot)));
+}
+
+// The generated tournament on 10 courts: more matches than the grid's 300
+// slots hold. The grid is full at its last slot, not grown: no "Extra
+// Added", and the days stay those the matches to play need, which the box
+// of the matches not placed tells.
+void TestSeparatePlayers::theGeneratedTournamentFillsTenCourts() {
+    const QString path = dir_.filePath(QStringLiteral("Ten.mdb"));
+    QVERIFY(QFile::copy(generated_, path));
+    Session s;
+    s.dbFile = path;
+    s.layoutDir = dir_.path();
+    s.open();
+    const int events = s.entryFees().toInt(Rows::Settings, EF::NumberOfEvents);
+    const Compiled plain = compileAsTheWindowDoes(s, events, {10, false, {5, 12}});
+    QCOMPARE(plain.lastSlot, Placement::LastRow);
+    QVERIFY(plain.estimate.total > 3000);
+    QCOMPARE(plain.outcome.placed + int(plain.outcome.leftOver.size()), plain.estimate.total);
+    QVERIFY(plain.estimate.days.toInt() >
+            ClockText::slotTimes(300, 540, 1080, plain.estimate.averageMinutes).back().day);
+    QCOMPARE(plain.outcome.days, plain.estimate.days);
+    QCOMPARE(plain.outcome.lastFinish, plain.estimate.finish);
+    QVERIFY(!plain.outcome.extraSlots);
+    QCOMPARE(s.schedule().toInt(ScheduleSettings::ExtraSlotsRecord, SC::ExtraSlots), 0);
+    QStringList titles;
+    for (const Notice& n : plain.outcome.notices) {
+        titles << n.title;
+        if (n.title == QStringLiteral("Matches Not Placed"))
+            QVERIFY2(n.text.contains(QStringLiteral("All 300 time slots of the schedule are taken: "
+                                                    "the matches to play need %1 days.")
+                                         .arg(plain.estimate.days)),
+                     qPrintable(n.text));
+    }
+    QVERIFY(!titles.contains(QStringLiteral("Extra Added")));
+    QVERIFY(titles.contains(QStringLiteral("Matches Not Placed")));
 }
 
 QTEST_GUILESS_MAIN(TestSeparatePlayers)

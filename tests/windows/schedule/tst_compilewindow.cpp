@@ -367,10 +367,19 @@ void TestCompileWindow::tooManyMatchesForTheTimeSlots() {
     QVERIFY(w->setup->leftOverLabel->isVisibleTo(w->setup));
     QCOMPARE(w->setup->leftOverLabel->text(),
              QStringLiteral("300 time slots hold 300 matches: 81 or more left over"));
+    const QString estimatedDays = w->setup->daysBox->text();
+    const QString estimatedFinish = w->setup->finishBox->text();
     // And so does the compile, before its question.
     QTest::mouseClick(w->autoTab->compileButton, Qt::LeftButton);
     const QStringList titles = fx_->dialogs.titles();
     QCOMPARE(titles.mid(0, 2), (QStringList{"Too Many Matches", "New Schedule"}));
+    // The grid is full at its last slot but has not grown: no slot was
+    // added, and the days stay those the matches to play need.
+    QVERIFY(!titles.contains(QStringLiteral("Extra Added")));
+    QCOMPARE(w->setup->daysBox->text(), estimatedDays);
+    QCOMPARE(w->setup->finishBox->text(), estimatedFinish);
+    QVERIFY(!w->setup->extraSlotsLabel->isVisibleTo(w->setup));
+    QCOMPARE(sch().toInt(ScheduleSettings::ExtraSlotsRecord, SC::ExtraSlots), 0);
     QVERIFY(fx_->dialogs.messages()[0].text.contains(
         QStringLiteral("At least 81 matches will not be placed")));
     QCOMPARE(titles.count(QStringLiteral("Matches Not Placed")), 1);
@@ -381,6 +390,11 @@ void TestCompileWindow::tooManyMatchesForTheTimeSlots() {
             // A short box; every match not placed in its details.
             QVERIFY(m.text.count(QLatin1Char('\n')) < 10);
             QVERIFY(m.text.contains(QStringLiteral(": %1 matches of ").arg(381 - placed)));
+            // It says the grid is full, and the days the matches need.
+            QVERIFY2(m.text.contains(QStringLiteral("All 300 time slots of the schedule are "
+                                                    "taken: the matches to play need %1 days.")
+                                         .arg(estimatedDays)),
+                     qPrintable(m.text));
             static const QRegularExpression code(QStringLiteral("E\\d\\d-[RS]\\d-"));
             QVERIFY(!m.text.contains(code));
             int codes = 0;
