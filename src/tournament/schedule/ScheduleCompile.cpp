@@ -223,9 +223,10 @@ Notice leftOverNotice(const std::vector<MatchCodes::MatchCode>& leftOver, const 
             QLatin1Char('\n') + counts.mid(i, LeftOverEventsPerLine).join(QStringLiteral(",   "));
     if (!fullDays.isEmpty())
         text += QStringLiteral("\nAll %1 time slots of the schedule are taken: the matches to play "
-                               "need %2 days.")
+                               "need %2%3days.")
                     .arg(Placement::LastRow)
-                    .arg(fullDays);
+                    .arg(fullDays)
+                    .arg(glue);
     text += QStringLiteral("\nThe details list every match not placed.");
     return {QStringLiteral("Matches Not Placed"), text, Notice::Buttons::Ok,
             details.join(QLatin1Char('\n'))};

@@ -350,7 +350,7 @@ void TestScheduleCompile::extraAddedOnlyWhenTheGridGrows() {
         titles << n.title;
         if (n.title == QStringLiteral("Matches Not Placed"))
             QVERIFY2(n.text.contains(QStringLiteral("All 300 time slots of the schedule are "
-                                                    "taken: the matches to play need %1 days.")
+                                                    "taken: the matches to play need %1\u00A0days.")
                                          .arg(days)),
                      qPrintable(n.text));
     }

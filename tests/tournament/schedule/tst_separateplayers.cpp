@@ -653,7 +653,7 @@ void TestSeparatePlayers::theGeneratedTournamentFillsTenCourts() {
         titles << n.title;
         if (n.title == QStringLiteral("Matches Not Placed"))
             QVERIFY2(n.text.contains(QStringLiteral("All 300 time slots of the schedule are taken: "
-                                                    "the matches to play need %1 days.")
+                                                    "the matches to play need %1\u00A0days.")
                                          .arg(plain.estimate.days)),
                      qPrintable(n.text));
     }
