@@ -9,6 +9,7 @@
 #include "tournament/store/Rows.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Placement {
 
@@ -35,12 +36,14 @@ bool sheetNamed(int code, int sheet) {
 
 // A match to place: its code, its players as the draws hold them (written
 // beside the code), whether it has its result (a round-robin pair passed
-// over), and the numbers the placement keeps it apart by.
+// over) and, players kept apart, for a knock-out match everyone who may
+// still play it (reaches); any other match stands for its players.
 struct Item {
     MatchCode code;
     Players players;
-    std::vector<int> standing;
     bool played = false;
+    bool reaches = false;
+    std::vector<int> mayPlay;
 };
 
 class Placer {
@@ -76,24 +79,9 @@ private:
     // in another match of the slot, nor, players kept apart, anyone who may
     // still stand in it in a match of the slot or the slots next to it.
     bool slotAllows(int row, const Item& item) const {
-        return !known_.holdsAny(row, item.standing, s_.keepApart ? 1 : 0);
-    }
-    // A match with its players read from the draws. Players kept apart, it
-    // stands for everyone who may still play it: a knock-out side waiting on
-    // an earlier result counts every player who may still win through to
-    // it, so that a winner is never due in two places. Otherwise only its
-    // known players count.
-    Item itemOf(const MatchCode& code, bool played = false) const {
-        Item item{code, ScheduledMatches::playersOf(ev_, code), {}, played};
-        if (s_.keepApart) {
-            item.standing = ScheduledMatches::mayPlay(ev_, code);
-        } else {
-            const Players& p = item.players;
-            for (int n : {p.one.player, p.one.partner, p.two.player, p.two.partner})
-                if (n > 0)
-                    item.standing.push_back(n);
-        }
-        return item;
+        const int reach = s_.keepApart ? 1 : 0;
+        return item.reaches ? !known_.holdsAny(row, item.mayPlay, reach)
+                            : !known_.holdsAny(row, item.players, reach);
     }
     // The rest gap of an event's players (sheet 0 for a knock-out event).
     int gapOf(int event, int sheet, int gap) const {
@@ -102,9 +90,17 @@ private:
                                                                                              : gap;
     }
 
+    // A match with its players read from the draws.
+    Item itemOf(const MatchCode& code, bool played) const {
+        return {code, ScheduledMatches::playersOf(ev_, code), played, false, {}};
+    }
+
     void put(int row, int court, const Item& item) {
         cells_.take(row, court);
-        known_.add(row, item.standing);
+        if (item.reaches)
+            known_.add(row, item.mayPlay);
+        else
+            known_.add(row, item.players);
         result_.placed.push_back({row, court, item.code, item.players});
     }
 
@@ -373,10 +369,19 @@ private:
         return true;
     }
 
+    // Players kept apart, a match waiting on an earlier result stands for
+    // everyone who may still win through to it, so that a winner is never
+    // due in two places.
     void placeKnockout(int event) {
         std::vector<Item> list;
-        for (const KoMatch& m : knockoutMatches(ev_, event))
-            list.push_back(itemOf(m.code));
+        std::optional<ScheduledMatches::KnockoutReach> reach;
+        if (s_.keepApart)
+            reach.emplace(ev_, event);
+        for (const KoMatch& m : knockoutMatches(ev_, event)) {
+            list.push_back({m.code, m.players, false, reach.has_value(), {}});
+            if (reach)
+                list.back().mayPlay = reach->mayPlay(m.code.round, m.code.match);
+        }
         const int n = static_cast<int>(list.size());
         const int gap = gapOf(event, 0, s_.gapKo);
         int j = 0;

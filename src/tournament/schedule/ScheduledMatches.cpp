@@ -122,44 +122,55 @@ MatchCodes::Players playersOf(const Table& events, const MatchCode& code) {
 
 namespace {
 
-// The players who may still stand in a knock-out box: its own when it holds
-// one; else, when a match of the draw feeds it, those who may still stand in
-// either box of that match.
-void mayStandIn(const Table& events, int event, int boxIndex, std::vector<int>& out) {
-    const int code = KoBracket::roundCodeOf(boxIndex);
-    const int row = Rows::koLineRow(event, KoBracket::lineOf(boxIndex));
-    const int base = Rows::koGroupBase(code);
-    const int player = events.toInt(row, base + EV::KoPlayerNumber);
-    if (player != 0) {
-        for (int n : {player, events.toInt(row, base + EV::KoPartnerNumber)})
-            if (n > 0)
-                out.push_back(n);
-        return;
-    }
-    // The draw's first round, and a bye's line before it, hold no one.
-    if (const std::optional<KoBracket::Match> feeder = KoBracket::matchInto(boxIndex)) {
-        mayStandIn(events, event, feeder->firstIndex(), out);
-        mayStandIn(events, event, feeder->secondIndex(), out);
-    }
+size_t boxAt(int round, int line) {
+    return static_cast<size_t>((round - 1) * KoBracket::Lines + line);
 }
 
 } // namespace
 
-std::vector<int> mayPlay(const Table& events, const MatchCode& code) {
-    std::vector<int> out;
-    if (code.kind == MatchCode::Knockout) {
-        if (code.event < 1 || code.event > Rows::MaxEvents)
-            return out;
-        if (const std::optional<KoBracket::Match> m = KoBracket::match(code.round, code.match)) {
-            mayStandIn(events, code.event, m->firstIndex(), out);
-            mayStandIn(events, code.event, m->secondIndex(), out);
+KnockoutReach::KnockoutReach(const Table& events, int event)
+    : boxes_(static_cast<size_t>(KoBracket::FinalRound * KoBracket::Lines)) {
+    if (event < 1 || event > Rows::MaxEvents)
+        return;
+    // Round after round from the round of 64: a box holding a player stands
+    // for him (and his partner); an empty box for those who may still win
+    // the match that feeds it. The draw's first round, and a bye's line
+    // before it, hold no one.
+    for (int round = 1; round <= KoBracket::FinalRound; ++round) {
+        const int code = KoBracket::codeOf(round);
+        const int base = Rows::koGroupBase(code);
+        for (int line = 0; line < KoBracket::Lines; line += KoBracket::rowStep(code)) {
+            std::vector<int>& box = boxes_[boxAt(round, line)];
+            const int row = Rows::koLineRow(event, line);
+            const int player = events.toInt(row, base + EV::KoPlayerNumber);
+            if (player != 0) {
+                for (int n : {player, events.toInt(row, base + EV::KoPartnerNumber)})
+                    if (n > 0)
+                        box.push_back(n);
+                continue;
+            }
+            if (round == 1)
+                continue;
+            if (const std::optional<KoBracket::Match> feeder =
+                    KoBracket::matchInto(KoBracket::boxIndex(code, line))) {
+                for (int feederLine : {feeder->firstLine, feeder->secondLine}) {
+                    const std::vector<int>& from = boxes_[boxAt(round - 1, feederLine)];
+                    box.insert(box.end(), from.begin(), from.end());
+                }
+            }
         }
-        return out;
     }
-    const MatchCodes::Players p = playersOf(events, code);
-    for (int n : {p.one.player, p.one.partner, p.two.player, p.two.partner})
-        if (n > 0)
-            out.push_back(n);
+}
+
+std::vector<int> KnockoutReach::mayPlay(int round, int number) const {
+    std::vector<int> out;
+    const std::optional<KoBracket::Match> m = KoBracket::match(round, number);
+    if (!m)
+        return out;
+    for (int line : {m->firstLine, m->secondLine}) {
+        const std::vector<int>& box = boxes_[boxAt(round, line)];
+        out.insert(out.end(), box.begin(), box.end());
+    }
     return out;
 }
 

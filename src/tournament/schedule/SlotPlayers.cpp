@@ -11,18 +11,32 @@ std::array<int, 4> numbersOf(const MatchCodes::Players& p) {
 
 } // namespace
 
+const std::vector<int>* SlotPlayers::slotsOf(int number) const {
+    if (number < DirectNumbers)
+        return static_cast<size_t>(number) < direct_.size() ? &direct_[static_cast<size_t>(number)]
+                                                            : nullptr;
+    const auto it = others_.find(number);
+    return it != others_.end() ? &it->second : nullptr;
+}
+
 bool SlotPlayers::holds(int slot, int number, int reach) const {
     if (number <= 0)
         return false;
-    const auto it = slotsOf_.find(number);
-    return it != slotsOf_.end() && std::any_of(it->second.begin(), it->second.end(), [&](int s) {
-               return s >= slot - reach && s <= slot + reach;
-           });
+    const std::vector<int>* taken = slotsOf(number);
+    return taken && std::any_of(taken->begin(), taken->end(),
+                                [&](int s) { return s >= slot - reach && s <= slot + reach; });
 }
 
 void SlotPlayers::add(int slot, int number) {
-    if (number > 0 && !holds(slot, number))
-        slotsOf_[number].push_back(slot);
+    if (number <= 0 || holds(slot, number))
+        return;
+    if (number < DirectNumbers) {
+        if (static_cast<size_t>(number) >= direct_.size())
+            direct_.resize(static_cast<size_t>(number) + 1);
+        direct_[static_cast<size_t>(number)].push_back(slot);
+        return;
+    }
+    others_[number].push_back(slot);
 }
 
 bool SlotPlayers::holdsAny(int slot, std::span<const int> numbers, int reach) const {

@@ -23,7 +23,12 @@ public:
 private:
     bool holds(int slot, int number, int reach = 0) const;
     void add(int slot, int number);
+    const std::vector<int>* slotsOf(int number) const;
 
-    // Each player's slots, in the order taken: a player has a few.
-    std::unordered_map<int, std::vector<int>> slotsOf_;
+    // Each player's slots, in the order taken: a player has a few. Numbers
+    // up to DirectNumbers (players are numbered from 1) are found by their
+    // place, larger ones by hash.
+    static constexpr int DirectNumbers = 1 << 14;
+    std::vector<std::vector<int>> direct_;
+    std::unordered_map<int, std::vector<int>> others_;
 };
