@@ -159,6 +159,7 @@ private:
         if (order.empty())
             return;
         std::vector<Item> pairs;
+        pairs.reserve(order.size());
         for (const RrMatchOrder::Match& m : order)
             pairs.push_back(itemOf(MatchCodes::roundRobin(event, sheet, m.first, m.second),
                                    !ev_.isEmpty(Rows::rrEntryRow(event, sheet, m.first),
@@ -377,7 +378,9 @@ private:
         std::optional<ScheduledMatches::KnockoutReach> reach;
         if (s_.keepApart)
             reach.emplace(ev_, event);
-        for (const KoMatch& m : knockoutMatches(ev_, event)) {
+        const std::vector<KoMatch> matches = knockoutMatches(ev_, event);
+        list.reserve(matches.size());
+        for (const KoMatch& m : matches) {
             list.push_back({m.code, m.players, false, reach.has_value(), {}});
             if (reach)
                 list.back().mayPlay = reach->mayPlay(m.code.round, m.code.match);
