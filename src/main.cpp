@@ -12,8 +12,10 @@ int main(int argc, char* argv[]) {
 
     try {
         App app(App::defaultProgramFolder());
-        qapp.tellThrough(&app.dialogs());
-        const auto untold = qScopeGuard([&qapp] { qapp.tellThrough(nullptr); });
+        // A fault past every handler ends the run cleanly: the file closed,
+        // the action under way undone, the user told.
+        qapp.guardRun(&app);
+        const auto unguarded = qScopeGuard([&qapp] { qapp.guardRun(nullptr); });
         MainWindow frame(app);
         if (!frame.start())
             return 1;

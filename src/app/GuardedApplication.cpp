@@ -1,37 +1,77 @@
 #include "app/GuardedApplication.h"
 
+#include "shell/App.h"
+#include "ui/Dialogs.h"
 #include "ui/ErrorGuard.h"
 
-#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
+void GuardedApplication::guardRun(App* app) {
+    app_ = app;
+    ending_ = false;
+    ErrorGuard::passOver(false);
+}
+
 QString GuardedApplication::routine() {
     return QStringLiteral("Corvane Routine.");
+}
+
+QString GuardedApplication::closingText() {
+    return QStringLiteral("The program must close. Every change saved until now is kept; the "
+                          "change under way was undone.");
 }
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        escaped(QString::fromUtf8(e.what()));
+        fault(QString::fromUtf8(e.what()));
     } catch (...) {
-        escaped(QStringLiteral("Unknown error"));
+        fault(QStringLiteral("Unknown error"));
     }
     return false;
 }
 
-void GuardedApplication::escaped(const QString& description) {
+void GuardedApplication::fault(const QString& description) {
     qCritical("%s\n%s", qPrintable(description), qPrintable(routine()));
-    if (!dialogs_ || telling_)
+    if (failTest_) {
+        failTest_(description);
         return;
-    telling_ = true;
-    // Told after the event: a box of its own inside a paint, say, would run
-    // the windows' events there.
-    QTimer::singleShot(0, this, [this, description] {
-        if (dialogs_)
-            ErrorGuard::tell(*dialogs_, description, routine());
-        telling_ = false;
-    });
+    }
+    // A fault while the program ends (in the box's own events): logged alone.
+    if (ending_)
+        return;
+    ending_ = true;
+    // Nothing of the program runs any more: no guarded step, no other box.
+    ErrorGuard::passOver(true);
+    if (!app_) {
+        end();
+        return;
+    }
+    // The action under way is undone, and the file closed as at the end of
+    // a run: every action committed before is in it.
+    try {
+        app_->session.db.rollBackPlainTransaction();
+        app_->session.close();
+    } catch (const std::exception& e) {
+        qCritical("%s", e.what());
+    }
+    app_->dialogs().message(
+        QStringLiteral("Application Error"),
+        ErrorGuard::text(description + QLatin1Char('\n') + closingText(), routine()),
+        Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
+    end();
+}
+
+void GuardedApplication::end() {
+    if (end_) {
+        end_();
+        return;
+    }
+    std::fflush(nullptr);
+    std::_Exit(EXIT_FAILURE);
 }

@@ -2,32 +2,52 @@
 
 #include <QApplication>
 #include <QString>
+#include <functional>
 
-class Dialogs;
+class App;
 
 // The program's application object: every event is delivered under a last
 // guard. Each handler guards its own body (the window's error guard); an
-// error that still gets past one is a fault of the program, and does not
-// end it: the error is logged and, once the event that raised it is done
-// with, told in the "Application Error" box, and the program goes on. An
-// error that comes while one is waiting to be told, or is being told, is
-// logged alone, so that a failing paint cannot raise box after box.
+// error that still gets past one is a fault of the program, caught only
+// after it went through Qt's own code, whose clean-up did not run: nothing
+// of the program may go on after it. The last guard logs the fault, rolls
+// back the action under way and closes the file, tells in one box that the
+// program must close and that every saved action is kept, and ends the
+// program. A test build has the running test fail instead (failTestsBy).
 class GuardedApplication : public QApplication {
     Q_OBJECT
 public:
     GuardedApplication(int& argc, char** argv);
 
-    // Where the errors are told from now on; null (as at first): logged only.
-    void tellThrough(Dialogs* dialogs) { dialogs_ = dialogs; }
+    // The run whose faults the last guard ends from now on: they are told
+    // through its dialogs, and its file's action under way is rolled back
+    // and the file closed, its lock let go. Null (as at first): a fault is
+    // logged, and the program ends.
+    void guardRun(App* app);
+    // How the program ends once the file is closed and the fault told: at
+    // first, the process ends at once with a failure status, as nothing of
+    // the program may run after a fault.
+    void endThrough(std::function<void()> end) { end_ = std::move(end); }
+
+    // A test build: a fault is handed to `failTest` (which fails the running
+    // test), and the program goes on; null: the program's own ending.
+    void failTestsBy(std::function<void(const QString& description)> failTest) {
+        failTest_ = std::move(failTest);
+    }
 
     bool notify(QObject* receiver, QEvent* event) override;
 
     // The routine the box names.
     static QString routine();
+    // What the box tells of a fault, below its description.
+    static QString closingText();
 
 private:
-    void escaped(const QString& description);
+    void fault(const QString& description);
+    void end();
 
-    Dialogs* dialogs_ = nullptr;
-    bool telling_ = false;
+    App* app_ = nullptr;
+    std::function<void()> end_;
+    std::function<void(const QString&)> failTest_;
+    bool ending_ = false;
 };

@@ -46,6 +46,11 @@ QString writeCause(const QString& path, const QString& error, int systemError) {
     return error;
 }
 
+bool isDiskError(const QString& error, int systemError) {
+    return systemError == EIO || error.contains(QLatin1String("Input/output error")) ||
+           error.contains(QLatin1String("disk I/O error"));
+}
+
 QString diskCause(const QString& path) {
     const QString disk = diskState(QFileInfo(path).absolutePath(), QString(), 0);
     return disk.isEmpty() ? QStringLiteral("the disk reported an error") : disk;

@@ -13,6 +13,11 @@ namespace FileProblems {
 // of them says more.
 QString writeCause(const QString& path, const QString& error, int systemError = 0);
 
+// Whether a failure is an input or output error of the disk: the system's
+// number for it (EIO), or the words the system ("Input/output error") or
+// SQLite ("disk I/O error") give it.
+bool isDiskError(const QString& error, int systemError = 0);
+
 // The cause of a write the disk itself refused (an input or output error, no
 // room left): "the disk is full", "the disk is read-only", or "the disk
 // reported an error".

@@ -52,7 +52,11 @@ PageFont font(qreal points, bool bold = false);
 
 // Every page's number, "Page 3 of 15", centred in its bottom margin in
 // Arial at `points`: a page loose from the rest tells where it belongs.
-void numberPages(PageDocument& document, const PageFlow::Margins& margins, qreal points);
+// Every list and schedule printout ends with it; the lists' numbers are
+// of this size.
+constexpr qreal ListPageNumberPoints = 8;
+void numberPages(PageDocument& document, const PageFlow::Margins& margins,
+                 qreal points = ListPageNumberPoints);
 QString pageNumberText(int page, int pages);
 
 } // namespace ReportPage

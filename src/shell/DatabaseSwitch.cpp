@@ -15,18 +15,20 @@ QString reopenedText(const QString& openFile) {
         .arg(QFileInfo(openFile).fileName());
 }
 
-void showNotValid(App& app, const QString& openFile) {
+// A file that could not be opened as a tournament database, with the
+// reason the opening gave.
+void showNotValid(App& app, const QString& reason, const QString& openFile) {
     app.dialogs().message(QStringLiteral("Not a Valid File"),
                           QStringLiteral("This is not a valid tournament database file\r\n") +
-                              reopenedText(openFile),
+                              reason + QStringLiteral("\r\n") + reopenedText(openFile),
                           Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
 }
 
 // A refused file: told with its own cause where it has one (in use,
-// damaged, read-only), else as not a tournament file.
+// damaged, read-only), else as not a tournament file, and why.
 void showRefused(App& app, const std::exception& error, const QString& openFile) {
     if (!showRefusal(app, error, reopenedText(openFile)))
-        showNotValid(app, openFile);
+        showNotValid(app, QString::fromUtf8(error.what()), openFile);
 }
 
 struct SessionFile {

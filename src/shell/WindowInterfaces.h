@@ -104,6 +104,15 @@ public:
     // schedule table shown and the event lists built again (after the set-up
     // option for events without matches changed).
     virtual void restart() = 0;
+    // The draws changed under the schedules (a late change, a draw made or
+    // cleared; the schedules' codes and players already follow them): what
+    // the window shows of the draws is read again (both grids, the played
+    // and clash marks, the event lists, the estimate, the highlight lists
+    // and each list's choice, the list of matches to place by hand) and the
+    // rest of the window stays as it was (a saved schedule shown, the list
+    // of players a compile waits on). Both schedules are out of date: the
+    // next visit to their tabs says so.
+    virtual void followDrawChange() = 0;
     // The list of matches to place by hand closed (the frame closes).
     virtual void closeManualSelection() = 0;
     // Another window changed the schedule table shown to sch (clearing the

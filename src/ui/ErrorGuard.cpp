@@ -4,7 +4,62 @@
 #include "platform/Database.h"
 #include "ui/Dialogs.h"
 
+#include <QThread>
+
 namespace ErrorGuard {
+
+namespace {
+// Set once the program ends after a fault.
+bool passingOver = false;
+
+int loopLevel() {
+    return QThread::currentThread()->loopLevel();
+}
+
+void show(Scope& scope, Dialogs& dialogs, const QString& description, const QString& routine) {
+    if (scope.mayTell() && !passingOver)
+        dialogs.message(QStringLiteral("Application Error"), text(description, routine),
+                        Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
+}
+} // namespace
+
+Scope::State* Scope::open_ = nullptr;
+
+Scope::Scope(Telling telling) {
+    const int level = loopLevel();
+    if (telling == Telling::Told && open_ && open_->loopLevel == level) {
+        state_ = open_;
+        enclosing_ = state_->innermost;
+    } else {
+        own_.loopLevel = level;
+        own_.silent = telling == Telling::Silent;
+        state_ = &own_;
+        outer_ = open_;
+        open_ = state_;
+    }
+    state_->innermost = this;
+}
+
+Scope::~Scope() {
+    state_->innermost = enclosing_;
+    if (state_ == &own_)
+        open_ = outer_;
+}
+
+void Scope::fail() {
+    for (Scope* s = this; s; s = s->enclosing_)
+        s->failed_ = true;
+}
+
+bool Scope::mayTell() {
+    const bool may = !state_->told && !state_->silent;
+    state_->told = true;
+    return may;
+}
+
+void passOver(bool on) {
+    passingOver = on;
+}
 
 QString text(const QString& description, const QString& routine) {
     return description + QLatin1Char('\n') + routine;
@@ -12,24 +67,33 @@ QString text(const QString& description, const QString& routine) {
 
 bool run(Database* db, Dialogs& dialogs, const QString& routine,
          const std::function<void()>& body) {
+    Scope scope;
+    if (passingOver)
+        return false;
     QString diskNotice;
     std::optional<QString> error = ActionTransaction::run(db, body, &diskNotice);
     if (!error) {
         // The action is in the file: the handler goes on to show it.
-        if (!diskNotice.isEmpty())
-            tell(dialogs, diskNotice, routine);
+        // Not a failure: told as the action's own outcome.
+        if (!diskNotice.isEmpty() && !passingOver)
+            dialogs.message(QStringLiteral("Application Error"), text(diskNotice, routine),
+                            Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
         return true;
     }
-    tell(dialogs, *error, routine);
+    scope.fail();
+    show(scope, dialogs, *error, routine);
     return false;
 }
 
 void tell(Dialogs& dialogs, const QString& description, const QString& routine) {
-    dialogs.message(QStringLiteral("Application Error"), text(description, routine),
-                    Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
+    Scope scope;
+    show(scope, dialogs, description, routine);
 }
 
 bool quiet(Database* db, const std::function<void()>& body) {
+    Scope scope;
+    if (passingOver)
+        return false;
     return !ActionTransaction::run(db, body).has_value();
 }
 

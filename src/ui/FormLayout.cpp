@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <algorithm>
 
 namespace FormLayout {
 
@@ -23,6 +24,16 @@ void place(QWidget* w, int left, int top, int width, int height) {
 
 void place(QWidget* w, const TwipRect& r) {
     place(w, r.left, r.top, r.width, r.height);
+}
+
+void fillRest(QWidget* w, int left, int top, int minWidth, int minHeight) {
+    const QWidget* parent = w->parentWidget();
+    if (!parent)
+        return;
+    // A few pixels in from the edges, as the frame's own border.
+    constexpr int Edge = 4;
+    w->setGeometry(tw(left), tw(top), std::max(parent->width() - tw(left) - Edge, tw(minWidth)),
+                   std::max(parent->height() - tw(top) - Edge, tw(minHeight)));
 }
 
 QFrame* panel(QWidget* parent, const QString& heading, int left, int top, int width, int height,

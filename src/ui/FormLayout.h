@@ -19,6 +19,11 @@ namespace FormLayout {
 int tw(int twips);
 void place(QWidget* w, int left, int top, int width, int height);
 void place(QWidget* w, const TwipRect& r);
+// Places a widget at (left, top) of its parent and stretches it to the
+// parent's right and bottom edges, never smaller than its design size: an
+// area that takes the room a maximised window gives it. Called again
+// whenever the parent is resized.
+void fillRest(QWidget* w, int left, int top, int minWidth, int minHeight);
 
 // A framed panel with its heading in bold red across the top.
 QFrame* panel(QWidget* parent, const QString& heading, int left, int top, int width, int height,

@@ -574,5 +574,5 @@ void TestControlsOverlap::noControlCoversAnother() {
     QVERIFY2(faults_.isEmpty(), qPrintable(faults_.join(QLatin1Char('\n'))));
 }
 
-QTEST_MAIN(TestControlsOverlap)
+CORVANE_TEST_MAIN(TestControlsOverlap)
 #include "tst_controlsoverlap.moc"

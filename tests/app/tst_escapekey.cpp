@@ -394,5 +394,5 @@ void TestEscapeKey::escapeCancelsThePanel() {
     }
 }
 
-QTEST_MAIN(TestEscapeKey)
+CORVANE_TEST_MAIN(TestEscapeKey)
 #include "tst_escapekey.moc"

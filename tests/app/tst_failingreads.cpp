@@ -1,15 +1,24 @@
 #include "app/MainWindow.h"
 #include "shell/DatabaseSwitch.h"
+#include "shell/NavBar.h"
 #include "support/FailingSync.h"
 #include "support/TestSupport.h"
+#include "tournament/schedule/ScheduleSettings.h"
 #include "tournament/store/Fields.h"
 #include "ui/DropCombo.h"
+#include "windows/courts/CourtsWindow.h"
 #include "windows/players/EntriesPanel.h"
 #include "windows/players/PlayerListModel.h"
 #include "windows/players/PlayerSearchPanel.h"
 #include "windows/players/PlayerWindow.h"
+#include "windows/schedule/ClockTimeBox.h"
+#include "windows/schedule/ScheduleWindow.h"
+#include "windows/schedule/SetupTab.h"
 
+#include <QLineEdit>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QWheelEvent>
@@ -20,8 +29,9 @@ using namespace TestSupport;
 // the file: the program goes on. A handler that needed the file tells the
 // failure once in the "Application Error" box of its routine; a list that
 // scrolls and a window that paints read what is in memory and need nothing
-// of the file. These run on a plain application object, so an exception
-// passing a handler would end the test.
+// of the file. A window whose load could not read is not left to take
+// changes: nothing it did not read reaches the file. An exception passing
+// every handler fails the test (the program's last guard would close it).
 class TestFailingReads : public QObject {
     Q_OBJECT
 private slots:
@@ -32,13 +42,23 @@ private slots:
     void partnerListOpenedWhileReadsFail();
     void listScrolledAndWindowPaintedWhileReadsFail();
     void anActionThatCouldNotReadIsToldAsSuch();
+    void scheduleWindowLoadedWhileReadsFail_data();
+    void scheduleWindowLoadedWhileReadsFail();
+    void scheduleClickWhileReadsFail();
+    void courtsWindowLoadedWhileReadsFail();
 
 private:
     // The same file opened again by "Open a Database", its first player
     // shown: the players' fields beyond the lists' wait for their first use.
-    // Every reading of the file fails from then on.
-    void reopenWithReadsFailing();
+    // The readings of the file fail from then on: from the `nth`, that one
+    // alone or every one after it too.
+    void reopenWithReadsFailing(int nth = 1, bool sticky = true);
     DropCombo* firstPartnerBox() const;
+    // A press of the bar's "Schedule Matches" on the window in front.
+    void pressScheduleButton(NavBar* bar);
+    // What the file holds of the settings the schedule window shows: every
+    // row of sch and of EntryFees, read past the tables.
+    std::vector<QVariantList> storedSettings() const;
 
     std::unique_ptr<Fixture> fx_;
     std::unique_ptr<MainWindow> frame_;
@@ -82,7 +102,7 @@ void TestFailingReads::cleanup() {
     fx_.reset();
 }
 
-void TestFailingReads::reopenWithReadsFailing() {
+void TestFailingReads::reopenWithReadsFailing(int nth, bool sticky) {
     App& app = *fx_->app;
     PlayerWindow* p = frame_->player();
     fx_->dialogs.files.push_back(fx_->dbPath());
@@ -94,9 +114,22 @@ void TestFailingReads::reopenWithReadsFailing() {
     QVERIFY(firstPartnerBox()->isVisible());
     QVERIFY(firstPartnerBox()->fillWaiting());
     fx_->dialogs.clear();
-    FailingSync::failFrom(FailingSync::Call::Read, 1, true);
+    FailingSync::failFrom(FailingSync::Call::Read, nth, sticky);
     // What SQLite holds of the file is forgotten: the next reading reaches it.
     app.session.db.releaseMemory();
+}
+
+void TestFailingReads::pressScheduleButton(NavBar* bar) {
+    QPushButton* button = bar->button(WinId::PreShed);
+    QVERIFY(button->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+std::vector<QVariantList> TestFailingReads::storedSettings() const {
+    std::vector<QVariantList> rows = fileRows(fx_->dbPath(), QStringLiteral("SELECT * FROM sch"));
+    for (QVariantList& r : fileRows(fx_->dbPath(), QStringLiteral("SELECT * FROM EntryFees")))
+        rows.push_back(std::move(r));
+    return rows;
 }
 
 DropCombo* TestFailingReads::firstPartnerBox() const {
@@ -201,5 +234,145 @@ void TestFailingReads::anActionThatCouldNotReadIsToldAsSuch() {
     QCOMPARE(storedPlayerCell(*fx_, 1, PD::EnteredEvent2).toInt(), 1);
 }
 
-QTEST_MAIN(TestFailingReads)
+void TestFailingReads::scheduleWindowLoadedWhileReadsFail_data() {
+    QTest::addColumn<int>("nth");
+    QTest::addColumn<bool>("sticky");
+    QTest::newRow("every reading") << 1 << true;
+    QTest::newRow("the first reading alone") << 1 << false;
+    QTest::newRow("from the third reading") << 3 << true;
+    QTest::newRow("the third reading alone") << 3 << false;
+}
+
+// The bar's "Schedule Matches" pressed while the disk refuses the readings
+// the window's load needs: one box, no window left to take changes, nothing
+// written; the next press, the disk reading again, loads the window from
+// the file, and a change made there starts from what the file holds.
+void TestFailingReads::scheduleWindowLoadedWhileReadsFail() {
+    QFETCH(int, nth);
+    QFETCH(bool, sticky);
+    App& app = *fx_->app;
+    // The window loaded once, as on an earlier day: the file holds its
+    // settings, a day starting at 10:30 AM.
+    QVERIFY(showScheduleWindow(app));
+    app.session.schedule().set(0, SC::DayStart, 630);
+    reopenWithReadsFailing(nth, sticky);
+    QVERIFY(!scheduleWindow(app));
+    FailingSync::stopFailing();
+    const std::vector<QVariantList> before = storedSettings();
+    FailingSync::failFrom(FailingSync::Call::Read, nth, sticky);
+
+    pressScheduleButton(frame_->player()->navBar);
+    QVERIFY(FailingSync::failedAny());
+    FailingSync::stopFailing();
+    const auto shown = fx_->dialogs.messages();
+    QCOMPARE(shown.size(), size_t(1));
+    QCOMPARE(shown[0].title, QStringLiteral("Application Error"));
+    QVERIFY2(shown[0].text.contains(QLatin1String("\nPreShed ")) &&
+                 shown[0].text.endsWith(QLatin1String(" Routine.")),
+             qPrintable(shown[0].text));
+    // A failure to read is not told as a change whose undoing waits.
+    QVERIFY2(!shown[0].text.contains(QLatin1String("undo")), qPrintable(shown[0].text));
+    QVERIFY(!scheduleWindow(app));
+    QVERIFY(storedSettings() == before);
+
+    fx_->dialogs.clear();
+    pressScheduleButton(frame_->player()->navBar);
+    ScheduleWindow* w = scheduleWindow(app);
+    QVERIFY(w);
+    QVERIFY(w->isVisible());
+    QVERIFY(w->loaded());
+    QCOMPARE(fx_->dialogs.messages().size(), size_t(0));
+    SetupTab* setup = w->setup;
+    QCOMPARE(setup->dayStartBox->value(), 630);
+    QVERIFY(setup->courtsList->isEnabled());
+    choose(setup->courtsList, 4);
+    QCOMPARE(fx_->dialogs.messages().size(), size_t(0));
+    const Table& sch = app.session.schedule();
+    const QVariant finish = fileCell(fx_->dbPath(), sch.name(), sch.key(),
+                                     sch.rowKey(ScheduleSettings::ScheduleFinishRecord),
+                                     sch.columns()[SC::ScheduleFinish].name);
+    QCOMPARE(finish.toString(), setup->finishBox->text());
+    QCOMPARE(finish.toString(), QStringLiteral("10:30 AM"));
+}
+
+// A click on a shown schedule window whose reading the disk refuses: told
+// once; the window, which could not be read again, takes no change until
+// its next showing loads it from the file.
+void TestFailingReads::scheduleClickWhileReadsFail() {
+    App& app = *fx_->app;
+    ScheduleWindow* w = showScheduleWindow(app);
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(w->loaded());
+    const std::vector<QVariantList> before = storedSettings();
+    fx_->dialogs.clear();
+    // The draws and the schedule are read again at their next use, which
+    // the disk refuses.
+    app.session.events().loadOnFirstUse();
+    app.session.schedule().loadOnFirstUse();
+    FailingSync::failFrom(FailingSync::Call::Read, 1, true);
+    app.session.db.releaseMemory();
+
+    QTabBar* bar = w->tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(ScheduleWindow::AutoPage).center());
+    QVERIFY(FailingSync::failedAny());
+    FailingSync::stopFailing();
+    const auto shown = fx_->dialogs.messages();
+    QCOMPARE(shown.size(), size_t(1));
+    QCOMPARE(shown[0].title, QStringLiteral("Application Error"));
+    QVERIFY2(!shown[0].text.contains(QLatin1String("undo")), qPrintable(shown[0].text));
+    QVERIFY(storedSettings() == before);
+    // No change can be made where the window could not read.
+    QVERIFY(!w->loaded());
+    QVERIFY(!w->setup->courtsList->isEnabled());
+    QVERIFY(!w->setup->dayStartBox->isEnabled());
+
+    // Back from the players, the window is read again and takes changes.
+    fx_->dialogs.clear();
+    QTest::mouseClick(w->navBar->button(WinId::Player), Qt::LeftButton);
+    pressScheduleButton(frame_->player()->navBar);
+    QCOMPARE(scheduleWindow(app), w);
+    QVERIFY(w->loaded());
+    QVERIFY(w->setup->courtsList->isEnabled());
+    QCOMPARE(w->setup->dayStartBox->value(), 540);
+    QCOMPARE(fx_->dialogs.messages().size(), size_t(0));
+}
+
+// The courts window opened while the disk refuses its readings: one box,
+// and a layout it could not read is not laid out anew over the stored one;
+// the window is built again from the file at its next showing.
+void TestFailingReads::courtsWindowLoadedWhileReadsFail() {
+    App& app = *fx_->app;
+    reopenWithReadsFailing();
+    FailingSync::stopFailing();
+    const std::vector<QVariantList> before = storedSettings();
+    // The layout rows are read again at their next use, which fails.
+    app.session.entryFees().loadOnFirstUse();
+    FailingSync::failFrom(FailingSync::Call::Read, 1, true);
+    app.session.db.releaseMemory();
+
+    QTest::mouseClick(frame_->player()->navBar->button(WinId::Courts), Qt::LeftButton);
+    QVERIFY(FailingSync::failedAny());
+    FailingSync::stopFailing();
+    auto* w = static_cast<CourtsWindow*>(app.windows().loaded(WinId::Courts));
+    QVERIFY(w);
+    QVERIFY(w->isVisible());
+    const auto shown = fx_->dialogs.messages();
+    QCOMPARE(shown.size(), size_t(1));
+    QCOMPARE(shown[0].title, QStringLiteral("Application Error"));
+    QVERIFY2(shown[0].text.contains(QLatin1String("\nCourts ")), qPrintable(shown[0].text));
+    QVERIFY(!w->layoutButton->isEnabled());
+    QVERIFY(storedSettings() == before);
+
+    fx_->dialogs.clear();
+    QTest::mouseClick(w->navBar->button(WinId::Player), Qt::LeftButton);
+    QTest::mouseClick(frame_->player()->navBar->button(WinId::Courts), Qt::LeftButton);
+    w = static_cast<CourtsWindow*>(app.windows().loaded(WinId::Courts));
+    QVERIFY(w);
+    QVERIFY(w->isVisible());
+    QVERIFY(w->layoutButton->isEnabled());
+    QCOMPARE(fx_->dialogs.messages().size(), size_t(0));
+}
+
+CORVANE_TEST_MAIN(TestFailingReads)
 #include "tst_failingreads.moc"

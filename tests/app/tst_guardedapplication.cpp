@@ -1,8 +1,13 @@
 #include "app/GuardedApplication.h"
 #include "platform/DbError.h"
+#include "support/TestSupport.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Session.h"
 #include "ui/Dialogs.h"
 #include "ui/ErrorGuard.h"
 
+#include <QFile>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QTest>
@@ -10,22 +15,36 @@
 #include <QVBoxLayout>
 #include <functional>
 
+using namespace TestSupport;
+
 // The program's application object as the last guard: an error that gets
-// past a handler (a fault, as every handler guards its own body) is told in
-// the "Application Error" box once the event is done with, and the program
-// goes on handling events. The test runs on that application object.
+// past every handler (a fault: each handler guards its own body) went
+// through Qt's own code without its clean-up, so the run ends there, cleanly:
+// logged, the action under way undone and the file closed, told in one box
+// that the program must close and every saved action is kept. A test build
+// has the running test fail instead, and goes on. The test runs on that
+// application object.
 class TestGuardedApplication : public QObject {
     Q_OBJECT
 private slots:
     void init();
     void cleanup();
-    void anErrorPastAHandlerIsToldAndTheProgramGoesOn_data();
-    void anErrorPastAHandlerIsToldAndTheProgramGoesOn();
-    void errorsWhileOneWaitsAreLoggedAlone();
-    void withoutDialogsAnErrorIsLoggedAlone();
+    void aFaultEndsTheRunCleanly_data();
+    void aFaultEndsTheRunCleanly();
+    void theActionUnderWayIsUndone();
+    void aFaultWhileTheRunEndsIsLoggedAlone();
+    void aTestBuildFailsTheRunningTest();
 
 private:
-    ScriptedDialogs dialogs_;
+    GuardedApplication& application() {
+        return *static_cast<GuardedApplication*>(QCoreApplication::instance());
+    }
+    // Whether the run is closed as a fault closes it: one box telling so,
+    // the file closed and its lock let go, the end asked for once.
+    void checkEnded(const QString& description);
+
+    std::unique_ptr<Fixture> fx_;
+    int ended_ = 0;
 };
 
 namespace {
@@ -50,11 +69,9 @@ public:
     int worked = 0;
     bool paintFails = false;
     bool keyFails = false;
-    int painted = 0;
 
 protected:
     void paintEvent(QPaintEvent* event) override {
-        ++painted;
         if (paintFails)
             throw DbError(Failure);
         QWidget::paintEvent(event);
@@ -66,32 +83,59 @@ protected:
     }
 };
 
+QByteArray logged(const QString& description) {
+    return (description + QLatin1Char('\n') + GuardedApplication::routine()).toUtf8();
+}
+
 } // namespace
 
 void TestGuardedApplication::init() {
-    dialogs_.clear();
-    auto* app = qobject_cast<GuardedApplication*>(QCoreApplication::instance());
-    QVERIFY(app);
-    app->tellThrough(&dialogs_);
+    fx_ = std::make_unique<Fixture>();
+    ended_ = 0;
+    // The run's end is noted here: the test program goes on.
+    application().failTestsBy(nullptr);
+    application().guardRun(fx_->app.get());
+    application().endThrough([this] { ++ended_; });
 }
 
 void TestGuardedApplication::cleanup() {
-    static_cast<GuardedApplication*>(QCoreApplication::instance())->tellThrough(nullptr);
+    failTestsAtTheLastGuard(application());
+    application().guardRun(nullptr);
+    application().endThrough(nullptr);
+    fx_.reset();
 }
 
-void TestGuardedApplication::anErrorPastAHandlerIsToldAndTheProgramGoesOn_data() {
+void TestGuardedApplication::checkEnded(const QString& description) {
+    const auto shown = fx_->dialogs.messages();
+    QCOMPARE(shown.size(), size_t(1));
+    QCOMPARE(shown[0].title, QStringLiteral("Application Error"));
+    QCOMPARE(shown[0].text,
+             ErrorGuard::text(description + QLatin1Char('\n') + GuardedApplication::closingText(),
+                              GuardedApplication::routine()));
+    QCOMPARE(shown[0].icon, Dialogs::Icon::Exclamation);
+    QCOMPARE(ended_, 1);
+    QVERIFY(!fx_->app->session.isOpen());
+    QVERIFY(!QFile::exists(Session::lockFileOf(fx_->dbPath())));
+}
+
+void TestGuardedApplication::aFaultEndsTheRunCleanly_data() {
     QTest::addColumn<QString>("handler");
     for (const char* h : {"click", "key", "paint", "timer"})
         QTest::newRow(h) << QString::fromLatin1(h);
 }
 
-void TestGuardedApplication::anErrorPastAHandlerIsToldAndTheProgramGoesOn() {
+// An action saved before the fault is kept in the file.
+void TestGuardedApplication::aFaultEndsTheRunCleanly() {
     QFETCH(QString, handler);
+    App& app = *fx_->app;
+    addPlayers(app, {{"Able", "Al"}});
+    QVERIFY(app.guard(QStringLiteral("Saved"), [&] {
+        app.session.players().set(0, PD::PlayersChristianName, QStringLiteral("Alan"));
+    }));
     FailingWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::ignoreMessage(QtCriticalMsg,
-                         qPrintable(Failure + QLatin1Char('\n') + GuardedApplication::routine()));
+    QTest::ignoreMessage(QtCriticalMsg, logged(Failure).constData());
     if (handler == QLatin1String("click")) {
         QTest::mouseClick(window.failing, Qt::LeftButton);
     } else if (handler == QLatin1String("key")) {
@@ -104,62 +148,76 @@ void TestGuardedApplication::anErrorPastAHandlerIsToldAndTheProgramGoesOn() {
         window.paintFails = false;
     } else {
         QTimer::singleShot(0, &window, [] { throw DbError(Failure); });
+        QTRY_COMPARE(ended_, 1);
     }
-    // Told once the event is done with, as the guard of a handler tells it.
-    QTRY_COMPARE(dialogs_.messages().size(), size_t(1));
-    const ScriptedDialogs::Shown shown = dialogs_.messages().front();
-    QCOMPARE(shown.title, QStringLiteral("Application Error"));
-    QCOMPARE(shown.text, ErrorGuard::text(Failure, GuardedApplication::routine()));
-    QCOMPARE(shown.icon, Dialogs::Icon::Exclamation);
-
-    // The program goes on: the next events are handled, the window paints.
-    QTest::mouseClick(window.working, Qt::LeftButton);
-    QCOMPARE(window.worked, 1);
-    const int painted = window.painted;
-    window.repaint();
-    QVERIFY(window.painted > painted);
-    QCoreApplication::processEvents();
-    QCOMPARE(dialogs_.messages().size(), size_t(1));
+    checkEnded(Failure);
+    QCOMPARE(storedPlayerCell(*fx_, 1, PD::PlayersChristianName).toString(),
+             QStringLiteral("Alan"));
+    // Nothing of the run goes on: no guarded step runs, nothing more is told.
+    bool ran = false;
+    QVERIFY(!app.guard(QStringLiteral("After"), [&] { ran = true; }));
+    QVERIFY(!ran);
+    QCOMPARE(fx_->dialogs.messages().size(), size_t(1));
 }
 
-// A paint that keeps failing raises one box, not one per paint; the next
-// fault after the box is told again.
-void TestGuardedApplication::errorsWhileOneWaitsAreLoggedAlone() {
+// A fault in the middle of an action (a handler it sent an event to threw
+// past every guard): the action's writes are undone in the file.
+void TestGuardedApplication::theActionUnderWayIsUndone() {
+    App& app = *fx_->app;
+    addPlayers(app, {{"Able", "Al"}});
     FailingWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QByteArray logged =
-        (Failure + QLatin1Char('\n') + GuardedApplication::routine()).toUtf8();
-    for (int i = 0; i < 4; ++i)
-        QTest::ignoreMessage(QtCriticalMsg, logged.constData());
-    window.paintFails = true;
-    window.repaint();
-    window.repaint();
-    window.paintFails = false;
-    QTest::mouseClick(window.failing, Qt::LeftButton);
-    QTRY_COMPARE(dialogs_.messages().size(), size_t(1));
-    QCoreApplication::processEvents();
-    QCOMPARE(dialogs_.messages().size(), size_t(1));
-    QTest::mouseClick(window.failing, Qt::LeftButton);
-    QTRY_COMPARE(dialogs_.messages().size(), size_t(2));
+    window.keyFails = true;
+    QTest::ignoreMessage(QtCriticalMsg, logged(Failure).constData());
+    app.guard(QStringLiteral("Player Save Routine."), [&] {
+        app.session.players().set(0, PD::PlayersChristianName, QStringLiteral("Alan"));
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QApplication::sendEvent(&window, &key);
+    });
+    checkEnded(Failure);
+    QCOMPARE(storedPlayerCell(*fx_, 1, PD::PlayersChristianName).toString(), QStringLiteral("Al"));
 }
 
-void TestGuardedApplication::withoutDialogsAnErrorIsLoggedAlone() {
-    static_cast<GuardedApplication*>(QCoreApplication::instance())->tellThrough(nullptr);
+// A second fault while the run ends (the box's own events, say) is logged,
+// and neither told nor ended again.
+void TestGuardedApplication::aFaultWhileTheRunEndsIsLoggedAlone() {
     FailingWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::ignoreMessage(QtCriticalMsg,
-                         qPrintable(Failure + QLatin1Char('\n') + GuardedApplication::routine()));
+    const QString second = QStringLiteral("A second fault");
+    QTest::ignoreMessage(QtCriticalMsg, logged(Failure).constData());
+    QTest::ignoreMessage(QtCriticalMsg, logged(second).constData());
+    fx_->dialogs.whileMessageShown = [&] {
+        QTimer::singleShot(0, &window, [second] { throw DbError(second); });
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    };
     QTest::mouseClick(window.failing, Qt::LeftButton);
-    QCoreApplication::processEvents();
-    QCOMPARE(dialogs_.messages().size(), size_t(0));
+    fx_->dialogs.whileMessageShown = nullptr;
+    checkEnded(Failure);
+}
+
+// In a test build the fault fails the running test (expected here) and the
+// test program goes on: no box, the file still open, the next click handled.
+void TestGuardedApplication::aTestBuildFailsTheRunningTest() {
+    failTestsAtTheLastGuard(application());
+    FailingWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::ignoreMessage(QtCriticalMsg, logged(Failure).constData());
+    QEXPECT_FAIL("", "a fault got past every handler", Continue);
+    QTest::mouseClick(window.failing, Qt::LeftButton);
+    QCOMPARE(ended_, 0);
+    QCOMPARE(fx_->dialogs.messages().size(), size_t(0));
+    QVERIFY(fx_->app->session.isOpen());
     QTest::mouseClick(window.working, Qt::LeftButton);
     QCOMPARE(window.worked, 1);
 }
 
 int main(int argc, char* argv[]) {
     GuardedApplication app(argc, argv);
+    TestSupport::failTestsAtTheLastGuard(app);
     TestGuardedApplication test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

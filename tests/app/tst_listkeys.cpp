@@ -42,6 +42,8 @@ private slots:
     void cleanup();
     void typedSurnameAndEndAndHome_data();
     void typedSurnameAndEndAndHome();
+    void eventListsByHomeDownsAndReturn_data();
+    void eventListsByHomeDownsAndReturn();
 
 private:
     App& app() { return *fx_->app; }
@@ -53,6 +55,9 @@ private:
 
 namespace {
 constexpr int MensPairs = 1;
+constexpr int MensSingles = 2;
+constexpr int Mixed = 3;
+constexpr int MensSinglesB = 4;
 
 enum class List {
     PlayerTypingList,
@@ -65,6 +70,9 @@ enum class List {
     ScheduleHighlight,
 };
 
+// The lists of events a director opens and works by keys.
+enum class EventList { DrawsChooser, PlayerSlot };
+
 // What a row of a list holds: the text the list shows in its first column.
 QString textAt(const QAbstractItemModel* model, int row) {
     return model->index(row, 0).data().toString();
@@ -72,12 +80,17 @@ QString textAt(const QAbstractItemModel* model, int row) {
 } // namespace
 
 Q_DECLARE_METATYPE(List)
+Q_DECLARE_METATYPE(EventList)
 
 // Men entered in a men's doubles knock-out, none with a partner: Able in
-// the draw alone on line 0; Allen, Baker, Carter and Evans not in it.
+// the draw alone on line 0; Allen, Baker, Carter and Evans not in it. Three
+// more events, without entries, that men may enter.
 void TestListKeys::init() {
     fx_ = std::make_unique<Fixture>();
-    defineEvents(app(), {{.number = MensPairs, .name = "Mens Pairs", .type = 2}});
+    defineEvents(app(), {{.number = MensPairs, .name = "Mens Pairs", .type = 2},
+                         {.number = MensSingles, .name = "Mens Singles", .type = 0},
+                         {.number = Mixed, .name = "Mixed Pairs", .type = 4},
+                         {.number = MensSinglesB, .name = "Mens Singles B", .type = 0}});
     app().session.entryFees().set(Rows::optionRow(3), EF::OptionFlag, 1);
     const std::vector<std::pair<const char*, const char*>> men = {
         {"Able", "Al"}, {"Allen", "Bo"}, {"Baker", "Cy"}, {"Carter", "Di"}, {"Evans", "Ed"}};
@@ -240,5 +253,56 @@ void TestListKeys::typedSurnameAndEndAndHome() {
     }
 }
 
-QTEST_MAIN(TestListKeys)
+void TestListKeys::eventListsByHomeDownsAndReturn_data() {
+    QTest::addColumn<EventList>("list");
+    QTest::newRow("draws: the event chooser") << EventList::DrawsChooser;
+    QTest::newRow("player window: an entry slot") << EventList::PlayerSlot;
+}
+
+// A list of events dropped down by a click and worked by keys, one choice
+// after another as a director makes them: Home goes to the first row, each
+// Down one row further, whichever row the list opened on; Return chooses.
+void TestListKeys::eventListsByHomeDownsAndReturn() {
+    QFETCH(EventList, list);
+    DropCombo* combo = nullptr;
+    // The event the list has chosen, as the window shows it.
+    std::function<int()> chosen;
+    if (list == EventList::DrawsChooser) {
+        QTest::mouseClick(player_->navBar->button(WinId::Draws), Qt::LeftButton);
+        DrawsWindow* draws = drawsWindow(app());
+        QVERIFY(draws && draws->isVisible());
+        combo = draws->chooserPanel->chooser;
+        chosen = [draws] {
+            // The chooser and the draw shown agree.
+            return draws->shownEvent() == draws->chooserPanel->chosenEvent() ? draws->shownEvent()
+                                                                             : -1;
+        };
+    } else {
+        // Able's second slot, empty.
+        combo = player_->entries->eventCombos[1];
+        chosen = [this, combo] {
+            const int shown = combo->currentText().toInt();
+            return shown == storedPlayerCell(*fx_, 1, PD::EnteredEvent2).toInt() ? shown : -1;
+        };
+    }
+    QVERIFY(combo->isVisible());
+    QStringList rows;
+    for (int r = 0; r < combo->count(); ++r)
+        rows << combo->itemText(r);
+    QVERIFY2(rows.size() >= 4, qPrintable(rows.join(',')));
+    for (int downs = 1; downs <= 3; ++downs) {
+        QTest::mouseClick(combo, Qt::LeftButton);
+        QAbstractItemView* view = combo->view();
+        QTRY_VERIFY(view->isVisible());
+        QTest::keyClick(view, Qt::Key_Home);
+        for (int d = 0; d < downs; ++d)
+            QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Return);
+        QTRY_VERIFY(!view->isVisible());
+        QCOMPARE(chosen(), rows[downs].toInt());
+    }
+    QCOMPARE(fx_->dialogs.titles(), QStringList());
+}
+
+CORVANE_TEST_MAIN(TestListKeys)
 #include "tst_listkeys.moc"

@@ -320,5 +320,5 @@ void TestLossQuestions::eachQuestionNamesTheFileAndWhatGoes() {
     }
 }
 
-QTEST_MAIN(TestLossQuestions)
+CORVANE_TEST_MAIN(TestLossQuestions)
 #include "tst_lossquestions.moc"

@@ -113,5 +113,5 @@ void TestMainWindow::copyOfTheFileHoldsTheLastAction() {
     QCOMPARE(opened.players().text(row, PD::PlayersSurnameName), QStringLiteral("Smithe"));
 }
 
-QTEST_MAIN(TestMainWindow)
+CORVANE_TEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"

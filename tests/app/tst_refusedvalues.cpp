@@ -437,7 +437,7 @@ void TestRefusedValues::aSeedTypedWhileAddingIsKeptByF6() {
     QCOMPARE(seed->text(), QStringLiteral("5"));
 }
 
-QTEST_MAIN(TestRefusedValues)
+CORVANE_TEST_MAIN(TestRefusedValues)
 #include "tst_refusedvalues.moc"
 
 void TestRefusedValues::aValueTypedIsStoredWhenTheBarIsPressed_data() {

@@ -811,5 +811,5 @@ void TestWindowFocus::aWindowBroughtUpByTheBarTakesTheKeyboardOffItsBar() {
     }
 }
 
-QTEST_MAIN(TestWindowFocus)
+CORVANE_TEST_MAIN(TestWindowFocus)
 #include "tst_windowfocus.moc"

@@ -215,5 +215,5 @@ void TestChildWindow::heldBackEventsAreTold() {
     QVERIFY(log.ran.isEmpty());
 }
 
-QTEST_MAIN(TestChildWindow)
+CORVANE_TEST_MAIN(TestChildWindow)
 #include "tst_childwindow.moc"

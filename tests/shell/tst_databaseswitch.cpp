@@ -243,14 +243,29 @@ void TestDatabaseSwitch::switchToACopyAndBack() {
 
 void TestDatabaseSwitch::refusedFileIsLeftUnchanged_data() {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("not a database") << "text";
-    QTest::newRow("a database without tables") << "empty";
-    QTest::newRow("a tournament file without its players table") << "noPlayers";
-    QTest::newRow("a tournament file with a column missing") << "noColumn";
+    // What the box says of the file, as the opening found it.
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not a database") << "text"
+                                    << "\"Odd.mdb\" is not a tournament database.";
+    QTest::newRow("a database without tables")
+        << "empty"
+        << "\"Odd.mdb\" is not a tournament database: it has no table EntryFees.";
+    QTest::newRow("a tournament file without its players table")
+        << "noPlayers"
+        << "\"Odd.mdb\" is not a tournament database: it has no table PlayerData.";
+    QTest::newRow("a tournament file with a column missing")
+        << "noColumn"
+        << "\"Odd.mdb\" is not a tournament database: its table EntryFees lacks the column "
+           "Field12.";
+    QTest::newRow("a tournament file without a player's column")
+        << "noAddress"
+        << "\"Odd.mdb\" is not a tournament database: its table PlayerData lacks the column "
+           "PlayersAddress1.";
 }
 
 void TestDatabaseSwitch::refusedFileIsLeftUnchanged() {
     QFETCH(QString, kind);
+    QFETCH(QString, reason);
     Fixture fx;
     addPlayers(*fx.app, {{"Able", "Al", "", 0}});
     PlayerWindow* p = loadWindows(fx);
@@ -264,8 +279,9 @@ void TestDatabaseSwitch::refusedFileIsLeftUnchanged() {
         runSql(path, QStringLiteral("CREATE TABLE Notes (x TEXT)"));
     } else {
         Schema::create(path, QDate(2026, 12, 1));
-        runSql(path, kind == QLatin1String("noPlayers")
-                         ? QStringLiteral("DROP TABLE PlayerData")
+        runSql(path, kind == QLatin1String("noPlayers") ? QStringLiteral("DROP TABLE PlayerData")
+                     : kind == QLatin1String("noAddress")
+                         ? QStringLiteral("ALTER TABLE PlayerData DROP COLUMN PlayersAddress1")
                          : QStringLiteral("ALTER TABLE EntryFees DROP COLUMN Field12"));
     }
     const QByteArray before = fileBytes(path);
@@ -276,9 +292,10 @@ void TestDatabaseSwitch::refusedFileIsLeftUnchanged() {
     const auto shown = fx.dialogs.messages();
     QCOMPARE(shown.size(), size_t(1));
     QCOMPARE(shown[0].title, QStringLiteral("Not a Valid File"));
-    QCOMPARE(shown[0].text, QStringLiteral("This is not a valid tournament database file\r\n"
-                                           "The current data base file (Corv.mdb) will be re "
-                                           "opened."));
+    QCOMPARE(shown[0].text, QStringLiteral("This is not a valid tournament database file\r\n") +
+                                reason +
+                                QStringLiteral("\r\nThe current data base file (Corv.mdb) will "
+                                               "be re opened."));
     QCOMPARE(shown[0].icon, Dialogs::Icon::Exclamation);
     QCOMPARE(fileBytes(path), before);
     // The database open until then stays open, as it was.

@@ -167,6 +167,6 @@ void TestFailureTexts::eachFailureIsToldAsWhatItIs() {
     QCOMPARE(shown[0].text, text.contains(QLatin1String("%1")) ? text.arg(path) : text);
 }
 
-QTEST_MAIN(TestFailureTexts)
+CORVANE_TEST_MAIN(TestFailureTexts)
 
 #include "tst_failuretexts.moc"

@@ -281,5 +281,5 @@ void TestNavigation::helpPageIsInstalled() {
     QCOMPARE(fileBytes(page), content);
 }
 
-QTEST_MAIN(TestNavigation)
+CORVANE_TEST_MAIN(TestNavigation)
 #include "tst_navigation.moc"

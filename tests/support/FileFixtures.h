@@ -129,6 +129,13 @@ inline void lockAsAnotherComputer(const QString& path, const QByteArray& compute
     f.write("4242\ncorvane\n" + computer + "\n");
 }
 
+// A file the disk will not read: opened, every read of it fails with EIO,
+// as on a disk that reports an error (a link to this program's own memory,
+// which reads so where nothing is mapped, as at its start).
+inline bool unreadableByTheDisk(const QString& path) {
+    return QFile::link(QStringLiteral("/proc/self/mem"), path);
+}
+
 // A small disk of its own (a memory file system) for the failures of a full
 // or read-only disk; needs the right to mount, else the test is skipped.
 struct SmallDisk {

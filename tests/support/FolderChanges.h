@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <cerrno>
 #include <cstdarg>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -82,6 +83,19 @@ inline void noteRename(const char* from, const char* to) {
     const QString f = inWatched(from), t = inWatched(to);
     if (!t.isEmpty() || !f.isEmpty())
         note(FolderEvent::Rename, f, t, inodeOf(from));
+}
+
+// The syncs of files and folders, counted from failSync() on: the `nth`
+// fails once, as on a disk that reports an error (EIO); none when 0.
+inline int syncToFail = 0;
+inline int syncsSeen = 0;
+inline void failSync(int nth) {
+    syncToFail = nth;
+    syncsSeen = 0;
+}
+// Whether this sync is the one to fail.
+inline bool syncFails() {
+    return ++syncsSeen == syncToFail;
 }
 
 inline void noteSync(int fd) {
@@ -199,12 +213,20 @@ int unlink(const char* path) {
     return FolderChanges::real<int (*)(const char*)>("unlink")(path);
 }
 int fsync(int fd) {
+    if (FolderChanges::syncFails()) {
+        errno = EIO;
+        return -1;
+    }
     const int rc = FolderChanges::real<int (*)(int)>("fsync")(fd);
     if (rc == 0)
         FolderChanges::noteSync(fd);
     return rc;
 }
 int fdatasync(int fd) {
+    if (FolderChanges::syncFails()) {
+        errno = EIO;
+        return -1;
+    }
     const int rc = FolderChanges::real<int (*)(int)>("fdatasync")(fd);
     if (rc == 0)
         FolderChanges::noteSync(fd);

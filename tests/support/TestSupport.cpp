@@ -257,4 +257,11 @@ QStringList items(QComboBox* list) {
     return out;
 }
 
+void failTestsAtTheLastGuard(GuardedApplication& app) {
+    app.failTestsBy([](const QString& description) {
+        QTest::qFail(qPrintable(QStringLiteral("A fault got past every handler: ") + description),
+                     __FILE__, __LINE__);
+    });
+}
+
 } // namespace TestSupport

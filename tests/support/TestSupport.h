@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/GuardedApplication.h"
 #include "platform/PageDocument.h"
 #include "shell/App.h"
 #include "support/TournamentSupport.h"
@@ -140,4 +141,21 @@ void enter(QLineEdit* box, const QString& text);
 void tick(QAbstractButton* box);
 QStringList items(QComboBox* list);
 
+// Has a fault that gets past every handler fail the running test, as the
+// program's last guard would close the program.
+void failTestsAtTheLastGuard(GuardedApplication& app);
+
 } // namespace TestSupport
+
+// The main of a test program of the windows: the tests run on the program's
+// own application object, whose last guard fails the running test where the
+// program would close (a fault got past every handler), and the tests go on.
+#define CORVANE_TEST_MAIN(TestObject)                                                              \
+    int main(int argc, char* argv[]) {                                                             \
+        GuardedApplication app(argc, argv);                                                        \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        TestSupport::failTestsAtTheLastGuard(app);                                                 \
+        TestObject tc;                                                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                      \
+    }

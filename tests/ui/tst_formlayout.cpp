@@ -64,6 +64,8 @@ class TestFormLayout : public QObject {
 private slots:
     void colouredTextLooksAsWithAStyleSheet_data();
     void colouredTextLooksAsWithAStyleSheet();
+    void anAreaTakesTheRestOfItsWindow_data();
+    void anAreaTakesTheRestOfItsWindow();
 };
 
 void TestFormLayout::colouredTextLooksAsWithAStyleSheet_data() {
@@ -218,6 +220,26 @@ void TestFormLayout::colouredTextLooksAsWithAStyleSheet() {
         for (int x = 0; x < shown.width() && !coloured; ++x)
             coloured = shown.pixelColor(x, y) == colour;
     QVERIFY(coloured);
+}
+
+void TestFormLayout::anAreaTakesTheRestOfItsWindow_data() {
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("a wide screen") << QSize(1920, 1000);
+    QTest::newRow("smaller than the design") << QSize(600, 300);
+}
+
+// An area placed at its design's corner reaches the window's right and
+// bottom edges, a few pixels in, and is never smaller than its design.
+void TestFormLayout::anAreaTakesTheRestOfItsWindow() {
+    QFETCH(QSize, window);
+    QWidget parent;
+    parent.resize(window);
+    auto* area = new QWidget(&parent);
+    fillRest(area, 120, 540, 13000, 6000);
+    const QRect r = area->geometry();
+    QCOMPARE(r.topLeft(), QPoint(tw(120), tw(540)));
+    QCOMPARE(r.width(), std::max(window.width() - tw(120) - 4, tw(13000)));
+    QCOMPARE(r.height(), std::max(window.height() - tw(540) - 4, tw(6000)));
 }
 
 QTEST_MAIN(TestFormLayout)

@@ -368,5 +368,5 @@ void TestPrinting::aPrinterTakesThePagesAsBefore() {
     QVERIFY(app().printing.lastPdfFile().isEmpty());
 }
 
-QTEST_MAIN(TestPrinting)
+CORVANE_TEST_MAIN(TestPrinting)
 #include "tst_printing.moc"

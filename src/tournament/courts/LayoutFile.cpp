@@ -151,8 +151,14 @@ Contents readContents(const QString& path) {
     // A layout is a few kilobytes; a large file is not one.
     if (f.size() > 1 << 20)
         throw LayoutFileError(describe(path, QStringLiteral("it is too large")).toStdString());
+    const QByteArray bytes = f.readAll();
+    // A read the disk refused gives what it read before: told as what it
+    // is, not as a file that holds no layout.
+    if (f.error() != QFileDevice::NoError)
+        throw LayoutFileError(
+            describe(path, QStringLiteral("the disk reported an error")).toStdString());
     try {
-        return parse(QString::fromUtf8(f.readAll()));
+        return parse(QString::fromUtf8(bytes));
     } catch (const LayoutFileError& e) {
         throw LayoutFileError(describe(path, QString::fromUtf8(e.what())).toStdString());
     }

@@ -55,8 +55,8 @@ QString toText(const PaneTree& tree, const QString& rowsKey = QString());
 Contents parse(const QString& text);
 PaneTree fromText(const QString& text);
 
-// Reads a tab's layout; throws LayoutFileError when the file is missing or
-// not a layout.
+// Reads a tab's layout; throws LayoutFileError when the file is missing,
+// cannot be read or is not a layout.
 Contents readContents(const QString& path);
 PaneTree read(const QString& path);
 // Writes it through a temporary file renamed into place, so that a failure

@@ -70,6 +70,16 @@ std::array<bool, SlotCount> repeatedNames(const std::array<QString, SlotCount>& 
     return out;
 }
 
+std::array<int, SlotCount> countedEvents(const Table& players, int row) {
+    std::array<int, SlotCount> out{};
+    for (int s = 0; s < SlotCount; ++s) {
+        const int event = storedEvent(players, row, s);
+        if (std::find(out.begin(), out.begin() + s, event) == out.begin() + s)
+            out[static_cast<size_t>(s)] = event;
+    }
+    return out;
+}
+
 EntriesView entriesView(const Table& players, const Table& entryFees, int eventCount, int row,
                         Partners::Listing listing) {
     EntriesView view;
@@ -93,12 +103,7 @@ EntriesView entriesView(const Table& players, const Table& entryFees, int eventC
 }
 
 void refreshEntryFees(Table& players, const Table& entryFees, int row) {
-    double entries = 0;
-    for (int s = 0; s < SlotCount; ++s) {
-        const int event = storedEvent(players, row, s);
-        if (event != 0)
-            entries += AgeAndFees::eventFee(entryFees, event);
-    }
+    const double entries = AgeAndFees::entriesFee(entryFees, countedEvents(players, row));
     const double extras = players.toNumber(row, PD::FeesExtras, 0.0);
     const double paid = players.toNumber(row, PD::FeesPaid, 0.0);
     players.set(row, PD::FeesEntries, AgeAndFees::roundCents(entries));

@@ -75,9 +75,15 @@ struct EntriesView {
 EntriesView entriesView(const Table& players, const Table& entryFees, int eventCount, int row,
                         Partners::Listing listing = Partners::Listing::WithItems);
 
+// The events of the six slots of the player at `row` as they count: each
+// event in the first slot that holds it, a later slot holding it again
+// counting as empty (0). The player window shades both slots of such a
+// repeat; the fee, the lists and the draws count the event once.
+std::array<int, SlotCount> countedEvents(const Table& players, int row);
+
 // Writes the entries fee (the fees of the events in the six slots, an event
-// entered twice counting twice) and the owing amount (entries plus extras
-// less paid) of the player at `row`.
+// held in two slots counting once) and the owing amount (entries plus
+// extras less paid) of the player at `row`.
 void refreshEntryFees(Table& players, const Table& entryFees, int row);
 
 // Puts `event` (0 withdraws) into slot 0 to 5 of the player at `row`. The

@@ -1,19 +1,26 @@
 #include "tournament/matches/LateChangeActions.h"
 
 #include "tournament/draws/RrEntryChanges.h"
+#include "tournament/entries/EventCategories.h"
+#include "tournament/matches/KoEntryMoves.h"
 #include "tournament/matches/RrResults.h"
 #include "tournament/schedule/ScheduledMatches.h"
+#include "tournament/store/Rows.h"
 #include "tournament/store/Session.h"
 
 namespace LateChangeActions {
 
 namespace {
 
-// What follows an entry taken off a sheet, wherever the removal came from.
-void followRemoval(Session& session, int event, int sheet, int position) {
-    // The entries left may have played every match they now have.
-    RrResults::settleFinished(session, event, sheet);
-    ScheduledMatches::followRemovedEntry(session, event, sheet, position);
+// The events whose draws a change of a pair may reach: those of the shown
+// event's category.
+std::vector<int> eventsOfCategory(const Table& entryFees, int event) {
+    const int category = EventCategories::categoryOf(entryFees, event);
+    std::vector<int> events;
+    for (int e = 1; e <= Rows::MaxEvents; ++e)
+        if (EventCategories::categoryOf(entryFees, e) == category)
+            events.push_back(e);
+    return events;
 }
 
 } // namespace
@@ -28,12 +35,43 @@ int addRrEntry(Session& session, int event, int sheet, DrawRecords::EntryKind ki
 
 void removeRrEntry(Session& session, int event, int sheet, int position) {
     RrEntryChanges::remove(session.events(), event, sheet, position);
-    followRemoval(session, event, sheet, position);
+    // The entries left may have played every match they now have.
+    RrResults::settleFinished(session, event, sheet);
+    ScheduledMatches::followRemovedEntry(session, event, sheet, position);
+}
+
+void forfeitRrEntry(Session& session, int event, int sheet, int position,
+                    std::optional<int> games) {
+    RrResults::forfeit(session, event, sheet, position, games);
 }
 
 void joinPartner(Session& session, const PartnerJoin::Join& join) {
-    if (const std::optional<LateChanges::RrPlace> gone = PartnerJoin::join(session, join))
-        followRemoval(session, join.event, gone->sheet, gone->position);
+    const std::vector<int> events = eventsOfCategory(session.entryFees(), join.event);
+    const std::optional<LateChanges::RrPlace> gone = PartnerJoin::join(session, join);
+    std::vector<ScheduledMatches::Change> follow;
+    if (gone) {
+        RrResults::settleFinished(session, join.event, gone->sheet);
+        follow.push_back(ScheduledMatches::removedEntry(session.events(), join.event, gone->sheet,
+                                                        gone->position));
+    }
+    follow.push_back(ScheduledMatches::playersReadAgain(session.events(), events));
+    ScheduledMatches::changeEverySchedule(session, follow);
+}
+
+void removePartner(Session& session, const PartnerRemoval::Removal& removal) {
+    PartnerRemoval::remove(session, removal);
+    ScheduledMatches::readPlayersAgain(session,
+                                       eventsOfCategory(session.entryFees(), removal.event));
+}
+
+void swapRrEntries(Session& session, int event, RrEntryMoves::Place from, RrEntryMoves::Place to) {
+    RrEntryMoves::swap(session.events(), event, from, to);
+    ScheduledMatches::readPlayersAgain(session, {event});
+}
+
+void swapKoEntries(Session& session, int event, int from, int to) {
+    KoEntryMoves::swap(session.events(), event, from, to);
+    ScheduledMatches::readPlayersAgain(session, {event});
 }
 
 } // namespace LateChangeActions

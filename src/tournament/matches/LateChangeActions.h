@@ -2,18 +2,21 @@
 
 #include "tournament/draws/DrawRecords.h"
 #include "tournament/draws/PartnerJoin.h"
+#include "tournament/draws/PartnerRemoval.h"
+#include "tournament/matches/RrEntryMoves.h"
 
 #include <optional>
 
 class Session;
 
-// The late changes to a made draw that move its round-robin sheets, each
-// written whole: the draw's change and, in the same action, what follows
-// it. The finished flags of the changed sheet's players are set from the
-// sheet as it stands (RrResults::settleFinished), and sch and every saved
-// schedule name the sheet's matches as the sheet now has them
-// (ScheduledMatches). Each throws on a failed write; the caller runs it as
-// one guarded action.
+// Every late change to a made draw, each written whole: the draw's change
+// and, in the same action, what follows it. The finished flags of a changed
+// sheet's players are set from the sheet as it stands
+// (RrResults::settleFinished), and sch and every saved schedule name the
+// changed draws' matches as the draws now have them (ScheduledMatches), in
+// one walk over every schedule. The windows make late changes through these
+// alone. Each throws on a failed write; the caller runs it as one guarded
+// action.
 namespace LateChangeActions {
 
 // "Add Player/Entry": the entry listed under the player `number` goes into
@@ -30,9 +33,31 @@ int addRrEntry(Session& session, int event, int sheet, DrawRecords::EntryKind ki
 // the others named for their entries' new positions.
 void removeRrEntry(Session& session, int event, int sheet, int position);
 
-// "Add Partner": the join of PartnerJoin::join; when the joining player
-// stood alone on a sheet of the shown event, that entry leaves its sheet
-// and is followed as removeRrEntry follows an entry taken off.
+// "Delete/Forfeit Selected" on an entry that has played: its forfeit
+// (RrResults::forfeit, `games` for each opponent). No position moves, so
+// the schedules keep their codes and players; the played marks follow the
+// results when a schedule is next shown.
+void forfeitRrEntry(Session& session, int event, int sheet, int position, std::optional<int> games);
+
+// "Add Partner": the join of PartnerJoin::join. In the schedules the
+// matches of the category's events name their players as the draws now
+// hold them; when the joining player stood alone on a sheet of the shown
+// event, that entry leaves its sheet and is followed as removeRrEntry
+// follows an entry taken off, with its sheet's finished flags.
 void joinPartner(Session& session, const PartnerJoin::Join& join);
+
+// "Delete Partner" (or the partner mode of "Delete Player/Entry"): the
+// removal of PartnerRemoval::remove; in the schedules the matches of the
+// category's events name their players as the draws now hold them.
+void removePartner(Session& session, const PartnerRemoval::Removal& removal);
+
+// A name dragged onto another on the round-robin sheets of the event: the
+// two entries change places (RrEntryMoves::swap). The scheduled matches
+// keep their codes and cells; their players follow the entries.
+void swapRrEntries(Session& session, int event, RrEntryMoves::Place from, RrEntryMoves::Place to);
+
+// A knock-out box dragged onto another: the two entries change places
+// (KoEntryMoves::swap); the scheduled matches' players follow them.
+void swapKoEntries(Session& session, int event, int from, int to);
 
 } // namespace LateChangeActions

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tournament/store/KoBracket.h"
+
 #include <QString>
 #include <QTime>
 

@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <QString>
+#include <algorithm>
+#include <iterator>
 
 class Table;
 
@@ -16,6 +18,16 @@ QString elapsedAge(const QDate& birth, const QDate& cutoff);
 // The fee of an event; an event whose fee was never typed, or whose fee is
 // not a number, costs 0.
 double eventFee(const Table& entryFees, int event);
+
+// The entry fee of the events a player's slots hold: each event's fee once,
+// however many slots hold it (a repeat is one entry); 0 is no event.
+template <typename Events> double entriesFee(const Table& entryFees, const Events& events) {
+    double sum = 0;
+    for (auto at = std::begin(events); at != std::end(events); ++at)
+        if (*at != 0 && std::find(std::begin(events), at, *at) == at)
+            sum += eventFee(entryFees, *at);
+    return sum;
+}
 
 // Rounds to cents, an exact half cent to the even cent.
 double roundCents(double amount);

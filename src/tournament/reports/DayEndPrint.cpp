@@ -54,7 +54,8 @@ QString matchText(const Table& entryFees, const CourtNamesakes& namesakes, int r
 
 PageDocument checkedInList(const Table& players, const QString& clubName, const QString& logoPath) {
     PageDocument doc;
-    PageFlow flow(doc, ReportPage::margins(SideMargins));
+    const PageFlow::Margins margins = ReportPage::margins(SideMargins);
+    PageFlow flow(doc, margins);
     begin(doc, flow, clubName, logoPath, QStringLiteral("Players who have checked in."));
     const PageFont body = ReportPage::font(BodyPoints);
     const NamesakeMarks namesakes(players);
@@ -65,6 +66,7 @@ PageDocument checkedInList(const Table& players, const QString& clubName, const 
                                                   players.text(r, PD::PlayersChristianName),
                                               players.toInt(r, PD::PlayerNumber)),
                            body);
+    ReportPage::numberPages(doc, margins);
     return doc;
 }
 
@@ -90,7 +92,8 @@ std::vector<QStringList> courtRows(const Table& entryFees, const CourtNamesakes&
 PageDocument courtsTable(const Table& entryFees, const CourtNamesakes& namesakes,
                          const QString& clubName, const QString& logoPath) {
     PageDocument doc;
-    PageFlow flow(doc, ReportPage::margins(SideMargins));
+    const PageFlow::Margins margins = ReportPage::margins(SideMargins);
+    PageFlow flow(doc, margins);
     begin(doc, flow, clubName, logoPath,
           QStringLiteral("Players playing now and next on all courts"));
     const std::vector<QStringList> courts = courtRows(entryFees, namesakes);
@@ -106,7 +109,9 @@ PageDocument courtsTable(const Table& entryFees, const CourtNamesakes& namesakes
     for (size_t k = 0; k < courts.size(); ++k)
         for (int c = 0; c < courts[k].size(); ++c)
             table.setText(static_cast<int>(k) + 3, c + 1, courts[k][c]);
+    table.repeatFirstRow = true;
     flow.table(table);
+    ReportPage::numberPages(doc, margins);
     return doc;
 }
 

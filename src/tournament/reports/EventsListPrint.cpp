@@ -79,7 +79,9 @@ PageDocument print(const Table& entryFees, int events, const Options& options) {
     for (size_t r = 0; r < listed.size(); ++r)
         for (int c = 0; c < listed[r].size(); ++c)
             table.setText(static_cast<int>(r) + 3, c + 1, listed[r][c]);
+    table.repeatFirstRow = true;
     flow.table(table);
+    ReportPage::numberPages(doc, margins);
     return doc;
 }
 

@@ -65,7 +65,9 @@ PageDocument compose(const Listing& listing, const Table& players, const Table& 
         for (int j = 0; j < Slots; ++j)
             table.setText(r, j + 4, cells[static_cast<size_t>(j)]);
     }
+    table.repeatFirstRow = true;
     flow.table(table);
+    ReportPage::numberPages(doc, margins);
     return doc;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Table.h"
 #include "tournament/entries/EventCategories.h"
+#include "tournament/entries/EventEntries.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/reports/PairRows.h"
 #include "tournament/reports/PlayerEntryLists.h"
@@ -15,8 +16,6 @@ namespace PartnerLists {
 using namespace EventCategories;
 
 namespace {
-
-constexpr int Slots = 6;
 
 ListContent partnerList(const Table& players, const std::vector<int>& events, Kind kind,
                         SortOn order) {
@@ -56,8 +55,8 @@ ListContent partnerList(const Table& players, const std::vector<int>& events, Ki
                 continue;
             QStringList row = PairRows::nameCells(players, *entry, leading, namesakes);
             int count = 0;
-            for (int s = 0; s < Slots; ++s) {
-                const int event = players.toInt(r, PD::EnteredEvent1 + s);
+            // An event held in two slots is one entry, shown in the first.
+            for (const int event : EventEntries::countedEvents(players, r)) {
                 const bool listed = event != 0 && shown.count(event);
                 row << (listed ? QString::number(event) + QStringLiteral("\r\n ") : QString());
                 count += listed;

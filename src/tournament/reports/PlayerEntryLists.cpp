@@ -2,6 +2,7 @@
 
 #include "platform/Table.h"
 #include "tournament/entries/EventCategories.h"
+#include "tournament/entries/EventEntries.h"
 #include "tournament/players/NamesakeMarks.h"
 #include "tournament/store/Fields.h"
 
@@ -13,11 +14,7 @@ using namespace EventCategories;
 
 namespace {
 
-constexpr int Slots = 6;
-
-int slotEvent(const Table& players, int row, int slot) {
-    return players.toInt(row, PD::EnteredEvent1 + slot);
-}
+constexpr int Slots = EventEntries::SlotCount;
 
 // Surname, given name with the namesake mark, initial.
 QStringList names(const Table& players, int row, const NamesakeMarks& namesakes) {
@@ -62,8 +59,8 @@ ListContent playersEntries(const Table& players, const Table& entryFees, int eve
         QStringList row = names(players, r, namesakes);
         row.reserve(row.size() + Slots + 1);
         int count = 0;
-        for (int s = 0; s < Slots; ++s) {
-            const int event = slotEvent(players, r, s);
+        // An event held in two slots is one entry, shown in the first.
+        for (const int event : EventEntries::countedEvents(players, r)) {
             if (event == 0) {
                 row << QString();
                 continue;
@@ -96,8 +93,7 @@ ListContent singlesPlayers(const Table& players, const Table& entryFees, int eve
     for (int r = 0; r < players.rowCount(); ++r) {
         QStringList row = names(players, r, namesakes);
         int count = 0;
-        for (int s = 0; s < Slots; ++s) {
-            const int event = slotEvent(players, r, s);
+        for (const int event : EventEntries::countedEvents(players, r)) {
             const bool shown = event != 0 && chosen.count(event);
             row << (shown ? QString::number(event) : QString());
             count += shown;

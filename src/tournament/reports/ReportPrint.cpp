@@ -26,6 +26,8 @@ PageDocument ReportPrint::print(const Options& options, const List& list) {
     const Shape shape = list.collect ? list.collect() : Shape{};
     PageTable table(PageTable::columnsOf(shape.format), body);
     table.border = border_;
+    // Row 1 holds the column headings: again at the top of every page.
+    table.repeatFirstRow = true;
     table.setRowCount(shape.rows);
     if (options.shading)
         for (int r = 1; r <= shape.rows; r += 2)
@@ -37,5 +39,6 @@ PageDocument ReportPrint::print(const Options& options, const List& list) {
     flow.table(table);
     for (const QString& line : closing)
         flow.paragraph(line, body);
+    ReportPage::numberPages(doc, margins);
     return doc;
 }

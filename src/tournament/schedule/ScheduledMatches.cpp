@@ -120,6 +120,13 @@ MatchCodes::Players playersOf(const Table& events, const MatchCode& code) {
     return {box(m->firstLine), box(m->secondLine)};
 }
 
+void changeEverySchedule(Session& s, const std::vector<Change>& changes) {
+    changeEverySchedule(s, [&changes](QVariant& code, QVariant& players) {
+        for (const Change& change : changes)
+            change(code, players);
+    });
+}
+
 namespace {
 
 size_t boxAt(int round, int line) {
@@ -176,56 +183,65 @@ std::vector<int> KnockoutReach::mayPlay(int round, int number) const {
 
 namespace {
 
-// In every schedule, each match of a round-robin sheet whose entries have
-// taken the positions `moved` gives them (0 for an entry gone: its matches
-// are taken out) is named for those positions as the order of play of the
-// sheet's size as it stands pairs them, played mark kept, with its players
-// read again.
-void followSheet(Session& s, int event, int sheet, const std::function<int(int)>& moved) {
-    const Table& events = s.events();
+// Each match of a round-robin sheet whose entries have taken the positions
+// `moved` gives them (0 for an entry gone: its matches are taken out) is
+// named for those positions as the order of play of the sheet's size as it
+// stands pairs them, played mark kept, with its players read again.
+Change sheetFollowed(const Table& events, int event, int sheet, std::function<int(int)> moved) {
     const int entries = events.toInt(Rows::rrSheetRow(event, sheet), EV::RrSheetEntries);
-    changeEverySchedule(
-        s, changeOf(
-               [&](const MatchCode& c) {
-                   return c.kind == MatchCode::RoundRobin && c.event == event && c.sheet == sheet;
-               },
-               [&](MatchCode& c, QString& players) {
-                   c.first = moved(c.first);
-                   c.second = moved(c.second);
-                   if (c.first == 0 || c.second == 0)
-                       return;
-                   // The pair as the order of play of the sheet's size names it.
-                   if (const int k = RrMatchOrder::matchNumber(entries, c.first, c.second)) {
-                       const RrMatchOrder::Match m = RrMatchOrder::match(entries, k);
-                       c.first = m.first;
-                       c.second = m.second;
-                   }
-                   players = MatchCodes::playersText(playersOf(events, c));
-               }));
+    const Table* draws = &events;
+    return changeOf(
+        [event, sheet](const MatchCode& c) {
+            return c.kind == MatchCode::RoundRobin && c.event == event && c.sheet == sheet;
+        },
+        [draws, entries, moved](MatchCode& c, QString& players) {
+            c.first = moved(c.first);
+            c.second = moved(c.second);
+            if (c.first == 0 || c.second == 0)
+                return;
+            // The pair as the order of play of the sheet's size names it.
+            if (const int k = RrMatchOrder::matchNumber(entries, c.first, c.second)) {
+                const RrMatchOrder::Match m = RrMatchOrder::match(entries, k);
+                c.first = m.first;
+                c.second = m.second;
+            }
+            players = MatchCodes::playersText(playersOf(*draws, c));
+        });
 }
 
 } // namespace
 
-void followRemovedEntry(Session& s, int event, int sheet, int removed) {
-    followSheet(s, event, sheet, [removed](int p) {
+Change removedEntry(const Table& events, int event, int sheet, int removed) {
+    return sheetFollowed(events, event, sheet, [removed](int p) {
         return p < removed ? p : p > removed ? p - 1 : 0;
     });
 }
 
+Change addedEntry(const Table& events, int event, int sheet) {
+    return sheetFollowed(events, event, sheet, [](int p) { return p; });
+}
+
+Change playersReadAgain(const Table& events, const std::vector<int>& changed) {
+    const Table* draws = &events;
+    return changeOf(
+        [changed](const MatchCode& c) {
+            return std::find(changed.begin(), changed.end(), c.event) != changed.end();
+        },
+        [draws](MatchCode& c, QString& players) {
+            players = MatchCodes::playersText(playersOf(*draws, c));
+        });
+}
+
+void followRemovedEntry(Session& s, int event, int sheet, int removed) {
+    changeEverySchedule(s, removedEntry(s.events(), event, sheet, removed));
+}
+
 void followAddedEntry(Session& s, int event, int sheet) {
-    followSheet(s, event, sheet, [](int p) { return p; });
+    changeEverySchedule(s, addedEntry(s.events(), event, sheet));
 }
 
 void readPlayersAgain(Session& s, const std::vector<int>& changed) {
-    const Table& events = s.events();
-    changeEverySchedule(s, changeOf(
-                               [&](const MatchCode& c) {
-                                   return std::find(changed.begin(), changed.end(), c.event) !=
-                                          changed.end();
-                               },
-                               [&](MatchCode& c, QString& players) {
-                                   players = MatchCodes::playersText(playersOf(events, c));
-                               }));
+    changeEverySchedule(s, playersReadAgain(s.events(), changed));
 }
 
 } // namespace ScheduledMatches

@@ -51,23 +51,35 @@ private:
     std::vector<std::vector<int>> boxes_;
 };
 
+// What follows a change of the draws in the places of a schedule, each made
+// once the draws have changed (it reads them as they then stand). Several
+// run one after the other at each place in one walk over every schedule
+// (changeEverySchedule with a list).
+//
 // After the entry at `removed` has left a round-robin sheet and the later
-// entries have moved up one position: in every schedule, each match of the
-// removed entry is taken out, and each other match of the sheet is named
-// for its two entries' new positions, in the order of play of the sheet's
-// new size (played mark kept), with its players read again.
-void followRemovedEntry(Session& session, int event, int sheet, int removed);
+// entries have moved up one position: each match of the removed entry is
+// taken out, and each other match of the sheet is named for its two
+// entries' new positions, in the order of play of the sheet's new size
+// (played mark kept), with its players read again.
+Change removedEntry(const Table& events, int event, int sheet, int removed);
 // After an entry has joined a round-robin sheet (no position moved, the
-// sheet one entry larger): in every schedule, each match of the sheet is
-// named as the order of play of the sheet's new size pairs its two
-// positions (the first named may change: "4v2" of a sheet of 4 is "2v4" in
-// a sheet of 5), played mark kept, with its players read again in that
-// order.
-void followAddedEntry(Session& session, int event, int sheet);
-
+// sheet one entry larger): each match of the sheet is named as the order of
+// play of the sheet's new size pairs its two positions (the first named may
+// change: "4v2" of a sheet of 4 is "2v4" in a sheet of 5), played mark kept,
+// with its players read again in that order.
+Change addedEntry(const Table& events, int event, int sheet);
 // After the players of the events' draws changed in their places (a partner
-// joined or taken out): in every schedule, each match of those events has
-// its players read again from the draws.
+// joined or taken out, entries moved): each match of those events has its
+// players read again from the draws.
+Change playersReadAgain(const Table& events, const std::vector<int>& changed);
+
+// The changes run one after the other at each place, in one walk over sch
+// and every saved schedule.
+void changeEverySchedule(Session& session, const std::vector<Change>& changes);
+
+// Each follow-up above alone, over every schedule.
+void followRemovedEntry(Session& session, int event, int sheet, int removed);
+void followAddedEntry(Session& session, int event, int sheet);
 void readPlayersAgain(Session& session, const std::vector<int>& events);
 
 } // namespace ScheduledMatches

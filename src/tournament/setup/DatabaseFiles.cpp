@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QUuid>
 #include <algorithm>
+#include <cerrno>
 #include <map>
 #include <utility>
 #include <vector>
@@ -52,8 +53,18 @@ QString besideName(const QString& path, const QString& kind, const QString& id) 
     return info.absoluteDir().filePath(QStringLiteral(".%1.%2.%3").arg(info.fileName(), kind, id));
 }
 
-QString notSavedText(const QString& target, const QString& file, const QString& why) {
-    const QString cause = FileProblems::writeCause(file, why);
+// Why a file of a save could not be made or written, as a director reads
+// it: an input or output error of the disk in one wording, whether the
+// system or SQLite met it.
+QString saveCause(const QString& file, const QString& why, int systemError = 0) {
+    if (FileProblems::isDiskError(why, systemError))
+        return FileProblems::diskCause(file);
+    return FileProblems::writeCause(file, why, systemError);
+}
+
+QString notSavedText(const QString& target, const QString& file, const QString& why,
+                     int systemError = 0) {
+    const QString cause = saveCause(file, why, systemError);
     if (QFileInfo(file).fileName().startsWith(QLatin1Char('.')) || file == target)
         return QStringLiteral("The database could not be saved as \"%1\": %2.").arg(target, cause);
     return QStringLiteral("The database could not be saved as \"%1\": \"%2\": %3.")
@@ -61,9 +72,10 @@ QString notSavedText(const QString& target, const QString& file, const QString& 
 }
 
 QString savedWithErrorText(const QString& target, const QString& why) {
-    return QStringLiteral("The database was saved as \"%1\", but the disk reported an error: "
-                          "%2.\nCheck the disk, and save it again.")
-        .arg(target, why);
+    const QString cause = FileProblems::isDiskError(why) ? QString() : QStringLiteral(": ") + why;
+    return QStringLiteral("The database was saved as \"%1\", but the disk reported an error%2.\n"
+                          "Check the disk, and save it again.")
+        .arg(target, cause);
 }
 
 // A file written beside its target, to be renamed into place.
@@ -313,13 +325,28 @@ void saveAs(Session& session, const QString& target, const QString& targetBaseNa
     // The database: SQLite writes a consistent copy of the open file, which
     // is synced to the disk before it is renamed into place.
     const Placing database{besideName(path, QStringLiteral("new"), id), path};
+    // SQLite may leave the copy's journal beside it: a copy cut short, or
+    // one whose journal a failing disk kept.
+    const QString copyJournal = database.temp + QStringLiteral("-journal");
     try {
         session.db.exec(QStringLiteral("VACUUM INTO ?"), {database.temp});
     } catch (const std::exception& e) {
-        // A copy cut short may leave its journal beside it too.
         QFile::remove(database.temp);
-        QFile::remove(database.temp + QStringLiteral("-journal"));
-        throw FileError(notSavedText(path, database.temp, QString::fromUtf8(e.what())));
+        QFile::remove(copyJournal);
+        const Database::Failure& failure = session.db.lastFailure();
+        throw FileError(notSavedText(
+            path, database.temp, failure.code != 0 ? failure.words : QString::fromUtf8(e.what()),
+            failure.systemError));
+    }
+    if (QFileInfo::exists(copyJournal)) {
+        // A journal that still holds an action would be needed to put the
+        // copy right: the copy is not kept. One whose action is over goes.
+        if (Database::journalHoldsAnAction(database.temp)) {
+            QFile::remove(database.temp);
+            QFile::remove(copyJournal);
+            throw FileError(notSavedText(path, database.temp, QString(), EIO));
+        }
+        QFile::remove(copyJournal);
     }
     if (QString why; !DurableFiles::syncFile(database.temp, &why)) {
         QFile::remove(database.temp);

@@ -17,6 +17,9 @@ using namespace FormLayout;
 
 namespace {
 constexpr qint64 WindowBack = 0xFDFEF1;
+// The board area's place under the legend, and its least size.
+constexpr int BoardAreaLeft = 120, BoardAreaTop = 540, BoardAreaWidth = 19935,
+              BoardAreaHeight = 9375;
 constexpr int SheetDelayMs = 200;
 
 struct LegendItem {
@@ -56,7 +59,7 @@ AllEventsBoard::AllEventsBoard(App& app, QWidget* parent) : ChildWindow(parent),
     QFont f(QStringLiteral("Arial"));
     f.setPointSize(9);
     setFont(f);
-    setMinimumSize(tw(120 + 19935), tw(540 + 9375));
+    setMinimumSize(tw(BoardAreaLeft + BoardAreaWidth), tw(BoardAreaTop + BoardAreaHeight));
 
     for (size_t i = 0; i < Legend.size(); ++i) {
         const LegendItem& item = Legend[i];
@@ -77,7 +80,7 @@ AllEventsBoard::AllEventsBoard(App& app, QWidget* parent) : ChildWindow(parent),
                          13320, 135);
 
     boardArea = new QScrollArea(this);
-    place(boardArea, 120, 540, 19935, 9375);
+    fillRest(boardArea, BoardAreaLeft, BoardAreaTop, BoardAreaWidth, BoardAreaHeight);
     view = new BoardView;
     view->eventToolTip = [this](int event) {
         return BoardBuild::eventToolTip(app_.session.entryFees(), event);
@@ -126,6 +129,11 @@ void AllEventsBoard::build() {
 void AllEventsBoard::closeEvent(QCloseEvent* event) {
     app_.windows().unload(WinId::Board);
     ChildWindow::closeEvent(event);
+}
+
+void AllEventsBoard::resizeEvent(QResizeEvent* event) {
+    ChildWindow::resizeEvent(event);
+    fillRest(boardArea, BoardAreaLeft, BoardAreaTop, BoardAreaWidth, BoardAreaHeight);
 }
 
 void AllEventsBoard::bringDrawsToFront() {

@@ -39,7 +39,8 @@ public:
     QPushButton* backButton = nullptr;
     QPushButton* closeButton = nullptr;
     QLabel* hintLabel = nullptr;
-    // The scrolling area that holds the board.
+    // The scrolling area that holds the board: the rest of the window under
+    // the legend, scrolling when the board is wider.
     QScrollArea* boardArea = nullptr;
     BoardView* view = nullptr;
     // Shows the sheet of a double-clicked round-robin match, once.
@@ -47,6 +48,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Builds the board of the events the draws window lists, counting them

@@ -137,8 +137,7 @@ void CourtsWindow::enablePlayerSearchList(bool on) {
 void CourtsWindow::resizeEvent(QResizeEvent* event) {
     ChildWindow::resizeEvent(event);
     // The board takes all the room the window has.
-    tabs->setGeometry(tw(60), tw(480), std::max(width() - tw(60) - 4, tw(2000)),
-                      std::max(height() - tw(480) - 4, tw(2000)));
+    fillRest(tabs, 60, 480, 2000, 2000);
     layoutButton->raise();
 }
 
@@ -188,6 +187,9 @@ void CourtsWindow::loadLayout() {
     // Courts never laid out get a box each, from Setup's number of courts.
     app_.guard(routine, [&] { DefaultCourts::layOut(app_.session); });
     const bool read = app_.guard(routine, [&] { layout = LayoutStore::read(app_.session); });
+    // A layout that could not be read is not laid out anew over what is
+    // stored: the window is built again at its next showing.
+    layoutButton->setEnabled(read);
     if (!read) {
         // Nothing could be read (the failure has been told): plain tabs,
         // and no file is written over.
@@ -219,7 +221,9 @@ void CourtsWindow::loadLayout() {
     }
     // A file that could not be read is told once (again only once it has
     // been changed), not at every building of the window; it is not touched.
+    // The files of one building are told together, in one box.
     const Session& s = app_.session;
+    QStringList unread;
     for (CourtTab* tab : courtTabs) {
         if (!read || !tab->refused())
             continue;
@@ -227,10 +231,20 @@ void CourtsWindow::loadLayout() {
         const QString told =
             path + QLatin1Char('\n') + QFileInfo(path).lastModified().toString(Qt::ISODateWithMs);
         if (app_.shared.unreadLayoutFilesTold.insert(told).second)
-            reportError(routine, tab->refusal + QStringLiteral(" It was not read and is kept as "
-                                                               "it is; the tab shows its boxes "
-                                                               "in a plain layout."));
+            unread << tab->refusal;
     }
+    if (unread.size() == 1)
+        ErrorGuard::tell(app_.dialogs(),
+                         unread.front() + QStringLiteral(" It was not read and is kept as it is; "
+                                                         "the tab shows its boxes in a plain "
+                                                         "layout."),
+                         routine);
+    else if (unread.size() > 1)
+        ErrorGuard::tell(app_.dialogs(),
+                         unread.join(QLatin1Char('\n')) +
+                             QStringLiteral("\nThey were not read and are kept as they are; "
+                                            "their tabs show their boxes in a plain layout."),
+                         routine);
     app_.guard(QStringLiteral("Courts temp_panel_do Routine."),
                [&] { LayoutRows::markUnusedRows(app_.session.entryFees()); });
     for (const LayoutStore::Placement& p : layout.boxes) {

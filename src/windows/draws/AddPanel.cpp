@@ -238,10 +238,7 @@ void AddPanel::changePartner() {
             window_.drawArea->enablePartnerButtons(true, false);
         return;
     }
-    makeChange(AddRoutine, [&] {
-        LateChangeActions::joinPartner(app_.session, join);
-        readScheduledPlayersAgain();
-    });
+    makeChange(AddRoutine, [&] { LateChangeActions::joinPartner(app_.session, join); });
 }
 
 void AddPanel::changeEntry() {

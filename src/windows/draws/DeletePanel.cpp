@@ -5,7 +5,6 @@
 #include "tournament/draws/PartnerRemoval.h"
 #include "tournament/draws/RrEntryChanges.h"
 #include "tournament/matches/LateChangeActions.h"
-#include "tournament/matches/RrResults.h"
 #include "tournament/players/NamesakeMarks.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -194,10 +193,7 @@ void DeletePanel::changePartner() {
         unloadCourts();
         return;
     }
-    makeChange(DeleteRoutine, [&] {
-        PartnerRemoval::remove(app_.session, removal);
-        readScheduledPlayersAgain();
-    });
+    makeChange(DeleteRoutine, [&] { LateChangeActions::removePartner(app_.session, removal); });
 }
 
 void DeletePanel::changeEntry() {
@@ -222,7 +218,7 @@ void DeletePanel::changeEntry() {
     Session& s = app_.session;
     makeChange(DeleteRoutine, [&] {
         if (forfeit_) {
-            RrResults::forfeit(s, event_, sheet_, entry->position, games);
+            LateChangeActions::forfeitRrEntry(s, event_, sheet_, entry->position, games);
             return;
         }
         // The later entries move up; the entries left may have finished, and

@@ -42,7 +42,7 @@ const QString ShowInformation = QStringLiteral("Show Information");
 
 DrawArea::DrawArea(App& app, std::function<int()> shownEvent, QWidget* parent)
     : QWidget(parent), app_(app), shownEvent_(std::move(shownEvent)) {
-    place(this, AreaLeft, AreaTop, AreaWidth, AreaHeight);
+    resize(tw(AreaWidth), tw(AreaHeight));
 
     knockoutView = new QScrollArea(this);
     place(knockoutView, 0, 0, AreaWidth, AreaHeight);
@@ -120,6 +120,23 @@ DrawArea::DrawArea(App& app, std::function<int()> shownEvent, QWidget* parent)
     connect(hideInformationButton, &QPushButton::clicked, this, &DrawArea::hideInformation);
     EscapeKey::cancels(knockoutInformation, hideInformationButton);
     knockoutView->hide();
+}
+
+void DrawArea::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The knock-out view takes the whole area and scrolls its sheet itself.
+    knockoutView->setGeometry(rect());
+}
+
+void DrawArea::fitToShownSheets() {
+    QRect shown;
+    for (const RoundRobinSheetPanel* p : sheets_)
+        if (p && !p->isHidden())
+            shown |= p->geometry();
+    // As far to the right of the last sheet as the first stands from the
+    // window's edge.
+    setMinimumSize(shown.isEmpty() ? QSize()
+                                   : QSize(shown.right() + 1 + tw(AreaLeft), shown.bottom() + 1));
 }
 
 void DrawArea::onShowInformationClicked() {
@@ -297,6 +314,7 @@ void DrawArea::hideSheets() {
     for (RoundRobinSheetPanel* p : sheets_)
         if (p)
             p->hide();
+    fitToShownSheets();
 }
 
 void DrawArea::showSheets(const std::vector<int>& sheetsInUse) {
@@ -311,6 +329,7 @@ void DrawArea::showSheets(const std::vector<int>& sheetsInUse) {
         p->show();
         p->raise();
     }
+    fitToShownSheets();
 }
 
 std::vector<int> DrawArea::shownSheets() const {
@@ -344,6 +363,7 @@ void DrawArea::showSheetOrAll(int s) {
             place(p, RrSheet::Left - AreaLeft, RrSheet::Top - AreaTop,
                   RoundRobinSheetPanel::WidthTwips, RoundRobinSheetPanel::HeightTwips);
     shown->raise();
+    fitToShownSheets();
 }
 
 std::optional<RrEntryMoves::Place> DrawArea::nameAt(QPoint globalPos) const {

@@ -25,8 +25,12 @@ struct RrEventStatus;
 
 // The area under the draws window's top panels where the shown event's
 // draw stands: the scrolling view of a knock-out sheet, or the panels of
-// the round-robin sheets side by side. The area keeps which knock-out event
-// is laid out in the view, so that showing that event again only refills it.
+// the round-robin sheets side by side. The window's scrolling view holds
+// the area, which takes the room the window gives it and is never smaller
+// than the sheets it shows, so that the last of eight sheets is reached by
+// scrolling where the window is too narrow. The area keeps which knock-out
+// event is laid out in the view, so that showing that event again only
+// refills it.
 class DrawArea : public QWidget {
     Q_OBJECT
 public:
@@ -131,6 +135,9 @@ public:
     void onShowInformationClicked();
     void hideInformation();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 signals:
     // A round-robin sheet's panel was made (on its first use).
     void sheetMade(RoundRobinSheetPanel* sheet);
@@ -146,6 +153,8 @@ private:
     void placeSidePanels(const KoSheetGeometry& sheet);
     // Fits the sheet to the view after its size changed.
     void fitKnockoutSheet();
+    // The area no smaller than the round-robin sheets shown.
+    void fitToShownSheets();
 
     App& app_;
     std::function<int()> shownEvent_;

@@ -285,9 +285,10 @@ void DrawSetupPanel::finish(bool drawChanged) {
         app_.windows().unload(WinId::Courts);
     StartupSteps::gatherMatchesToPlay(app_);
     // The schedules lost the old draw's matches: a loaded pre-scheduling
-    // window reads them, and the matches to play, again.
+    // window reads them, and the matches to play, again, and says to
+    // compile again.
     if (drawChanged)
         if (ScheduleWindowInterface* schedule = app_.windows().scheduleIfLoaded())
-            schedule->restart();
+            schedule->followDrawChange();
     emit closed(drawChanged);
 }

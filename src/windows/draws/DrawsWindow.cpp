@@ -11,6 +11,7 @@
 #include "shell/LoadingGuard.h"
 #include "shell/NavBar.h"
 #include "shell/StartupSteps.h"
+#include "tournament/draws/EntryOrder.h"
 #include "tournament/draws/KoSheetFill.h"
 #include "tournament/draws/KoSheetGeometry.h"
 #include "tournament/draws/KoSheetStatus.h"
@@ -54,6 +55,9 @@ using namespace FormLayout;
 
 namespace {
 const QString kDrawsLoadRoutine = QStringLiteral("Draws Form Load Routine.");
+// Where the draw's view begins, under the top panels.
+constexpr int DrawViewLeft = 120;
+constexpr int DrawViewTop = 1836;
 constexpr int EventListedNone = 40000;
 } // namespace
 
@@ -67,8 +71,21 @@ DrawsWindow::DrawsWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(
     finderPanel = new PlayerFinderPanel(app_, this);
     finderPanel->categories = [this] { return chooserPanel->categories(); };
     legend = new ColourLegend(app_, this);
+    drawView = new QScrollArea(this);
+    drawView->setFrameShape(QFrame::NoFrame);
+    // A press on the draw that takes no keyboard (an order-of-play box)
+    // leaves the keyboard where it was; a cell reached by Tab is still
+    // scrolled into sight.
+    drawView->setFocusPolicy(Qt::NoFocus);
+    // The area takes the view's size, and scrolls when its sheets need more.
+    drawView->setWidgetResizable(true);
+    fillRest(drawView, DrawViewLeft, DrawViewTop, KoSheet::ViewportWidth, KoSheet::ViewportHeight);
     drawArea = new DrawArea(
-        app_, [this] { return shownEvent_; }, this);
+        app_, [this] { return shownEvent_; }, drawView);
+    drawView->setWidget(drawArea);
+    // The window's white shows round the sheets.
+    drawView->viewport()->setAutoFillBackground(false);
+    drawArea->setAutoFillBackground(false);
     setupPanel = new DrawSetupPanel(app_, this);
     grid = new AvailabilityGrid(app_, this);
     previewFrame = new PreviewFrame(app_, this);
@@ -113,6 +130,12 @@ DrawsWindow::DrawsWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(
 }
 
 DrawsWindow::~DrawsWindow() = default;
+
+void DrawsWindow::resizeEvent(QResizeEvent* event) {
+    ChildWindow::resizeEvent(event);
+    // The draw takes all the room the window has under the top panels.
+    fillRest(drawView, DrawViewLeft, DrawViewTop, KoSheet::ViewportWidth, KoSheet::ViewportHeight);
+}
 
 // ---------------------------------------------------------------------------
 // Loading
@@ -252,13 +275,8 @@ int DrawsWindow::shownRoundRobinEvent() const {
 }
 
 int DrawsWindow::countEntries(int event) const {
-    const Table& players = app_.session.players();
-    int entries = 0;
-    for (int r = 0; r < players.rowCount(); ++r)
-        for (int slot = 1; slot <= 6; ++slot)
-            if (players.toInt(r, Rows::enteredEventField(slot)) == event)
-                ++entries;
-    return entries;
+    // A player holding the event in two slots is one entry, as in the draw.
+    return static_cast<int>(EntryOrder::enteredRows(app_.session.players(), event).size());
 }
 
 // ---------------------------------------------------------------------------
@@ -278,6 +296,8 @@ void DrawsWindow::showChosenEvent() {
             scoreEntry->forget();
             addPanel->close();
             deletePanel->close();
+            // Another event's draw is shown from its left.
+            drawView->horizontalScrollBar()->setValue(0);
         }
         shownEvent_ = e;
         summaryPanel->showEvent(e, chooserPanel->chosenName());
@@ -620,17 +640,17 @@ void DrawsWindow::showLateChange() {
     showChosenEvent();
     app_.windows().unload(WinId::Courts);
     unloadAllEventsBoard();
-    restartSchedule();
+    tellSchedule();
     // The player window has its own guard: it reads the file as the change
     // left it.
     if (PlayerWindowInterface* player = app_.windows().player())
         player->showPickedPlayer();
 }
 
-void DrawsWindow::restartSchedule() {
+void DrawsWindow::tellSchedule() {
     // So that it shows no code or players the change left behind.
     if (ScheduleWindowInterface* schedule = app_.windows().scheduleIfLoaded())
-        schedule->restart();
+        schedule->followDrawChange();
 }
 
 QString DrawsWindow::sheetCaptions(int sheet) {

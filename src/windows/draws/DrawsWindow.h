@@ -21,6 +21,7 @@ class KnockoutMatchBoxes;
 class NavBar;
 class PlayerFinderPanel;
 class PreviewFrame;
+class QScrollArea;
 class RoundRobinMatchBoxes;
 class RoundRobinScoreEntry;
 class RoundRobinSheetPanel;
@@ -86,12 +87,13 @@ public:
     bool lateChangePanelOpen() const;
     // What follows a change the add or delete panel made: the draw shown
     // again, the courts layout and the all-events board built again when
-    // next shown, the pre-scheduling window read again, and the player
-    // window's picked player shown again.
+    // next shown, the pre-scheduling window told, and the player window's
+    // picked player shown again.
     void showLateChange();
-    // A loaded pre-scheduling window reads the schedule again after a change
-    // of the draws that the schedules followed.
-    void restartSchedule();
+    // A loaded pre-scheduling window follows a change of the draws that the
+    // schedules followed: it reads the draws and schedules again, keeps the
+    // rest as it was, and says to compile again.
+    void tellSchedule();
     // A round-robin sheet's title and event name, four blanks apart.
     QString sheetCaptions(int sheet);
     // Whether a match is being given its court.
@@ -107,6 +109,9 @@ public:
     EventSummaryPanel* summaryPanel = nullptr;
     PlayerFinderPanel* finderPanel = nullptr;
     ColourLegend* legend = nullptr;
+    // The draw area in its scrolling view, which takes the rest of the
+    // window under the top panels.
+    QScrollArea* drawView = nullptr;
     DrawArea* drawArea = nullptr;
     AvailabilityGrid* grid = nullptr;
     DrawSetupPanel* setupPanel = nullptr;
@@ -123,6 +128,9 @@ public:
     // The panels that add to and take out of a draw already made.
     AddPanel* addPanel = nullptr;
     DeletePanel* deletePanel = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The board's build moves its bar through this, from its first step.
@@ -142,7 +150,7 @@ private:
     // shown anew.
     bool relistEvents();
     void fitGrid();
-    // The entries of an event: the entry slots of all players holding it.
+    // The entries of an event: the players holding it, each once.
     int countEntries(int event) const;
     // Whether an event's draw is a knock-out draw.
     bool isKnockout(int event) const;

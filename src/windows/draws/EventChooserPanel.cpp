@@ -4,6 +4,7 @@
 #include "tournament/store/Fields.h"
 #include "ui/DropCombo.h"
 #include "ui/FormLayout.h"
+#include "ui/ListKeys.h"
 #include "ui/WidgetColours.h"
 
 #include <QCheckBox>
@@ -45,6 +46,9 @@ EventChooserPanel::EventChooserPanel(App& app, QWidget* parent) : QFrame(parent)
     view->setColumnWidth(1, tw(3600));
     view->setColumnWidth(2, tw(525));
     view->setMinimumWidth(tw(525 + 3600 + 525) + 24);
+    // Home and End go to the first and the last event, as in a list of one
+    // column (a table's own Home stays on its row); digits find an event.
+    ListKeys::attach(chooser);
     connect(chooser, &QComboBox::activated, this, [this] {
         showChosenInBox();
         emit eventChosen();

@@ -8,9 +8,9 @@
 #include "tournament/matches/KoEntryMoves.h"
 #include "tournament/matches/KoResultCommit.h"
 #include "tournament/matches/KoResultDeletion.h"
+#include "tournament/matches/LateChangeActions.h"
 #include "tournament/players/NamesakeMarks.h"
 #include "tournament/reports/MatchCard.h"
-#include "tournament/schedule/ScheduledMatches.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/Dialogs.h"
@@ -410,13 +410,11 @@ void KnockoutMatchBoxes::onBoxDropped(int from, int to) {
         return;
     // The scheduled matches keep their places; the players they name follow
     // the entries that moved.
-    const bool moved = app_.guard(KoDropRoutine, [&] {
-        KoEntryMoves::swap(app_.session.events(), event, from, to);
-        ScheduledMatches::readPlayersAgain(app_.session, {event});
-    });
+    const bool moved = app_.guard(
+        KoDropRoutine, [&] { LateChangeActions::swapKoEntries(app_.session, event, from, to); });
     window_.showChosenEvent();
     if (moved)
-        window_.restartSchedule();
+        window_.tellSchedule();
 }
 
 bool KnockoutMatchBoxes::commitResult(const PendingResult& result) {

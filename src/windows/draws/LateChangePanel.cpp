@@ -4,7 +4,6 @@
 #include "tournament/draws/RrScores.h"
 #include "tournament/entries/EventCategories.h"
 #include "tournament/players/PlayerIndex.h"
-#include "tournament/schedule/ScheduledMatches.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/Dialogs.h"
@@ -254,14 +253,4 @@ std::optional<int> LateChangePanel::forfeitGames() const {
         panel ? panel->gameSetText() : QString(),
         s.events().value(Rows::rrSheetRow(event_, sheet_), EV::RrSheetGameSet),
         s.entryFees().value(Rows::eventRow(event_), EF::EventRoundFormat));
-}
-
-void LateChangePanel::readScheduledPlayersAgain() {
-    const Table& entryFees = app_.session.entryFees();
-    const int category = EventCategories::categoryOf(entryFees, event_);
-    std::vector<int> events;
-    for (int e = 1; e <= Rows::MaxEvents; ++e)
-        if (EventCategories::categoryOf(entryFees, e) == category)
-            events.push_back(e);
-    ScheduledMatches::readPlayersAgain(app_.session, events);
 }

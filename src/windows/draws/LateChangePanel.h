@@ -114,10 +114,6 @@ protected:
     // The games a forfeit gives each opponent of the sheet: those of a set
     // the sheet shows, or, shown none, its own or its format's.
     std::optional<int> forfeitGames() const;
-    // After a partner joined or left a pair: the scheduled matches of every
-    // event of the shown event's category name their players as the draws
-    // now hold them. Part of the change's action; throws on failure.
-    void readScheduledPlayersAgain();
 
     App& app_;
     DrawsWindow& window_;

@@ -5,10 +5,10 @@
 #include "tournament/draws/RrMatchOrder.h"
 #include "tournament/draws/RrSheetFill.h"
 #include "tournament/draws/RrSheetStatus.h"
+#include "tournament/matches/LateChangeActions.h"
 #include "tournament/players/NamesakeMarks.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/reports/MatchCard.h"
-#include "tournament/schedule/ScheduledMatches.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/Dialogs.h"
@@ -232,13 +232,11 @@ void RoundRobinMatchBoxes::onNameDropped(int sheet, int position, QPoint globalP
         return;
     // The scheduled matches keep their places; the players they name follow
     // the entries that moved.
-    const bool moved = app_.guard(RrDropRoutine, [&] {
-        RrEntryMoves::swap(app_.session.events(), event, from, *to);
-        ScheduledMatches::readPlayersAgain(app_.session, {event});
-    });
+    const bool moved = app_.guard(
+        RrDropRoutine, [&] { LateChangeActions::swapRrEntries(app_.session, event, from, *to); });
     window_.refreshRoundRobinDraw();
     if (moved)
-        window_.restartSchedule();
+        window_.tellSchedule();
 }
 
 // ---------------------------------------------------------------------------

@@ -98,6 +98,7 @@ EntriesPanel::EntriesPanel(App& app, PlayerWindow& window, QWidget* parent)
         eventCombos[s] = combo(this, 240, top, 1095,
                                QStringLiteral("Select the event this player has entered into."));
         giveTwoColumns(eventCombos[s], eventModels_[s], 500);
+        ListKeys::attach(eventCombos[s]);
         partnerModels_[s] = new QStandardItemModel(0, 2, this);
         partnerCombos[s] =
             combo(this, 1860, top, 3315, QStringLiteral("Select the partner for this event."));

@@ -136,10 +136,7 @@ void FeesPanel::updateFees() {
         Table& players = app_.session.players();
         const Table& ef = app_.session.entryFees();
         const int row = window_.shownRow();
-        double entries = 0;
-        for (int event : window_.enteredEvents())
-            if (event != 0)
-                entries += AgeAndFees::eventFee(ef, event);
+        const double entries = AgeAndFees::entriesFee(ef, window_.enteredEvents());
         double extras = 0, paid = 0;
         if (!AgeAndFees::readAmount(extrasEdit->text(), &extras) ||
             !AgeAndFees::readAmount(paidEdit->text(), &paid))

@@ -24,6 +24,7 @@
 #include "windows/players/FeesPanel.h"
 #include "windows/players/FunctionKeys.h"
 #include "windows/players/PlayerDetailsPanel.h"
+#include "windows/players/PlayerListModel.h"
 #include "windows/players/PlayerSearchPanel.h"
 #include "windows/players/StartupPanel.h"
 

@@ -2,6 +2,7 @@
 
 #include "shell/ChildWindow.h"
 #include "shell/WindowInterfaces.h"
+#include "tournament/store/TournamentSettings.h"
 #include "windows/players/CheckInPanel.h"
 #include "windows/players/ClearingPanel.h"
 #include "windows/players/EntriesPanel.h"

@@ -284,9 +284,9 @@ ListContent ReportWindow::listContent() const {
 void ReportWindow::buildList() {
     if (!kind_)
         return;
-    // Building reads the tables and writes nothing: a failure leaves the
-    // preview empty.
-    try {
+    // Building reads the tables and writes nothing: a failure is told, and
+    // leaves the preview empty.
+    const bool built = app_.guardHandler(QStringLiteral("Report ReportPrint Routine."), [&] {
         const ListContent content = listContent();
         const TournamentSettings& settings = app_.session.settings();
         ReportPrint::Options options;
@@ -297,9 +297,9 @@ void ReportWindow::buildList() {
         preview->showDocument(frame_.print(options, content.steps()),
                               title_.isEmpty() ? QStringLiteral("List")
                                                : QStringLiteral("List - ") + title_);
-    } catch (const std::exception&) {
+    });
+    if (!built)
         preview->clear();
-    }
 }
 
 // ---------------------------------------------------------------------------

@@ -46,6 +46,33 @@ void GridHighlighter::reset() {
         grid[0] = grid[1] = 0;
 }
 
+void GridHighlighter::keepChoicesThrough(const std::function<void()>& refill) {
+    const auto modelOf = [this](bool multi) {
+        return multi ? w_.multiEventItems : w_.highlightItems;
+    };
+    std::optional<HighlightLists::Item> kept[2][2];
+    for (int grid = 0; grid < 2; ++grid)
+        for (int multi = 0; multi < 2; ++multi)
+            if (const HighlightLists::Item* item = modelOf(multi)->item(chosen_[grid][multi]))
+                kept[grid][multi] = *item;
+    refill();
+    for (int grid = 0; grid < 2; ++grid)
+        for (int multi = 0; multi < 2; ++multi) {
+            int& chosen = chosen_[grid][multi];
+            chosen = 0;
+            const std::optional<HighlightLists::Item>& was = kept[grid][multi];
+            if (!was)
+                continue;
+            const std::vector<HighlightLists::Item>& items = modelOf(multi)->items();
+            for (size_t k = 0; k < items.size(); ++k)
+                if (items[k].kind == was->kind && items[k].event == was->event &&
+                    items[k].sheet == was->sheet && items[k].player == was->player) {
+                    chosen = static_cast<int>(k);
+                    break;
+                }
+        }
+}
+
 int GridHighlighter::remembered(Which grid, bool multi) const {
     return chosen_[grid == Which::Manual][multi];
 }

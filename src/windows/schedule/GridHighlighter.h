@@ -2,6 +2,7 @@
 
 #include "tournament/schedule/ScheduleHighlight.h"
 
+#include <functional>
 #include <optional>
 
 class App;
@@ -34,6 +35,10 @@ public:
     void checkManualPlayers(const GridCells* manual = nullptr);
     // Forgets the remembered choices (a new start of the window).
     void reset();
+    // Runs `refill`, which builds the highlight lists again, keeping each
+    // list's remembered choice: the same event, sheet or player found again
+    // among the new items (no highlight when it is gone).
+    void keepChoicesThrough(const std::function<void()>& refill);
 
     int remembered(Which grid, bool multi) const;
 

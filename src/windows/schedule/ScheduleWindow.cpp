@@ -9,6 +9,7 @@
 #include "platform/DbError.h"
 #include "shell/App.h"
 #include "shell/NavBar.h"
+#include "tournament/schedule/EventChoice.h"
 #include "tournament/schedule/HighlightLists.h"
 #include "tournament/schedule/ManualGrid.h"
 #include "tournament/schedule/OneCourtOrder.h"
@@ -18,6 +19,7 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/DropCombo.h"
+#include "ui/ErrorGuard.h"
 #include "ui/FormLayout.h"
 #include "ui/LossQuestion.h"
 #include "ui/PacedProgress.h"
@@ -44,6 +46,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -218,8 +221,7 @@ void ScheduleWindow::resizeEvent(QResizeEvent* event) {
     ChildWindow::resizeEvent(event);
     // The tabs take all the room the window has; the panel of saved
     // schedules stays in front of them.
-    tabs->setGeometry(tw(60), tw(480), std::max(width() - tw(60) - 4, tw(2000)),
-                      std::max(height() - tw(480) - 4, tw(2000)));
+    fillRest(tabs, 60, 480, 2000, 2000);
     savedSchedules->raise();
     if (printPanel_ && printPanel_->isVisible())
         printPanel_->raise();
@@ -248,12 +250,78 @@ QCheckBox* ScheduleWindow::optionBox(int option) const {
 // Start-up
 
 bool ScheduleWindow::load() {
+    // A window that could not read what it shows is not kept: the user was
+    // told why, and the next press of its button loads it anew.
     startUp();
-    return true;
+    return loaded_;
 }
 
 void ScheduleWindow::restart() {
     startUp();
+}
+
+void ScheduleWindow::followDrawChange() {
+    // A window that could not read what it shows loads anew when shown.
+    if (!loaded_)
+        return;
+    hideDetails();
+    // Read as the load reads: it stops at its first failure, told once, and
+    // the window then loads anew when next shown.
+    const ErrorGuard::Scope reading;
+    const auto read = [&](const QString& routine, const std::function<void()>& body) {
+        if (!reading.failed())
+            step(routine, body);
+    };
+    // The event lists, the matches to play and the estimate.
+    read(QStringLiteral("PreShed Fill_Vsfg Routine."), [&] { setup->fillIndividualEvents(); });
+    read(QStringLiteral("PreShed Fill_Vsfgp Routine."), [&] { setup->fillPriorityGrid(); });
+    read(QStringLiteral("PreShed Fill_Players Routine."), [&] { setup->fillPlayerCounts(); });
+    read(QStringLiteral("PreShed Fill_AllSel Routine."), [&] { setup->fillSelectedEvents(); });
+    read(QStringLiteral("PreShed Fill_PriSel Routine."), [&] { setup->fillSchedulingList(); });
+    // Both grids with their codes and played marks, where the director left
+    // them, played matches hidden where they were.
+    std::vector<std::pair<int, int>> scrolled;
+    for (ScheduleGrid* grid : {autoTab->grid, manualTab->grid})
+        scrolled.push_back(
+            {grid->horizontalScrollBar()->value(), grid->verticalScrollBar()->value()});
+    read(QStringLiteral("PreShed Grid_ds  Routine."), [&] {
+        showGrids();
+        for (const bool manual : {false, true})
+            if (!editor->playedShown(manual))
+                editor->showOrHidePlayed(manual);
+    });
+    read(QStringLiteral("PreShed UdPlayed Routine."), [&] { updatePlayedMarks(); });
+    // The highlight lists and the events to place by hand built again, each
+    // keeping its choice, and both grids highlighted again.
+    const QString placing = manualTab->eventChoice->currentText();
+    highlighter->keepChoicesThrough(
+        [&] { read(QStringLiteral("PreShed R1_Set Routine."), [&] { refillHighlightLists(); }); });
+    if (const int choice = manualTab->eventChoice->findText(placing); choice > 0) {
+        {
+            const QSignalBlocker quiet(manualTab->eventChoice);
+            manualTab->eventChoice->setCurrentIndex(choice);
+        }
+        read(QStringLiteral("PreShed C3_Click  Routine."),
+             [&] { EventChoice::storeChoice(app_.session.schedule(), choice); });
+    }
+    if (reading.failed()) {
+        setLoaded(false);
+        return;
+    }
+    if (tabs->currentIndex() == ManualPage)
+        fillSelectionList();
+    reapplyHighlight();
+    highlighter->reapply(GridHighlighter::Which::Manual);
+    int k = 0;
+    for (ScheduleGrid* grid : {autoTab->grid, manualTab->grid}) {
+        grid->horizontalScrollBar()->setValue(scrolled[static_cast<size_t>(k)].first);
+        grid->verticalScrollBar()->setValue(scrolled[static_cast<size_t>(k)].second);
+        ++k;
+    }
+    // A change of the draws is told whatever the set-up did before it.
+    noStaleMark_ = false;
+    autoStale_ = true;
+    manualStale_ = true;
 }
 
 void ScheduleWindow::step(const QString& routine, const std::function<void()>& body) {
@@ -263,8 +331,29 @@ void ScheduleWindow::step(const QString& routine, const std::function<void()>& b
 bool ScheduleWindow::act(const QString& routine, const std::function<void()>& body) {
     if (app_.guard(routine, body))
         return true;
+    // The failure has been told: a failure of the reading again is not, and
+    // leaves the window waiting for its next showing.
+    const ErrorGuard::Scope told(ErrorGuard::Scope::Telling::Silent);
     startUp();
     return false;
+}
+
+void ScheduleWindow::setLoaded(bool loaded) {
+    loaded_ = loaded;
+    // A window that could not read what it shows takes no change: its
+    // controls hold no value of the file, and what they hold would be
+    // stored as if it were.
+    tabs->setEnabled(loaded);
+    savedSchedules->setEnabled(loaded);
+    if (loaded)
+        return;
+    finishTimer.stop();
+    returnTimer.stop();
+    closeSavedSchedules();
+    if (printPanel_)
+        printPanel_->hide();
+    if (manualSelection_)
+        manualSelection_->hide();
 }
 
 void ScheduleWindow::startUp() {
@@ -283,31 +372,41 @@ void ScheduleWindow::startUp() {
     highlighter->reset();
     editor->reset();
     hideDetails();
+    // The load stops at its first failure, told once (see ErrorGuard):
+    // nothing is worked out, or stored, from what it could not read.
+    const ErrorGuard::Scope loading;
+    const auto load = [&](const QString& routine, const std::function<void()>& body) {
+        if (!loading.failed())
+            step(routine, body);
+    };
     ignoreEvents_ = true;
-    step(QStringLiteral("PreShed LoadDS Routine."), [&] { restoreSettings(); });
+    load(QStringLiteral("PreShed LoadDS Routine."), [&] { restoreSettings(); });
     navBar->showLine(kScheduleButton);
-    step(QStringLiteral("PreShed Form Load Routine."), [&] {
+    load(QStringLiteral("PreShed Form Load Routine."), [&] {
         // The set-up option that checks the times of matches moved by hand.
         autoCheck_ = app_.session.settings().allowed(TournamentSettings::OrderCheckOnMoves);
         setup->closePanels();
         navBar->colour(kScheduleButton, ScheduleColours::Info, ScheduleColours::NavButton);
     });
-    step(QStringLiteral("PreShed SetNumCourts Routine."), [&] { setup->fillCourts(); });
-    step(QStringLiteral("PreShed Fill_Rr_Ko Routine."), [&] { setup->readDrawTypes(); });
-    step(QStringLiteral("PreShed Fill_Vsfg Routine."), [&] { setup->fillIndividualEvents(); });
+    load(QStringLiteral("PreShed SetNumCourts Routine."), [&] { setup->fillCourts(); });
+    load(QStringLiteral("PreShed Fill_Rr_Ko Routine."), [&] { setup->readDrawTypes(); });
+    load(QStringLiteral("PreShed Fill_Vsfg Routine."), [&] { setup->fillIndividualEvents(); });
     ignoreEvents_ = false;
-    step(QStringLiteral("PreShed Fill_Vsfgp Routine."), [&] { setup->fillPriorityGrid(); });
-    step(QStringLiteral("PreShed Fill_Players Routine."), [&] { setup->fillPlayerCounts(); });
-    step(QStringLiteral("PreShed Fill_AllSel Routine."), [&] { setup->fillSelectedEvents(); });
-    step(QStringLiteral("PreShed Fill_PriSel Routine."), [&] { setup->fillSchedulingList(); });
-    step(QStringLiteral("PreShed Grid_ds  Routine."), [&] { showGrids(); });
-    checkPlayers();
-    step(QStringLiteral("PreShed SetUpReport Routine."), [&] { setUpReport(); });
+    load(QStringLiteral("PreShed Fill_Vsfgp Routine."), [&] { setup->fillPriorityGrid(); });
+    load(QStringLiteral("PreShed Fill_Players Routine."), [&] { setup->fillPlayerCounts(); });
+    load(QStringLiteral("PreShed Fill_AllSel Routine."), [&] { setup->fillSelectedEvents(); });
+    load(QStringLiteral("PreShed Fill_PriSel Routine."), [&] { setup->fillSchedulingList(); });
+    load(QStringLiteral("PreShed Grid_ds  Routine."), [&] { showGrids(); });
+    if (!loading.failed())
+        checkPlayers();
+    load(QStringLiteral("PreShed SetUpReport Routine."), [&] { setUpReport(); });
     autoTab->showScheduleName(QStringLiteral("Schedule Name : ") + app_.session.scheduleTable,
                               ScheduleColours::CellBack, ScheduleColours::CellText);
-    step(QStringLiteral("PreShed UdPlayed Routine."), [&] { updatePlayedMarks(); });
-    step(QStringLiteral("PreShed R1_Set Routine."), [&] { refillHighlightLists(); });
-    finishTimer.start(kFinishMs);
+    load(QStringLiteral("PreShed UdPlayed Routine."), [&] { updatePlayedMarks(); });
+    load(QStringLiteral("PreShed R1_Set Routine."), [&] { refillHighlightLists(); });
+    setLoaded(!loading.failed());
+    if (loaded_)
+        finishTimer.start(kFinishMs);
 }
 
 void ScheduleWindow::finishStartUp() {
@@ -433,6 +532,18 @@ void ScheduleWindow::markStale() {
 void ScheduleWindow::clearStale() {
     autoStale_ = false;
     manualStale_ = false;
+}
+
+void ScheduleWindow::tellStale(int page) {
+    if (page != AutoPage && page != ManualPage)
+        return;
+    bool& stale = page == AutoPage ? autoStale_ : manualStale_;
+    if (noStaleMark_) {
+        noStaleMark_ = false;
+    } else if (stale) {
+        stale = false;
+        warnStale(page == AutoPage);
+    }
 }
 
 void ScheduleWindow::warnStale(bool automatic) {
@@ -695,29 +806,39 @@ void ScheduleWindow::showScheduleTable(bool saved) {
         savedSchedules->hide();
     }
     enableForSchedule(!saved);
+    // Read as the load reads: it stops at its first failure, told once.
+    const ErrorGuard::Scope reading;
+    const auto read = [&](const QString& routine, const std::function<void()>& body) {
+        if (!reading.failed())
+            step(routine, body);
+    };
     ignoreEvents_ = true;
-    fillEventChoice();
-    step(QStringLiteral("PreShed LoadDS Routine."), [&] { restoreSettings(); });
+    read(QStringLiteral("PreShed FillC3  Routine."), [&] { editor->fillEventChoice(); });
+    read(QStringLiteral("PreShed LoadDS Routine."), [&] { restoreSettings(); });
     ignoreEvents_ = false;
     const QString routine = QStringLiteral("PreShed CurrentSch Click Routine.");
-    step(routine, [&] {
+    read(routine, [&] {
         setup->fillIndividualEvents();
         setup->fillPriorityGrid();
         setup->fillPlayerCounts();
         setup->fillSelectedEvents();
         setup->fillSchedulingList();
     });
-    step(QStringLiteral("PreShed Grid_ds  Routine."), [&] { showGrids(); });
-    checkPlayers();
+    read(QStringLiteral("PreShed Grid_ds  Routine."), [&] { showGrids(); });
+    if (!reading.failed())
+        checkPlayers();
     // The highlight lists follow the events the table shown has chosen.
-    step(QStringLiteral("PreShed R1_Set Routine."), [&] { refillHighlightLists(); });
+    read(QStringLiteral("PreShed R1_Set Routine."), [&] { refillHighlightLists(); });
     if (autoTab->highlightList->count() > 0)
         autoTab->highlightList->setCurrentIndex(0);
-    reapplyHighlight();
+    if (!reading.failed())
+        reapplyHighlight();
     autoTab->selectScheduleButton->setText(kSelectSchedule);
-    step(QStringLiteral("PreShed SetUpReport Routine."), [&] { setUpReport(); });
+    read(QStringLiteral("PreShed SetUpReport Routine."), [&] { setUpReport(); });
     clearStale();
-    returnTimer.start(kFinishMs);
+    setLoaded(!reading.failed());
+    if (loaded_)
+        returnTimer.start(kFinishMs);
 }
 
 // ---------------------------------------------------------------------------
@@ -754,15 +875,7 @@ void ScheduleWindow::onTabChanged(int page) {
     act(QStringLiteral("PreShed TabControl1 SelectedChangerd Routine."), [&] {
         if (page == AutoPage)
             showMultiEventList(multiEventGridShown());
-        if (page == AutoPage || page == ManualPage) {
-            bool& stale = page == AutoPage ? autoStale_ : manualStale_;
-            if (noStaleMark_) {
-                noStaleMark_ = false;
-            } else if (stale) {
-                stale = false;
-                warnStale(page == AutoPage);
-            }
-        }
+        tellStale(page);
         if (page == ManualPage) {
             fillSelectionList();
             showManualSelection(true);
@@ -777,11 +890,21 @@ void ScheduleWindow::onTabChanged(int page) {
 }
 
 void ScheduleWindow::arrived(WinId /*from*/) {
+    // A window whose reading failed since it was shown loads again.
+    if (!loaded_) {
+        startUp();
+        return;
+    }
     // The courts list follows the set-up's number of courts.
     app_.guard(QStringLiteral("PreShed SetNumCourts Routine."), [&] { setup->followCourtCount(); });
     // The manual placement's list follows the draws; the played marks too.
     editor->chooseEvent(tabs->currentIndex() == ManualPage);
     app_.guard(QStringLiteral("PreShed UdPlayed Routine."), [&] { updatePlayedMarks(); });
+    // Back on a schedule's tab that the draws changed under meanwhile: told
+    // as entering the tab tells it.
+    if (!noStaleMark_)
+        app_.guardHandler(QStringLiteral("PreShed TabControl1 SelectedChangerd Routine."),
+                          [&] { tellStale(tabs->currentIndex()); });
 }
 
 void ScheduleWindow::closeManualSelection() {

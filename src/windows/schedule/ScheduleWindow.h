@@ -45,6 +45,7 @@ public:
     bool load() override;
     void arrived(WinId from) override;
     void restart() override;
+    void followDrawChange() override;
     void closeManualSelection() override;
     void showCurrentAfresh() override;
 
@@ -61,6 +62,9 @@ public:
     // undone) the window is read again from the tables, so that it never
     // shows what the file does not hold.
     bool act(const QString& routine, const std::function<void()>& body);
+    // Whether the last load read all the window shows. A window whose load
+    // failed takes no change and loads again at its next showing.
+    bool loaded() const { return loaded_; }
 
     // While set, the set-up handlers return at once.
     bool ignoringEvents() const { return ignoreEvents_; }
@@ -181,6 +185,7 @@ protected:
 private:
     void build();
     void wireHandlers();
+    void setLoaded(bool loaded);
     // A step of a load: one that fails is told and the next one runs.
     void step(const QString& routine, const std::function<void()>& body);
     void restoreSettings();
@@ -191,6 +196,9 @@ private:
     void setUpReport();
     void enableForSchedule(bool current);
     void warnStale(bool automatic);
+    // The stale-schedule box of a schedule's tab, once, when its schedule
+    // is out of date; the first entry after a start-up only ends it.
+    void tellStale(int page);
 
     // The highlight of the automatic grid applied again.
     void reapplyHighlight();
@@ -224,6 +232,7 @@ private:
     std::unique_ptr<GridEditor> editor_;
     ManualSelectionDialog* manualSelection_ = nullptr;
     bool selectionPlaced_ = false;
+    bool loaded_ = false;
     bool ignoreEvents_ = false;
     bool noStaleMark_ = true;
     // The schedule and the draws as the played marks were last brought up

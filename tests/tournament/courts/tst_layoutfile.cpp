@@ -1,3 +1,4 @@
+#include "support/FileFixtures.h"
 #include "tournament/courts/LayoutFile.h"
 
 #include <QDir>
@@ -39,6 +40,7 @@ private slots:
     void keyOfTheRowsIsReadBack();
     void fileOfTheFirstFormatStillReads();
     void missingFileIsRefused();
+    void fileTheDiskWillNotReadIsToldAsSuch();
     void unwritableFileIsTold();
     void writingReplacesTheFileWhole();
     void pathOfATab_data();
@@ -200,6 +202,22 @@ void TestLayoutFile::missingFileIsRefused() {
         QFAIL("a missing file was read");
     } catch (const LayoutFileError& e) {
         QVERIFY(QString::fromUtf8(e.what()).contains(QStringLiteral("s0-Corv.slf")));
+    }
+}
+
+// A file the disk will not read is told as that, not as a file that holds
+// no layout.
+void TestLayoutFile::fileTheDiskWillNotReadIsToldAsSuch() {
+    QTemporaryDir dir;
+    const QString path = LayoutFile::path(dir.path(), 2, QStringLiteral("Corv"));
+    QVERIFY(FileFixtures::unreadableByTheDisk(path));
+    try {
+        LayoutFile::read(path);
+        QFAIL("a file the disk would not read was read");
+    } catch (const LayoutFileError& e) {
+        QCOMPARE(QString::fromUtf8(e.what()),
+                 QStringLiteral("The courts layout file s2-Corv.slf cannot be read: the disk "
+                                "reported an error."));
     }
 }
 

@@ -8,16 +8,23 @@
 #include "tournament/draws/RrScores.h"
 #include "tournament/draws/RrSheetStatus.h"
 #include "tournament/draws/ToPlayCounts.h"
+#include "tournament/matches/LateChangeActions.h"
+#include "tournament/matches/RrEntryMoves.h"
 #include "tournament/matches/RrResults.h"
 #include "tournament/players/NamesakeMarks.h"
 #include "tournament/players/PlayerIndex.h"
-#include "tournament/schedule/SchedulingList.h"
+#include "tournament/schedule/MatchCodes.h"
 #include "tournament/schedule/Placement.h"
+#include "tournament/schedule/SavedSchedules.h"
+#include "tournament/schedule/ScheduledMatches.h"
+#include "tournament/schedule/SchedulingList.h"
+#include "tournament/schedule/SelectionList.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 
 #include <QTest>
 #include <algorithm>
+#include <map>
 
 using namespace TestSupport;
 using namespace DrawFixtures;
@@ -70,6 +77,9 @@ private slots:
     void aWriteRefusedHalfWayLeavesTheFileAsItWas_data();
     void aWriteRefusedHalfWayLeavesTheFileAsItWas();
 
+    void everyLateChangeReachesEverySchedule_data();
+    void everyLateChangeReachesEverySchedule();
+
 private:
     Session& session() { return fx_->session; }
     Table& events() { return session().events(); }
@@ -97,6 +107,29 @@ private:
             .arg(events().text(row, EV::RrPartnerName))
             .arg(events().toInt(row, EV::RrPartnerNumber))
             .arg(events().text(row, EV::RrPartnerState));
+    }
+    // Event 4 gains sheet 2 (Xu & Zed, Yao & Wu, Grant alone) and sheet 3
+    // (the pairs of players 45 to 50, Moore alone): two halves of mixed
+    // pairs standing apart. Written inside the caller's action.
+    void putHalvesApartInEventFour() {
+        makeRrSheet(events(), 4, 2, 3, 2);
+        putRrEntry(events(), 4, 2, 1, {"Xu  Xu", 40, 2, "Zoe  Zed", 42, 2});
+        putRrEntry(events(), 4, 2, 2, {"Yan  Yao", 41, 2, "Wu  Wu", 43, 2});
+        putRrEntry(events(), 4, 2, 3, {"Gu  Grant", 7, 2, "----------", 0, 2});
+        makeRrSheet(events(), 4, 3, 4, 2);
+        for (int p = 1; p <= 3; ++p)
+            putRrEntry(events(), 4, 3, p,
+                       {QStringLiteral("M%1").arg(p), 43 + 2 * p, 2, QStringLiteral("W%1").arg(p),
+                        44 + 2 * p, 2});
+        putRrEntry(events(), 4, 3, 4, {"----------", -1, 2, "Mia  Moore", 24, 4});
+    }
+    // The finished flag of the player's entry slot of the event; -1 when he
+    // has not entered it.
+    int finishedIn(int number, int event) {
+        for (int slot = 1; slot <= 6; ++slot)
+            if (player(number, Rows::enteredEventField(slot)).toInt() == event)
+                return player(number, Rows::eventFinishedField(slot)).toInt();
+        return -1;
     }
     std::vector<int> numbers(const std::vector<Item>& items) {
         std::vector<int> out;
@@ -435,16 +468,7 @@ void TestLateChanges::halvesOfPairsStandingApartAreJoined() {
         putKoBox(events(), 6, 4, 32, {"Ed  Evans", 5, "----------", 0});
         for (int n : {1, 12})
             players().set(rowOfPlayer(session(), n), PD::DoublesPartner, n == 1 ? 12 : 1);
-        makeRrSheet(events(), 4, 2, 3, 2);
-        putRrEntry(events(), 4, 2, 1, {"Xu  Xu", 40, 2, "Zoe  Zed", 42, 2});
-        putRrEntry(events(), 4, 2, 2, {"Yan  Yao", 41, 2, "Wu  Wu", 43, 2});
-        putRrEntry(events(), 4, 2, 3, {"Gu  Grant", 7, 2, "----------", 0, 2});
-        makeRrSheet(events(), 4, 3, 4, 2);
-        for (int p = 1; p <= 3; ++p)
-            putRrEntry(events(), 4, 3, p,
-                       {QStringLiteral("M%1").arg(p), 43 + 2 * p, 2, QStringLiteral("W%1").arg(p),
-                        44 + 2 * p, 2});
-        putRrEntry(events(), 4, 3, 4, {"----------", -1, 2, "Mia  Moore", 24, 4});
+        putHalvesApartInEventFour();
     }));
     addPlayers(session(), {entrant(40, "Xu", "Xu", "", 0, "Open", {4}),
                            entrant(41, "Yao", "Yan", "", 0, "Open", {4}),
@@ -990,6 +1014,230 @@ void TestLateChanges::aWriteRefusedHalfWayLeavesTheFileAsItWas() {
     QCOMPARE(player(join ? 1 : 2, PD::DoublesPartner).toInt(), join ? 0 : 3);
     QCOMPARE(koBox(1, 8, 16), QStringLiteral("Al  Adams 1 | ---------- 0"));
     QCOMPARE(koBox(1, 8, 0), QStringLiteral("Bo  Baker 2 | Cy  Clark 3"));
+}
+
+// ---------------------------------------------------------------------------
+// Every late change, with what follows it in the schedules
+
+namespace {
+
+// The places of the schedules the late changes are tried on: a cell of the
+// automatic grid ("a1" to "a12", time slot 1, courts 1 to 12), one of the
+// manual grid ("m1", slot 1, court 1) and one of the list of matches to
+// place by hand ("l1", its first row and column); each with the match put
+// there.
+struct SchedulePlace {
+    QString name;
+    int record = 0;
+    int codeField = 0;
+    int playersField = 0;
+    QString code;
+};
+
+std::vector<SchedulePlace> schedulePlaces() {
+    std::vector<SchedulePlace> out;
+    const QStringList autoCodes = {"E01-R4-M01",   "E01-R5-M01", "E06-R5-M01",   "E02-S1-1v2",
+                                   "E02-S1-2v3",   "E05-S1-1v2", "E05-S1-3v4 p", "E05-S1-4v2",
+                                   "E05-S1-1v4 p", "E04-S2-1v3", "E04-S3-3v4",   "E04-S3-2v3"};
+    for (int c = 1; c <= autoCodes.size(); ++c)
+        out.push_back({QStringLiteral("a%1").arg(c), Rows::schAutoRow(1), Rows::schCourtField(c),
+                       Rows::schPlayersField(c), autoCodes[c - 1]});
+    out.push_back({"m1", Rows::schManualRow(1), Rows::schCourtField(1), Rows::schPlayersField(1),
+                   "E05-S1-2v3"});
+    out.push_back({"l1", SelectionList::record(1), 0, SelectionList::PlayersOffset, "E05-S1-1v3"});
+    return out;
+}
+
+} // namespace
+
+void TestLateChanges::everyLateChangeReachesEverySchedule_data() {
+    QTest::addColumn<QString>("change");
+    // What the draw holds after: "ko event roundCode line=box",
+    // "rr event sheet position=row", "n event sheet position=player number",
+    // "e event sheet=entries", "g event sheet row column=games".
+    QTest::addColumn<QStringList>("draw");
+    // The places of every schedule that change, "place=code|players"
+    // ("place=" for a place emptied); every other place stays as it was.
+    QTest::addColumn<QStringList>("schedules");
+    // "player event=finished flag".
+    QTest::addColumn<QStringList>("finished");
+
+    QTest::newRow("an entry added (Nash to event 5)")
+        << "add"
+        << QStringList{"e 5 1=5", "n 5 1 5=14", "n 5 1 4=13"}
+        // The order of play of 5 names two pairs the other way round.
+        << QStringList{"a8=E05-S1-2v4|010 000 v 013 000", "a9=E05-S1-4v1 p|013 000 v 001 000"}
+        << QStringList{"1 5=0", "10 5=0", "12 5=0", "13 5=0", "14 5=0"};
+    QTest::newRow("an unplayed entry removed (Jones from event 5)")
+        << "remove" << QStringList{"e 5 1=3", "n 5 1 2=12", "n 5 1 3=13", "n 5 1 4=0"}
+        << QStringList{"a6=", "a7=E05-S1-2v3 p|012 000 v 013 000",
+                       "a8=", "a9=E05-S1-1v3 p|001 000 v 013 000",
+                       "m1=", "l1=E05-S1-1v2|001 000 v 012 000"}
+        // Moss has now played everybody left.
+        << QStringList{"13 5=1", "1 5=0", "12 5=0"};
+    QTest::newRow("an entry forfeited (Jones in event 5)")
+        << "forfeit" << QStringList{"e 5 1=4", "g 5 1 2 1=0", "g 5 1 1 2=6", "g 5 1 3 2=6"}
+        << QStringList{} << QStringList{"10 5=1", "13 5=1", "1 5=0", "12 5=0"};
+    QTest::newRow("a partner joined on the knock-out (Evans to Adams)")
+        << "join"
+        << QStringList{"ko 1 8 16=Al  Adams 1 | Ed  Evans 5", "ko 1 4 16=Al  Adams 1 | Ed  Evans 5",
+                       "ko 6 4 0=Al  Adams 1 | Ed  Evans 5",
+                       "rr 2 1 2=Al  Adams 1 2 | Ed  Evans 5 4"}
+        << QStringList{"a2=E01-R5-M01|002 003 v 001 005", "a3=E06-R5-M01|001 005 v 002 003",
+                       "a4=E02-S1-1v2|010 011 v 001 005", "a5=E02-S1-2v3|001 005 v 012 000"}
+        << QStringList{};
+    QTest::newRow("a half joined from another sheet (Moore to Grant)")
+        << "join half" << QStringList{"rr 4 2 3=Gu  Grant 7 2 | Mia  Moore 24 4", "e 4 3=3"}
+        << QStringList{"a10=E04-S2-1v3|040 042 v 007 024", "a11="}
+        << QStringList{"24 4=0", "49 4=0"};
+    QTest::newRow("a member taken out of a pair (Baker)")
+        << "remove partner"
+        << QStringList{"ko 1 8 0=Cy  Clark 3 | ---------- 0", "ko 1 4 0=Cy  Clark 3 | ---------- 0",
+                       "ko 6 4 16=Cy  Clark 3 | ---------- 0"}
+        << QStringList{"a1=E01-R4-M01|003 000 v 004 008", "a2=E01-R5-M01|003 000 v 001 000",
+                       "a3=E06-R5-M01|001 000 v 003 000"}
+        << QStringList{};
+    QTest::newRow("round-robin entries swapped (event 2, 1 and 3)")
+        << "swap rr"
+        << QStringList{"rr 2 1 1=Lu  Long 12 2 | ---------- 0 2",
+                       "rr 2 1 3=Jo  Jones 10 2 | Ki  King 11 2"}
+        << QStringList{"a4=E02-S1-1v2|012 000 v 001 000", "a5=E02-S1-2v3|001 000 v 010 011"}
+        << QStringList{};
+    QTest::newRow("knock-out entries swapped (event 6)")
+        << "swap ko"
+        << QStringList{"ko 6 4 0=Bo  Baker 2 | Cy  Clark 3", "ko 6 4 16=Al  Adams 1 | ---------- 0"}
+        << QStringList{"a3=E06-R5-M01|002 003 v 001 000"} << QStringList{};
+}
+
+// Every late change as one action of LateChangeActions, after the draws'
+// matches were placed in sch (both grids and the list of matches to place
+// by hand) and sch was saved as "Saturday": the draw after, both schedules
+// after (the places the change reaches, the others as they were, and every
+// place naming the players the draws now give its match) and the finished
+// flags of the players concerned.
+void TestLateChanges::everyLateChangeReachesEverySchedule() {
+    QFETCH(QString, change);
+    QFETCH(QStringList, draw);
+    QFETCH(QStringList, schedules);
+    QFETCH(QStringList, finished);
+    // Event 4 gains the sheets of two halves of pairs standing apart: Grant
+    // alone on sheet 2, Moore alone on sheet 3. Event 5: Moss has played
+    // Adams and Long; nobody has finished.
+    addPlayers(
+        session(),
+        {entrant(40, "Xu", "Xu", "", 0, "Open", {4}), entrant(41, "Yao", "Yan", "", 0, "Open", {4}),
+         entrant(42, "Zed", "Zoe", "", 1, "Open", {4}), entrant(43, "Wu", "Wu", "", 1, "Open", {4}),
+         entrant(45, "Mo", "M1", "", 0, "Open", {4}), entrant(46, "Wo", "W1", "", 1, "Open", {4}),
+         entrant(47, "Mt", "M2", "", 0, "Open", {4}), entrant(48, "Wt", "W2", "", 1, "Open", {4}),
+         entrant(49, "Mh", "M3", "", 0, "Open", {4}), entrant(50, "Wh", "W3", "", 1, "Open", {4})});
+    QVERIFY(action(session(), [&] {
+        putHalvesApartInEventFour();
+        putRrResult(events(), 5, 1, 3, 4, "6", "4");
+        RrScores::storeTotals(events(), 5, 1);
+        RrResults::settleFinished(session(), 5, 1);
+    }));
+
+    // The matches placed, each with its players as the draws give them.
+    const std::vector<SchedulePlace> places = schedulePlaces();
+    Table& sch = session().schedule();
+    QVERIFY(action(session(), [&] {
+        for (const SchedulePlace& p : places) {
+            const auto code = MatchCodes::parse(p.code);
+            QVERIFY(code);
+            sch.set(p.record, p.codeField, p.code);
+            sch.set(p.record, p.playersField,
+                    MatchCodes::playersText(ScheduledMatches::playersOf(events(), *code)));
+        }
+        SavedSchedules::save(session().db, QStringLiteral("Saturday"));
+    }));
+    std::map<QString, std::pair<QString, QString>> before;
+    for (const SchedulePlace& p : places)
+        before[p.name] = {sch.text(p.record, p.codeField), sch.text(p.record, p.playersField)};
+    QCOMPARE(before["a1"].second, QStringLiteral("002 003 v 004 008"));
+    QCOMPARE(before["a3"].second, QStringLiteral("001 000 v 002 003"));
+    QCOMPARE(before["a10"].second, QStringLiteral("040 042 v 007 000"));
+
+    // The change, as the window makes it: refused by nothing, one action.
+    Session& s = session();
+    const PartnerJoin::Join adamsAndEvans{1, true, 1, 5};
+    const PartnerJoin::Join grantAndMoore{4, false, 7, 24, 2, 3};
+    const PartnerRemoval::Removal bakerOut{1, true, 2, 2, 3};
+    if (change == "add")
+        QVERIFY(!RrEntryChanges::addRefusal(s, 5, 1, DrawRecords::Singles, 14));
+    else if (change == "remove" || change == "forfeit")
+        QVERIFY(!RrEntryChanges::deleteRefusal(s, 5, 1, 2, 10, change == "forfeit"));
+    else if (change.startsWith("join"))
+        QVERIFY(!PartnerJoin::refusal(s, change == "join" ? adamsAndEvans : grantAndMoore));
+    else if (change == "remove partner")
+        QVERIFY(!PartnerRemoval::refusal(s, bakerOut));
+    else if (change == "swap rr")
+        QVERIFY(RrEntryMoves::movable(events(), players(), 2, {1, 1}, {1, 3}));
+    QVERIFY(action(s, [&] {
+        if (change == "add")
+            LateChangeActions::addRrEntry(s, 5, 1, DrawRecords::Singles, 14, 6);
+        else if (change == "remove")
+            LateChangeActions::removeRrEntry(s, 5, 1, 2);
+        else if (change == "forfeit")
+            LateChangeActions::forfeitRrEntry(s, 5, 1, 2, 6);
+        else if (change == "join")
+            LateChangeActions::joinPartner(s, adamsAndEvans);
+        else if (change == "join half")
+            LateChangeActions::joinPartner(s, grantAndMoore);
+        else if (change == "remove partner")
+            LateChangeActions::removePartner(s, bakerOut);
+        else if (change == "swap rr")
+            LateChangeActions::swapRrEntries(s, 2, {1, 1}, {1, 3});
+        else if (change == "swap ko")
+            LateChangeActions::swapKoEntries(s, 6, 400, 416);
+        else
+            QFAIL("no such change");
+    }));
+    fx_->reopen();
+
+    for (const QString& d : draw) {
+        const QStringList where = d.section('=', 0, 0).split(' ');
+        const QString what = d.section('=', 1);
+        const auto n = [&](int k) { return where[k].toInt(); };
+        QString got;
+        if (where[0] == "ko")
+            got = koBox(n(1), n(2), n(3));
+        else if (where[0] == "rr")
+            got = rrRow(n(1), n(2), n(3));
+        else if (where[0] == "n")
+            got = QString::number(
+                events().toInt(Rows::rrEntryRow(n(1), n(2), n(3)), EV::RrPlayerNumber));
+        else if (where[0] == "e")
+            got = QString::number(events().toInt(Rows::rrSheetRow(n(1), n(2)), EV::RrSheetEntries));
+        else
+            got = events().text(Rows::rrEntryRow(n(1), n(2), n(3)), Rows::rrGamesField(n(4)));
+        QVERIFY2(got == what, qPrintable(d + " got: " + got));
+    }
+
+    std::map<QString, std::pair<QString, QString>> after = before;
+    for (const QString& c : schedules) {
+        const QString what = c.section('=', 1);
+        after[c.section('=', 0, 0)] = {what.section('|', 0, 0), what.section('|', 1)};
+    }
+    for (const QString& table : {QStringLiteral("sch"), QStringLiteral("Saturday")}) {
+        s.showSchedule(table);
+        const Table& t = s.schedule();
+        for (const SchedulePlace& p : places) {
+            const std::pair<QString, QString> got = {t.text(p.record, p.codeField),
+                                                     t.text(p.record, p.playersField)};
+            QVERIFY2(got == after[p.name],
+                     qPrintable(table + " " + p.name + ": " + got.first + "|" + got.second));
+            // Whatever the place names, its players are the draw's.
+            if (const auto code = MatchCodes::parse(got.first))
+                QCOMPARE(got.second,
+                         MatchCodes::playersText(ScheduledMatches::playersOf(events(), *code)));
+        }
+    }
+
+    for (const QString& f : finished) {
+        const QStringList who = f.section('=', 0, 0).split(' ');
+        QVERIFY2(finishedIn(who[0].toInt(), who[1].toInt()) == f.section('=', 1).toInt(),
+                 qPrintable(f));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLateChanges)

@@ -32,6 +32,8 @@ private slots:
 
     void changeSlot_data();
     void changeSlot();
+    void anEventInTwoSlotsIsChargedOnce_data();
+    void anEventInTwoSlotsIsChargedOnce();
     void twoEventsOfAKindShareThePartner_data();
     void twoEventsOfAKindShareThePartner();
     void withdrawWarning_data();
@@ -370,6 +372,34 @@ void TestEventEntries::changeSlot() {
     checkPartnerships(*fx, doublesAfter, mixedAfter);
     checkFees(*fx, fee);
     checkBystanders(*fx);
+}
+
+void TestEventEntries::anEventInTwoSlotsIsChargedOnce_data() {
+    QTest::addColumn<QList<int>>("held");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("event");
+    QTest::addColumn<double>("fee");
+    QTest::newRow("singles again in the second slot") << QList<int>{1} << 1 << 1 << 10.0;
+    QTest::newRow("doubles again beside mixed")
+        << QList<int>{3, 5} << 4 << 3 << 19.5; // 12.50 + 7, the doubles once
+    QTest::newRow("a repeat withdrawn keeps the event's fee")
+        << QList<int>{1, 1, 3} << 0 << 0 << 22.5;
+}
+
+// The same event in two of a player's slots is one entry: its fee is
+// charged once, whichever slot holds it again.
+void TestEventEntries::anEventInTwoSlotsIsChargedOnce() {
+    QFETCH(QList<int>, held);
+    QFETCH(int, slot);
+    QFETCH(int, event);
+    QFETCH(double, fee);
+    auto fx = entrants(held, false, false);
+    Session& session = fx->session;
+    QVERIFY(action(session, [&] {
+        QVERIFY(!EventEntries::changeSlot(session.players(), session.entryFees(), fx->eventCount,
+                                          rowOfPlayer(session, Player), slot, event));
+    }));
+    checkFees(*fx, fee);
 }
 
 void TestEventEntries::twoEventsOfAKindShareThePartner_data() {

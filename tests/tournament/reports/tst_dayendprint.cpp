@@ -43,8 +43,8 @@ void TestDayEndPrint::checkedInList() {
     QStringList lines;
     for (const PageText* t : texts)
         lines << t->text;
-    QCOMPARE(lines,
-             (QStringList{"Riverside", "Players who have checked in.", "Ames   ", "Cole   Cy"}));
+    QCOMPARE(lines, (QStringList{"Riverside", "Players who have checked in.", "Ames   ",
+                                 "Cole   Cy", "Page 1 of 1"}));
     QCOMPARE(texts[0]->font.points, 12.0);
     QVERIFY(texts[0]->font.bold && texts[0]->font.underline);
     QCOMPARE(texts[0]->cm.top(), 1.0);
@@ -68,7 +68,8 @@ void TestDayEndPrint::nobodyCheckedIn() {
     addPlayers(fx.session, {{"Bell", "Bo", "", 0, 3}});
     const PageDocument doc =
         DayEndPrint::checkedInList(fx.session.players(), QStringLiteral("Riverside"), QString());
-    QCOMPARE(doc.textsInReadingOrder(0).size(), size_t(2));
+    // The club, the title and the page's number.
+    QCOMPARE(doc.textsInReadingOrder(0).size(), size_t(3));
     QVERIFY(doc.page(0).pictures.empty());
 }
 

@@ -44,8 +44,10 @@ const qreal ColumnLefts[] = {0.75, 3.75, 6.75, 9.75, 11.25, 12.75, 14.25, 15.75,
 std::vector<QStringList> tableOf(const PageDocument& doc) {
     const qreal tableTop = doc.find(QStringLiteral("Surname"))->cm.top() - 0.2;
     std::map<long, QStringList> rows;
+    // The table stands above the bottom margin, which holds the page's number.
+    const qreal bottom = doc.paperCm.height() - 1.0;
     for (const PageText& t : doc.page(0).texts) {
-        if (t.cm.top() < tableTop || t.text.isEmpty())
+        if (t.cm.top() < tableTop || t.cm.top() >= bottom || t.text.isEmpty())
             continue;
         const qreal x = t.cm.center().x();
         int column = -1;
@@ -131,9 +133,10 @@ void TestFinderPreview::headingAndColumns() {
     for (const PageText* t : doc.textsInReadingOrder(0))
         if (!t->text.isEmpty())
             read << t->text;
-    QCOMPARE(read, (QStringList{"Riverside Tennis Club", FinderPreview::Heading,
-                                FinderPreview::Explanation, "Surname", "Given Name", "Time Hrs Min",
-                                "Ev-Sh", "Ev-Sh", "Ev-Sh", "Ev-Sh", "Ev-Sh", "Ev-Sh"}));
+    QCOMPARE(read,
+             (QStringList{"Riverside Tennis Club", FinderPreview::Heading,
+                          FinderPreview::Explanation, "Surname", "Given Name", "Time Hrs Min",
+                          "Ev-Sh", "Ev-Sh", "Ev-Sh", "Ev-Sh", "Ev-Sh", "Ev-Sh", "Page 1 of 1"}));
     QCOMPARE(FinderPreview::Explanation,
              QStringLiteral("\"N\" means not on a Round Robin sheet, may be in a Knockout sheet"));
     const PageText* club = doc.find(QStringLiteral("Riverside Tennis Club"));

@@ -76,13 +76,13 @@ void TestPartnerLists::doublesPairsAcrossEvents() {
     // Events 1 and 2 men's doubles, 3 women's doubles, 4 mixed.
     defineEvents(fx, {{1, "MD A", 2}, {2, "MD B", 2}, {3, "WD", 3}, {4, "XD", 4}});
     // Adams and Brown name each other; Clark names Adams; Dunn has no
-    // partner; Eddy and Ford name each other but hold different events, so
-    // each carries a row of his own, without the other, who plays none of
-    // his events.
+    // partner and holds her event in two slots, one entry; Eddy and Ford name each other but hold
+    // different events, so each carries a row of his own, without the other, who plays none of his
+    // events.
     addPlayers(fx.session, {entrant(1, "Adams", "A", "", 0, "Open", {1, 2, 4}, 2, 9),
                             entrant(2, "Brown", "B", "", 0, "Open", {0, 1, 0, 2}, 1),
                             entrant(3, "Clark", "C", "", 0, "Open", {1}, 1),
-                            entrant(4, "Dunn", "D", "", 1, "Open", {0, 0, 3}),
+                            entrant(4, "Dunn", "D", "", 1, "Open", {0, 0, 3, 0, 3}),
                             entrant(5, "Eddy", "E", "", 0, "Open", {1}, 6),
                             entrant(6, "Ford", "F", "", 0, "Open", {0, 2}, 5)});
     const ListContent list =

@@ -43,17 +43,17 @@ void TestPlayerEntryLists::playersEntriesCountHalvesForPairs_data() {
     QTest::addColumn<QString>("players");
     QTest::addColumn<QString>("entries");
     // A doubles or mixed entry counts a half; an event past the last one
-    // counts whole.
+    // counts whole; an event held in two slots is one entry, shown once.
     QTest::newRow("all") << 0
                          << QStringList{"Adams 1,2,3,,, 3", "Brown 3,,4,,, 2", "Clark ,,,,, 0",
-                                        "Dunn 1,,,,,1 2", "Eddy 9,,,,, 1"}
+                                        "Dunn 1,,,,, 1", "Eddy 9,,,,, 1"}
                          << "5"
-                         << "6.5";
+                         << "5.5";
     QTest::newRow("men") << 1 << QStringList{"Adams 1,2,3,,, 3", "Clark ,,,,, 0", "Eddy 9,,,,, 1"}
                          << "3"
                          << "3";
-    QTest::newRow("women") << 2 << QStringList{"Brown 3,,4,,, 2", "Dunn 1,,,,,1 2"} << "2"
-                           << "3.5";
+    QTest::newRow("women") << 2 << QStringList{"Brown 3,,4,,, 2", "Dunn 1,,,,, 1"} << "2"
+                           << "2.5";
 }
 
 void TestPlayerEntryLists::playersEntriesCountHalvesForPairs() {
@@ -79,10 +79,11 @@ void TestPlayerEntryLists::singlesPlayersByCategory_data() {
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<int>("entries");
     // The men's and women's choices pick events by category: Dunn, a woman,
-    // is listed with her men's singles entries.
-    QTest::newRow("all") << 0 << QStringList{"Adams 1,,,,, 1", "Brown ,,4,,, 1", "Dunn 1,,,,,1 2"}
-                         << 4;
-    QTest::newRow("men") << 1 << QStringList{"Adams 1,,,,, 1", "Dunn 1,,,,,1 2"} << 3;
+    // is listed with her men's singles entry, which she holds in two slots
+    // and which counts once.
+    QTest::newRow("all") << 0 << QStringList{"Adams 1,,,,, 1", "Brown ,,4,,, 1", "Dunn 1,,,,, 1"}
+                         << 3;
+    QTest::newRow("men") << 1 << QStringList{"Adams 1,,,,, 1", "Dunn 1,,,,, 1"} << 2;
     QTest::newRow("women") << 2 << QStringList{"Brown ,,4,,, 1"} << 1;
 }
 

@@ -1,6 +1,14 @@
 #include "platform/PageDocument.h"
 #include "platform/ReportPage.h"
+#include "support/TournamentSupport.h"
+#include "tournament/courts/CourtNamesakes.h"
+#include "tournament/reports/DayEndPrint.h"
+#include "tournament/reports/EventsListPrint.h"
+#include "tournament/reports/FeesList.h"
+#include "tournament/reports/FinderPreview.h"
+#include "tournament/reports/PlayerEntryLists.h"
 #include "tournament/reports/ReportPrint.h"
+#include "tournament/store/Fields.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -16,7 +24,13 @@ private slots:
     void shadingTakesEverySecondRowFromTheFirst_data();
     void shadingTakesEverySecondRowFromTheFirst();
     void borderStyleIsKeptWhenNoneIsChosen();
+    void everyPageHasTheHeadingsAndItsNumber_data();
+    void everyPageHasTheHeadingsAndItsNumber();
 };
+
+// The printed lists, each long enough for several pages.
+enum class Printout { PlayersEntries, Fees, EventsList, FinderPreview, Courts, CheckedIn };
+Q_DECLARE_METATYPE(Printout)
 
 namespace {
 
@@ -154,6 +168,116 @@ void TestReportPrint::borderStyleIsKeptWhenNoneIsChosen() {
     for (const PageBox& b : doc.page(0).boxes)
         framed += b.border ? 1 : 0;
     QCOMPARE(framed, 3 * 4);
+}
+
+void TestReportPrint::everyPageHasTheHeadingsAndItsNumber_data() {
+    QTest::addColumn<Printout>("printout");
+    QTest::addColumn<QString>("heading"); // the first heading of row 1; "" for none
+    QTest::addColumn<int>("pages");       // at least
+    QTest::newRow("lists: players in events entered") << Printout::PlayersEntries << "Surname" << 3;
+    QTest::newRow("lists: players fees") << Printout::Fees << "Surname" << 3;
+    QTest::newRow("set-up: events list") << Printout::EventsList << "No." << 1;
+    QTest::newRow("draws: player finder preview") << Printout::FinderPreview << "Surname" << 3;
+    QTest::newRow("day end: courts") << Printout::Courts << "Court" << 2;
+    QTest::newRow("day end: players checked in") << Printout::CheckedIn << "" << 2;
+}
+
+// A list that runs over pages has its row of headings at the top of the
+// table on every page, and every page carries its number in the bottom
+// margin, under everything else on it.
+void TestReportPrint::everyPageHasTheHeadingsAndItsNumber() {
+    QFETCH(Printout, printout);
+    QFETCH(QString, heading);
+    QFETCH(int, pages);
+    TestSupport::TournamentFixture fx;
+    TestSupport::defineEvents(fx, {{1, "Mens Singles", 0}, {2, "Mixed", 4}});
+    std::vector<TestSupport::PlayerSpec> people;
+    for (int n = 1; n <= 160; ++n) {
+        TestSupport::PlayerSpec p =
+            TestSupport::entrant(n, QStringLiteral("Surname%1").arg(n, 3, 10, QLatin1Char('0')),
+                                 "Al", "", 0, "Open", {1, 2});
+        p.more.push_back({PD::CheckedIn, 1});
+        p.more.push_back({PD::FeesEntries, 20});
+        p.more.push_back({PD::FeesOwing, 20});
+        people.push_back(p);
+    }
+    TestSupport::addPlayers(fx.session, people);
+    const Table& players = fx.session.players();
+    const Table& entryFees = fx.session.entryFees();
+    ReportPrint frame;
+    ReportPrint::Options o;
+    o.clubName = QStringLiteral("Riverside Tennis Club");
+    o.title = QStringLiteral("A List");
+    o.shading = true;
+    PageDocument doc;
+    switch (printout) {
+    case Printout::PlayersEntries: {
+        const ListContent list =
+            PlayerEntryLists::playersEntries(players, entryFees, fx.eventCount, SexChoice::All);
+        doc = frame.print(o, list.steps());
+        break;
+    }
+    case Printout::Fees: {
+        const ListContent list = FeesList::build(players, true);
+        doc = frame.print(o, list.steps());
+        break;
+    }
+    case Printout::EventsList: {
+        EventsListPrint::Options e;
+        e.clubName = o.clubName;
+        doc = EventsListPrint::print(entryFees, fx.eventCount, e);
+        break;
+    }
+    case Printout::FinderPreview: {
+        FinderPreview::Listing listing;
+        listing.clubName = o.clubName;
+        for (int n = 1; n <= 160; ++n)
+            listing.rows.push_back(
+                {QStringLiteral("Surname%1").arg(n), "Al", "Not Played", QString::number(n)});
+        listing.categories.fill(true);
+        doc = FinderPreview::compose(listing, players, entryFees, fx.session.events());
+        break;
+    }
+    case Printout::Courts: {
+        std::vector<TestSupport::CourtPane> panes;
+        for (int c = 1; c <= 100; ++c)
+            panes.push_back({c});
+        TestSupport::layOutCourts(fx.session, {panes});
+        doc = DayEndPrint::courtsTable(entryFees, CourtNamesakes(), o.clubName, QString());
+        break;
+    }
+    case Printout::CheckedIn:
+        doc = DayEndPrint::checkedInList(players, o.clubName, QString());
+        break;
+    }
+    QVERIFY2(doc.pageCount() >= pages, qPrintable(QString::number(doc.pageCount())));
+    const qreal bottom = doc.paperCm.height() - 1.0;
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        const QString number = ReportPage::pageNumberText(p + 1, doc.pageCount());
+        int numbers = 0;
+        const PageText* headingText = nullptr;
+        qreal top = doc.paperCm.height();
+        for (const PageText& t : doc.page(p).texts) {
+            if (t.text == number) {
+                ++numbers;
+                QVERIFY(t.cm.top() >= bottom);
+                QVERIFY(t.cm.bottom() <= doc.paperCm.height() - 0.3);
+                continue;
+            }
+            QVERIFY2(t.cm.bottom() <= bottom + 1e-9, qPrintable(t.text));
+            top = std::min(top, t.cm.top());
+            if (t.text == heading && !headingText)
+                headingText = &t;
+        }
+        QVERIFY2(numbers == 1, qPrintable(QStringLiteral("page %1").arg(p + 1)));
+        if (heading.isEmpty())
+            continue;
+        QVERIFY2(headingText, qPrintable(QStringLiteral("page %1").arg(p + 1)));
+        // After the first page the table goes on from the top margin, its
+        // headings first.
+        if (p > 0)
+            QCOMPARE(headingText->cm.top(), top);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestReportPrint)

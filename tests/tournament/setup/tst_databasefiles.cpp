@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -41,6 +42,7 @@ private slots:
     void aSaveInProgressIsLeftAlone();
     void aSaveByAnotherCopyIsNeverBroken();
     void saveFailingMidwayChangesNothing();
+    void aSyncTheDiskFailsOnceLeavesNothingBeside();
     void saveToAFullDiskChangesNothing();
     void saveToAReadOnlyFolderChangesNothing();
     void aTargetHeldByAnotherCopyIsRefused();
@@ -568,6 +570,60 @@ void TestDatabaseFiles::saveFailingMidwayChangesNothing() {
     QCOMPARE(fileBytes(QDir(other.path()).filePath("s1-Spring.slf")),
              QByteArray("an older layout"));
     QCOMPARE(fileBytes(fx.dbPath()), original);
+}
+
+// Each sync of a save failed once, in turn, as a disk that reports an error
+// does: a save told not done leaves the folder as it was; one told done
+// (with or without the disk's error) leaves the copy and its layout files
+// and nothing of its own beside them. A failure of the disk is told in one
+// wording, whichever part of the save met it.
+void TestDatabaseFiles::aSyncTheDiskFailsOnceLeavesNothingBeside() {
+    TournamentFixture fx;
+    addPlayers(fx.session, {{"Able", "Al"}});
+    int syncs = 0;
+    {
+        QTemporaryDir counting;
+        FolderChanges::failSync(0);
+        DatabaseFiles::saveAs(fx.session, QDir(counting.path()).filePath("Spring.mdb"),
+                              QStringLiteral("Spring"));
+        syncs = FolderChanges::syncsSeen;
+    }
+    QVERIFY(syncs > 3);
+    const QStringList saved{"Spring.mdb",    "s0-Spring.slf", "s1-Spring.slf",
+                            "s2-Spring.slf", "s3-Spring.slf", "s4-Spring.slf"};
+    int refused = 0;
+    for (int nth = 1; nth <= syncs; ++nth) {
+        QTemporaryDir other;
+        const QString target = QDir(other.path()).filePath("Spring.mdb");
+        FolderChanges::failSync(nth);
+        std::optional<QString> told;
+        bool done = true;
+        try {
+            DatabaseFiles::saveAs(fx.session, target, QStringLiteral("Spring"));
+        } catch (const SavedWithDiskError& e) {
+            told = QString::fromUtf8(e.what());
+            QCOMPARE(*told, QStringLiteral("The database was saved as \"%1\", but the disk "
+                                           "reported an error.\nCheck the disk, and save it "
+                                           "again.")
+                                .arg(target));
+        } catch (const DatabaseFiles::FileError& e) {
+            told = QString::fromUtf8(e.what());
+            done = false;
+            ++refused;
+            QCOMPARE(*told, QStringLiteral("The database could not be saved as \"%1\": the disk "
+                                           "reported an error.")
+                                .arg(target));
+        }
+        FolderChanges::failSync(0);
+        const QString which = QStringLiteral("sync %1 failing: %2")
+                                  .arg(nth)
+                                  .arg(told.value_or(QStringLiteral("told done")));
+        QVERIFY2(filesIn(other.path()) == (done ? saved : QStringList()),
+                 qPrintable(which + QStringLiteral(" left ") + filesIn(other.path()).join(' ')));
+        if (done)
+            QCOMPARE(playersIn(target), QStringList{"Able 1"});
+    }
+    QVERIFY(refused > 0);
 }
 
 void TestDatabaseFiles::saveToAFullDiskChangesNothing() {

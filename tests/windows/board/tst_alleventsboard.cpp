@@ -259,8 +259,13 @@ void TestAllEventsBoard::opensFromTheDrawsWindow() {
             QVERIFY(b->swatches[size_t(i - 1)]->geometry().right() <
                     b->legendLabels[size_t(i)]->geometry().left());
     }
-    QCOMPARE(b->boardArea->geometry(), QRect(QPoint(FormLayout::tw(120), FormLayout::tw(540)),
-                                             QSize(FormLayout::tw(19935), FormLayout::tw(9375))));
+    // The board area under the legend takes the rest of the window, never
+    // less than its design's size.
+    const QRect area = b->boardArea->geometry();
+    QCOMPARE(area.topLeft(), QPoint(FormLayout::tw(120), FormLayout::tw(540)));
+    QVERIFY(area.width() >= FormLayout::tw(19935) && area.height() >= FormLayout::tw(9375));
+    QCOMPARE(area.right(), std::max(b->width() - 5, area.left() + FormLayout::tw(19935) - 1));
+    QCOMPARE(area.bottom(), std::max(b->height() - 5, area.top() + FormLayout::tw(9375) - 1));
 }
 
 void TestAllEventsBoard::backKeepsTheBoardCloseBuildsItAgain() {
@@ -496,5 +501,5 @@ void TestAllEventsBoard::hoverTexts() {
              QStringLiteral("Al Woman08 is available."));
 }
 
-QTEST_MAIN(TestAllEventsBoard)
+CORVANE_TEST_MAIN(TestAllEventsBoard)
 #include "tst_alleventsboard.moc"

@@ -2,6 +2,7 @@
 #include "shell/DatabaseSwitch.h"
 #include "shell/NavBar.h"
 #include "shell/StartupOpen.h"
+#include "support/FileFixtures.h"
 #include "support/TestSupport.h"
 #include "tournament/courts/CourtClock.h"
 #include "tournament/courts/CourtsSettings.h"
@@ -93,6 +94,7 @@ private slots:
     void firstOpeningOfANewTournament();
     void missingOrBadFileKeepsEveryCourtOnTheBoard_data();
     void missingOrBadFileKeepsEveryCourtOnTheBoard();
+    void layoutFilesTheDiskWillNotReadAreToldOnce();
     void tabOfAnUnreadableFileCannotBeReshaped();
     void namesKeepTheirOwnDirection();
     void tabCaptionsAndHiddenTab();
@@ -347,6 +349,35 @@ void TestCourtsWindow::missingOrBadFileKeepsEveryCourtOnTheBoard_data() {
     QTest::newRow("larger than a layout") << "file" << h + QByteArray(2 << 20, ' ');
     QTest::newRow("a folder in its place") << "folder" << QByteArray();
     QTest::newRow("unreadable") << "unreadable" << QByteArray("pane 1\n");
+}
+
+// Every layout file refused by the disk: one box tells them all as reads
+// the disk refused (not as files that hold no layout); every court still
+// shows, and the files are kept as they are.
+void TestCourtsWindow::layoutFilesTheDiskWillNotReadAreToldOnce() {
+    QStringList paths;
+    for (int t = 0; t < CourtsSettings::Tabs; ++t) {
+        paths << LayoutFile::path(fx_->folder(), t, QStringLiteral("Corv"));
+        QFile::remove(paths.back());
+        QVERIFY(FileFixtures::unreadableByTheDisk(paths.back()));
+    }
+    CourtsWindow* w = show();
+    QVERIFY(w);
+    const auto shown = fx_->dialogs.messages();
+    QCOMPARE(shown.size(), size_t(1));
+    QCOMPARE(shown[0].title, QStringLiteral("Application Error"));
+    QVERIFY2(shown[0].text.endsWith(QStringLiteral("\nCourts load_split Routine.")),
+             qPrintable(shown[0].text));
+    for (int t = 0; t < CourtsSettings::Tabs; ++t)
+        QVERIFY2(
+            shown[0].text.contains(
+                QStringLiteral("s%1-Corv.slf cannot be read: the disk reported an error").arg(t)),
+            qPrintable(shown[0].text));
+    QVERIFY(!shown[0].text.contains(QStringLiteral("not a courts layout")));
+    for (int c = 1; c <= 16; ++c)
+        QVERIFY(boxOfCourt(w, c));
+    for (const QString& path : paths)
+        QVERIFY(QFileInfo(path).isSymLink());
 }
 
 void TestCourtsWindow::missingOrBadFileKeepsEveryCourtOnTheBoard() {
@@ -1464,5 +1495,5 @@ void TestCourtsWindow::layoutFollowsTheOpenDatabase() {
     QVERIFY(boxOfCourt(w, 3));
 }
 
-QTEST_MAIN(TestCourtsWindow)
+CORVANE_TEST_MAIN(TestCourtsWindow)
 #include "tst_courtswindow.moc"

@@ -657,5 +657,5 @@ void TestDrawSetupPanel::failureHalfWayThroughMakeDraw() {
     QCOMPARE(fx.app->shared.matchesToPlay[Singles - 1], 23);
 }
 
-QTEST_MAIN(TestDrawSetupPanel)
+CORVANE_TEST_MAIN(TestDrawSetupPanel)
 #include "tst_drawsetuppanel.moc"

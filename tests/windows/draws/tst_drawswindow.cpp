@@ -1,6 +1,8 @@
+#include "app/MainWindow.h"
 #include "platform/Cell.h"
 #include "shell/DatabaseSwitch.h"
 #include "shell/NavBar.h"
+#include "support/DrawFixtures.h"
 #include "support/TestSupport.h"
 #include "tournament/reports/FinderPreview.h"
 #include "tournament/store/Fields.h"
@@ -9,6 +11,8 @@
 #include "tournament/store/Schema.h"
 #include "ui/DropCombo.h"
 #include "ui/FormLayout.h"
+#include "windows/board/AllEventsBoard.h"
+#include "windows/board/BoardView.h"
 #include "windows/draws/AvailabilityGrid.h"
 #include "windows/draws/DrawArea.h"
 #include "windows/draws/DrawSetupPanel.h"
@@ -18,6 +22,7 @@
 #include "windows/draws/GameSetBoxes.h"
 #include "windows/draws/PlayerFinderPanel.h"
 #include "windows/draws/PreviewFrame.h"
+#include "windows/draws/RoundRobinGrid.h"
 #include "windows/draws/RoundRobinSheetPanel.h"
 #include "windows/players/EntriesPanel.h"
 #include "windows/players/PlayerDetailsPanel.h"
@@ -54,6 +59,7 @@ private slots:
     void gridTicksSingleEvents();
     void choosingEventsOfEachKind_data();
     void choosingEventsOfEachKind();
+    void eightSheetsAreReadInAMaximisedWindow();
     void knockoutWithoutDrawTwiceShowsNothing();
     void chooserShownEventAndDrawAgreeAfterRebuilds();
     void finderListsByTimeSinceLastMatch();
@@ -369,7 +375,8 @@ void TestDrawsWindow::choosingEventsOfEachKind() {
         QCOMPARE(w->drawArea->laidOutKnockoutEvent(), event);
     if (!kind.isEmpty()) {
         QCOMPARE(w->setupPanel->eventKindLabel->text(), "Type of Event is " + kind);
-        QCOMPARE(w->setupPanel->entriesLabel->text(), QStringLiteral("The Number of Entries = 3"));
+        // Bond holds the event in two slots: one entry, as in the draw.
+        QCOMPARE(w->setupPanel->entriesLabel->text(), QStringLiteral("The Number of Entries = 2"));
         QVERIFY(w->setupPanel->randomOrder->isChecked());
         QVERIFY(w->setupPanel->separateClubs->isChecked());
     }
@@ -381,6 +388,109 @@ void TestDrawsWindow::choosingEventsOfEachKind() {
         QVERIFY(qAbs(step - FormLayout::tw(2700)) <= 1);
     }
     QVERIFY(!fx.app->shared.loading);
+}
+
+namespace {
+// Whether the whole of a widget can be seen in its window once its scrolling
+// views are scrolled to it, as the director scrolls: inside each of its
+// parents, and nothing in front of it where its text stands.
+bool seenWhole(QWidget* w) {
+    for (QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (auto* view = qobject_cast<QScrollArea*>(p))
+            view->ensureWidgetVisible(w, 0, 0);
+    QWidget* window = w->window();
+    QRect part = w->rect();
+    for (QWidget* c = w; c != window; c = c->parentWidget()) {
+        part.translate(c->pos());
+        part &= c->parentWidget()->rect();
+    }
+    if (part.size() != w->size())
+        return false;
+    const QRect inner = w->rect().adjusted(2, 2, -2, -2);
+    for (const QPoint& at : {inner.topLeft(), inner.topRight(), inner.center(), inner.bottomLeft(),
+                             inner.bottomRight()}) {
+        QWidget* top = window->childAt(w->mapTo(window, at));
+        if (top != w && !w->isAncestorOf(top))
+            return false;
+    }
+    return true;
+}
+
+// Whether a label's text fits it, line by line.
+bool textFits(const QLabel* l) {
+    const QFontMetrics metrics(l->font());
+    const QStringList lines = l->text().split(QLatin1Char('\n'));
+    for (const QString& line : lines)
+        if (metrics.horizontalAdvance(line) > l->contentsRect().width())
+            return false;
+    return metrics.lineSpacing() * lines.size() <= l->contentsRect().height() + 2;
+}
+} // namespace
+
+// Eight sheets of eight players in the frame maximised on a wide screen:
+// every name of every sheet can be read, the last sheet's too, scrolling
+// where the window is narrower than the sheets; the all-events board takes
+// the window's room as well.
+void TestDrawsWindow::eightSheetsAreReadInAMaximisedWindow() {
+    Fixture fx;
+    defineEvents(*fx.app, {{.number = 1, .name = "Womens Robin", .type = 1, .koRr = 0}});
+    const QStringList given = {"Alexandra", "Bernadette", "Catherine", "Dominique"};
+    const QStringList surnames = {"Whitfield", "Montgomery", "Fitzgerald", "Hollingsworth"};
+    std::vector<PlayerSpec> people;
+    for (int n = 1; n <= 64; ++n)
+        people.push_back({surnames[n % 4] + QString::number(n),
+                          given[(n / 4) % 4],
+                          "",
+                          1,
+                          n,
+                          {{PD::EnteredEvent1, 1}}});
+    addPlayers(*fx.app, people);
+    // Listed whether or not its matches are counted yet.
+    fx.app->session.entryFees().set(Rows::optionRow(3), EF::OptionFlag, 1);
+    {
+        Table& events = fx.app->session.events();
+        TransactionGuard tx(fx.app->session.db);
+        for (int s = 1; s <= 8; ++s) {
+            DrawFixtures::makeRrSheet(events, 1, s, 8, 0);
+            for (int p = 1; p <= 8; ++p) {
+                const PlayerSpec& who = people[size_t(8 * (s - 1) + p - 1)];
+                DrawFixtures::putRrEntry(events, 1, s, p,
+                                         {who.given + "  " + who.surname, who.number});
+            }
+        }
+        tx.commit();
+    }
+    std::unique_ptr<MainWindow> frame;
+    startFrame(fx, frame, QSize(1920, 1050));
+    QVERIFY(frame && !QTest::currentTestFailed());
+    QTest::mouseClick(frame->player()->navBar->button(WinId::Draws), Qt::LeftButton);
+    DrawsWindow* w = drawsWindow(*fx.app);
+    QVERIFY(w && w->isVisible());
+    QVERIFY(w->width() > 1800);
+    showEvent(*w, 1);
+    QCOMPARE(w->drawArea->shownSheets(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    for (int s = 1; s <= 8; ++s)
+        for (int p = 1; p <= 8; ++p) {
+            QLabel* name = w->drawArea->sheet(s)->grid->nameCell(p);
+            const QString where = QStringLiteral("sheet %1, position %2").arg(s).arg(p);
+            QVERIFY2(!name->text().isEmpty(), qPrintable(where));
+            QVERIFY2(seenWhole(name), qPrintable(where));
+            QVERIFY2(textFits(name), qPrintable(where + ": " + name->text()));
+        }
+
+    // The board: as wide and high as the window has room for.
+    QTest::mouseClick(w->summaryPanel->allEventsButton, Qt::LeftButton);
+    auto* board = qobject_cast<AllEventsBoard*>(fx.app->windows().loaded(WinId::Board));
+    QVERIFY(board && board->isVisible());
+    const QRect area = board->boardArea->geometry();
+    QVERIFY2(area.right() >= board->width() - FormLayout::tw(240),
+             qPrintable(QString::number(area.right())));
+    QVERIFY2(area.bottom() >= board->height() - FormLayout::tw(240),
+             qPrintable(QString::number(area.bottom())));
+    // The board's one panel, eight sheets wide, is seen whole.
+    QVERIFY(board->view->width() <= board->boardArea->viewport()->width());
+    QVERIFY(board->view->height() <= board->boardArea->viewport()->height());
+    QVERIFY(fx.dialogs.titles().isEmpty());
 }
 
 void TestDrawsWindow::knockoutWithoutDrawTwiceShowsNothing() {
@@ -1110,5 +1220,5 @@ void TestDrawsWindow::databaseSwitchWithTheWindowOpen() {
     QVERIFY(titles(fx.dialogs, "Application Error").isEmpty());
 }
 
-QTEST_MAIN(TestDrawsWindow)
+CORVANE_TEST_MAIN(TestDrawsWindow)
 #include "tst_drawswindow.moc"

@@ -1,4 +1,5 @@
 #include "platform/Database.h"
+#include "shell/NavBar.h"
 #include "support/DrawFixtures.h"
 #include "support/TestSupport.h"
 #include "tournament/draws/RrScores.h"
@@ -18,13 +19,22 @@
 #include "windows/draws/RoundRobinSheetPanel.h"
 #include "windows/draws/SheetButtons.h"
 #include "windows/schedule/AutoScheduleTab.h"
+#include "windows/schedule/ManualScheduleTab.h"
+#include "windows/schedule/ManualSelectionDialog.h"
+#include "windows/schedule/MultiEventPanel.h"
+#include "windows/schedule/SavedSchedulesPanel.h"
 #include "windows/schedule/ScheduleGrid.h"
 #include "windows/schedule/ScheduleGridModel.h"
 #include "windows/schedule/ScheduleWindow.h"
+#include "windows/schedule/SetupTab.h"
 
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTableView>
 #include <QTest>
 
@@ -64,6 +74,12 @@ private slots:
     void halvesOfPairsStandingApartAreJoined();
     void aSheetChangedByAJoinOrAnAddKeepsItsScheduledMatches_data();
     void aSheetChangedByAJoinOrAnAddKeepsItsScheduledMatches();
+    void aLateChangeAfterACompileIsToldOnTheScheduleTabs_data();
+    void aLateChangeAfterACompileIsToldOnTheScheduleTabs();
+    void aSavedScheduleShownStaysShownThroughALateChange();
+    void theListACompileWaitsOnStaysThroughALateChange();
+    void aLateEntrysMatchesAreOfferedToPlaceByHand();
+    void aHighlightStaysAndIsCountedAgainThroughALateChange();
 
 private:
     App& app() { return *fx_->app; }
@@ -84,6 +100,39 @@ private:
     // Courts 1 to 6 of the first time slot of sch and of "Saturday" as the
     // file holds them.
     void compareFirstSlots(const QStringList& codes, const QStringList& players);
+    // The pre-scheduling window shown as the bar shows it, the men's singles
+    // and doubles chosen on its set-up tab with the courts to use and compiled on the
+    // automatic tab; the manual tab visited (its stale box told) and the automatic tab
+    // left showing, no box recorded. Null when it does not show.
+    ScheduleWindow* compileMensEvents(int courts = 6);
+    void clickTab(ScheduleWindow* schedule, int page) {
+        QTabBar* bar = schedule->tabs->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+        QCOMPARE(schedule->tabs->currentIndex(), page);
+    }
+    // The director goes from the pre-scheduling window to the draws by its
+    // bar, makes the late change there with the panels, and comes back by
+    // the draws window's bar.
+    void lateChangeFromTheSchedule(ScheduleWindow* schedule, const QString& change);
+    // The stale-schedule box of a tab, as the window words it.
+    static QString staleText(bool automatic) {
+        return automatic ? QStringLiteral("Changes were made in events to be scheduled,\nYou must "
+                                          "re compile the auto schedule for the changes\nto be "
+                                          "incorporated in the auto schedule tab")
+                         : QStringLiteral("Changes were made in events to be scheduled,\nYou must "
+                                          "re do the manual schedule for the changes\nto be "
+                                          "incorporated in the manual schedule tab");
+    }
+    // The texts of the boxes shown since the last clearing.
+    QStringList boxTexts() {
+        QStringList out;
+        for (const ScriptedDialogs::Shown& m : fx_->dialogs.messages())
+            out << m.title + QStringLiteral(": ") + m.text;
+        return out;
+    }
+    static QString staleBox(bool automatic) {
+        return QStringLiteral("No Player Found: ") + staleText(automatic);
+    }
 
     std::unique_ptr<Fixture> fx_;
     DrawsWindow* w_ = nullptr;
@@ -240,6 +289,65 @@ void TestLateChangePanels::compareFirstSlots(const QStringList& codes, const QSt
             QCOMPARE(t.text(1, Rows::schPlayersField(c)), players[c - 1]);
         }
     }
+}
+
+ScheduleWindow* TestLateChangePanels::compileMensEvents(int courts) {
+    // The director has looked at the round robins' draws, which counts
+    // their matches to play.
+    for (int event : {2, 4})
+        showEvent(*w_, event);
+    ScheduleWindow* schedule = showScheduleWindow(app());
+    if (!schedule)
+        return nullptr;
+    schedule->resize(1600, 900);
+    schedule->activateWindow();
+    if (!QTest::qWaitForWindowActive(schedule))
+        return nullptr;
+    clickTab(schedule, ScheduleWindow::SetupPage);
+    tick(schedule->setup->categoryBoxes[0]);
+    tick(schedule->setup->categoryBoxes[2]);
+    choose(schedule->setup->courtsList, courts - 1);
+    clickTab(schedule, ScheduleWindow::AutoPage);
+    QTest::mouseClick(schedule->autoTab->compileButton, Qt::LeftButton);
+    clickTab(schedule, ScheduleWindow::ManualPage);
+    clickTab(schedule, ScheduleWindow::AutoPage);
+    fx_->dialogs.clear();
+    return schedule;
+}
+
+void TestLateChangePanels::lateChangeFromTheSchedule(ScheduleWindow* schedule,
+                                                     const QString& change) {
+    QTest::mouseClick(schedule->navBar->buttons[2], Qt::LeftButton);
+    QVERIFY(w_->isVisible());
+    if (change == "remove entry" || change == "add entry") {
+        showEvent(*w_, 2);
+        if (change == "remove entry") {
+            click(sheet(2)->buttons->deleteEntryButton);
+            choose(w_->deletePanel->entryList->combo, 1);
+            QCOMPARE(w_->deletePanel->entryList->combo->currentData().toInt(), 46);
+            click(w_->deletePanel->changeButton);
+        } else {
+            click(sheet(1)->buttons->addEntryButton);
+            QCOMPARE(w_->addPanel->entryList->combo->currentData().toInt(), 53);
+            click(w_->addPanel->changeButton);
+        }
+    } else {
+        showEvent(*w_, 1);
+        if (change == "join partner") {
+            click(w_->drawArea->addPartnerButton);
+            choose(w_->addPanel->playerList->combo, 1);
+            click(w_->addPanel->changeButton);
+        } else {
+            click(w_->drawArea->deletePartnerButton);
+            choose(w_->deletePanel->pairList->combo, 1);
+            choose(w_->deletePanel->playerList->combo, 1);
+            click(w_->deletePanel->changeButton);
+        }
+    }
+    QVERIFY(!w_->lateChangePanelOpen());
+    QVERIFY2(fx_->dialogs.messages().empty(), qPrintable(boxTexts().join('|')));
+    QTest::mouseClick(w_->bar->buttons[6], Qt::LeftButton);
+    QVERIFY(schedule->isVisible());
 }
 
 void TestLateChangePanels::joiningAPartnerInTheKnockout() {
@@ -958,5 +1066,228 @@ void TestLateChangePanels::sheetPanelsWithNothingToChange() {
     QCOMPARE(fileBytes(fx_->dbPath()), before);
 }
 
-QTEST_MAIN(TestLateChangePanels)
+void TestLateChangePanels::aLateChangeAfterACompileIsToldOnTheScheduleTabs_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("left"); // the tab the director left the window on
+    for (const char* change : {"remove entry", "add entry", "join partner", "remove partner"}) {
+        QTest::addRow("%s, left on the automatic tab", change)
+            << QString::fromLatin1(change) << int(ScheduleWindow::AutoPage);
+        QTest::addRow("%s, left on the set-up tab", change)
+            << QString::fromLatin1(change) << int(ScheduleWindow::SetupPage);
+    }
+}
+
+// A compiled schedule; the director goes to the draws, makes a late change
+// and comes back. The schedule is out of date as after any change of the
+// events: the box saying to compile again comes when the automatic tab is
+// entered (or at once, when the window shows that tab), and the manual
+// tab's box when that tab is entered; each once.
+void TestLateChangePanels::aLateChangeAfterACompileIsToldOnTheScheduleTabs() {
+    QFETCH(QString, change);
+    QFETCH(int, left);
+    ScheduleWindow* schedule = compileMensEvents();
+    QVERIFY(schedule);
+    QVERIFY(!schedule->autoTab->grid->cells()->text(1, 1).isEmpty());
+    if (left != ScheduleWindow::AutoPage)
+        clickTab(schedule, left);
+    QVERIFY(fx_->dialogs.messages().empty());
+    lateChangeFromTheSchedule(schedule, change);
+    if (left == ScheduleWindow::AutoPage) {
+        QCOMPARE(boxTexts(), QStringList{staleBox(true)});
+    } else {
+        QVERIFY(fx_->dialogs.messages().empty());
+        clickTab(schedule, ScheduleWindow::AutoPage);
+        QCOMPARE(boxTexts(), QStringList{staleBox(true)});
+    }
+    fx_->dialogs.clear();
+    clickTab(schedule, ScheduleWindow::ManualPage);
+    QCOMPARE(boxTexts(), QStringList{staleBox(false)});
+    fx_->dialogs.clear();
+    clickTab(schedule, ScheduleWindow::SetupPage);
+    clickTab(schedule, ScheduleWindow::AutoPage);
+    clickTab(schedule, ScheduleWindow::ManualPage);
+    QVERIFY(fx_->dialogs.messages().empty());
+}
+
+// A saved schedule shown in the window, the panel of saved schedules open
+// over it; a late change in the draws: the window still shows the saved
+// schedule, named as saved, with the change's codes, the panel still open,
+// the set-up and the compile still out of reach; and the box says to
+// compile again.
+void TestLateChangePanels::aSavedScheduleShownStaysShownThroughALateChange() {
+    ScheduleWindow* schedule = compileMensEvents();
+    QVERIFY(schedule);
+    SavedSchedulesPanel* saved = schedule->savedSchedules;
+    click(schedule->autoTab->selectScheduleButton);
+    QVERIFY(schedule->savedSchedulesOpen());
+    QTest::keyClicks(saved->nameEdit, QStringLiteral("Saturday"));
+    click(saved->saveButton);
+    saved->fill();
+    choose(saved->scheduleList, saved->scheduleList->findText(QStringLiteral("Saturday")));
+    click(saved->openButton);
+    QVERIFY(schedule->showingSaved());
+    QCOMPARE(app().session.scheduleTable, QStringLiteral("Saturday"));
+    click(schedule->autoTab->selectScheduleButton);
+    QVERIFY(schedule->savedSchedulesOpen());
+    const QString savedName = schedule->autoTab->scheduleName->text();
+    QCOMPARE(savedName, QStringLiteral("Saved Schedule : Saturday"));
+    const QPalette savedLook = schedule->autoTab->scheduleName->palette();
+    const auto sheetTwoCodes = [&] {
+        QStringList codes;
+        const ScheduleGridModel* cells = schedule->autoTab->grid->cells();
+        for (int r = 1; r < cells->gridRows(); ++r)
+            for (int c = 1; c < cells->gridColumns(); ++c)
+                if (cells->text(r, c).startsWith(QStringLiteral("E02-S2-")))
+                    codes << cells->text(r, c);
+        return codes;
+    };
+    QCOMPARE(sheetTwoCodes().size(), 6);
+    fx_->dialogs.clear();
+
+    lateChangeFromTheSchedule(schedule, QStringLiteral("remove entry"));
+
+    QVERIFY(schedule->showingSaved());
+    QCOMPARE(app().session.scheduleTable, QStringLiteral("Saturday"));
+    QCOMPARE(schedule->autoTab->scheduleName->text(), savedName);
+    QCOMPARE(schedule->autoTab->scheduleName->palette().color(QPalette::Window),
+             savedLook.color(QPalette::Window));
+    QVERIFY(schedule->savedSchedulesOpen());
+    QVERIFY(!schedule->tabs->isTabEnabled(ScheduleWindow::SetupPage));
+    QVERIFY(!schedule->autoTab->compileButton->isEnabled());
+    QCOMPARE(boxTexts(), QStringList{staleBox(true)});
+    // The grid shows the saved schedule as the change left it: sheet 2 of
+    // event 2 has three entries now.
+    const Table& t = app().session.schedule();
+    const ScheduleGridModel* cells = schedule->autoTab->grid->cells();
+    for (int r = 1; r < cells->gridRows(); ++r)
+        for (int c = 1; c < cells->gridColumns(); ++c)
+            QCOMPARE(cells->text(r, c), t.text(Rows::schAutoRow(r), Rows::schCourtField(c)));
+    QStringList left = sheetTwoCodes();
+    left.sort();
+    QCOMPARE(left, (QStringList{"E02-S2-1v2", "E02-S2-1v3", "E02-S2-2v3"}));
+}
+
+// "Separate Players in more than 1 event" ticked: the compile waits on the
+// list of players in several events. The director goes to the draws and
+// makes a late change meanwhile: back in the window, the list still waits
+// on its tab, and "Close and Compile" compiles the draws as they now are.
+void TestLateChangePanels::theListACompileWaitsOnStaysThroughALateChange() {
+    // Player 41 of the singles round robin plays in the doubles draw too.
+    QVERIFY(action(app().session, [&] {
+        Table& players = app().session.players();
+        players.set(rowOfPlayer(app(), 41), PD::EnteredEvent2, 1);
+        putKoBox(events(), 1, 1, 60, {name(31), 31, name(41), 41});
+    }));
+    ScheduleWindow* schedule = compileMensEvents();
+    QVERIFY(schedule);
+    tick(schedule->autoTab->separateBox);
+    fx_->dialogs.clear();
+    QTest::mouseClick(schedule->autoTab->compileButton, Qt::LeftButton);
+    QVERIFY(schedule->multiEventListShown());
+    MultiEventPanel* list = schedule->autoTab->multiEventPanel();
+    QVERIFY(list->isVisible());
+    fx_->dialogs.clear();
+
+    lateChangeFromTheSchedule(schedule, QStringLiteral("remove entry"));
+
+    QVERIFY(schedule->multiEventListShown());
+    QVERIFY(list->isVisible());
+    QCOMPARE(schedule->tabs->currentIndex(), int(ScheduleWindow::AutoPage));
+    QCOMPARE(boxTexts(), QStringList{staleBox(true)});
+    fx_->dialogs.clear();
+    click(list->closeAndCompileButton);
+    QVERIFY(!schedule->multiEventListShown());
+    // Sheet 2 of event 2, now of three entries, has its three matches.
+    int sheetTwo = 0;
+    const ScheduleGridModel* cells = schedule->autoTab->grid->cells();
+    for (int r = 1; r < cells->gridRows(); ++r)
+        for (int c = 1; c < cells->gridColumns(); ++c)
+            if (cells->text(r, c).startsWith(QStringLiteral("E02-S2-")))
+                ++sheetTwo;
+    QCOMPARE(sheetTwo, 3);
+}
+
+// "Add Player/Entry" on a compiled sheet: the new entry's matches are in no
+// grid, so the automatic tab says to compile again; the manual tab, with
+// the event the director was placing still chosen, offers them in the list
+// of matches to place by hand.
+void TestLateChangePanels::aLateEntrysMatchesAreOfferedToPlaceByHand() {
+    ScheduleWindow* schedule = compileMensEvents();
+    QVERIFY(schedule);
+    clickTab(schedule, ScheduleWindow::ManualPage);
+    QComboBox* placing = schedule->manualTab->eventChoice;
+    const int eventTwo = placing->findText(QStringLiteral("Event No.  02"));
+    QVERIFY(eventTwo > 0);
+    choose(placing, eventTwo);
+    clickTab(schedule, ScheduleWindow::AutoPage);
+    fx_->dialogs.clear();
+    const ScheduleGridModel* grid = schedule->autoTab->grid->cells();
+    const auto sheetOneCodes = [&] {
+        QStringList codes;
+        for (int r = 1; r < grid->gridRows(); ++r)
+            for (int c = 1; c < grid->gridColumns(); ++c)
+                if (grid->text(r, c).startsWith(QStringLiteral("E02-S1-")))
+                    codes << grid->text(r, c);
+        return codes;
+    };
+    const QStringList compiled = sheetOneCodes();
+    QCOMPARE(compiled.size(), 5);
+
+    lateChangeFromTheSchedule(schedule, QStringLiteral("add entry"));
+
+    QCOMPARE(boxTexts(), QStringList{staleBox(true)});
+    // The grid keeps the sheet's five matches to play, as the order of play
+    // of five names them; none of the new entry's.
+    QStringList kept = sheetOneCodes();
+    QCOMPARE(kept.size(), compiled.size());
+    for (const QString& code : kept)
+        QVERIFY2(!code.contains(QLatin1Char('5')), qPrintable(code));
+    fx_->dialogs.clear();
+    clickTab(schedule, ScheduleWindow::ManualPage);
+    QCOMPARE(boxTexts(), QStringList{staleBox(false)});
+    QCOMPARE(placing->currentIndex(), eventTwo);
+    ManualSelectionDialog* selection = schedule->manualSelection();
+    QVERIFY(selection->isVisible());
+    // Sheet 1's column: the matches of five entries less the one played.
+    QStringList sheetOne;
+    for (int r = 1; r < selection->cells()->gridRows(); ++r)
+        if (const QString code = selection->cells()->text(r, 0); !code.isEmpty())
+            sheetOne << code;
+    QCOMPARE(sheetOne,
+             (QStringList{"3v4", "5v1", "2v3", "4v5", "1v3", "5v2", "4v1", "3v5", "2v4"}));
+}
+
+// Sheet 2 of event 2 highlighted in the automatic grid, scrolled down; a
+// late change takes one of its entries out: back in the window the sheet is
+// still highlighted, counted anew, and the grid where the director left it.
+void TestLateChangePanels::aHighlightStaysAndIsCountedAgainThroughALateChange() {
+    // On one court the grid runs past the window.
+    ScheduleWindow* schedule = compileMensEvents(1);
+    QVERIFY(schedule);
+    DropCombo* highlight = schedule->autoTab->highlightList;
+    int sheetTwo = -1;
+    for (int i = 0; i < highlight->count(); ++i)
+        if (highlight->itemText(i).contains(QStringLiteral("02")) &&
+            highlight->itemText(i).contains(QStringLiteral("Sheet 2")))
+            sheetTwo = i;
+    QVERIFY(sheetTwo > 0);
+    choose(highlight, sheetTwo);
+    QCOMPARE(schedule->autoTab->countLabel->text(), QStringLiteral("6 MATCHES"));
+    // The window as low as it goes: the grid runs past it.
+    schedule->resize(1600, schedule->minimumHeight());
+    QScrollBar* down = schedule->autoTab->grid->verticalScrollBar();
+    QTRY_VERIFY(down->maximum() > 0);
+    down->setValue(down->maximum());
+    const int scrolled = down->value();
+    QVERIFY(scrolled > 0);
+    fx_->dialogs.clear();
+
+    lateChangeFromTheSchedule(schedule, QStringLiteral("remove entry"));
+
+    QCOMPARE(highlight->currentIndex(), sheetTwo);
+    QCOMPARE(schedule->autoTab->countLabel->text(), QStringLiteral("3 MATCHES"));
+    QCOMPARE(down->value(), scrolled);
+}
+
+CORVANE_TEST_MAIN(TestLateChangePanels)
 #include "tst_latechangepanels.moc"

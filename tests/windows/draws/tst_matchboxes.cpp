@@ -1109,5 +1109,5 @@ void TestMatchBoxes::aCardThatCannotBePrintedLeavesTheCall() {
     QCOMPARE(boxText(808), QStringLiteral(">> Next on Court No. 2"));
 }
 
-QTEST_MAIN(TestMatchBoxes)
+CORVANE_TEST_MAIN(TestMatchBoxes)
 #include "tst_matchboxes.moc"

@@ -394,5 +394,5 @@ void TestRrScoreEntry::typingWhereNoScoreGoesIsTold() {
     QCOMPARE(stored(3, EV::RrGamesTotal), QStringLiteral("8"));
 }
 
-QTEST_MAIN(TestRrScoreEntry)
+CORVANE_TEST_MAIN(TestRrScoreEntry)
 #include "tst_rrscoreentry.moc"

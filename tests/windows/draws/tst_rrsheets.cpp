@@ -895,5 +895,5 @@ void TestRrSheets::sixCourtsThreeSheets() {
     QCOMPARE(titles(), QStringList{"Not Allowed"});
 }
 
-QTEST_MAIN(TestRrSheets)
+CORVANE_TEST_MAIN(TestRrSheets)
 #include "tst_rrsheets.moc"

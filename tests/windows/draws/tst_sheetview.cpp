@@ -1246,5 +1246,5 @@ void TestSheetView::fixtureTournament() {
     QVERIFY(!fx.dialogs.titles().contains(QStringLiteral("Application Error")));
 }
 
-QTEST_MAIN(TestSheetView)
+CORVANE_TEST_MAIN(TestSheetView)
 #include "tst_sheetview.moc"

@@ -940,5 +940,5 @@ void TestDayAtTheDesk::aFolderGoneIsToldOncePerClick() {
     QCOMPARE(players().rowCount(), 4);
 }
 
-QTEST_MAIN(TestDayAtTheDesk)
+CORVANE_TEST_MAIN(TestDayAtTheDesk)
 #include "tst_dayatthedesk.moc"

@@ -1,7 +1,11 @@
 #include "support/TestSupport.h"
+#include "tournament/reports/FeesList.h"
+#include "tournament/reports/PlayerEntryLists.h"
 #include "tournament/store/Fields.h"
 #include "ui/DropCombo.h"
+#include "ui/WidgetColours.h"
 #include "windows/players/EntriesPanel.h"
+#include "windows/players/FeesPanel.h"
 #include "windows/players/PlayerListModel.h"
 #include "windows/players/PlayerWindow.h"
 
@@ -37,6 +41,7 @@ private slots:
     void aSecondEventOfAKindSaysThePartnerIsShared_data();
     void aSecondEventOfAKindSaysThePartnerIsShared();
     void leavingOneOfTwoSharedEventsKeepsThePartner();
+    void anEventInTwoSlotsIsShadedAndChargedOnce();
 
 private:
     enum : int {
@@ -504,5 +509,49 @@ void TestEntriesPanel::leavingOneOfTwoSharedEventsKeepsThePartner() {
     QCOMPARE(storedPlayerCell(fx, 2, PD::MixedPartner).toInt(), 0);
 }
 
-QTEST_MAIN(TestEntriesPanel)
+// The same event picked in a second slot, on the shown window: both slots
+// are shaded as a repeat, and the event is charged once, in the fee boxes,
+// in the file, in the fees list and in the entries list.
+void TestEntriesPanel::anEventInTwoSlotsIsShadedAndChargedOnce() {
+    Fixture& fx = *fx_;
+    PlayerSpec able = entrant(1, "Able", "Al", "", 0, "Multiple", {MensSingles, MensDoubles});
+    able.more.push_back({PD::FeesEntries, 30});
+    able.more.push_back({PD::FeesOwing, 30});
+    start(fx, {able});
+    p_->show();
+    p_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p_.get()));
+    show(1);
+    pick(p_->entries->eventCombos[2], QString::number(MensDoubles));
+    p_->followUpRecord();
+    QCOMPARE(storedPlayerCell(fx, 1, PD::EnteredEvent3).toInt(), MensDoubles);
+    const std::array<QLineEdit*, EntriesPanel::SlotCount>& names = p_->entries->eventNameEdits;
+    QCOMPARE(names[2]->text(), QStringLiteral("Men's Doubles"));
+    for (int s : {1, 2})
+        QCOMPARE(WidgetColours::backColour(names[size_t(s)]),
+                 fx.app->shared.eventNameHighlightColour);
+    QVERIFY(WidgetColours::backColour(names[0]) != fx.app->shared.eventNameHighlightColour);
+    QCOMPARE(p_->fees->entriesEdit->text(), QStringLiteral("30.00"));
+    QCOMPARE(storedPlayerCell(fx, 1, PD::FeesEntries).toDouble(), 30.0);
+    // The fees worked out again from the boxes: an extra of 5.
+    QTest::mouseClick(p_->fees->extrasEdit, Qt::LeftButton);
+    p_->fees->extrasEdit->selectAll();
+    QTest::keyClicks(p_->fees->extrasEdit, QStringLiteral("5"));
+    QCOMPARE(p_->fees->entriesEdit->text(), QStringLiteral("30.00"));
+    QCOMPARE(p_->fees->owingEdit->text(), QStringLiteral("35.00"));
+    QCOMPARE(storedPlayerCell(fx, 1, PD::FeesOwing).toDouble(), 35.0);
+
+    const Session& s = fx.app->session;
+    const ListContent fees = FeesList::build(s.players(), true);
+    QVERIFY(!fees.rows.empty());
+    QCOMPARE(fees.rows.front().value(0), QStringLiteral("Able"));
+    QCOMPARE(fees.rows.front().value(2), QStringLiteral("$ 30.00"));
+    const ListContent entries = PlayerEntryLists::playersEntries(
+        s.players(), s.entryFees(), s.settings().eventCount(), SexChoice::All);
+    QCOMPARE(entries.rows.size(), size_t(1));
+    QCOMPARE(entries.rows.front().mid(3), (QStringList{"1", "3", "", "", "", "", "2"}));
+    QVERIFY(fx.dialogs.titles().isEmpty());
+}
+
+CORVANE_TEST_MAIN(TestEntriesPanel)
 #include "tst_entriespanel.moc"

@@ -450,5 +450,5 @@ void TestPlayerIntegrity::datesMustBeReal() {
     }
 }
 
-QTEST_MAIN(TestPlayerIntegrity)
+CORVANE_TEST_MAIN(TestPlayerIntegrity)
 #include "tst_playerintegrity.moc"

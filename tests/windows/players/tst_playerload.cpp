@@ -376,7 +376,7 @@ void TestPlayerLoad::startUpPickShowsFirstPlayer() {
     QVERIFY(!p->saveButton->isEnabled());
 }
 
-QTEST_MAIN(TestPlayerLoad)
+CORVANE_TEST_MAIN(TestPlayerLoad)
 #include "tst_playerload.moc"
 
 void TestPlayerLoad::setupWindowFollowsTheFirstFrame_data() {

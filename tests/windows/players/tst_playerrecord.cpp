@@ -895,5 +895,5 @@ void TestPlayerRecord::unloadingWhileTheSurnameHasTheFocus() {
     QCOMPARE(storedPlayerCell(fx, 1, PD::PlayersSurnameName).toString(), QStringLiteral("Able"));
 }
 
-QTEST_MAIN(TestPlayerRecord)
+CORVANE_TEST_MAIN(TestPlayerRecord)
 #include "tst_playerrecord.moc"

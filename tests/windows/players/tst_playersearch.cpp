@@ -623,5 +623,5 @@ void TestPlayerSearch::osClass() {
     QCOMPARE(PlayerSearchPanel::osClassFor(major, minor), expected);
 }
 
-QTEST_MAIN(TestPlayerSearch)
+CORVANE_TEST_MAIN(TestPlayerSearch)
 #include "tst_playersearch.moc"

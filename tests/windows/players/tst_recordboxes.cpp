@@ -206,5 +206,5 @@ void TestRecordBoxes::digitsTypedFillTheDateMask() {
     date->clearFocus();
 }
 
-QTEST_MAIN(TestRecordBoxes)
+CORVANE_TEST_MAIN(TestRecordBoxes)
 #include "tst_recordboxes.moc"

@@ -3,6 +3,7 @@
 #include "shell/App.h"
 #include "shell/NavBar.h"
 #include "shell/Windows.h"
+#include "support/FailingSync.h"
 #include "support/TestSupport.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -34,6 +35,7 @@ using namespace TestSupport;
 class TestReportWindow : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void previewBarAndPrintWithoutAPrinter();
     void cleanup();
@@ -46,6 +48,7 @@ private slots:
     void feesListOfPlayersOwingPrints();
     void feesListAgreesWithThePlayerWindow();
     void arrivalFromAnotherWindowEmptiesThePreview();
+    void aListTheDiskWillNotReadIsToldOnce();
 
 private:
     ReportWindow* openLists();
@@ -74,6 +77,10 @@ void setOptions(App& app, const QVariant& shading, const QVariant& size, const Q
 
 } // namespace
 
+void TestReportWindow::initTestCase() {
+    FailingSync::install();
+}
+
 void TestReportWindow::init() {
     fx_ = std::make_unique<Fixture>();
     App& app = *fx_->app;
@@ -95,7 +102,35 @@ void TestReportWindow::init() {
 }
 
 void TestReportWindow::cleanup() {
+    FailingSync::stopFailing();
     fx_.reset();
+}
+
+// A list whose players the disk will not read: told once, in the box of the
+// building's routine, and no list is shown; the same choice once the disk
+// reads again shows the list.
+void TestReportWindow::aListTheDiskWillNotReadIsToldOnce() {
+    ReportWindow* w = openLists();
+    QVERIFY(w);
+    fx_->dialogs.clear();
+    App& app = *fx_->app;
+    // The players' other fields are read at their next use, which fails.
+    app.session.players().loadFieldsFirst({PD::PlayersSurnameName});
+    FailingSync::failFrom(FailingSync::Call::Read, 1, true);
+    app.session.db.releaseMemory();
+    choose(w->playersList, 0);
+    QVERIFY(FailingSync::failedAny());
+    FailingSync::stopFailing();
+    const auto shown = fx_->dialogs.messages();
+    QCOMPARE(shown.size(), size_t(1));
+    QCOMPARE(shown[0].title, QStringLiteral("Application Error"));
+    QVERIFY2(shown[0].text.endsWith(QStringLiteral("\nReport ReportPrint Routine.")),
+             qPrintable(shown[0].text));
+    QVERIFY(w->preview->document().isEmpty());
+
+    choose(w->playersList, 0);
+    QCOMPARE(fx_->dialogs.messages().size(), size_t(1));
+    QVERIFY(!w->preview->document().isEmpty());
 }
 
 ReportWindow* TestReportWindow::openLists() {
@@ -342,5 +377,5 @@ void TestReportWindow::arrivalFromAnotherWindowEmptiesThePreview() {
     QCOMPARE(w->listLabel->text(), QStringLiteral("Players Fees\nMonies Still Owed"));
 }
 
-QTEST_MAIN(TestReportWindow)
+CORVANE_TEST_MAIN(TestReportWindow)
 #include "tst_reportwindow.moc"

@@ -664,5 +664,5 @@ void TestCompileWindow::oneCourtOrder() {
         QCOMPARE(sch().toInt(p, SC::PriOrder), p < 4 ? listed[size_t(p)] : 0);
 }
 
-QTEST_MAIN(TestCompileWindow)
+CORVANE_TEST_MAIN(TestCompileWindow)
 #include "tst_compilewindow.moc"

@@ -547,5 +547,5 @@ void TestPrintPanel::aPanelMadeAtItsFirstUseEqualsOneMadeWithTheWindow() {
     QVERIFY(!shown().isEmpty());
 }
 
-QTEST_MAIN(TestPrintPanel)
+CORVANE_TEST_MAIN(TestPrintPanel)
 #include "tst_printpanel.moc"

@@ -620,5 +620,5 @@ void TestScheduleGrids::aGridFilledOutOfSightShowsAsOneFilledInSight() {
     }
 }
 
-QTEST_MAIN(TestScheduleGrids)
+CORVANE_TEST_MAIN(TestScheduleGrids)
 #include "tst_schedulegrids.moc"

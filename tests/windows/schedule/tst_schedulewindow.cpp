@@ -950,7 +950,9 @@ void TestScheduleWindow::clearingTheTournamentLeavesNoSchedule() {
 
 // "Mens Singles" chosen: events 1 (15 matches) and 2 (3), with matches of
 // both in the compiled schedule. Event 2's draw is cleared in the draws
-// window; back in this window neither its count nor its matches are left.
+// window; back in this window neither its count nor its matches are left,
+// and, the events to schedule having changed, the automatic tab the window
+// shows says to compile again.
 void TestScheduleWindow::clearingOneDrawTakesItsMatchesOutOfTheWindow() {
     placeMatches(
         {{1, 1, "E02-S1-1v2", "001 000 v 002 000"}, {1, 2, "E01-R3-M01", "000 000 v 000 000"}});
@@ -983,7 +985,7 @@ void TestScheduleWindow::clearingOneDrawTakesItsMatchesOutOfTheWindow() {
     w->tabs->setCurrentIndex(ScheduleWindow::AutoPage);
     QVERIFY(w->autoTab->grid->cells()->text(1, 1).isEmpty());
     QCOMPARE(w->autoTab->grid->cells()->text(1, 2), QStringLiteral("E01-R3-M01"));
-    QCOMPARE(fx_->dialogs.titles(), QStringList{"Warning"});
+    QCOMPARE(fx_->dialogs.titles(), (QStringList{"Warning", "No Player Found"}));
 }
 
 void TestScheduleWindow::databaseSwitchWithASavedScheduleOpen() {
@@ -1298,5 +1300,5 @@ void TestScheduleWindow::theEventPanelsAreMadeWhenFirstAskedFor() {
     QVERIFY(fx_->dialogs.messages().empty());
 }
 
-QTEST_MAIN(TestScheduleWindow)
+CORVANE_TEST_MAIN(TestScheduleWindow)
 #include "tst_schedulewindow.moc"

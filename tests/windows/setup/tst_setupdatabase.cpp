@@ -498,5 +498,5 @@ void TestSetupDatabase::noLabelsWithNobodyOnTheMailingList() {
     QVERIFY(fx.printed.empty());
 }
 
-QTEST_MAIN(TestSetupDatabase)
+CORVANE_TEST_MAIN(TestSetupDatabase)
 #include "tst_setupdatabase.moc"

@@ -1072,5 +1072,5 @@ void TestSetupWindow::tabsNeverGiveTheKeyboardToAClearingButton() {
     QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("No Entry's")});
 }
 
-QTEST_MAIN(TestSetupWindow)
+CORVANE_TEST_MAIN(TestSetupWindow)
 #include "tst_setupwindow.moc"

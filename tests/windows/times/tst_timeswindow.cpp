@@ -388,5 +388,5 @@ void TestTimesWindow::showingAgainBuildsNothing() {
     QVERIFY(!w->preview->document().find(QStringLiteral("Cole Cy v Eleven Ed")));
 }
 
-QTEST_MAIN(TestTimesWindow)
+CORVANE_TEST_MAIN(TestTimesWindow)
 #include "tst_timeswindow.moc"
