@@ -318,9 +318,23 @@ private slots:
     void theGeneratedTournamentFillsTenCourts();
 
 private:
+    // Opens a copy of the generated tournament under `name`; false when it
+    // cannot be copied.
+    bool openCopy(Session& s, const QString& name);
+
     QTemporaryDir dir_;
     QString generated_;
 };
+
+bool TestSeparatePlayers::openCopy(Session& s, const QString& name) {
+    const QString path = dir_.filePath(name);
+    if (!QFile::copy(generated_, path))
+        return false;
+    s.dbFile = path;
+    s.layoutDir = dir_.path();
+    s.open();
+    return true;
+}
 
 void TestSeparatePlayers::initTestCase() {
     QVERIFY(dir_.isValid());
@@ -570,12 +584,8 @@ void TestSeparatePlayers::theGeneratedDrawsHoldTheirEntries() {
 // priorities for events 5 and 12, as a director compiled it, without the
 // option and with it.
 void TestSeparatePlayers::theGeneratedTournamentOnThirtyCourts() {
-    const QString path = dir_.filePath(QStringLiteral("Thirty.mdb"));
-    QVERIFY(QFile::copy(generated_, path));
     Session s;
-    s.dbFile = path;
-    s.layoutDir = dir_.path();
-    s.open();
+    QVERIFY(openCopy(s, QStringLiteral("Thirty.mdb")));
     const int events = s.entryFees().toInt(Rows::Settings, EF::NumberOfEvents);
 
     const Compiled plain = compileAsTheWindowDoes(s, events, {30, false, {5, 12}});
@@ -631,12 +641,8 @@ void TestSeparatePlayers::theGeneratedTournamentOnThirtyCourts() {
 // Added", and the days stay those the matches to play need, which the box
 // of the matches not placed tells.
 void TestSeparatePlayers::theGeneratedTournamentFillsTenCourts() {
-    const QString path = dir_.filePath(QStringLiteral("Ten.mdb"));
-    QVERIFY(QFile::copy(generated_, path));
     Session s;
-    s.dbFile = path;
-    s.layoutDir = dir_.path();
-    s.open();
+    QVERIFY(openCopy(s, QStringLiteral("Ten.mdb")));
     const int events = s.entryFees().toInt(Rows::Settings, EF::NumberOfEvents);
     const Compiled plain = compileAsTheWindowDoes(s, events, {10, false, {5, 12}});
     QCOMPARE(plain.lastSlot, Placement::LastRow);
