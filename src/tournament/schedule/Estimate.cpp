@@ -1,6 +1,7 @@
 #include "tournament/schedule/Estimate.h"
 
 #include "platform/Cell.h"
+#include "tournament/schedule/GridSizing.h"
 #include "tournament/schedule/Placement.h"
 #include "tournament/schedule/ScheduleSettings.h"
 #include "tournament/store/ClockText.h"
@@ -52,19 +53,11 @@ Result compute(const Session& session, const Inputs& in) {
     r.hasCourts = in.courts > 0;
     if (r.hasCourts) {
         r.timePerCourt = evenRound(double(r.totalMinutes) / in.courts);
-        // Every day past the first takes a day's length off the end, however
-        // many days it takes; a day that ends no later than it starts adds
-        // none.
-        int days = 1;
-        int end = in.dayStart + r.timePerCourt;
-        const int length = in.dayFinish - in.dayStart;
-        if (length > 0 && end > in.dayFinish) {
-            const int more = (end - in.dayFinish + length - 1) / length;
-            days += more;
-            end -= more * length;
-        }
-        r.days = QString::number(days);
-        r.finish = ClockText::timeOfDay(end + r.averageMinutes);
+        // The days as the grid's slots count them, however many they are.
+        const GridSizing::Days d =
+            GridSizing::daysFor(r.timePerCourt, in.dayStart, in.dayFinish, r.averageMinutes);
+        r.days = QString::number(d.days);
+        r.finish = ClockText::timeOfDay(d.end + r.averageMinutes);
         r.slotCapacity = Placement::LastRow * std::min(in.courts, Placement::MaxCourts);
         r.leftOver = std::max(r.total - r.slotCapacity, 0);
     }

@@ -95,23 +95,27 @@ int timeRows(int timePerCourt, int averageMinutes) {
     return evenRound(double(timePerCourt) / averageMinutes + 1);
 }
 
-Days days(const Inputs& in, int extraRows) {
+Days daysFor(int minutesPerCourt, int dayStart, int dayFinish, int averageMinutes) {
     Days d;
-    int total = 0;
-    for (int e = 0; e < std::clamp(in.eventCount, 0, Rows::MaxEvents); ++e)
-        total += in.matchMinutes[static_cast<size_t>(e)];
-    d.end = in.dayStart + (in.courts > 0 ? evenRound(double(total) / in.courts) : 0);
-    if (extraRows > 0)
-        d.end += in.averageMinutes * extraRows;
-    // Each day past the first takes a day's length off the end; a day that
-    // ends no later than it starts adds none.
-    const int length = in.dayFinish - in.dayStart;
-    if (length > 0 && d.end > in.dayFinish) {
-        const int more = (d.end - in.dayFinish + length - 1) / length;
+    d.end = dayStart + minutesPerCourt;
+    // Each day past the first takes a day's slots' minutes off the end.
+    const int length = ClockText::slotsPerDay(dayStart, dayFinish, averageMinutes) * averageMinutes;
+    if (length > 0 && d.end > dayStart + length) {
+        const int more = (d.end - dayStart - 1) / length;
         d.days += more;
         d.end -= more * length;
     }
     return d;
+}
+
+Days days(const Inputs& in, int extraRows) {
+    int total = 0;
+    for (int e = 0; e < std::clamp(in.eventCount, 0, Rows::MaxEvents); ++e)
+        total += in.matchMinutes[static_cast<size_t>(e)];
+    int perCourt = in.courts > 0 ? evenRound(double(total) / in.courts) : 0;
+    if (extraRows > 0)
+        perCourt += in.averageMinutes * extraRows;
+    return daysFor(perCourt, in.dayStart, in.dayFinish, in.averageMinutes);
 }
 
 Days ofGrid(const Inputs& in, int lastRow) {

@@ -47,12 +47,17 @@ std::pair<int, int> roundRobinNeed(int toPlay);
 // without an average.
 int timeRows(int timePerCourt, int averageMinutes);
 
-// The days the schedule takes and the minute its last day's matches end,
-// from the total minutes over the courts, with `extraRows` slots added.
+// The days a court's minutes of matches take and the minute its last day's
+// matches end: a day holds as many minutes as the matches of its slots (the
+// slots' labels' rule), a court's minutes that end on a day's last slot
+// adding no day.
 struct Days {
     int days = 1;
     int end = 0;
 };
+Days daysFor(int minutesPerCourt, int dayStart, int dayFinish, int averageMinutes);
+// The days the schedule takes, from the total minutes over the courts, with
+// `extraRows` slots added.
 Days days(const Inputs& in, int extraRows);
 // The days of a compiled grid whose last match stands in slot `lastRow`:
 // the day of that slot and, as its end, the slot's start, so that the

@@ -3,11 +3,13 @@
 #include "platform/Cell.h"
 #include "platform/Table.h"
 #include "tournament/draws/RrMatchOrder.h"
+#include "tournament/schedule/ScheduledMatches.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Placement {
 
@@ -25,10 +27,6 @@ int koPlayerField(int code) {
     return Rows::koGroupBase(code) + EV::KoPlayerNumber;
 }
 
-int koPartnerField(int code) {
-    return Rows::koGroupBase(code) + EV::KoPartnerNumber;
-}
-
 // Whether a list row's sheet code lets sheet s take part: any character but
 // "9", and a character past the end of the code, does.
 bool sheetNamed(int code, int sheet) {
@@ -36,11 +34,16 @@ bool sheetNamed(int code, int sheet) {
     return sheet > digits.size() || digits.at(sheet - 1) != QLatin1Char('9');
 }
 
-struct Pair {
-    int first = 0;
-    int second = 0;
-    bool played = false;
+// A match to place: its code, its players as the draws hold them (written
+// beside the code), whether it has its result (a round-robin pair passed
+// over) and, players kept apart, for a knock-out match everyone who may
+// still play it (reaches); any other match stands for its players.
+struct Item {
+    MatchCode code;
     Players players;
+    bool played = false;
+    bool reaches = false;
+    std::vector<int> mayPlay;
 };
 
 class Placer {
@@ -73,10 +76,12 @@ private:
     }
     int courts() const { return std::clamp(s_.courts, 0, MaxCourts); }
     // Whether the slot lets the match in: none of its known players stands
-    // in another match of the slot, nor, players kept apart, of the slots
-    // next to it.
-    bool slotAllows(int row, const Players& players) const {
-        return !known_.holdsAny(row, players, s_.keepApart ? 1 : 0);
+    // in another match of the slot, nor, players kept apart, anyone who may
+    // still stand in it in a match of the slot or the slots next to it.
+    bool slotAllows(int row, const Item& item) const {
+        const int reach = s_.keepApart ? 1 : 0;
+        return item.reaches ? !known_.holdsAny(row, item.mayPlay, reach)
+                            : !known_.holdsAny(row, item.players, reach);
     }
     // The rest gap of an event's players (sheet 0 for a knock-out event).
     int gapOf(int event, int sheet, int gap) const {
@@ -85,10 +90,18 @@ private:
                                                                                              : gap;
     }
 
-    void put(int row, int court, const MatchCode& code, const Players& players) {
+    // A match with its players read from the draws.
+    Item itemOf(const MatchCode& code, bool played) const {
+        return {code, ScheduledMatches::playersOf(ev_, code), played, false, {}};
+    }
+
+    void put(int row, int court, const Item& item) {
         cells_.take(row, court);
-        known_.add(row, players);
-        result_.placed.push_back({row, court, code, players});
+        if (item.reaches)
+            known_.add(row, item.mayPlay);
+        else
+            known_.add(row, item.players);
+        result_.placed.push_back({row, court, item.code, item.players});
     }
 
     bool sheetInUse(int event, int sheet) const {
@@ -111,13 +124,6 @@ private:
                     ++n;
         }
         return n;
-    }
-
-    Players sidesOf(int event, int sheet, int a, int b) const {
-        const int rowA = Rows::rrEntryRow(event, sheet, a);
-        const int rowB = Rows::rrEntryRow(event, sheet, b);
-        return {{ev_.toInt(rowA, EV::RrPlayerNumber), ev_.toInt(rowA, EV::RrPartnerNumber)},
-                {ev_.toInt(rowB, EV::RrPlayerNumber), ev_.toInt(rowB, EV::RrPartnerNumber)}};
     }
 
     void placeRoundRobin(int event, int sheetCode) {
@@ -152,24 +158,18 @@ private:
         const auto& order = RrMatchOrder::matches(entries);
         if (order.empty())
             return;
-        std::vector<Pair> pairs;
+        std::vector<Item> pairs;
+        pairs.reserve(order.size());
         for (const RrMatchOrder::Match& m : order)
-            pairs.push_back({m.first, m.second,
-                             !ev_.isEmpty(Rows::rrEntryRow(event, sheet, m.first),
-                                          Rows::rrGamesField(m.second)),
-                             sidesOf(event, sheet, m.first, m.second)});
-        if (oneCourt_ && placeOnOneCourt(event, sheet, pairs))
+            pairs.push_back(itemOf(MatchCodes::roundRobin(event, sheet, m.first, m.second),
+                                   !ev_.isEmpty(Rows::rrEntryRow(event, sheet, m.first),
+                                                Rows::rrGamesField(m.second))));
+        if (oneCourt_ && placeOnOneCourt(pairs))
             return;
         placeOrdinary(event, sheet, pairs, RrMatchOrder::matchesPerRound(entries));
     }
 
-    void putPair(int row, int court, int event, int sheet, const Pair& p) {
-        put(row, court, MatchCodes::roundRobin(event, sheet, p.first, p.second), p.players);
-    }
-
-    void leaveOver(int event, int sheet, const Pair& p) {
-        result_.leftOver.push_back(MatchCodes::roundRobin(event, sheet, p.first, p.second));
-    }
+    void leaveOver(const Item& item) { result_.leftOver.push_back(item.code); }
 
     // Round by round from the start row: a round's matches share a row
     // where it has the cells, and the next round begins the rest gap below.
@@ -179,7 +179,7 @@ private:
     // pair whose slot refuses it ends the row: it and the pairs after it
     // take the next rows, still in order; with players kept apart, a later
     // pair of the same round that the slot lets in takes the cell first.
-    void placeOrdinary(int event, int sheet, std::vector<Pair> pairs, int perRound) {
+    void placeOrdinary(int event, int sheet, std::vector<Item> pairs, int perRound) {
         const int count = static_cast<int>(pairs.size());
         const int gap = gapOf(event, sheet, s_.gapRr);
         int j = 0;
@@ -202,16 +202,16 @@ private:
                 bool leave = false;
                 while (j < count) {
                     if (!pairs[static_cast<size_t>(j)].played &&
-                        !slotAllows(row, pairs[static_cast<size_t>(j)].players) &&
+                        !slotAllows(row, pairs[static_cast<size_t>(j)]) &&
                         !bringForward(pairs, j, j + left, row)) {
                         leave = true;
                         break;
                     }
-                    const Pair& p = pairs[static_cast<size_t>(j)];
+                    const Item& p = pairs[static_cast<size_t>(j)];
                     ++j;
                     --left;
                     if (!p.played) {
-                        putPair(row, c, event, sheet, p);
+                        put(row, c, p);
                         placed = true;
                         skipped = 0;
                         if (left <= 0) {
@@ -244,28 +244,24 @@ private:
         }
         for (int k = j; k < count; ++k)
             if (!pairs[static_cast<size_t>(k)].played)
-                leaveOver(event, sheet, pairs[static_cast<size_t>(k)]);
+                leaveOver(pairs[static_cast<size_t>(k)]);
     }
 
     // With players kept apart, the first item from `from` + 1 to before
     // `end` (of the same round) that is still to place and that the slot
     // lets in changes places with the refused item at `from`; false when
     // there is none, or players are not kept apart.
-    template <typename Item, typename ToPlace>
-    bool bringForward(std::vector<Item>& items, int from, int end, int row, ToPlace toPlace) const {
+    bool bringForward(std::vector<Item>& items, int from, int end, int row) const {
         if (!s_.keepApart)
             return false;
         for (int k = from + 1; k < std::min(end, static_cast<int>(items.size())); ++k) {
             Item& item = items[static_cast<size_t>(k)];
-            if (toPlace(item) && slotAllows(row, item.players)) {
+            if (!item.played && slotAllows(row, item)) {
                 std::swap(items[static_cast<size_t>(from)], item);
                 return true;
             }
         }
         return false;
-    }
-    bool bringForward(std::vector<Pair>& pairs, int from, int end, int row) const {
-        return bringForward(pairs, from, end, row, [](const Pair& p) { return !p.played; });
     }
 
     void notEnoughCourts(const QString& text) {
@@ -352,30 +348,43 @@ private:
     // The sheet down one court: each match one slot below the one before,
     // two for sheets of 3 and 4 entries; a cell already holding a match, or
     // whose slot holds one of the pair's players, is passed over.
-    bool placeOnOneCourt(int event, int sheet, const std::vector<Pair>& pairs) {
+    bool placeOnOneCourt(const std::vector<Item>& pairs) {
         const int count = static_cast<int>(pairs.size());
         int court = 0;
         int row = 0;
         if (!chooseCourt(count, court, row))
             return false;
         const int step = count <= 6 ? 2 : 1;
-        for (const Pair& p : pairs) {
+        for (const Item& p : pairs) {
             if (p.played)
                 continue;
-            while (row <= LastRow && (!isFree(row, court) || !slotAllows(row, p.players)))
+            while (row <= LastRow && (!isFree(row, court) || !slotAllows(row, p)))
                 ++row;
             if (row > LastRow) {
-                leaveOver(event, sheet, p);
+                leaveOver(p);
                 continue;
             }
-            putPair(row, court, event, sheet, p);
+            put(row, court, p);
             row += step;
         }
         return true;
     }
 
+    // Players kept apart, a match waiting on an earlier result stands for
+    // everyone who may still win through to it, so that a winner is never
+    // due in two places.
     void placeKnockout(int event) {
-        std::vector<KoMatch> list = knockoutMatches(ev_, event);
+        std::vector<Item> list;
+        std::optional<ScheduledMatches::KnockoutReach> reach;
+        if (s_.keepApart)
+            reach.emplace(ev_, event);
+        const std::vector<KoMatch> matches = knockoutMatches(ev_, event);
+        list.reserve(matches.size());
+        for (const KoMatch& m : matches) {
+            list.push_back({m.code, m.players, false, reach.has_value(), {}});
+            if (reach)
+                list.back().mayPlay = reach->mayPlay(m.code.round, m.code.match);
+        }
         const int n = static_cast<int>(list.size());
         const int gap = gapOf(event, 0, s_.gapKo);
         int j = 0;
@@ -390,11 +399,10 @@ private:
                 // Refused by the slot: the match, and the round's matches
                 // below it, take the next row; with players kept apart, a
                 // later match of the round that the slot lets in goes first.
-                if (!slotAllows(row, list[static_cast<size_t>(j)].players) &&
-                    !bringForward(list, j, roundEnd, row, [](const KoMatch&) { return true; }))
+                if (!slotAllows(row, list[static_cast<size_t>(j)]) &&
+                    !bringForward(list, j, roundEnd, row))
                     break;
-                const KoMatch& m = list[static_cast<size_t>(j)];
-                put(row, c, m.code, m.players);
+                put(row, c, list[static_cast<size_t>(j)]);
                 if (++j >= n)
                     break;
                 if (list[static_cast<size_t>(j)].code.round != round) {
@@ -416,10 +424,11 @@ private:
                     break;
                 }
         result_.gridRows = s_.rows;
-        if (lowest >= 1 && lowest >= s_.rows) {
+        if (lowest >= 1 && lowest >= s_.rows)
             result_.gridRows = std::min(lowest + 1, LastRow);
-            result_.grew = true;
-        }
+        // A grid full at its last slot has not grown.
+        result_.grew = result_.gridRows > s_.rows;
+        result_.lowest = lowest;
     }
 
     const Snapshot& s_;
@@ -454,18 +463,14 @@ std::vector<KoMatch> knockoutMatches(const Table& events, int event) {
         return out;
     for (int k = first; k <= KoBracket::FinalRound; ++k)
         for (const KoBracket::Match& match : KoBracket::matchesOf(k)) {
-            const int code = match.code;
             const int rowA = Rows::koLineRow(event, match.firstLine);
-            const int rowB = Rows::koLineRow(event, match.secondLine);
-            const int player = events.toInt(rowA, koPlayerField(code));
+            const int player = events.toInt(rowA, koPlayerField(match.code));
             const int winner = events.toInt(rowA, koPlayerField(match.winnerCode));
             const bool due = k == first ? player != 0 && winner == 0 : player == 0 || winner == 0;
             if (!due)
                 continue;
-            out.push_back({MatchCodes::knockout(event, k, match.number()),
-                           {{player, events.toInt(rowA, koPartnerField(code))},
-                            {events.toInt(rowB, koPlayerField(code)),
-                             events.toInt(rowB, koPartnerField(code))}}});
+            const MatchCode mc = MatchCodes::knockout(event, k, match.number());
+            out.push_back({mc, ScheduledMatches::playersOf(events, mc)});
         }
     return out;
 }

@@ -19,8 +19,9 @@ class Table;
 // round a rest gap below the last. A cell whose time slot already holds a
 // known player of the match (or, players kept apart, whose slot or a slot
 // next to it does) is refused, whatever the rules allow: the match waits
-// for a later slot. Nothing is written: the result says where each match
-// goes.
+// for a later slot. Players kept apart, a knock-out match waiting on an
+// earlier result stands for every player who may still win through to it.
+// Nothing is written: the result says where each match goes.
 namespace Placement {
 
 constexpr int LastRow = 300;   // the grid's last time slot
@@ -71,7 +72,10 @@ struct Snapshot {
     SlotPlayers known;
     // Every player kept apart from his other matches: a cell is refused
     // whose slot, or the slot before or after it, holds one of the match's
-    // players (the clash check's rule), not only its own slot.
+    // players (the clash check's rule), not only its own slot. A player who
+    // may still reach a knock-out match waiting on an earlier result counts
+    // as in it, both when it is placed and when a match is placed beside
+    // it; its own earlier rounds, a rest gap above, are never beside it.
     bool keepApart = false;
     // The events and round-robin sheets placed with a rest gap of one
     // whatever the gaps above: event and sheet, sheet 0 for a knock-out
@@ -93,9 +97,12 @@ struct Result {
     std::vector<MatchCodes::MatchCode> leftOver;
     // The grid's time slots afterwards: one below the lowest match when a
     // match reached the grid's last slot or below it (at most 300), else as
-    // sized; grew tells which.
+    // sized; grew tells whether that is more than sized (a grid full at its
+    // 300th slot does not grow).
     int gridRows = 0;
     bool grew = false;
+    // The lowest slot holding a match; 0 when none does.
+    int lowest = 0;
     // What the one-court rule tells the user ("Not Enough Courts").
     std::vector<Notice> notices;
 };

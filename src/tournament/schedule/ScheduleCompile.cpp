@@ -42,8 +42,6 @@ public:
         image_.set(GridCourtsRecord, SC::GridCourts, sizing.courts);
         image_.set(GridRowsRecord, SC::GridRows, sizing.rows);
         image_.set(ExtraSlotsRecord, SC::ExtraSlots, 0);
-        if (sizing.extra)
-            tellExtraSlots();
         if (sizing.rows == 0 || sizing.courts == 0)
             tell(QStringLiteral("No Matches"), QStringLiteral("There are no matches to schedule"));
         image_.writeHeading();
@@ -87,25 +85,27 @@ public:
             if (!image_.isEmpty(r, Rows::schCourtField(1)))
                 out_.lastFilledRow = r;
 
-        // The days and the last finish are the grid's wherever it reaches
-        // past what the playing time gives: slots added for the draws, a
-        // grid grown by the placement, or a last match later than the
-        // estimate's end. They are then kept as the sizing's own and told
-        // once; otherwise the estimate's stand.
+        // The days and the last finish are the playing time's unless the
+        // grid grew past what it gives: slots added for the draws, or a grid
+        // grown by the placement. They are then the grid's, kept as the
+        // sizing's own and told once. A grid full at its last slot has not
+        // grown: the matches to play need the days the playing time gives,
+        // or the grid's when those are more, and the box of the matches not
+        // placed says the grid is full.
         const GridSizing::Days estimated = GridSizing::days(in, 0);
         out_.days = QString::number(estimated.days);
         out_.lastFinish = GridSizing::finishText(in, estimated);
-        out_.extraSlots = sizing.extra;
+        out_.extraSlots = sizing.extra || result.grew;
         if (sizing.extra) {
             out_.days = sizing.days;
             out_.lastFinish = sizing.finish;
         }
+        full_ = result.lowest >= Placement::LastRow && !result.leftOver.empty();
         if (lowest > 0) {
             const GridSizing::Days grid = GridSizing::ofGrid(in, lowest);
-            if (sizing.extra || result.grew || GridSizing::later(grid, estimated)) {
+            if (out_.extraSlots || (full_ && GridSizing::later(grid, estimated))) {
                 out_.days = QString::number(grid.days);
                 out_.lastFinish = GridSizing::finishText(in, grid);
-                out_.extraSlots = true;
             }
         }
         if (out_.extraSlots) {
@@ -127,7 +127,7 @@ public:
             out_.manualSetUp = true;
         }
         if (!out_.leftOver.empty())
-            tell(leftOverNotice(out_.leftOver));
+            tell(leftOverNotice(out_.leftOver, full_ ? out_.days : QString()));
         const GridSizes sizes = gridSizes(sch);
         out_.playersPlacedTwice = ClashCheck::playersPlacedTwice(
             GridCells(sch, Rows::schAutoRow(0), sizes.autoRows, sizes.courts));
@@ -179,6 +179,7 @@ private:
     GridImage image_;
     Outcome out_;
     bool grew_ = false;
+    bool full_ = false;
     int progress_ = 0;
 };
 
@@ -190,7 +191,7 @@ Outcome compile(Session& session, const Settings& settings) {
     return c.finish();
 }
 
-Notice leftOverNotice(const std::vector<MatchCodes::MatchCode>& leftOver) {
+Notice leftOverNotice(const std::vector<MatchCodes::MatchCode>& leftOver, const QString& fullDays) {
     std::map<int, QStringList> byEvent;
     for (const MatchCodes::MatchCode& code : leftOver)
         byEvent[code.event] << MatchCodes::text(code);
@@ -220,6 +221,12 @@ Notice leftOverNotice(const std::vector<MatchCodes::MatchCode>& leftOver) {
     for (qsizetype i = 0; i < counts.size(); i += LeftOverEventsPerLine)
         text +=
             QLatin1Char('\n') + counts.mid(i, LeftOverEventsPerLine).join(QStringLiteral(",   "));
+    if (!fullDays.isEmpty())
+        text += QStringLiteral("\nAll %1 time slots of the schedule are taken: the matches to play "
+                               "need %2%3days.")
+                    .arg(Placement::LastRow)
+                    .arg(fullDays)
+                    .arg(glue);
     text += QStringLiteral("\nThe details list every match not placed.");
     return {QStringLiteral("Matches Not Placed"), text, Notice::Buttons::Ok,
             details.join(QLatin1Char('\n'))};

@@ -51,7 +51,9 @@ struct Outcome {
     // Each distinct message once, in the order they arose.
     std::vector<Notice> notices;
     int lastFilledRow = 0;
-    // What the set-up tab shows afterwards.
+    // What the set-up tab shows afterwards: the days and the last finish of
+    // the playing time, or of the grid when it grew (extraSlots, "Extra
+    // Added" told).
     QString days;
     QString lastFinish;
     bool extraSlots = false;
@@ -74,9 +76,12 @@ Outcome compile(Session& session, const Settings& settings);
 bool replacesMatches(const Table& sch);
 
 // The message about the matches that found no cell: how many, and how many
-// of each event, a few events a line; every match in its details.
+// of each event, a few events a line; when the grid is full to its last
+// slot, that it is and the days the matches need (`fullDays`); every match
+// in its details.
 constexpr int LeftOverEventsPerLine = 5;
-Notice leftOverNotice(const std::vector<MatchCodes::MatchCode>& leftOver);
+Notice leftOverNotice(const std::vector<MatchCodes::MatchCode>& leftOver,
+                      const QString& fullDays = QString());
 
 // The message after a compile that left players in two matches of one time
 // slot: how many, and, while "Separate Players in more than 1 event" is not

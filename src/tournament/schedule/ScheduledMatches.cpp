@@ -129,6 +129,60 @@ void changeEverySchedule(Session& s, const std::vector<Change>& changes) {
 
 namespace {
 
+size_t boxAt(int round, int line) {
+    return static_cast<size_t>((round - 1) * KoBracket::Lines + line);
+}
+
+} // namespace
+
+KnockoutReach::KnockoutReach(const Table& events, int event)
+    : boxes_(static_cast<size_t>(KoBracket::FinalRound * KoBracket::Lines)) {
+    if (event < 1 || event > Rows::MaxEvents)
+        return;
+    // Round after round from the round of 64: a box holding a player stands
+    // for him (and his partner); an empty box for those who may still win
+    // the match that feeds it. The draw's first round, and a bye's line
+    // before it, hold no one.
+    for (int round = 1; round <= KoBracket::FinalRound; ++round) {
+        const int code = KoBracket::codeOf(round);
+        const int base = Rows::koGroupBase(code);
+        for (int line = 0; line < KoBracket::Lines; line += KoBracket::rowStep(code)) {
+            std::vector<int>& box = boxes_[boxAt(round, line)];
+            const int row = Rows::koLineRow(event, line);
+            const int player = events.toInt(row, base + EV::KoPlayerNumber);
+            if (player != 0) {
+                for (int n : {player, events.toInt(row, base + EV::KoPartnerNumber)})
+                    if (n > 0)
+                        box.push_back(n);
+                continue;
+            }
+            if (round == 1)
+                continue;
+            if (const std::optional<KoBracket::Match> feeder =
+                    KoBracket::matchInto(KoBracket::boxIndex(code, line))) {
+                for (int feederLine : {feeder->firstLine, feeder->secondLine}) {
+                    const std::vector<int>& from = boxes_[boxAt(round - 1, feederLine)];
+                    box.insert(box.end(), from.begin(), from.end());
+                }
+            }
+        }
+    }
+}
+
+std::vector<int> KnockoutReach::mayPlay(int round, int number) const {
+    std::vector<int> out;
+    const std::optional<KoBracket::Match> m = KoBracket::match(round, number);
+    if (!m)
+        return out;
+    for (int line : {m->firstLine, m->secondLine}) {
+        const std::vector<int>& box = boxes_[boxAt(round, line)];
+        out.insert(out.end(), box.begin(), box.end());
+    }
+    return out;
+}
+
+namespace {
+
 // Each match of a round-robin sheet whose entries have taken the positions
 // `moved` gives them (0 for an entry gone: its matches are taken out) is
 // named for those positions as the order of play of the sheet's size as it

@@ -34,6 +34,22 @@ void changeEverySchedule(Session& session, const Change& change);
 // two positions, a knock-out match's two boxes ("000" for a side not yet
 // known).
 MatchCodes::Players playersOf(const Table& events, const MatchCodes::MatchCode& code);
+// The players who may still stand in each match of a knock-out draw, by
+// number (as player or partner): its players as playersOf reads them and,
+// for a side not yet known, every player who may still win through to it
+// (the sides of the match that feeds it, followed back to sides whose
+// players are known). The draw's boxes are read once.
+class KnockoutReach {
+public:
+    KnockoutReach(const Table& events, int event);
+    // Everyone who may still play match `number` of `round` (1 to 6).
+    std::vector<int> mayPlay(int round, int number) const;
+
+private:
+    // Each box's players, or those who may still win through to it: box
+    // (round, line) at (round - 1) * 64 + line.
+    std::vector<std::vector<int>> boxes_;
+};
 
 // What follows a change of the draws in the places of a schedule, each made
 // once the draws have changed (it reads them as they then stand). Several

@@ -1,6 +1,7 @@
 #include "tournament/store/ClockText.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace ClockText {
@@ -52,22 +53,22 @@ QString slotLabel(int day, int minutes) {
     return QStringLiteral("Day ") + twoDigits(day) + QStringLiteral(" --  ") + hhmm(minutes);
 }
 
+int slotsPerDay(int dayStart, int dayFinish, int averageMinutes) {
+    if (averageMinutes <= 0)
+        return 0;
+    return std::max((dayFinish - dayStart) / averageMinutes, 1);
+}
+
 std::vector<SlotTime> slotTimes(int count, int dayStart, int dayFinish, int averageMinutes) {
     std::vector<SlotTime> times;
     if (count <= 0)
         return times;
     times.reserve(static_cast<size_t>(count));
-    SlotTime t{1, dayStart};
-    times.push_back(t);
-    for (int i = 1; i < count; ++i) {
-        t.minutes += averageMinutes;
-        // The slot stays on its day only when its match ends before the finish.
-        if (!(dayFinish - averageMinutes > t.minutes)) {
-            ++t.day;
-            t.minutes = dayStart;
-        }
-        times.push_back(t);
-    }
+    const int perDay = slotsPerDay(dayStart, dayFinish, averageMinutes);
+    for (int i = 0; i < count; ++i)
+        times.push_back(perDay == 0
+                            ? SlotTime{1, dayStart}
+                            : SlotTime{i / perDay + 1, dayStart + i % perDay * averageMinutes});
     return times;
 }
 

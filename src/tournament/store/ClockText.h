@@ -26,10 +26,17 @@ std::optional<int> parse(const QString& text);
 // blanks, the clock text of the slot's start.
 QString slotLabel(int day, int minutes);
 
+// The time slots a day holds: from the day start, one an average match
+// after another while the match ends by the day's finish (18 from 09:00 AM
+// to 06:00 PM with 30-minute matches, the last at 05:30 PM); a day holds
+// its first slot however short it is. 0 for an average of no length: every
+// slot stands at the first day's start. The one rule of a day's slots for
+// the labels, the estimate's days and the days of a compiled grid.
+int slotsPerDay(int dayStart, int dayFinish, int averageMinutes);
+
 // The day (from 1) and the start of each of `count` consecutive time slots:
 // the first at the day start of day 1, each next one an average match
-// later, moving to the next day's start when a match of average length
-// would not end before the day's finish.
+// later, moving to the next day's start once the day holds its slots.
 struct SlotTime {
     int day = 1;
     int minutes = 0;

@@ -36,11 +36,14 @@ MultiEventPanel::MultiEventPanel(QWidget* parent) : QWidget(parent) {
     EscapeKey::cancels(this, cancelButton);
     hintText = note(this, QStringLiteral("Left click on an event to show all of the same."));
     place(hintText, 2520, 60, 3600, 1020);
+    // The compile places the list's events in the scheduling list's order
+    // with the others (the priorities lead), keeping each player apart.
     noteText = note(this, QStringLiteral("The players that are named below are in more than one "
                                          "event.\nThe events entered for each player is listed "
                                          "and consists of currently scheduled events only.\nThese "
-                                         "events will be sheduled first, then the original order "
-                                         "scheduled."));
+                                         "events will be scheduled in the original order, no "
+                                         "player in a time slot beside a match he plays or may "
+                                         "still reach."));
     place(noteText, 6240, 60, 13335, 1020);
     grid = new QTableWidget(this);
     grid->setColumnCount(FirstCode + CodeColumns);

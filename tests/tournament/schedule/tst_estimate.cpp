@@ -1,6 +1,7 @@
 #include "support/TournamentSupport.h"
 #include "tournament/schedule/Estimate.h"
 #include "tournament/schedule/ScheduleSettings.h"
+#include "tournament/store/ClockText.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 
@@ -55,6 +56,8 @@ private slots:
     void days_data();
     void days();
     void finishPastMidnightIsATimeOfDay();
+    void daysFollowTheSlotLabels_data();
+    void daysFollowTheSlotLabels();
     void matchesBeyondTheTimeSlots_data();
     void matchesBeyondTheTimeSlots();
     void storedDaysWhileSlotsWereAdded();
@@ -195,8 +198,10 @@ void TestEstimate::days_data() {
     // One court, 30-minute matches.
     QTest::newRow("ends on the finish") << 18 << 540 << 1080 << "1"
                                         << "06:30 PM";
+    // A minute short: the day holds 17 slots, and the 18th match is the
+    // first of the next day.
     QTest::newRow("a minute over") << 18 << 540 << 1079 << "2"
-                                   << "09:31 AM";
+                                   << "10:00 AM";
     QTest::newRow("three days") << 44 << 540 << 1080 << "3"
                                 << "01:30 PM";
     // The days are counted however many they are, and the finish is a time
@@ -206,11 +211,12 @@ void TestEstimate::days_data() {
     QTest::newRow("a hundred and fifty-nine days") << 2850 << 540 << 1080 << "159"
                                                    << "12:30 PM";
     // A day that does not end after it starts (only an odd stored file holds
-    // one; the window refuses it) adds no day, as the time-slot sizing does.
+    // one; the window refuses it) holds one slot, as the slots' labels put
+    // one a day.
     QTest::newRow("finish before start") << 0 << 600 << 540 << "1"
                                          << "10:00 AM";
-    QTest::newRow("finish before start with matches") << 4 << 600 << 540 << "1"
-                                                      << "12:30 PM";
+    QTest::newRow("finish before start with matches") << 4 << 600 << 540 << "4"
+                                                      << "11:00 AM";
     QTest::newRow("finish on start, nothing left") << 0 << 540 << 540 << "1"
                                                    << "09:00 AM";
     QTest::newRow("finish on start, matches left") << 1 << 540 << 540 << "1"
@@ -244,6 +250,33 @@ void TestEstimate::finishPastMidnightIsATimeOfDay() {
     const Estimate::Result r = Estimate::compute(fx.session, in);
     QCOMPARE(r.days, QStringLiteral("1"));
     QCOMPARE(r.finish, QStringLiteral("00:36 AM"));
+}
+
+void TestEstimate::daysFollowTheSlotLabels_data() {
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<int>("matches");
+    QTest::newRow("30-minute matches, a day") << 30 << 18;
+    QTest::newRow("30-minute matches, two days") << 30 << 36;
+    QTest::newRow("40-minute matches") << 40 << 27;
+    QTest::newRow("45-minute matches") << 45 << 12;
+    QTest::newRow("50-minute matches") << 50 << 31;
+}
+
+// The days the estimate gives are the day of the slot its matches end in,
+// as the slots' labels count a day's slots: one rule for both.
+void TestEstimate::daysFollowTheSlotLabels() {
+    QFETCH(int, minutes);
+    QFETCH(int, matches);
+    TournamentFixture fx;
+    auto in = chooseKnockouts(fx, {{1, 0, matches, double(minutes)}});
+    in.courts = 1;
+    const Estimate::Result r = Estimate::compute(fx.session, in);
+    QCOMPARE(r.averageMinutes, minutes);
+    const ClockText::SlotTime last =
+        ClockText::slotTimes(matches, in.dayStart, in.dayFinish, minutes).back();
+    QCOMPARE(r.days, QString::number(last.day));
+    // The last day's finish shown: an average match after the last one ends.
+    QCOMPARE(r.finish, ClockText::hhmm(last.minutes + 2 * minutes));
 }
 
 void TestEstimate::matchesBeyondTheTimeSlots_data() {

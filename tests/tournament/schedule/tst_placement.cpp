@@ -347,6 +347,15 @@ void TestPlacement::growsOnlyWhenTheLastSlotIsReached() {
     r = Placement::place(p.snap);
     QVERIFY(r.grew);
     QCOMPARE(r.gridRows, 6);
+    // A grid sized to its last slot and full there does not grow.
+    p.snap.courts = 1;
+    p.snap.rows = Placement::LastRow;
+    p.snap.startRow = Placement::LastRow - 1;
+    r = Placement::place(p.snap);
+    QCOMPARE(r.lowest, Placement::LastRow);
+    QVERIFY(!r.leftOver.empty());
+    QVERIFY(!r.grew);
+    QCOMPARE(r.gridRows, Placement::LastRow);
 }
 
 QTEST_GUILESS_MAIN(TestPlacement)

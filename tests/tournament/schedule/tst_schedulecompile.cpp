@@ -76,6 +76,8 @@ private slots:
     void playersKeptApartFromTheSlotsBeside();
     void theDaysFollowAGrownGrid_data();
     void theDaysFollowAGrownGrid();
+    void extraAddedOnlyWhenTheGridGrows_data();
+    void extraAddedOnlyWhenTheGridGrows();
     void generatedTournamentsKeepTheRules();
     void leftOverMatchesAreNamedOnce();
     void leftOverNoticeStaysShort_data();
@@ -220,10 +222,11 @@ void TestScheduleCompile::playersKeptApartFromTheSlotsBeside() {
     }
     // The slots beside his matches are refused too: the other semi-final
     // goes first, into slot 1, and his takes the first slot clear of his
-    // matches on both sides; the final follows a gap of one below.
+    // matches on both sides. The final, which he may still reach, is kept
+    // from his third match in slot 5 as well: not there nor beside it.
     QCOMPARE(cellOf["E05-R5-M02"], std::pair(1, 4));
     QCOMPARE(cellOf["E05-R5-M01"].first, 3);
-    QCOMPARE(cellOf["E05-R6-M01"].first, 5);
+    QCOMPARE(cellOf["E05-R6-M01"].first, 7);
     QCOMPARE(out.lastFilledRow, 7);
 }
 
@@ -232,15 +235,15 @@ void TestScheduleCompile::theDaysFollowAGrownGrid_data() {
     QTest::addColumn<QString>("days");
     QTest::addColumn<QString>("finish");
     QTest::addColumn<QString>("lastLabel");
-    // Seventeen slots a day: the grid grows to slot 11 of the first day.
+    // Eighteen slots a day: the grid grows to slot 11 of the first day.
     QTest::newRow("one day") << 1080 << "1"
                              << "02:00 PM"
                              << "Day 01 --  01:30 PM";
-    // Five slots a day: the estimate's two days end at 10:00 AM, the grid's
-    // last match starts at 11:00 AM on the second.
+    // Six slots a day: the estimate's two days end at 09:30 AM, the grid's
+    // last match starts at 10:30 AM on the second.
     QTest::newRow("two days") << 720 << "2"
-                              << "11:30 AM"
-                              << "Day 02 --  11:00 AM";
+                              << "11:00 AM"
+                              << "Day 02 --  10:30 AM";
 }
 
 // Two knock-out draws of 8 on two courts with a rest gap of two: the
@@ -283,6 +286,76 @@ void TestScheduleCompile::theDaysFollowAGrownGrid() {
     QCOMPARE(sch.text(ScheduleSettings::ScheduleFinishRecord, SC::ScheduleFinish), finish);
     QCOMPARE(sch.text(17, SC::CompiledFigures), days);
     QCOMPARE(sch.text(18, SC::CompiledFigures), finish);
+}
+
+void TestScheduleCompile::extraAddedOnlyWhenTheGridGrows_data() {
+    QTest::addColumn<int>("draws");
+    QTest::addColumn<int>("timePerCourt");
+    QTest::addColumn<int>("gridRows");
+    QTest::addColumn<QString>("days");
+    QTest::addColumn<QString>("finish");
+    QTest::addColumn<bool>("full");
+    // Five draws of 64 on one court: 315 matches for the grid's 300 slots,
+    // its last slot taken. The grid is full, not grown: 9,450 minutes make
+    // 18 days of 18 slots (09:00 AM to 06:00 PM).
+    QTest::newRow("the grid full") << 5 << 315 * 30 << 300 << "18"
+                                   << "02:00 PM" << true;
+    // A draw of 64 on one court: the final in slot 68 of the 69 the 2,040
+    // minutes give, the 14th slot of the 4th day, which the playing time
+    // also ends on.
+    QTest::newRow("the last match late on the last day") << 1 << 2040 << 69 << "4"
+                                                         << "04:30 PM" << false;
+}
+
+// The grid that does not grow keeps the days the playing time gives, told
+// by no "Extra Added" box, however late on the last day its last match
+// stands and when the grid is full; the matches not placed say the grid is
+// full.
+void TestScheduleCompile::extraAddedOnlyWhenTheGridGrows() {
+    QFETCH(int, draws);
+    QFETCH(int, timePerCourt);
+    QFETCH(int, gridRows);
+    QFETCH(QString, days);
+    QFETCH(QString, finish);
+    QFETCH(bool, full);
+    TournamentFixture fx;
+    std::vector<EventSpec> specs;
+    for (int e = 1; e <= draws; ++e)
+        specs.push_back({e, QStringLiteral("Open %1").arg(e), 0, 1});
+    defineEvents(fx, specs);
+    std::vector<std::array<int, 8>> list;
+    for (int e = 1; e <= draws; ++e) {
+        koDraw(fx.session, e, 1);
+        list.push_back(listRow(fx.session, e, true));
+    }
+    auto s = settingsFor(fx, list, 1, 0);
+    s.sizing.timePerCourt = timePerCourt;
+    s.sizing.matchMinutes[0] = timePerCourt;
+    QVERIFY(!GridSizing::size(fx.session.events(), s.sizing).extra);
+    const auto out = compiled(fx.session, s);
+    const Table& sch = fx.session.schedule();
+    QCOMPARE(sch.toInt(ScheduleSettings::GridRowsRecord, SC::GridRows), gridRows);
+    QCOMPARE(out.leftOver.empty(), !full);
+    int lowest = 0;
+    for (const GridCell& c : storedGrid(sch))
+        lowest = std::max(lowest, c.row);
+    QCOMPARE(lowest, full ? Placement::LastRow : 68);
+    QCOMPARE(out.days, days);
+    QCOMPARE(out.lastFinish, finish);
+    QVERIFY(!out.extraSlots);
+    QCOMPARE(sch.toInt(ScheduleSettings::ExtraSlotsRecord, SC::ExtraSlots), 0);
+    QCOMPARE(sch.text(17, SC::CompiledFigures), days);
+    QStringList titles;
+    for (const Notice& n : out.notices) {
+        titles << n.title;
+        if (n.title == QStringLiteral("Matches Not Placed"))
+            QVERIFY2(n.text.contains(QStringLiteral("All 300 time slots of the schedule are "
+                                                    "taken: the matches to play need %1\u00A0days.")
+                                         .arg(days)),
+                     qPrintable(n.text));
+    }
+    QVERIFY(!titles.contains(QStringLiteral("Extra Added")));
+    QCOMPARE(titles.contains(QStringLiteral("Matches Not Placed")), full);
 }
 
 void TestScheduleCompile::generatedTournamentsKeepTheRules() {

@@ -10,11 +10,13 @@
 #include "tournament/schedule/MultiEventPlayers.h"
 #include "tournament/schedule/ScheduleCompile.h"
 #include "tournament/schedule/ScheduleSettings.h"
+#include "tournament/schedule/ScheduledMatches.h"
 #include "tournament/store/ClockText.h"
 #include "tournament/store/KoBracket.h"
 #include "tournament/store/MatchesToPlay.h"
 
 #include <QTest>
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -187,6 +189,113 @@ std::set<int> drawPlayers(const Table& events, int event, bool knockout) {
     return out;
 }
 
+// The players who may still stand in a knock-out match, from the draw: on
+// the match's lines, each player in a box of its round or an earlier one
+// whose match has no winner yet (a player who won stands in the next box,
+// one who lost under another), with his partner.
+std::set<int> mayReachKnockout(const Table& events, const MatchCodes::MatchCode& code) {
+    std::set<int> out;
+    const int span = 1 << code.round;
+    const int top = span * (code.match - 1);
+    for (int round = 1; round <= code.round; ++round) {
+        const int step = 1 << (round - 1);
+        const int base = Rows::koGroupBase(KoBracket::codeOf(round));
+        for (int line = top; line < top + span; line += step) {
+            const int player =
+                events.toInt(Rows::koLineRow(code.event, line), base + EV::KoPlayerNumber);
+            if (player == 0)
+                continue;
+            if (round < code.round) {
+                const int winnerLine = line - line % (2 * step);
+                const int next = Rows::koGroupBase(KoBracket::codeOf(round + 1));
+                if (events.toInt(Rows::koLineRow(code.event, winnerLine),
+                                 next + EV::KoPlayerNumber) != 0)
+                    continue;
+            }
+            // A missing member of a pair (-1) is no one.
+            for (int n : {player, events.toInt(Rows::koLineRow(code.event, line),
+                                               base + EV::KoPartnerNumber)})
+                if (n > 0)
+                    out.insert(n);
+        }
+    }
+    return out;
+}
+
+// Whether a knock-out match waits on an earlier result: a box of its round
+// holds no one yet.
+bool waiting(const Table& events, const MatchCodes::MatchCode& code) {
+    if (code.kind != MatchCodes::MatchCode::Knockout)
+        return false;
+    const int base = Rows::koGroupBase(KoBracket::codeOf(code.round));
+    const int top = (1 << code.round) * (code.match - 1);
+    for (int line : {top, top + (1 << (code.round - 1))})
+        if (events.toInt(Rows::koLineRow(code.event, line), base + EV::KoPlayerNumber) == 0)
+            return true;
+    return false;
+}
+
+// Each pair of matches of two events in one slot or two slots side by side,
+// one of them waiting on an earlier result, that share a player who may
+// still stand in both, as "slot code and slot code: players".
+QStringList dueInTwoPlaces(const Table& events, const std::vector<Placed>& cells) {
+    struct Cell {
+        const Placed* match;
+        std::set<int> mayPlay;
+        bool waits;
+    };
+    std::map<int, std::vector<Cell>> bySlot;
+    for (const Placed& c : cells) {
+        Cell cell{&c, {}, waiting(events, c.code)};
+        if (cell.waits)
+            cell.mayPlay = mayReachKnockout(events, c.code);
+        else
+            for (int n : GridCells::numbersOf(c.players))
+                if (n > 0)
+                    cell.mayPlay.insert(n);
+        bySlot[c.row].push_back(cell);
+    }
+    QStringList out;
+    for (const auto& [slot, here] : bySlot)
+        for (int other : {slot, slot + 1}) {
+            const auto there = bySlot.find(other);
+            if (there == bySlot.end())
+                continue;
+            for (size_t i = 0; i < here.size(); ++i)
+                for (size_t j = other == slot ? i + 1 : 0; j < there->second.size(); ++j) {
+                    const Cell& a = here[i];
+                    const Cell& b = there->second[j];
+                    if (!(a.waits || b.waits) || a.match->code.event == b.match->code.event)
+                        continue;
+                    QStringList shared;
+                    for (int n : a.mayPlay)
+                        if (b.mayPlay.count(n))
+                            shared << QString::number(n);
+                    if (!shared.isEmpty())
+                        out << QStringLiteral("%1 %2 and %3 %4: %5")
+                                   .arg(slot)
+                                   .arg(MatchCodes::text(a.match->code))
+                                   .arg(other)
+                                   .arg(MatchCodes::text(b.match->code))
+                                   .arg(shared.join(QLatin1Char(' ')));
+                }
+        }
+    return out;
+}
+// Each placed match whose players, as the grid names them, are not those
+// the draws hold, as the schedules read them (a missing member of a pair is
+// written "000").
+QStringList playersNotAsTheDrawsHold(const Table& events, const std::vector<Placed>& cells) {
+    QStringList out;
+    for (const Placed& c : cells) {
+        const QString held = MatchCodes::playersText(ScheduledMatches::playersOf(events, c.code));
+        if (MatchCodes::playersText(c.players) != held)
+            out << MatchCodes::text(c.code) + QStringLiteral(": ") +
+                       MatchCodes::playersText(c.players) + QStringLiteral(", not ") + held;
+    }
+    return out;
+}
+
 } // namespace
 
 // "Separate Players in more than 1 event" keeps every player out of the
@@ -201,14 +310,31 @@ private slots:
     void initTestCase();
     void eventsSharingPlayers_data();
     void eventsSharingPlayers();
-    void aClubDayFitsItsDay();
+    void aClubDayTakesWhatItsBusiestPlayersNeed();
+    void aFinalKeptFromThoseWhoMayReachIt_data();
+    void aFinalKeptFromThoseWhoMayReachIt();
     void theGeneratedDrawsHoldTheirEntries();
     void theGeneratedTournamentOnThirtyCourts();
+    void theGeneratedTournamentFillsTenCourts();
 
 private:
+    // Opens a copy of the generated tournament under `name`; false when it
+    // cannot be copied.
+    bool openCopy(Session& s, const QString& name);
+
     QTemporaryDir dir_;
     QString generated_;
 };
+
+bool TestSeparatePlayers::openCopy(Session& s, const QString& name) {
+    const QString path = dir_.filePath(name);
+    if (!QFile::copy(generated_, path))
+        return false;
+    s.dbFile = path;
+    s.layoutDir = dir_.path();
+    s.open();
+    return true;
+}
 
 void TestSeparatePlayers::initTestCase() {
     QVERIFY(dir_.isValid());
@@ -273,9 +399,12 @@ void TestSeparatePlayers::eventsSharingPlayers() {
     // nothing.
     QCOMPARE(inConsecutiveSlots(apart.cells), QStringList());
     QCOMPARE(clashMarks(s), 0);
-    // The day is hardly longer for it.
+    QCOMPARE(dueInTwoPlaces(s.events(), apart.cells), QStringList());
+    // The day is longer for it, since a player in two events also waits out
+    // the knock-out matches he may still reach: on draws this small, the
+    // few players in two events bear the whole of it.
     QVERIFY2(
-        apart.lastSlot * 100 <= plain.lastSlot * 115,
+        apart.lastSlot * 100 <= plain.lastSlot * 150,
         qPrintable(
             QStringLiteral("%1 slots apart, %2 plain").arg(apart.lastSlot).arg(plain.lastSlot)));
 }
@@ -283,9 +412,13 @@ void TestSeparatePlayers::eventsSharingPlayers() {
 // A club's day: 31 players (men 1 to 16, women 17 to 31) in six events, 60
 // matches, the draws made from the entries: every player in two or three
 // events (a singles, a doubles, the mixed or the men's plate). With the
-// option, on 8 courts and both rest gaps of one slot, the whole schedule
-// stands on its first day, every player apart.
-void TestSeparatePlayers::aClubDayFitsItsDay() {
+// option, on 8 courts and both rest gaps of one slot, every player apart,
+// those who may still reach a match included, the schedule takes hardly
+// more slots than its busiest players need: the matches a player may still
+// play, each in a slot of its own with a free slot between (a man in three
+// knock-out draws may play ten matches, nineteen slots: more than the day
+// holds).
+void TestSeparatePlayers::aClubDayTakesWhatItsBusiestPlayersNeed() {
     TournamentFixture fx;
     defineEvents(fx, {{1, "Mens Singles", 0, 1},
                       {2, "Womens Singles", 1, 1},
@@ -332,9 +465,83 @@ void TestSeparatePlayers::aClubDayFitsItsDay() {
     QCOMPARE(apart.outcome.placed, 60);
     QVERIFY(apart.outcome.leftOver.empty());
     QCOMPARE(clashMarks(s), 0);
-    QVERIFY2(labelOf(s, apart.lastSlot).startsWith(QStringLiteral("Day 01")),
-             qPrintable(labelOf(s, apart.lastSlot)));
-    QCOMPARE(apart.outcome.days, QStringLiteral("1"));
+    QCOMPARE(dueInTwoPlaces(s.events(), apart.cells), QStringList());
+    std::map<int, int> matchesOf;
+    for (const Placed& c : apart.cells) {
+        std::set<int> mayPlay;
+        if (waiting(s.events(), c.code))
+            mayPlay = mayReachKnockout(s.events(), c.code);
+        for (int n : GridCells::numbersOf(c.players))
+            mayPlay.insert(n);
+        for (int n : mayPlay)
+            if (n > 0)
+                ++matchesOf[n];
+    }
+    int most = 0;
+    for (const auto& [player, matches] : matchesOf)
+        most = std::max(most, matches);
+    QVERIFY2(apart.lastSlot <= 2 * most,
+             qPrintable(QStringLiteral("%1 slots for at most %2 matches a player")
+                            .arg(apart.lastSlot)
+                            .arg(most)));
+    // The days told are those of the last match's slot.
+    QCOMPARE(apart.outcome.days, QString::number(labelOf(s, apart.lastSlot).mid(4, 2).toInt()));
+}
+
+void TestSeparatePlayers::aFinalKeptFromThoseWhoMayReachIt_data() {
+    QTest::addColumn<int>("courts");
+    QTest::newRow("2 courts") << 2;
+    QTest::newRow("8 courts") << 8;
+}
+
+// A club's knock-out event 1 (a draw of 8, players 101 to 108) with its
+// quarter-finals played: the semi-finalists 101, 103, 105 and 107 wait on
+// their semi-finals, and the final on both. Each semi-finalist also plays
+// round-robin event 2, on a sheet of 4 of his own with three others. With
+// the option, whoever wins a semi-final is due nowhere else in the final's
+// slot or the slots beside it, on 2 courts as on 8; the knock-out event,
+// given the priority, goes first.
+void TestSeparatePlayers::aFinalKeptFromThoseWhoMayReachIt() {
+    QFETCH(int, courts);
+    TournamentFixture fx;
+    defineEvents(fx, {{1, "Club Singles", 0, 1}, {2, "Club Round Robin", 0, 0}});
+    Session& s = fx.session;
+    const std::vector<int> semiFinalists{101, 103, 105, 107};
+    addPlayers(s, {entrant(101, "Abbott", "Al", "", 0, "Open", {1, 2}),
+                   entrant(103, "Adams", "Bo", "", 0, "Open", {1, 2}),
+                   entrant(105, "Allen", "Cy", "", 0, "Open", {1, 2}),
+                   entrant(107, "Archer", "Di", "", 0, "Open", {1, 2})});
+    koDraw(s, 1, 4, {{4, 1}, {4, 2}, {4, 3}, {4, 4}});
+    for (int sheet = 1; sheet <= 4; ++sheet)
+        rrSheet(s, 2, sheet, 4);
+    QVERIFY(action(s, [&] {
+        for (int sheet = 1; sheet <= 4; ++sheet)
+            s.events().set(Rows::rrEntryRow(2, sheet, sheet), EV::RrPlayerNumber,
+                           semiFinalists[size_t(sheet - 1)]);
+        storeToPlay(s, 1, true);
+        storeToPlay(s, 2, false);
+    }));
+
+    const Compiled apart = compileAsTheWindowDoes(s, fx.eventCount, {courts, true, {1}, 1, 1});
+    QCOMPARE(apart.outcome.placed, 3 + 4 * 6);
+    QVERIFY(apart.outcome.leftOver.empty());
+    const auto isFinal = [](const Placed& c) { return c.code.event == 1 && c.code.round == 6; };
+    const auto final = std::find_if(apart.cells.begin(), apart.cells.end(), isFinal);
+    QVERIFY(final != apart.cells.end());
+    const std::set<int> mayReach = mayReachKnockout(s.events(), final->code);
+    QCOMPARE(mayReach, (std::set<int>(semiFinalists.begin(), semiFinalists.end())));
+    QStringList beside;
+    for (const Placed& c : apart.cells) {
+        if (isFinal(c) || c.row < final->row - 1 || c.row > final->row + 1)
+            continue;
+        for (int n : GridCells::numbersOf(c.players))
+            if (mayReach.count(n))
+                beside
+                    << QStringLiteral("%1 %2: %3").arg(c.row).arg(MatchCodes::text(c.code)).arg(n);
+    }
+    QCOMPARE(beside, QStringList());
+    QCOMPARE(dueInTwoPlaces(s.events(), apart.cells), QStringList());
+    QCOMPARE(inConsecutiveSlots(apart.cells), QStringList());
 }
 
 // Every draw of the generated tournament holds the event's entries and no
@@ -377,17 +584,16 @@ void TestSeparatePlayers::theGeneratedDrawsHoldTheirEntries() {
 // priorities for events 5 and 12, as a director compiled it, without the
 // option and with it.
 void TestSeparatePlayers::theGeneratedTournamentOnThirtyCourts() {
-    const QString path = dir_.filePath(QStringLiteral("Thirty.mdb"));
-    QVERIFY(QFile::copy(generated_, path));
     Session s;
-    s.dbFile = path;
-    s.layoutDir = dir_.path();
-    s.open();
+    QVERIFY(openCopy(s, QStringLiteral("Thirty.mdb")));
     const int events = s.entryFees().toInt(Rows::Settings, EF::NumberOfEvents);
 
     const Compiled plain = compileAsTheWindowDoes(s, events, {30, false, {5, 12}});
     QVERIFY(plain.cells.size() > 4000);
     QCOMPARE(placedTwice(plain.cells), QStringList());
+    // Every cell names its match's players as the draws hold them: doubles,
+    // byes and the missing member of a mixed pair among them.
+    QCOMPARE(playersNotAsTheDrawsHold(s.events(), plain.cells), QStringList());
     QCOMPARE(plain.firstSlotOf.at(5), 1);
     QCOMPARE(plain.firstSlotOf.at(12), 2);
     // The days and the last finish follow the grid, which runs past the
@@ -412,8 +618,12 @@ void TestSeparatePlayers::theGeneratedTournamentOnThirtyCourts() {
     const Compiled apart = compileAsTheWindowDoes(s, events, {30, true, {5, 12}});
     QCOMPARE(placedTwice(apart.cells), QStringList());
     QCOMPARE(inConsecutiveSlots(apart.cells), QStringList());
+    // Nor anyone who may still win through to a match waiting on an earlier
+    // result in that match's slot or the slots beside it.
+    QCOMPARE(dueInTwoPlaces(s.events(), apart.cells), QStringList());
     QCOMPARE(clashMarks(s), 0);
     QCOMPARE(apart.outcome.playersPlacedTwice, 0);
+    QCOMPARE(playersNotAsTheDrawsHold(s.events(), apart.cells), QStringList());
     // The priorities lead as in the plain compile.
     QCOMPARE(apart.firstSlotOf.at(5), 1);
     QCOMPARE(apart.firstSlotOf.at(12), 2);
@@ -424,6 +634,37 @@ void TestSeparatePlayers::theGeneratedTournamentOnThirtyCourts() {
         apart.lastSlot * 100 <= plain.lastSlot * 115,
         qPrintable(
             QStringLiteral("%1 slots apart, %2 plain").arg(apart.lastSlot).arg(plain.lastSlot)));
+}
+
+// The generated tournament on 10 courts: more matches than the grid's 300
+// slots hold. The grid is full at its last slot, not grown: no "Extra
+// Added", and the days stay those the matches to play need, which the box
+// of the matches not placed tells.
+void TestSeparatePlayers::theGeneratedTournamentFillsTenCourts() {
+    Session s;
+    QVERIFY(openCopy(s, QStringLiteral("Ten.mdb")));
+    const int events = s.entryFees().toInt(Rows::Settings, EF::NumberOfEvents);
+    const Compiled plain = compileAsTheWindowDoes(s, events, {10, false, {5, 12}});
+    QCOMPARE(plain.lastSlot, Placement::LastRow);
+    QVERIFY(plain.estimate.total > 3000);
+    QCOMPARE(plain.outcome.placed + int(plain.outcome.leftOver.size()), plain.estimate.total);
+    QVERIFY(plain.estimate.days.toInt() >
+            ClockText::slotTimes(300, 540, 1080, plain.estimate.averageMinutes).back().day);
+    QCOMPARE(plain.outcome.days, plain.estimate.days);
+    QCOMPARE(plain.outcome.lastFinish, plain.estimate.finish);
+    QVERIFY(!plain.outcome.extraSlots);
+    QCOMPARE(s.schedule().toInt(ScheduleSettings::ExtraSlotsRecord, SC::ExtraSlots), 0);
+    QStringList titles;
+    for (const Notice& n : plain.outcome.notices) {
+        titles << n.title;
+        if (n.title == QStringLiteral("Matches Not Placed"))
+            QVERIFY2(n.text.contains(QStringLiteral("All 300 time slots of the schedule are taken: "
+                                                    "the matches to play need %1\u00A0days.")
+                                         .arg(plain.estimate.days)),
+                     qPrintable(n.text));
+    }
+    QVERIFY(!titles.contains(QStringLiteral("Extra Added")));
+    QVERIFY(titles.contains(QStringLiteral("Matches Not Placed")));
 }
 
 QTEST_GUILESS_MAIN(TestSeparatePlayers)

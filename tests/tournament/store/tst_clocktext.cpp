@@ -15,7 +15,7 @@ private slots:
     void parse();
     void slotLabel_data();
     void slotLabel();
-    void labelsMoveToTheNextDayBeforeTheFinish();
+    void labelsMoveToTheNextDayPastTheFinish();
     void averageAsLongAsTheDayPutsEverySlotOnANewDay();
     void headingRow();
 };
@@ -100,16 +100,22 @@ void TestClockText::slotLabel() {
     QCOMPARE(ClockText::slotLabel(day, minutes), label);
 }
 
-void TestClockText::labelsMoveToTheNextDayBeforeTheFinish() {
+void TestClockText::labelsMoveToTheNextDayPastTheFinish() {
     const auto labels = ClockText::slotLabels(20, 540, 1080, 30);
     QCOMPARE(labels.size(), size_t(20));
     QCOMPARE(labels[0], QStringLiteral("Day 01 --  09:00 AM"));
     QCOMPARE(labels[1], QStringLiteral("Day 01 --  09:30 AM"));
-    // Day 1 has 17 slots: the last starts at 5 PM, its match ends at 5:30,
-    // before the finish; one at 5:30 would end on it.
+    // Day 1 has 18 slots: the last starts at 5:30 PM and its match ends on
+    // the finish; one at 6 PM would end after it.
     QCOMPARE(labels[16], QStringLiteral("Day 01 --  05:00 PM"));
-    QCOMPARE(labels[17], QStringLiteral("Day 02 --  09:00 AM"));
-    QCOMPARE(labels[19], QStringLiteral("Day 02 --  10:00 AM"));
+    QCOMPARE(labels[17], QStringLiteral("Day 01 --  05:30 PM"));
+    QCOMPARE(labels[18], QStringLiteral("Day 02 --  09:00 AM"));
+    QCOMPARE(labels[19], QStringLiteral("Day 02 --  09:30 AM"));
+    QCOMPARE(ClockText::slotsPerDay(540, 1080, 30), 18);
+    // A 40-minute average: 13 slots, the last ending at 05:40 PM.
+    QCOMPARE(ClockText::slotsPerDay(540, 1080, 40), 13);
+    QCOMPARE(ClockText::slotLabels(14, 540, 1080, 40).back(),
+             QStringLiteral("Day 02 --  09:00 AM"));
     QVERIFY(ClockText::slotLabels(0, 540, 1080, 30).empty());
 }
 

@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -38,6 +39,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <map>
+#include <set>
 
 using namespace TestSupport;
 using namespace ScheduleFixtures;
@@ -211,6 +213,22 @@ void TestCompileWindow::compileOnSixCourtsThenKeepingPlayersApart() {
     QTest::mouseClick(panel->grid->viewport(), Qt::LeftButton, {}, cell.center());
     QVERIFY(panel->isMarked(1, 3));
     QVERIFY(!panel->isMarked(0, 2));
+    std::set<int> listed;
+    for (int r = 0; r < panel->grid->rowCount(); ++r)
+        for (int c = 2; c < panel->grid->columnCount(); ++c)
+            if (!panel->codeAt(r, c).isEmpty())
+                listed.insert(panel->codeAt(r, c).mid(2, 2).toInt());
+    QCOMPARE(listed, (std::set<int>{1, 3}));
+    // Its note says what the compile does: the events in the scheduling
+    // list's order, every player kept apart.
+    QCOMPARE(panel->noteText->toPlainText().split(QLatin1Char('\n')),
+             (QStringList{QStringLiteral("The players that are named below are in more than one "
+                                         "event."),
+                          QStringLiteral("The events entered for each player is listed and "
+                                         "consists of currently scheduled events only."),
+                          QStringLiteral("These events will be scheduled in the original order, no "
+                                         "player in a time slot beside a match he plays or may "
+                                         "still reach.")}));
     QTest::mouseClick(panel->closeAndCompileButton, Qt::LeftButton);
     QVERIFY(!panel->isVisible());
     QVERIFY(!w->multiEventListShown());
@@ -224,6 +242,9 @@ void TestCompileWindow::compileOnSixCourtsThenKeepingPlayersApart() {
             ->code;
     };
     QCOMPARE(firstCell(cells), firstCell(plain));
+    // The list's events are not placed first: an event the list names
+    // no code of (event 2) still leads, as its note says.
+    QVERIFY(!listed.count(firstCell(cells).event));
     // Players 111 and 112 never play in two consecutive slots, and no cell
     // is marked as a clash.
     std::map<int, std::vector<int>> slotsOf;
@@ -415,10 +436,19 @@ void TestCompileWindow::tooManyMatchesForTheTimeSlots() {
     QVERIFY(w->setup->leftOverLabel->isVisibleTo(w->setup));
     QCOMPARE(w->setup->leftOverLabel->text(),
              QStringLiteral("300 time slots hold 300 matches: 81 or more left over"));
+    const QString estimatedDays = w->setup->daysBox->text();
+    const QString estimatedFinish = w->setup->finishBox->text();
     // And so does the compile, before its question.
     QTest::mouseClick(w->autoTab->compileButton, Qt::LeftButton);
     const QStringList titles = fx_->dialogs.titles();
     QCOMPARE(titles.mid(0, 2), (QStringList{"Too Many Matches", "New Schedule"}));
+    // The grid is full at its last slot but has not grown: no slot was
+    // added, and the days stay those the matches to play need.
+    QVERIFY(!titles.contains(QStringLiteral("Extra Added")));
+    QCOMPARE(w->setup->daysBox->text(), estimatedDays);
+    QCOMPARE(w->setup->finishBox->text(), estimatedFinish);
+    QVERIFY(!w->setup->extraSlotsLabel->isVisibleTo(w->setup));
+    QCOMPARE(sch().toInt(ScheduleSettings::ExtraSlotsRecord, SC::ExtraSlots), 0);
     QVERIFY(fx_->dialogs.messages()[0].text.contains(
         QStringLiteral("At least 81 matches will not be placed")));
     QCOMPARE(titles.count(QStringLiteral("Matches Not Placed")), 1);
@@ -429,6 +459,11 @@ void TestCompileWindow::tooManyMatchesForTheTimeSlots() {
             // A short box; every match not placed in its details.
             QVERIFY(m.text.count(QLatin1Char('\n')) < 10);
             QVERIFY(m.text.contains(QStringLiteral(": %1 matches of ").arg(381 - placed)));
+            // It says the grid is full, and the days the matches need.
+            QVERIFY2(m.text.contains(QStringLiteral("All 300 time slots of the schedule are "
+                                                    "taken: the matches to play need %1\u00A0days.")
+                                         .arg(estimatedDays)),
+                     qPrintable(m.text));
             static const QRegularExpression code(QStringLiteral("E\\d\\d-[RS]\\d-"));
             QVERIFY(!m.text.contains(code));
             int codes = 0;
