@@ -85,9 +85,6 @@ public:
     // that they are in memory afterwards. Throws DbError when the file
     // cannot be read.
     void readIntoMemory(std::span<const int> fields) const;
-    // Reads now every row and field a first look left unread; nothing when
-    // the table is read whole. Throws DbError when the file cannot be read.
-    void readWhole() const { readIfWaiting(); }
     // Has `hook` run each time the rows a first look left unread have been
     // read, the rows read before in their places: what was kept of those
     // rows by their places holds for the others now. Returns the hook's

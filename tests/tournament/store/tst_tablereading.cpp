@@ -373,7 +373,6 @@ void TestTableReading::firstPlayersReadAloneTheRestInTheirPlaces_data() {
     QTest::newRow("the list of every row") << "the list of every row" << false;
     QTest::newRow("another field of a row beyond") << "another field of a row beyond" << false;
     QTest::newRow("another field of every row") << "another field of every row" << true;
-    QTest::newRow("read whole") << "read whole" << true;
     QTest::newRow("an added row") << "an added row" << true;
     QTest::newRow("a row removed") << "a row removed" << true;
 }
@@ -422,8 +421,6 @@ void TestTableReading::firstPlayersReadAloneTheRestInTheirPlaces() {
         p.readIntoMemory(names);
     } else if (use == QLatin1String("another field of a row beyond")) {
         QCOMPARE(p.text(200, PD::PlayersTown), file.cells[200][int(PD::PlayersTown)].toString());
-    } else if (use == QLatin1String("read whole")) {
-        p.readWhole();
     } else if (use == QLatin1String("another field of every row")) {
         p.readIntoMemory(std::array{int(PD::PlayersTown)});
     } else if (use == QLatin1String("an added row")) {
@@ -471,7 +468,7 @@ void TestTableReading::levelPlayersKeepTheirPlaces() {
         firstKeys.push_back(p.rowKey(r));
     QVERIFY(!firstKeys.empty() && firstKeys.size() < 150);
     const quint64 stamp = p.changeStamp();
-    p.readWhole();
+    p.readIntoMemory(number);
     QCOMPARE(p.changeStamp(), stamp);
     for (size_t r = 0; r < firstKeys.size(); ++r)
         QCOMPARE(p.rowKey(int(r)), firstKeys[r]);
@@ -511,7 +508,8 @@ void TestTableReading::everyRowVisitedWithoutReadingItIn() {
     QCOMPARE(int(some.size()), 2);
     QCOMPARE(some[p.rowKey(3)].front().toString(), p.text(3, PD::PlayersSurnameName));
     QVERIFY(p.readsFieldsFirst());
-    p.readWhole();
+    p.readIntoMemory(std::array{int(PD::PlayersTown)});
+    QVERIFY(!p.readsFieldsFirst());
     const std::map<qint64, QVariantList> fromMemory = visited();
     QCOMPARE(fromMemory.size(), fromFile.size());
     for (const auto& [key, row] : fromMemory) {
