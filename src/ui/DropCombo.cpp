@@ -46,6 +46,12 @@ void DropCombo::showPopup() {
     QComboBox::showPopup();
 }
 
+void DropCombo::keepToVisibleItems() {
+    // The style's hint that the list drops down as a menu over the box,
+    // turned off for this box alone.
+    setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+}
+
 void DropCombo::setBoxText(const QString& text) {
     boxText_ = text;
     update();

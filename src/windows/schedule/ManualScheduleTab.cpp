@@ -28,6 +28,7 @@ ManualScheduleTab::ManualScheduleTab(QWidget* parent) : ScheduleGridTab(parent) 
                                              "number of rows (time slots) in the grid."));
     place(manualRowsBox, 1800, 60, 900, 375);
     eventChoice = combo(this, 2880, 90, 3000);
+    eventChoice->keepToVisibleItems();
     multiEventBox = new QCheckBox(QStringLiteral("List Players in Multi Events Only"), this);
     multiEventBox->setToolTip(
         QStringLiteral("For selecting to show players in multible events only."));
