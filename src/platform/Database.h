@@ -173,9 +173,11 @@ public:
     // (nothing is undone then, and the steps waiting for the commit run),
     // and DbError when the action is not in the file (it is then undone).
     // An action that wrote to a file that is gone is refused at its commit
-    // with FileGoneError (one that only read goes on). A savepoint whose
-    // failure had SQLite undo the whole transaction (a disk error) fails the
-    // action at its commit: nothing of it is kept.
+    // with FileGoneError (one that only read goes on). A failure inside an
+    // action that had SQLite undo the whole transaction (a disk error), in
+    // a step or in one passed over, fails the action at its commit, told by
+    // that failure's cause: nothing of it is kept, and each step still ends
+    // as it began (its savepoint is made again).
     void beginNested();
     void commitNested();
     void rollbackNested();
@@ -195,6 +197,11 @@ public:
 private:
     // Notes why the connection's last call failed (lastFailure()).
     const Failure& noteFailure();
+    // After a failure noted inside an action: when SQLite undid the whole
+    // transaction with it, keeps that failure as the action's (the first
+    // one) and begins the transaction again with the action's savepoints,
+    // so that the rest of the action is refused at its commit as a whole.
+    void goOnAfterLostAction();
     // The error the system last gave for the open file or its journal, of
     // those SQLite's unix layer takes as a failing disk's; 0 when none.
     int diskReadError() const;
@@ -242,7 +249,7 @@ private:
     // A commit wrote through the kept journal: it stands in its folder.
     bool journalMade_ = false;
     bool undoPending_ = false;
-    // SQLite undid the whole transaction when a savepoint inside it failed:
+    // SQLite undid the whole transaction at a failure inside the action:
     // why, for the action's commit to refuse it.
     std::optional<Failure> actionLost_;
     Failure lastFailure_;
