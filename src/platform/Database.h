@@ -141,6 +141,10 @@ public:
     // FileProblems::writeCause), else SQLite's words.
     QString failureText(const QString& what, const Failure& failure) const;
     QString failureText(const QString& what) const { return failureText(what, lastFailure_); }
+    // The cause alone, as those texts tell it: "the disk reported an error"
+    // for a read the disk refused, what the file system or the disk refused,
+    // else SQLite's words. For a text that names its own subject.
+    QString causeOf(const Failure& failure) const;
     // The one text of a failure to read, of the last failure: `subject`
     // ("The table sch", "The database") could not be read, and why: that the
     // disk reported an error when it refused the read, else SQLite's words.
@@ -229,8 +233,6 @@ private:
     void finishUndoing();
     // Has the kept journal made anew when it was removed from its folder.
     void reopenJournalIfRemoved();
-    // The cause of a failure, as failureText() tells it.
-    QString causeOf(const Failure& failure) const;
     QString goneText() const;
     // Reads every table again; whether all of them could be.
     bool reloadAfterRollback();
