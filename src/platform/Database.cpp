@@ -456,8 +456,8 @@ QString Database::failureText(const QString& what, const Failure& failure) const
     return what.arg(causeOf(failure));
 }
 
-QString Database::readFailureText(const QString& subject) const {
-    return subject + QStringLiteral(" could not be read: ") + causeOf(lastFailure_);
+QString Database::readFailureText(const QString& subject, const Failure& failure) const {
+    return subject + QStringLiteral(" could not be read: ") + causeOf(failure);
 }
 
 void Database::reopenJournalIfRemoved() {

@@ -145,10 +145,14 @@ public:
     // for a read the disk refused, what the file system or the disk refused,
     // else SQLite's words. For a text that names its own subject.
     QString causeOf(const Failure& failure) const;
-    // The one text of a failure to read, of the last failure: `subject`
-    // ("The table sch", "The database") could not be read, and why: that the
-    // disk reported an error when it refused the read, else SQLite's words.
-    QString readFailureText(const QString& subject) const;
+    // The one text of a failure to read (of the last failure when none is
+    // given): `subject` ("The table sch", "The database") could not be read,
+    // and why: that the disk reported an error when it refused the read,
+    // else SQLite's words.
+    QString readFailureText(const QString& subject, const Failure& failure) const;
+    QString readFailureText(const QString& subject) const {
+        return readFailureText(subject, lastFailure_);
+    }
     // Whether the disk refused a read of the file since it was opened (its
     // opening included) or its journal: the last failure was one, or the
     // last error the system gave for either file was one of a failing disk
