@@ -141,8 +141,9 @@ std::vector<QVariantList> TestFailingReads::storedSettings() const {
 std::vector<QVariantList> TestFailingReads::storedTables() const {
     std::vector<QVariantList> rows = storedSettings();
     for (const char* table : {"PlayerData", "Events"})
-        for (QVariantList& r : fileRows(fx_->dbPath(), QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid")
-                                                           .arg(QLatin1String(table))))
+        for (QVariantList& r : fileRows(
+                 fx_->dbPath(),
+                 QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(QLatin1String(table))))
             rows.push_back(std::move(r));
     return rows;
 }
@@ -461,8 +462,7 @@ void TestFailingReads::aRefusedReadIsToldOnceAndNothingWritten() {
         QTRY_VERIFY(!list->isVisible());
     } else if (action == QLatin1String("the schedule window's tab clicked")) {
         QTabBar* bar = scheduleWindow(app)->tabs->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {},
-                          bar->tabRect(ScheduleWindow::AutoPage).center());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(ScheduleWindow::AutoPage).center());
     } else if (action.startsWith(QLatin1String("the schedule"))) {
         pressScheduleButton(frame_->player()->navBar);
     } else {

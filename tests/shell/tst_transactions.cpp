@@ -553,17 +553,15 @@ void TestTransactions::aDiskFailureOnceInAnActionIsToldByItsCause() {
             told << m.text;
         if (failedOnce) {
             ++failures;
-            QVERIFY2(stored == allCells(held),
-                     qPrintable(QStringLiteral("the file holds ") + stored.join(QLatin1Char('|')) +
-                                at));
+            QVERIFY2(stored == allCells(held), qPrintable(QStringLiteral("the file holds ") +
+                                                          stored.join(QLatin1Char('|')) + at));
             QVERIFY2(told.size() == 1,
                      qPrintable(QStringLiteral("told: ") + told.join(QLatin1String(" / ")) + at));
             QVERIFY2(told[0].contains(QStringLiteral(": ") + cause + QLatin1Char('\n')),
                      qPrintable(told[0] + at));
         } else {
-            QVERIFY2(stored == allCells(value),
-                     qPrintable(QStringLiteral("the file holds ") + stored.join(QLatin1Char('|')) +
-                                at));
+            QVERIFY2(stored == allCells(value), qPrintable(QStringLiteral("the file holds ") +
+                                                           stored.join(QLatin1Char('|')) + at));
             QVERIFY2(told.isEmpty(), qPrintable(told.join(QLatin1String(" / ")) + at));
         }
         QVERIFY2(shown == stored, qPrintable(QStringLiteral("the tables show ") +

@@ -432,10 +432,10 @@ void compact(Session& session) {
         const Database::Failure& failure = session.db.lastFailure();
         throw FileError(
             QStringLiteral("The database \"%1\" could not be compacted: %2.")
-                .arg(session.dbFile, failure.code != 0
-                                         ? session.db.causeOf(failure)
-                                         : FileProblems::writeCause(session.dbFile,
-                                                                    QString::fromUtf8(e.what()))));
+                .arg(session.dbFile,
+                     failure.code != 0
+                         ? session.db.causeOf(failure)
+                         : FileProblems::writeCause(session.dbFile, QString::fromUtf8(e.what()))));
     }
     Session::checkIntegrity(session.db, session.dbFile);
     // Compacting may number the players' rows anew.
