@@ -28,7 +28,6 @@ ManualScheduleTab::ManualScheduleTab(QWidget* parent) : ScheduleGridTab(parent) 
                                              "number of rows (time slots) in the grid."));
     place(manualRowsBox, 1800, 60, 900, 375);
     eventChoice = combo(this, 2880, 90, 3000);
-    eventChoice->keepToVisibleItems();
     multiEventBox = new QCheckBox(QStringLiteral("List Players in Multi Events Only"), this);
     multiEventBox->setToolTip(
         QStringLiteral("For selecting to show players in multible events only."));
@@ -57,7 +56,7 @@ void ManualScheduleTab::fillEventChoice(const QStringList& items) {
     eventChoice->clear();
     eventChoice->addItems(items);
     eventChoice->setCurrentIndex(0);
-    eventChoice->setMaxVisibleItems(std::min(static_cast<int>(items.size()), 10));
+    eventChoice->setDropDownRows(std::min(static_cast<int>(items.size()), 10));
 }
 
 int ManualScheduleTab::chosenEventIndex() const {

@@ -21,9 +21,6 @@ ScheduleGridTab::ScheduleGridTab(QWidget* parent) : QWidget(parent) {
     highlightList = combo(this, 120, 510, 4200);
     multiHighlightList = combo(this, 120, 510, 4200);
     multiHighlightList->hide();
-    // A thousand players drop down ten rows at a time, scrolling.
-    for (DropCombo* list : {highlightList, multiHighlightList})
-        list->keepToVisibleItems();
     countLabel = label(this, QString(), 4440, 510, 1800);
     playerEventsLabel = label(this, QString(), 6360, 510, 4200);
     WidgetColours::setColours(playerEventsLabel, 0xFFFFFF, 0x008000);

@@ -99,7 +99,6 @@ void SetupTab::build() {
     place(dayFinishBox, 3000, 1050, 1800, 375);
     label(times, QStringLiteral("Set the courts to Use"), 240, 1560, 2700);
     courtsList = combo(times, 3000, 1530, 1800);
-    courtsList->keepToVisibleItems();
     label(times, QStringLiteral("Men"), 240, 2100, 900);
     menBox = outputBox(times, 240, 2400, 1200);
     label(times, QStringLiteral("Women"), 1680, 2100, 1200);
@@ -296,7 +295,7 @@ void SetupTab::fillCourts() {
     if (choice.storeDefault)
         ef.set(Rows::Settings, EF::ScheduleCourts, ScheduleSettings::DefaultCourtsPosition);
     courtsList->setCurrentIndex(choice.position);
-    courtsList->setMaxVisibleItems(10);
+    courtsList->setDropDownRows(10);
 }
 
 void SetupTab::followCourtCount() {

@@ -16,7 +16,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
-#include <QFile>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
@@ -29,13 +28,6 @@ namespace {
 
 enum class Tab { Automatic, Manual };
 enum class OtherList { ManualEvents, PrintChoice, Courts };
-
-// The rows a dropped-down list shows whole or nearly: its viewport's height
-// in rows of the list.
-int shownRows(QAbstractItemView* view) {
-    const int row = view->visualRect(view->model()->index(0, 0)).height();
-    return row > 0 ? qRound(double(view->viewport()->height()) / row) : 0;
-}
 
 } // namespace
 
@@ -76,10 +68,7 @@ void TestHighlightDropDown::initTestCase() {
 
 // The program started on a copy of the generated tournament.
 void TestHighlightDropDown::init() {
-    fx_ = std::make_unique<Fixture>(false);
-    QVERIFY(QFile::remove(fx_->dbPath()));
-    QVERIFY(QFile::copy(generated_, fx_->dbPath()));
-    startFrame(*fx_, frame_);
+    startFrameOnCopy(generated_, fx_, frame_);
     QVERIFY(frame_ && !QTest::currentTestFailed());
     fx_->dialogs.clear();
 }
