@@ -166,7 +166,7 @@ void ReportWindow::fillEventList() {
     for (int e = 1; e <= settings.eventCount(); ++e)
         eventList->addItem(
             settings.eventNumber(e) + QStringLiteral("   ") + ef.text(e, EF::EventName), e);
-    eventList->setMaxVisibleItems(eventList->count() > 9 ? 10 : std::max(1, eventList->count()));
+    eventList->setDropDownRows(eventList->count() > 9 ? 10 : std::max(1, eventList->count()));
     if (eventList->count() > 0)
         eventList->setCurrentIndex(0);
 }

@@ -66,6 +66,7 @@ void PrintPanel::build() {
     choiceCaption = label(this, QStringLiteral("Select What to Print"), 360, 300, 4935);
     choiceList = combo(this, 360, 600, 4935);
     choiceList->setModel(window_.printChoices);
+    choiceList->setDropDownRows(10);
     ListKeys::attach(choiceList, [this](int row) { return window_.printChoices->surnamesAt(row); });
     dayTextCaption = label(this, QStringLiteral("Text Instead of Day 1 Etc."), 360, 1200, 4935);
     dayTextBox = edit(this, 360, 1500, 4935);

@@ -297,7 +297,7 @@ void SetupTab::fillCourts() {
     if (choice.storeDefault)
         ef.set(Rows::Settings, EF::ScheduleCourts, ScheduleSettings::DefaultCourtsPosition);
     courtsList->setCurrentIndex(choice.position);
-    courtsList->setMaxVisibleItems(10);
+    courtsList->setDropDownRows(10);
 }
 
 void SetupTab::followCourtCount() {
