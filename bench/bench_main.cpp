@@ -48,6 +48,7 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/SettingsFields.h"
 #include "windows/courts/CourtBox.h"
 #include "windows/courts/CourtsWindow.h"
 #include "windows/draws/DrawArea.h"

@@ -7,6 +7,7 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/Session.h"
+#include "tournament/store/SettingsFields.h"
 #include "ui/DropCombo.h"
 #include "windows/draws/DeletePanel.h"
 #include "windows/draws/DrawArea.h"

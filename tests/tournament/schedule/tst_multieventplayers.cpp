@@ -1,6 +1,7 @@
 #include "support/ScheduleFixtures.h"
 #include "support/TournamentSupport.h"
 #include "tournament/schedule/MultiEventPlayers.h"
+#include "tournament/store/SettingsFields.h"
 
 #include <QTest>
 

@@ -5,6 +5,7 @@
 #include "tournament/draws/StatusColours.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/SettingsFields.h"
 #include "ui/DropCombo.h"
 #include "ui/WidgetColours.h"
 #include "windows/draws/DrawArea.h"

@@ -6,6 +6,7 @@
 #include "tournament/setup/DatabaseFiles.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/SettingsFields.h"
 #include "ui/DropCombo.h"
 #include "ui/ListPreview.h"
 #include "ui/PrintOptionsPanel.h"
