@@ -15,6 +15,8 @@
 #include "app/MainWindow.h"
 #include "app/WindowFactories.h"
 #include "platform/Cell.h"
+#include "platform/Database.h"
+#include "platform/Dates.h"
 #include "platform/SqliteConnection.h"
 #include "shell/App.h"
 #include "shell/DatabaseSwitch.h"
@@ -48,6 +50,7 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/Schema.h"
 #include "tournament/store/SettingsFields.h"
 #include "windows/courts/CourtBox.h"
 #include "windows/courts/CourtsWindow.h"
@@ -75,17 +78,20 @@
 #include "ui/DropCombo.h"
 #include "ui/WidgetColours.h"
 #include "windows/players/PlayerListModel.h"
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProcess>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -183,34 +189,58 @@ double residentMb() {
     return 0;
 }
 
+// The processor time this process has spent, in milliseconds.
+double processorMs() {
+    timespec cpu{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    return cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6;
+}
+
 // Prints "frame <resident MB> <processor ms>" once the first frame of
-// `window` has been painted, then ends the run.
-void reportFirstFrame(QWidget* window) {
+// `window` has been painted; then, with `settled` given, "idle <processor
+// ms>" once `settled` holds and the event loop is about to wait for
+// something to do. The run ends after the last line.
+void reportFirstFrame(QWidget* window, std::function<bool()> settled = {}) {
     struct FirstPaint : QObject {
         QWidget* window;
+        std::function<bool()> settled;
         bool seen = false;
-        explicit FirstPaint(QWidget* w) : window(w) {}
+        FirstPaint(QWidget* w, std::function<bool()> s) : window(w), settled(std::move(s)) {}
         bool eventFilter(QObject* watched, QEvent* event) override {
             auto* w = qobject_cast<QWidget*>(watched);
             if (!seen && event->type() == QEvent::Paint && w && w->window() == window) {
                 seen = true;
                 // After the whole frame has been painted and flushed.
-                QTimer::singleShot(0, [] {
-                    timespec cpu{};
-                    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
-                    std::printf("frame %.1f %.2f\n", residentMb(),
-                                cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6);
+                QTimer::singleShot(0, [this] {
+                    std::printf("frame %.1f %.2f\n", residentMb(), processorMs());
                     std::fflush(stdout);
-                    QCoreApplication::exit(0);
+                    if (settled)
+                        reportIdle();
+                    else
+                        QCoreApplication::exit(0);
                 });
             }
             return false;
         }
+        void reportIdle() {
+            QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance();
+            connect(loop, &QAbstractEventDispatcher::aboutToBlock, this, [this, loop] {
+                if (!settled())
+                    return;
+                disconnect(loop, nullptr, this, nullptr);
+                std::printf("idle %.2f\n", processorMs());
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        }
     };
-    qApp->installEventFilter(new FirstPaint(window));
+    qApp->installEventFilter(new FirstPaint(window, std::move(settled)));
 }
 
-// The program's own start-up, as its main() runs it, up to the first frame.
+// The program's own start-up, as its main() runs it, up to the first frame,
+// then on until what the start-up leaves for after the frame is done: the
+// players read whole, the set-up and draws windows made behind, the first
+// record's follow-up.
 int startProgram() {
     QApplication::setApplicationName(QStringLiteral("corvane"));
     QApplication::setOrganizationName(QString());
@@ -218,14 +248,20 @@ int startProgram() {
     MainWindow frame(app);
     if (!frame.start())
         return 1;
-    reportFirstFrame(&frame);
+    reportFirstFrame(&frame, [&] {
+        const PlayerWindow* player = frame.player();
+        return player && !player->recordFollowUpTimer.isActive() && app.windows().setupIfLoaded() &&
+               app.windows().loaded(WinId::Draws) && !app.session.players().readsFieldsFirst();
+    });
     frame.show();
     return QApplication::exec();
 }
 
-// The floor: a minimal Qt program that opens the same file with SQLite,
-// counts its players and shows a main window holding a child-window area.
-int startMinimal(const QString& file) {
+// The floors: a minimal Qt program that opens the same file with SQLite,
+// counts its players and shows a main window holding a child-window area;
+// with `text`, the area shows one child window with a label and a line edit
+// (the first text drawn pays for the fonts).
+int startMinimal(const QString& file, bool text) {
     {
         const SqliteConnection db(file.toUtf8(), SQLITE_OPEN_READWRITE);
         if (!db.isOpen() || sqlite3_exec(db.get(), "SELECT COUNT(*) FROM PlayerData", nullptr,
@@ -233,36 +269,83 @@ int startMinimal(const QString& file) {
             return 1;
     }
     QMainWindow frame;
-    frame.setCentralWidget(new QMdiArea(&frame));
+    auto* area = new QMdiArea(&frame);
+    frame.setCentralWidget(area);
+    if (text) {
+        auto* child = new QWidget;
+        auto* row = new QHBoxLayout(child);
+        row->addWidget(new QLabel(QStringLiteral("Surname"), child));
+        row->addWidget(new QLineEdit(QStringLiteral("Anderson"), child));
+        area->addSubWindow(child)->show();
+    }
     frame.resize(1366, 730);
     reportFirstFrame(&frame);
     frame.show();
     return QApplication::exec();
 }
 
-// Launches this program in one of the start-up modes and returns the time
-// from the launch to the first frame, with the resident memory then. With
-// CORVANE_BENCH_CPU set, the time is the processor time the started program
-// spent up to its first frame.
-std::optional<std::pair<double, double>> launch(const QStringList& args,
-                                                const QProcessEnvironment& env) {
+// What a launch of the program or a floor measured: the time from the
+// launch to the first frame, the resident memory then, and, for the
+// program, the time to its idle loop. With CORVANE_BENCH_CPU set, the times
+// are the processor time the started program spent up to those points.
+struct Launch {
+    double frameMs = 0;
+    double residentMb = 0;
+    double idleMs = 0;
+};
+
+// Launches this program in one of the start-up modes; nothing when it did
+// not show its first frame (or, with `idle`, did not settle) in 30 s.
+std::optional<Launch> launch(const QStringList& args, const QProcessEnvironment& env, bool idle) {
     QProcess child;
     child.setProcessEnvironment(env);
     QElapsedTimer launched;
     launched.start();
     child.start(QCoreApplication::applicationFilePath(), args);
     QByteArray out;
-    while (!out.contains('\n') && child.waitForReadyRead(30000))
+    std::optional<Launch> result;
+    Launch figures;
+    bool framed = false;
+    while (child.waitForReadyRead(30000)) {
         out += child.readAllStandardOutput();
-    const double ms = launched.nsecsElapsed() / 1e6;
-    if (!child.waitForFinished(30000))
+        while (out.contains('\n')) {
+            const qsizetype end = out.indexOf('\n');
+            const QList<QByteArray> words = out.left(end).trimmed().split(' ');
+            out.remove(0, end + 1);
+            const double ms = launched.nsecsElapsed() / 1e6;
+            const bool cpu = qEnvironmentVariableIsSet("CORVANE_BENCH_CPU");
+            if (words.value(0) == "frame" && !framed) {
+                framed = true;
+                figures.frameMs = cpu ? words.value(2).toDouble() : ms;
+                figures.residentMb = words.value(1).toDouble();
+                if (!idle)
+                    result = figures;
+            } else if (words.value(0) == "idle" && framed && idle) {
+                figures.idleMs = cpu ? words.value(1).toDouble() : ms;
+                result = figures;
+            }
+        }
+        if (result)
+            break;
+    }
+    if (!result)
         child.kill();
-    if (!out.startsWith("frame "))
-        return std::nullopt;
-    const QList<QByteArray> figures = out.mid(6).trimmed().split(' ');
-    const double cpuMs = figures.value(1).toDouble();
-    return std::make_pair(qEnvironmentVariableIsSet("CORVANE_BENCH_CPU") ? cpuMs : ms,
-                          figures.value(0).toDouble());
+    if (!child.waitForFinished(30000)) {
+        child.kill();
+        child.waitForFinished();
+    }
+    return result;
+}
+
+// Dates the tournament for today, as the day before a launch: a launch after
+// midnight does not stop on the "New Day" question.
+void dateForToday(const QString& file) {
+    Database db;
+    db.open(file);
+    db.exec(QStringLiteral("UPDATE \"EntryFees\" SET %1 = ? WHERE %2 = ?")
+                .arg(Database::quoted(Schema::entryFeesColumns()[EF::LastUseDate].name),
+                     Schema::entryFeesKey()),
+            {Dates::format(QDate::currentDate()), Rows::Settings});
 }
 
 // 1,000 cells written in one transaction through raw SQLite, with the
@@ -313,7 +396,9 @@ int main(int argc, char* argv[]) {
     if (args.size() == 2 && args[1] == QLatin1String("--startup-program"))
         return startProgram();
     if (args.size() == 3 && args[1] == QLatin1String("--startup-minimal"))
-        return startMinimal(args[2]);
+        return startMinimal(args[2], false);
+    if (args.size() == 3 && args[1] == QLatin1String("--startup-text"))
+        return startMinimal(args[2], true);
     if (args.size() == 3 && args[1] == QLatin1String("--players"))
         return runScale(args[2].toInt());
     // The day's actions alone on a tournament file, for comparing builds
@@ -365,22 +450,29 @@ int runScale(int players) {
         env.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"),
                    env.value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")));
-        std::vector<double> program, floor, programMb, floorMb;
+        std::vector<double> program, idle, floor, textFloor, programMb, floorMb;
         for (int run = 0; run < 7; ++run) {
-            const auto p = launch({QStringLiteral("--startup-program")}, env);
-            const auto m = launch({QStringLiteral("--startup-minimal"), programFile}, env);
-            if (!p || !m) {
-                std::printf("error: a start-up run did not show its first frame\n");
+            dateForToday(programFile);
+            const auto p = launch({QStringLiteral("--startup-program")}, env, true);
+            const auto m = launch({QStringLiteral("--startup-minimal"), programFile}, env, false);
+            const auto t = launch({QStringLiteral("--startup-text"), programFile}, env, false);
+            if (!p || !m || !t) {
+                std::printf("error: a start-up run did not show its first frame or did not "
+                            "settle\n");
                 return 1;
             }
-            program.push_back(p->first);
-            programMb.push_back(p->second);
-            floor.push_back(m->first);
-            floorMb.push_back(m->second);
+            program.push_back(p->frameMs);
+            idle.push_back(p->idleMs);
+            programMb.push_back(p->residentMb);
+            floor.push_back(m->frameMs);
+            floorMb.push_back(m->residentMb);
+            textFloor.push_back(t->frameMs);
         }
         report("startup", median(program));
+        report("startup_idle", median(idle));
         report("startup_minimal_window", median(floor));
-        reportRatio("startup_ratio", median(program) / median(floor));
+        report("startup_text_window", median(textFloor));
+        reportRatio("startup_ratio", median(program) / median(textFloor));
         std::printf("resident_first_frame: %.1f MB\n", median(programMb));
         std::printf("resident_minimal_window: %.1f MB\n", median(floorMb));
         reportRatio("resident_ratio", median(programMb) / median(floorMb));

@@ -24,27 +24,52 @@ PagePreview::PagePreview(QWidget* parent) : QWidget(parent) {
     row->addWidget(barLabel);
     row->addStretch();
     row->addWidget(pageBox);
+}
+
+void PagePreview::makeView() {
     view = new QPrintPreviewWidget(this);
     connect(view, &QPrintPreviewWidget::paintRequested, this, &PagePreview::paintPages);
     connect(view, &QPrintPreviewWidget::previewChanged, this, &PagePreview::onPreviewChanged);
     connect(pageBox, &QSpinBox::valueChanged, view, &QPrintPreviewWidget::setCurrentPage);
+    placeView();
+    fitZoom();
+    // Shown, it paints the document held.
+    view->show();
+}
+
+void PagePreview::showEvent(QShowEvent* event) {
+    if (!view)
+        makeView();
+    QWidget::showEvent(event);
+}
+
+void PagePreview::placeView() {
+    const int barHeight = bar->sizeHint().height();
+    bar->setGeometry(0, 0, width(), barHeight);
+    if (view)
+        view->setGeometry(0, barHeight, width(), qMax(0, height() - barHeight));
 }
 
 void PagePreview::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    const int barHeight = bar->sizeHint().height();
-    bar->setGeometry(0, 0, width(), barHeight);
-    view->setGeometry(0, barHeight, width(), qMax(0, height() - barHeight));
+    placeView();
+}
+
+void PagePreview::fitZoom() {
+    if (zoom_ == Zoom::WholePage)
+        view->fitInView();
+    else
+        view->fitToWidth();
 }
 
 void PagePreview::showDocument(PageDocument document, const QString& name) {
     document_ = std::move(document);
     name_ = name;
+    // Not shown yet: the pages are painted when it first is.
+    if (!view)
+        return;
     view->updatePreview();
-    if (zoom_ == Zoom::WholePage)
-        view->fitInView();
-    else
-        view->fitToWidth();
+    fitZoom();
 }
 
 void PagePreview::discard() {
@@ -53,12 +78,14 @@ void PagePreview::discard() {
 
 void PagePreview::zoomWholePage() {
     zoom_ = Zoom::WholePage;
-    view->fitInView();
+    if (view)
+        fitZoom();
 }
 
 void PagePreview::zoomPageWidth() {
     zoom_ = Zoom::PageWidth;
-    view->fitToWidth();
+    if (view)
+        fitZoom();
 }
 
 void PagePreview::onPreviewChanged() {

@@ -13,7 +13,10 @@ class QSpinBox;
 // The preview of a page document, painted by the same routine as the
 // printer and a PDF file, and zoomed to the whole page or to the page's
 // width. A bar above the pages says what the user does here and chooses the
-// page shown.
+// page shown. The widget that shows the pages brings a printer along, and
+// with it the print system (its plugin, its look-up of the printers): it is
+// made when the preview is first shown, and shows then the document given
+// before.
 class PagePreview : public QWidget {
     Q_OBJECT
 public:
@@ -39,12 +42,17 @@ public:
     QLabel* barLabel = nullptr;
     // The page shown, of the document's pages.
     QSpinBox* pageBox = nullptr;
+    // The pages; nullptr until the preview is first shown.
     QPrintPreviewWidget* view = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void makeView();
+    void placeView();
+    void fitZoom();
     void paintPages(QPrinter* printer);
     void onPreviewChanged();
 

@@ -1,14 +1,19 @@
 #include "app/MainWindow.h"
 #include "platform/Units.h"
+#include "shell/Windows.h"
 #include "support/TestSupport.h"
 #include "tournament/store/Fields.h"
 #include "windows/players/PlayerDetailsPanel.h"
 #include "windows/players/PlayerWindow.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPrintPreviewWidget>
 #include <QTest>
+#include <algorithm>
 
 using namespace TestSupport;
 
@@ -21,7 +26,19 @@ private slots:
     void clockTickCountsMinutesOnCourt();
     void startUpEndsWithoutADatabase();
     void copyOfTheFileHoldsTheLastAction();
+    void startUpLeavesThePrintSystemAlone();
 };
+
+namespace {
+// Whether the print system's plugin (that of CUPS, say) is loaded into this
+// process: the first printer made loads it, and it looks up the printers.
+bool printPluginLoaded() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    return maps.readAll().contains("/printsupport/");
+}
+} // namespace
 
 void TestMainWindow::startUpOnAFreshFolder() {
     Fixture fx(false);
@@ -111,6 +128,30 @@ void TestMainWindow::copyOfTheFileHoldsTheLastAction() {
     const int row = rowOfPlayer(opened, numbers[0]);
     QVERIFY(row >= 0);
     QCOMPARE(opened.players().text(row, PD::PlayersSurnameName), QStringLiteral("Smithe"));
+}
+
+// The start-up, up to the windows made behind the first frame (the set-up
+// window with its previews, the draws window) and the first record's
+// follow-up, touches nothing of the print system: no print widget, no
+// printer, no print plugin. Nothing in this test program prints.
+void TestMainWindow::startUpLeavesThePrintSystemAlone() {
+    Fixture fx;
+    addPlayers(*fx.app, {{"Smith", "Ann"}, {"Jones", "Bob"}});
+    fx.app->session.close();
+    QVERIFY(!printPluginLoaded());
+    MainWindow m(*fx.app);
+    QVERIFY(m.start());
+    m.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m));
+    QTRY_VERIFY(fx.app->windows().setupIfLoaded() != nullptr);
+    QTRY_VERIFY(fx.app->windows().loaded(WinId::Draws) != nullptr);
+    QTRY_VERIFY(!m.player()->recordFollowUpTimer.isActive());
+    QVERIFY(!fx.app->shared.loading);
+    const QWidgetList widgets = QApplication::allWidgets();
+    QVERIFY(std::none_of(widgets.begin(), widgets.end(), [](QWidget* w) {
+        return qobject_cast<QPrintPreviewWidget*>(w) != nullptr;
+    }));
+    QVERIFY(!printPluginLoaded());
 }
 
 CORVANE_TEST_MAIN(TestMainWindow)

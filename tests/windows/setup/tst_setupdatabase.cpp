@@ -25,8 +25,10 @@
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 
@@ -58,6 +60,8 @@ private slots:
     void mailingLabels();
     void escapeClosesEachPrint_data();
     void escapeClosesEachPrint();
+    void eachPrintMakesItsPreviewWhenFirstShown_data();
+    void eachPrintMakesItsPreviewWhenFirstShown();
     void noLabelsWithNobodyOnTheMailingList();
 };
 
@@ -499,6 +503,53 @@ void TestSetupDatabase::escapeClosesEachPrint() {
 // Nobody on the mailing list (one player without the list's mark, one on
 // it without a surname): a box says so, and no empty page is shown or
 // printed. Once a player is on the list the labels show.
+void TestSetupDatabase::eachPrintMakesItsPreviewWhenFirstShown_data() {
+    QTest::addColumn<bool>("labels");
+    QTest::newRow("events list") << false;
+    QTest::newRow("mailing labels") << true;
+}
+
+// The set-up window is made at every start-up, its prints seldom opened: its
+// previews make their print widget (and with it a printer, the print
+// system's plugin and its look-up of the printers) only when first shown,
+// and then show the pages of the print.
+void TestSetupDatabase::eachPrintMakesItsPreviewWhenFirstShown() {
+    QFETCH(bool, labels);
+    Fixture fx;
+    defineEvents(*fx.app, {{1, "Boys 12", 0, 1, "15"}});
+    addPlayers(*fx.app, {{"Able", "Al", QString(), 0, 0, {{PD::MailingList, 1}}}});
+    QVERIFY(loadWindows(fx));
+    SetupWindow* s = setupOf(fx);
+    s->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s));
+    QVERIFY(s->findChildren<QPrintPreviewWidget*>().isEmpty());
+    PrintPreview* pane =
+        labels ? static_cast<PrintPreview*>(s->labelsPreview) : s->eventsListPreview;
+    PrintPreview* other =
+        labels ? static_cast<PrintPreview*>(s->eventsListPreview) : s->labelsPreview;
+    s->tabs->setCurrentWidget(labels ? static_cast<QWidget*>(s->databasePanel) : s->eventsPanel);
+    click(labels ? static_cast<QAbstractButton*>(s->databasePanel->previewLabelsButton)
+                 : s->eventsPanel->eventsListButton);
+    QVERIFY(pane->isVisible());
+    const QList<QPrintPreviewWidget*> made = pane->findChildren<QPrintPreviewWidget*>();
+    QCOMPARE(made.size(), 1);
+    QCOMPARE(s->findChildren<QPrintPreviewWidget*>().size(), 1);
+    QVERIFY(other->findChildren<QPrintPreviewWidget*>().isEmpty());
+    QPrintPreviewWidget* view = made.front();
+    QVERIFY(view->isVisible());
+    const int pages = pane->preview->document().pageCount();
+    QVERIFY(pages >= 1);
+    QTRY_COMPARE(view->pageCount(), pages);
+    QCOMPARE(pane->preview->page->pageBox->suffix(), QStringLiteral(" of %1").arg(pages));
+    QCOMPARE(view->zoomMode(), QPrintPreviewWidget::FitToWidth);
+    // Closed and opened again: the same widget shows the print again.
+    click(pane->cancelAndCloseButton);
+    click(labels ? static_cast<QAbstractButton*>(s->databasePanel->previewLabelsButton)
+                 : s->eventsPanel->eventsListButton);
+    QCOMPARE(pane->findChildren<QPrintPreviewWidget*>(), made);
+    QTRY_COMPARE(view->pageCount(), pages);
+}
+
 void TestSetupDatabase::noLabelsWithNobodyOnTheMailingList() {
     Fixture fx;
     addPlayers(*fx.app, {{"Able", "Al", QString(), 0, 0, {{PD::MailingList, 0}}},
