@@ -12,6 +12,7 @@
 #include "tournament/store/Rows.h"
 #include "tournament/store/Schema.h"
 #include "tournament/store/Session.h"
+#include "tournament/store/SettingsFields.h"
 
 #include <QDate>
 #include <QFileInfo>

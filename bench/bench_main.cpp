@@ -51,6 +51,7 @@
 #include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/Schema.h"
+#include "tournament/store/SettingsFields.h"
 #include "windows/courts/CourtBox.h"
 #include "windows/courts/CourtsWindow.h"
 #include "windows/draws/DrawArea.h"

@@ -26,6 +26,9 @@ QString GuardedApplication::closingText() {
 }
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
+    // The guards one event runs (a click, a key, a timer's step), one after
+    // another or one inside another, tell its failure once.
+    const ErrorGuard::Scope scope;
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {

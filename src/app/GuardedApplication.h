@@ -7,10 +7,11 @@
 class App;
 
 // The program's application object: every event is delivered under a last
-// guard. Each handler guards its own body (the window's error guard); an
-// error that still gets past one is a fault of the program, caught only
-// after it went through Qt's own code, whose clean-up did not run: nothing
-// of the program may go on after it. The last guard logs the fault, rolls
+// guard, and in one ErrorGuard::Scope, so that the guards it runs tell its
+// failure once. Each handler guards its own body (the window's error
+// guard); an error that still gets past one is a fault of the program,
+// caught only after it went through Qt's own code, whose clean-up did not
+// run: nothing of the program may go on after it. The last guard logs the fault, rolls
 // back the action under way and closes the file, tells in one box that the
 // program must close and that every saved action is kept, and ends the
 // program. A test build has the running test fail instead (failTestsBy).

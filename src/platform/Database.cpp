@@ -135,7 +135,9 @@ sqlite3_stmt* Database::prepared(const QString& sql) {
     if (st)
         return st;
     // Preparing reads the file's layout: the disk may refuse that read.
-    if (noteFailure().readRefused())
+    noteFailure();
+    goOnAfterLostAction();
+    if (lastFailure_.readRefused())
         throw DbError(readFailureText(QStringLiteral("The database")));
     throw DbError(QStringLiteral("The database refused a statement: %1").arg(lastFailure_.words));
 }
@@ -211,6 +213,7 @@ Database::Statement::Statement(Statement&& other) noexcept
 
 void Database::Statement::fail(bool reading) {
     db_->noteFailure();
+    db_->goOnAfterLostAction();
     if (reading || db_->lastFailure_.readRefused())
         throw DbError(
             db_->readFailureText(subject_.isNull() ? QStringLiteral("The database") : subject_));
@@ -332,6 +335,24 @@ bool Database::runOwn(const QString& sql) {
     return rc == SQLITE_DONE;
 }
 
+void Database::goOnAfterLostAction() {
+    if (depth_ == 0 || !isOpen() || !sqlite3_get_autocommit(handle()))
+        return;
+    // SQLite undid the whole transaction at the failure just noted (a
+    // write the disk refused, a full disk, a failed undoing): every
+    // savepoint of the action went with it. The first such failure is the
+    // action's; the rest of the action runs in a transaction of its own,
+    // its savepoints made again, so that each step still ends as it began
+    // and no later write reaches the file alone. The commit refuses it.
+    const Failure why = lastFailure_;
+    if (!actionLost_)
+        actionLost_ = why;
+    runOwn(QStringLiteral("BEGIN"));
+    for (int depth = 1; depth < depth_; ++depth)
+        runOwn(QStringLiteral("SAVEPOINT s%1").arg(depth));
+    lastFailure_ = why;
+}
+
 const Database::Failure& Database::noteFailure() {
     Failure f;
     if (isOpen()) {
@@ -435,8 +456,8 @@ QString Database::failureText(const QString& what, const Failure& failure) const
     return what.arg(causeOf(failure));
 }
 
-QString Database::readFailureText(const QString& subject) const {
-    return subject + QStringLiteral(" could not be read: ") + causeOf(lastFailure_);
+QString Database::readFailureText(const QString& subject, const Failure& failure) const {
+    return subject + QStringLiteral(" could not be read: ") + causeOf(failure);
 }
 
 void Database::reopenJournalIfRemoved() {
@@ -555,7 +576,7 @@ void Database::commitNested() {
     }
     const bool wrote = sqlite3_txn_state(handle(), "main") == SQLITE_TXN_WRITE;
     if (wrote && fileIsGone()) {
-        runOwn(QStringLiteral("ROLLBACK"));
+        rollBackPlainTransaction();
         committedSteps_.clear();
         reloadAfterRollback();
         throw FileGoneError(goneText());
@@ -565,7 +586,7 @@ void Database::commitNested() {
         // kept alone either.
         const Failure why = *actionLost_;
         actionLost_.reset();
-        runOwn(QStringLiteral("ROLLBACK"));
+        rollBackPlainTransaction();
         committedSteps_.clear();
         noteUndoing(reloadAfterRollback());
         throw DbError(
@@ -586,7 +607,9 @@ void Database::commitNested() {
     }
     if (!runOwn(QStringLiteral("COMMIT"))) {
         const Failure why = lastFailure_;
-        runOwn(QStringLiteral("ROLLBACK"));
+        // SQLite has undone the transaction already when the commit failed
+        // before the file held it: nothing is left to roll back then.
+        rollBackPlainTransaction();
         // SQLite undoes a commit that failed before the file held the whole
         // action; one that failed at its last sync leaves the action in the
         // file. What the file holds tells which.
@@ -616,24 +639,25 @@ void Database::rollbackNested() {
         return;
     if (depth_ > 0) {
         // Undo only the inner step; the outer action goes on from the state
-        // it had before that step began.
-        const Failure why = lastFailure_;
-        runOwn(QStringLiteral("ROLLBACK TO s%1").arg(depth_));
-        runOwn(QStringLiteral("RELEASE s%1").arg(depth_));
-        if (sqlite3_get_autocommit(handle())) {
-            // A disk error had SQLite undo the whole action: the rest of it
-            // goes on in a transaction of its own, which its commit refuses.
-            if (!actionLost_)
-                actionLost_ = why;
-            runOwn(QStringLiteral("BEGIN"));
-        }
+        // it had before that step began. Its savepoint is there: one undone
+        // by SQLite with the whole transaction at the step's failure was
+        // made again. Undoing it may fail too (the disk refusing to read the
+        // journal back): that failure, not the step's, is the action's when
+        // it had SQLite undo the transaction.
+        goOnAfterLostAction();
+        const bool undone = runOwn(QStringLiteral("ROLLBACK TO s%1").arg(depth_));
+        const bool lost = !undone && sqlite3_get_autocommit(handle());
+        goOnAfterLostAction();
+        // A savepoint undone with the transaction is not made again.
+        if (!lost && !runOwn(QStringLiteral("RELEASE s%1").arg(depth_)))
+            goOnAfterLostAction();
         reloadAfterRollback();
         return;
     }
     // An action that wrote nothing (one that failed reading, say) has
     // nothing to undo, whether or not the tables can be read again.
     const bool wrote = sqlite3_total_changes64(handle()) != changesAtBegin_;
-    runOwn(QStringLiteral("ROLLBACK"));
+    rollBackPlainTransaction();
     const bool reread = reloadAfterRollback();
     if (wrote)
         noteUndoing(reread);

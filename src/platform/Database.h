@@ -141,10 +141,18 @@ public:
     // FileProblems::writeCause), else SQLite's words.
     QString failureText(const QString& what, const Failure& failure) const;
     QString failureText(const QString& what) const { return failureText(what, lastFailure_); }
-    // The one text of a failure to read, of the last failure: `subject`
-    // ("The table sch", "The database") could not be read, and why: that the
-    // disk reported an error when it refused the read, else SQLite's words.
-    QString readFailureText(const QString& subject) const;
+    // The cause alone, as those texts tell it: "the disk reported an error"
+    // for a read the disk refused, what the file system or the disk refused,
+    // else SQLite's words. For a text that names its own subject.
+    QString causeOf(const Failure& failure) const;
+    // The one text of a failure to read (of the last failure when none is
+    // given): `subject` ("The table sch", "The database") could not be read,
+    // and why: that the disk reported an error when it refused the read,
+    // else SQLite's words.
+    QString readFailureText(const QString& subject, const Failure& failure) const;
+    QString readFailureText(const QString& subject) const {
+        return readFailureText(subject, lastFailure_);
+    }
     // Whether the disk refused a read of the file since it was opened (its
     // opening included) or its journal: the last failure was one, or the
     // last error the system gave for either file was one of a failing disk
@@ -173,9 +181,11 @@ public:
     // (nothing is undone then, and the steps waiting for the commit run),
     // and DbError when the action is not in the file (it is then undone).
     // An action that wrote to a file that is gone is refused at its commit
-    // with FileGoneError (one that only read goes on). A savepoint whose
-    // failure had SQLite undo the whole transaction (a disk error) fails the
-    // action at its commit: nothing of it is kept.
+    // with FileGoneError (one that only read goes on). A failure inside an
+    // action that had SQLite undo the whole transaction (a disk error), in
+    // a step or in one passed over, fails the action at its commit, told by
+    // that failure's cause: nothing of it is kept, and each step still ends
+    // as it began (its savepoint is made again).
     void beginNested();
     void commitNested();
     void rollbackNested();
@@ -195,6 +205,11 @@ public:
 private:
     // Notes why the connection's last call failed (lastFailure()).
     const Failure& noteFailure();
+    // After a failure noted inside an action: when SQLite undid the whole
+    // transaction with it, keeps that failure as the action's (the first
+    // one) and begins the transaction again with the action's savepoints,
+    // so that the rest of the action is refused at its commit as a whole.
+    void goOnAfterLostAction();
     // The error the system last gave for the open file or its journal, of
     // those SQLite's unix layer takes as a failing disk's; 0 when none.
     int diskReadError() const;
@@ -222,8 +237,6 @@ private:
     void finishUndoing();
     // Has the kept journal made anew when it was removed from its folder.
     void reopenJournalIfRemoved();
-    // The cause of a failure, as failureText() tells it.
-    QString causeOf(const Failure& failure) const;
     QString goneText() const;
     // Reads every table again; whether all of them could be.
     bool reloadAfterRollback();
@@ -242,7 +255,7 @@ private:
     // A commit wrote through the kept journal: it stands in its folder.
     bool journalMade_ = false;
     bool undoPending_ = false;
-    // SQLite undid the whole transaction when a savepoint inside it failed:
+    // SQLite undid the whole transaction at a failure inside the action:
     // why, for the action's commit to refuse it.
     std::optional<Failure> actionLost_;
     Failure lastFailure_;

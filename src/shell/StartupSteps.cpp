@@ -7,6 +7,7 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/MatchesToPlay.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/SettingsFields.h"
 #include "tournament/store/StoredCodes.h"
 
 namespace StartupSteps {

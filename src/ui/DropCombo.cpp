@@ -1,5 +1,6 @@
 #include "ui/DropCombo.h"
 
+#include <QAbstractItemView>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
@@ -42,8 +43,29 @@ void DropCombo::showPopup() {
         makeView_ = nullptr;
         setView(make());
     }
+    if (keepToRows_)
+        keepToRows();
     emit droppedDown();
     QComboBox::showPopup();
+}
+
+void DropCombo::setDropDownRows(int rows) {
+    keepToRows_ = true;
+    setMaxVisibleItems(rows);
+}
+
+void DropCombo::keepToRows() {
+    // The style's hint that the list drops down as a menu over the box,
+    // turned off for this box alone. A style sheet costs the box at every
+    // polish, so it is set when the list first drops down: the window
+    // loads and paints as before, and only the lists used pay.
+    static const QString ownRows = QStringLiteral("QComboBox { combobox-popup: 0; }");
+    if (styleSheet() == ownRows)
+        return;
+    setStyleSheet(ownRows);
+    // A list given to the box before lost its scroll bar to the menu's
+    // scroll arrows: it scrolls by its bar again.
+    view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 void DropCombo::setBoxText(const QString& text) {

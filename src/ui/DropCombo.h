@@ -18,6 +18,11 @@ public:
     // with the window.
     void setViewOnFirstDrop(std::function<QAbstractItemView*()> make);
     void setBoxText(const QString& text);
+    // The rows the list shows when it drops down, kept to: it drops down
+    // below (or above) the box that many rows high, the rest reached by
+    // scrolling. Without it some styles, Fusion among them, drop a long list
+    // down over the box as tall as the screen whatever the rows asked for.
+    void setDropDownRows(int rows);
     QString boxText() const { return boxText_; }
     // Puts the items in when the list is used (stepped through by key or
     // wheel: once; dropped down by mouse or keyboard: each time, so that an
@@ -40,8 +45,11 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    void keepToRows();
+
     QString boxText_;
     std::function<QAbstractItemView*()> makeView_;
     std::function<bool()> fill_;
     bool filled_ = false;
+    bool keepToRows_ = false;
 };

@@ -47,9 +47,10 @@ bool quietHandler(Database* db, const std::function<void()>& body);
 // The text of the box, for tests and for the few places that build it themselves.
 QString text(const QString& description, const QString& routine);
 
-// The failures of one thing the user does. The first guard of an event opens
-// one for itself; code that runs several guarded steps outside any guard (a
-// window's load called by the program) opens one around them. A scope opened
+// The failures of one thing the user does. The program's application object
+// opens one for each event it delivers, and a guard outside any opens one for
+// itself; code that runs several guarded steps outside any event (a window's
+// load called by the program) opens one around them. A scope opened
 // while another is open joins it (their failures told once together),
 // unless it is Silent or comes inside a box (a nested event loop: what the
 // user does there is another thing).

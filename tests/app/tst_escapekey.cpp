@@ -4,6 +4,7 @@
 #include "support/TestSupport.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/SettingsFields.h"
 #include "windows/courts/CourtTab.h"
 #include "windows/courts/CourtsWindow.h"
 #include "windows/courts/FillBoxPanel.h"

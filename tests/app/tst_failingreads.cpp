@@ -22,6 +22,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QWheelEvent>
+#include <cerrno>
+#include <sqlite3.h>
 
 using namespace TestSupport;
 
@@ -46,6 +48,8 @@ private slots:
     void scheduleWindowLoadedWhileReadsFail();
     void scheduleClickWhileReadsFail();
     void courtsWindowLoadedWhileReadsFail();
+    void aRefusedReadIsToldOnceAndNothingWritten_data();
+    void aRefusedReadIsToldOnceAndNothingWritten();
 
 private:
     // The same file opened again by "Open a Database", its first player
@@ -59,6 +63,8 @@ private:
     // What the file holds of the settings the schedule window shows: every
     // row of sch and of EntryFees, read past the tables.
     std::vector<QVariantList> storedSettings() const;
+    // What the file holds of every table a window reads or writes.
+    std::vector<QVariantList> storedTables() const;
 
     std::unique_ptr<Fixture> fx_;
     std::unique_ptr<MainWindow> frame_;
@@ -129,6 +135,16 @@ std::vector<QVariantList> TestFailingReads::storedSettings() const {
     std::vector<QVariantList> rows = fileRows(fx_->dbPath(), QStringLiteral("SELECT * FROM sch"));
     for (QVariantList& r : fileRows(fx_->dbPath(), QStringLiteral("SELECT * FROM EntryFees")))
         rows.push_back(std::move(r));
+    return rows;
+}
+
+std::vector<QVariantList> TestFailingReads::storedTables() const {
+    std::vector<QVariantList> rows = storedSettings();
+    for (const char* table : {"PlayerData", "Events"})
+        for (QVariantList& r : fileRows(
+                 fx_->dbPath(),
+                 QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(QLatin1String(table))))
+            rows.push_back(std::move(r));
     return rows;
 }
 
@@ -373,6 +389,111 @@ void TestFailingReads::courtsWindowLoadedWhileReadsFail() {
     QVERIFY(w->isVisible());
     QVERIFY(w->layoutButton->isEnabled());
     QCOMPARE(fx_->dialogs.messages().size(), size_t(0));
+}
+
+void TestFailingReads::aRefusedReadIsToldOnceAndNothingWritten_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("nth");
+    QTest::addColumn<bool>("sticky");
+    // The readings each refuses from: its first, one in the middle of its
+    // tables' reading, and its last ones (the courts window's first showing
+    // writes what it did not find, and its commit reads the file).
+    const std::pair<const char*, std::vector<int>> actions[] = {
+        {"an event chosen for a player", {1, 3, 5}},
+        {"the schedule window shown", {1, 3, 10, 30}},
+        {"the schedule window's tab clicked", {1, 3, 10, 30}},
+        {"the courts window shown", {1, 4, 8}},
+        {"the courts window shown the first time", {1, 3, 6, 9}}};
+    for (const auto& [action, readings] : actions)
+        for (int nth : readings)
+            for (bool sticky : {false, true})
+                QTest::addRow("%s, the reading %d refused%s", action, nth,
+                              sticky ? " and every one after" : " alone")
+                    << QString::fromLatin1(action) << nth << sticky;
+}
+
+// What a person does while the disk refuses the readings of the file, from
+// the nth reading on or that one alone: one box, in the one text of a read
+// the disk refused ("... could not be read: the disk reported an error", or,
+// for an action whose commit could not read, that its change could not be
+// saved for that cause), and nothing written to the file.
+void TestFailingReads::aRefusedReadIsToldOnceAndNothingWritten() {
+    QFETCH(QString, action);
+    QFETCH(int, nth);
+    QFETCH(bool, sticky);
+    App& app = *fx_->app;
+    // The windows shown once with the disk reading, as on an earlier day:
+    // the file holds what they store at their first showing.
+    if (action == QLatin1String("the schedule window shown"))
+        QVERIFY(showScheduleWindow(app));
+    if (action == QLatin1String("the courts window shown")) {
+        QVERIFY(showCourtsWindow(app));
+        QTest::mouseClick(courtsWindow(app)->navBar->button(WinId::Player), Qt::LeftButton);
+    }
+    reopenWithReadsFailing(nth, sticky);
+    FailingSync::stopFailing();
+    if (action == QLatin1String("the schedule window's tab clicked")) {
+        ScheduleWindow* w = showScheduleWindow(app);
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        // The draws and the schedule are read again at their next use.
+        app.session.events().loadOnFirstUse();
+        app.session.schedule().loadOnFirstUse();
+    }
+    // The courts window's rows are read again at their next use, but at
+    // its first showing: it finds them in memory, and what it writes reads
+    // the file's pages.
+    if (action == QLatin1String("the courts window shown"))
+        app.session.entryFees().loadOnFirstUse();
+    DropCombo* eventBox = frame_->player()->entries->eventCombos[1];
+    QCOMPARE(eventBox->currentIndex(), 0);
+    fx_->dialogs.clear();
+    const std::vector<QVariantList> before = storedTables();
+    FailingSync::failFrom(FailingSync::Call::Read, nth, sticky);
+    app.session.db.releaseMemory();
+
+    if (action == QLatin1String("an event chosen for a player")) {
+        // The first event, chosen from the dropped-down list by keys.
+        QTest::mouseClick(eventBox, Qt::LeftButton);
+        QAbstractItemView* list = eventBox->view();
+        QTRY_VERIFY(list->isVisible());
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        QTRY_VERIFY(!list->isVisible());
+    } else if (action == QLatin1String("the schedule window's tab clicked")) {
+        QTabBar* bar = scheduleWindow(app)->tabs->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(ScheduleWindow::AutoPage).center());
+    } else if (action.startsWith(QLatin1String("the schedule"))) {
+        pressScheduleButton(frame_->player()->navBar);
+    } else {
+        QTest::mouseClick(frame_->player()->navBar->button(WinId::Courts), Qt::LeftButton);
+    }
+    QVERIFY2(FailingSync::failedAny(), "the action no longer reads that often");
+    FailingSync::stopFailing();
+
+    const auto shown = fx_->dialogs.messages();
+    QStringList told;
+    for (const auto& m : shown)
+        told << m.title + QStringLiteral(": ") + m.text;
+    QVERIFY2(shown.size() == 1, qPrintable(told.join(QLatin1String(" / "))));
+    QCOMPARE(shown[0].title, QStringLiteral("Application Error"));
+    // The texts of a read the disk refused, worded where the program words
+    // them.
+    Database::Failure refused;
+    refused.code = SQLITE_IOERR_CORRUPTFS;
+    refused.systemError = EIO;
+    const Database& db = app.session.db;
+    QStringList readTexts{db.readFailureText(QStringLiteral("The database"), refused),
+                          db.failureText(QStringLiteral("The database could not save the "
+                                                        "change: %1"),
+                                         refused)};
+    for (const char* table : {"PlayerData", "EntryFees", "Events", "sch"})
+        readTexts << db.readFailureText(QStringLiteral("The table ") + QLatin1String(table),
+                                        refused);
+    const QString first = shown[0].text.section(QLatin1Char('\n'), 0, 0);
+    QVERIFY2(readTexts.contains(first), qPrintable(shown[0].text));
+    QVERIFY2(shown[0].text.endsWith(QLatin1String(" Routine.")), qPrintable(shown[0].text));
+    QVERIFY(storedTables() == before);
 }
 
 CORVANE_TEST_MAIN(TestFailingReads)

@@ -1,4 +1,5 @@
 #include "app/GuardedApplication.h"
+#include "platform/Database.h"
 #include "platform/DbError.h"
 #include "support/TestSupport.h"
 #include "tournament/store/Fields.h"
@@ -13,7 +14,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cerrno>
 #include <functional>
+#include <sqlite3.h>
 
 using namespace TestSupport;
 
@@ -49,7 +52,17 @@ private:
 
 namespace {
 
-const QString Failure = QStringLiteral("The table PlayerData could not be read: disk I/O error");
+// A failure a handler meets, worded where the program words it: a read of
+// the players the disk refused.
+QString failure() {
+    Database::Failure refused;
+    refused.code = SQLITE_IOERR_CORRUPTFS;
+    refused.systemError = EIO;
+    refused.words = QString::fromUtf8(sqlite3_errstr(refused.code));
+    return Database().readFailureText(QStringLiteral("The table PlayerData"), refused);
+}
+
+const QString Failure = failure();
 
 // A window whose handlers fail as the test says, beside a button that works.
 class FailingWindow : public QWidget {

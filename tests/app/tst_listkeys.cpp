@@ -4,6 +4,7 @@
 #include "support/TestSupport.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/SettingsFields.h"
 #include "ui/DropCombo.h"
 #include "windows/draws/AddPanel.h"
 #include "windows/draws/DrawArea.h"

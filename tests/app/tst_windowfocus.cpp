@@ -5,6 +5,7 @@
 #include "tournament/draws/CourtMark.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/SettingsFields.h"
 #include "windows/courts/ColourSwatches.h"
 #include "windows/courts/CourtTab.h"
 #include "windows/courts/CourtsWindow.h"

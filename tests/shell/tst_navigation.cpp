@@ -3,6 +3,7 @@
 #include "support/TestSupport.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/SettingsFields.h"
 #include "ui/WidgetColours.h"
 #include "windows/players/PlayerWindow.h"
 #include "windows/setup/EventsPanel.h"

@@ -5,6 +5,7 @@
 #include "tournament/courts/LayoutFile.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Schema.h"
+#include "tournament/store/SettingsFields.h"
 
 #include <QDir>
 #include <QTest>

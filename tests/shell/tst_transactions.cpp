@@ -5,6 +5,7 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/Schema.h"
+#include "tournament/store/SettingsFields.h"
 #include "ui/ErrorGuard.h"
 
 #include <QDir>
@@ -36,6 +37,8 @@ private slots:
     void aFileThatIsGoneIsToldAsGone();
     void anActionTheDiskFailsIsWholeOrNotAtAll_data();
     void anActionTheDiskFailsIsWholeOrNotAtAll();
+    void aDiskFailureOnceInAnActionIsToldByItsCause_data();
+    void aDiskFailureOnceInAnActionIsToldByItsCause();
 };
 
 void TestTransactions::initTestCase() {
@@ -417,6 +420,7 @@ void TestTransactions::anActionTheDiskFailsIsWholeOrNotAtAll() {
         QStringList told;
         for (const auto& m : fx.dialogs.messages())
             told << m.text;
+        qDebug() << "WHOLE" << nth << saved << told;
         if (saved) {
             for (const QString& text : told)
                 QVERIFY2(text.startsWith(QStringLiteral("The change was saved, but the disk "
@@ -439,6 +443,133 @@ void TestTransactions::anActionTheDiskFailsIsWholeOrNotAtAll() {
                                                  shown.join(QLatin1Char('|')) + at));
         s.open();
     }
+}
+
+void TestTransactions::aDiskFailureOnceInAnActionIsToldByItsCause_data() {
+    QTest::addColumn<FailingSync::Call>("call");
+    QTest::addColumn<QString>("shape");
+    // The cause the box tells.
+    QTest::addColumn<QString>("cause");
+    using FailingSync::Call;
+    const QString refused = QStringLiteral("the disk reported an error");
+    const QString written = QStringLiteral("disk I/O error");
+    QTest::newRow("a read refused in a quiet step inside a step")
+        << Call::Read << "quiet step inside a step" << refused;
+    QTest::newRow("a read refused as a quiet step is undone")
+        << Call::Read << "quiet step undone" << refused;
+    QTest::newRow("a write refused in a quiet step inside a step")
+        << Call::Write << "quiet step inside a step" << written;
+    QTest::newRow("a write refused in a told step inside a step")
+        << Call::Write << "told step inside a step" << written;
+    QTest::newRow("a write refused in a reading the action passes over")
+        << Call::Write << "passed over" << written;
+}
+
+// An action that writes, the disk refusing one of its readings or writes
+// (each in turn, the nth alone) inside a step of it, a step inside a step or
+// a reading whose failure the action passes over. A failure of the disk may
+// have SQLite undo the whole transaction, savepoints and all: the file then
+// holds none of the action (no write after it reaches the file alone), and
+// the director is told once, by the disk's own cause, never by what the
+// undone transaction made of the steps that followed ("no such savepoint:
+// s1", "cannot commit - no transaction is active"). The tables show what
+// the file holds.
+void TestTransactions::aDiskFailureOnceInAnActionIsToldByItsCause() {
+    QFETCH(FailingSync::Call, call);
+    QFETCH(QString, shape);
+    QFETCH(QString, cause);
+    Fixture fx;
+    App& app = *fx.app;
+    std::vector<PlayerSpec> players;
+    for (int i = 0; i < Players; ++i)
+        players.push_back(
+            {QStringLiteral("Player%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Ann")});
+    addPlayers(app, players);
+    Session& s = app.session;
+    const QString held = QStringLiteral("first");
+    QVERIFY(app.guard(QStringLiteral("x"), [&] {
+        s.entryFees().set(Rows::Settings, EF::ClubName, held);
+        for (int r = 0; r < s.players().rowCount(); ++r)
+            s.players().set(r, PD::PlayersAddress1, held);
+        for (int row : DrawRows)
+            s.events().set(row, 1, held);
+        s.entryFees().set(Rows::Settings, EF::ClubTown, held);
+    }));
+    // The draws' part of the action, with a step of its own that reads the
+    // schedule and writes it.
+    const auto drawsPart = [&](const QString& value) {
+        const auto scheduleStep = [&] {
+            s.schedule().load();
+            s.schedule().set(0, 1, value);
+        };
+        if (shape == QLatin1String("passed over")) {
+            try {
+                scheduleStep();
+            } catch (const DbError&) {
+            }
+        } else if (shape == QLatin1String("quiet step undone")) {
+            app.quietly([&] {
+                s.events().set(DrawRows[0], 2, value);
+                throw std::runtime_error("The step is refused.");
+            });
+            app.quietly(scheduleStep);
+        } else {
+            app.guard(QStringLiteral("Draws Step Routine."), [&] {
+                if (shape.startsWith(QLatin1String("quiet")))
+                    app.quietly(scheduleStep);
+                else
+                    app.guard(QStringLiteral("Schedule Step Routine."), scheduleStep);
+                for (int row : DrawRows)
+                    s.events().set(row, 1, value);
+            });
+            return;
+        }
+        for (int row : DrawRows)
+            s.events().set(row, 1, value);
+    };
+    bool failedOnce = true;
+    int failures = 0;
+    for (int nth = 1; failedOnce; ++nth) {
+        QVERIFY2(nth < 400, "the action never got past the failures");
+        const QString value = QStringLiteral("value %1").arg(nth);
+        fx.dialogs.clear();
+        // Nothing of the file is held in memory: the action reads it.
+        s.db.releaseMemory();
+        FailingSync::failFrom(call, nth, false);
+        app.guard(QStringLiteral("Player Check In Routine."), [&] {
+            s.entryFees().set(Rows::Settings, EF::ClubName, value);
+            for (int r = 0; r < s.players().rowCount(); ++r)
+                s.players().set(r, PD::PlayersAddress1, value);
+            drawsPart(value);
+            s.entryFees().set(Rows::Settings, EF::ClubTown, value);
+        });
+        failedOnce = FailingSync::failedAny();
+        FailingSync::stopFailing();
+        const QStringList shown = cellsAsShown(s);
+        s.close();
+        const QStringList stored = cellsAsOpenedNext(fx.dbPath());
+        const QString at = QStringLiteral(" (the %1th call refused)").arg(nth);
+        QStringList told;
+        for (const auto& m : fx.dialogs.messages())
+            told << m.text;
+        if (failedOnce) {
+            ++failures;
+            QVERIFY2(stored == allCells(held), qPrintable(QStringLiteral("the file holds ") +
+                                                          stored.join(QLatin1Char('|')) + at));
+            QVERIFY2(told.size() == 1,
+                     qPrintable(QStringLiteral("told: ") + told.join(QLatin1String(" / ")) + at));
+            QVERIFY2(told[0].contains(QStringLiteral(": ") + cause + QLatin1Char('\n')),
+                     qPrintable(told[0] + at));
+        } else {
+            QVERIFY2(stored == allCells(value), qPrintable(QStringLiteral("the file holds ") +
+                                                           stored.join(QLatin1Char('|')) + at));
+            QVERIFY2(told.isEmpty(), qPrintable(told.join(QLatin1String(" / ")) + at));
+        }
+        QVERIFY2(shown == stored, qPrintable(QStringLiteral("the tables show ") +
+                                             shown.join(QLatin1Char('|')) + at));
+        s.open();
+    }
+    QVERIFY(failures > 10);
 }
 
 QTEST_GUILESS_MAIN(TestTransactions)

@@ -20,6 +20,7 @@
 #include "windows/setup/SetupWindow.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -169,6 +170,14 @@ void startFrame(Fixture& fx, std::unique_ptr<MainWindow>& frame, QSize size) {
     QCoreApplication::processEvents();
 }
 
+void startFrameOnCopy(const QString& file, std::unique_ptr<Fixture>& fx,
+                      std::unique_ptr<MainWindow>& frame) {
+    fx = std::make_unique<Fixture>(false);
+    QVERIFY(QFile::remove(fx->dbPath()));
+    QVERIFY(QFile::copy(file, fx->dbPath()));
+    startFrame(*fx, frame);
+}
+
 DrawsWindow* loadDrawsWindow(Fixture& fx) {
     if (!loadWindows(fx))
         return nullptr;
@@ -262,6 +271,17 @@ QStringList items(QComboBox* list) {
     for (int i = 0; i < list->count(); ++i)
         out << list->itemText(i);
     return out;
+}
+
+int shownRows(QAbstractItemView* view) {
+    const QRect shown = view->viewport()->rect();
+    int rows = 0;
+    for (int r = 0; r < view->model()->rowCount(); ++r) {
+        const QRect row = view->visualRect(view->model()->index(r, 0));
+        if (row.isValid() && row.top() >= shown.top() && row.bottom() <= shown.bottom())
+            ++rows;
+    }
+    return rows;
 }
 
 void failTestsAtTheLastGuard(GuardedApplication& app) {

@@ -14,6 +14,7 @@ class QAction;
 class DrawsWindow;
 class PlayerWindow;
 class QAbstractButton;
+class QAbstractItemView;
 class QComboBox;
 class QLineEdit;
 class ScheduleWindow;
@@ -64,6 +65,10 @@ struct Fixture {
 // timer stopped, the set-up window's loading ended. A failed check leaves
 // the test failed and the frame as far as it got.
 void startFrame(Fixture& fx, std::unique_ptr<MainWindow>& frame, QSize size = {});
+// The same on a copy of a tournament file made beforehand (the generated
+// large tournament), in a fixture of its own.
+void startFrameOnCopy(const QString& file, std::unique_ptr<Fixture>& fx,
+                      std::unique_ptr<MainWindow>& frame);
 
 // The builders of the window-free fixtures, on the session of a run.
 std::vector<int> addPlayers(App& app, const std::vector<PlayerSpec>& players);
@@ -142,6 +147,8 @@ void retype(QLineEdit* box, const QString& text);
 void enter(QLineEdit* box, const QString& text);
 void tick(QAbstractButton* box);
 QStringList items(QComboBox* list);
+// The rows a dropped-down list shows whole.
+int shownRows(QAbstractItemView* view);
 
 // Has a fault that gets past every handler fail the running test, as the
 // program's last guard would close the program.

@@ -12,6 +12,7 @@
 #include "tournament/store/KoLineTables.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/Schema.h"
+#include "tournament/store/SettingsFields.h"
 #include "tournament/store/StoredCodes.h"
 
 #include <QDir>

@@ -4,6 +4,7 @@
 #include "platform/Table.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/TournamentSettings.h"
 
 namespace {
 
@@ -86,11 +87,8 @@ QString plainNumber(const QVariant& v) {
 } // namespace
 
 QString CourtStatus::eventName(const Table& t, const QVariant& event) {
-    const int last = std::min(Rows::MaxEvents, t.rowCount() - 1);
-    for (int r = 1; r <= last; ++r)
-        if (Cell::same(t.value(r, EF::EventNumber), event))
-            return t.text(r, EF::EventName);
-    return QString();
+    const int e = TournamentSettings(t).eventByNumber(event);
+    return e != 0 ? t.text(Rows::eventRow(e), EF::EventName) : QString();
 }
 
 QString CourtStatus::onCourtLine(const Table& t, int row) {

@@ -80,6 +80,14 @@ std::array<int, SlotCount> countedEvents(const Table& players, int row) {
     return out;
 }
 
+std::array<int, SlotCount> openEvents(const Table& players, int row) {
+    std::array<int, SlotCount> out = countedEvents(players, row);
+    for (int s = 0; s < SlotCount; ++s)
+        if (players.toInt(row, Rows::eventFinishedField(s + 1)) != 0)
+            out[static_cast<size_t>(s)] = 0;
+    return out;
+}
+
 EntriesView entriesView(const Table& players, const Table& entryFees, int eventCount, int row,
                         Partners::Listing listing) {
     EntriesView view;

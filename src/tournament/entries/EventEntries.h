@@ -81,6 +81,11 @@ EntriesView entriesView(const Table& players, const Table& entryFees, int eventC
 // repeat; the fee, the lists and the draws count the event once.
 std::array<int, SlotCount> countedEvents(const Table& players, int row);
 
+// The events the player at `row` is still in: countedEvents with 0 for an
+// event he has finished. An event's finished flag is that of the first slot
+// holding it, the one the draws set.
+std::array<int, SlotCount> openEvents(const Table& players, int row);
+
 // Writes the entries fee (the fees of the events in the six slots, an event
 // held in two slots counting once) and the owing amount (entries plus
 // extras less paid) of the player at `row`.

@@ -4,6 +4,7 @@
 #include "tournament/players/PlayerRecords.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/SettingsFields.h"
 #include "tournament/store/StoredCodes.h"
 #include "tournament/store/TournamentSettings.h"
 

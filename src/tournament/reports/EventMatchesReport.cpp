@@ -69,7 +69,7 @@ ListContent build(const Table& entryFees, const Table& events, int eventCount,
         const int row = Rows::eventRow(e);
         if (!TimesChoices::typeTicked(types, entryFees.value(row, EF::EventType)))
             continue;
-        QStringList cells{entryFees.text(row, EF::EventNumber), entryFees.text(row, EF::EventName)};
+        QStringList cells{settings.eventNumber(e), entryFees.text(row, EF::EventName)};
         Count total;
         if (!settings.eventIsKnockout(e)) {
             for (const Rows::EventSheet& sheet : Rows::rrSheetsOf(e)) {

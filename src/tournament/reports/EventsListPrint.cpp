@@ -8,6 +8,7 @@
 #include "tournament/setup/EventDefinitions.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/TournamentSettings.h"
 
 #include <algorithm>
 
@@ -26,6 +27,7 @@ QStringList headings() {
 std::vector<QStringList> rows(const Table& entryFees, int events) {
     const QStringList types = EventDefinitions::eventTypes();
     std::vector<QStringList> out;
+    const TournamentSettings settings(entryFees);
     const int n = std::clamp(events, 0, Rows::MaxEvents);
     for (int e = 1; e <= n; ++e) {
         const int row = Rows::eventRow(e);
@@ -40,7 +42,7 @@ std::vector<QStringList> rows(const Table& entryFees, int events) {
         double amount = 0;
         if (Cell::parsePlainNumber(entryFees.text(row, EF::EventFee).trimmed(), &amount))
             fee = ReportPage::money(amount);
-        out.push_back({entryFees.text(row, EF::EventNumber), entryFees.text(row, EF::EventName),
+        out.push_back({settings.eventNumber(e), entryFees.text(row, EF::EventName),
                        type, entryFees.text(row, EF::EventGrade), fee,
                        entryFees.text(row, EF::EventAgeDate)});
     }

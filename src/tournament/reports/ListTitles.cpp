@@ -3,6 +3,7 @@
 #include "platform/Table.h"
 #include "tournament/entries/EventCategories.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/TournamentSettings.h"
 
 namespace ListTitles {
 
@@ -13,7 +14,7 @@ QStringList playersListItems() {
 }
 
 Heading event(const Table& entryFees, int event) {
-    const QString number = entryFees.text(event, EF::EventNumber);
+    const QString number = TournamentSettings(entryFees).eventNumber(event);
     const QString name = entryFees.text(event, EF::EventName);
     Heading h{QStringLiteral("Event Number ") + number + QStringLiteral(" - ") + name,
               number + QStringLiteral("  ") + name};

@@ -4,6 +4,7 @@
 #include "platform/Table.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/TournamentSettings.h"
 
 #include <algorithm>
 
@@ -14,11 +15,12 @@ Selection build(Table& sch, const Table& entryFees, int eventCount,
     Selection s;
     const int last = std::clamp(eventCount, 0, Rows::MaxEvents);
     s.rows.reserve(static_cast<size_t>(last));
+    const TournamentSettings settings(entryFees);
     for (int e = 1; e <= last; ++e) {
         const auto i = static_cast<size_t>(e - 1);
         EventRow row;
         row.event = e;
-        row.number = entryFees.text(Rows::eventRow(e), EF::EventNumber);
+        row.number = settings.eventNumber(e);
         row.name = entryFees.text(Rows::eventRow(e), EF::EventName);
         row.ticked = Cell::same(sch.value(e, SC::EventSelected), Ticked);
         const int category = entryFees.toInt(Rows::eventRow(e), EF::EventType, -1);

@@ -1,6 +1,7 @@
 #include "tournament/schedule/HighlightLists.h"
 
 #include "platform/Table.h"
+#include "tournament/entries/EventEntries.h"
 #include "tournament/players/NamesakeMarks.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -10,8 +11,6 @@
 namespace HighlightLists {
 
 namespace {
-
-constexpr int Slots = 6;
 
 Item fixed(Item::Kind kind, const char* text) {
     Item i;
@@ -77,9 +76,9 @@ Lists build(const Table& players, int eventCount, const std::array<bool, 61>& se
             out.items.push_back(item);
         }
     }
-    // The players, in name order: an open entry in a chosen event lists a
-    // player once; a second such entry lists him among the multi-event
-    // players too.
+    // The players, in name order: a chosen event the player is still in
+    // lists him once; a second such event lists him among the multi-event
+    // players too. An event his slots hold twice is one event.
     std::array<bool, Rows::MaxEvents + 1> isChosenNumber{};
     for (int e : chosen)
         if (e >= 1 && e <= Rows::MaxEvents)
@@ -87,12 +86,9 @@ Lists build(const Table& players, int eventCount, const std::array<bool, 61>& se
     const NamesakeMarks namesakes(players);
     for (int r = 0; r < players.rowCount(); ++r) {
         int open = 0;
-        for (int slot = 1; slot <= Slots; ++slot) {
-            const int e = players.toInt(r, Rows::enteredEventField(slot));
-            if (e >= 1 && e <= Rows::MaxEvents && isChosenNumber[static_cast<size_t>(e)] &&
-                players.toInt(r, Rows::eventFinishedField(slot)) == 0)
+        for (const int e : EventEntries::openEvents(players, r))
+            if (e >= 1 && e <= Rows::MaxEvents && isChosenNumber[static_cast<size_t>(e)])
                 ++open;
-        }
         if (open >= 1)
             out.items.push_back(playerItem(players, r, namesakes));
         if (open >= 2)
@@ -126,18 +122,9 @@ PlayerCounts countPlayers(const Table& players, const std::array<bool, 61>& sele
     for (int r = 0; r < players.rowCount(); ++r) {
         if (players.isEmpty(r, PD::PlayersSurnameName))
             continue;
-        for (int slot = 1; slot <= Slots; ++slot) {
-            // The slot's event as the whole number kept beside the cell; an
-            // empty slot reads as 0.
-            const int entered = players.toInt(r, Rows::enteredEventField(slot));
-            if (entered == 0)
-                continue;
-            if (!isChosen(selected, entered) ||
-                players.toInt(r, Rows::eventFinishedField(slot)) != 0)
-                continue;
+        const auto open = EventEntries::openEvents(players, r);
+        if (std::any_of(open.begin(), open.end(), [&](int e) { return isChosen(selected, e); }))
             (players.toInt(r, PD::PlayersSex) == 0 ? c.men : c.women) += 1;
-            break;
-        }
     }
     c.all = c.men + c.women;
     return c;

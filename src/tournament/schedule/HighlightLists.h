@@ -11,7 +11,8 @@ class Table;
 // What the schedule tabs offer to highlight, and the print panel to print:
 // the chosen events, their round-robin sheets in use, and every player with
 // an entry still open in a chosen event, each once, in name order; beside
-// them the players with open entries in two or more chosen events. Every
+// them the players still in two or more chosen events (an event the slots
+// hold twice counting once). Every
 // item carries what it names, so that namesakes stay apart.
 namespace HighlightLists {
 
@@ -49,8 +50,8 @@ std::vector<Item> highlightList(const Lists& lists);
 std::vector<Item> printList(const Lists& lists);
 std::vector<Item> multiEventList(const Lists& lists);
 
-// The players taking part in the chosen events: each counted once, by the
-// first entry slot that holds a chosen event still open for the player.
+// The players taking part in the chosen events: each counted once when he
+// is still in one of them at least.
 struct PlayerCounts {
     int men = 0;
     int women = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/Cell.h"
 #include "platform/Table.h"
+#include "tournament/entries/EventEntries.h"
 #include "tournament/players/NamesakeMarks.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -90,26 +91,28 @@ Listing list(const Table& players, const Table& entryFees, const Table& events, 
         Row row;
         int count = 0;
         const int number = players.toInt(r, PD::PlayerNumber);
+        // One code per event the player is still in, however many of his
+        // slots, or rows of the table, name it.
+        const auto open = EventEntries::openEvents(players, r);
+        std::array<bool, Rows::MaxEvents + 1> coded{};
         for (int i = 0; i < last && count < Codes; ++i) {
             const int v = eventTable[static_cast<size_t>(i)][SchedulingList::EventColumn];
-            if (!selected[static_cast<size_t>(i)] || v < 1 || v > Rows::MaxEvents)
+            if (!selected[static_cast<size_t>(i)] || v < 1 || v > Rows::MaxEvents ||
+                coded[static_cast<size_t>(v)] ||
+                std::find(open.begin(), open.end(), v) == open.end())
                 continue;
-            for (int slot = 1; slot <= 6 && count < Codes; ++slot) {
-                if (players.toInt(r, Rows::enteredEventField(slot)) != v ||
-                    players.toInt(r, Rows::eventFinishedField(slot)) != 0)
+            coded[static_cast<size_t>(v)] = true;
+            QString code;
+            if (TournamentSettings(entryFees).eventIsKnockout(v)) {
+                code = QStringLiteral("K-") + twoDigits(v) + QStringLiteral("-0");
+            } else {
+                const int sheet = sheetOfPlayer(events, v, number);
+                if (sheet == 0)
                     continue;
-                QString code;
-                if (TournamentSettings(entryFees).eventIsKnockout(v)) {
-                    code = QStringLiteral("K-") + twoDigits(v) + QStringLiteral("-0");
-                } else {
-                    const int sheet = sheetOfPlayer(events, v, number);
-                    if (sheet == 0)
-                        continue;
-                    code = QStringLiteral("R-") + twoDigits(v) + QLatin1Char('-') +
-                           QString::number(sheet);
-                }
-                row.codes[static_cast<size_t>(count++)] = code + QStringLiteral("-00");
+                code =
+                    QStringLiteral("R-") + twoDigits(v) + QLatin1Char('-') + QString::number(sheet);
             }
+            row.codes[static_cast<size_t>(count++)] = code + QStringLiteral("-00");
         }
         if (count >= 2) {
             row.name = namesakes.withMark(nameOf(players, r), number);

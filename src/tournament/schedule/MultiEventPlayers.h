@@ -35,8 +35,9 @@ struct Listing {
 };
 
 // The players in name order (the players table's order), each listed with
-// two or more codes. An entry in a round-robin event on none of its sheets
-// in use gives no code.
+// two or more codes. An event gives a player one code, however many of his
+// slots hold it; an entry in a round-robin event on none of its sheets in
+// use gives none.
 Listing list(const Table& players, const Table& entryFees, const Table& events, int eventCount,
              const std::array<bool, 61>& selected, const SchedulingList::EventTable& eventTable);
 

@@ -1,6 +1,7 @@
 #include "tournament/schedule/ScheduleHighlight.h"
 
 #include "platform/Table.h"
+#include "tournament/entries/EventEntries.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/schedule/ClashCheck.h"
 #include "tournament/schedule/KnockoutOrder.h"
@@ -96,6 +97,7 @@ std::vector<MatchCode> openKnockoutMatches(const Table& players, int row, const 
     const int number = players.toInt(row, PD::PlayerNumber);
     if (number <= 0)
         return out;
+    const auto open = EventEntries::openEvents(players, row);
     const int last = std::clamp(eventCount, 0, Rows::MaxEvents);
     for (int e = 1; e <= last; ++e) {
         const auto i = static_cast<size_t>(e - 1);
@@ -104,21 +106,18 @@ std::vector<MatchCode> openKnockoutMatches(const Table& players, int row, const 
         const int block = Rows::koBlockRow(e);
         if (block + KoBracket::Lines > events.rowCount())
             continue;
-        for (int slot = 1; slot <= 6; ++slot) {
-            if (!players.holds(row, Rows::enteredEventField(slot), e) ||
-                players.toInt(row, Rows::eventFinishedField(slot)) != 0)
-                continue;
-            for (int round = 1; round <= KoBracket::FinalRound; ++round)
-                for (const KoBracket::Match& match : KoBracket::matchesOf(round)) {
-                    const int field = Rows::koGroupBase(match.code) + EV::KoPlayerNumber;
-                    const int next = Rows::koGroupBase(match.winnerCode) + EV::KoPlayerNumber;
-                    const int a = block + match.firstLine;
-                    const bool his = events.holds(a, field, number) ||
-                                     events.holds(block + match.secondLine, field, number);
-                    if (his && events.toInt(a, next) == 0)
-                        out.push_back(MatchCodes::knockout(e, round, match.number()));
-                }
-        }
+        if (std::find(open.begin(), open.end(), e) == open.end())
+            continue;
+        for (int round = 1; round <= KoBracket::FinalRound; ++round)
+            for (const KoBracket::Match& match : KoBracket::matchesOf(round)) {
+                const int field = Rows::koGroupBase(match.code) + EV::KoPlayerNumber;
+                const int next = Rows::koGroupBase(match.winnerCode) + EV::KoPlayerNumber;
+                const int a = block + match.firstLine;
+                const bool his = events.holds(a, field, number) ||
+                                 events.holds(block + match.secondLine, field, number);
+                if (his && events.toInt(a, next) == 0)
+                    out.push_back(MatchCodes::knockout(e, round, match.number()));
+            }
     }
     return out;
 }
@@ -126,15 +125,12 @@ std::vector<MatchCode> openKnockoutMatches(const Table& players, int row, const 
 QString playerEventsText(const Table& players, int row, int eventCount,
                          const std::array<bool, 61>& selected) {
     QStringList events;
+    const auto open = EventEntries::openEvents(players, row);
     const int last = std::clamp(eventCount, 0, Rows::MaxEvents);
-    for (int e = 1; e <= last; ++e) {
-        if (!selected[static_cast<size_t>(e - 1)])
-            continue;
-        for (int slot = 1; slot <= 6; ++slot)
-            if (players.holds(row, Rows::enteredEventField(slot), e) &&
-                players.toInt(row, Rows::eventFinishedField(slot)) == 0)
-                events << QString::number(e);
-    }
+    for (int e = 1; e <= last; ++e)
+        if (selected[static_cast<size_t>(e - 1)] &&
+            std::find(open.begin(), open.end(), e) != open.end())
+            events << QString::number(e);
     if (events.isEmpty())
         return QString();
     return (events.size() == 1 ? QStringLiteral("In Event : ") : QStringLiteral("In Events : ")) +

@@ -76,15 +76,16 @@ struct Result {
 Result run(const Inputs& in);
 
 // A player's open knock-out matches in the draws of the chosen knock-out
-// events: for each entry slot still open in such an event, the match of his
-// that has no winner yet, by event, slot, round and match from the top.
+// events: for each such event he is still in (once, however many of his
+// slots hold it), the match of his that has no winner yet, by event, round
+// and match from the top.
 std::vector<MatchCodes::MatchCode> openKnockoutMatches(const Table& players, int row,
                                                        const Table& events, int eventCount,
                                                        const std::array<bool, 61>& selected,
                                                        const SchedulingList::EventTable& table);
 
 // "In Event : 7" or "In Events : 3, 7, 12": the chosen events the player is
-// still in; empty when none.
+// still in, each once; empty when none.
 QString playerEventsText(const Table& players, int row, int eventCount,
                          const std::array<bool, 61>& selected);
 

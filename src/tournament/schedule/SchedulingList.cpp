@@ -22,8 +22,9 @@ bool validEvent(int e) {
 
 std::array<int, 5> describe(const Table& fees, const Inputs& in, int e) {
     const int row = Rows::eventRow(e);
-    return {fees.toInt(row, EF::EventNumber), fees.toInt(row, EF::EventType),
-            TournamentSettings(fees).eventIsKnockout(e) ? 1 : 0,
+    const TournamentSettings settings(fees);
+    return {settings.eventNumberAsWhole(e), fees.toInt(row, EF::EventType),
+            settings.eventIsKnockout(e) ? 1 : 0,
             in.toPlay[static_cast<size_t>(e - 1)], 0};
 }
 

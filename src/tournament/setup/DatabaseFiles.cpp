@@ -427,9 +427,15 @@ void compact(Session& session) {
     try {
         session.db.exec(QStringLiteral("VACUUM"));
     } catch (const std::exception& e) {
-        throw FileError(QStringLiteral("The database \"%1\" could not be compacted: %2.")
-                            .arg(session.dbFile, FileProblems::writeCause(
-                                                     session.dbFile, QString::fromUtf8(e.what()))));
+        // One sentence: the file named, and the cause of the failure alone
+        // (the statement's own text names the database again).
+        const Database::Failure& failure = session.db.lastFailure();
+        throw FileError(
+            QStringLiteral("The database \"%1\" could not be compacted: %2.")
+                .arg(session.dbFile,
+                     failure.code != 0
+                         ? session.db.causeOf(failure)
+                         : FileProblems::writeCause(session.dbFile, QString::fromUtf8(e.what()))));
     }
     Session::checkIntegrity(session.db, session.dbFile);
     // Compacting may number the players' rows anew.

@@ -4,6 +4,7 @@
 #include "platform/Table.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/SettingsFields.h"
 
 #include <cmath>
 

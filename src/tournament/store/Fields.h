@@ -5,14 +5,13 @@
 
 // EntryFees: row 0 the settings, row n (1 to 40) event n, lists and court rows
 // down the rows. Several names share an ordinal where rows differ in kind.
+// The fields TournamentSettings reads, and every other name of their ordinals,
+// are in SettingsFields.h alone.
 namespace EF {
 enum : int {
     // settings row 0
-    NumberOfEvents = 0,
     StartDate = 1,
     EntryCutOffDate = 4,
-    ClubName = 9,
-    CompetitionName = 10,
     ClubAddress = 11,
     ClubAddress2 = 12,
     ClubTown = 13,
@@ -21,7 +20,6 @@ enum : int {
     ClubFax = 16,
     ClubEmail = 17,
     LastPlayerNumber = 18,
-    LogoFileName = 19,
     LastUseDate = 20,
     ClubCountryName = 21,
     ClubStateName = 22,
@@ -32,8 +30,6 @@ enum : int {
     ReportShading = 33,
     ReportFontSize = 34,
     ReportBorders = 35,
-    NumberOfCourts = 37,
-    SplashAutoClose = 40,
     TimesMatchTypes = 63,
     TimesSexFilter = 64,
     TimesReport = 65,
@@ -43,21 +39,18 @@ enum : int {
     ScheduleCourts = 89,
 
     // event rows 1 to 40
-    EventNumber = 0,
     EventName = 1,
     EventFee = 2,
     EventType = 3,
     EventAgeDate = 4,
     EventRoundFormat = 5,
     EventFinalFormat = 6,
-    EventKoRr = 7,
     EventGrade = 23,
     EventIndSelected = 29,
     EventMatchMinutes = 38,
     EventListed = 39,
 
     // columns kept down the rows
-    ClubListName = 8,
     ShowEventType = 26,
     StateListName = 27,
     CountryListName = 28,
@@ -65,8 +58,6 @@ enum : int {
     LabelsAddCountry = 31, // row 5
     LabelsAddLogo = 31,    // row 6
     NumberOfDays = 31,     // row 10
-    OptionFlag = 36,       // rows 0 to 19
-    PlayerListStyle = 36,  // row 30
     CourtTabName = 42,
     LabelForeColor = 50,
     LabelBackColor = 51,

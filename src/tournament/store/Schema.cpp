@@ -9,6 +9,7 @@
 #include "tournament/store/KoBracket.h"
 #include "tournament/store/KoLineTables.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/SettingsFields.h"
 #include "tournament/store/StoredCodes.h"
 
 #include <QFile>

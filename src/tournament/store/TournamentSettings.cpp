@@ -2,8 +2,8 @@
 
 #include "platform/Cell.h"
 #include "platform/Table.h"
-#include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/SettingsFields.h"
 
 #include <algorithm>
 #include <climits>
@@ -106,4 +106,26 @@ bool TournamentSettings::eventIsKnockout(int event) const {
     // Answered from the table's whole numbers where it keeps them: the
     // schedule's walks ask for every event of every player.
     return row >= entryFees_.rowCount() || !entryFees_.holds(row, EF::EventKoRr, 0);
+}
+
+QString TournamentSettings::eventNumber(int event) const {
+    const int row = Rows::eventRow(event);
+    return event >= 1 && event <= Rows::MaxEvents && row < entryFees_.rowCount()
+               ? entryFees_.text(row, EF::EventNumber)
+               : QString();
+}
+
+int TournamentSettings::eventNumberAsWhole(int event) const {
+    const int row = Rows::eventRow(event);
+    return event >= 1 && event <= Rows::MaxEvents && row < entryFees_.rowCount()
+               ? entryFees_.toInt(row, EF::EventNumber)
+               : 0;
+}
+
+int TournamentSettings::eventByNumber(const QVariant& number) const {
+    const int last = std::min(Rows::MaxEvents, entryFees_.rowCount() - 1);
+    for (int e = 1; e <= last; ++e)
+        if (Cell::same(entryFees_.value(Rows::eventRow(e), EF::EventNumber), number))
+            return e;
+    return 0;
 }

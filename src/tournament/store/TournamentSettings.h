@@ -22,7 +22,8 @@ class Table;
 //
 // Besides this view only the code that writes these fields names them (the
 // set-up window and the defaults it writes, the opening's repairs, a new
-// file's layout, the club list's editing, the start-up panel's box);
+// file's layout, the club list's editing, the start-up panel's box): their
+// ordinals are in SettingsFields.h, which no other code includes.
 // scripts/check-settings-reads, run by `make test`, holds all other code to
 // these readers.
 class TournamentSettings {
@@ -92,6 +93,17 @@ public:
     // but 0, an empty one too; 0 is a round robin. Every use of the draw
     // type reads it so: the draws, the schedule, the reports, the board.
     bool eventIsKnockout(int event) const;
+
+    // The number event `event` (1 to 40) goes by, as stored: the first column
+    // of the lists, reports and choosers that name events ("" when there is
+    // no such row).
+    QString eventNumber(int event) const;
+    // The same number read as a whole number (0 when it is none): the
+    // schedule's list of the events to schedule.
+    int eventNumberAsWhole(int event) const;
+    // The first event (1 to 40) whose stored number is `number`, as a number
+    // or as text; 0 for none. A court's row names its event so.
+    int eventByNumber(const QVariant& number) const;
 
 private:
     // The cell, or null when the table holds no such row (no file open).

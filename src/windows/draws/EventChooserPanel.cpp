@@ -110,7 +110,7 @@ void EventChooserPanel::setEvents(const std::vector<EventFilters::EventInfo>& of
              new QStandardItem(e.knockout ? QStringLiteral("KO") : QStringLiteral("RR"))});
     }
     chooser->setCurrentIndex(items_->rowCount() > 0 ? 0 : -1);
-    chooser->setMaxVisibleItems(EventFilters::dropDownRows(items_->rowCount(), 20));
+    chooser->setDropDownRows(EventFilters::dropDownRows(items_->rowCount(), 20));
     showChosenInBox();
 }
 

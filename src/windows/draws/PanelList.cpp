@@ -58,7 +58,7 @@ void PanelList::fill(std::vector<LateChanges::Item> items) {
         model_->appendRow({name, number});
     }
     combo->setCurrentIndex(-1);
-    combo->setMaxVisibleItems(std::max(1, LateChanges::dropDownRows(count())));
+    combo->setDropDownRows(std::max(1, LateChanges::dropDownRows(count())));
 }
 
 void PanelList::chooseFirst() {

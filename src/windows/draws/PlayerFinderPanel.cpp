@@ -103,7 +103,7 @@ void PlayerFinderPanel::refill() {
                                   .arg(r.unreadableTime)
                                   .arg(r.number);
             }
-            finder->setMaxVisibleItems(EventFilters::dropDownRows(count(), 24));
+            finder->setDropDownRows(EventFilters::dropDownRows(count(), 24));
         }
         if (count() == 0) {
             const QSignalBlocker quiet(finder);

@@ -17,9 +17,16 @@
 
 namespace {
 
+// A cell that takes no typing is no stop of Tab: a click still gives it the
+// keyboard.
+void takeTyping(QLineEdit* c, bool takes) {
+    c->setReadOnly(!takes);
+    c->setFocusPolicy(takes ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 QLineEdit* cell(QWidget* parent, const TwipRect& r) {
     auto* c = new QLineEdit(parent);
-    c->setReadOnly(true);
+    takeTyping(c, false);
     c->setAlignment(Qt::AlignCenter);
     FormLayout::place(c, r);
     return c;
@@ -87,7 +94,7 @@ void RoundRobinGrid::clear() {
         shownNames_[static_cast<size_t>(p - 1)].clear();
         for (int c = 1; c <= RrSheet::Columns; ++c) {
             scoreCell(p, c)->clear();
-            scoreCell(p, c)->setReadOnly(true);
+            takeTyping(scoreCell(p, c), false);
         }
     }
     for (int k = 2; k <= Rows::RrPositions + 1; ++k)
@@ -109,8 +116,8 @@ void RoundRobinGrid::showContent(const RrSheetContent& content) {
             QLineEdit* score = scoreCell(p, c);
             score->setText(content.scores[i][static_cast<size_t>(c - 2)]);
             // A score is typed only between two positions that hold entries.
-            score->setReadOnly(!takesScores(p, c) || content.names[i].isEmpty() ||
-                               content.names[static_cast<size_t>(c - 2)].isEmpty());
+            takeTyping(score, takesScores(p, c) && !content.names[i].isEmpty() &&
+                                  !content.names[static_cast<size_t>(c - 2)].isEmpty());
         }
     }
     for (int k = 2; k <= Rows::RrPositions + 1; ++k)
@@ -177,15 +184,21 @@ bool RoundRobinGrid::eventFilter(QObject* watched, QEvent* event) {
                         reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
     if (!byHand && watched == lastFocused_.data())
         return false;
+    const std::optional<RrScores::ScoreCell> at = cellAt(watched);
+    if (!at)
+        return false;
+    // Before the question: a refusal puts the focus into another cell,
+    // which is then the one that had it.
+    lastFocused_ = scoreCell(at->position, at->column);
+    return !focusTaken(at->position, at->column, reason);
+}
+
+std::optional<RrScores::ScoreCell> RoundRobinGrid::cellAt(const QObject* o) const {
     for (int p = 1; p <= Rows::RrPositions; ++p)
         for (int c = 1; c <= RrSheet::Columns; ++c)
-            if (scoreCell(p, c) == watched) {
-                // Before the question: a refusal puts the focus back into
-                // another cell, which is then the one that had it.
-                lastFocused_ = scoreCell(p, c);
-                return !focusTaken(p, c);
-            }
-    return false;
+            if (scoreCell(p, c) == o)
+                return RrScores::ScoreCell{p, c};
+    return std::nullopt;
 }
 
 void RoundRobinGrid::chooseCell(int position, int column) {
@@ -198,7 +211,7 @@ void RoundRobinGrid::chooseCell(int position, int column) {
     // same, as a cell chosen anew.
     lastFocused_ = c;
     if (focusTaken)
-        focusTaken(position, column);
+        focusTaken(position, column, Qt::MouseFocusReason);
 }
 
 bool RoundRobinGrid::fixedCellKey(QObject* watched, QEvent* event) {

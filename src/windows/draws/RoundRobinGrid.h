@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tournament/draws/RrScores.h"
 #include "tournament/draws/RrSheetGeometry.h"
 #include "tournament/store/Rows.h"
 
@@ -9,6 +10,7 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -21,8 +23,9 @@ struct RrSheetContent;
 // coloured by its entry's state; columns 2 to 9 the games won against each
 // other position; column 10 the total) and the count-back row under it.
 // The score cells of two positions that both hold an entry take two
-// characters (what is no number of games is refused when it is taken);
-// every other cell takes no typing, and a character typed into one of the
+// characters (what is no number of games is refused when it is taken) and
+// are the grid's only stops of Tab; every other cell takes no typing, and
+// the keyboard only by a click, and a character typed into one of the
 // cells of games (the totals, the count-back, the cells of no match) is
 // told about. The names can be dragged onto
 // another position's name while they are not locked. The header and the
@@ -66,11 +69,14 @@ public:
         return scores_[static_cast<size_t>(position - 1)][static_cast<size_t>(column - 1)];
     }
     QLineEdit* countBackCell(int k) const { return countBack_[static_cast<size_t>(k - 1)]; }
+    // The cell (columns 1 to 10) that an object is, if it is one.
+    std::optional<RrScores::ScoreCell> cellAt(const QObject* o) const;
 
     // Asked when a cell of the grid (columns 1 to 10) takes the keyboard
     // focus as a choice (not when the keyboard comes back to it with its
-    // window or frame): false refuses it, and the cell does not take it.
-    std::function<bool(int position, int column)> focusTaken;
+    // window or frame), with how it came (a click, Tab, Shift+Tab): false
+    // refuses it, and the cell does not take it.
+    std::function<bool(int position, int column, Qt::FocusReason reason)> focusTaken;
     // Gives a cell the keyboard as a click on it does; a cell that holds it
     // already is chosen again.
     void chooseCell(int position, int column);

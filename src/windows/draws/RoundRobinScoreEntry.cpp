@@ -12,6 +12,7 @@
 #include "ui/WidgetColours.h"
 #include "windows/draws/DrawArea.h"
 #include "windows/draws/DrawsWindow.h"
+#include "windows/draws/RoundRobinGrid.h"
 #include "windows/draws/RoundRobinSheetPanel.h"
 #include "windows/draws/SheetPrinting.h"
 
@@ -60,9 +61,10 @@ void RoundRobinScoreEntry::attach(RoundRobinSheetPanel* sheet) {
     // Each handler reads the draw before it acts through actions of its own:
     // its whole body runs under the window's guard. A cell whose match
     // cannot be read keeps the keyboard, no entry opened.
-    sheet->setScoreFocusCheck([this, s](int position, int column) {
+    sheet->setScoreFocusCheck([this, s](int position, int column, Qt::FocusReason reason) {
         bool keep = true;
-        app_.guardHandler(RrGotFocusRoutine, [&] { keep = onCellFocused(s, position, column); });
+        app_.guardHandler(RrGotFocusRoutine,
+                          [&] { keep = onCellFocused(s, position, column, reason); });
         return keep;
     });
     connect(sheet, &RoundRobinSheetPanel::scoreTyped, this, [this, s](int position, int column) {
@@ -114,22 +116,34 @@ RrCalls::RrMatch RoundRobinScoreEntry::matchOf(int sheet, ScoreCell cell) const 
 // ---------------------------------------------------------------------------
 // Choosing a match
 
-bool RoundRobinScoreEntry::onCellFocused(int sheet, int position, int column) {
+bool RoundRobinScoreEntry::onCellFocused(int sheet, int position, int column,
+                                         Qt::FocusReason reason) {
     if (column == RrSheet::Columns || !app_.session.isOpen())
         return true;
     const ScoreCell cell{position, column};
     // One match at a time: while an entry is open only its two cells keep
-    // the focus.
-    if (pending() && chosen_ &&
-        !(sheet == chosen_->sheet &&
-          (cell == chosen_->cell || cell == RrScores::mirrorOf(chosen_->cell)))) {
-        if (QLineEdit* back = cellOf(chosen_->sheet, chosen_->cell))
-            back->setFocus(Qt::OtherFocusReason);
-        app_.dialogs().message(QStringLiteral("Not Allowed"),
-                               QStringLiteral("You must complete the selected match or press the "
-                                              "\"Cancel Result Entry\" to continue."),
-                               Dialogs::Buttons::Ok, Dialogs::Icon::Information);
-        return false;
+    // the focus. Tab, moving along the cells, meets no refusal: it lets go
+    // of a match chosen with no score typed yet, and passes over the other
+    // matches' cells while a score of the chosen one waits for the other.
+    if (pending() && chosen_ && !inChosenPair(sheet, cell)) {
+        const bool byTab = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+        if (byTab && !chosenHoldsAScore()) {
+            closeEntry();
+        } else {
+            QWidget* next =
+                byTab ? nextTabStop(cellOf(sheet, cell), reason == Qt::TabFocusReason) : nullptr;
+            if (next) {
+                next->setFocus(reason);
+                return false;
+            }
+            if (QLineEdit* back = cellOf(chosen_->sheet, chosen_->cell))
+                back->setFocus(Qt::OtherFocusReason);
+            app_.dialogs().message(QStringLiteral("Not Allowed"),
+                                   QStringLiteral("You must complete the selected match or press "
+                                                  "the \"Cancel Result Entry\" to continue."),
+                                   Dialogs::Buttons::Ok, Dialogs::Icon::Information);
+            return false;
+        }
     }
     // The value is taken whole: typing replaces it.
     if (QLineEdit* edit = cellOf(sheet, cell))
@@ -156,6 +170,43 @@ bool RoundRobinScoreEntry::onCellFocused(int sheet, int position, int column) {
     else
         closeEntry();
     return true;
+}
+
+bool RoundRobinScoreEntry::inChosenPair(int sheet, ScoreCell cell) const {
+    return chosen_ && sheet == chosen_->sheet &&
+           (cell == chosen_->cell || cell == RrScores::mirrorOf(chosen_->cell));
+}
+
+bool RoundRobinScoreEntry::chosenHoldsAScore() const {
+    const int event = window_.shownRoundRobinEvent();
+    if (!chosen_ || event == 0)
+        return false;
+    const Table& events = app_.session.events();
+    return !RrScores::scoreOf(events, event, chosen_->sheet, chosen_->cell).isEmpty() ||
+           !RrScores::scoreOf(events, event, chosen_->sheet, RrScores::mirrorOf(chosen_->cell))
+                .isEmpty();
+}
+
+QWidget* RoundRobinScoreEntry::nextTabStop(QWidget* from, bool forward) const {
+    if (!from)
+        return nullptr;
+    const auto step = [forward](QWidget* w) {
+        return forward ? w->nextInFocusChain() : w->previousInFocusChain();
+    };
+    // The window's controls in Tab's order, round to where it began; a cell
+    // of a match the entry open keeps the keyboard from is passed over.
+    for (QWidget* w = step(from); w && w != from; w = step(w)) {
+        if (!window_.isAncestorOf(w) || !w->isVisible() || !w->isEnabled() || w->focusProxy() ||
+            (w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus)
+            continue;
+        const auto* panel = qobject_cast<const RoundRobinSheetPanel*>(w->parentWidget());
+        const std::optional<ScoreCell> at =
+            panel ? panel->grid->cellAt(w) : std::optional<ScoreCell>();
+        if (at && !inChosenPair(panel->sheet(), *at))
+            continue;
+        return w;
+    }
+    return nullptr;
 }
 
 void RoundRobinScoreEntry::openEntry() {

@@ -10,6 +10,7 @@
 class App;
 class DrawsWindow;
 class QLineEdit;
+class QWidget;
 class RoundRobinSheetPanel;
 
 // The typing of round-robin scores in the draws window. A score cell of two
@@ -17,7 +18,10 @@ class RoundRobinSheetPanel;
 // its match: the match's two cells turn light grey and, 3 seconds later,
 // flash every half second until both hold a score (or, left both empty,
 // for 5 seconds more); while it is open no cell of another match keeps the
-// focus. The entry is over once both scores are stored. Each score typed is
+// focus: a click there is refused and told, while Tab lets go of a match with
+// no score typed yet, and passes over the other matches' cells once one of
+// its scores is stored, so that the keyboard moves along the cells and meets
+// no box. The entry is over once both scores are stored. Each score typed is
 // taken when its typing ends, checked by the event's match format and the
 // sheet's games in a set: a refused one is told and changes nothing; one
 // that passes may fill the other cell (the "Auto result" option) and is
@@ -40,8 +44,9 @@ public:
     void forget();
 
     // Handlers.
-    // A cell of a sheet's grid takes the focus; false when it is refused.
-    bool onCellFocused(int sheet, int position, int column);
+    // A cell of a sheet's grid takes the focus (by a click, Tab or Shift+Tab
+    // as `reason` says); false when it is refused or passed over.
+    bool onCellFocused(int sheet, int position, int column, Qt::FocusReason reason);
     // A score was typed into a cell and its typing ended (Enter, or the
     // cell left): it is taken then, so that a box it raises (a refusal, the
     // question before a result) comes after the key that ends the typing,
@@ -77,6 +82,14 @@ private:
     QLineEdit* cellOf(int sheet, RrScores::ScoreCell cell) const;
     // Whether positions `a` and `b` of the sheet both hold an entry.
     bool bothEntered(int sheet, int a, int b) const;
+    // Whether a cell is one of the chosen match's two.
+    bool inChosenPair(int sheet, RrScores::ScoreCell cell) const;
+    // Whether a score of the chosen match is stored.
+    bool chosenHoldsAScore() const;
+    // The control Tab (or Shift+Tab) takes the keyboard to from `from` while
+    // an entry holds a score: the next in the window that takes Tab, other
+    // than a cell of another match; null when there is none.
+    QWidget* nextTabStop(QWidget* from, bool forward) const;
     RrCalls::RrMatch matchOf(int sheet, RrScores::ScoreCell cell) const;
     // Gives the chosen pair of cells the highlight or the normal colour.
     void colourPair(bool highlighted);

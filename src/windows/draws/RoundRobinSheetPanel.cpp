@@ -104,7 +104,8 @@ void RoundRobinSheetPanel::focusScoreCell(int position, int column) {
     grid->chooseCell(position, column);
 }
 
-void RoundRobinSheetPanel::setScoreFocusCheck(std::function<bool(int position, int column)> check) {
+void RoundRobinSheetPanel::setScoreFocusCheck(
+    std::function<bool(int position, int column, Qt::FocusReason reason)> check) {
     grid->focusTaken = std::move(check);
 }
 

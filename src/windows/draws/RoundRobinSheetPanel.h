@@ -61,9 +61,10 @@ public:
     // keyboard put into it as a click of the mouse would.
     QLineEdit* scoreCell(int position, int column) const;
     void focusScoreCell(int position, int column);
-    // Asked as a score cell takes the focus; it answers whether the cell may
-    // keep it.
-    void setScoreFocusCheck(std::function<bool(int position, int column)> check);
+    // Asked as a score cell takes the focus, with how it came; it answers
+    // whether the cell may keep it.
+    void
+    setScoreFocusCheck(std::function<bool(int position, int column, Qt::FocusReason reason)> check);
 
     QLabel* titleLabel = nullptr;
     QLabel* eventNameLabel = nullptr;

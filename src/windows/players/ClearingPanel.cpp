@@ -8,6 +8,7 @@
 #include "tournament/reports/DayEndPrint.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "ui/DropCombo.h"
 #include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
 #include "ui/LossQuestion.h"
@@ -15,7 +16,6 @@
 #include "windows/players/PlayerWindow.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFont>
 #include <QHeaderView>
 #include <QLabel>
@@ -112,7 +112,7 @@ void ClearingPanel::build() {
     place(nextBox, 12180, 2640, 855, 255);
     courtListLabel = label(this, QStringLiteral("Select Court"), 13365, 2640, 1080);
 
-    courtList = new QComboBox(this);
+    courtList = new DropCombo(this);
     courtModel_ = new QStandardItemModel(0, 5, courtList);
     courtModel_->setHorizontalHeaderLabels({QStringLiteral("Court"), QStringLiteral("Event"),
                                             QStringLiteral("Playing Now"), QStringLiteral("Event"),
@@ -159,7 +159,7 @@ void ClearingPanel::refresh(bool keepChosen) {
                 QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         courtModel_->appendRow(cells);
     }
-    courtList->setMaxVisibleItems(std::clamp(static_cast<int>(items_.size()), 1, CourtListRows));
+    courtList->setDropDownRows(std::clamp(static_cast<int>(items_.size()), 1, CourtListRows));
     int index = items_.empty() ? -1 : 0;
     if (keepChosen) {
         index = -1;

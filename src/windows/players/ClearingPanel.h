@@ -10,7 +10,7 @@
 class App;
 class PlayerWindow;
 class QCheckBox;
-class QComboBox;
+class DropCombo;
 class QLabel;
 class QPushButton;
 class QStandardItemModel;
@@ -53,7 +53,7 @@ public:
     QCheckBox* nowBox = nullptr;
     QCheckBox* nextBox = nullptr;
     QLabel* courtListLabel = nullptr;
-    QComboBox* courtList = nullptr;
+    DropCombo* courtList = nullptr;
 
 private:
     void build();

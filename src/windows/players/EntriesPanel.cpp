@@ -160,7 +160,7 @@ void EntriesPanel::showSlot(int slot, const EventEntries::SlotView& view,
         events->appendRow(row(QString::number(view.event), view.name, view.event));
     }
     eventCombos[s]->setCurrentIndex(current);
-    eventCombos[s]->setMaxVisibleItems(std::min(events->rowCount(), 20));
+    eventCombos[s]->setDropDownRows(std::min(events->rowCount(), 10));
     fitListWidth(eventCombos[s], events);
 
     QLineEdit* name = eventNameEdits[s];
@@ -205,7 +205,7 @@ void EntriesPanel::listPartners(int slot) {
     }
     DropCombo* partner = partnerCombos[s];
     partner->setCurrentIndex(partners->rowCount() > 0 ? 0 : -1);
-    partner->setMaxVisibleItems(Partners::dropDownRows(static_cast<int>(items.size())));
+    partner->setDropDownRows(Partners::dropDownRows(static_cast<int>(items.size())));
     fitListWidth(partner, partners);
 }
 

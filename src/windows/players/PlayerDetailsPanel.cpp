@@ -311,11 +311,8 @@ void PlayerDetailsPanel::refillList(QComboBox* combo, const QStringList& items, 
 }
 
 void PlayerDetailsPanel::setDropDownHeights() {
-    for (QComboBox* c :
-         {static_cast<QComboBox*>(gradeCombo), static_cast<QComboBox*>(clubCombo),
-          static_cast<QComboBox*>(sexCombo), static_cast<QComboBox*>(ageEventCombo),
-          static_cast<QComboBox*>(stateCombo), static_cast<QComboBox*>(countryCombo)})
-        c->setMaxVisibleItems(std::min(c->count(), 10));
+    for (DropCombo* c : {gradeCombo, clubCombo, sexCombo, ageEventCombo, stateCombo, countryCombo})
+        c->setDropDownRows(std::min(c->count(), 10));
 }
 
 // ---------------------------------------------------------------------------
@@ -545,7 +542,7 @@ void PlayerDetailsPanel::onAgeEventChosen() {
 
 void PlayerDetailsPanel::refillClubs() {
     fillList(clubCombo, app_.session.settings().clubNames());
-    clubCombo->setMaxVisibleItems(std::min(clubCombo->count(), 10));
+    clubCombo->setDropDownRows(std::min(clubCombo->count(), 10));
 }
 
 void PlayerDetailsPanel::selectShownClub() {

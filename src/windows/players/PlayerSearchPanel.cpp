@@ -117,7 +117,7 @@ void PlayerSearchPanel::build() {
         popup->horizontalHeader()->setStretchLastSection(true);
         return popup;
     });
-    dropDownList->setMaxVisibleItems(20);
+    dropDownList->setDropDownRows(20);
     dropDownList->installEventFilter(this);
     // The lists find a surname as it is typed and go to their first and last
     // players by Home and End, in every style.

@@ -1,8 +1,8 @@
 #include "windows/players/StartupPanel.h"
 
 #include "shell/App.h"
-#include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/SettingsFields.h"
 #include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
 #include "ui/WidgetColours.h"

@@ -13,6 +13,7 @@
 #include "tournament/reports/PlayerEntryLists.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/TournamentSettings.h"
 #include "ui/DropCombo.h"
 #include "ui/FormLayout.h"
 #include "ui/ListPreview.h"
@@ -161,10 +162,11 @@ bool ReportWindow::load() {
 void ReportWindow::fillEventList() {
     const Table& ef = app_.session.entryFees();
     eventList->clear();
-    for (int e = 1; e <= app_.session.settings().eventCount(); ++e)
+    const TournamentSettings& settings = app_.session.settings();
+    for (int e = 1; e <= settings.eventCount(); ++e)
         eventList->addItem(
-            ef.text(e, EF::EventNumber) + QStringLiteral("   ") + ef.text(e, EF::EventName), e);
-    eventList->setMaxVisibleItems(eventList->count() > 9 ? 10 : std::max(1, eventList->count()));
+            settings.eventNumber(e) + QStringLiteral("   ") + ef.text(e, EF::EventName), e);
+    eventList->setDropDownRows(eventList->count() > 9 ? 10 : std::max(1, eventList->count()));
     if (eventList->count() > 0)
         eventList->setCurrentIndex(0);
 }

@@ -56,7 +56,7 @@ void ManualScheduleTab::fillEventChoice(const QStringList& items) {
     eventChoice->clear();
     eventChoice->addItems(items);
     eventChoice->setCurrentIndex(0);
-    eventChoice->setMaxVisibleItems(std::min(static_cast<int>(items.size()), 10));
+    eventChoice->setDropDownRows(std::min(static_cast<int>(items.size()), 10));
 }
 
 int ManualScheduleTab::chosenEventIndex() const {

@@ -6,6 +6,7 @@
 #include "tournament/schedule/EventStatisticsPage.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/TournamentSettings.h"
 #include "ui/DropCombo.h"
 #include "ui/ErrorGuard.h"
 #include "ui/EscapeKey.h"
@@ -65,6 +66,7 @@ void PrintPanel::build() {
     choiceCaption = label(this, QStringLiteral("Select What to Print"), 360, 300, 4935);
     choiceList = combo(this, 360, 600, 4935);
     choiceList->setModel(window_.printChoices);
+    choiceList->setDropDownRows(10);
     ListKeys::attach(choiceList, [this](int row) { return window_.printChoices->surnamesAt(row); });
     dayTextCaption = label(this, QStringLiteral("Text Instead of Day 1 Etc."), 360, 1200, 4935);
     dayTextBox = edit(this, 360, 1500, 4935);
@@ -430,7 +432,7 @@ void PrintPanel::onStatisticsClicked() {
             for (int e = 1; e <= app_.session.settings().eventCount() && e <= 40; ++e) {
                 EventStatisticsPage::Event ev;
                 const int toPlay = app_.shared.matchesToPlay[static_cast<size_t>(e - 1)];
-                ev.entry = {fees.text(Rows::eventRow(e), EF::EventNumber),
+                ev.entry = {s.settings().eventNumber(e),
                             fees.text(Rows::eventRow(e), EF::EventName), QString::number(toPlay)};
                 ev.selected = t.selection().selected[static_cast<size_t>(e - 1)];
                 ev.toPlay = toPlay;

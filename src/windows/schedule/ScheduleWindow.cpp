@@ -716,7 +716,7 @@ void ScheduleWindow::refillHighlightLists() {
     for (DropCombo* list :
          {autoTab->highlightList, manualTab->highlightList, manualTab->eventChoice,
           autoTab->multiHighlightList, manualTab->multiHighlightList})
-        list->setMaxVisibleItems(std::clamp(list->count(), 1, 10));
+        list->setDropDownRows(std::clamp(list->count(), 1, 10));
 }
 
 void ScheduleWindow::showGrids() {

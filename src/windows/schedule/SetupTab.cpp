@@ -10,6 +10,7 @@
 #include "tournament/store/ClockText.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/TournamentSettings.h"
 #include "ui/DropCombo.h"
 #include "ui/FormLayout.h"
 #include "windows/schedule/ClockTimeBox.h"
@@ -57,8 +58,9 @@ QLineEdit* outputBox(QWidget* parent, int left, int top, int width, const QStrin
 std::vector<SchedulingListPanel::Entry> entriesOf(const Table& fees, const MatchesToPlay& toPlay,
                                                   const std::vector<int>& events) {
     std::vector<SchedulingListPanel::Entry> out;
+    const TournamentSettings settings(fees);
     for (int e : events)
-        out.push_back({fees.text(Rows::eventRow(e), EF::EventNumber),
+        out.push_back({settings.eventNumber(e),
                        fees.text(Rows::eventRow(e), EF::EventName),
                        QString::number(toPlay[static_cast<size_t>(e - 1)])});
     return out;
@@ -295,7 +297,7 @@ void SetupTab::fillCourts() {
     if (choice.storeDefault)
         ef.set(Rows::Settings, EF::ScheduleCourts, ScheduleSettings::DefaultCourtsPosition);
     courtsList->setCurrentIndex(choice.position);
-    courtsList->setMaxVisibleItems(10);
+    courtsList->setDropDownRows(10);
 }
 
 void SetupTab::followCourtCount() {

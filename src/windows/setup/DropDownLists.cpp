@@ -1,5 +1,7 @@
 #include "windows/setup/DropDownLists.h"
 
+#include "ui/DropCombo.h"
+
 #include <QComboBox>
 #include <algorithm>
 
@@ -14,8 +16,8 @@ void selectExactText(QComboBox* list, const QString& text) {
     list->setCurrentIndex(list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
-void fitHeight(QComboBox* list) {
-    list->setMaxVisibleItems(std::min(list->count(), 10));
+void fitHeight(DropCombo* list) {
+    list->setDropDownRows(std::min(list->count(), 10));
 }
 
 } // namespace DropDownLists

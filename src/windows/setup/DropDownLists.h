@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+class DropCombo;
 class QComboBox;
 
 // What the set-up window does to its drop-down lists.
@@ -12,7 +13,8 @@ void fill(QComboBox* list, const QStringList& items);
 // Selects the first entry whose text equals the text exactly; no selection
 // when none does.
 void selectExactText(QComboBox* list, const QString& text);
-// The rows shown when the list is opened: its entries, ten at the most.
-void fitHeight(QComboBox* list);
+// The rows the list shows when it is opened, kept to: its entries, ten at
+// the most.
+void fitHeight(DropCombo* list);
 
 } // namespace DropDownLists

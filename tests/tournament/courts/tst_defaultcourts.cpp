@@ -5,8 +5,8 @@
 #include "tournament/courts/LayoutRows.h"
 #include "tournament/courts/LayoutStore.h"
 #include "tournament/matches/CourtCalls.h"
-#include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/SettingsFields.h"
 
 #include <QTest>
 

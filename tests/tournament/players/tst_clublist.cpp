@@ -2,6 +2,7 @@
 #include "tournament/players/ClubList.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/SettingsFields.h"
 #include "tournament/store/TournamentSettings.h"
 
 #include <QTest>

@@ -5,6 +5,7 @@
 #include "tournament/reports/FinderPreview.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/SettingsFields.h"
 
 #include <QTest>
 #include <map>

@@ -12,6 +12,7 @@
 #include "tournament/reports/RrSheetPrint.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/SettingsFields.h"
 
 #include <QImage>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 #include "support/TournamentSupport.h"
 #include "tournament/schedule/ClashCheck.h"
 #include "tournament/schedule/GridCells.h"
-#include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/SettingsFields.h"
 
 #include <QTest>
 

@@ -62,6 +62,8 @@ private slots:
     void eventsThenSheetsThenPlayers();
     void namesakesListedByTheirOwnNumbers();
     void playersInSeveralEvents();
+    void anEventInTwoSlotsCountsOnce_data();
+    void anEventInTwoSlotsCountsOnce();
     void playerCounts();
 };
 
@@ -130,6 +132,41 @@ void TestHighlightLists::playersInSeveralEvents() {
     // Event 3 not chosen: nobody is in two chosen events.
     b = build(fx, {1, 2});
     QVERIFY(b.lists.multiEventPlayers.empty());
+}
+
+void TestHighlightLists::anEventInTwoSlotsCountsOnce_data() {
+    QTest::addColumn<QList<int>>("entered");
+    QTest::addColumn<int>("finishedSlot"); // 0 none
+    QTest::addColumn<bool>("listed");
+    QTest::addColumn<bool>("inSeveral");
+    QTest::newRow("3 and 3") << QList<int>{3, 3} << 0 << true << false;
+    QTest::newRow("3, 3 and 3") << QList<int>{3, 3, 3} << 0 << true << false;
+    QTest::newRow("1, 3 and 3") << QList<int>{1, 3, 3} << 0 << true << true;
+    QTest::newRow("3 and 1 and 3") << QList<int>{3, 1, 3} << 0 << true << true;
+    // The draws mark an event finished in the first slot holding it.
+    QTest::newRow("3 and 3, finished") << QList<int>{3, 3} << 1 << false << false;
+    QTest::newRow("3, 3 and 1, finished in 3") << QList<int>{3, 3, 1} << 1 << true << false;
+}
+
+// A player whose slots hold one event twice is in that event once: listed
+// once, among the players in several events only with another event, and
+// out of it once the first slot holding it is finished.
+void TestHighlightLists::anEventInTwoSlotsCountsOnce() {
+    QFETCH(QList<int>, entered);
+    QFETCH(int, finishedSlot);
+    QFETCH(bool, listed);
+    QFETCH(bool, inSeveral);
+    TournamentFixture fx;
+    threeEvents(fx);
+    PlayerSpec twice = entrant(1, "Finn", "Fay", "", 1, "Open", entered);
+    if (finishedSlot > 0)
+        twice.more.push_back({Rows::eventFinishedField(finishedSlot), 1});
+    addPlayers(fx.session, {twice, entrant(2, "Gale", "Gus", "", 0, "Open", {1})});
+    const Built b = build(fx, {1, 2, 3});
+    QCOMPARE(playersOf(b.lists.items), listed ? (std::vector<int>{1, 2}) : std::vector<int>{2});
+    QCOMPARE(playersOf(b.lists.multiEventPlayers),
+             inSeveral ? std::vector<int>{1} : std::vector<int>{});
+    QCOMPARE(HighlightLists::countPlayers(fx.session.players(), b.selected).all, listed ? 2 : 1);
 }
 
 void TestHighlightLists::playerCounts() {

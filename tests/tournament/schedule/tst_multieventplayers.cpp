@@ -1,6 +1,7 @@
 #include "support/ScheduleFixtures.h"
 #include "support/TournamentSupport.h"
 #include "tournament/schedule/MultiEventPlayers.h"
+#include "tournament/store/SettingsFields.h"
 
 #include <QTest>
 
@@ -35,6 +36,8 @@ private slots:
     void numbering_data();
     void numbering();
     void listedFromTheDraws();
+    void anEventCodedOnce_data();
+    void anEventCodedOnce();
     void theCodesNameTheirEventsAndSheets();
     void knockoutCodeForEveryKnockoutDrawType_data();
     void knockoutCodeForEveryKnockoutDrawType();
@@ -129,6 +132,61 @@ void TestMultiEventPlayers::listedFromTheDraws() {
     QVERIFY(MultiEventPlayers::sameEvent(QStringLiteral("R-04-1-02"), QStringLiteral("R-04-1-03")));
     QVERIFY(
         !MultiEventPlayers::sameEvent(QStringLiteral("R-04-1-02"), QStringLiteral("R-04-2-02")));
+}
+
+void TestMultiEventPlayers::anEventCodedOnce_data() {
+    QTest::addColumn<QList<int>>("entered");
+    QTest::addColumn<int>("finishedSlot");  // 0 none
+    QTest::addColumn<int>("alsoEvent2");    // a second row of the event table naming event 2
+    QTest::addColumn<QStringList>("codes"); // empty: not listed
+    QTest::newRow("2 and 2") << QList<int>{2, 2} << 0 << 0 << QStringList{};
+    QTest::newRow("2, 2 and 4") << QList<int>{2, 2, 4} << 0 << 0
+                                << QStringList{"K-02-0-01", "R-04-1-02"};
+    QTest::newRow("4, 2 and 4") << QList<int>{4, 2, 4} << 0 << 0
+                                << QStringList{"K-02-0-01", "R-04-1-02"};
+    QTest::newRow("2, 2 and 4, finished in 2") << QList<int>{2, 2, 4} << 1 << 0 << QStringList{};
+    QTest::newRow("2 named by two rows of the table") << QList<int>{2} << 0 << 3 << QStringList{};
+    QTest::newRow("2 and 4, 2 named by two rows")
+        << QList<int>{2, 4} << 0 << 3 << QStringList{"K-02-0-01", "R-04-1-02"};
+}
+
+// One event reached twice, by two slots of the player or by two rows of the
+// event table, gives one code: the player is listed only when he is still
+// in two events (an event finished in the first slot holding it, as the
+// draws mark it, is finished).
+void TestMultiEventPlayers::anEventCodedOnce() {
+    QFETCH(QList<int>, entered);
+    QFETCH(int, finishedSlot);
+    QFETCH(int, alsoEvent2);
+    QFETCH(QStringList, codes);
+    TournamentFixture fx;
+    defineEvents(fx, {{2, "Open", 0, 1}, {3, "Cup", 0, 1}, {4, "Plate", 0, 0}});
+    std::vector<std::pair<int, QVariant>> more;
+    for (int s = 0; s < entered.size(); ++s)
+        more.push_back({PD::EnteredEvent1 + s, entered[s]});
+    if (finishedSlot > 0)
+        more.push_back({Rows::eventFinishedField(finishedSlot), 1});
+    addPlayers(fx.session, {{"Ames", "Ann", "", 0, 501, more}});
+    rrSheet(fx.session, 4, 1, 3);
+    fx.session.events().set(Rows::rrEntryRow(4, 1, 2), EV::RrPlayerNumber, 501);
+    std::array<bool, 61> selected{};
+    SchedulingList::EventTable table{};
+    for (int e : {2, 3, 4}) {
+        selected[size_t(e - 1)] = true;
+        table[size_t(e - 1)][SchedulingList::EventColumn] = e;
+    }
+    if (alsoEvent2 > 0)
+        table[size_t(alsoEvent2 - 1)][SchedulingList::EventColumn] = 2;
+    const auto listing =
+        MultiEventPlayers::list(fx.session.players(), fx.session.entryFees(), fx.session.events(),
+                                fx.eventCount, selected, table);
+    if (codes.isEmpty()) {
+        QCOMPARE(int(listing.rows.size()), 0);
+        return;
+    }
+    QCOMPARE(int(listing.rows.size()), 1);
+    QCOMPARE(codesOf(listing.rows[0]), codes);
+    QCOMPARE(listing.maxOrder, 2);
 }
 
 void TestMultiEventPlayers::theCodesNameTheirEventsAndSheets() {

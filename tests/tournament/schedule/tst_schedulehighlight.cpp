@@ -146,6 +146,7 @@ private slots:
     void theListFollowsOneChainOrEvery();
     void openMatchesOfAFullDraw();
     void playerEvents();
+    void anEventInTwoSlotsCountsOnce();
 };
 
 void TestScheduleHighlight::automaticGrid_data() {
@@ -293,6 +294,35 @@ void TestScheduleHighlight::playerEvents() {
     QCOMPARE(text(6), QString());
     t.selected[1] = false;
     QCOMPARE(text(5), QStringLiteral("In Events : 1, 3"));
+}
+
+// Player 6's slots hold event 1 twice: he is in one event, his open match
+// starts one chain, and the count is what it is with one slot.
+void TestScheduleHighlight::anEventInTwoSlotsCountsOnce() {
+    Tournament t;
+    Session& s = t.fx.session;
+    const int row = rowOfPlayer(s, 6);
+    const auto once = t.run(player(6), true);
+    s.players().set(row, Rows::enteredEventField(2), 1);
+    const auto text = [&] {
+        return ScheduleHighlight::playerEventsText(s.players(), row, t.fx.eventCount, t.selected);
+    };
+    QCOMPARE(text(), QStringLiteral("In Event : 1"));
+    QCOMPARE(int(ScheduleHighlight::openKnockoutMatches(s.players(), row, s.events(),
+                                                        t.fx.eventCount, t.selected, t.table)
+                     .size()),
+             1);
+    const auto twice = t.run(player(6), true);
+    QCOMPARE(paints(twice.grid), paints(once.grid));
+    QCOMPARE(twice.count, once.count);
+    // Finished in the first slot holding it, as the draws mark it: out of
+    // the event, whatever the second slot says.
+    s.players().set(row, Rows::eventFinishedField(1), 1);
+    QCOMPARE(text(), QString());
+    QVERIFY(ScheduleHighlight::openKnockoutMatches(s.players(), row, s.events(), t.fx.eventCount,
+                                                   t.selected, t.table)
+                .empty());
+    QCOMPARE(paints(t.run(player(6), true).grid), (QStringList{"1/2 M"}));
 }
 
 QTEST_GUILESS_MAIN(TestScheduleHighlight)

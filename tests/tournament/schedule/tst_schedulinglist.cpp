@@ -2,6 +2,7 @@
 #include "tournament/schedule/SchedulingList.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/SettingsFields.h"
 
 #include <QTest>
 

@@ -14,6 +14,7 @@
 #include "tournament/store/ClockText.h"
 #include "tournament/store/KoBracket.h"
 #include "tournament/store/MatchesToPlay.h"
+#include "tournament/store/SettingsFields.h"
 
 #include <QTest>
 #include <algorithm>

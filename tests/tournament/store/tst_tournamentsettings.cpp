@@ -1,7 +1,7 @@
 #include "platform/Table.h"
 #include "support/TournamentSupport.h"
-#include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/SettingsFields.h"
 #include "tournament/store/TournamentSettings.h"
 
 #include <QTest>
@@ -36,6 +36,9 @@ private slots:
     void eventIsKnockout_data();
     void eventIsKnockout();
     void everyEventRead();
+    void eventNumbers_data();
+    void eventNumbers();
+    void eventFoundByNumber();
     void clubNames();
     void noFileOpen();
     void anotherFileReadsItsOwn();
@@ -290,6 +293,56 @@ void TestTournamentSettings::everyEventRead() {
         QCOMPARE(fx.session.settings().eventIsKnockout(e), e % 3 == 0);
     QCOMPARE(fx.session.settings().eventIsKnockout(0), false);
     QCOMPARE(fx.session.settings().eventIsKnockout(Rows::MaxEvents + 1), false);
+}
+
+void TestTournamentSettings::eventNumbers_data() {
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("whole");
+    QTest::newRow("a number") << QVariant(12) << "12" << 12;
+    QTest::newRow("a number as text") << QVariant("12") << "12" << 12;
+    QTest::newRow("a half") << QVariant(2.5) << "2.5" << 2;
+    QTest::newRow("text") << QVariant("A1") << "A1" << 0;
+    QTest::newRow("empty") << QVariant("") << "" << 0;
+    QTest::newRow("never written") << QVariant() << "" << 0;
+}
+
+// An event's number shows as it is stored, and reads as a whole number as
+// every cell does (halves to the even neighbour, text as none).
+void TestTournamentSettings::eventNumbers() {
+    QFETCH(QVariant, stored);
+    QFETCH(QString, shown);
+    QFETCH(int, whole);
+    TournamentFixture& fx = *fx_;
+    fx.session.entryFees().set(Rows::eventRow(7), EF::EventNumber, stored);
+    const TournamentSettings& settings = fx.session.settings();
+    QCOMPARE(settings.eventNumber(7), shown);
+    QCOMPARE(settings.eventNumberAsWhole(7), whole);
+    QCOMPARE(settings.eventNumber(0), QString());
+    QCOMPARE(settings.eventNumber(Rows::MaxEvents + 1), QString());
+    QCOMPARE(settings.eventNumberAsWhole(Rows::MaxEvents + 1), 0);
+}
+
+// A court names its event by the event's number: the first event storing
+// it, as a number or as text, is found; the number of events on the settings
+// row is no event's number. A new file numbers each event as its row.
+void TestTournamentSettings::eventFoundByNumber() {
+    TournamentFixture fx;
+    Table& ef = fx.session.entryFees();
+    ef.set(Rows::Settings, EF::NumberOfEvents, 55);
+    ef.set(Rows::eventRow(3), EF::EventNumber, 60);
+    ef.set(Rows::eventRow(5), EF::EventNumber, QStringLiteral("60"));
+    ef.set(Rows::eventRow(40), EF::EventNumber, QStringLiteral("40"));
+    const TournamentSettings& settings = fx.session.settings();
+    QCOMPARE(settings.eventByNumber(60), 3);
+    QCOMPARE(settings.eventByNumber(QStringLiteral("60")), 3);
+    QCOMPARE(settings.eventByNumber(40), 40);
+    QCOMPARE(settings.eventByNumber(QStringLiteral("7")), 7);
+    QCOMPARE(settings.eventByNumber(55), 0);
+    QCOMPARE(settings.eventByNumber(QStringLiteral("A")), 0);
+    fx.session.close();
+    QCOMPARE(settings.eventByNumber(15), 0);
+    QCOMPARE(settings.eventNumber(3), QString());
 }
 
 // The names of rows 0 to 40, in row order, without the empty rows; a name

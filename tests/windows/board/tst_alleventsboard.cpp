@@ -5,6 +5,7 @@
 #include "support/TestSupport.h"
 #include "tournament/board/BoardLayout.h"
 #include "tournament/draws/EventFilters.h"
+#include "tournament/store/SettingsFields.h"
 #include "ui/FormLayout.h"
 #include "ui/WidgetColours.h"
 #include "windows/board/AllEventsBoard.h"

@@ -10,6 +10,7 @@
 #include "tournament/courts/LayoutRows.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/SettingsFields.h"
 #include "windows/courts/ColourSwatches.h"
 #include "windows/courts/CourtBox.h"
 #include "windows/courts/CourtTab.h"

@@ -5,6 +5,7 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/KoLineTables.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/SettingsFields.h"
 #include "ui/DropCombo.h"
 #include "ui/LossQuestion.h"
 #include "windows/draws/AvailabilityGrid.h"

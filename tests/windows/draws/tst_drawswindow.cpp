@@ -9,6 +9,7 @@
 #include "tournament/store/MatchesToPlay.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/Schema.h"
+#include "tournament/store/SettingsFields.h"
 #include "ui/DropCombo.h"
 #include "ui/FormLayout.h"
 #include "windows/board/AllEventsBoard.h"

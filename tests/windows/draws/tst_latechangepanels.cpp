@@ -8,6 +8,7 @@
 #include "tournament/schedule/ScheduledMatches.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/SettingsFields.h"
 #include "ui/DropCombo.h"
 #include "windows/draws/AddPanel.h"
 #include "windows/draws/DeletePanel.h"

@@ -7,6 +7,7 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/SettingsFields.h"
 #include "tournament/store/StoredCodes.h"
 #include "ui/DropCombo.h"
 #include "ui/WidgetColours.h"

@@ -5,6 +5,7 @@
 #include "tournament/draws/StatusColours.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/SettingsFields.h"
 #include "ui/DropCombo.h"
 #include "ui/WidgetColours.h"
 #include "windows/draws/DrawArea.h"
@@ -14,11 +15,13 @@
 #include "windows/draws/RoundRobinGrid.h"
 #include "windows/draws/RoundRobinScoreEntry.h"
 #include "windows/draws/RoundRobinSheetPanel.h"
+#include "windows/draws/SheetButtons.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTest>
 
 using namespace TestSupport;
@@ -42,6 +45,10 @@ private slots:
     void aRefusedScoreIsToldAndKeepsWhatWasStored();
     void typingWhereNoScoreGoesIsTold_data();
     void typingWhereNoScoreGoesIsTold();
+    void tabStopsOnlyWhereAScoreGoes_data();
+    void tabStopsOnlyWhereAScoreGoes();
+    void aResultIsTypedAlongTheRowByKeys_data();
+    void aResultIsTypedAlongTheRowByKeys();
 
 private:
     App& app() { return *fx_->app; }
@@ -60,6 +67,15 @@ private:
     // two count-backs.
     QStringList shown();
     QStringList titles() { return fx_->dialogs.titles(); }
+    // What a person sees holding the keyboard: "p,c" for a score cell,
+    // "header k" and "count back k" for the grid's captions, else the
+    // control's text.
+    QString described(QWidget* w);
+    // The cells of games of the sheet that show its light grey.
+    int greyCells();
+    // Presses the key on the control that has the keyboard until the
+    // keyboard is on `there`; false when it does not get there.
+    static bool keyUntil(Qt::Key key, QWidget* there);
 
     std::unique_ptr<Fixture> fx_;
     std::unique_ptr<QMdiArea> mdi_;
@@ -209,10 +225,23 @@ void TestRrScoreEntry::theSecondScoreEndsTheEntry() {
         // Left for the next match's box: the press ends the typing.
         QTest::mouseClick(sheet()->orderOfPlay->box(3), Qt::LeftButton);
     } else {
-        QTest::keyClick(second, secondEnds == QLatin1String("Tab") ? Qt::Key_Tab : Qt::Key_Return);
+        const bool tab = secondEnds == QLatin1String("Tab");
+        QTest::keyClick(second, tab ? Qt::Key_Tab : Qt::Key_Return);
         QVERIFY2(titles().isEmpty(), qPrintable(titles().join(QLatin1Char(','))));
         QCOMPARE(WidgetColours::backColour(first), StatusColours::NormalBack);
         QCOMPARE(WidgetColours::backColour(second), StatusColours::NormalBack);
+        if (tab && otherCellFirst) {
+            // Tab went on to the next cell where a score goes, "4 v 1",
+            // and chose its match; left empty, its entry stops.
+            QCOMPARE(QApplication::focusWidget(), cell(4, 2));
+            QVERIFY(entry()->pending());
+            QCOMPARE(entry()->chosen()->cell, (RrScores::ScoreCell{4, 2}));
+            entry()->onStopTick();
+        } else if (tab) {
+            // After the last row, out of the grid.
+            QCOMPARE(QApplication::focusWidget(),
+                     static_cast<QWidget*>(sheet()->orderOfPlay->box(1)));
+        }
         QVERIFY(!entry()->pending());
         QTest::mouseClick(sheet()->orderOfPlay->box(3), Qt::LeftButton);
     }
@@ -392,6 +421,179 @@ void TestRrScoreEntry::typingWhereNoScoreGoesIsTold() {
     QCOMPARE(box->text(), before);
     QCOMPARE(stored(3, Rows::rrGamesField(4)), QStringLiteral("8"));
     QCOMPARE(stored(3, EV::RrGamesTotal), QStringLiteral("8"));
+}
+
+QString TestRrScoreEntry::described(QWidget* w) {
+    if (!w)
+        return QStringLiteral("nothing");
+    for (int p = 1; p <= Rows::RrPositions; ++p)
+        for (int c = 1; c <= RrSheet::Columns; ++c)
+            if (cell(p, c) == w)
+                return QStringLiteral("%1,%2").arg(p).arg(c);
+    for (int k = 1; k <= RrSheet::Columns; ++k) {
+        if (sheet()->grid->headerCell(k) == w)
+            return QStringLiteral("header %1").arg(k);
+        if (sheet()->grid->countBackCell(k) == w)
+            return QStringLiteral("count back %1").arg(k);
+    }
+    return w->property("text").toString();
+}
+
+int TestRrScoreEntry::greyCells() {
+    int grey = 0;
+    for (int p = 1; p <= Rows::RrPositions; ++p)
+        for (int c = 2; c <= RrSheet::Columns; ++c)
+            grey += WidgetColours::backColour(cell(p, c)) == Grey ? 1 : 0;
+    return grey;
+}
+
+bool TestRrScoreEntry::keyUntil(Qt::Key key, QWidget* there) {
+    for (int presses = 0; presses < 200; ++presses) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus)
+            return false;
+        if (focus == there)
+            return true;
+        QTest::keyClick(focus, key);
+    }
+    return QApplication::focusWidget() == there;
+}
+
+void TestRrScoreEntry::tabStopsOnlyWhereAScoreGoes_data() {
+    QTest::addColumn<bool>("forward");
+    QTest::addColumn<QString>("a"); // "3 v 4" stored
+    QTest::addColumn<QString>("b");
+    QTest::newRow("Tab, nothing recorded") << true << QString() << QString();
+    QTest::newRow("Shift+Tab, nothing recorded") << false << QString() << QString();
+    QTest::newRow("Tab, 3 v 4 recorded") << true << "8"
+                                         << "2";
+}
+
+// A sheet of four entries: Tab from the sheet's last button (Shift+Tab from
+// its first order-of-play box) stops on each cell where a score of two
+// entries goes, row by row, and on nothing else of the grid (its captions,
+// the positions' numbers, the totals, the count-back, an entry against
+// itself, the positions without an entry), then goes on out of the grid.
+// Each cell reached chooses its match as a click does, the match left is
+// let go, and no box is met on the way.
+void TestRrScoreEntry::tabStopsOnlyWhereAScoreGoes() {
+    QFETCH(bool, forward);
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    showScores(1, a, b);
+    const Qt::Key key = forward ? Qt::Key_Tab : Qt::Key_Backtab;
+    QWidget* lastButton = sheet()->buttons->printSheetButton;
+    QWidget* firstBox = sheet()->orderOfPlay->box(1);
+    QWidget* from = forward ? lastButton : firstBox;
+    QWidget* to = forward ? firstBox : lastButton;
+    // From the event list, round the window's controls to the sheet.
+    QVERIFY(keyUntil(key, from));
+    QVERIFY(titles().isEmpty());
+
+    QStringList expected;
+    for (int p = 1; p <= 4; ++p)
+        for (int c = 2; c <= 5; ++c)
+            if (c != p + 1)
+                expected << QStringLiteral("%1,%2").arg(p).arg(c);
+    if (!forward)
+        std::reverse(expected.begin(), expected.end());
+    QStringList reached, chosen, boxes;
+    QList<int> grey, expectedGrey;
+    QList<bool> open, expectedOpen;
+    for (int presses = 0; presses < 40; ++presses) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QWidget* now = QApplication::focusWidget();
+        boxes << titles();
+        fx_->dialogs.clear();
+        if (now == to)
+            break;
+        reached << described(now);
+        chosen << (entry()->chosen() ? QStringLiteral("%1,%2")
+                                           .arg(entry()->chosen()->cell.position)
+                                           .arg(entry()->chosen()->cell.column)
+                                     : QString());
+        grey << greyCells();
+        const bool recorded = !a.isEmpty() && (reached.back() == QLatin1String("3,5") ||
+                                               reached.back() == QLatin1String("4,4"));
+        expectedGrey << (recorded ? 0 : 2);
+        open << entry()->pending();
+        expectedOpen << !recorded;
+    }
+    QCOMPARE(reached.join(QLatin1Char(' ')), expected.join(QLatin1Char(' ')));
+    QCOMPARE(boxes, QStringList());
+    QCOMPARE(chosen, expected);
+    QCOMPARE(grey, expectedGrey);
+    QCOMPARE(open, expectedOpen);
+    QCOMPARE(QApplication::focusWidget(), to);
+}
+
+void TestRrScoreEntry::aResultIsTypedAlongTheRowByKeys_data() {
+    QTest::addColumn<bool>("boxCellFirst"); // else the other cell first
+    QTest::newRow("3's games first, Tab on to 4's") << true;
+    QTest::newRow("4's games first, Shift+Tab back to 3's") << false;
+}
+
+// "6 Game Set", "3 v 4" reached by Tab along the rows. The first score
+// typed, the key that moves on in the order the director goes takes it
+// and passes over the other matches' cells to the match's other score;
+// the keyboard goes out of the grid from there and back to it, and the
+// second score typed records the result. No box is met on the way.
+void TestRrScoreEntry::aResultIsTypedAlongTheRowByKeys() {
+    QFETCH(bool, boxCellFirst);
+    showScores(0, QString(), QString());
+    const Qt::Key on = boxCellFirst ? Qt::Key_Tab : Qt::Key_Backtab;
+    const Qt::Key back = boxCellFirst ? Qt::Key_Backtab : Qt::Key_Tab;
+    QLineEdit* first = boxCellFirst ? cell(A.position, A.column) : cell(B.position, B.column);
+    QLineEdit* second = boxCellFirst ? cell(B.position, B.column) : cell(A.position, A.column);
+    const QString firstScore = boxCellFirst ? QStringLiteral("6") : QStringLiteral("2");
+    const QString secondScore = boxCellFirst ? QStringLiteral("2") : QStringLiteral("6");
+    // Out of the grid, the way the director goes: the first order-of-play
+    // box after the last row, the sheet's last button before the first.
+    QWidget* out = boxCellFirst ? static_cast<QWidget*>(sheet()->orderOfPlay->box(1))
+                                : sheet()->buttons->printSheetButton;
+
+    QVERIFY(keyUntil(Qt::Key_Tab, first));
+    QVERIFY2(titles().isEmpty(), qPrintable(titles().join(QLatin1Char(','))));
+    QVERIFY(entry()->pending());
+    QCoreApplication::processEvents();
+    QTest::keyClicks(first, firstScore);
+    QTest::keyClick(first, on);
+    QVERIFY2(titles().isEmpty(), qPrintable(titles().join(QLatin1Char(','))));
+    QCOMPARE(QApplication::focusWidget(), second);
+    QCOMPARE(first->text(), firstScore);
+    QCOMPARE(stored(boxCellFirst ? A.position : B.position,
+                    Rows::rrGamesField(boxCellFirst ? B.position : A.position)),
+             firstScore);
+    QVERIFY(entry()->pending());
+
+    // Out of the grid and back: the keyboard is on the score still to type.
+    QTest::keyClick(second, on);
+    QCOMPARE(QApplication::focusWidget(), out);
+    QVERIFY(entry()->pending());
+    QTest::keyClick(out, back);
+    QCOMPARE(QApplication::focusWidget(), second);
+    QVERIFY2(titles().isEmpty(), qPrintable(titles().join(QLatin1Char(','))));
+
+    QCoreApplication::processEvents();
+    QTest::keyClicks(second, secondScore);
+    QTest::keyClick(second, on);
+    QVERIFY2(titles().isEmpty(), qPrintable(titles().join(QLatin1Char(','))));
+    QCOMPARE(stored(A.position, Rows::rrGamesField(B.position)), QStringLiteral("6"));
+    QCOMPARE(stored(B.position, Rows::rrGamesField(A.position)), QStringLiteral("2"));
+    QVERIFY(RrScores::played(events(), 1, 1, 3, 4));
+    QCOMPARE(sheet()->toPlayLabel->text(), QStringLiteral("Matches to Play = 5"));
+    QCOMPARE(WidgetColours::backColour(first), StatusColours::NormalBack);
+    QCOMPARE(WidgetColours::backColour(second), StatusColours::NormalBack);
+    // The keyboard went on: out of the grid after the last row, or back to
+    // the cell before, "3 v 2", whose match it chooses.
+    if (boxCellFirst) {
+        QCOMPARE(QApplication::focusWidget(), out);
+        QVERIFY(!entry()->pending());
+    } else {
+        QCOMPARE(QApplication::focusWidget(), cell(3, 3));
+        QVERIFY(entry()->pending());
+        QCOMPARE(entry()->chosen()->cell, (RrScores::ScoreCell{3, 3}));
+    }
 }
 
 CORVANE_TEST_MAIN(TestRrScoreEntry)

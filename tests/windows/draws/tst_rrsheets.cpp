@@ -5,6 +5,7 @@
 #include "tournament/draws/StatusColours.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/SettingsFields.h"
 #include "ui/DropCombo.h"
 #include "ui/WidgetColours.h"
 #include "windows/courts/CourtsWindow.h"
@@ -43,6 +44,8 @@ private slots:
 
     void aLeftPressOpensTheMatchsEntry();
     void oneMatchAtATime();
+    void tabPassesOverTheOtherMatchesWhileAScoreWaits_data();
+    void tabPassesOverTheOtherMatchesWhileAScoreWaits();
     void typingRefusesAndRecords();
     void aMessageTakingTheFocusTakesNothingTwice();
     void theAutomaticFillRecordsOnce();
@@ -260,6 +263,48 @@ void TestRrSheets::oneMatchAtATime() {
     // Another event can wait for the entry: the chooser says so.
     emit w_->chooserPanel->droppedDown();
     QCOMPARE(titles().back(), QStringLiteral("No Score"));
+}
+
+void TestRrSheets::tabPassesOverTheOtherMatchesWhileAScoreWaits_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Tab") << Qt::Key_Tab;
+    QTest::newRow("Shift+Tab") << Qt::Key_Backtab;
+}
+
+// A score of "1 v 2" typed on sheet 1, its other score still to come: the
+// key goes round the whole window, through the three sheets' game sets,
+// buttons and order-of-play boxes, the bar and the top panels, back to the
+// cell it began on, stopping on no cell of another match of any sheet but
+// on the match's other cell; nothing is refused, and the entry stays open.
+void TestRrSheets::tabPassesOverTheOtherMatchesWhileAScoreWaits() {
+    QFETCH(Qt::Key, key);
+    type(1, 1, 3, QStringLiteral("4"));
+    QVERIFY(entry()->pending());
+    QCOMPARE(QApplication::focusWidget(), cell(1, 1, 3));
+    QWidgetList round;
+    for (int presses = 0; presses < 400; ++presses) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        round << QApplication::focusWidget();
+        if (round.back() == cell(1, 1, 3))
+            break;
+    }
+    QCOMPARE(round.back(), static_cast<QWidget*>(cell(1, 1, 3)));
+    QVERIFY2(titles().isEmpty(), qPrintable(titles().join(QLatin1Char(','))));
+    QStringList cellsReached;
+    for (QWidget* w : round)
+        for (int s = 1; s <= 3; ++s)
+            for (int p = 1; p <= Rows::RrPositions; ++p)
+                for (int c = 1; c <= RrSheet::Columns; ++c)
+                    if (cell(s, p, c) == w)
+                        cellsReached << QStringLiteral("%1:%2,%3").arg(s).arg(p).arg(c);
+    QCOMPARE(cellsReached, (QStringList{"1:2,2", "1:1,3"}));
+    for (int s = 1; s <= 3; ++s) {
+        QVERIFY(round.contains(sheet(s)->buttons->cancelResultButton));
+        QVERIFY(round.contains(sheet(s)->orderOfPlay->box(10)));
+    }
+    QVERIFY(round.contains(w_->chooserPanel->chooser));
+    QVERIFY(entry()->pending());
+    QCOMPARE(stored(1, 1, 1, Rows::rrGamesField(2)), QStringLiteral("4"));
 }
 
 // Auto result off, the warning off: 7 refused, 4 kept, 3 in the mirror

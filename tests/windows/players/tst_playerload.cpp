@@ -2,6 +2,7 @@
 #include "support/TestSupport.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/SettingsFields.h"
 #include "ui/LossQuestion.h"
 #include "ui/WidgetColours.h"
 #include "windows/players/CheckInPanel.h"

@@ -3,6 +3,7 @@
 #include "tournament/players/AgeAndFees.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/SettingsFields.h"
 #include "ui/WidgetColours.h"
 #include "windows/players/PlayerListModel.h"
 #include "windows/players/PlayerWindow.h"

@@ -9,6 +9,7 @@
 #include "tournament/store/ClockText.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/SettingsFields.h"
 #include "ui/DropCombo.h"
 #include "ui/LossQuestion.h"
 #include "ui/PagePreview.h"

@@ -4,6 +4,7 @@
 #include "tournament/schedule/ScheduleSettings.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/SettingsFields.h"
 #include "ui/DropCombo.h"
 #include "ui/FormLayout.h"
 #include "ui/LossQuestion.h"

@@ -1,10 +1,12 @@
 #include "platform/Cell.h"
 #include "platform/ReportPage.h"
 #include "shell/DatabaseSwitch.h"
+#include "support/FailingSync.h"
 #include "support/TestSupport.h"
 #include "tournament/setup/DatabaseFiles.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/SettingsFields.h"
 #include "ui/DropCombo.h"
 #include "ui/ListPreview.h"
 #include "ui/PrintOptionsPanel.h"
@@ -45,6 +47,8 @@ private slots:
     void deleteAnsweredCancelKeepsTheCopy();
     void deleteRefusedForTheDefault();
     void compact();
+    void aCompactionTheDiskRefusesIsToldInOneSentence_data();
+    void aCompactionTheDiskRefusesIsToldInOneSentence();
 
     void clearing_data();
     void clearing();
@@ -278,6 +282,39 @@ void TestSetupDatabase::compact() {
     QCOMPARE(fx.dialogs.titles(), QStringList{"Done Compact"});
     QCOMPARE(fx.app->session.players().rowCount(), 2);
     QVERIFY(fx.app->session.isOpen());
+}
+
+void TestSetupDatabase::aCompactionTheDiskRefusesIsToldInOneSentence_data() {
+    QTest::addColumn<FailingSync::Call>("call");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("its reads refused") << FailingSync::Call::Read << "the disk reported an error";
+    QTest::newRow("its writes refused") << FailingSync::Call::Write << "disk I/O error";
+}
+
+// Compacting on a disk that refuses the file's reads or writes: one box
+// says in one sentence that the database could not be compacted, and why;
+// the file is as it was.
+void TestSetupDatabase::aCompactionTheDiskRefusesIsToldInOneSentence() {
+    QFETCH(FailingSync::Call, call);
+    QFETCH(QString, cause);
+    FailingSync::install();
+    Fixture fx;
+    addPlayers(*fx.app, {{"Able", "Al"}, {"Best", "Bo"}});
+    QVERIFY(loadWindows(fx));
+    SetupWindow* s = setupOf(fx);
+    const QByteArray before = fileBytes(fx.dbPath());
+    FailingSync::failFrom(call, 1, true);
+    fx.app->session.db.releaseMemory();
+    click(s->databasePanel->compactButton);
+    QVERIFY(FailingSync::failedAny());
+    FailingSync::stopFailing();
+    const auto shown = fx.dialogs.messages();
+    QCOMPARE(shown.size(), size_t(1));
+    QCOMPARE(shown[0].title, QStringLiteral("Database Not Compacted"));
+    QCOMPARE(shown[0].text, QStringLiteral("The database \"%1\" could not be compacted: %2.")
+                                .arg(fx.app->session.dbFile, cause));
+    fx.app->session.close();
+    QCOMPARE(fileBytes(fx.dbPath()), before);
 }
 
 void TestSetupDatabase::clearing_data() {

@@ -6,6 +6,7 @@
 #include "tournament/setup/NameLists.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/SettingsFields.h"
 #include "ui/DropCombo.h"
 #include "ui/PrintOptionsPanel.h"
 #include "windows/players/PlayerWindow.h"
@@ -423,9 +424,10 @@ void TestSetupWindow::showingAnUnfilledEventWritesItsDefaults() {
     Fixture fx;
     Table& ef = fx.app->session.entryFees();
     ef.set(0, EF::NumberOfEvents, 3);
-    for (int f :
-         {EF::EventName, EF::EventFee, EF::EventType, EF::EventAgeDate, EF::EventRoundFormat,
-          EF::EventFinalFormat, EF::EventKoRr, EF::EventGrade, EF::EventMatchMinutes})
+    for (int f : std::initializer_list<int>{EF::EventName, EF::EventFee, EF::EventType,
+                                            EF::EventAgeDate, EF::EventRoundFormat,
+                                            EF::EventFinalFormat, EF::EventKoRr, EF::EventGrade,
+                                            EF::EventMatchMinutes})
         ef.set(3, f, QStringLiteral(""));
     ef.set(3, EF::EventName, QStringLiteral("Veterans"));
     SetupWindow* s = start(fx);

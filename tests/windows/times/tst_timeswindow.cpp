@@ -6,6 +6,7 @@
 #include "tournament/reports/TimesChoices.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/SettingsFields.h"
 #include "ui/ListPreview.h"
 #include "ui/PrintOptionsPanel.h"
 #include "ui/WidgetColours.h"
