@@ -620,7 +620,7 @@ int Table::RowCells::toInt(int i, int fallback) const {
     }
 }
 
-bool Table::RowCells::holds(int i, int number) const {
+bool Table::RowCells::holdsNumber(int i, int number) const {
     if (!st_)
         return table_.holds(row_, fields_[static_cast<size_t>(i)], number);
     sqlite3_value* v = fileValue(i);

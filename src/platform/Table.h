@@ -99,12 +99,13 @@ public:
         qint64 key() const { return key_; }
         QVariant value(int i) const;
         // Cell::isEmpty, isNumber, toNumber, toInt, text of the value, and
-        // Cell::same(value, number).
+        // Cell::same(value, number) (holdsNumber: a name of its own, as the
+        // settings check reads a table's holds(row, field, number)).
         bool isEmpty(int i) const;
         bool isNumber(int i) const;
         double toNumber(int i, double fallback = 0.0) const;
         int toInt(int i, int fallback = 0) const;
-        bool holds(int i, int number) const;
+        bool holdsNumber(int i, int number) const;
         QString text(int i) const;
         // The text of the cell as held, without a copy where it can: in
         // memory as UTF-16, from the file as UTF-8 (the other view empty);

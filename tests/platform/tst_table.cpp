@@ -834,7 +834,7 @@ void TestTable::cellsVisitedReadAsTheTable() {
                 << cells.toNumber(0, -2.5) << cells.toInt(0, -3) << cells.text(0)
                 << (view.utf8.isEmpty() ? view.utf16.toString() : view.utf8.toString());
             for (int n : numbers)
-                out << cells.holds(0, n);
+                out << cells.holdsNumber(0, n);
         });
         return out;
     };

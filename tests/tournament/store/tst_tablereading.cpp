@@ -495,7 +495,7 @@ void TestTableReading::everyRowVisitedWithoutReadingItIn() {
             QVariantList& row = rows[cells.key()];
             for (int i = 0; i < int(fields.size()); ++i)
                 row << cells.value(i) << cells.text(i) << cells.isEmpty(i) << cells.isNumber(i)
-                    << cells.toNumber(i, -1.5) << cells.toInt(i, -2) << cells.holds(i, 1);
+                    << cells.toNumber(i, -1.5) << cells.toInt(i, -2) << cells.holdsNumber(i, 1);
         });
         return rows;
     };
