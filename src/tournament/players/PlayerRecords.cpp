@@ -188,7 +188,7 @@ Totals totals(const Table& players) {
     // players alone).
     Totals t;
     players.visitRows(std::array{int(PD::PlayersSex)}, [&](const Table::RowCells& sex) {
-        if (sex.holdsNumber(0, 0))
+        if (sex.isEmpty(0) || sex.holdsNumber(0, 0))
             ++t.men;
         else
             ++t.women;

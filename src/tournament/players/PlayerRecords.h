@@ -79,7 +79,9 @@ struct Totals {
     int men = 0;
     int women = 0;
 };
-// Players with sex 0 are men, every other value counts as a woman.
+// Players with sex 0 are men, every other value counts as a woman; an
+// empty sex counts as 0, as the opening's repair stores it (the players
+// beyond the first are repaired after the first frame, which counts them).
 Totals totals(const Table& players);
 
 } // namespace PlayerRecords

@@ -245,9 +245,10 @@ void TestPlayerLoad::repairsReachPlayersBeyondTheFirst() {
     QCOMPARE(storedPlayerCell(fx, numbers.front(), PD::PlayersGrade).toString(),
              QStringLiteral("Multiple"));
     QVERIFY(Cell::same(storedPlayerCell(fx, numbers.front(), PD::EnteredEvent2), 0));
-    // A player without a sex counts as a woman, as stored.
-    QCOMPARE(p->checkIn->menCountEdit->text(), QStringLiteral("74"));
-    QCOMPARE(p->checkIn->womenCountEdit->text(), QStringLiteral("26"));
+    // A player without a sex counts as the man the repair makes him, the
+    // counts unchanged by it.
+    QCOMPARE(p->checkIn->menCountEdit->text(), QStringLiteral("75"));
+    QCOMPARE(p->checkIn->womenCountEdit->text(), QStringLiteral("25"));
 
     // As the window does once its first frame is painted.
     p->loadWindowsBehind();
