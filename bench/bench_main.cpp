@@ -238,9 +238,9 @@ void reportFirstFrame(QWidget* window, std::function<bool()> settled = {}) {
 }
 
 // The program's own start-up, as its main() runs it, up to the first frame,
-// then on until what the start-up leaves for after the frame is done: the
-// players read whole, the set-up and draws windows made behind, the first
-// record's follow-up.
+// then on until what the start-up leaves for after the frame is done: every
+// player read and repaired, the set-up and draws windows made behind, the
+// first record's follow-up.
 int startProgram() {
     QApplication::setApplicationName(QStringLiteral("corvane"));
     QApplication::setOrganizationName(QString());
@@ -251,7 +251,7 @@ int startProgram() {
     reportFirstFrame(&frame, [&] {
         const PlayerWindow* player = frame.player();
         return player && !player->recordFollowUpTimer.isActive() && app.windows().setupIfLoaded() &&
-               app.windows().loaded(WinId::Draws) && !app.session.players().readsFieldsFirst();
+               app.windows().loaded(WinId::Draws) && !app.session.players().readsFirstRowsAlone();
     });
     frame.show();
     return QApplication::exec();
@@ -735,10 +735,17 @@ int runScale(int players) {
                windowApp.windows().attach(WinId::Player, player.get());
                player->load();
            }));
-    // The first frame needs the list and one record: the rest of the players
-    // waits for its first use.
+    // The first frame needs the list's first players and one record: the
+    // rest of the players waits for the frame, their other fields for
+    // their first use.
+    if (!windowApp.session.players().readsFirstRowsAlone()) {
+        std::printf("error: the player window's load read every player\n");
+        return 1;
+    }
+    // As once the first frame is shown: the list of every player read.
+    windowApp.session.players().readIntoMemory(PlayerListModel::ShownFields);
     if (!windowApp.session.players().readsFieldsFirst()) {
-        std::printf("error: the player window's load read every player's record\n");
+        std::printf("error: the list's reading read every player's record\n");
         return 1;
     }
     report("fill_player_list", medianMs(9, [&] { player->search->fillSearchLists(); }));

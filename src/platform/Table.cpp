@@ -3,6 +3,7 @@
 #include "platform/Cell.h"
 #include "platform/DbError.h"
 
+#include <QSet>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -80,9 +81,17 @@ QString Table::selectSql(bool ordered) const {
     for (const Column& c : columns_)
         sql += QStringLiteral(", ") + Database::quoted(c.name);
     sql += QStringLiteral(" FROM ") + Database::quoted(name_);
-    if (ordered && !orderBy_.isEmpty())
-        sql += QStringLiteral(" ORDER BY ") + orderBy_;
+    if (ordered)
+        sql += orderClause();
     return sql;
+}
+
+QString Table::orderClause() const {
+    if (orderBy_.isEmpty())
+        return QString();
+    if (!sortsApart())
+        return QStringLiteral(" ORDER BY ") + orderBy_;
+    return QStringLiteral(" ORDER BY ") + orderBy_ + QStringLiteral(", ") + key_;
 }
 
 namespace {
@@ -130,9 +139,8 @@ void Table::load() {
     QHash<qint64, size_t> placeOfKey;
     size_t expected = 0;
     if (apart) {
-        Database::Statement order =
-            readStatement(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
-                              .arg(key_, Database::quoted(name_), orderBy_));
+        Database::Statement order = readStatement(
+            QStringLiteral("SELECT %1 FROM %2").arg(key_, Database::quoted(name_)) + orderClause());
         while (order.next())
             keys.push_back(order.integer(0));
         expected = keys.size();
@@ -192,6 +200,8 @@ void Table::load() {
     stampRows();
     fieldRead_.clear();
     rowRead_.clear();
+    rowsInFile_ = 0;
+    rowFields_.clear();
 }
 
 Database::Statement Table::readStatement(const QString& sql) const {
@@ -206,56 +216,77 @@ size_t Table::countRows() const {
     return count.next() ? static_cast<size_t>(count.integer(0)) : 0;
 }
 
-void Table::loadFieldsFirst(const std::vector<int>& fields) {
+Table::OrderedRows Table::readOrdered(const std::vector<int>& fields, size_t limit,
+                                      size_t expected) const {
+    // Only these few columns are sorted, so SQLite sorts the rows themselves;
+    // of the first rows alone, it keeps only those as it goes.
+    QString sql = QStringLiteral("SELECT ") + key_;
+    for (int f : fields)
+        sql += QStringLiteral(", ") + Database::quoted(columns_[static_cast<size_t>(f)].name);
+    sql += QStringLiteral(" FROM ") + Database::quoted(name_) + orderClause();
+    if (limit != static_cast<size_t>(AllRows))
+        sql += QStringLiteral(" LIMIT ") + QString::number(limit);
+    const size_t n = columns_.size();
+    const size_t w = static_cast<size_t>(wholeCount_);
+    OrderedRows rows;
+    rows.keys.reserve(expected);
+    rows.cells.reserve(expected * n);
+    rows.wholes.reserve(expected * w);
+    Database::Statement st = readStatement(sql);
+    while (st.next()) {
+        const size_t row = rows.keys.size();
+        rows.keys.push_back(st.integer(0));
+        rows.cells.resize(rows.cells.size() + n, CellValues::NoValue);
+        rows.wholes.resize(rows.wholes.size() + w, NoWhole);
+        CellValues::Place* cell = &rows.cells[row * n];
+        int* whole = w > 0 ? &rows.wholes[row * w] : nullptr;
+        int column = 1;
+        for (int f : fields) {
+            const auto i = static_cast<size_t>(f);
+            cell[i] = placeOf(st.get(), column++, rows.values);
+            if (const int slot = wholeSlot_[i]; slot >= 0)
+                whole[slot] = wholeOf(rows.values.at(cell[i]));
+        }
+    }
+    rows.values.finishReading();
+    return rows;
+}
+
+void Table::loadFieldsFirst(const std::vector<int>& fields, int firstRows,
+                            const std::vector<int>& withRows) {
     clear();
+    const size_t inFile = countRows();
+    const size_t limit = firstRows == AllRows ? static_cast<size_t>(AllRows)
+                                              : static_cast<size_t>(std::max(firstRows, 0));
+    // The first rows being every row, they are read as every row is.
+    const bool everyRow = inFile <= limit;
     std::vector<bool> read(columns_.size(), false);
     std::vector<int> readFields;
-    for (int f : fields)
+    auto take = [&](int f) {
         if (f >= 0 && f < columnCount() && !read[static_cast<size_t>(f)]) {
             read[static_cast<size_t>(f)] = true;
             readFields.push_back(f);
         }
-    // Only these few columns are sorted, so SQLite sorts the rows themselves.
-    QString sql = QStringLiteral("SELECT ") + key_;
-    for (int f : readFields)
-        sql += QStringLiteral(", ") + Database::quoted(columns_[static_cast<size_t>(f)].name);
-    sql += QStringLiteral(" FROM ") + Database::quoted(name_);
-    if (!orderBy_.isEmpty())
-        sql += QStringLiteral(" ORDER BY ") + orderBy_;
-    const size_t expected = countRows();
-    const size_t n = columns_.size();
-    const size_t w = static_cast<size_t>(wholeCount_);
-    std::vector<qint64> keys;
-    std::vector<CellValues::Place> cells;
-    std::vector<int> wholes;
-    keys.reserve(expected);
-    cells.reserve(expected * n);
-    wholes.reserve(expected * w);
-    CellValues values;
-    Database::Statement st = readStatement(sql);
-    while (st.next()) {
-        const size_t row = keys.size();
-        keys.push_back(st.integer(0));
-        cells.resize(cells.size() + n, CellValues::NoValue);
-        wholes.resize(wholes.size() + w, NoWhole);
-        CellValues::Place* cell = &cells[row * n];
-        int* whole = w > 0 ? &wholes[row * w] : nullptr;
-        int column = 1;
-        for (int f : readFields) {
-            const auto i = static_cast<size_t>(f);
-            cell[i] = placeOf(st.get(), column++, values);
-            if (const int slot = wholeSlot_[i]; slot >= 0)
-                whole[slot] = wholeOf(values.at(cell[i]));
-        }
-    }
-    values.finishReading();
-    keys_ = std::move(keys);
-    cells_ = std::move(cells);
-    values_ = std::move(values);
-    wholes_ = std::move(wholes);
+    };
+    for (int f : fields)
+        take(f);
+    rowFields_ = read;
+    for (int f : withRows)
+        if (f >= 0 && f < columnCount())
+            rowFields_[static_cast<size_t>(f)] = true;
+    if (everyRow)
+        for (int f : withRows)
+            take(f);
+    OrderedRows rows = readOrdered(readFields, everyRow ? static_cast<size_t>(AllRows) : limit,
+                                   std::min(inFile, limit));
+    keys_ = std::move(rows.keys);
+    cells_ = std::move(rows.cells);
+    values_ = std::move(rows.values);
+    wholes_ = std::move(rows.wholes);
     fieldRead_ = std::move(read);
     rowRead_.assign(keys_.size(), false);
     rowsReadAlone_ = 0;
+    rowsInFile_ = everyRow ? static_cast<int>(keys_.size()) : static_cast<int>(inFile);
     // Not yet a table read: nothing has been written through it, so a
     // rollback leaves what it holds as it is.
     loaded_ = false;
@@ -264,10 +295,12 @@ void Table::loadFieldsFirst(const std::vector<int>& fields) {
 }
 
 void Table::readWaiting() {
-    if (fieldRead_.empty())
+    if (fieldRead_.empty()) {
         load();
-    else
-        readRest();
+        return;
+    }
+    readRowsIfUnread();
+    readRest();
 }
 
 void Table::readRest() {
@@ -285,8 +318,57 @@ void Table::readRest() {
     values_.finishReading();
     fieldRead_.clear();
     rowRead_.clear();
+    rowsInFile_ = 0;
+    rowFields_.clear();
     loaded_ = true;
     waiting_ = false;
+}
+
+void Table::readRemainingRows() {
+    std::vector<int> fields;
+    for (size_t i = 0; i < rowFields_.size(); ++i)
+        if (rowFields_[i])
+            fields.push_back(static_cast<int>(i));
+    OrderedRows rows =
+        readOrdered(fields, static_cast<size_t>(AllRows), static_cast<size_t>(rowsInFile_));
+    // The rows read first come back in their places, as the order puts
+    // them, and the file holds as many rows as were counted: what was worked
+    // out from them still holds, and the records read alone keep what was
+    // read of them.
+    const bool inPlace = rows.keys.size() == static_cast<size_t>(rowsInFile_) &&
+                         std::equal(keys_.begin(), keys_.end(), rows.keys.begin());
+    std::vector<bool> rowRead(rows.keys.size(), false);
+    const size_t n = columns_.size();
+    for (size_t r = 0; inPlace && r < keys_.size(); ++r) {
+        if (!rowRead_[r])
+            continue;
+        rowRead[r] = true;
+        for (size_t i = 0; i < n; ++i) {
+            if (rowFields_[i])
+                continue;
+            const CellValues::Place place = rows.values.of(values_.at(cells_[r * n + i]));
+            rows.cells[r * n + i] = place;
+            if (const int slot = wholeSlot_[i]; slot >= 0)
+                rows.wholes[r * static_cast<size_t>(wholeCount_) + static_cast<size_t>(slot)] =
+                    wholeOf(rows.values.at(place));
+        }
+    }
+    keys_ = std::move(rows.keys);
+    cells_ = std::move(rows.cells);
+    values_ = std::move(rows.values);
+    wholes_ = std::move(rows.wholes);
+    rowRead_ = std::move(rowRead);
+    fieldRead_ = rowFields_;
+    rowsInFile_ = static_cast<int>(keys_.size());
+    if (!inPlace) {
+        rowsReadAlone_ = 0;
+        stampRows();
+        return;
+    }
+    // Copied first: a hook may add or remove hooks.
+    const auto hooks = readHooks_;
+    for (const auto& [id, hook] : hooks)
+        hook();
 }
 
 void Table::takeUnreadFields(sqlite3_stmt* st, int row) {
@@ -301,13 +383,18 @@ void Table::takeUnreadFields(sqlite3_stmt* st, int row) {
 }
 
 void Table::readForCell(int row, int field) {
-    if (!fieldRead_.empty() && row >= 0 && row < static_cast<int>(keys_.size()) && field >= 0 &&
-        field < columnCount()) {
-        if (fieldRead_[static_cast<size_t>(field)] || rowRead_[static_cast<size_t>(row)])
-            return;
-        if (rowsReadAlone_ < RowsReadAlone) {
-            readRowAlone(row);
-            return;
+    if (!fieldRead_.empty() && row >= 0 && field >= 0 && field < columnCount()) {
+        // A row not read yet is read with every other, with the fields read
+        // first.
+        if (row >= static_cast<int>(keys_.size()) && row < rowsInFile_)
+            readRemainingRows();
+        if (row < static_cast<int>(keys_.size())) {
+            if (fieldRead_[static_cast<size_t>(field)] || rowRead_[static_cast<size_t>(row)])
+                return;
+            if (rowsReadAlone_ < RowsReadAlone) {
+                readRowAlone(row);
+                return;
+            }
         }
     }
     readWaiting();
@@ -327,13 +414,13 @@ void Table::readRowAlone(int row) {
     }
     // Gone from the file: its other fields stay without a value, as a
     // reading of every row leaves them.
-    readRest();
+    readWaiting();
 }
 
 bool Table::inMemory(std::span<const int> fields) const {
     if (!waiting_)
         return true;
-    if (fieldRead_.empty())
+    if (fieldRead_.empty() || keys_.size() != static_cast<size_t>(rowsInFile_))
         return false;
     for (int f : fields)
         if (f >= 0 && f < columnCount() && !fieldRead_[static_cast<size_t>(f)])
@@ -341,9 +428,247 @@ bool Table::inMemory(std::span<const int> fields) const {
     return true;
 }
 
+bool Table::inMemory(int row, std::span<const int> fields) const {
+    if (!waiting_)
+        return true;
+    if (fieldRead_.empty() || row < 0 || row >= static_cast<int>(keys_.size()))
+        return false;
+    if (rowRead_[static_cast<size_t>(row)])
+        return true;
+    for (int f : fields)
+        if (f >= 0 && f < columnCount() && !fieldRead_[static_cast<size_t>(f)])
+            return false;
+    return true;
+}
+
 void Table::readIntoMemory(std::span<const int> fields) const {
-    if (!inMemory(fields))
-        const_cast<Table*>(this)->readWaiting();
+    if (!waiting_)
+        return;
+    if (!fieldRead_.empty()) {
+        // The fields every row has once read.
+        const std::vector<bool>& rowFields = readsFirstRowsAlone() ? rowFields_ : fieldRead_;
+        bool read = true;
+        for (int f : fields)
+            read = read && (f < 0 || f >= columnCount() || rowFields[static_cast<size_t>(f)]);
+        if (read) {
+            const_cast<Table*>(this)->readRowsIfUnread();
+            return;
+        }
+    }
+    const_cast<Table*>(this)->readWaiting();
+}
+
+int Table::addReadHook(std::function<void()> hook) const {
+    readHooks_.emplace_back(++lastReadHook_, std::move(hook));
+    return lastReadHook_;
+}
+
+void Table::removeReadHook(int id) const {
+    std::erase_if(readHooks_, [id](const auto& hook) { return hook.first == id; });
+}
+
+void Table::visitRows(std::span<const int> fields,
+                      const std::function<void(const RowCells& cells)>& visit) const {
+    visitRows({}, fields, visit, false);
+}
+
+void Table::visitRows(std::span<const qint64> keys, std::span<const int> fields,
+                      const std::function<void(const RowCells& cells)>& visit) const {
+    visitRows(keys, fields, visit, true);
+}
+
+void Table::visitRows(std::span<const qint64> keys, std::span<const int> fields,
+                      const std::function<void(const RowCells& cells)>& visit,
+                      bool theseAlone) const {
+    for (int f : fields)
+        if (f < 0 || f >= columnCount())
+            throw DbError(
+                QStringLiteral("Field %1 of the table %2 does not exist.").arg(f).arg(name_));
+    if (theseAlone && keys.empty())
+        return;
+    RowCells cells(*this, fields);
+    if (inMemory(fields)) {
+        QSet<qint64> wanted;
+        if (theseAlone)
+            wanted = QSet<qint64>(keys.begin(), keys.end());
+        for (size_t r = 0; r < keys_.size(); ++r) {
+            if (theseAlone && !wanted.contains(keys_[r]))
+                continue;
+            cells.row_ = static_cast<int>(r);
+            cells.key_ = keys_[r];
+            visit(cells);
+        }
+        return;
+    }
+    QString sql = QStringLiteral("SELECT ") + key_;
+    for (int f : fields)
+        sql += QStringLiteral(", ") + Database::quoted(columns_[static_cast<size_t>(f)].name);
+    sql += QStringLiteral(" FROM ") + Database::quoted(name_);
+    QByteArray keysJson;
+    if (theseAlone) {
+        sql += QStringLiteral(" WHERE ") + key_ +
+               QStringLiteral(" IN (SELECT value FROM json_each(?))");
+        keysJson = "[";
+        for (size_t i = 0; i < keys.size(); ++i)
+            keysJson += (i > 0 ? "," : "") + QByteArray::number(keys[i]);
+        keysJson += ']';
+    }
+    Database::Statement st = readStatement(sql);
+    if (theseAlone)
+        st.bind(1, QString::fromLatin1(keysJson));
+    cells.st_ = st.get();
+    cells.file_.resize(fields.size());
+    while (st.next()) {
+        cells.key_ = st.integer(0);
+        std::fill(cells.file_.begin(), cells.file_.end(), nullptr);
+        visit(cells);
+    }
+}
+
+// The file's cells are answered from SQLite's own value where its type
+// tells (no value, a whole number, a real, a text), as the table would hold
+// it; any other through the value itself.
+sqlite3_value* Table::RowCells::fileValue(int i) const {
+    // Each value taken once, at its first use in the row: the connection is
+    // this thread's alone, so its unprotected values are read directly.
+    sqlite3_value*& v = file_[static_cast<size_t>(i)];
+    if (!v)
+        v = sqlite3_column_value(st_, i + 1);
+    return v;
+}
+
+const QVariant& Table::RowCells::held(int i) const {
+    return table_.values_.at(table_.cell(row_, fields_[static_cast<size_t>(i)]));
+}
+
+QVariant Table::RowCells::value(int i) const {
+    if (!st_)
+        return held(i);
+    sqlite3_value* v = fileValue(i);
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL:
+        return QVariant();
+    case SQLITE_INTEGER:
+        return QVariant(static_cast<qlonglong>(sqlite3_value_int64(v)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_value_double(v));
+    case SQLITE_BLOB:
+        return QVariant(
+            QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v)));
+    default:
+        return QVariant(text(i));
+    }
+}
+
+bool Table::RowCells::isEmpty(int i) const {
+    if (!st_) {
+        const CellValues::Place place = table_.cell(row_, fields_[static_cast<size_t>(i)]);
+        return place == CellValues::NoValue || place == CellValues::EmptyText;
+    }
+    sqlite3_value* v = fileValue(i);
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL:
+        return true;
+    case SQLITE_TEXT:
+        return sqlite3_value_bytes(v) == 0;
+    default:
+        return false;
+    }
+}
+
+bool Table::RowCells::isNumber(int i) const {
+    if (st_) {
+        const int type = sqlite3_value_type(fileValue(i));
+        if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
+            return true;
+        if (type == SQLITE_NULL)
+            return false;
+    }
+    return Cell::isNumber(value(i));
+}
+
+double Table::RowCells::toNumber(int i, double fallback) const {
+    if (st_) {
+        sqlite3_value* v = fileValue(i);
+        switch (sqlite3_value_type(v)) {
+        case SQLITE_INTEGER:
+            return static_cast<double>(sqlite3_value_int64(v));
+        case SQLITE_FLOAT:
+            return sqlite3_value_double(v);
+        case SQLITE_NULL:
+            return fallback;
+        default:
+            break;
+        }
+    }
+    return Cell::toNumber(value(i), fallback);
+}
+
+int Table::RowCells::toInt(int i, int fallback) const {
+    if (!st_)
+        return table_.toInt(row_, fields_[static_cast<size_t>(i)], fallback);
+    sqlite3_value* v = fileValue(i);
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: {
+        const qint64 n = sqlite3_value_int64(v);
+        return n >= INT_MIN && n <= INT_MAX ? static_cast<int>(n) : fallback;
+    }
+    case SQLITE_NULL:
+        return fallback;
+    default:
+        return Cell::toInt(value(i), fallback);
+    }
+}
+
+bool Table::RowCells::holdsNumber(int i, int number) const {
+    if (!st_)
+        return table_.holds(row_, fields_[static_cast<size_t>(i)], number);
+    sqlite3_value* v = fileValue(i);
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        return sqlite3_value_int64(v) == number;
+    case SQLITE_NULL:
+        return false;
+    default:
+        return Cell::same(value(i), number);
+    }
+}
+
+QString Table::RowCells::text(int i) const {
+    if (!st_)
+        return Cell::text(held(i));
+    sqlite3_value* v = fileValue(i);
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL:
+        return QString();
+    case SQLITE_TEXT: {
+        const int size = sqlite3_value_bytes(v);
+        if (size == 0)
+            return QString();
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), size);
+    }
+    default:
+        return Cell::text(value(i));
+    }
+}
+
+Table::RowCells::TextView Table::RowCells::textView(int i) const {
+    if (!st_) {
+        const QVariant& v = held(i);
+        if (v.typeId() == QMetaType::QString && !v.isNull())
+            return {*static_cast<const QString*>(v.constData()), {}};
+    } else {
+        sqlite3_value* v = fileValue(i);
+        const int type = sqlite3_value_type(v);
+        if (type == SQLITE_NULL)
+            return {};
+        if (type == SQLITE_TEXT)
+            return {{},
+                    QUtf8StringView(reinterpret_cast<const char*>(sqlite3_value_text(v)),
+                                    sqlite3_value_bytes(v))};
+    }
+    scratch_ = text(i);
+    return {scratch_, {}};
 }
 
 void Table::loadOnFirstUse() {
@@ -362,6 +687,8 @@ void Table::clear() {
     fieldRead_.clear();
     rowRead_.clear();
     rowsReadAlone_ = 0;
+    rowsInFile_ = 0;
+    rowFields_.clear();
     std::fill(fieldUpdates_.begin(), fieldUpdates_.end(), nullptr);
     rowUpdate_ = nullptr;
 }
@@ -876,12 +1203,15 @@ void Table::removeRow(int row) {
 }
 
 qint64 Table::rowKey(int row) const {
+    if (row >= static_cast<int>(keys_.size()))
+        const_cast<Table*>(this)->readRowsIfUnread();
     if (row < 0 || row >= rowCount())
         throw DbError(QStringLiteral("Row %1 of the table %2 does not exist.").arg(row).arg(name_));
     return keys_[static_cast<size_t>(row)];
 }
 
 int Table::rowOfKey(qint64 key) const {
+    const_cast<Table*>(this)->readRowsIfUnread();
     for (int i = 0; i < rowCount(); ++i)
         if (keys_[static_cast<size_t>(i)] == key)
             return i;

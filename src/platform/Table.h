@@ -4,11 +4,15 @@
 #include "platform/Database.h"
 
 #include <QString>
+#include <QUtf8StringView>
 #include <QVariant>
 #include <climits>
+#include <functional>
 #include <limits>
 #include <span>
 #include <vector>
+
+struct sqlite3_value;
 
 // How a column stores what is written into it, as SQLite does: text columns
 // keep numbers as their digits, integer and real columns keep numeric text as
@@ -51,23 +55,94 @@ public:
     // Forgets the rows read before and reads the table when it is first
     // used: by the first call that reads, writes or counts its rows.
     void loadOnFirstUse();
-    // Reads every row, in the table's order, with only these fields: what a
-    // first look at the table needs. Any other field is read at its first
-    // use: for the first few rows asked for one, that row's record alone
-    // (the one record shown); after them, or at the first write, added or
-    // removed row, every field of the rows read (as if load() had read them
-    // then: the rows stay the ones read, in their places).
-    void loadFieldsFirst(const std::vector<int>& fields);
-    // Whether only some fields of the rows are read so far.
+    // Reads only these fields, of every row in the table's order or, with
+    // `firstRows`, of that many first rows alone (what a first look at the
+    // table shows); how many rows the table has is counted. The other rows
+    // are read at their first use, with these fields and `withRows`. Any
+    // other field is read at its first use: for the first few rows asked for
+    // one, that row's record alone (the one record shown); after them, or at
+    // the first write, added or removed row, every field of every row (as if
+    // load() had read them then: the rows read stay the ones read, in their
+    // places).
+    void loadFieldsFirst(const std::vector<int>& fields, int firstRows = AllRows,
+                         const std::vector<int>& withRows = {});
+    static constexpr int AllRows = INT_MAX;
+    // Whether only part of the table is read so far: some fields, of every
+    // row or of the first rows alone.
     bool readsFieldsFirst() const { return !fieldRead_.empty(); }
+    // Whether the first rows alone are read so far, the others counted.
+    bool readsFirstRowsAlone() const {
+        return !fieldRead_.empty() && keys_.size() < static_cast<size_t>(rowsInFile_);
+    }
     // Whether these fields of every row are in memory, so that reading them
     // cannot touch the file (nor fail for it): what a list's model or a
     // paint reads, where no error can be caught.
     bool inMemory(std::span<const int> fields) const;
-    // Reads now what reading these fields would read at their first use
-    // (under the guard of the action that fills a list, say), so that they
-    // are in memory afterwards. Throws DbError when the file cannot be read.
+    // The same of one row.
+    bool inMemory(int row, std::span<const int> fields) const;
+    // Reads now what reading these fields of every row would read at their
+    // first use (under the guard of the action that fills a list, say), so
+    // that they are in memory afterwards. Throws DbError when the file
+    // cannot be read.
     void readIntoMemory(std::span<const int> fields) const;
+    // Has `hook` run each time the rows a first look left unread have been
+    // read, the rows read before in their places: what was kept of those
+    // rows by their places holds for the others now. Returns the hook's
+    // number for removeReadHook().
+    int addReadHook(std::function<void()> hook) const;
+    void removeReadHook(int id) const;
+    // The cells of one row as visitRows() hands them over: cell i is that of
+    // the i-th field asked for, each answered as Cell answers it of the value
+    // the table holds (from memory, or straight from the file).
+    class RowCells {
+    public:
+        qint64 key() const { return key_; }
+        QVariant value(int i) const;
+        // Cell::isEmpty, isNumber, toNumber, toInt, text of the value, and
+        // Cell::same(value, number) (holdsNumber: a name of its own, as the
+        // settings check reads a table's holds(row, field, number)).
+        bool isEmpty(int i) const;
+        bool isNumber(int i) const;
+        double toNumber(int i, double fallback = 0.0) const;
+        int toInt(int i, int fallback = 0) const;
+        bool holdsNumber(int i, int number) const;
+        QString text(int i) const;
+        // The text of the cell as held, without a copy where it can: in
+        // memory as UTF-16, from the file as UTF-8 (the other view empty);
+        // good until the next call.
+        struct TextView {
+            QStringView utf16;
+            QUtf8StringView utf8;
+        };
+        TextView textView(int i) const;
+
+    private:
+        friend class Table;
+        RowCells(const Table& table, std::span<const int> fields)
+            : table_(table), fields_(fields) {}
+        const QVariant& held(int i) const;
+        sqlite3_value* fileValue(int i) const;
+        const Table& table_;
+        std::span<const int> fields_;
+        // The file's row, when a statement stands on it (else the table's
+        // row): its values as SQLite holds them, each taken at its first use.
+        sqlite3_stmt* st_ = nullptr;
+        mutable std::vector<sqlite3_value*> file_;
+        int row_ = 0;
+        qint64 key_ = 0;
+        mutable QString scratch_;
+    };
+    // Hands `visit` the cells of these fields of every row, in no particular
+    // order, without reading the rows into memory: from memory where every
+    // row's are there, else from the file (which holds what memory holds).
+    // For a pass over every row that keeps only what it works out (counts,
+    // marks, the rows to repair). Throws DbError when the file cannot be
+    // read.
+    void visitRows(std::span<const int> fields,
+                   const std::function<void(const RowCells& cells)>& visit) const;
+    // The same of the rows with these keys alone.
+    void visitRows(std::span<const qint64> keys, std::span<const int> fields,
+                   const std::function<void(const RowCells& cells)>& visit) const;
     // Forgets the rows and the prepared statements (the file is being closed).
     void clear();
     // Whether the rows have been read since the table was made or cleared.
@@ -90,7 +165,7 @@ public:
 
     int rowCount() const {
         readRowsIfWaiting();
-        return static_cast<int>(keys_.size());
+        return fieldRead_.empty() ? static_cast<int>(keys_.size()) : rowsInFile_;
     }
     int columnCount() const { return static_cast<int>(columns_.size()); }
 
@@ -179,6 +254,8 @@ public:
     static int wholeOf(const QVariant& v);
 
 private:
+    void visitRows(std::span<const qint64> keys, std::span<const int> fields,
+                   const std::function<void(const RowCells& cells)>& visit, bool theseAlone) const;
     // Reads the rows now when they wait for their first use; a table read
     // fields first has its rows already, and stays so.
     void readRowsIfWaiting() const {
@@ -192,8 +269,30 @@ private:
             const_cast<Table*>(this)->readWaiting();
     }
     void readWaiting();
-    // Reads the fields the first reading left out, for the rows it read.
+    // Reads the fields the first reading left out, for the rows it read,
+    // when it read every row.
     void readRest();
+    // Reads every row, with the fields read first, after a first reading of
+    // the first rows alone; the rows it read stay in their places.
+    void readRemainingRows();
+    void readRowsIfUnread() {
+        if (readsFirstRowsAlone())
+            readRemainingRows();
+    }
+    // The key and these fields of rows in the table's order, at most
+    // `limit` of them, in rows of the table's layout (the other cells
+    // without a value); `expected` rows are made room for.
+    struct OrderedRows {
+        std::vector<qint64> keys;
+        std::vector<CellValues::Place> cells;
+        std::vector<int> wholes;
+        CellValues values;
+    };
+    OrderedRows readOrdered(const std::vector<int>& fields, size_t limit, size_t expected) const;
+    // The ORDER BY clause of the table's order, the key deciding between
+    // rows the order leaves level: a first look at the first rows reads the
+    // very rows a reading of all of them puts first.
+    QString orderClause() const;
     // Reads what the cell needs when it waits for its first use.
     void readCellIfWaiting(int row, int field) const {
         if (waiting_)
@@ -280,4 +379,11 @@ private:
     std::vector<bool> fieldRead_;
     std::vector<bool> rowRead_;
     int rowsReadAlone_ = 0;
+    // While only some fields are read: how many rows the table has, of
+    // which the first keys_.size() are read, and the fields the others are
+    // read with.
+    int rowsInFile_ = 0;
+    std::vector<bool> rowFields_;
+    mutable std::vector<std::pair<int, std::function<void()>>> readHooks_;
+    mutable int lastReadHook_ = 0;
 };

@@ -1,4 +1,5 @@
 #include "platform/Cell.h"
+#include "platform/Database.h"
 #include "platform/DbError.h"
 #include "platform/RowWrites.h"
 #include "support/TournamentSupport.h"
@@ -8,6 +9,8 @@
 #include "tournament/store/SettingsFields.h"
 
 #include <QTest>
+#include <array>
+#include <iterator>
 
 using namespace TestSupport;
 
@@ -43,6 +46,8 @@ private slots:
     void holdsReadsAsCellSame();
     void holdsStoredTellsAWriteThatChangesNothing_data();
     void holdsStoredTellsAWriteThatChangesNothing();
+    void cellsVisitedReadAsTheTable_data();
+    void cellsVisitedReadAsTheTable();
     void gatheredWritesOverHeldValues_data();
     void gatheredWritesOverHeldValues();
     void gatheredWriteToAMissingRowRefused();
@@ -774,6 +779,88 @@ void TestTable::holdsReadsAsCellSame() {
                      qPrintable(QStringLiteral("%1 against %2").arg(Cell::text(held)).arg(n)));
         fx.reopen();
     }
+}
+
+void TestTable::cellsVisitedReadAsTheTable_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QVariant>("stored");
+    const QVariant values[] = {QVariant(),
+                               QVariant(QStringLiteral("")),
+                               QVariant(QStringLiteral(" ")),
+                               QVariant(QStringLiteral("x")),
+                               QVariant(QStringLiteral("7")),
+                               QVariant(QStringLiteral(" 7 ")),
+                               QVariant(QStringLiteral("7.5")),
+                               QVariant(QStringLiteral("1e3")),
+                               QVariant(QStringLiteral("\u00c9mile")),
+                               QVariant(0),
+                               QVariant(1),
+                               QVariant(-1),
+                               QVariant(qlonglong(1) << 40),
+                               QVariant(2.0),
+                               QVariant(2.5),
+                               QVariant(QByteArray("ab")),
+                               QVariant(QByteArray(""))};
+    const std::pair<const char*, int> fields[] = {{"whole number", PD::PlayersSex},
+                                                  {"real", PD::FeesPaid},
+                                                  {"text", PD::PlayersSurnameName},
+                                                  {"any", PD::Spare20}};
+    for (const auto& [kind, field] : fields)
+        for (const QVariant& v : values)
+            QTest::addRow("%s %s %s", kind, v.isNull() ? "none" : v.metaType().name(),
+                          qPrintable(v.toString()))
+                << field << v;
+}
+
+// A pass over every row answers of each cell what the table answers of it,
+// whatever SQLite keeps there (a file written elsewhere keeps anything): from
+// the file, while the rows are not read, and from memory.
+void TestTable::cellsVisitedReadAsTheTable() {
+    QFETCH(int, field);
+    QFETCH(QVariant, stored);
+    TournamentFixture fx;
+    addPlayers(fx.session, {{"Ames", "Ann"}});
+    Table& players = fx.session.players();
+    fx.session.db.exec(QStringLiteral("UPDATE \"PlayerData\" SET %1 = ?")
+                           .arg(Database::quoted(players.columns()[size_t(field)].name)),
+                       {stored});
+    const std::array<int, 1> fields{field};
+    const int numbers[] = {0, 1, 7, -1, 1000};
+    auto answers = [&] {
+        QVariantList out;
+        players.visitRows(fields, [&](const Table::RowCells& cells) {
+            const Table::RowCells::TextView view = cells.textView(0);
+            out << cells.value(0) << cells.isEmpty(0) << cells.isNumber(0)
+                << cells.toNumber(0, -2.5) << cells.toInt(0, -3) << cells.text(0)
+                << (view.utf8.isEmpty() ? view.utf16.toString() : view.utf8.toString());
+            for (int n : numbers)
+                out << cells.holdsNumber(0, n);
+        });
+        return out;
+    };
+    // The rows counted, none read.
+    players.loadFieldsFirst({PD::PlayerNumber}, 0);
+    QCOMPARE(players.rowCount(), 1);
+    const QVariantList fromFile = answers();
+    QVERIFY(players.readsFieldsFirst());
+    players.load();
+    const QVariantList fromMemory = answers();
+    QCOMPARE(fromFile.size(), fromMemory.size());
+    for (qsizetype i = 0; i < fromFile.size(); ++i) {
+        QCOMPARE(fromFile[i].typeId(), fromMemory[i].typeId());
+        QCOMPARE(fromFile[i], fromMemory[i]);
+    }
+    const QVariant& held = players.value(0, field);
+    QCOMPARE(fromMemory[0].typeId(), held.typeId());
+    QCOMPARE(fromMemory[0], held);
+    QCOMPARE(fromMemory[1].toBool(), players.isEmpty(0, field));
+    QCOMPARE(fromMemory[2].toBool(), Cell::isNumber(held));
+    QCOMPARE(fromMemory[3].toDouble(), Cell::toNumber(held, -2.5));
+    QCOMPARE(fromMemory[4].toInt(), Cell::toInt(held, -3));
+    QCOMPARE(fromMemory[5].toString(), Cell::text(held));
+    QCOMPARE(fromMemory[6].toString(), Cell::text(held));
+    for (size_t i = 0; i < std::size(numbers); ++i)
+        QCOMPARE(fromMemory[7 + qsizetype(i)].toBool(), players.holds(0, field, numbers[i]));
 }
 
 void TestTable::holdsStoredTellsAWriteThatChangesNothing_data() {

@@ -112,11 +112,18 @@ void callNext(App& app, int court, const CourtMatch& match) {
     callNext(app.session, court, match);
 }
 
-std::unique_ptr<PlayerWindow> loadPlayerWindow(Fixture& fx) {
+std::unique_ptr<PlayerWindow> loadPlayerWindowToItsFirstFrame(Fixture& fx) {
     fx.app->session.close();
     auto p = std::make_unique<PlayerWindow>(*fx.app);
     fx.app->windows().attach(WinId::Player, p.get());
     if (!p->load())
+        return nullptr;
+    return p;
+}
+
+std::unique_ptr<PlayerWindow> loadPlayerWindow(Fixture& fx) {
+    std::unique_ptr<PlayerWindow> p = loadPlayerWindowToItsFirstFrame(fx);
+    if (!p)
         return nullptr;
     // As the window does once its first frame is painted.
     p->loadWindowsBehind();

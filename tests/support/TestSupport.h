@@ -85,9 +85,11 @@ void putOnCourt(App& app, int court, const CourtMatch& match);
 void callNext(App& app, int court, const CourtMatch& match);
 
 // Closes the fixture's session and loads a player window on its database, as
-// start-up does; runs the work that follows the first record at once.
-// Null when the load ended the program.
+// start-up does; runs the work that follows the first frame and the first
+// record at once. Null when the load ended the program.
 std::unique_ptr<PlayerWindow> loadPlayerWindow(Fixture& fx);
+// The same up to the first frame: what follows it is left undone.
+std::unique_ptr<PlayerWindow> loadPlayerWindowToItsFirstFrame(Fixture& fx);
 
 // Loads the player window through the program's window registry, as the
 // frame does (the registry owns it and the set-up window it loads), and

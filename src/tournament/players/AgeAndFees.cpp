@@ -7,6 +7,7 @@
 #include "tournament/store/Rows.h"
 
 #include <QRegularExpression>
+#include <array>
 #include <cmath>
 
 namespace AgeAndFees {
@@ -77,11 +78,13 @@ bool inWholeCents(double amount) {
 }
 
 QString feesTotalText(const Table& players) {
+    // Added up without reading the players' fees into memory.
     double total = 0.0;
-    for (int r = 0; r < players.rowCount(); ++r) {
-        total += Cell::toNumber(players.value(r, PD::FeesEntries), 0.0);
-        total += Cell::toNumber(players.value(r, PD::FeesExtras), 0.0);
-    }
+    players.visitRows(std::array{int(PD::FeesEntries), int(PD::FeesExtras)},
+                      [&](const Table::RowCells& fees) {
+                          total += fees.toNumber(0);
+                          total += fees.toNumber(1);
+                      });
     return QStringLiteral("Fees Total = $ ") + QString::number(roundCents(total), 'f', 2);
 }
 

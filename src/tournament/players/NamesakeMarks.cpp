@@ -3,6 +3,7 @@
 #include "platform/Table.h"
 #include "tournament/players/Namesakes.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -27,10 +28,24 @@ NamesakeMarks::NamesakeMarks(const Table& players) {
         marks_ = last.marks;
         return;
     }
+    // Who may share a name is found among every player by a number worked
+    // out of the name; only they are named in full and marked. The players
+    // are not read in for it (the start-up reads the first players alone).
+    std::vector<std::pair<quint64, qint64>> hashes;
+    hashes.reserve(static_cast<size_t>(players.rowCount()));
+    players.visitRows(Namesakes::PersonFields, [&](const Table::RowCells& cells) {
+        hashes.emplace_back(Namesakes::nameHash(cells), cells.key());
+    });
+    std::sort(hashes.begin(), hashes.end());
+    std::vector<qint64> mayShare;
+    for (size_t i = 0; i < hashes.size(); ++i)
+        if ((i > 0 && hashes[i - 1].first == hashes[i].first) ||
+            (i + 1 < hashes.size() && hashes[i + 1].first == hashes[i].first))
+            mayShare.push_back(hashes[i].second);
     std::vector<Namesakes::Person> people;
-    people.reserve(static_cast<size_t>(players.rowCount()));
-    for (int r = 0; r < players.rowCount(); ++r)
-        people.push_back(Namesakes::personOf(players, r));
+    players.visitRows(mayShare, Namesakes::PersonFields, [&](const Table::RowCells& cells) {
+        people.push_back(Namesakes::personOf(cells));
+    });
     const std::vector<QString> marks = Namesakes::marks(people);
     for (size_t i = 0; i < people.size(); ++i)
         if (!marks[i].isEmpty() && people[i].number > 0)

@@ -1,7 +1,5 @@
 #include "tournament/players/Namesakes.h"
 
-#include "platform/Table.h"
-#include "tournament/players/PlayerRecords.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/StoredCodes.h"
 
@@ -33,6 +31,47 @@ QString nameKey(const Person& p) {
     if (ascii)
         return key;
     return surname.toString().toCaseFolded() + QLatin1Char('\t') + given.toString().toCaseFolded();
+}
+
+// FNV-1a over the UTF-16 units of a name's key (nameKey()).
+constexpr quint64 HashStart = 14695981039346656037ULL;
+constexpr quint64 HashPrime = 1099511628211ULL;
+
+void hashUnit(quint64& h, char16_t unit) {
+    h = (h ^ (unit & 0xFF)) * HashPrime;
+    h = (h ^ (unit >> 8)) * HashPrime;
+}
+
+bool isAsciiSpace(char16_t u) {
+    return u == u' ' || (u >= u'\t' && u <= u'\r');
+}
+
+// Hashes a part of an all-ASCII name as nameKey() folds it; false (nothing
+// hashed) when the part holds any other character.
+template <typename Units> bool hashAscii(quint64& h, Units units) {
+    qsizetype begin = 0;
+    qsizetype end = units.size();
+    for (qsizetype i = 0; i < end; ++i)
+        if (units[i].unicode() >= 0x80)
+            return false;
+    while (begin < end && isAsciiSpace(units[begin].unicode()))
+        ++begin;
+    while (end > begin && isAsciiSpace(units[end - 1].unicode()))
+        --end;
+    for (qsizetype i = begin; i < end; ++i) {
+        const auto u = units[i].unicode();
+        hashUnit(h, u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u);
+    }
+    return true;
+}
+
+bool hashAscii(quint64& h, const Table::RowCells::TextView& text) {
+    if (!text.utf8.isEmpty()) {
+        // A byte of 0x80 or more starts a character outside ASCII.
+        const QByteArrayView bytes(text.utf8.data(), text.utf8.size());
+        return hashAscii(h, QLatin1StringView(bytes));
+    }
+    return hashAscii(h, text.utf16);
 }
 
 QString clubOf(const Person& p) {
@@ -74,9 +113,31 @@ std::vector<QString> marks(const std::vector<Person>& list) {
     return out;
 }
 
-Person personOf(const Table& players, int row) {
-    return {players.text(row, PD::PlayersSurnameName), PlayerRecords::secondColumn(players, row),
-            players.text(row, PD::ClubBelongsTo), players.toInt(row, PD::PlayerNumber)};
+Person personOf(const Table::RowCells& cells) {
+    // The given name, or the initial when the given name is empty, as the
+    // lists show it (PlayerRecords::secondColumn).
+    QString given = cells.text(1);
+    if (given.isEmpty())
+        given = cells.text(2);
+    return {cells.text(0), given, cells.text(3), cells.toInt(4)};
+}
+
+quint64 nameHash(const Table::RowCells& cells) {
+    quint64 h = HashStart;
+    if (hashAscii(h, cells.textView(0))) {
+        hashUnit(h, u'\t');
+        // The given name, or the initial when it is empty (personOf()).
+        Table::RowCells::TextView given = cells.textView(1);
+        if (given.utf16.isEmpty() && given.utf8.isEmpty())
+            given = cells.textView(2);
+        if (hashAscii(h, given))
+            return h;
+    }
+    // A name with other characters: its key made in full.
+    h = HashStart;
+    for (const QChar c : nameKey(personOf(cells)))
+        hashUnit(h, c.unicode());
+    return h;
 }
 
 QString withMark(const QString& text, const QString& mark) {

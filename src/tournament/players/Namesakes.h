@@ -1,12 +1,11 @@
 #pragma once
 
+#include "platform/Table.h"
 #include "tournament/store/Fields.h"
 
 #include <QString>
 #include <array>
 #include <vector>
-
-class Table;
 
 // Players who share a name. The lists go by player number, so namesakes are
 // never mixed up by the program; this tells them apart for the user: beside
@@ -28,12 +27,17 @@ struct Person {
 // namesake of the list has that club; else the number, "(No. 12)".
 std::vector<QString> marks(const std::vector<Person>& list);
 
-// The person of a row of PlayerData.
-Person personOf(const Table& players, int row);
-// The fields of PlayerData personOf reads.
+// The fields of PlayerData a person is made of, in this order.
 inline constexpr std::array<int, 5> PersonFields = {PD::PlayersSurnameName,
                                                     PD::PlayersChristianName, PD::PlayersInitial,
                                                     PD::ClubBelongsTo, PD::PlayerNumber};
+// The person of a row of PlayerData, from its cells of PersonFields.
+Person personOf(const Table::RowCells& cells);
+// A number that two people share whenever marks() takes them as namesakes
+// (and, seldom, when it does not), worked out from a row's cells of
+// PersonFields without making the texts: who may share a name is found by
+// it among many, then told by marks().
+quint64 nameHash(const Table::RowCells& cells);
 
 // The text with its mark after one blank, or the text alone without one.
 QString withMark(const QString& text, const QString& mark);

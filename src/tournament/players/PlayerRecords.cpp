@@ -7,6 +7,9 @@
 #include "tournament/store/Rows.h"
 #include "tournament/store/StoredCodes.h"
 
+#include <array>
+#include <functional>
+
 namespace PlayerRecords {
 
 int nextPlayerNumber(const Table& entryFees, const Table& players) {
@@ -104,22 +107,67 @@ void renameInDraws(Table& events, int number, const QString& name) {
     }
 }
 
-void repairPlayerRows(Table& players) {
-    for (int r = 0; r < players.rowCount(); ++r) {
-        for (int f = PD::EnteredEvent1; f <= PD::EnteredEvent6; ++f)
-            if (players.isEmpty(r, f))
-                players.set(r, f, 0);
-        if (players.isEmpty(r, PD::PlayersGrade))
-            players.set(r, PD::PlayersGrade, QStringLiteral("Multiple"));
-        if (players.isEmpty(r, PD::PlayersSex))
-            players.set(r, PD::PlayersSex, 0);
-        // The fees list shows the stored amount owing, the player window
-        // works it out: a file written elsewhere is brought in step.
-        const double owing = AgeAndFees::owingOf(players, r);
-        if (!Cell::isNumber(players.value(r, PD::FeesOwing)) ||
-            players.toNumber(r, PD::FeesOwing) != owing)
-            players.set(r, PD::FeesOwing, owing);
+namespace {
+
+// The fields the repairs look at, in this order.
+constexpr std::array<int, 12> RepairedFields = {
+    PD::EnteredEvent1, PD::EnteredEvent2, PD::EnteredEvent3, PD::EnteredEvent4,
+    PD::EnteredEvent5, PD::EnteredEvent6, PD::PlayersGrade,  PD::PlayersSex,
+    PD::FeesEntries,   PD::FeesExtras,    PD::FeesPaid,      PD::FeesOwing};
+enum RepairedCell { Grade = 6, Sex, Entries, Extras, Paid, Owing };
+
+// What a row holding these cells (of RepairedFields) gets written: nothing
+// for a row that needs no repair.
+std::vector<std::pair<int, QVariant>> repairsOf(const Table::RowCells& cells) {
+    std::vector<std::pair<int, QVariant>> writes;
+    for (int i = 0; i < 6; ++i)
+        if (cells.isEmpty(i))
+            writes.emplace_back(RepairedFields[static_cast<size_t>(i)], 0);
+    if (cells.isEmpty(Grade))
+        writes.emplace_back(PD::PlayersGrade, QStringLiteral("Multiple"));
+    if (cells.isEmpty(Sex))
+        writes.emplace_back(PD::PlayersSex, 0);
+    // The fees list shows the stored amount owing, the player window works
+    // it out: a file written elsewhere is brought in step.
+    const double owing =
+        AgeAndFees::owing(cells.toNumber(Entries), cells.toNumber(Extras), cells.toNumber(Paid));
+    if (!cells.isNumber(Owing) || cells.toNumber(Owing) != owing)
+        writes.emplace_back(PD::FeesOwing, owing);
+    return writes;
+}
+
+// Writes the repairs of the rows the pass over `visit` finds; how many rows
+// were repaired.
+int repair(Table& players,
+           const std::function<void(const std::function<void(const Table::RowCells&)>&)>& visit) {
+    std::vector<std::pair<qint64, std::vector<std::pair<int, QVariant>>>> repairs;
+    visit([&](const Table::RowCells& cells) {
+        std::vector<std::pair<int, QVariant>> writes = repairsOf(cells);
+        if (!writes.empty())
+            repairs.emplace_back(cells.key(), std::move(writes));
+    });
+    int repaired = 0;
+    for (const auto& [key, writes] : repairs) {
+        const int row = players.rowOfKey(key);
+        if (row < 0)
+            continue;
+        for (const auto& [field, value] : writes)
+            players.set(row, field, value);
+        ++repaired;
     }
+    return repaired;
+}
+
+} // namespace
+
+int repairPlayerRows(Table& players) {
+    // Only the rows that need it are written.
+    return repair(players, [&](const auto& take) { players.visitRows(RepairedFields, take); });
+}
+
+void repairPlayerRow(Table& players, int row) {
+    const std::array<qint64, 1> key = {players.rowKey(row)};
+    repair(players, [&](const auto& take) { players.visitRows(key, RepairedFields, take); });
 }
 
 std::vector<int> listedRows(const Table& players, Filter filter) {
@@ -136,13 +184,15 @@ std::vector<int> listedRows(const Table& players, Filter filter) {
 }
 
 Totals totals(const Table& players) {
+    // Counted without reading the players in (the start-up reads the first
+    // players alone).
     Totals t;
-    for (int r = 0; r < players.rowCount(); ++r) {
-        if (players.holds(r, PD::PlayersSex, 0))
+    players.visitRows(std::array{int(PD::PlayersSex)}, [&](const Table::RowCells& sex) {
+        if (sex.isEmpty(0) || sex.holdsNumber(0, 0))
             ++t.men;
         else
             ++t.women;
-    }
+    });
     return t;
 }
 

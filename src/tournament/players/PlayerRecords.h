@@ -52,8 +52,10 @@ void renameInDraws(Table& events, int number, const QString& name);
 // The repairs made each time a database is opened: empty entry slots become
 // 0, an empty grade "Multiple", an empty sex 0, and an amount owing that is
 // empty or out of step with the fees becomes the amount the player window
-// shows.
-void repairPlayerRows(Table& players);
+// shows. Returns how many players were repaired.
+int repairPlayerRows(Table& players);
+// The same of the player at one row alone.
+void repairPlayerRow(Table& players, int row);
 
 // One row of a search list, as the players table holds it now.
 struct ListedPlayer {
@@ -77,7 +79,9 @@ struct Totals {
     int men = 0;
     int women = 0;
 };
-// Players with sex 0 are men, every other value counts as a woman.
+// Players with sex 0 are men, every other value counts as a woman; an
+// empty sex counts as 0, as the opening's repair stores it (the players
+// beyond the first are repaired after the first frame, which counts them).
 Totals totals(const Table& players);
 
 } // namespace PlayerRecords

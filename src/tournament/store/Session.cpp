@@ -78,21 +78,25 @@ std::optional<QString> lackingRows(Database& db) {
     return std::nullopt;
 }
 
-// The fields of every player the opening reads: the players' list (names,
-// club, number, sex) and the start-up's repair of the records (entries,
-// grade, fees). The other fields follow at their first use; the record
-// shown is read alone until then.
-std::vector<int> playerFieldsReadFirst() {
-    std::vector<int> fields = {PD::PlayersSurnameName, PD::PlayersChristianName,
-                               PD::PlayersInitial,     PD::PlayerNumber,
-                               PD::ClubBelongsTo,      PD::PlayersSex,
-                               PD::PlayersGrade,       PD::FeesEntries,
-                               PD::FeesExtras,         PD::FeesPaid,
-                               PD::FeesOwing};
+// What the opening reads of the players: the fields the players' lists show
+// (names, club, number) of the first players in name order alone, more than
+// the lists show at once; the others are counted. The other players are read
+// at their first use (the windows read them once their first frame is
+// shown) with the lists' fields and what the windows then look at in every
+// player (sex, entries, grade, fees). Any other field follows at its first
+// use; the record shown is read alone until then.
+std::vector<int> playerListFields() {
+    return {PD::PlayersSurnameName, PD::PlayersChristianName, PD::PlayersInitial, PD::ClubBelongsTo,
+            PD::PlayerNumber};
+}
+std::vector<int> playerFieldsOfEveryRow() {
+    std::vector<int> fields = {PD::PlayersSex, PD::PlayersGrade, PD::FeesEntries,
+                               PD::FeesExtras, PD::FeesPaid,     PD::FeesOwing};
     for (int f = PD::EnteredEvent1; f <= PD::EnteredEvent6; ++f)
         fields.push_back(f);
     return fields;
 }
+constexpr int PlayerRowsReadFirst = 64;
 
 } // namespace
 
@@ -367,7 +371,8 @@ void Session::openFile(bool check) {
                 checkContents(db, dbFile);
             players_->setOrderWithoutLoading(Schema::playerNameOrder());
             schedule_->setName(scheduleTable);
-            players_->loadFieldsFirst(playerFieldsReadFirst());
+            players_->loadFieldsFirst(playerListFields(), PlayerRowsReadFirst,
+                                      playerFieldsOfEveryRow());
             entryFees_->load();
             events_->loadOnFirstUse();
             schedule_->loadOnFirstUse();

@@ -5,20 +5,54 @@
 #include "tournament/store/Fields.h"
 
 #include <QHash>
+#include <array>
+
+PlayerListModel::PlayerListModel(const Table& players, QObject* parent)
+    : QAbstractTableModel(parent), players_(players) {
+    readHook_ = players_.addReadHook([this] { onRowsRead(); });
+}
+
+PlayerListModel::~PlayerListModel() {
+    players_.removeReadHook(readHook_);
+}
 
 void PlayerListModel::setRows(const std::vector<int>& tableRows) {
     // The lists read the shown fields as they paint and scroll, where no
     // failure can be caught: they are in memory from now on, read here
-    // under the guard of the handler that fills the lists if need be.
-    players_.readIntoMemory(ShownFields);
+    // under the guard of the handler that fills the lists if need be, and
+    // so are the namesakes' marks. Of a table whose first rows alone are
+    // read (the start-up's first frame), the others show once read.
+    if (!players_.readsFirstRowsAlone())
+        players_.readIntoMemory(ShownFields);
     beginResetModel();
     numbers_.clear();
     numbers_.reserve(tableRows.size());
-    for (int r : tableRows)
-        numbers_.push_back(players_.toInt(r, PD::PlayerNumber));
+    numberWaiting_.clear();
+    for (size_t i = 0; i < tableRows.size(); ++i) {
+        const int r = tableRows[i];
+        const bool read = players_.inMemory(r, std::array{int(PD::PlayerNumber)});
+        numbers_.push_back(read ? players_.toInt(r, PD::PlayerNumber) : 0);
+        if (!read) {
+            numberWaiting_.resize(tableRows.size(), false);
+            numberWaiting_[i] = true;
+        }
+    }
     tableRows_ = tableRows;
     rowsStamp_ = players_.changeStamp({});
+    marks();
     endResetModel();
+}
+
+void PlayerListModel::onRowsRead() {
+    if (numberWaiting_.empty() || players_.changeStamp({}) != rowsStamp_)
+        return;
+    // The rows read stayed in their places: each listed row still holds the
+    // player it was listed for.
+    for (size_t i = 0; i < numbers_.size(); ++i)
+        if (numberWaiting_[i])
+            numbers_[i] = players_.toInt(tableRows_[i], PD::PlayerNumber);
+    numberWaiting_.clear();
+    namesChanged();
 }
 
 void PlayerListModel::followTableRows() const {
@@ -30,9 +64,21 @@ void PlayerListModel::followTableRows() const {
     rowOf.reserve(count);
     for (int r = 0; r < count; ++r)
         rowOf.insert(players_.toInt(r, PD::PlayerNumber), r);
+    // Rows listed by their places alone, read again elsewhere (the whole
+    // table read afresh): they no longer name anyone.
     for (size_t i = 0; i < numbers_.size(); ++i)
-        tableRows_[i] = rowOf.value(numbers_[i], -1);
+        tableRows_[i] =
+            !numberWaiting_.empty() && numberWaiting_[i] ? -1 : rowOf.value(numbers_[i], -1);
+    numberWaiting_.clear();
     rowsStamp_ = stamp;
+}
+
+int PlayerListModel::numberAt(int row) const {
+    const auto i = static_cast<size_t>(row);
+    // Taken as the rest of the rows is read (onRowsRead()).
+    if (!numberWaiting_.empty() && numberWaiting_.at(i))
+        players_.readIntoMemory(ShownFields);
+    return numbers_.at(i);
 }
 
 int PlayerListModel::tableRow(int row) const {
@@ -90,9 +136,15 @@ QString PlayerListModel::shownSecond(int row) const {
 }
 
 int PlayerListModel::rowOfNumber(int number) const {
-    for (size_t i = 0; i < numbers_.size(); ++i)
-        if (numbers_[i] == number)
-            return static_cast<int>(i);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (size_t i = 0; i < numbers_.size(); ++i)
+            if (numbers_[i] == number && (numberWaiting_.empty() || !numberWaiting_[i]))
+                return static_cast<int>(i);
+        // Among the rows listed by their places alone, once read.
+        if (numberWaiting_.empty())
+            break;
+        players_.readIntoMemory(ShownFields);
+    }
     return -1;
 }
 
@@ -119,16 +171,25 @@ int PlayerListModel::columnCount(const QModelIndex& parent) const {
 QVariant PlayerListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount())
         return QVariant();
-    if (role == Qt::UserRole)
-        return numberAt(index.row());
-    // Never a reading of the file: nothing is shown of fields not in memory
-    // (setRows() has them read).
-    if (role != Qt::DisplayRole || !players_.inMemory(ShownFields))
+    if (role == Qt::UserRole) {
+        const auto i = static_cast<size_t>(index.row());
+        if (!numberWaiting_.empty() && numberWaiting_[i])
+            return QVariant();
+        return numbers_[i];
+    }
+    if (role != Qt::DisplayRole)
+        return QVariant();
+    // Never a reading of the file: nothing is shown of a row whose fields
+    // are not in memory (setRows() has them read, but for rows not read
+    // yet at all).
+    const int r = tableRow(index.row());
+    if (r < 0)
+        return QString();
+    if (!players_.inMemory(r, ShownFields))
         return QVariant();
     if (index.column() != 0)
         return shownSecond(index.row());
-    const int r = tableRow(index.row());
-    return r < 0 ? QString() : players_.text(r, PD::PlayersSurnameName);
+    return players_.text(r, PD::PlayersSurnameName);
 }
 
 QVariant PlayerListModel::headerData(int section, Qt::Orientation orientation, int role) const {

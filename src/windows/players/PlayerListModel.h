@@ -21,11 +21,15 @@ class Table;
 // reads the file, whose failure nothing there could catch. Whenever the table's rows may have moved
 // (read again, a row added, removed or written whole, the file closed), the rows are found again by
 // number before anything is read, so a list never shows a row that no longer holds its player.
+//
+// A table read in part (the first players alone, at start-up) has its
+// other rows listed by their places: they show once read, when their
+// numbers are taken and every row is shown again.
 class PlayerListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit PlayerListModel(const Table& players, QObject* parent = nullptr)
-        : QAbstractTableModel(parent), players_(players) {}
+    explicit PlayerListModel(const Table& players, QObject* parent = nullptr);
+    ~PlayerListModel() override;
 
     // Lists the players at these rows of the players table, in this order.
     void setRows(const std::vector<int>& tableRows);
@@ -33,8 +37,9 @@ public:
     // The listed player as the table holds it now; an empty one (number 0)
     // when the player is no longer in the table.
     PlayerRecords::ListedPlayer at(int row) const;
-    // The number of the listed player (no reading of the table).
-    int numberAt(int row) const { return numbers_.at(static_cast<size_t>(row)); }
+    // The number of the listed player; a row listed by its place alone is
+    // read first, with the other rows not read yet.
+    int numberAt(int row) const;
 
     // The names or club of a listed player changed in the table: every row
     // shown again, as a new name may make or end a pair of namesakes
@@ -65,10 +70,17 @@ private:
     // The rows found again by number when the table's rows changed since.
     void followTableRows() const;
     const NamesakeMarks& marks() const;
+    // The rest of the table was read: the numbers of the rows listed by
+    // their places are taken, and every row is shown again.
+    void onRowsRead();
 
     const Table& players_;
+    int readHook_ = 0;
     // The listed players' numbers, in list order.
     std::vector<int> numbers_;
+    // Which listed rows are listed by their places alone, their numbers not
+    // yet read; empty when none is.
+    mutable std::vector<bool> numberWaiting_;
     // Their rows in the table as of rowsStamp_.
     mutable std::vector<int> tableRows_;
     mutable quint64 rowsStamp_ = 0;

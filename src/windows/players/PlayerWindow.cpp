@@ -181,8 +181,9 @@ void PlayerWindow::loadWorkingState(bool startUp, bool tellIfEmpty) {
     // their defaults: when it would change one this window shows, it is made
     // now, before this window reads them; else, as nobody sees it yet, once
     // this window's first frame is painted (loadWindowsBehind), where the
-    // draws' matches to play are gathered too: the frame does without them
-    // and the draws they are read from.
+    // draws' matches to play are gathered too and the players past the
+    // first few are read and repaired: the frame does without them, the
+    // draws they are read from and the players it does not show.
     setupBehind_ = !setupLoadChangesThisWindow();
     if (!setupBehind_) {
         if (SetupWindowInterface* setup = app_.windows().setup())
@@ -200,8 +201,12 @@ void PlayerWindow::loadWorkingState(bool startUp, bool tellIfEmpty) {
     details->fillStates(NameLists::listColumn(ef, EF::StateListName));
     details->fillCountries(NameLists::listColumn(ef, EF::CountryListName));
     details->fillClubs(StartupSteps::loadClubList(app_));
+    // The record shown first (the first in name order) is repaired now; the
+    // other players are, once read, after this window's first frame
+    // (readPlayersBehind()).
+    playersBehind_ = hasPlayers();
     if (hasPlayers())
-        PlayerRecords::repairPlayerRows(app_.session.players());
+        PlayerRecords::repairPlayerRow(app_.session.players(), 0);
 
     // The first player in name order is shown.
     shared.shownPlayerRow = 0;
@@ -284,6 +289,7 @@ void PlayerWindow::loadWindowsBehind() {
     if (!behindPending_ || !app_.session.isOpen())
         return;
     behindPending_ = false;
+    readPlayersBehind();
     if (setupBehind_) {
         setupBehind_ = false;
         const bool made = !app_.windows().setupIfLoaded();
@@ -308,6 +314,21 @@ bool PlayerWindow::setupLoadChangesThisWindow() const {
             return true;
     return !NameLists::rowZeroKept(ef, EF::StateListName) ||
            !NameLists::rowZeroKept(ef, EF::CountryListName);
+}
+
+void PlayerWindow::readPlayersBehind() {
+    if (!playersBehind_ || !app_.session.isOpen())
+        return;
+    playersBehind_ = false;
+    app_.guard(QStringLiteral("Player Timer1 Routine."), [&] {
+        // The lists show them from now on, as they are scrolled; their
+        // other fields still wait for their first use.
+        Table& players = app_.session.players();
+        players.readIntoMemory(PlayerListModel::ShownFields);
+        // The counts follow a sex repaired.
+        if (PlayerRecords::repairPlayerRows(players) > 0)
+            showPlayerCounts(PlayerRecords::totals(players));
+    });
 }
 
 void PlayerWindow::makeDrawsBehind() {
@@ -545,9 +566,14 @@ void PlayerWindow::showPickedPlayer() {
         if (!hasPlayers())
             return;
         SharedState& shared = app_.shared;
+        // Nobody picked yet (the start-up's state): the first player in name
+        // order, without looking through the others.
+        const bool picked = shared.pickedPlayerNumber > 0 || !shared.pickedSurname.isEmpty() ||
+                            !shared.pickedGivenName.isEmpty();
         shared.shownPlayerRow =
-            PlayerRecords::findPlayerRow(app_.session.players(), shared.pickedPlayerNumber,
-                                         shared.pickedSurname, shared.pickedGivenName);
+            picked ? PlayerRecords::findPlayerRow(app_.session.players(), shared.pickedPlayerNumber,
+                                                  shared.pickedSurname, shared.pickedGivenName)
+                   : 0;
         showPlayer();
         setListedRow(shared.shownPlayerRow < 0 ? 0 : shared.shownPlayerRow);
     });
@@ -577,6 +603,9 @@ void PlayerWindow::clearWindow() {
 
 void PlayerWindow::followUpRecord() {
     recordFollowUpTimer.stop();
+    // The record's partners are among the other players: read and repaired
+    // first, should the follow-up come before the first frame's.
+    readPlayersBehind();
     app_.guard(QStringLiteral("Player Timer1 Routine."), [&] {
         refreshEnteredEvents();
         if (!firstRecordHandled_) {

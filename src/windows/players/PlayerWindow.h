@@ -198,6 +198,9 @@ private:
     void onTablesReloaded();
     // The draws window, made behind this one and coloured.
     void makeDrawsBehind();
+    // The players the first frame did without: read with the lists' fields
+    // and what is looked at in every player, and repaired.
+    void readPlayersBehind();
 
     void colourSaveButton(qint64 bgr);
 
@@ -215,6 +218,8 @@ private:
     // The set-up window waits for loadWindowsBehind.
     bool setupBehind_ = false;
     bool drawsBehindWanted_ = false;
+    // The players beyond the record shown wait for readPlayersBehind.
+    bool playersBehind_ = false;
     bool autoCheckInRunning_ = false;
     QWidget* body_ = nullptr;
     ClearingPanel* clearing_ = nullptr;

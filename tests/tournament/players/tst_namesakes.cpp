@@ -1,8 +1,11 @@
 #include "support/TournamentSupport.h"
+#include "tournament/players/NamesakeMarks.h"
 #include "tournament/players/Namesakes.h"
 #include "tournament/store/Fields.h"
 
+#include <QHash>
 #include <QTest>
+#include <optional>
 
 using namespace TestSupport;
 using Namesakes::Person;
@@ -15,6 +18,7 @@ private slots:
     void marks_data();
     void marks();
     void personOfARecord();
+    void marksOfEveryPlayerWhateverIsRead();
 };
 
 namespace {
@@ -73,14 +77,74 @@ void TestNamesakes::personOfARecord() {
                                  0,
                                  0,
                                  {{PD::ClubBelongsTo, QStringLiteral("Riverside")}}}});
-    const Person p = Namesakes::personOf(fx.session.players(), rowOfPlayer(fx.session, n[0]));
-    QCOMPARE(p.surname, QStringLiteral("Young"));
-    QCOMPARE(p.given, QStringLiteral("Y")); // the initial stands for a missing given name
-    QCOMPARE(p.club, QStringLiteral("Riverside"));
-    QCOMPARE(p.number, n[0]);
+    std::optional<Person> p;
+    fx.session.players().visitRows(Namesakes::PersonFields, [&](const Table::RowCells& cells) {
+        if (cells.toInt(4) == n[0])
+            p = Namesakes::personOf(cells);
+    });
+    QVERIFY(p);
+    QCOMPARE(p->surname, QStringLiteral("Young"));
+    QCOMPARE(p->given, QStringLiteral("Y")); // the initial stands for a missing given name
+    QCOMPARE(p->club, QStringLiteral("Riverside"));
+    QCOMPARE(p->number, n[0]);
     QCOMPARE(Namesakes::withMark(QStringLiteral("Y"), QString()), QStringLiteral("Y"));
     QCOMPARE(Namesakes::withMark(QStringLiteral("Y"), QStringLiteral("(No. 3)")),
              QStringLiteral("Y (No. 3)"));
+}
+
+// The tournament's marks are the rule's over every player, whether the
+// players are read (from memory) or the opening has read the first players
+// alone (from the file): names told alike by case, blanks, letters beyond
+// ASCII or an initial for the given name, and namesakes far down the list.
+void TestNamesakes::marksOfEveryPlayerWhateverIsRead() {
+    TournamentFixture fx;
+    const QString none = QStringLiteral("--------");
+    std::vector<PlayerSpec> list = {
+        {"Smith", "Ann", "", 0, 0, {{PD::ClubBelongsTo, QStringLiteral("Riverside")}}},
+        {"smith", "ANN", "", 1, 0, {{PD::ClubBelongsTo, QStringLiteral("Seaview")}}},
+        {" Smith ", "Ann\t", "", 1, 0, {{PD::ClubBelongsTo, none}}},
+        {QStringLiteral("\u00c9mile"), "Zola", "", 0, 0, {}},
+        {QStringLiteral("\u00e9MILE"), "zola", "", 0, 0, {}},
+        {QStringLiteral("\u00d8rsted"), QStringLiteral("\u00c5sa"), "", 1, 0, {}},
+        {"Ng", "", "T", 0, 0, {{PD::ClubBelongsTo, QStringLiteral("Hilltop")}}},
+        {"NG", "t", "", 0, 0, {{PD::ClubBelongsTo, QStringLiteral("Hilltop")}}},
+        {"Bond", "Bob", "", 0, 0, {}},
+        {"Bond", "Bea", "", 1, 0, {}}};
+    for (int i = 0; i < 80; ++i)
+        list.push_back({QStringLiteral("Filler%1").arg(i, 2, 10, QLatin1Char('0')), "Al"});
+    // Last in name order, far beyond the first players read.
+    list.push_back({"Zed", "Al", "", 0, 0, {{PD::ClubBelongsTo, QStringLiteral("Riverside")}}});
+    list.push_back({"ZED", "al", "", 0, 0, {{PD::ClubBelongsTo, QStringLiteral("Riverside")}}});
+    const std::vector<int> numbers = addPlayers(fx.session, list);
+    // The rule over every player, as read whole.
+    std::vector<Person> people;
+    fx.session.players().load();
+    fx.session.players().visitRows(Namesakes::PersonFields, [&](const Table::RowCells& cells) {
+        people.push_back(Namesakes::personOf(cells));
+    });
+    QCOMPARE(people.size(), list.size());
+    const std::vector<QString> expected = Namesakes::marks(people);
+    QHash<int, QString> markOf;
+    for (size_t i = 0; i < people.size(); ++i)
+        markOf.insert(people[i].number, expected[i]);
+    QCOMPARE(markOf.value(numbers[0]), QStringLiteral("(Riverside)"));
+    QCOMPARE(markOf.value(numbers[2]), QStringLiteral("(No. %1)").arg(numbers[2]));
+    QCOMPARE(markOf.value(numbers[3]), QStringLiteral("(No. %1)").arg(numbers[3]));
+    QCOMPARE(markOf.value(numbers[6]), QStringLiteral("(No. %1)").arg(numbers[6]));
+    QCOMPARE(markOf.value(numbers[8]), QString());
+    QCOMPARE(markOf.value(numbers.back()), QStringLiteral("(No. %1)").arg(numbers.back()));
+
+    for (const bool whole : {false, true}) {
+        fx.reopen();
+        if (whole)
+            fx.session.players().load();
+        QCOMPARE(fx.session.players().readsFieldsFirst(), !whole);
+        const NamesakeMarks marks(fx.session.players());
+        for (int n : numbers)
+            QCOMPARE(marks.markOf(n), markOf.value(n));
+        // Worked out without reading the players in.
+        QCOMPARE(fx.session.players().readsFieldsFirst(), !whole);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestNamesakes)

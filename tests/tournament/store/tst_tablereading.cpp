@@ -8,8 +8,11 @@
 #include "tournament/store/Schema.h"
 #include "tournament/store/SettingsFields.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
+#include <array>
+#include <map>
 #include <stdexcept>
 
 using namespace TestSupport;
@@ -77,6 +80,18 @@ QString keyOf(const QString& table) {
     return Schema::scheduleKey();
 }
 
+// Opens a copy of the file, named `name` in the folder, as the program
+// opens a tournament; false when the copy could not be made.
+bool openCopy(Session& s, const QString& from, const QString& folder, const QString& name) {
+    const QString path = QDir(folder).filePath(name);
+    if (!QFile::copy(from, path))
+        return false;
+    s.dbFile = path;
+    s.layoutDir = folder;
+    s.open();
+    return true;
+}
+
 Table& tableOf(Session& s, const QString& table) {
     if (table == QLatin1String("EntryFees"))
         return s.entryFees();
@@ -102,6 +117,10 @@ private slots:
     void drawsAndScheduleAreReadOnFirstUse();
     void playersListReadFirstTheRestAtFirstUse_data();
     void playersListReadFirstTheRestAtFirstUse();
+    void firstPlayersReadAloneTheRestInTheirPlaces_data();
+    void firstPlayersReadAloneTheRestInTheirPlaces();
+    void levelPlayersKeepTheirPlaces();
+    void everyRowVisitedWithoutReadingItIn();
     void cellsHoldingOneValueStayApart_data();
     void cellsHoldingOneValueStayApart();
     void wholeNumbersFollowEveryWrite_data();
@@ -268,11 +287,11 @@ void TestTableReading::playersListReadFirstTheRestAtFirstUse_data() {
         QTest::newRow(u) << QString::fromLatin1(u);
 }
 
-// The opening reads the players' list (names, club, number, sex) and what
-// the start-up checks of every player; each other field is read at its
-// first use: the record of a row shown alone, the whole table when more
-// is asked or anything is written. Whichever way, the copy ends equal to
-// the file, and a rollback reads it again.
+// The opening reads the players' list (names, club, number) of the first
+// players; each other field is read at its first use: the record of a row
+// shown alone, the whole table when more is asked or anything is written.
+// Whichever way, the copy ends equal to the file, and a rollback reads it
+// again.
 void TestTableReading::playersListReadFirstTheRestAtFirstUse() {
     QFETCH(QString, use);
     const QString path = dir_.filePath(QStringLiteral("Players %1.mdb").arg(use));
@@ -344,6 +363,171 @@ void TestTableReading::playersListReadFirstTheRestAtFirstUse() {
     }
     QCOMPARE(differenceFromFile(path, p, keyOf(QStringLiteral("PlayerData"))), QString());
     QVERIFY(!p.readsFieldsFirst());
+}
+
+void TestTableReading::firstPlayersReadAloneTheRestInTheirPlaces_data() {
+    QTest::addColumn<QString>("use");
+    QTest::addColumn<bool>("everyField");
+    QTest::newRow("a row beyond") << "a row beyond" << false;
+    QTest::newRow("its key") << "its key" << false;
+    QTest::newRow("a key's row") << "a key's row" << false;
+    QTest::newRow("the list of every row") << "the list of every row" << false;
+    QTest::newRow("another field of a row beyond") << "another field of a row beyond" << false;
+    QTest::newRow("another field of every row") << "another field of every row" << true;
+    QTest::newRow("an added row") << "an added row" << true;
+    QTest::newRow("a row removed") << "a row removed" << true;
+}
+
+// The opening reads the list of the first players in name order alone and
+// counts the others. The first use of the others reads every row, with the
+// list (and every field, when more is asked or anything written); the rows
+// read first keep their places, so that what was worked out of them still
+// holds (the stamps stay as they were), and what waits for the others is
+// told once.
+void TestTableReading::firstPlayersReadAloneTheRestInTheirPlaces() {
+    QFETCH(QString, use);
+    QFETCH(bool, everyField);
+    Session s;
+    QVERIFY(openCopy(s, generated_, dir_.path(), QStringLiteral("First %1.mdb").arg(use)));
+    const QString path = s.dbFile;
+    Table& p = s.players();
+    const FileRows file = readFromFile(path, p, keyOf(QStringLiteral("PlayerData")));
+    const std::array<int, 2> names{PD::PlayersSurnameName, PD::PlayersChristianName};
+    QCOMPARE(p.rowCount(), 250);
+    QVERIFY(p.readsFirstRowsAlone());
+    QVERIFY(!p.inMemory(names));
+    int read = 0;
+    while (read < p.rowCount() && p.inMemory(read, names))
+        ++read;
+    QVERIFY(read > 0 && read < 250);
+    QVERIFY(!p.inMemory(249, names));
+    std::vector<qint64> firstKeys;
+    for (int r = 0; r < read; ++r) {
+        firstKeys.push_back(p.rowKey(r));
+        QCOMPARE(firstKeys.back(), file.keys[size_t(r)]);
+    }
+    QCOMPARE(p.text(read - 1, PD::PlayersSurnameName), file.cells[size_t(read - 1)][0].toString());
+    QVERIFY(p.readsFirstRowsAlone());
+    const quint64 stamp = p.changeStamp();
+    const quint64 namesStamp = p.changeStamp(names);
+    int told = 0;
+    const int hook = p.addReadHook([&] { ++told; });
+    if (use == QLatin1String("a row beyond")) {
+        QCOMPARE(p.text(249, PD::PlayersSurnameName), file.cells[249][0].toString());
+    } else if (use == QLatin1String("its key")) {
+        QCOMPARE(p.rowKey(200), file.keys[200]);
+    } else if (use == QLatin1String("a key's row")) {
+        QCOMPARE(p.rowOfKey(file.keys[200]), 200);
+    } else if (use == QLatin1String("the list of every row")) {
+        p.readIntoMemory(names);
+    } else if (use == QLatin1String("another field of a row beyond")) {
+        QCOMPARE(p.text(200, PD::PlayersTown), file.cells[200][int(PD::PlayersTown)].toString());
+    } else if (use == QLatin1String("another field of every row")) {
+        p.readIntoMemory(std::array{int(PD::PlayersTown)});
+    } else if (use == QLatin1String("an added row")) {
+        QCOMPARE(p.appendRow(), 250);
+        // Named to sort last, where it was added.
+        p.set(250, PD::PlayersSurnameName, QStringLiteral("~"));
+    } else {
+        p.removeRow(249);
+        QCOMPARE(p.rowCount(), 249);
+    }
+    p.removeReadHook(hook);
+    QVERIFY(!p.readsFirstRowsAlone());
+    QCOMPARE(p.readsFieldsFirst(), !everyField);
+    QVERIFY(p.inMemory(names));
+    QCOMPARE(told, 1);
+    for (int r = 0; r < read; ++r)
+        QCOMPARE(p.rowKey(r), firstKeys[size_t(r)]);
+    if (use != QLatin1String("an added row") && use != QLatin1String("a row removed")) {
+        QCOMPARE(p.changeStamp(), stamp);
+        QCOMPARE(p.changeStamp(names), namesStamp);
+    }
+    QCOMPARE(differenceFromFile(path, p, keyOf(QStringLiteral("PlayerData"))), QString());
+}
+
+// Players the name order leaves level (one name, one number) are read first
+// and whole in one order: the rows read first are the very rows the whole
+// table puts first.
+void TestTableReading::levelPlayersKeepTheirPlaces() {
+    TournamentFixture fx;
+    std::vector<PlayerSpec> same;
+    for (int i = 0; i < 150; ++i)
+        same.push_back({QStringLiteral("Level"),
+                        QStringLiteral("Al"),
+                        QString(),
+                        0,
+                        7,
+                        {{PD::PlayersTown, QStringLiteral("Town %1").arg(i)}}});
+    addPlayers(fx.session, same);
+    fx.reopen();
+    Table& p = fx.session.players();
+    QVERIFY(p.readsFieldsFirst());
+    const std::array<int, 1> number{PD::PlayerNumber};
+    std::vector<qint64> firstKeys;
+    for (int r = 0; p.inMemory(r, number); ++r)
+        firstKeys.push_back(p.rowKey(r));
+    QVERIFY(!firstKeys.empty() && firstKeys.size() < 150);
+    const quint64 stamp = p.changeStamp();
+    p.readIntoMemory(number);
+    QCOMPARE(p.changeStamp(), stamp);
+    for (size_t r = 0; r < firstKeys.size(); ++r)
+        QCOMPARE(p.rowKey(int(r)), firstKeys[r]);
+    // And the order of the whole table is that of a reading of every row.
+    Table again(fx.session.db, p.name(), p.key(), p.columns(), p.order());
+    again.load();
+    for (int r = 0; r < p.rowCount(); ++r)
+        QCOMPARE(again.rowKey(r), p.rowKey(r));
+}
+
+// A pass over every row hands over what the table holds, whether the rows
+// are read or not: from the file while the opening has read the first
+// players alone, from memory once every row is read.
+void TestTableReading::everyRowVisitedWithoutReadingItIn() {
+    Session s;
+    QVERIFY(openCopy(s, generated_, dir_.path(), QStringLiteral("Visited.mdb")));
+    Table& p = s.players();
+    const std::array<int, 4> fields{PD::PlayersSurnameName, PD::PlayerNumber, PD::FeesOwing,
+                                    PD::DateOfBirth};
+    auto visited = [&] {
+        std::map<qint64, QVariantList> rows;
+        p.visitRows(fields, [&](const Table::RowCells& cells) {
+            QVariantList& row = rows[cells.key()];
+            for (int i = 0; i < int(fields.size()); ++i)
+                row << cells.value(i) << cells.text(i) << cells.isEmpty(i) << cells.isNumber(i)
+                    << cells.toNumber(i, -1.5) << cells.toInt(i, -2) << cells.holdsNumber(i, 1);
+        });
+        return rows;
+    };
+    const std::map<qint64, QVariantList> fromFile = visited();
+    QVERIFY(p.readsFieldsFirst());
+    QCOMPARE(int(fromFile.size()), 250);
+    // Of a few rows alone, from the file too.
+    std::map<qint64, QVariantList> some;
+    p.visitRows(std::vector<qint64>{p.rowKey(0), p.rowKey(3)}, fields,
+                [&](const Table::RowCells& cells) { some[cells.key()] << cells.text(0); });
+    QCOMPARE(int(some.size()), 2);
+    QCOMPARE(some[p.rowKey(3)].front().toString(), p.text(3, PD::PlayersSurnameName));
+    QVERIFY(p.readsFieldsFirst());
+    p.readIntoMemory(std::array{int(PD::PlayersTown)});
+    QVERIFY(!p.readsFieldsFirst());
+    const std::map<qint64, QVariantList> fromMemory = visited();
+    QCOMPARE(fromMemory.size(), fromFile.size());
+    for (const auto& [key, row] : fromMemory) {
+        const QVariantList& other = fromFile.at(key);
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            QCOMPARE(row[i].typeId(), other[i].typeId());
+            QCOMPARE(row[i], other[i]);
+        }
+        const int r = p.rowOfKey(key);
+        for (int i = 0; i < int(fields.size()); ++i) {
+            const QVariant& held = p.value(r, fields[size_t(i)]);
+            QCOMPARE(row[i * 7].typeId(), held.typeId());
+            QCOMPARE(row[i * 7 + 1].toString(), Cell::text(held));
+            QCOMPARE(row[i * 7 + 2].toBool(), p.isEmpty(r, fields[size_t(i)]));
+            QCOMPARE(row[i * 7 + 6].toBool(), p.holds(r, fields[size_t(i)], 1));
+        }
+    }
 }
 
 void TestTableReading::cellsHoldingOneValueStayApart_data() {

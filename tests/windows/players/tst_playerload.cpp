@@ -5,7 +5,10 @@
 #include "tournament/store/SettingsFields.h"
 #include "ui/LossQuestion.h"
 #include "ui/WidgetColours.h"
+#include "windows/players/CheckInPanel.h"
+#include "windows/players/FeesPanel.h"
 #include "windows/players/PlayerListModel.h"
+#include "windows/players/PlayerSearchPanel.h"
 #include "windows/players/PlayerWindow.h"
 #include "windows/setup/OptionsPanel.h"
 #include "windows/setup/SetupWindow.h"
@@ -31,6 +34,9 @@ private slots:
     void emptyDatabase();
     void populatedDatabase();
     void theLoadLeavesTheOtherFieldsUnread();
+    void theLoadReadsTheFirstPlayersAlone();
+    void aListedPlayerBeyondTheFirstIsFoundAtOnce();
+    void repairsReachPlayersBeyondTheFirst();
     void repairsEmptyPlayerValues();
     void optionsAndListStyle_data();
     void optionsAndListStyle();
@@ -139,6 +145,122 @@ void TestPlayerLoad::theLoadLeavesTheOtherFieldsUnread() {
     QCOMPARE(p->details->detailEdits[Detail::Town]->text(), QStringLiteral("Town of Able"));
     QCOMPARE(p->search->listModel->rowCount(), 7);
     QVERIFY(fx.app->session.players().readsFieldsFirst());
+}
+
+namespace {
+// 100 players "P000" to "P099", every fourth a woman, each with an entry fee
+// of 10 and its amount owing. The 64th and 65th in name order share the
+// name "P063 Al", from two clubs. Returns their numbers, in that order.
+std::vector<int> addHundredPlayers(Fixture& fx) {
+    std::vector<PlayerSpec> list;
+    for (int i = 0; i < 100; ++i)
+        list.push_back({QStringLiteral("P%1").arg(i == 64 ? 63 : i, 3, 10, QLatin1Char('0')),
+                        QStringLiteral("Al"),
+                        QString(),
+                        i % 4 == 0 ? 1 : 0,
+                        0,
+                        {{PD::ClubBelongsTo, i == 63   ? QStringLiteral("Riverside")
+                                             : i == 64 ? QStringLiteral("Seaview")
+                                                       : QStringLiteral("--------")},
+                         {PD::FeesEntries, 10.0},
+                         {PD::FeesOwing, 10.0}}});
+    return addPlayers(*fx.app, list);
+}
+} // namespace
+
+// The first frame shows the list's first players and one record: the load
+// reads the list of the first players in name order alone and counts the
+// others. The men and women counted and the namesakes' marks take in every
+// player all the same; the list of every player follows the first frame,
+// the other fields their first use.
+void TestPlayerLoad::theLoadReadsTheFirstPlayersAlone() {
+    Fixture fx;
+    const std::vector<int> numbers = addHundredPlayers(fx);
+    auto p = loadPlayerWindowToItsFirstFrame(fx);
+    QVERIFY(p);
+    const Table& players = fx.app->session.players();
+    QCOMPARE(players.rowCount(), 100);
+    QVERIFY(!players.inMemory(PlayerListModel::ShownFields));
+    const PlayerListModel* list = p->search->listModel;
+    QCOMPARE(list->rowCount(), 100);
+    QCOMPARE(list->index(0, 0).data().toString(), QStringLiteral("P000"));
+    QCOMPARE(list->index(63, 1).data().toString(), QStringLiteral("Al (Riverside)"));
+    // A row not read shows nothing yet; a list paints from memory alone.
+    QVERIFY(!list->index(99, 0).data().isValid());
+    QVERIFY(!players.inMemory(PlayerListModel::ShownFields));
+    QCOMPARE(p->details->detailEdits[Detail::Surname]->text(), QStringLiteral("P000"));
+    QCOMPARE(p->checkIn->menCountEdit->text(), QStringLiteral("75"));
+    QCOMPARE(p->checkIn->womenCountEdit->text(), QStringLiteral("25"));
+
+    // As the window does once its first frame is painted.
+    p->loadWindowsBehind();
+    if (p->recordFollowUpTimer.isActive())
+        p->followUpRecord();
+    QVERIFY(players.inMemory(PlayerListModel::ShownFields));
+    QVERIFY(players.readsFieldsFirst());
+    QCOMPARE(list->index(99, 0).data().toString(), QStringLiteral("P099"));
+    QCOMPARE(list->index(64, 1).data().toString(), QStringLiteral("Al (Seaview)"));
+    QCOMPARE(list->numberAt(99), numbers.back());
+    QCOMPARE(list->rowOfNumber(numbers[64]), 64);
+    QCOMPARE(p->fees->totalLabel->text(), QStringLiteral("Fees Total = $ 1000.00"));
+}
+
+// A player the lists hold beyond the first read is found by number at
+// once, its row read then: the record, the list and the highlight agree.
+void TestPlayerLoad::aListedPlayerBeyondTheFirstIsFoundAtOnce() {
+    Fixture fx;
+    const std::vector<int> numbers = addHundredPlayers(fx);
+    auto p = loadPlayerWindowToItsFirstFrame(fx);
+    QVERIFY(p);
+    const PlayerListModel* list = p->search->listModel;
+    QCOMPARE(list->rowOfNumber(numbers[90]), 90);
+    QCOMPARE(list->numberAt(95), numbers[95]);
+    QCOMPARE(list->index(90, 0).data().toString(), QStringLiteral("P090"));
+    p->showAgain(numbers[90]);
+    QCOMPARE(p->details->detailEdits[Detail::Surname]->text(), QStringLiteral("P090"));
+    QCOMPARE(fx.app->shared.shownPlayerNumber, numbers[90]);
+    QCOMPARE(p->search->tableList->currentIndex().row(), 90);
+}
+
+// The repairs reach every player: the record shown first is repaired before
+// the first frame shows it; the players the frame does without, once read
+// after it. The men and women counted follow a sex repaired.
+void TestPlayerLoad::repairsReachPlayersBeyondTheFirst() {
+    Fixture fx;
+    const std::vector<int> numbers = addHundredPlayers(fx);
+    Table& t = fx.app->session.players();
+    // The first and the last player come from a file written elsewhere.
+    const int first = rowOfPlayer(*fx.app, numbers.front());
+    t.set(first, PD::PlayersGrade, QStringLiteral(""));
+    t.set(first, PD::EnteredEvent2, QVariant());
+    const int last = rowOfPlayer(*fx.app, numbers.back());
+    t.set(last, PD::PlayersSex, QVariant());
+    t.set(last, PD::PlayersGrade, QStringLiteral(""));
+    t.set(last, PD::EnteredEvent4, QStringLiteral(""));
+    t.set(last, PD::FeesOwing, QVariant());
+    auto p = loadPlayerWindowToItsFirstFrame(fx);
+    QVERIFY(p);
+    QCOMPARE(p->details->detailEdits[Detail::Surname]->text(), QStringLiteral("P000"));
+    QCOMPARE(p->details->gradeCombo->currentText(), QStringLiteral("Multiple"));
+    QCOMPARE(storedPlayerCell(fx, numbers.front(), PD::PlayersGrade).toString(),
+             QStringLiteral("Multiple"));
+    QVERIFY(Cell::same(storedPlayerCell(fx, numbers.front(), PD::EnteredEvent2), 0));
+    // A player without a sex counts as the man the repair makes him, the
+    // counts unchanged by it.
+    QCOMPARE(p->checkIn->menCountEdit->text(), QStringLiteral("75"));
+    QCOMPARE(p->checkIn->womenCountEdit->text(), QStringLiteral("25"));
+
+    // As the window does once its first frame is painted.
+    p->loadWindowsBehind();
+    QCOMPARE(storedPlayerCell(fx, numbers.back(), PD::PlayersGrade).toString(),
+             QStringLiteral("Multiple"));
+    QCOMPARE(storedPlayerCell(fx, numbers.back(), PD::PlayersSex).toInt(), 0);
+    QVERIFY(Cell::same(storedPlayerCell(fx, numbers.back(), PD::EnteredEvent4), 0));
+    QCOMPARE(storedPlayerCell(fx, numbers.back(), PD::FeesOwing).toDouble(), 10.0);
+    QCOMPARE(p->checkIn->menCountEdit->text(), QStringLiteral("75"));
+    QCOMPARE(p->checkIn->womenCountEdit->text(), QStringLiteral("25"));
+    QCOMPARE(p->search->listModel->index(99, 0).data().toString(), QStringLiteral("P099"));
+    QVERIFY(fx.dialogs.messages().empty());
 }
 
 void TestPlayerLoad::repairsEmptyPlayerValues() {
@@ -411,10 +533,8 @@ void TestPlayerLoad::setupWindowFollowsTheFirstFrame() {
     Table& ef = fx.app->session.entryFees();
     ef.set(Rows::ListStyleRow, EF::PlayerListStyle, 2);
     ef.set(row, field, stored);
-    fx.app->session.close();
-    auto p = std::make_unique<PlayerWindow>(*fx.app);
-    fx.app->windows().attach(WinId::Player, p.get());
-    QVERIFY(p->load());
+    auto p = loadPlayerWindowToItsFirstFrame(fx);
+    QVERIFY(p);
     QCOMPARE(setupWindow(*fx.app) != nullptr, madeAtLoad);
     const Table& loaded = fx.app->session.entryFees();
     if (madeAtLoad) {

@@ -86,6 +86,30 @@ SetupWindow* setupOf(Fixture& fx) {
     return s;
 }
 
+// The set-up window, shown, on a tournament of one event and one player on
+// the mailing list: each print has something to show.
+SetupWindow* setupWithEachPrint(Fixture& fx) {
+    defineEvents(*fx.app, {{1, "Boys 12", 0, 1, "15"}});
+    addPlayers(*fx.app, {{"Able", "Al", QString(), 0, 0, {{PD::MailingList, 1}}}});
+    if (!loadWindows(fx))
+        return nullptr;
+    SetupWindow* s = setupOf(fx);
+    s->show();
+    return s;
+}
+
+// The pane of the events list or of the mailing labels.
+PrintPreview* paneOf(SetupWindow* s, bool labels) {
+    return labels ? static_cast<PrintPreview*>(s->labelsPreview) : s->eventsListPreview;
+}
+
+// The button that opens the pane, its tab shown.
+QAbstractButton* openerOf(SetupWindow* s, bool labels) {
+    s->tabs->setCurrentWidget(labels ? static_cast<QWidget*>(s->databasePanel) : s->eventsPanel);
+    return labels ? static_cast<QAbstractButton*>(s->databasePanel->previewLabelsButton)
+                  : s->eventsPanel->eventsListButton;
+}
+
 // A copy of the tournament saved into another folder, opened.
 SetupWindow* openCopy(Fixture& fx, const QString& copy) {
     fx.dialogs.files.push_back(copy);
@@ -471,19 +495,12 @@ void TestSetupDatabase::escapeClosesEachPrint_data() {
 void TestSetupDatabase::escapeClosesEachPrint() {
     QFETCH(bool, labels);
     Fixture fx;
-    defineEvents(*fx.app, {{1, "Boys 12", 0, 1, "15"}});
-    addPlayers(*fx.app, {{"Able", "Al", QString(), 0, 0, {{PD::MailingList, 1}}}});
-    QVERIFY(loadWindows(fx));
-    SetupWindow* s = setupOf(fx);
-    s->show();
+    SetupWindow* s = setupWithEachPrint(fx);
+    QVERIFY(s);
     s->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(s));
-    QAbstractButton* opener =
-        labels ? static_cast<QAbstractButton*>(s->databasePanel->previewLabelsButton)
-               : s->eventsPanel->eventsListButton;
-    PrintPreview* pane =
-        labels ? static_cast<PrintPreview*>(s->labelsPreview) : s->eventsListPreview;
-    s->tabs->setCurrentWidget(labels ? static_cast<QWidget*>(s->databasePanel) : s->eventsPanel);
+    QAbstractButton* opener = openerOf(s, labels);
+    PrintPreview* pane = paneOf(s, labels);
     opener->setFocus();
     click(opener);
     QVERIFY(pane->isVisible());
@@ -500,9 +517,6 @@ void TestSetupDatabase::escapeClosesEachPrint() {
     QVERIFY(fx.dialogs.messages().empty());
 }
 
-// Nobody on the mailing list (one player without the list's mark, one on
-// it without a surname): a box says so, and no empty page is shown or
-// printed. Once a player is on the list the labels show.
 void TestSetupDatabase::eachPrintMakesItsPreviewWhenFirstShown_data() {
     QTest::addColumn<bool>("labels");
     QTest::newRow("events list") << false;
@@ -516,20 +530,13 @@ void TestSetupDatabase::eachPrintMakesItsPreviewWhenFirstShown_data() {
 void TestSetupDatabase::eachPrintMakesItsPreviewWhenFirstShown() {
     QFETCH(bool, labels);
     Fixture fx;
-    defineEvents(*fx.app, {{1, "Boys 12", 0, 1, "15"}});
-    addPlayers(*fx.app, {{"Able", "Al", QString(), 0, 0, {{PD::MailingList, 1}}}});
-    QVERIFY(loadWindows(fx));
-    SetupWindow* s = setupOf(fx);
-    s->show();
+    SetupWindow* s = setupWithEachPrint(fx);
+    QVERIFY(s);
     QVERIFY(QTest::qWaitForWindowExposed(s));
     QVERIFY(s->findChildren<QPrintPreviewWidget*>().isEmpty());
-    PrintPreview* pane =
-        labels ? static_cast<PrintPreview*>(s->labelsPreview) : s->eventsListPreview;
-    PrintPreview* other =
-        labels ? static_cast<PrintPreview*>(s->eventsListPreview) : s->labelsPreview;
-    s->tabs->setCurrentWidget(labels ? static_cast<QWidget*>(s->databasePanel) : s->eventsPanel);
-    click(labels ? static_cast<QAbstractButton*>(s->databasePanel->previewLabelsButton)
-                 : s->eventsPanel->eventsListButton);
+    PrintPreview* pane = paneOf(s, labels);
+    PrintPreview* other = paneOf(s, !labels);
+    click(openerOf(s, labels));
     QVERIFY(pane->isVisible());
     const QList<QPrintPreviewWidget*> made = pane->findChildren<QPrintPreviewWidget*>();
     QCOMPARE(made.size(), 1);
@@ -544,12 +551,14 @@ void TestSetupDatabase::eachPrintMakesItsPreviewWhenFirstShown() {
     QCOMPARE(view->zoomMode(), QPrintPreviewWidget::FitToWidth);
     // Closed and opened again: the same widget shows the print again.
     click(pane->cancelAndCloseButton);
-    click(labels ? static_cast<QAbstractButton*>(s->databasePanel->previewLabelsButton)
-                 : s->eventsPanel->eventsListButton);
+    click(openerOf(s, labels));
     QCOMPARE(pane->findChildren<QPrintPreviewWidget*>(), made);
     QTRY_COMPARE(view->pageCount(), pages);
 }
 
+// Nobody on the mailing list (one player without the list's mark, one on
+// it without a surname): a box says so, and no empty page is shown or
+// printed. Once a player is on the list the labels show.
 void TestSetupDatabase::noLabelsWithNobodyOnTheMailingList() {
     Fixture fx;
     addPlayers(*fx.app, {{"Able", "Al", QString(), 0, 0, {{PD::MailingList, 0}}},
