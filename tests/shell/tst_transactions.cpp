@@ -328,6 +328,25 @@ QStringList cellsAsShown(Session& s) {
     return cells;
 }
 
+// The players the action below writes added, and `held` written in every
+// cell it writes; false when the writing failed.
+bool holdEverywhere(App& app, const QString& held) {
+    std::vector<PlayerSpec> players;
+    for (int i = 0; i < Players; ++i)
+        players.push_back(
+            {QStringLiteral("Player%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Ann")});
+    addPlayers(app, players);
+    Session& s = app.session;
+    return app.guard(QStringLiteral("x"), [&] {
+        s.entryFees().set(Rows::Settings, EF::ClubName, held);
+        for (int r = 0; r < s.players().rowCount(); ++r)
+            s.players().set(r, PD::PlayersAddress1, held);
+        for (int row : DrawRows)
+            s.events().set(row, 1, held);
+        s.entryFees().set(Rows::Settings, EF::ClubTown, held);
+    });
+}
+
 QStringList allCells(const QString& value) {
     return QStringList(2 + Players + int(std::size(DrawRows)), value);
 }
@@ -365,21 +384,9 @@ void TestTransactions::anActionTheDiskFailsIsWholeOrNotAtAll() {
     QFETCH(bool, goesOn);
     Fixture fx;
     App& app = *fx.app;
-    std::vector<PlayerSpec> players;
-    for (int i = 0; i < Players; ++i)
-        players.push_back(
-            {QStringLiteral("Player%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Ann")});
-    addPlayers(app, players);
     Session& s = app.session;
     QString held = QStringLiteral("first");
-    QVERIFY(app.guard(QStringLiteral("x"), [&] {
-        s.entryFees().set(Rows::Settings, EF::ClubName, held);
-        for (int r = 0; r < s.players().rowCount(); ++r)
-            s.players().set(r, PD::PlayersAddress1, held);
-        for (int row : DrawRows)
-            s.events().set(row, 1, held);
-        s.entryFees().set(Rows::Settings, EF::ClubTown, held);
-    }));
+    QVERIFY(holdEverywhere(app, held));
     bool failedOnce = true;
     for (int nth = 1; failedOnce; ++nth) {
         QVERIFY2(nth < 400, "the action never got past the failures");
@@ -480,21 +487,9 @@ void TestTransactions::aDiskFailureOnceInAnActionIsToldByItsCause() {
     QFETCH(QString, cause);
     Fixture fx;
     App& app = *fx.app;
-    std::vector<PlayerSpec> players;
-    for (int i = 0; i < Players; ++i)
-        players.push_back(
-            {QStringLiteral("Player%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Ann")});
-    addPlayers(app, players);
     Session& s = app.session;
     const QString held = QStringLiteral("first");
-    QVERIFY(app.guard(QStringLiteral("x"), [&] {
-        s.entryFees().set(Rows::Settings, EF::ClubName, held);
-        for (int r = 0; r < s.players().rowCount(); ++r)
-            s.players().set(r, PD::PlayersAddress1, held);
-        for (int row : DrawRows)
-            s.events().set(row, 1, held);
-        s.entryFees().set(Rows::Settings, EF::ClubTown, held);
-    }));
+    QVERIFY(holdEverywhere(app, held));
     // The draws' part of the action, with a step of its own that reads the
     // schedule and writes it.
     const auto drawsPart = [&](const QString& value) {
