@@ -61,13 +61,14 @@ std::optional<Question> repeatedSeedQuestion(const Session& session, int event);
 // and only then resets the entered players' finished flags for the event,
 // clears its old draw (players, courts, both blocks) and writes the new one;
 // finally counts its matches to play again. Throws when the draw is refused
-// or a write fails.
+// or a write fails. The old draw's matches in the schedules are the caller's
+// (LateChangeActions::makeDraw).
 void makeDraw(Session& session, MatchesToPlay& counts, RandomSource& random, int event,
               const EntryOrder::Options& options, const RrPlacement::SheetSizes& sheets);
 
 // Clears the event's draw (DrawClearing::clearDraw) and its matches still
 // to play: both stored counts and the program's count of the event are 0.
-// Its matches in the schedules are the caller's (BulkClearing).
+// Its matches in the schedules are the caller's (LateChangeActions::clearDraw).
 void clearDraw(Session& session, MatchesToPlay& counts, int event);
 
 // The finished flag of the first entry slot holding the event, of every

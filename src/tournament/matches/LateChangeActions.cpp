@@ -1,5 +1,6 @@
 #include "tournament/matches/LateChangeActions.h"
 
+#include "tournament/draws/DrawMaking.h"
 #include "tournament/draws/RrEntryChanges.h"
 #include "tournament/entries/EventCategories.h"
 #include "tournament/matches/KoEntryMoves.h"
@@ -24,6 +25,17 @@ std::vector<int> eventsOfCategory(const Table& entryFees, int event) {
 }
 
 } // namespace
+
+void makeDraw(Session& session, MatchesToPlay& counts, RandomSource& random, int event,
+              const EntryOrder::Options& options, const RrPlacement::SheetSizes& sheets) {
+    DrawMaking::makeDraw(session, counts, random, event, options, sheets);
+    ScheduledMatches::takeOutEvent(session, event);
+}
+
+void clearDraw(Session& session, MatchesToPlay& counts, int event) {
+    DrawMaking::clearDraw(session, counts, event);
+    ScheduledMatches::takeOutEvent(session, event);
+}
 
 int addRrEntry(Session& session, int event, int sheet, DrawRecords::EntryKind kind, int number,
                std::optional<int> games) {

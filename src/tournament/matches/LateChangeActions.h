@@ -1,23 +1,38 @@
 #pragma once
 
 #include "tournament/draws/DrawRecords.h"
+#include "tournament/draws/EntryOrder.h"
 #include "tournament/draws/PartnerJoin.h"
 #include "tournament/draws/PartnerRemoval.h"
+#include "tournament/draws/RrPlacement.h"
 #include "tournament/matches/RrEntryMoves.h"
+#include "tournament/store/MatchesToPlay.h"
 
 #include <optional>
 
+class RandomSource;
 class Session;
 
-// Every late change to a made draw, each written whole: the draw's change
+// Every change of the draws under way, each written whole: the draw's change
 // and, in the same action, what follows it. The finished flags of a changed
 // sheet's players are set from the sheet as it stands
 // (RrResults::settleFinished), and sch and every saved schedule name the
 // changed draws' matches as the draws now have them (ScheduledMatches), in
-// one walk over every schedule. The windows make late changes through these
-// alone. Each throws on a failed write; the caller runs it as one guarded
-// action.
+// one walk over every schedule. The windows make, clear and change draws
+// through these alone. Each throws on a failed write; the caller runs it as
+// one guarded action.
 namespace LateChangeActions {
+
+// "Make Draw": the event's draw made anew from its entries
+// (DrawMaking::makeDraw, which counts its matches to play); the matches of
+// the draw it replaces leave every schedule (ScheduledMatches::eventTakenOut),
+// since the new draw names its own.
+void makeDraw(Session& session, MatchesToPlay& counts, RandomSource& random, int event,
+              const EntryOrder::Options& options, const RrPlacement::SheetSizes& sheets);
+
+// "Clear Draw": the event's draw cleared (DrawMaking::clearDraw) and its
+// matches taken out of every schedule.
+void clearDraw(Session& session, MatchesToPlay& counts, int event);
 
 // "Add Player/Entry": the entry listed under the player `number` goes into
 // the sheet's first free position (RrEntryChanges::add, with `games` for

@@ -232,6 +232,16 @@ Change playersReadAgain(const Table& events, const std::vector<int>& changed) {
         });
 }
 
+Change eventTakenOut(int event) {
+    return [event](QVariant& code, QVariant& players) {
+        const std::optional<MatchCode> c = MatchCodes::parse(Cell::text(code));
+        if (!c || c->event != event)
+            return;
+        code = QStringLiteral("");
+        players = QStringLiteral("");
+    };
+}
+
 void followRemovedEntry(Session& s, int event, int sheet, int removed) {
     changeEverySchedule(s, removedEntry(s.events(), event, sheet, removed));
 }
@@ -242,6 +252,10 @@ void followAddedEntry(Session& s, int event, int sheet) {
 
 void readPlayersAgain(Session& s, const std::vector<int>& changed) {
     changeEverySchedule(s, playersReadAgain(s.events(), changed));
+}
+
+void takeOutEvent(Session& s, int event) {
+    changeEverySchedule(s, eventTakenOut(event));
 }
 
 } // namespace ScheduledMatches

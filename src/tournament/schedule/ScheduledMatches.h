@@ -77,8 +77,14 @@ Change playersReadAgain(const Table& events, const std::vector<int>& changed);
 // and every saved schedule.
 void changeEverySchedule(Session& session, const std::vector<Change>& changes);
 
+// After an event's draw was cleared or made anew: each of its matches,
+// played or not, taken out with its players (the new draw names its own).
+// The other events' matches, the time slots and the set-up stay.
+Change eventTakenOut(int event);
+
 // Each follow-up above alone, over every schedule.
 void followRemovedEntry(Session& session, int event, int sheet, int removed);
+void takeOutEvent(Session& session, int event);
 void followAddedEntry(Session& session, int event, int sheet);
 void readPlayersAgain(Session& session, const std::vector<int>& events);
 

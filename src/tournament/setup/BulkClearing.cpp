@@ -1,11 +1,9 @@
 #include "tournament/setup/BulkClearing.h"
 
-#include "platform/Cell.h"
 #include "platform/Database.h"
 #include "platform/Table.h"
 #include "tournament/draws/DrawRecords.h"
 #include "tournament/entries/Partners.h"
-#include "tournament/schedule/MatchCodes.h"
 #include "tournament/schedule/SavedSchedules.h"
 #include "tournament/schedule/ScheduleSettings.h"
 #include "tournament/schedule/ScheduledMatches.h"
@@ -18,8 +16,6 @@
 
 #include <QStringList>
 #include <QVariantList>
-#include <functional>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -75,19 +71,6 @@ QString notInEventCondition(const Table& players) {
     return empty.join(QStringLiteral(" AND "));
 }
 
-// Empties the matches that `picked` chooses by their code and players, each
-// place with its players, in both grids of a schedule table and in its list
-// of matches to place by hand; the time slots and the list's titles stay.
-ScheduledMatches::Change
-emptying(const std::function<bool(const QVariant& code, const QVariant& players)>& picked) {
-    return [picked](QVariant& code, QVariant& players) {
-        if (!picked(code, players))
-            return;
-        code = QStringLiteral("");
-        players = QStringLiteral("");
-    };
-}
-
 } // namespace
 
 void blankAllDraws(Session& s) {
@@ -109,19 +92,14 @@ void clearSchedules(Session& s) {
         s.showSchedule(current);
     Table& sch = s.schedule();
     // Every match; the time-slot labels stay.
-    ScheduledMatches::change(sch, emptying([](const QVariant&, const QVariant&) { return true; }));
+    ScheduledMatches::change(sch, [](QVariant& code, QVariant& players) {
+        code = QStringLiteral("");
+        players = QStringLiteral("");
+    });
     // The days and finish a compile stored go with its schedule.
     sch.set(ScheduleSettings::ExtraSlotsRecord, SC::ExtraSlots, 0);
     for (const QString& saved : SavedSchedules::list(s.db))
         SavedSchedules::remove(s.db, saved);
-}
-
-void clearEventSchedules(Session& s, int event) {
-    const auto ofEvent = [event](const QVariant& code, const QVariant&) {
-        const std::optional<MatchCodes::MatchCode> c = MatchCodes::parse(Cell::text(code));
-        return c && c->event == event;
-    };
-    ScheduledMatches::changeEverySchedule(s, emptying(ofEvent));
 }
 
 void emptyCourts(Session& s) {

@@ -39,11 +39,4 @@ void clearToPlayCounts(Session& session);
 // schedule shown afterwards.
 void clearSchedules(Session& session);
 
-// What described one event's draw in the schedules, taken away when the draw
-// is cleared or made again: each of the event's matches in the automatic and
-// manual schedules and in the list of matches to place by hand, of sch and
-// of every saved schedule. The other events' matches, the time slots and the
-// set-up stay.
-void clearEventSchedules(Session& session, int event);
-
 } // namespace BulkClearing

@@ -1,9 +1,8 @@
 #include "windows/draws/DrawSetupPanel.h"
 
 #include "shell/App.h"
-#include "shell/StartupSteps.h"
 #include "tournament/draws/DrawMaking.h"
-#include "tournament/setup/BulkClearing.h"
+#include "tournament/matches/LateChangeActions.h"
 #include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
 #include "ui/LossQuestion.h"
@@ -239,19 +238,15 @@ void DrawSetupPanel::onMakeDrawClicked() {
                                            Dialogs::Buttons::OkCancel) != Dialogs::Answer::Ok)
         return;
     const bool made = app_.guard(routine, [&] {
-        DrawMaking::makeDraw(app_.session, app_.shared.matchesToPlay, app_.random, event_, order,
-                             chosenSheets());
-        // The draw made replaces the old one, whose matches leave the
-        // schedules with it.
-        BulkClearing::clearEventSchedules(app_.session, event_);
+        LateChangeActions::makeDraw(app_.session, app_.shared.matchesToPlay, app_.random, event_,
+                                    order, chosenSheets());
     });
     finish(made);
 }
 
 void DrawSetupPanel::onClearDrawClicked() {
     const bool cleared = app_.guard(QStringLiteral("Draws ClearDe Routine."), [&] {
-        DrawMaking::clearDraw(app_.session, app_.shared.matchesToPlay, event_);
-        BulkClearing::clearEventSchedules(app_.session, event_);
+        LateChangeActions::clearDraw(app_.session, app_.shared.matchesToPlay, event_);
     });
     finish(cleared);
 }
@@ -281,14 +276,5 @@ void DrawSetupPanel::returnFocus() {
 void DrawSetupPanel::finish(bool drawChanged) {
     returnFocus();
     hide();
-    if (drawChanged)
-        app_.windows().unload(WinId::Courts);
-    StartupSteps::gatherMatchesToPlay(app_);
-    // The schedules lost the old draw's matches: a loaded pre-scheduling
-    // window reads them, and the matches to play, again, and says to
-    // compile again.
-    if (drawChanged)
-        if (ScheduleWindowInterface* schedule = app_.windows().scheduleIfLoaded())
-            schedule->followDrawChange();
     emit closed(drawChanged);
 }

@@ -88,16 +88,15 @@ public:
 signals:
     // The panel opened: the window hides the draw and its event list.
     void opened();
-    // The panel closed; the window shows the event again (laid out anew
-    // when its draw was made or cleared).
+    // The panel closed; the window shows the event again, and follows a
+    // draw made or cleared as it follows every change of the draws.
     void closed(bool drawChanged);
 
 private:
     void showToInsert(int places);
-    // Hides the panel; after a draw was made or cleared the courts layout is
-    // built anew and the matches to play of all events are gathered again.
-    // The keyboard focus goes back to the control the user left when the
-    // panel opened, never on along the window's chain of controls.
+    // Hides the panel and says whether the draw changed. The keyboard focus
+    // goes back to the control the user left when the panel opened, never on
+    // along the window's chain of controls.
     void finish(bool drawChanged);
     void returnFocus();
 

@@ -494,11 +494,12 @@ void DrawsWindow::onDrawSetupOpened() {
 
 void DrawsWindow::onDrawSetupClosed(bool drawChanged) {
     chooserPanel->setEnabled(true);
-    if (drawChanged) {
-        unloadAllEventsBoard();
-        drawArea->forgetKnockoutLayout();
+    if (!drawChanged) {
+        showChosenEvent();
+        return;
     }
-    showChosenEvent();
+    drawArea->forgetKnockoutLayout();
+    showDrawChange();
 }
 
 // ---------------------------------------------------------------------------
@@ -652,8 +653,9 @@ void DrawsWindow::connectSheetButtons(RoundRobinSheetPanel* sheet) {
             [this, s] { deletePanel->openForSheet(shownEvent_, s); });
 }
 
-void DrawsWindow::showLateChange() {
+void DrawsWindow::showDrawChange() {
     showChosenEvent();
+    StartupSteps::gatherMatchesToPlay(app_);
     app_.windows().unload(WinId::Courts);
     unloadAllEventsBoard();
     tellSchedule();

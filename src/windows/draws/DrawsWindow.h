@@ -73,8 +73,8 @@ public:
     // The draw set-up panel: opened for the shown event by "Setup Draw";
     // while it is open the event list is disabled and no draw shown, and a
     // rebuild of the list closes it first, as Cancel does; when it closes
-    // the event is shown again, laid out anew after a draw was made or
-    // cleared.
+    // the event is shown again; a draw made or cleared is laid out anew and
+    // followed as every change of the draws is (showDrawChange).
     void openDrawSetup();
     void onDrawSetupOpened();
     void onDrawSetupClosed(bool drawChanged);
@@ -85,11 +85,13 @@ public:
     // Whether the panel that adds an entry or a partner to the draw, or the
     // one that deletes one, is open.
     bool lateChangePanelOpen() const;
-    // What follows a change the add or delete panel made: the draw shown
-    // again, the courts layout and the all-events board built again when
-    // next shown, the pre-scheduling window told, and the player window's
-    // picked player shown again.
-    void showLateChange();
+    // What follows every change of the draws made in this window (a draw
+    // made or cleared with the set-up panel, an entry or partner added or
+    // taken out with the add and delete panels): the draw shown again, the
+    // matches to play of every event gathered again, the courts layout and
+    // the all-events board built again when next shown, the pre-scheduling
+    // window told, and the player window's picked player shown again.
+    void showDrawChange();
     // A loaded pre-scheduling window follows a change of the draws that the
     // schedules followed: it reads the draws and schedules again, keeps the
     // rest as it was, and says to compile again.

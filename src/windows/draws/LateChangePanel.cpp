@@ -251,7 +251,7 @@ void LateChangePanel::onChangeClicked() {
 void LateChangePanel::makeChange(const QString& routine, const std::function<void()>& change) {
     close();
     if (app_.guard(routine, change))
-        window_.showLateChange();
+        window_.showDrawChange();
     else
         window_.showChosenEvent();
 }

@@ -1,6 +1,7 @@
 #include "support/DrawFixtures.h"
 #include "support/ScheduleFixtures.h"
 #include "support/TournamentSupport.h"
+#include "tournament/draws/DrawMaking.h"
 #include "tournament/draws/LateChanges.h"
 #include "tournament/draws/PartnerJoin.h"
 #include "tournament/draws/PartnerRemoval.h"
@@ -1107,6 +1108,12 @@ void TestLateChanges::everyLateChangeReachesEverySchedule_data() {
         << "swap ko"
         << QStringList{"ko 6 4 0=Bo  Baker 2 | Cy  Clark 3", "ko 6 4 16=Al  Adams 1 | ---------- 0"}
         << QStringList{"a3=E06-R5-M01|002 003 v 001 000"} << QStringList{};
+    // A draw cleared, or made anew, takes every match of the old draw out.
+    QTest::newRow("a round-robin draw cleared (event 5)")
+        << "clear" << QStringList{"e 5 1=0", "n 5 1 1=0", "n 5 1 4=0"}
+        << QStringList{"a6=", "a7=", "a8=", "a9=", "m1=", "l1="} << QStringList{};
+    QTest::newRow("a knock-out draw made anew (event 6)")
+        << "make" << QStringList{} << QStringList{"a3="} << QStringList{};
 }
 
 // Every late change as one action of LateChangeActions, after the draws'
@@ -1172,6 +1179,8 @@ void TestLateChanges::everyLateChangeReachesEverySchedule() {
         QVERIFY(!PartnerRemoval::refusal(s, bakerOut));
     else if (change == "swap rr")
         QVERIFY(RrEntryMoves::movable(events(), players(), 2, {1, 1}, {1, 3}));
+    else if (change == "make")
+        QVERIFY(!DrawMaking::refusal(s, 6, {}));
     QVERIFY(action(s, [&] {
         if (change == "add")
             LateChangeActions::addRrEntry(s, 5, 1, DrawRecords::Singles, 14, 6);
@@ -1189,6 +1198,11 @@ void TestLateChanges::everyLateChangeReachesEverySchedule() {
             LateChangeActions::swapRrEntries(s, 2, {1, 1}, {1, 3});
         else if (change == "swap ko")
             LateChangeActions::swapKoEntries(s, 6, 400, 416);
+        else if (change == "clear")
+            LateChangeActions::clearDraw(s, fx_->matchesToPlay, 5);
+        else if (change == "make")
+            LateChangeActions::makeDraw(s, fx_->matchesToPlay, fx_->random, 6,
+                                        {false, false, false}, {});
         else
             QFAIL("no such change");
     }));

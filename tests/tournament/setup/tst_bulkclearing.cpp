@@ -27,8 +27,6 @@ private slots:
     void refusedHalfWayLeavesTheFileUnchanged();
     void schedulesGoWithTheDraws_data();
     void schedulesGoWithTheDraws();
-    void oneEventsMatchesLeaveEverySchedule_data();
-    void oneEventsMatchesLeaveEverySchedule();
 };
 
 namespace {
@@ -336,69 +334,6 @@ void TestBulkClearing::schedulesGoWithTheDraws() {
     QCOMPARE(draws.toInt(Rows::rrSheetRow(2, 1), EV::RrSheetToPlay), cleared ? 0 : 3);
     QCOMPARE(draws.toInt(Rows::rrSheetRow(2, 1), EV::RrEventToPlay), cleared ? 0 : 3);
     QCOMPARE(draws.toInt(Rows::koBlockRow(1), EV::KoToPlay), cleared ? 0 : 3);
-}
-
-void TestBulkClearing::oneEventsMatchesLeaveEverySchedule_data() {
-    QTest::addColumn<QString>("shown"); // the schedule table shown
-    QTest::newRow("sch shown") << "sch";
-    QTest::newRow("a saved schedule shown") << "Sunday";
-}
-
-// Event 2's matches, played or not, leave sch and both saved schedules, each
-// code with its players, in the automatic and manual grids and the list of
-// matches to place by hand; event 12's matches, whose code begins as event
-// 1's would, the time slots and the days of the compile stay.
-void TestBulkClearing::oneEventsMatchesLeaveEverySchedule() {
-    QFETCH(QString, shown);
-    TournamentFixture fx;
-    Table& sch = fx.session.schedule();
-    const QString label = QStringLiteral("Day 01 --  09:00 AM");
-    const QString players = QStringLiteral("001 000 v 002 000");
-    struct Placed {
-        int record;
-        int field;
-        int playersField;
-        QString code;
-    };
-    const std::vector<Placed> cells = {
-        {1, Rows::schCourtField(1), Rows::schPlayersField(1), "E02-R4-M01"},
-        {1, Rows::schCourtField(2), Rows::schPlayersField(2), "E12-R4-M01"},
-        {300, Rows::schCourtField(100), Rows::schPlayersField(100), "E02-S1-1v2 p"},
-        {Rows::schManualRow(4), Rows::schCourtField(2), Rows::schPlayersField(2), "E02-S1-2v3"},
-        {Rows::schManualRow(4), Rows::schCourtField(3), Rows::schPlayersField(3), "E12-S1-2v3"},
-        {SelectionList::record(1), 0, SelectionList::PlayersOffset, "E02-R4-M02"},
-        {SelectionList::record(2), 7, 7 + SelectionList::PlayersOffset, "E12-R4-M02"}};
-    QVERIFY(action(fx.session, [&] {
-        sch.set(1, SC::DayAndTime, label);
-        for (const Placed& c : cells) {
-            sch.set(c.record, c.field, c.code);
-            sch.set(c.record, c.playersField, players);
-        }
-        sch.set(ScheduleSettings::ExtraSlotsRecord, SC::ExtraSlots, 1);
-        SavedSchedules::save(fx.session.db, QStringLiteral("Saturday"));
-        SavedSchedules::save(fx.session.db, QStringLiteral("Sunday"));
-    }));
-    if (shown != QStringLiteral("sch"))
-        fx.session.showSchedule(shown);
-    QVERIFY(action(fx.session, [&] { BulkClearing::clearEventSchedules(fx.session, 2); }));
-    QCOMPARE(fx.session.scheduleTable, shown);
-    const auto check = [&](const Table& t) {
-        for (const Placed& c : cells) {
-            const bool gone = c.code.startsWith(QStringLiteral("E02"));
-            QCOMPARE(t.text(c.record, c.field), gone ? QString() : c.code);
-            QCOMPARE(t.text(c.record, c.playersField), gone ? QString() : players);
-        }
-        QCOMPARE(t.text(1, SC::DayAndTime), label);
-        QCOMPARE(t.toInt(ScheduleSettings::ExtraSlotsRecord, SC::ExtraSlots), 1);
-    };
-    // The table shown as held, then every table as the file holds it.
-    check(fx.session.schedule());
-    fx.reopen();
-    for (const QString& table :
-         {QStringLiteral("sch"), QStringLiteral("Saturday"), QStringLiteral("Sunday")}) {
-        fx.session.showSchedule(table);
-        check(fx.session.schedule());
-    }
 }
 
 QTEST_GUILESS_MAIN(TestBulkClearing)
