@@ -30,6 +30,7 @@ Result compute(const Session& session, const Inputs& in) {
     const Table& fees = session.entryFees();
     const Table& events = session.events();
     const Table& sch = session.schedule();
+    const TournamentSettings& settings = session.settings();
     const int last = std::clamp(in.eventCount, 0, Rows::MaxEvents);
     for (int e = 1; e <= last; ++e) {
         const auto i = static_cast<size_t>(e - 1);
@@ -37,11 +38,12 @@ Result compute(const Session& session, const Inputs& in) {
             continue;
         const int category = fees.toInt(Rows::eventRow(e), EF::EventType);
         const double perMatch = fees.toNumber(Rows::eventRow(e), EF::EventMatchMinutes);
-        const int n = storedToPlay(events, e, in.knockout[i]);
+        const bool knockout = settings.eventIsKnockout(e);
+        const int n = storedToPlay(events, e, knockout);
         if (category >= 0 && category < Categories)
             r.categoryMatches[static_cast<size_t>(category)] += n;
         r.matchMinutes[i] = evenRound(r.matchMinutes[i] + n * perMatch);
-        (in.knockout[i] ? r.knockout : r.roundRobin) += n;
+        (knockout ? r.knockout : r.roundRobin) += n;
     }
     for (int n : r.categoryMatches)
         r.total += n;

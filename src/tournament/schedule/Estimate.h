@@ -9,7 +9,8 @@ class Table;
 // The estimate of the set-up tab: the matches still to play of the chosen
 // events, per category and per draw type, the minutes they take, the time
 // per court, the days needed and the finish of the last day. It also leaves
-// each event's minutes and the minutes per court for the compiler.
+// each event's minutes and the minutes per court for the compiler. Each
+// event's draw type is read from the set-up as it stands.
 namespace Estimate {
 
 constexpr int Categories = 5;
@@ -18,7 +19,6 @@ struct Inputs {
     int eventCount = 0;
     // Element e - 1 for event e.
     std::array<bool, 61> selected{};
-    std::array<bool, 61> knockout{};
     // The category boxes ticked (value 1).
     std::array<bool, Categories> categoryTicked{};
     // The number of courts to use; 0 when none is chosen.

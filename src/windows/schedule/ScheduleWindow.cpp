@@ -265,48 +265,27 @@ void ScheduleWindow::followDrawChange() {
     if (!loaded_)
         return;
     hideDetails();
-    // Read as the load reads: it stops at its first failure, told once, and
-    // the window then loads anew when next shown.
-    const ErrorGuard::Scope reading;
-    const auto read = [&](const QString& routine, const std::function<void()>& body) {
-        if (!reading.failed())
-            step(routine, body);
-    };
-    // The event lists, the matches to play and the estimate.
-    read(QStringLiteral("PreShed Fill_Vsfg Routine."), [&] { setup->fillIndividualEvents(); });
-    read(QStringLiteral("PreShed Fill_Vsfgp Routine."), [&] { setup->fillPriorityGrid(); });
-    read(QStringLiteral("PreShed Fill_Players Routine."), [&] { setup->fillPlayerCounts(); });
-    read(QStringLiteral("PreShed Fill_AllSel Routine."), [&] { setup->fillSelectedEvents(); });
-    read(QStringLiteral("PreShed Fill_PriSel Routine."), [&] { setup->fillSchedulingList(); });
-    // Both grids with their codes and played marks, where the director left
-    // them, played matches hidden where they were.
+    // Both grids stay where the director left them, and so does the event
+    // being placed by hand.
     std::vector<std::pair<int, int>> scrolled;
     for (ScheduleGrid* grid : {autoTab->grid, manualTab->grid})
         scrolled.push_back(
             {grid->horizontalScrollBar()->value(), grid->verticalScrollBar()->value()});
-    read(QStringLiteral("PreShed Grid_ds  Routine."), [&] {
-        showGrids();
-        for (const bool manual : {false, true})
-            if (!editor->playedShown(manual))
-                editor->showOrHidePlayed(manual);
-    });
-    read(QStringLiteral("PreShed UdPlayed Routine."), [&] { updatePlayedMarks(); });
-    // The highlight lists and the events to place by hand built again, each
-    // keeping its choice, and both grids highlighted again.
     const QString placing = manualTab->eventChoice->currentText();
-    highlighter->keepChoicesThrough(
-        [&] { read(QStringLiteral("PreShed R1_Set Routine."), [&] { refillHighlightLists(); }); });
+    if (!readSteps(Reading::DrawChange)) {
+        setLoaded(false);
+        return;
+    }
     if (const int choice = manualTab->eventChoice->findText(placing); choice > 0) {
         {
             const QSignalBlocker quiet(manualTab->eventChoice);
             manualTab->eventChoice->setCurrentIndex(choice);
         }
-        read(QStringLiteral("PreShed C3_Click  Routine."),
-             [&] { EventChoice::storeChoice(app_.session.schedule(), choice); });
-    }
-    if (reading.failed()) {
-        setLoaded(false);
-        return;
+        if (!app_.guard(QStringLiteral("PreShed C3_Click  Routine."),
+                        [&] { EventChoice::storeChoice(app_.session.schedule(), choice); })) {
+            setLoaded(false);
+            return;
+        }
     }
     if (tabs->currentIndex() == ManualPage)
         fillSelectionList();
@@ -322,6 +301,79 @@ void ScheduleWindow::followDrawChange() {
     noStaleMark_ = false;
     autoStale_ = true;
     manualStale_ = true;
+}
+
+bool ScheduleWindow::readSteps(Reading reading) {
+    const bool drawChange = reading == Reading::DrawChange;
+    // The load stops at its first failure, told once (see ErrorGuard):
+    // nothing is worked out, or stored, from what it could not read.
+    const ErrorGuard::Scope scope;
+    // The steps of the load in their order, each with its routine's text
+    // (none for a step that reads nothing) and whether a change of the draws
+    // repeats it. A change of the draws repeats what the draws decide: the
+    // event lists with their matches to play and estimate, the players, both
+    // grids with their codes, clashes and played marks, and the highlight
+    // lists. The window's own settings, restored from the schedule table,
+    // and the set-up's figures read where they are used stay as they are.
+    struct Step {
+        const char* routine;
+        bool onDrawChange;
+        std::function<void()> run;
+    };
+    const Step steps[] = {
+        {nullptr, false, [&] { ignoreEvents_ = true; }},
+        {"PreShed LoadDS Routine.", false, [&] { restoreSettings(); }},
+        {nullptr, false, [&] { navBar->showLine(kScheduleButton); }},
+        {"PreShed Form Load Routine.", false,
+         [&] {
+             // The set-up option that checks the times of matches moved by
+             // hand.
+             autoCheck_ = app_.session.settings().allowed(TournamentSettings::OrderCheckOnMoves);
+             setup->closePanels();
+             navBar->colour(kScheduleButton, ScheduleColours::Info, ScheduleColours::NavButton);
+         }},
+        {"PreShed SetNumCourts Routine.", false, [&] { setup->fillCourts(); }},
+        {"PreShed Fill_Vsfg Routine.", true, [&] { setup->fillIndividualEvents(); }},
+        {nullptr, true, [&] { ignoreEvents_ = false; }},
+        {"PreShed Fill_Vsfgp Routine.", true, [&] { setup->fillPriorityGrid(); }},
+        {"PreShed Fill_Players Routine.", true, [&] { setup->fillPlayerCounts(); }},
+        {"PreShed Fill_AllSel Routine.", true, [&] { setup->fillSelectedEvents(); }},
+        {"PreShed Fill_PriSel Routine.", true, [&] { setup->fillSchedulingList(); }},
+        // Played matches stay hidden where the director hid them (a load
+        // shows them: it starts with them shown).
+        {"PreShed Grid_ds  Routine.", true,
+         [&] {
+             showGrids();
+             for (const bool manual : {false, true})
+                 if (!editor->playedShown(manual))
+                     editor->showOrHidePlayed(manual);
+         }},
+        {nullptr, true,
+         [&] {
+             if (!scope.failed())
+                 checkPlayers();
+         }},
+        {"PreShed SetUpReport Routine.", false, [&] { setUpReport(); }},
+        {nullptr, false,
+         [&] {
+             autoTab->showScheduleName(QStringLiteral("Schedule Name : ") +
+                                           app_.session.scheduleTable,
+                                       ScheduleColours::CellBack, ScheduleColours::CellText);
+         }},
+        {"PreShed UdPlayed Routine.", true, [&] { updatePlayedMarks(); }},
+        // Each highlight list keeps its choice (a load has forgotten them).
+        {"PreShed R1_Set Routine.", true,
+         [&] { highlighter->keepChoicesThrough([&] { refillHighlightLists(); }); }},
+    };
+    for (const Step& s : steps) {
+        if (drawChange && !s.onDrawChange)
+            continue;
+        if (!s.routine)
+            s.run();
+        else if (!scope.failed())
+            step(QString::fromLatin1(s.routine), s.run);
+    }
+    return !scope.failed();
 }
 
 void ScheduleWindow::step(const QString& routine, const std::function<void()>& body) {
@@ -372,39 +424,8 @@ void ScheduleWindow::startUp() {
     highlighter->reset();
     editor->reset();
     hideDetails();
-    // The load stops at its first failure, told once (see ErrorGuard):
-    // nothing is worked out, or stored, from what it could not read.
-    const ErrorGuard::Scope loading;
-    const auto load = [&](const QString& routine, const std::function<void()>& body) {
-        if (!loading.failed())
-            step(routine, body);
-    };
-    ignoreEvents_ = true;
-    load(QStringLiteral("PreShed LoadDS Routine."), [&] { restoreSettings(); });
-    navBar->showLine(kScheduleButton);
-    load(QStringLiteral("PreShed Form Load Routine."), [&] {
-        // The set-up option that checks the times of matches moved by hand.
-        autoCheck_ = app_.session.settings().allowed(TournamentSettings::OrderCheckOnMoves);
-        setup->closePanels();
-        navBar->colour(kScheduleButton, ScheduleColours::Info, ScheduleColours::NavButton);
-    });
-    load(QStringLiteral("PreShed SetNumCourts Routine."), [&] { setup->fillCourts(); });
-    load(QStringLiteral("PreShed Fill_Rr_Ko Routine."), [&] { setup->readDrawTypes(); });
-    load(QStringLiteral("PreShed Fill_Vsfg Routine."), [&] { setup->fillIndividualEvents(); });
-    ignoreEvents_ = false;
-    load(QStringLiteral("PreShed Fill_Vsfgp Routine."), [&] { setup->fillPriorityGrid(); });
-    load(QStringLiteral("PreShed Fill_Players Routine."), [&] { setup->fillPlayerCounts(); });
-    load(QStringLiteral("PreShed Fill_AllSel Routine."), [&] { setup->fillSelectedEvents(); });
-    load(QStringLiteral("PreShed Fill_PriSel Routine."), [&] { setup->fillSchedulingList(); });
-    load(QStringLiteral("PreShed Grid_ds  Routine."), [&] { showGrids(); });
-    if (!loading.failed())
-        checkPlayers();
-    load(QStringLiteral("PreShed SetUpReport Routine."), [&] { setUpReport(); });
-    autoTab->showScheduleName(QStringLiteral("Schedule Name : ") + app_.session.scheduleTable,
-                              ScheduleColours::CellBack, ScheduleColours::CellText);
-    load(QStringLiteral("PreShed UdPlayed Routine."), [&] { updatePlayedMarks(); });
-    load(QStringLiteral("PreShed R1_Set Routine."), [&] { refillHighlightLists(); });
-    setLoaded(!loading.failed());
+    const bool read = readSteps(Reading::Load);
+    setLoaded(read);
     if (loaded_)
         finishTimer.start(kFinishMs);
 }

@@ -188,6 +188,11 @@ private:
     void setLoaded(bool loaded);
     // A step of a load: one that fails is told and the next one runs.
     void step(const QString& routine, const std::function<void()>& body);
+    // The one table of the load's steps: all of them at a start-up, those
+    // that read what the draws decide after a change of the draws. False
+    // when a step failed (the steps after it do not run).
+    enum class Reading { Load, DrawChange };
+    bool readSteps(Reading reading);
     void restoreSettings();
     void showRestGap(int option);
     void oneCourtStep();

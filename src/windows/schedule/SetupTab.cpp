@@ -60,8 +60,7 @@ std::vector<SchedulingListPanel::Entry> entriesOf(const Table& fees, const Match
     std::vector<SchedulingListPanel::Entry> out;
     const TournamentSettings settings(fees);
     for (int e : events)
-        out.push_back({settings.eventNumber(e),
-                       fees.text(Rows::eventRow(e), EF::EventName),
+        out.push_back({settings.eventNumber(e), fees.text(Rows::eventRow(e), EF::EventName),
                        QString::number(toPlay[static_cast<size_t>(e - 1)])});
     return out;
 }
@@ -311,13 +310,6 @@ void SetupTab::followCourtCount() {
     runEstimate();
 }
 
-void SetupTab::readDrawTypes() {
-    knockout_.fill(false);
-    const TournamentSettings& settings = app_.session.settings();
-    for (int e = 1; e <= std::min(settings.eventCount(), Rows::MaxEvents); ++e)
-        knockout_[static_cast<size_t>(e - 1)] = settings.eventIsKnockout(e);
-}
-
 void SetupTab::fillIndividualEvents() {
     window_.setIgnoringEvents(true);
     selection_ = EventSelection::build(app_.session.schedule(), app_.session.entryFees(),
@@ -335,7 +327,6 @@ void SetupTab::runEstimate() {
     Estimate::Inputs in;
     in.eventCount = app_.session.settings().eventCount();
     in.selected = selection_.selected;
-    in.knockout = knockout_;
     in.categoryTicked = categoriesTicked();
     in.courts = courtsToUse();
     in.dayStart = dayStartBox->value();

@@ -42,7 +42,6 @@ public:
     const SchedulingList::List& schedulingList() const { return list_; }
     const SchedulingList::EventTable& eventTable() const { return eventTable_; }
     const Estimate::Result& estimate() const { return estimate_; }
-    const std::array<bool, 61>& knockout() const { return knockout_; }
     // The number of courts to use, 0 when none is chosen.
     int courtsToUse() const;
 
@@ -66,7 +65,6 @@ public:
     // changed since it was filled; the estimate run again when the courts to
     // use changed with it.
     void followCourtCount();
-    void readDrawTypes();
     void fillIndividualEvents();
     void runEstimate();
     void fillPriorityGrid();
@@ -164,5 +162,4 @@ private:
     SchedulingList::List list_{};
     SchedulingList::EventTable eventTable_{};
     Estimate::Result estimate_;
-    std::array<bool, 61> knockout_{};
 };

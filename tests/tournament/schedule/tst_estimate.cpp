@@ -31,7 +31,6 @@ Estimate::Inputs chooseKnockouts(TournamentFixture& fx, const std::vector<KoEven
         makeKnockoutDraw(fx.session, e.number, 3, e.toPlay);
         fx.session.entryFees().set(Rows::eventRow(e.number), EF::EventMatchMinutes, e.minutes);
         in.selected[static_cast<size_t>(e.number - 1)] = true;
-        in.knockout[static_cast<size_t>(e.number - 1)] = true;
     }
     in.courts = 3;
     in.dayStart = 540;
@@ -109,7 +108,6 @@ void TestEstimate::eventsWithoutMatchesAddNothing() {
     Estimate::Inputs in;
     in.eventCount = 2;
     in.selected[0] = in.selected[1] = true;
-    in.knockout[0] = true;
     in.courts = 2;
     in.dayStart = 540;
     in.dayFinish = 1080;

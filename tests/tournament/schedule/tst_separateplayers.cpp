@@ -67,9 +67,6 @@ Compiled compileAsTheWindowDoes(Session& session, int eventCount, const SetUp& s
     Estimate::Inputs est;
     est.eventCount = eventCount;
     est.selected = in.selected;
-    for (int e = 1; e <= eventCount; ++e)
-        est.knockout[size_t(e - 1)] =
-            session.entryFees().toInt(Rows::eventRow(e), EF::EventKoRr) == 1;
     est.categoryTicked.fill(true);
     est.courts = setUp.courts;
     est.dayStart = 540;

@@ -135,6 +135,7 @@ private slots:
     void clearingTheTournamentLeavesNoSchedule_data();
     void clearingTheTournamentLeavesNoSchedule();
     void clearingOneDrawTakesItsMatchesOutOfTheWindow();
+    void aDrawMadeAfterItsTypeChangedIsCountedByItsNewType();
     void databaseSwitchWithASavedScheduleOpen();
     void setUpOptionRestartsTheWindow();
     void aFailedActionReadsTheWindowAgain();
@@ -987,6 +988,49 @@ void TestScheduleWindow::clearingOneDrawTakesItsMatchesOutOfTheWindow() {
     QVERIFY(w->autoTab->grid->cells()->text(1, 1).isEmpty());
     QCOMPARE(w->autoTab->grid->cells()->text(1, 2), QStringLiteral("E01-R3-M01"));
     QCOMPARE(fx_->dialogs.titles(), (QStringList{"Warning", "No Player Found"}));
+}
+
+// "Mens Singles" chosen: event 1 (a knock-out, 15 matches) and event 2 (a
+// round robin, 3). In the set-up window the director makes event 2 a
+// knock-out, and in the draws window makes its draw of two entries. Back in
+// this window the estimate counts event 2's one match as a knock-out one.
+void TestScheduleWindow::aDrawMadeAfterItsTypeChangedIsCountedByItsNewType() {
+    App& app = *fx_->app;
+    addPlayers(app, {entrant(5, "Cole", "Cy", "", 0, "Open", {2})});
+    ScheduleWindow* w = show();
+    tickCategory(w, 0);
+    QCOMPARE(w->setup->knockoutBox->text(), QStringLiteral("15"));
+    QCOMPARE(w->setup->roundRobinBox->text(), QStringLiteral("3"));
+    QCOMPARE(w->setup->totalBox->text(), QStringLiteral("18"));
+
+    QTest::mouseClick(w->navBar->button(WinId::Setup), Qt::LeftButton);
+    SetupWindow* setup = setupWindow(app);
+    QVERIFY(setup && setup->isVisible());
+    finishSetupLoad(setup);
+    choose(setup->eventsPanel->eventSelector, 1);
+    QCOMPARE(setup->eventsPanel->eventNameEdit->text(), QStringLiteral("Mens Plate"));
+    choose(setup->eventsPanel->drawTypeList, 1);
+    QVERIFY(app.session.settings().eventIsKnockout(2));
+
+    QTest::mouseClick(setup->navBar->button(WinId::Draws), Qt::LeftButton);
+    DrawsWindow* draws = drawsWindow(app);
+    QVERIFY(draws && draws->isVisible());
+    showEvent(*draws, 2);
+    fx_->dialogs.clear();
+    QTest::mouseClick(draws->summaryPanel->setupDrawButton, Qt::LeftButton);
+    QVERIFY(draws->setupPanel->isVisible());
+    QTest::mouseClick(draws->setupPanel->makeDrawButton, Qt::LeftButton);
+    QVERIFY(!draws->setupPanel->isVisible());
+    QVERIFY(fx_->dialogs.titles().isEmpty());
+
+    QTest::mouseClick(draws->bar->button(WinId::PreShed), Qt::LeftButton);
+    QCOMPARE(current(), w);
+    // Event 1 as the draws window counted it when it showed it first.
+    const int mensOpen = app.session.events().toInt(Rows::koBlockRow(1), EV::KoToPlay);
+    QCOMPARE(w->setup->knockoutBox->text(), QString::number(mensOpen + 1));
+    QCOMPARE(w->setup->roundRobinBox->text(), QStringLiteral("0"));
+    QCOMPARE(w->setup->totalBox->text(), QString::number(mensOpen + 1));
+    QCOMPARE(schedulingOrder(w).value(1), QStringLiteral("2 Mens Plate 1"));
 }
 
 void TestScheduleWindow::databaseSwitchWithASavedScheduleOpen() {
