@@ -6,6 +6,7 @@
 #include "tournament/schedule/ClashCheck.h"
 #include "tournament/schedule/ScheduleColours.h"
 #include "tournament/schedule/ScheduleSettings.h"
+#include "tournament/schedule/UnplacedMatches.h"
 #include "tournament/store/Rows.h"
 #include "ui/DropCombo.h"
 #include "windows/schedule/AutoScheduleTab.h"
@@ -192,9 +193,20 @@ std::optional<GridCells::Place> GridHighlighter::run(Which grid, bool multi, int
         events =
             ScheduleHighlight::playerEventsText(s.players(), index_.rowOf(what.player),
                                                 app_.session.settings().eventCount(), in.selected);
-    tab->showHighlightInfo(index == 0 ? QString()
-                                      : QString::number(result.count) + QStringLiteral(" MATCHES"),
-                           events);
+    QString counted;
+    if (index != 0) {
+        counted = QString::number(result.count);
+        // An event or sheet some of whose matches to play the grid lacks (a
+        // late entry's, until the next compile): how many it holds of them.
+        if (what.kind == HighlightLists::Item::Event || what.kind == HighlightLists::Item::Sheet)
+            if (const int missing = UnplacedMatches::count(
+                    {&gridCells}, s.entryFees(), s.events(), what.event,
+                    what.kind == HighlightLists::Item::Sheet ? what.sheet : 0);
+                missing > 0)
+                counted += QStringLiteral(" of %1").arg(result.count + missing);
+        counted += QStringLiteral(" MATCHES");
+    }
+    tab->showHighlightInfo(counted, events);
     checkPlayers(manual ? nullptr : &gridCells, manual ? &gridCells : nullptr);
     std::optional<GridCells::Place> first;
     for (const ScheduleHighlight::Paint& p : result.grid)

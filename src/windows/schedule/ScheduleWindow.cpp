@@ -16,6 +16,7 @@
 #include "tournament/schedule/SavedSchedules.h"
 #include "tournament/schedule/ScheduleColours.h"
 #include "tournament/schedule/ScheduleSettings.h"
+#include "tournament/schedule/UnplacedMatches.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/DropCombo.h"
@@ -571,12 +572,26 @@ void ScheduleWindow::warnStale(bool automatic) {
     const QString which = automatic ? QStringLiteral("auto") : QStringLiteral("manual");
     const QString what =
         automatic ? QStringLiteral("re compile the auto") : QStringLiteral("re do the manual");
-    app_.dialogs().message(QStringLiteral("No Player Found"),
-                           QStringLiteral("Changes were made in events to be scheduled,\nYou must "
-                                          "%1 schedule for the changes\nto be incorporated in the "
-                                          "%2 schedule tab")
-                               .arg(what, which),
-                           Dialogs::Buttons::Ok);
+    QString text = QStringLiteral("Changes were made in events to be scheduled,\nYou must "
+                                  "%1 schedule for the changes\nto be incorporated in the "
+                                  "%2 schedule tab")
+                       .arg(what, which);
+    // The matches still to play of the chosen events that neither grid
+    // holds (a late entry's, until the next compile), when there are any.
+    // The callers run this under their guard.
+    const Session& s = app_.session;
+    const ScheduleSettings::GridSizes sizes = ScheduleSettings::gridSizes(s.schedule());
+    const GridCells automaticGrid(s.schedule(), Rows::schAutoRow(0), sizes.autoRows, sizes.courts);
+    const GridCells manualGrid(s.schedule(), Rows::schManualRow(0), sizes.manualRows, sizes.courts);
+    std::vector<int> chosen;
+    for (int e = 1; e <= std::min(s.settings().eventCount(), Rows::MaxEvents); ++e)
+        if (setup->selection().selected[static_cast<size_t>(e - 1)])
+            chosen.push_back(e);
+    const QString missing = UnplacedMatches::line(
+        UnplacedMatches::byEvent({&automaticGrid, &manualGrid}, s.entryFees(), s.events(), chosen));
+    if (!missing.isEmpty())
+        text += QStringLiteral("\n") + missing;
+    app_.dialogs().message(QStringLiteral("No Player Found"), text, Dialogs::Buttons::Ok);
 }
 
 // ---------------------------------------------------------------------------

@@ -200,6 +200,8 @@ private:
     void showMultiEventLists(bool multi);
     void setUpReport();
     void enableForSchedule(bool current);
+    // The box saying to compile (or place by hand) again, with a line naming
+    // how many matches of which chosen events no grid holds, when some are.
     void warnStale(bool automatic);
     // The stale-schedule box of a schedule's tab, once, when its schedule
     // is out of date; the first entry after a start-up only ends it.

@@ -81,6 +81,8 @@ private slots:
     void theListACompileWaitsOnStaysThroughALateChange();
     void aLateEntrysMatchesAreOfferedToPlaceByHand();
     void aHighlightStaysAndIsCountedAgainThroughALateChange();
+    void aLateEntrysMatchesInNoGridAreCountedInTheHighlight_data();
+    void aLateEntrysMatchesInNoGridAreCountedInTheHighlight();
 
 private:
     App& app() { return *fx_->app; }
@@ -131,8 +133,23 @@ private:
             out << m.title + QStringLiteral(": ") + m.text;
         return out;
     }
-    static QString staleBox(bool automatic) {
-        return QStringLiteral("No Player Found: ") + staleText(automatic);
+    // The box, with the line naming the matches in no grid when some are.
+    static QString staleBox(bool automatic, const QString& inNoGrid = QString()) {
+        return QStringLiteral("No Player Found: ") + staleText(automatic) +
+               (inNoGrid.isEmpty() ? QString() : QStringLiteral("\n") + inNoGrid);
+    }
+    // The entry of the automatic grid's highlight list naming the event, or
+    // one of its sheets; -1 when none does.
+    static int highlightEntry(ScheduleWindow* schedule, const QString& event,
+                              const QString& sheet = QString()) {
+        DropCombo* list = schedule->autoTab->highlightList;
+        for (int i = 0; i < list->count(); ++i) {
+            const QString text = list->itemText(i);
+            if (text.startsWith(QStringLiteral("Event No.")) && text.contains(event) &&
+                (sheet.isEmpty() ? !text.contains(QStringLiteral("Sheet")) : text.contains(sheet)))
+                return i;
+        }
+        return -1;
     }
 
     std::unique_ptr<Fixture> fx_;
@@ -1070,11 +1087,16 @@ void TestLateChangePanels::sheetPanelsWithNothingToChange() {
 void TestLateChangePanels::aLateChangeAfterACompileIsToldOnTheScheduleTabs_data() {
     QTest::addColumn<QString>("change");
     QTest::addColumn<int>("left"); // the tab the director left the window on
+    // The boxes' line naming the matches in no grid: the late entry's four.
+    QTest::addColumn<QString>("inNoGrid");
     for (const char* change : {"remove entry", "add entry", "join partner", "remove partner"}) {
+        const QString line = QString::fromLatin1(change) == QStringLiteral("add entry")
+                                 ? QStringLiteral("Matches in no grid: 4 of event 2")
+                                 : QString();
         QTest::addRow("%s, left on the automatic tab", change)
-            << QString::fromLatin1(change) << int(ScheduleWindow::AutoPage);
+            << QString::fromLatin1(change) << int(ScheduleWindow::AutoPage) << line;
         QTest::addRow("%s, left on the set-up tab", change)
-            << QString::fromLatin1(change) << int(ScheduleWindow::SetupPage);
+            << QString::fromLatin1(change) << int(ScheduleWindow::SetupPage) << line;
     }
 }
 
@@ -1086,6 +1108,7 @@ void TestLateChangePanels::aLateChangeAfterACompileIsToldOnTheScheduleTabs_data(
 void TestLateChangePanels::aLateChangeAfterACompileIsToldOnTheScheduleTabs() {
     QFETCH(QString, change);
     QFETCH(int, left);
+    QFETCH(QString, inNoGrid);
     ScheduleWindow* schedule = compileMensEvents();
     QVERIFY(schedule);
     QVERIFY(!schedule->autoTab->grid->cells()->text(1, 1).isEmpty());
@@ -1094,15 +1117,15 @@ void TestLateChangePanels::aLateChangeAfterACompileIsToldOnTheScheduleTabs() {
     QVERIFY(fx_->dialogs.messages().empty());
     lateChangeFromTheSchedule(schedule, change);
     if (left == ScheduleWindow::AutoPage) {
-        QCOMPARE(boxTexts(), QStringList{staleBox(true)});
+        QCOMPARE(boxTexts(), QStringList{staleBox(true, inNoGrid)});
     } else {
         QVERIFY(fx_->dialogs.messages().empty());
         clickTab(schedule, ScheduleWindow::AutoPage);
-        QCOMPARE(boxTexts(), QStringList{staleBox(true)});
+        QCOMPARE(boxTexts(), QStringList{staleBox(true, inNoGrid)});
     }
     fx_->dialogs.clear();
     clickTab(schedule, ScheduleWindow::ManualPage);
-    QCOMPARE(boxTexts(), QStringList{staleBox(false)});
+    QCOMPARE(boxTexts(), QStringList{staleBox(false, inNoGrid)});
     fx_->dialogs.clear();
     clickTab(schedule, ScheduleWindow::SetupPage);
     clickTab(schedule, ScheduleWindow::AutoPage);
@@ -1236,7 +1259,8 @@ void TestLateChangePanels::aLateEntrysMatchesAreOfferedToPlaceByHand() {
 
     lateChangeFromTheSchedule(schedule, QStringLiteral("add entry"));
 
-    QCOMPARE(boxTexts(), QStringList{staleBox(true)});
+    const QString inNoGrid = QStringLiteral("Matches in no grid: 4 of event 2");
+    QCOMPARE(boxTexts(), QStringList{staleBox(true, inNoGrid)});
     // The grid keeps the sheet's five matches to play, as the order of play
     // of five names them; none of the new entry's.
     QStringList kept = sheetOneCodes();
@@ -1245,7 +1269,7 @@ void TestLateChangePanels::aLateEntrysMatchesAreOfferedToPlaceByHand() {
         QVERIFY2(!code.contains(QLatin1Char('5')), qPrintable(code));
     fx_->dialogs.clear();
     clickTab(schedule, ScheduleWindow::ManualPage);
-    QCOMPARE(boxTexts(), QStringList{staleBox(false)});
+    QCOMPARE(boxTexts(), QStringList{staleBox(false, inNoGrid)});
     QCOMPARE(placing->currentIndex(), eventTwo);
     ManualSelectionDialog* selection = schedule->manualSelection();
     QVERIFY(selection->isVisible());
@@ -1288,6 +1312,44 @@ void TestLateChangePanels::aHighlightStaysAndIsCountedAgainThroughALateChange() 
     QCOMPARE(highlight->currentIndex(), sheetTwo);
     QCOMPARE(schedule->autoTab->countLabel->text(), QStringLiteral("3 MATCHES"));
     QCOMPARE(down->value(), scrolled);
+}
+
+void TestLateChangePanels::aLateEntrysMatchesInNoGridAreCountedInTheHighlight_data() {
+    QTest::addColumn<QString>("sheet"); // empty: the whole event
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    // Sheet 1 of event 2 had five matches to play, all compiled; the late
+    // entry brings four more, in no grid. Sheets 2 and 3 have six each.
+    QTest::newRow("the sheet") << "Sheet 1"
+                               << "5 MATCHES"
+                               << "5 of 9 MATCHES";
+    QTest::newRow("the event") << ""
+                               << "17 MATCHES"
+                               << "17 of 21 MATCHES";
+    QTest::newRow("another sheet") << "Sheet 2"
+                                   << "6 MATCHES"
+                                   << "6 MATCHES";
+}
+
+// Event 2 (or one of its sheets) highlighted in the compiled automatic grid;
+// a late entry added to sheet 1: back in the window the highlight count says
+// how many of the matches to play the grid holds.
+void TestLateChangePanels::aLateEntrysMatchesInNoGridAreCountedInTheHighlight() {
+    QFETCH(QString, sheet);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    ScheduleWindow* schedule = compileMensEvents();
+    QVERIFY(schedule);
+    const int entry = highlightEntry(schedule, QStringLiteral("02"), sheet);
+    QVERIFY(entry > 0);
+    choose(schedule->autoTab->highlightList, entry);
+    QCOMPARE(schedule->autoTab->countLabel->text(), before);
+    fx_->dialogs.clear();
+
+    lateChangeFromTheSchedule(schedule, QStringLiteral("add entry"));
+
+    QCOMPARE(schedule->autoTab->highlightList->currentIndex(), entry);
+    QCOMPARE(schedule->autoTab->countLabel->text(), after);
 }
 
 CORVANE_TEST_MAIN(TestLateChangePanels)

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "tournament/schedule/GridCells.h"
+#include "tournament/schedule/MatchCodes.h"
+
+#include <QString>
+#include <vector>
+
+class Table;
+
+// The matches still to play of the draws that the schedule grids do not
+// hold. A compile places every match still to play of the chosen events; a
+// late entry joining a compiled sheet brings matches that no grid holds
+// until the next compile, or until they are placed by hand.
+namespace UnplacedMatches {
+
+// Each match still to play of the event's draw, as a compile places them:
+// a knock-out draw's (Placement::knockoutMatches), or each pair of each
+// round-robin sheet in use, in its order of play, that has no result yet.
+std::vector<MatchCodes::MatchCode> toPlay(const Table& entryFees, const Table& events, int event);
+
+// How many of the event's matches still to play (those of its sheet
+// `sheet` alone, when not 0) none of the grids holds, whatever their played
+// mark; a round-robin match is held whichever of its two positions its code
+// names first.
+int count(const std::vector<const GridCells*>& grids, const Table& entryFees, const Table& events,
+          int event, int sheet = 0);
+
+struct EventCount {
+    int event = 0;
+    int matches = 0;
+    bool operator==(const EventCount&) const = default;
+};
+// The count of each of the events, in their order; an event none of whose
+// matches is missing is left out.
+std::vector<EventCount> byEvent(const std::vector<const GridCells*>& grids, const Table& entryFees,
+                                const Table& events, const std::vector<int>& eventList);
+
+// "Matches in no grid: 4 of event 2, 1 of event 5"; empty when no match is
+// missing.
+QString line(const std::vector<EventCount>& counts);
+
+} // namespace UnplacedMatches
