@@ -97,9 +97,25 @@ std::vector<EventCount> byEvent(const std::vector<const GridCells*>& grids, cons
 QString line(const std::vector<EventCount>& counts) {
     if (counts.empty())
         return QString();
+    // A compile that could not place every match leaves many events with
+    // some: the first few are named, the others summed, so that the line
+    // stays a line.
     QStringList parts;
-    for (const EventCount& c : counts)
-        parts << QStringLiteral("%1 of event %2").arg(c.matches).arg(c.event);
+    int others = 0;
+    int otherEvents = 0;
+    for (const EventCount& c : counts) {
+        if (parts.size() < NamedEvents) {
+            parts << QStringLiteral("%1 of event %2").arg(c.matches).arg(c.event);
+        } else {
+            others += c.matches;
+            ++otherEvents;
+        }
+    }
+    if (otherEvents == 1)
+        parts
+            << QStringLiteral("%1 of event %2").arg(counts.back().matches).arg(counts.back().event);
+    else if (otherEvents > 1)
+        parts << QStringLiteral("and %1 of %2 other events").arg(others).arg(otherEvents);
     return QStringLiteral("Matches in no grid: ") + parts.join(QStringLiteral(", "));
 }
 

@@ -37,7 +37,9 @@ std::vector<EventCount> byEvent(const std::vector<const GridCells*>& grids, cons
                                 const Table& events, const std::vector<int>& eventList);
 
 // "Matches in no grid: 4 of event 2, 1 of event 5"; empty when no match is
-// missing.
+// missing. Past the first NamedEvents events, the others are summed: "…,
+// and 410 of 12 other events".
+constexpr int NamedEvents = 6;
 QString line(const std::vector<EventCount>& counts);
 
 } // namespace UnplacedMatches

@@ -39,6 +39,8 @@ private slots:
     void theMatchesStillToPlay();
     void theMatchesNoGridHolds_data();
     void theMatchesNoGridHolds();
+    void aLongListOfEventsIsSummed_data();
+    void aLongListOfEventsIsSummed();
 
 private:
     Table& events() { return fx_->session.events(); }
@@ -88,8 +90,8 @@ void TestUnplacedMatches::theMatchesNoGridHolds_data() {
     QTest::addColumn<int>("sheetOne"); // the count of event 2's sheet 1 alone
     const QStringList knockout = {"E01-R5-M02", "E01-R6-M01"};
     const QStringList robin = sheetOneCodes();
-    QTest::newRow("nothing placed") << QStringList{} << QStringList{}
-                                    << "Matches in no grid: 2 of event 1, 9 of event 2" << 9;
+    QTest::newRow("nothing placed")
+        << QStringList{} << QStringList{} << "Matches in no grid: 2 of event 1, 9 of event 2" << 9;
     QTest::newRow("every match placed, in one grid or the other")
         << knockout + robin.mid(0, 5) << robin.mid(5) << "" << 0;
     QTest::newRow("round-robin codes naming the positions the other way round")
@@ -127,6 +129,33 @@ void TestUnplacedMatches::theMatchesNoGridHolds() {
              line);
     QCOMPARE(UnplacedMatches::count(grids, fees, events(), 2, 1), sheetOne);
     QCOMPARE(UnplacedMatches::count(grids, fees, events(), 2, 2), 0);
+}
+
+void TestUnplacedMatches::aLongListOfEventsIsSummed_data() {
+    QTest::addColumn<int>("events"); // events 1, 2, ... each missing as many as its number
+    QTest::addColumn<QString>("line");
+    QTest::newRow("none") << 0 << "";
+    QTest::newRow("six, each named")
+        << 6
+        << "Matches in no grid: 1 of event 1, 2 of event 2, 3 of event 3, 4 of event 4, "
+           "5 of event 5, 6 of event 6";
+    QTest::newRow("seven, each named")
+        << 7
+        << "Matches in no grid: 1 of event 1, 2 of event 2, 3 of event 3, 4 of event 4, "
+           "5 of event 5, 6 of event 6, 7 of event 7";
+    QTest::newRow("forty, the last thirty-four summed")
+        << 40
+        << "Matches in no grid: 1 of event 1, 2 of event 2, 3 of event 3, 4 of event 4, "
+           "5 of event 5, 6 of event 6, and 799 of 34 other events";
+}
+
+void TestUnplacedMatches::aLongListOfEventsIsSummed() {
+    QFETCH(int, events);
+    QFETCH(QString, line);
+    std::vector<UnplacedMatches::EventCount> counts;
+    for (int e = 1; e <= events; ++e)
+        counts.push_back({e, e});
+    QCOMPARE(UnplacedMatches::line(counts), line);
 }
 
 QTEST_GUILESS_MAIN(TestUnplacedMatches)
