@@ -134,8 +134,8 @@ void DrawArea::fitToShownSheets() {
         if (p && !p->isHidden())
             shown |= p->geometry();
     // As far to the right of the last sheet as the first stands from the
-    // window's edge.
-    setMinimumSize(shown.isEmpty() ? QSize()
+    // window's edge; no least size when no sheet is shown.
+    setMinimumSize(shown.isEmpty() ? QSize(0, 0)
                                    : QSize(shown.right() + 1 + tw(AreaLeft), shown.bottom() + 1));
 }
 

@@ -51,6 +51,7 @@ using namespace TestSupport;
 class TestDrawsWindow : public QObject {
     Q_OBJECT
 private slots:
+    void init();
     void loadsWithNoEventsPlayersOrDraws();
     void loadRepairsStoredFilters();
     void loadGathersTheMatchesToPlay();
@@ -100,6 +101,12 @@ QStringList titles(const ScriptedDialogs& d, const QString& title) {
     return out;
 }
 } // namespace
+
+// Whatever a test does with the window, Qt has nothing to warn of: no size
+// set out of range (a draw area fitted to no sheet at all).
+void TestDrawsWindow::init() {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Negative sizes")));
+}
 
 DrawsWindow* TestDrawsWindow::open(Fixture& fx) {
     DrawsWindow* w = loadDrawsWindow(fx);
