@@ -16,10 +16,32 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+namespace {
+
+// The area that holds the main windows. Qt's own area switches its windows
+// by Ctrl+Tab and Ctrl+Shift+Tab, past the navigation bar (which refuses to
+// leave a player half added, and brings a window up with its arriving
+// steps): here those keys go on to the control that has the keyboard, as
+// any other key does, and only the bar changes the window in front.
+class FrameArea : public QMdiArea {
+public:
+    using QMdiArea::QMdiArea;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The area watches the whole program's keys for its window cycling.
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+            return false;
+        return QMdiArea::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
 MainWindow::MainWindow(App& app, QWidget* parent) : QMainWindow(parent), app_(app) {
     registerWindows(app_.windows());
     setWindowTitle(QStringLiteral("Corvane"));
-    mdi_ = new QMdiArea(this);
+    mdi_ = new FrameArea(this);
     mdi_->setBackground(QBrush(Units::colourFromBgr(0x00FFFFFF)));
     setCentralWidget(mdi_);
     app_.windows().setMdiArea(mdi_);

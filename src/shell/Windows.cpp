@@ -153,11 +153,11 @@ QMdiSubWindow* Windows::frameOf(QWidget* window) {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
         return sub;
     QMdiSubWindow* sub = mdi_->addSubWindow(window);
-    // The player window holds the program's working state: it is left only
-    // through the navigation bar, never closed by its frame.
-    if (window == loaded(WinId::Player))
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowMinMaxButtonsHint);
+    // A window is brought up, left and closed only by the program's own
+    // steps (the navigation bar, an unload): its frame has a title and no
+    // close, minimise or restore button, no menu and no close key (Ctrl+F4).
+    sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    sub->setSystemMenu(nullptr);
     return sub;
 }
 

@@ -33,6 +33,8 @@
 #include "windows/schedule/ManualSelectionDialog.h"
 #include "windows/schedule/MultiEventPanel.h"
 #include "windows/schedule/PrintPanel.h"
+#include "windows/schedule/SavedSchedulesPanel.h"
+#include "windows/schedule/ScheduleGrid.h"
 #include "windows/schedule/ScheduleWindow.h"
 #include "windows/schedule/SetupTab.h"
 #include "windows/setup/ClubPanel.h"
@@ -53,6 +55,10 @@
 #include <QPushButton>
 #include <QRegion>
 #include <QStyleOptionGroupBox>
+#include <QAbstractSpinBox>
+#include <QProgressBar>
+#include <QComboBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <functional>
@@ -74,6 +80,7 @@ private slots:
     void theCheckSeesWhatCovers();
     void noControlCoversAnother_data();
     void noControlCoversAnother();
+    void theSchedulePanelsHideNothingTheyServe();
 
 private:
     void start();
@@ -572,6 +579,71 @@ void TestControlsOverlap::noControlCoversAnother() {
         break;
     }
     QVERIFY2(faults_.isEmpty(), qPrintable(faults_.join(QLatin1Char('\n'))));
+}
+
+namespace {
+// Where the widget lies on the screen.
+QRect onScreen(const QWidget* w) {
+    return {w->mapToGlobal(QPoint(0, 0)), w->size()};
+}
+} // namespace
+
+// What opens over the schedule window leaves in sight what the director
+// works with beside it: the saved schedules leave the compile's progress bar
+// and the name of the schedule shown; the list of matches to place by hand
+// leaves the tabs, the manual tab's controls and the time slots of its grid,
+// and is not left over the print panel.
+void TestControlsOverlap::theSchedulePanelsHideNothingTheyServe() {
+    start();
+    auto* schedule = static_cast<ScheduleWindow*>(enter(WinId::PreShed));
+    QVERIFY(schedule);
+    QTRY_VERIFY(!fx_->app->shared.loading);
+    schedule->tabs->setCurrentIndex(ScheduleWindow::AutoPage);
+    AutoScheduleTab* autoTab = schedule->autoTab;
+    QTest::mouseClick(autoTab->selectScheduleButton, Qt::LeftButton);
+    QVERIFY(schedule->savedSchedulesOpen());
+    const QRect saved = onScreen(schedule->savedSchedules);
+    for (QWidget* kept : std::initializer_list<QWidget*>{
+             autoTab->progress, autoTab->scheduleName, autoTab->selectScheduleButton,
+             autoTab->printButton, autoTab->compileButton})
+        QVERIFY2(!saved.intersects(onScreen(kept)), kept->metaObject()->className());
+    QTest::mouseClick(autoTab->selectScheduleButton, Qt::LeftButton);
+    QVERIFY(!schedule->savedSchedulesOpen());
+
+    schedule->tabs->setCurrentIndex(ScheduleWindow::ManualPage);
+    QCoreApplication::processEvents();
+    ManualSelectionDialog* list = schedule->manualSelection();
+    QVERIFY(list->isVisible());
+    const QRect over = list->frameGeometry();
+    QTabBar* tabs = schedule->tabs->tabBar();
+    for (int t = 0; t < tabs->count(); ++t)
+        QVERIFY2(!over.intersects(QRect(tabs->mapToGlobal(tabs->tabRect(t).topLeft()),
+                                        tabs->tabRect(t).size())),
+                 qPrintable(tabs->tabText(t)));
+    ManualScheduleTab* manual = schedule->manualTab;
+    ScheduleGrid* grid = manual->grid;
+    for (QWidget* w : manual->findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) ||
+                             qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w);
+        if (control && w->isVisible() && !grid->isAncestorOf(w))
+            QVERIFY2(!over.intersects(onScreen(w)), qPrintable(describe({w, w->rect()})));
+    }
+    // The time slots, down the grid's first column.
+    const QRect times(grid->viewport()->mapToGlobal(QPoint(grid->columnViewportPosition(0), 0)),
+                      QSize(grid->columnWidth(0), grid->viewport()->height()));
+    QVERIFY(!times.isEmpty());
+    QVERIFY(!over.intersects(times));
+
+    // The print panel opened from the tab is not covered; closed, the list
+    // is back where it was.
+    QTest::mouseClick(manual->printButton, Qt::LeftButton);
+    QVERIFY(schedule->printPanel()->isVisible());
+    QVERIFY(!list->isVisible());
+    QTest::mouseClick(schedule->printPanel()->cancelButton, Qt::LeftButton);
+    QVERIFY(!schedule->printPanel()->isVisible());
+    QVERIFY(list->isVisible());
+    QCOMPARE(list->frameGeometry(), over);
+    QCOMPARE(manual->selectionButton->text(), QStringLiteral("Hide Selection"));
 }
 
 CORVANE_TEST_MAIN(TestControlsOverlap)

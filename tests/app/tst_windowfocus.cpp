@@ -42,6 +42,8 @@
 #include "windows/players/PlayerWindow.h"
 #include "windows/players/StartupPanel.h"
 #include "windows/schedule/AutoScheduleTab.h"
+#include "windows/schedule/ManualScheduleTab.h"
+#include "windows/schedule/ManualSelectionDialog.h"
 #include "windows/schedule/MultiEventPanel.h"
 #include "windows/schedule/PrintPanel.h"
 #include "windows/schedule/SavedSchedulesPanel.h"
@@ -57,6 +59,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -106,6 +109,10 @@ private slots:
     void aMatchIsCalledFromTheKeyboard();
     void enterPressesTheButtonThatHasTheKeyboard_data();
     void enterPressesTheButtonThatHasTheKeyboard();
+    void aPanelOpenedByKeysTakesTheKeyboardAndGivesItBack_data();
+    void aPanelOpenedByKeysTakesTheKeyboardAndGivesItBack();
+    void theFramesOwnWindowGesturesChangeNoWindow_data();
+    void theFramesOwnWindowGesturesChangeNoWindow();
 
 private:
     // Starts the frame on the tournament and waits until it is active and
@@ -1311,6 +1318,329 @@ void TestWindowFocus::enterPressesTheButtonThatHasTheKeyboard() {
     QVERIFY(!pressed());
     QTest::keyClick(press, Qt::Key_Return);
     QVERIFY(pressed());
+}
+
+namespace {
+enum class Panel { AddClub, DrawSetup, SchedulePrint, StartUp };
+enum class Opener { None, AddClub, SetupDraw, AutoPrint, ManualPrint, Statistics };
+enum class Closing { Ok, Enter, Cancel, Escape, Press };
+} // namespace
+
+void TestWindowFocus::aPanelOpenedByKeysTakesTheKeyboardAndGivesItBack_data() {
+    QTest::addColumn<Panel>("panel");
+    QTest::addColumn<Opener>("opener");
+    // The event the draw is set up for.
+    QTest::addColumn<int>("event");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Closing>("closing");
+    QTest::addColumn<QStringList>("titles");
+    const QStringList none;
+    QTest::newRow("ADD CLUB: OK") << Panel::AddClub << Opener::AddClub << 0 << "Hillside"
+                                  << Closing::Ok << none;
+    QTest::newRow("ADD CLUB: Enter") << Panel::AddClub << Opener::AddClub << 0 << "Hillside"
+                                     << Closing::Enter << none;
+    QTest::newRow("ADD CLUB: OK with no name")
+        << Panel::AddClub << Opener::AddClub << 0 << "" << Closing::Ok << QStringList{"No Name"};
+    QTest::newRow("ADD CLUB: Cancel") << Panel::AddClub << Opener::AddClub << 0 << "Hillside"
+                                      << Closing::Cancel << none;
+    QTest::newRow("ADD CLUB: Escape") << Panel::AddClub << Opener::AddClub << 0 << "Hillside"
+                                      << Closing::Escape << none;
+    QTest::newRow("SETUP AN EVENT, knock-out: Make Draw")
+        << Panel::DrawSetup << Opener::SetupDraw << MensSingles << "" << Closing::Press << none;
+    QTest::newRow("SETUP AN EVENT, knock-out: Cancel")
+        << Panel::DrawSetup << Opener::SetupDraw << MensSingles << "" << Closing::Cancel << none;
+    // The round robin's draw is made: asked before it is set up again.
+    QTest::newRow("SETUP AN EVENT, round robin: Escape")
+        << Panel::DrawSetup << Opener::SetupDraw << WomensRoundRobin << "" << Closing::Escape
+        << QStringList{"Warning"};
+    QTest::newRow("schedule PRINT: Print Report")
+        << Panel::SchedulePrint << Opener::AutoPrint << 0 << "" << Closing::Press << none;
+    QTest::newRow("schedule PRINT: Cancel")
+        << Panel::SchedulePrint << Opener::AutoPrint << 0 << "" << Closing::Cancel << none;
+    QTest::newRow("schedule PRINT: Escape")
+        << Panel::SchedulePrint << Opener::AutoPrint << 0 << "" << Closing::Escape << none;
+    QTest::newRow("manual schedule PRINT: Escape")
+        << Panel::SchedulePrint << Opener::ManualPrint << 0 << "" << Closing::Escape << none;
+    QTest::newRow("Print Event Statistics: Cancel")
+        << Panel::SchedulePrint << Opener::Statistics << 0 << "" << Closing::Cancel << none;
+    QTest::newRow("start-up panel: CLOSE")
+        << Panel::StartUp << Opener::None << 0 << "" << Closing::Press << none;
+    QTest::newRow("start-up panel: Escape")
+        << Panel::StartUp << Opener::None << 0 << "" << Closing::Escape << none;
+}
+
+// Each panel opened from the keyboard takes it, on its first control, where
+// the director sees it; closed by its OK, Cancel or Escape it gives the
+// keyboard back to the control it was opened from (ADD CLUB: to Club, where
+// the club is chosen), in the same window, in front.
+void TestWindowFocus::aPanelOpenedByKeysTakesTheKeyboardAndGivesItBack() {
+    QFETCH(Panel, panel);
+    QFETCH(Opener, opener);
+    QFETCH(int, event);
+    QFETCH(QString, typed);
+    QFETCH(Closing, closing);
+    QFETCH(QStringList, titles);
+    const bool startUpPanel = panel == Panel::StartUp;
+    if (startUpPanel)
+        fx_->app->session.entryFees().set(Rows::Settings, EF::SplashAutoClose, 0);
+    start();
+    App& app = *fx_->app;
+    fx_->dialogs.answers = {Dialogs::Answer::Ok};
+
+    // The window, the control the panel opens from, the panel and the
+    // control it takes the keyboard on.
+    QWidget* working = player_;
+    QWidget* from = nullptr;
+    QWidget* shown = nullptr;
+    QWidget* first = nullptr;
+    QAbstractButton* ok = nullptr;
+    QAbstractButton* cancel = nullptr;
+    QWidget* back = nullptr;
+    ScheduleWindow* schedule = nullptr;
+    switch (panel) {
+    case Panel::AddClub: {
+        PlayerDetailsPanel* details = player_->details;
+        from = details->addClubButton;
+        shown = details->addClubFrame;
+        first = details->newClubEdit;
+        ok = details->addClubOkButton;
+        cancel = details->addClubCancelButton;
+        back = details->clubCombo;
+        break;
+    }
+    case Panel::DrawSetup: {
+        DrawsWindow* draws = drawsShowing(event);
+        QVERIFY(draws);
+        working = draws;
+        DrawSetupPanel* setup = draws->setupPanel;
+        from = draws->summaryPanel->setupDrawButton;
+        shown = setup;
+        first = event == MensSingles ? static_cast<QWidget*>(setup->separateSeeds)
+                                     : setup->sheetEntries[0];
+        ok = setup->makeDrawButton;
+        cancel = setup->cancelButton;
+        back = from;
+        break;
+    }
+    case Panel::SchedulePrint: {
+        QTest::mouseClick(player_->navBar->button(WinId::PreShed), Qt::LeftButton);
+        schedule = scheduleWindow(app);
+        QVERIFY(schedule);
+        working = schedule;
+        const ScheduleWindow::Page page = opener == Opener::AutoPrint     ? ScheduleWindow::AutoPage
+                                          : opener == Opener::ManualPrint ? ScheduleWindow::ManualPage
+                                                                          : ScheduleWindow::SetupPage;
+        QTabBar* tabs = schedule->tabs->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+        QCOMPARE(schedule->tabs->currentIndex(), static_cast<int>(page));
+        from = opener == Opener::AutoPrint     ? schedule->autoTab->printButton
+               : opener == Opener::ManualPrint ? schedule->manualTab->printButton
+                                               : schedule->setup->statisticsButton;
+        PrintPanel* print = schedule->printPanel();
+        shown = print;
+        first = opener == Opener::Statistics ? static_cast<QWidget*>(print->duplexBox)
+                                             : print->choiceList;
+        ok = print->printButton;
+        cancel = print->cancelButton;
+        back = from;
+        break;
+    }
+    case Panel::StartUp: {
+        StartupPanel* startup = player_->startup;
+        shown = startup;
+        first = startup->closeButton;
+        ok = startup->closeButton;
+        break;
+    }
+    }
+    QVERIFY(working->isVisible());
+    QCOMPARE(inFront(), working);
+    QTRY_VERIFY(!app.shared.loading);
+    QWidget* before = QApplication::focusWidget();
+    if (from) {
+        // To the opener by Tab, and Space.
+        QVERIFY(keyUntil(Qt::Key_Tab, [from](QWidget* w) { return w == from; }));
+        QTest::keyClick(from, Qt::Key_Space);
+    } else {
+        // The start-up panel waits for CLOSE; the keyboard was in the window.
+        QTRY_VERIFY(first->isVisible());
+        QVERIFY(before && working->isAncestorOf(before));
+    }
+    QVERIFY(shown->isVisible());
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY2(focus == first, focus ? focus->metaObject()->className() : "none");
+    QVERIFY(first->isVisible());
+    if (!from) {
+        // The control the panel took the keyboard from has it back.
+        back = before;
+        QVERIFY(back != first);
+    }
+
+    if (!typed.isEmpty())
+        QTest::keyClicks(first, typed);
+    FocusWatch watch(frame_->mdiArea());
+    switch (closing) {
+    case Closing::Ok:
+        QVERIFY(keyUntil(Qt::Key_Tab, [ok](QWidget* w) { return w == ok; }));
+        QTest::keyClick(ok, Qt::Key_Space);
+        break;
+    case Closing::Enter:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        break;
+    case Closing::Press:
+        QVERIFY(keyUntil(Qt::Key_Tab, [ok](QWidget* w) { return w == ok; }));
+        QTest::keyClick(ok, Qt::Key_Return);
+        break;
+    case Closing::Cancel:
+        QVERIFY(keyUntil(Qt::Key_Tab, [cancel](QWidget* w) { return w == cancel; }));
+        QTest::keyClick(cancel, Qt::Key_Space);
+        break;
+    case Closing::Escape:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        break;
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(shown->isHidden());
+    if (opener == Opener::ManualPrint) {
+        // The list of matches to place by hand, out of sight while the
+        // panel was open, is back. It is shown without taking the front,
+        // which the offscreen desktop gives every window it shows: the
+        // frame takes it back as a desktop that honours that never took it.
+        ManualSelectionDialog* list = schedule->manualSelection();
+        QVERIFY(list->isVisible());
+        QVERIFY(list->testAttribute(Qt::WA_ShowWithoutActivating));
+        if (QApplication::activeWindow() == list) {
+            frame_->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(frame_.get()));
+        }
+    }
+    QCOMPARE(fx_->dialogs.titles(), titles);
+    QCOMPARE(inFront(), working);
+    QVERIFY(watch.fronts().isEmpty());
+    focus = QApplication::focusWidget();
+    QVERIFY2(focus == back, focus ? qPrintable(focus->metaObject()->className() +
+                                               (QStringLiteral(" ") +
+                                                focus->property("text").toString()))
+                                  : "none");
+    QVERIFY(back->isVisible());
+    // What the closing did.
+    if (panel == Panel::AddClub)
+        QCOMPARE(player_->details->clubCombo->findText("Hillside") >= 0,
+                 !typed.isEmpty() && (closing == Closing::Ok || closing == Closing::Enter));
+    if (panel == Panel::SchedulePrint)
+        QCOMPARE(fx_->printed.size(), closing == Closing::Press ? size_t(1) : size_t(0));
+}
+
+namespace {
+enum class FrameGesture { CtrlTab, CtrlShiftTab, CtrlF4, CtrlW, TitleBarMenu, TitleBarDoubleClick };
+} // namespace
+
+void TestWindowFocus::theFramesOwnWindowGesturesChangeNoWindow_data() {
+    QTest::addColumn<WinId>("window");
+    QTest::addColumn<FrameGesture>("gesture");
+    const std::pair<const char*, FrameGesture> gestures[] = {
+        {"Ctrl+Tab", FrameGesture::CtrlTab},
+        {"Ctrl+Shift+Tab", FrameGesture::CtrlShiftTab},
+        {"Ctrl+F4", FrameGesture::CtrlF4},
+        {"Ctrl+W", FrameGesture::CtrlW},
+        {"the title bar's menu", FrameGesture::TitleBarMenu},
+        {"a double-click on the title bar", FrameGesture::TitleBarDoubleClick}};
+    for (const auto& [name, gesture] : gestures) {
+        QTest::addRow("adding a player: %s", name) << WinId::Player << gesture;
+        QTest::addRow("draws: %s", name) << WinId::Draws << gesture;
+    }
+}
+
+// While a player is being added, or in another window, the frame's own ways
+// of changing, closing or restoring a child window (its window-cycling
+// keys, its close keys, the child's title bar) do nothing: a window changes
+// only by the bar, which refuses to leave an unfinished player.
+void TestWindowFocus::theFramesOwnWindowGesturesChangeNoWindow() {
+    QFETCH(WinId, window);
+    QFETCH(FrameGesture, gesture);
+    start();
+    // The draws window (made behind at start-up) and the set-up window are
+    // loaded behind the window worked in.
+    QTest::mouseClick(player_->navBar->button(WinId::Setup), Qt::LeftButton);
+    SetupWindow* setup = setupWindow(*fx_->app);
+    QVERIFY(setup);
+    QCOMPARE(inFront(), static_cast<QWidget*>(setup));
+    QTRY_VERIFY(!fx_->app->shared.loading);
+    QTest::mouseClick(setup->findChild<NavBar*>()->button(window), Qt::LeftButton);
+    QWidget* working = fx_->app->windows().loaded(window);
+    QVERIFY(working);
+    QCOMPARE(inFront(), working);
+    const QList<QMdiSubWindow*> frames = frame_->mdiArea()->subWindowList();
+    QVERIFY(frames.size() >= 3);
+    // How each window's frame stands.
+    const auto states = [&frames] {
+        QList<std::pair<Qt::WindowStates, bool>> out;
+        for (QMdiSubWindow* f : frames)
+            out.push_back({f->windowState(), f->isVisible()});
+        return out;
+    };
+    auto* sub = qobject_cast<QMdiSubWindow*>(working->parentWidget());
+    QVERIFY(sub && sub->isMaximized());
+    QVERIFY(focusIn(working));
+    QWidget* typing = QApplication::focusWidget();
+    if (window == WinId::Player) {
+        QTest::keyClick(typing, Qt::Key_F5);
+        QVERIFY(player_->addingNew());
+        typing = QApplication::focusWidget();
+        QVERIFY(focusIn(player_));
+        QTest::keyClicks(typing, "Zed");
+    }
+    const auto before = states();
+
+    FocusWatch watch(frame_->mdiArea());
+    // The middle of the window's title bar, above the window.
+    const QPoint titleBar(sub->width() / 2, working->geometry().top() / 2);
+    switch (gesture) {
+    case FrameGesture::CtrlTab:
+        QTest::keyClick(typing, Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyRelease(typing, Qt::Key_Control);
+        break;
+    case FrameGesture::CtrlShiftTab:
+        QTest::keyClick(typing, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyRelease(typing, Qt::Key_Control);
+        break;
+    case FrameGesture::CtrlF4:
+        QTest::keyClick(typing, Qt::Key_F4, Qt::ControlModifier);
+        break;
+    case FrameGesture::CtrlW:
+        QTest::keyClick(typing, Qt::Key_W, Qt::ControlModifier);
+        break;
+    case FrameGesture::TitleBarMenu: {
+        QVERIFY(titleBar.y() > 0);
+        // A right-click, as the desktop hands it on.
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, titleBar, sub->mapToGlobal(titleBar));
+        QTimer::singleShot(0, [] {
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+        });
+        QApplication::sendEvent(sub, &menu);
+        QVERIFY(!menu.isAccepted());
+        break;
+    }
+    case FrameGesture::TitleBarDoubleClick:
+        QVERIFY(titleBar.y() > 0);
+        QTest::mouseMove(sub, titleBar);
+        QTest::mouseDClick(sub, Qt::LeftButton, {}, titleBar);
+        break;
+    }
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Every window still there as it was, the window worked in in front
+    // with the keyboard where it was.
+    QCOMPARE(frame_->mdiArea()->subWindowList(), frames);
+    QCOMPARE(states(), before);
+    QCOMPARE(inFront(), working);
+    QVERIFY(watch.fronts().isEmpty());
+    QCOMPARE(watch.strayFocus({working}), nullptr);
+    QCOMPARE(QApplication::focusWidget(), typing);
+    QCOMPARE(player_->addingNew(), window == WinId::Player);
+    QVERIFY(fx_->dialogs.messages().empty());
 }
 
 CORVANE_TEST_MAIN(TestWindowFocus)

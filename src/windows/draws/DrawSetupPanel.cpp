@@ -174,11 +174,6 @@ void DrawSetupPanel::open(int event, const QString& name) {
                                          Dialogs::Buttons::OkCancel) != Dialogs::Answer::Ok)
             return;
     }
-    // Where the user was, so that closing the panel goes back there (the
-    // frame's own focus, which the box just closed has not yet given back).
-    QWidget* focus = window()->focusWidget();
-    if (focus && parentWidget() && parentWidget()->isAncestorOf(focus) && !isAncestorOf(focus))
-        focusBefore_ = focus;
     app_.guard(routine, [&] {
         event_ = event;
         kind_ = DrawMaking::entryKindOf(s.entryFees(), event);
@@ -202,6 +197,10 @@ void DrawSetupPanel::open(int event, const QString& name) {
         clearDrawButton->setEnabled(hasDraw);
         show();
         raise();
+        // The panel's first control shown (the first sheet's entries, or
+        // "Separate Seeds" for a knock-out) takes the keyboard; closing
+        // gives it back where the user was.
+        keyboard_.take();
     });
 }
 
@@ -260,21 +259,8 @@ void DrawSetupPanel::closeUnchanged() {
         finish(false);
 }
 
-void DrawSetupPanel::returnFocus() {
-    // Hiding the control that holds the focus would hand it on to the next
-    // control of the frame, in this window or another one. The frame's own
-    // focus is asked, which a message box just closed has not yet given back.
-    if (!isAncestorOf(window()->focusWidget()))
-        return;
-    QWidget* back = focusBefore_;
-    if (back && back->isVisible() && back->isEnabled())
-        back->setFocus(Qt::OtherFocusReason);
-    else if (parentWidget())
-        parentWidget()->setFocus(Qt::OtherFocusReason);
-}
-
 void DrawSetupPanel::finish(bool drawChanged) {
-    returnFocus();
+    keyboard_.giveBack(parentWidget());
     hide();
     emit closed(drawChanged);
 }

@@ -4,6 +4,7 @@
 #include "tournament/draws/EntryOrder.h"
 #include "tournament/draws/RrPlacement.h"
 #include "tournament/store/Rows.h"
+#include "ui/PanelKeyboard.h"
 
 #include <QFrame>
 #include <QPointer>
@@ -98,10 +99,10 @@ private:
     // goes back to the control the user left when the panel opened, never on
     // along the window's chain of controls.
     void finish(bool drawChanged);
-    void returnFocus();
 
     App& app_;
-    QPointer<QWidget> focusBefore_;
+    // Taken on the panel's first control when it opens.
+    PanelKeyboard keyboard_{*this};
     int event_ = 0;
     DrawRecords::EntryKind kind_ = DrawRecords::Singles;
     int entries_ = 0;

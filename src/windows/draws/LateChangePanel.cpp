@@ -134,13 +134,7 @@ void LateChangePanel::close() {
     // next control of the window (a sheet's game-set box): it goes back to
     // the control the user left for the panel. The frame's own focus is
     // asked, which a message box just closed has not yet given back.
-    if (isAncestorOf(window()->focusWidget())) {
-        QWidget* back = focusBefore_;
-        if (back && back->isVisible() && back->isEnabled())
-            back->setFocus(Qt::OtherFocusReason);
-        else
-            window_.setFocus(Qt::OtherFocusReason);
-    }
+    keyboard_.giveBack(&window_);
     hide();
     window_.drawArea->enablePartnerButtons(true, true);
 }
@@ -154,11 +148,8 @@ void LateChangePanel::clearLists() {
 void LateChangePanel::present(const QString& title) {
     QString shown = title;
     titleLabel->setText(shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    // Where the user was, so that closing the panel goes back there (the
-    // frame's own focus, which a box just closed has not yet given back).
-    QWidget* focus = window()->focusWidget();
-    if (focus && window_.isAncestorOf(focus) && !isAncestorOf(focus))
-        focusBefore_ = focus;
+    // Where the user was, so that closing the panel goes back there.
+    keyboard_.note();
     show();
     raise();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tournament/draws/DrawRecords.h"
+#include "ui/PanelKeyboard.h"
 
 #include <QFrame>
 #include <QPointer>
@@ -132,5 +133,6 @@ private:
     Frame frame_;
     Mode mode_ = Mode::Choosing;
     // The control that had the keyboard when the panel opened.
-    QPointer<QWidget> focusBefore_;
+    // Given back to the control the user left for the panel.
+    PanelKeyboard keyboard_{*this};
 };

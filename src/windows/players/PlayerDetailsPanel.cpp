@@ -596,7 +596,7 @@ void PlayerDetailsPanel::onAddClubOkClicked() {
         if (name.isEmpty()) {
             app_.dialogs().message(QStringLiteral("No Name"),
                                    QStringLiteral("No club name was added"), Dialogs::Buttons::Ok);
-            addClubFrame->hide();
+            closeAddClub();
             return;
         }
         if (ClubList::contains(ef, name)) {
@@ -610,15 +610,21 @@ void PlayerDetailsPanel::onAddClubOkClicked() {
         }
         if (ClubList::add(ef, newClubRow_, name) < 0)
             throw DbError(QStringLiteral("The club list is full."));
-        addClubFrame->hide();
+        closeAddClub();
         refillClubs();
         selectShownClub();
     });
 }
 
 void PlayerDetailsPanel::onAddClubCancelClicked() {
-    addClubFrame->hide();
+    closeAddClub();
+}
+
+void PlayerDetailsPanel::closeAddClub() {
+    // The keyboard back on Club, where the club is chosen, before the panel
+    // that holds it hides and would hand it on to the next control.
     clubCombo->setFocus();
+    addClubFrame->hide();
 }
 
 void PlayerDetailsPanel::onDeleteClubClicked() {

@@ -131,6 +131,8 @@ public:
     QPushButton* addClubCancelButton = nullptr;
 
 private:
+    // Hides the ADD CLUB panel, the keyboard back on Club.
+    void closeAddClub();
     void build();
     void connectHandlers();
     void changeSexOrGrade(QComboBox* combo, int field, const QVariant& value);

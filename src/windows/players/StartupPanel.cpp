@@ -54,6 +54,7 @@ void StartupPanel::start() {
 void StartupPanel::closeNow() {
     progressTimer.stop();
     progressBar->setValue(100);
+    keyboard_.giveBack();
     hide();
 }
 
@@ -73,10 +74,14 @@ void StartupPanel::advanceProgress() {
         return;
     }
     progressTimer.stop();
-    if (autoCloseBox->isChecked())
+    if (autoCloseBox->isChecked()) {
         hide();
-    else
-        closeButton->show();
+        return;
+    }
+    // The panel waits for CLOSE, which takes the keyboard from the window
+    // (Enter or Space closes it, as Escape does); closing gives it back.
+    closeButton->show();
+    keyboard_.take(closeButton);
 }
 
 void StartupPanel::hideLoadingLabel() {
@@ -85,6 +90,7 @@ void StartupPanel::hideLoadingLabel() {
 }
 
 void StartupPanel::onCloseClicked() {
+    keyboard_.giveBack();
     hide();
 }
 

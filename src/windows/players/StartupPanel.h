@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/PanelKeyboard.h"
+
 #include <QFrame>
 #include <QTimer>
 
@@ -43,4 +45,5 @@ public:
 
 private:
     App& app_;
+    PanelKeyboard keyboard_{*this};
 };

@@ -24,15 +24,14 @@ constexpr qint64 ListDragColour = 0xFBAEFD;
 
 ManualSelectionDialog::ManualSelectionDialog(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setWindowTitle(QStringLiteral("Manual Selection"));
+    // Shown beside the schedule it serves, it leaves the keyboard there.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     WidgetColours::setBackColour(this, 0xFDFEF1);
-    setFixedSize(tw(WidthTwips), tw(HeightTwips));
     caption = new QLabel(this);
     caption->setAutoFillBackground(true);
     caption->setWordWrap(true);
-    caption->setGeometry(0, 0, width(), tw(CaptionTwips));
     list = new ScheduleGrid(this);
-    const int top = tw(CaptionTwips) + tw(30);
-    list->setGeometry(0, top, width() - tw(10), height() - top);
+    fitHeight(tw(HeightTwips));
     list->cells()->setSize(SelectionList::Rows + 1, SelectionList::Columns);
     const int column = (width() - tw(10)) / SelectionList::Columns - tw(5);
     for (int c = 0; c < SelectionList::Columns; ++c)
@@ -42,20 +41,47 @@ ManualSelectionDialog::ManualSelectionDialog(QWidget* parent) : QWidget(parent, 
     caption->raise();
 }
 
-void ManualSelectionDialog::placeBeside(const QRect& frame) {
-    QPoint at(frame.left() - frameGeometry().width(), frame.top());
-    // Kept whole on the screen that shows the frame.
+void ManualSelectionDialog::fitHeight(int height) {
+    setFixedSize(tw(WidthTwips), height);
+    caption->setGeometry(0, 0, width(), tw(CaptionTwips));
+    const int top = tw(CaptionTwips) + tw(30);
+    list->setGeometry(0, top, width() - tw(10), height - top);
+}
+
+void ManualSelectionDialog::placeBeside(const QRect& frame, const QRect& grid) {
     const QScreen* screen = QGuiApplication::screenAt(frame.center());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect room = screen->availableGeometry();
-        const QSize size = frameGeometry().size();
-        at.setX(
-            std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - size.width())));
-        at.setY(
-            std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - size.height())));
+    if (!screen) {
+        move(frame.left() - frameGeometry().width(), frame.top());
+        return;
     }
+    const QRect room = screen->availableGeometry();
+    fitHeight(tw(HeightTwips));
+    // The window's frame around its contents.
+    const QSize edges = frameGeometry().size() - size();
+    QSize whole = frameGeometry().size();
+    QPoint at(frame.left() - whole.width(), frame.top());
+    // Beside the frame, left of it, else right of it, where the screen has
+    // room; else over the right end of the grid's part on the screen, level
+    // with its top: the tabs, the tab's controls and the grid's time slots
+    // stay in sight, and the list is no taller than the room under the
+    // grid's top.
+    if (at.x() < room.left()) {
+        at.setX(frame.right() + 1);
+        if (at.x() + whole.width() - 1 > room.right()) {
+            const QRect shown = grid & room;
+            const int below = room.bottom() + 1 - grid.top();
+            if (below < whole.height() && below - edges.height() >= tw(CaptionTwips) * 4) {
+                fitHeight(below - edges.height());
+                whole = frameGeometry().size();
+            }
+            at = QPoint(shown.right() + 1 - whole.width(), grid.top());
+        }
+    }
+    // Kept whole on the screen that shows the frame.
+    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - whole.width())));
+    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - whole.height())));
     move(at);
 }
 

@@ -16,9 +16,13 @@ class ManualSelectionDialog : public QWidget {
 public:
     explicit ManualSelectionDialog(QWidget* parent = nullptr);
 
-    // Places the window with its right edge against the frame's left edge
-    // and its top level with the frame's, kept whole on the screen.
-    void placeBeside(const QRect& frame);
+    // Places the window beside the frame (`frame`, on the screen): its right
+    // edge against the frame's left edge, or its left edge against the
+    // frame's right edge, top level with the frame's, where the screen has
+    // room; else over the right end of the manual grid (`grid`, on the
+    // screen), top level with the grid's, no taller than the room under it.
+    // Kept whole on the screen.
+    void placeBeside(const QRect& frame, const QRect& grid);
 
     // The event's title over the list, and the list's cells.
     void showCaption(const QString& text);
@@ -39,6 +43,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The window's height, the list filling what the caption leaves.
+    void fitHeight(int height);
     void press(QMouseEvent* event);
     void release(QMouseEvent* event);
 

@@ -362,9 +362,20 @@ SchedulePrint::Request PrintPanel::request() const {
     return r;
 }
 
-void PrintPanel::showPanel() {
+bool PrintPanel::showPanel() {
+    const bool opening = isHidden();
+    window_.keepSelectionOffPrint(true);
     show();
     raise();
+    return opening;
+}
+
+void PrintPanel::closePanel() {
+    // The keyboard back on the button the panel was opened from (PRINT or
+    // "Print Event Statistics"), which the panel covered.
+    keyboard_.giveBack();
+    hide();
+    window_.keepSelectionOffPrint(false);
 }
 
 void PrintPanel::showScheduleOptions(bool shown) {
@@ -376,7 +387,7 @@ void PrintPanel::showScheduleOptions(bool shown) {
 
 void PrintPanel::printSchedule() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    showPanel();
+    const bool opening = showPanel();
     showScheduleOptions(true);
     window_.closeSavedSchedules();
     const bool grid = kind_ == SchedulePrint::AllMatches || kind_ == SchedulePrint::OneEvent ||
@@ -386,6 +397,9 @@ void PrintPanel::printSchedule() {
     dayTextBox->setVisible(dayText);
     dayTextCaption->setVisible(dayText);
     sortFrame->setVisible(!grid);
+    // Opened, the panel takes the keyboard on its first control shown.
+    if (opening)
+        keyboard_.take();
     ErrorGuard::run(nullptr, app_.dialogs(), kDoPrint, [&] {
         const SchedulePrint::Request r = request();
         border_ = r.border;
@@ -406,18 +420,19 @@ void PrintPanel::onPrintReportClicked() {
     app_.printing.print(preview()->document(), app_.dialogs(),
                         QStringLiteral("PreShed ReportPC Click  Routine."), preview()->name());
     // A failed print closes the panel all the same.
-    hide();
+    closePanel();
 }
 
 void PrintPanel::onCancelClicked() {
-    hide();
+    closePanel();
 }
 
 void PrintPanel::onStatisticsClicked() {
     showScheduleOptions(false);
     fontSizeCaption->hide();
     fontSizeList->hide();
-    showPanel();
+    if (showPanel())
+        keyboard_.take();
     ErrorGuard::run(
         nullptr, app_.dialogs(), QStringLiteral("PreShed Pushbutton2 Click  Routine."), [&] {
             const Session& s = app_.session;

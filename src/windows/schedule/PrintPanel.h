@@ -4,6 +4,7 @@
 #include "tournament/schedule/HighlightLists.h"
 #include "tournament/schedule/SchedulePrint.h"
 #include "tournament/schedule/SchedulePrintOptions.h"
+#include "ui/PanelKeyboard.h"
 
 #include <QFrame>
 #include <array>
@@ -116,7 +117,10 @@ private:
     // Stores an option, then builds the printout.
     void storeAndPrint(SchedulePrintOptions::Record record, const QVariant& value,
                        const QString& routine);
-    void showPanel();
+    // Shows the panel in front; true when it was closed before.
+    bool showPanel();
+    // Hides the panel, the keyboard back where it was opened from.
+    void closePanel();
     // The controls of the schedule printout shown, or hidden for the
     // statistics page.
     void showScheduleOptions(bool shown);
@@ -131,6 +135,7 @@ private:
     SchedulePrint::Kind kind_ = SchedulePrint::AllMatches;
     int offset_ = 0;
     bool restoring_ = false;
+    PanelKeyboard keyboard_{*this};
     // The border of the printout before, kept when no border is chosen.
     PageTable::Border border_ = PageTable::Border::None;
 };

@@ -784,10 +784,22 @@ void ScheduleWindow::onSelectScheduleClicked() {
         return;
     }
     autoTab->selectScheduleButton->setText(kCloseSelect);
-    place(savedSchedules, 13860, 960, 4155, 5235);
+    placeSavedSchedules();
     savedSchedules->show();
     savedSchedules->raise();
     savedSchedules->fill();
+}
+
+void ScheduleWindow::placeSavedSchedules() {
+    // At its design's left, under the compile's progress bar and the name
+    // of the schedule shown, below the tab's rows of controls: those stay in
+    // sight while it is open.
+    int top = 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{autoTab->progress, autoTab->scheduleName,
+                                                      autoTab->printButton,
+                                                      autoTab->selectScheduleButton})
+        top = std::max(top, w->mapTo(this, QPoint(0, w->height())).y());
+    savedSchedules->setGeometry(tw(13860), top + tw(60), tw(4155), tw(5235));
 }
 
 void ScheduleWindow::closeSavedSchedules() {
@@ -1253,9 +1265,25 @@ void ScheduleWindow::showManualSelection(bool shown) {
         // Beside the frame the first time it shows; where the user leaves it
         // afterwards.
         selectionPlaced_ = true;
-        manualSelection()->placeBeside(window()->frameGeometry());
+        ScheduleGrid* grid = manualTab->grid;
+        manualSelection()->placeBeside(window()->frameGeometry(),
+                                       QRect(grid->mapToGlobal(QPoint(0, 0)), grid->size()));
     }
     editor->showSelection(shown);
+}
+
+void ScheduleWindow::keepSelectionOffPrint(bool printing) {
+    if (!manualSelection_)
+        return;
+    if (printing) {
+        selectionUnderPrint_ = selectionUnderPrint_ || manualSelection_->isVisible();
+        manualSelection_->hide();
+        return;
+    }
+    // Back as it was, where the manual tab still shows it.
+    if (std::exchange(selectionUnderPrint_, false) && tabs->currentIndex() == ManualPage &&
+        manualTab->selectionShown())
+        manualSelection_->show();
 }
 
 void ScheduleWindow::updatePlayedMarks() {

@@ -117,6 +117,12 @@ public:
     // The saved schedules.
     void onSelectScheduleClicked();
     void closeSavedSchedules();
+    // While the print panel is open the manual-placement window, which
+    // would stand over it, is out of sight; it is back when the panel
+    // closes.
+    void keepSelectionOffPrint(bool printing);
+    // The saved schedules' panel put under the tab's rows of controls.
+    void placeSavedSchedules();
     bool savedSchedulesOpen() const;
     // Opens a listed saved schedule in place of the one shown (nothing
     // when the name is empty); a table that cannot be read leaves the
@@ -239,6 +245,8 @@ private:
     std::unique_ptr<GridEditor> editor_;
     ManualSelectionDialog* manualSelection_ = nullptr;
     bool selectionPlaced_ = false;
+    // The manual-placement window was hidden for the print panel.
+    bool selectionUnderPrint_ = false;
     bool loaded_ = false;
     bool ignoreEvents_ = false;
     bool noStaleMark_ = true;

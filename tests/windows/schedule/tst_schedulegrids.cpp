@@ -397,15 +397,28 @@ void TestScheduleGrids::placingByHand() {
     w->tabs->setCurrentIndex(ScheduleWindow::AutoPage);
     QVERIFY(!list->isVisible());
 
-    // Beside a frame at the screen's left edge it still opens whole.
+    // A frame filling the screen leaves no room beside it: the list stands
+    // over the right end of the grid, level with its top, no taller than
+    // the room under it, whole on the screen.
     const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
-    list->placeBeside(QRect(room.topLeft(), QSize(800, 600)));
+    const QRect gridOnScreen = room.adjusted(20, room.height() / 4, -20, -10);
+    list->placeBeside(room, gridOnScreen);
     QVERIFY(room.contains(list->frameGeometry()));
-    // With room, its right edge lies against the frame's left edge.
+    QCOMPARE(list->frameGeometry().right(), gridOnScreen.right());
+    QCOMPARE(list->frameGeometry().top(), gridOnScreen.top());
+    const int shortened = list->height();
+    // With room left of the frame, its right edge lies against the frame's
+    // left edge, its top level with the frame's, at its own height.
     const int frameLeft = room.left() + list->frameGeometry().width() + 10;
-    list->placeBeside(QRect(frameLeft, room.top() + 10, 300, 200));
+    list->placeBeside(QRect(frameLeft, room.top() + 10, 300, 200), gridOnScreen);
     QCOMPARE(list->frameGeometry().right(), frameLeft - 1);
     QCOMPARE(list->frameGeometry().top(), room.top() + 10);
+    const int fullHeight = list->height();
+    QVERIFY(shortened < fullHeight);
+    // With room on the right only, its left edge against the frame's right.
+    list->placeBeside(QRect(room.left(), room.top() + 10, 300, 200), gridOnScreen);
+    QCOMPARE(list->frameGeometry().left(), room.left() + 300);
+    QCOMPARE(list->height(), fullHeight);
 }
 
 void TestScheduleGrids::detailsOnADoubleClick() {

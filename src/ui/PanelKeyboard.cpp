@@ -1,0 +1,50 @@
+#include "ui/PanelKeyboard.h"
+
+#include "ui/EscapeKey.h"
+
+bool PanelKeyboard::canTake(const QWidget* w) {
+    return w && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
+}
+
+QWidget* PanelKeyboard::firstControl(QWidget& panel) {
+    for (QWidget* w = panel.nextInFocusChain(); w && w != &panel; w = w->nextInFocusChain())
+        if (panel.isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
+            !w->focusProxy() && canTake(w))
+            return w;
+    return nullptr;
+}
+
+QWidget* PanelKeyboard::focusInWindow() const {
+    QWidget* focus = panel_.window()->focusWidget();
+    QWidget* window = EscapeKey::windowOf(&panel_);
+    return focus && (focus == window || window->isAncestorOf(focus)) ? focus : nullptr;
+}
+
+void PanelKeyboard::note() {
+    QWidget* focus = focusInWindow();
+    if (focus && !panel_.isAncestorOf(focus))
+        before_ = focus;
+}
+
+void PanelKeyboard::take(QWidget* first) {
+    // The keyboard in another window (or nowhere in the frame yet) stays
+    // where the user has it.
+    QWidget* focus = focusInWindow();
+    if (!focus)
+        return;
+    if (!panel_.isAncestorOf(focus))
+        before_ = focus;
+    if (!canTake(first))
+        first = firstControl(panel_);
+    if (first)
+        first->setFocus(Qt::OtherFocusReason);
+}
+
+void PanelKeyboard::giveBack(QWidget* fallback) {
+    QWidget* focus = panel_.window()->focusWidget();
+    if (!focus || !panel_.isAncestorOf(focus))
+        return;
+    QWidget* back = canTake(before_) ? before_.data() : fallback;
+    if (back)
+        back->setFocus(Qt::OtherFocusReason);
+}
