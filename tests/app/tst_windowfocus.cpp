@@ -59,7 +59,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QDir>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -1612,21 +1611,36 @@ void TestWindowFocus::theFramesOwnWindowGesturesChangeNoWindow() {
         break;
     case FrameGesture::TitleBarMenu: {
         QVERIFY(titleBar.y() > 0);
-        // A right-click, as the desktop hands it on.
-        QContextMenuEvent menu(QContextMenuEvent::Mouse, titleBar, sub->mapToGlobal(titleBar));
-        QTimer::singleShot(0, [] {
-            if (QWidget* popup = QApplication::activePopupWidget())
+        // A right-click on the title bar, through the desktop's window; a
+        // menu that came up is noted and closed.
+        bool menuShown = false;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&menuShown] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                menuShown = true;
                 popup->close();
+            }
         });
-        QApplication::sendEvent(sub, &menu);
-        QVERIFY(!menu.isAccepted());
+        const QPoint at = sub->mapTo(frame_.get(), titleBar);
+        QTest::mouseMove(frame_->windowHandle(), at);
+        // Each turn of the event loop, the menu's own included.
+        closer.start(0);
+        QTest::mouseClick(frame_->windowHandle(), Qt::RightButton, {}, at);
+        QCoreApplication::processEvents();
+        closer.stop();
+        QVERIFY(!menuShown);
+        QVERIFY(!QApplication::activePopupWidget());
         break;
     }
-    case FrameGesture::TitleBarDoubleClick:
+    case FrameGesture::TitleBarDoubleClick: {
         QVERIFY(titleBar.y() > 0);
-        QTest::mouseMove(sub, titleBar);
-        QTest::mouseDClick(sub, Qt::LeftButton, {}, titleBar);
+        // Pointed at and double-clicked, through the desktop's window.
+        const QPoint at = sub->mapTo(frame_.get(), titleBar);
+        QTest::mouseMove(frame_->windowHandle(), at);
+        QTest::mouseClick(frame_->windowHandle(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(frame_->windowHandle(), Qt::LeftButton, {}, at);
         break;
+    }
     }
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
