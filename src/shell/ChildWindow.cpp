@@ -1,6 +1,7 @@
 #include "shell/ChildWindow.h"
 
 #include "shell/WindowTeardown.h"
+#include "ui/TabStops.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -28,4 +29,9 @@ void ChildWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+bool ChildWindow::focusNextPrevChild(bool next) {
+    const TabStops::Skipping skipping(this);
+    return QWidget::focusNextPrevChild(next);
 }

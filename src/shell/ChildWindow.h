@@ -10,7 +10,9 @@
 // Once the window's own destructor has run, no handler, timer or focus
 // event of its parts runs any more: they are taken apart out of reach (see
 // WindowTeardown).
-// Enter, as Space, presses the button that has the keyboard in any of them.
+// Enter, as Space, presses the button that has the keyboard in any of them;
+// Tab and Shift+Tab stop only on controls the user can see and work
+// (TabStops).
 class ChildWindow : public QWidget {
     Q_OBJECT
 public:
@@ -38,4 +40,6 @@ public:
 protected:
     // Enter presses the button that has the keyboard, as Space does.
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab passes over the controls that are read-only or lie under a panel.
+    bool focusNextPrevChild(bool next) override;
 };

@@ -1,8 +1,10 @@
 #include "ui/PagePreview.h"
 
 #include "ui/PagePainter.h"
+#include "ui/TabStops.h"
 #include "ui/WidgetColours.h"
 
+#include <QAbstractScrollArea>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,6 +35,9 @@ void PagePreview::makeView() {
     connect(pageBox, &QSpinBox::valueChanged, view, &QPrintPreviewWidget::setCurrentPage);
     placeView();
     fitZoom();
+    // The arrow keys scroll the pages; the view shows when it has them.
+    if (auto* pages = view->findChild<QAbstractScrollArea*>())
+        TabStops::framesItsFocus(pages);
     // Shown, it paints the document held.
     view->show();
 }

@@ -45,6 +45,8 @@ private slots:
     void typedSurnameAndEndAndHome();
     void eventListsByHomeDownsAndReturn_data();
     void eventListsByHomeDownsAndReturn();
+    void arrowsInTheTypingBoxMoveTheList_data();
+    void arrowsInTheTypingBoxMoveTheList();
 
 private:
     App& app() { return *fx_->app; }
@@ -311,6 +313,55 @@ void TestListKeys::eventListsByHomeDownsAndReturn() {
         QTRY_VERIFY(!view->isVisible());
         QCOMPARE(chosen(), rows[downs].toInt());
     }
+    QCOMPARE(fx_->dialogs.titles(), QStringList());
+}
+
+void TestListKeys::arrowsInTheTypingBoxMoveTheList_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("boxReads");
+    QTest::newRow("Down from the surname typed") << "al" << int(Qt::Key_Down) << 1 << "Baker"
+                                                 << "Baker";
+    QTest::newRow("Down twice") << "al" << int(Qt::Key_Down) << 2 << "Carter"
+                                << "Carter";
+    QTest::newRow("Up") << "ca" << int(Qt::Key_Up) << 1 << "Baker"
+                        << "Baker";
+    // At either end nothing moves, and the box keeps what was typed.
+    QTest::newRow("Up on the first player") << "ab" << int(Qt::Key_Up) << 1 << "Able"
+                                            << "ab";
+    QTest::newRow("Down on the last player") << "ev" << int(Qt::Key_Down) << 1 << "Evans"
+                                             << "ev";
+}
+
+// In the player window's typing box, Down and Up move the list under it a
+// row at a time, as in the list itself: the player of that row is shown and
+// the box reads the surname, and the keyboard stays in the box.
+void TestListKeys::arrowsInTheTypingBoxMoveTheList() {
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(int, presses);
+    QFETCH(QString, shown);
+    QFETCH(QString, boxReads);
+    PlayerSearchPanel* search = player_->search;
+    search->applyListStyle(3);
+    QLineEdit* box = search->typeAheadEdit;
+    QVERIFY(box->isVisible());
+    QTest::mouseClick(box, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+    box->selectAll();
+    QTest::keyClicks(box, typed);
+    for (int p = 0; p < presses; ++p)
+        QTest::keyClick(box, static_cast<Qt::Key>(key));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+    QCOMPARE(app().session.players().text(player_->shownRow(), PD::PlayersSurnameName), shown);
+    QCOMPARE(box->text(), boxReads);
+    QTableView* list = search->typeAheadView;
+    QVERIFY(textAt(list->model(), list->currentIndex().row()).contains(shown));
+    const QModelIndexList highlighted = list->selectionModel()->selectedRows();
+    QCOMPARE(highlighted.size(), 1);
+    QCOMPARE(highlighted.first().row(), list->currentIndex().row());
     QCOMPARE(fx_->dialogs.titles(), QStringList());
 }
 

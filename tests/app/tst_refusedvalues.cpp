@@ -265,11 +265,20 @@ void TestRefusedValues::aRefusedValueKeepsTheStoredOne_data() {
     QTest::newRow("Knock-out Game Set -3 over the default")
         << Box::KnockoutGameSet << QVariant(0) << "-" << End::Typing << "Not a Valid Number"
         << games << "8";
-    QTest::newRow("Schedule start 25:99")
-        << Box::DayStart << QVariant(540) << "25:99" << End::Tab << "Not a Time"
-        << "\"25:99\" is not a time of day.\nType the time as hours and minutes with AM or PM, "
-           "for example 09:00 AM, or as minutes after midnight, for example 540."
-        << "09:00 AM";
+    const auto notAClockTime = [](const QString& typed) {
+        return QStringLiteral("\"%1\" is not a time of day.\nType the time as hours and minutes "
+                              "with AM or PM, for example 09:00 AM, or as minutes after "
+                              "midnight, for example 540.")
+            .arg(typed);
+    };
+    QTest::newRow("Schedule start 25:99") << Box::DayStart << QVariant(540) << "25:99" << End::Tab
+                                          << "Not a Time" << notAClockTime("25:99") << "09:00 AM";
+    // Checked when the typing ends, as every other box: nothing typed is lost.
+    QTest::newRow("Schedule start letters") << Box::DayStart << QVariant(540) << "abc" << End::Tab
+                                            << "Not a Time" << notAClockTime("abc") << "09:00 AM";
+    QTest::newRow("Schedule finish 6.30 pm")
+        << Box::DayFinish << QVariant(1080) << "6.30 pm" << End::Enter << "Not a Time"
+        << notAClockTime("6.30 pm") << "06:00 PM";
     QTest::newRow("Schedule finish before the start")
         << Box::DayFinish << QVariant(1080) << "08:00 AM" << End::Enter << "Not Allowed"
         << "The finish time must be later than the start time.\nThe time has been set back."

@@ -1215,6 +1215,12 @@ void TestWindowFocus::aMatchIsCalledFromTheKeyboard() {
     KnockoutSheetView* sheet = draws->drawArea->knockoutSheet;
     QLineEdit* order = knockout ? nullptr : draws->drawArea->sheet(1)->orderOfPlay->box(1);
     QWidget* box = knockout ? static_cast<QWidget*>(sheet) : order;
+    if (!knockout) {
+        // The first sheet lies under the second: its button shows it alone.
+        QPushButton* show = draws->drawArea->sheet(1)->buttons->showButton;
+        QVERIFY(keyUntil(Qt::Key_Backtab, [show](QWidget* w) { return w == show; }));
+        QTest::keyClick(show, Qt::Key_Space);
+    }
     // Shift+Tab, by the bar, from the window's last controls back.
     QVERIFY(keyUntil(Qt::Key_Backtab, [box](QWidget* w) { return w == box; }));
     if (knockout) {

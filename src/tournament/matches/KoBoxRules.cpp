@@ -26,6 +26,12 @@ Press pressed(Button button, bool knockoutEvent, const BoxState& box) {
                                                                      : Press::Call;
 }
 
+int menuKeysBox(int index, const BoxState& box) {
+    if (!holdsEntry(box))
+        return index;
+    return KoBracket::nextBox(index).value_or(index);
+}
+
 ResultOpening resultOpening(int sheetCode, int index, const BoxState& winner, const BoxState& first,
                             const BoxState& second) {
     ResultOpening out;

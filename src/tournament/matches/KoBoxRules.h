@@ -33,6 +33,12 @@ enum class Press {
 // the right button raises the menu.
 Press pressed(Button button, bool knockoutEvent, const BoxState& box);
 
+// The box the menu keys (the menu key, Shift+F10) act on, for the box that
+// has the keyboard: a box that holds an entry stands for the match that
+// entry plays in, whose winner goes into the next round's box (the box a
+// right press calls the match from); any other box stands for itself.
+int menuKeysBox(int index, const BoxState& box);
+
 // What a left press on a winner's box does: nothing, ask whether to go on
 // with a match that was not on a court, or open the result panel.
 enum class Opening { Refused, AskNotPlaying, Open };

@@ -6,6 +6,7 @@
 #include "ui/ErrorGuard.h"
 #include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
+#include "ui/TabStops.h"
 #include "ui/WidgetColours.h"
 
 #include <QCloseEvent>
@@ -87,6 +88,8 @@ AllEventsBoard::AllEventsBoard(App& app, QWidget* parent) : ChildWindow(parent),
         return BoardBuild::eventToolTip(app_.session.entryFees(), event);
     };
     boardArea->setWidget(view);
+    // The arrow keys scroll the board; the view shows when it has them.
+    TabStops::framesItsFocus(boardArea);
 
     sheetTimer.setSingleShot(true);
     sheetTimer.setInterval(SheetDelayMs);

@@ -1,5 +1,7 @@
 #include "windows/draws/CallMenu.h"
 
+#include <algorithm>
+
 CallMenu::CallMenu(QWidget* parent) : QMenu(QStringLiteral("Shedule"), parent) {
     nextAction = addAction(QStringLiteral("Shedule to Play Next"));
     nowAction = addAction(QStringLiteral("Shedule to Play Now"));
@@ -24,8 +26,10 @@ CallOffer CallMenu::offered() const {
             deleteNowAction->isEnabled(), cancelAction->isEnabled()};
 }
 
-CallChoice CallMenu::raiseAt(QPoint globalPos) {
+CallChoice CallMenu::raiseAt(QPoint globalPos, bool byKeys) {
+    highlightFirst_ = byKeys;
     QAction* chosen = popup(*this, globalPos);
+    highlightFirst_ = false;
     if (!chosen || !chosen->isEnabled())
         return CallChoice::None;
     if (chosen == nextAction)
@@ -37,4 +41,16 @@ CallChoice CallMenu::raiseAt(QPoint globalPos) {
     if (chosen == deleteNowAction)
         return CallChoice::DeleteNow;
     return CallChoice::None;
+}
+
+void CallMenu::showEvent(QShowEvent* event) {
+    QMenu::showEvent(event);
+    if (!highlightFirst_)
+        return;
+    const QList<QAction*> items = actions();
+    const auto first = std::find_if(items.begin(), items.end(), [](const QAction* a) {
+        return a->isEnabled() && a->isVisible() && !a->isSeparator();
+    });
+    if (first != items.end())
+        setActiveAction(*first);
 }

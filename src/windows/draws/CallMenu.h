@@ -24,10 +24,18 @@ public:
     void offer(const CallOffer& offer);
     // What the items now offer.
     CallOffer offered() const;
-    // Raises the menu at the point and waits for the choice.
-    CallChoice raiseAt(QPoint globalPos);
+    // Raises the menu at the point and waits for the choice. Raised by keys,
+    // its first item that can be chosen is highlighted, so that Enter
+    // chooses it and the arrow keys move on from it.
+    CallChoice raiseAt(QPoint globalPos, bool byKeys = false);
 
     // How the menu is raised: the item chosen, or null when the menu was
     // closed without a choice (tests choose an item instead).
     std::function<QAction*(CallMenu& menu, QPoint globalPos)> popup;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool highlightFirst_ = false;
 };

@@ -48,6 +48,9 @@ DrawArea::DrawArea(App& app, std::function<int()> shownEvent, QWidget* parent)
     place(knockoutView, 0, 0, AreaWidth, AreaHeight);
     // The sheet fills the view when it is smaller, and scrolls when larger.
     knockoutView->setWidgetResizable(true);
+    // The sheet takes the keyboard and shows its box; the view around it
+    // is no stop of its own, and scrolls to the box the keys move to.
+    knockoutView->setFocusPolicy(Qt::NoFocus);
     knockoutSheet = new KnockoutSheetView;
     knockoutView->setWidget(knockoutSheet);
 

@@ -64,7 +64,7 @@ KnockoutMatchBoxes::KnockoutMatchBoxes(App& app, DrawsWindow& window)
     // The keys on the sheet's current box do what the presses do.
     connect(area->knockoutSheet, &KnockoutSheetView::boxKeyPressed, this,
             [this](int index, Qt::MouseButton button, QPoint at) {
-                app_.guardHandler(KoPressRoutine, [&] { onBoxPressed(index, button, at, true); });
+                app_.guardHandler(KoPressRoutine, [&] { onBoxKeyPressed(index, button, at); });
             });
     connect(area, &DrawArea::knockoutBoxDoubleClicked, this, [this](int index) {
         app_.guardHandler(KoDoubleClickRoutine, [&] { onBoxDoubleClicked(index); });
@@ -165,15 +165,30 @@ void KnockoutMatchBoxes::onBoxPressed(int index, Qt::MouseButton button, QPoint 
         openResult(index);
         break;
     case KoBoxRules::Press::Deletion:
-        offerDeletion(index, globalPos);
+        offerDeletion(index, globalPos, byKeys);
         break;
     case KoBoxRules::Press::Call:
-        offerCall(index, globalPos);
+        offerCall(index, globalPos, byKeys);
         break;
     case KoBoxRules::Press::RoundRobinMenu:
-        offerRoundRobinMenu(index, globalPos);
+        offerRoundRobinMenu(index, globalPos, byKeys);
         break;
     }
+}
+
+void KnockoutMatchBoxes::onBoxKeyPressed(int index, Qt::MouseButton button, QPoint globalPos) {
+    if (button == Qt::RightButton && knockoutShown() && !app_.shared.loading && !callPanelOpen()) {
+        const int box = KoBoxRules::menuKeysBox(index, stateOf(index));
+        KnockoutSheetView* sheet = window_.drawArea->knockoutSheet;
+        if (const KnockoutSheetView::Box* b = box != index ? sheet->box(box) : nullptr) {
+            // The keyboard moves on to the match's box, where the call
+            // panel gives it back.
+            sheet->setCurrentBox(box);
+            index = box;
+            globalPos = sheet->mapToGlobal(b->rect.center());
+        }
+    }
+    onBoxPressed(index, button, globalPos, true);
 }
 
 void KnockoutMatchBoxes::onPressTimeout() {
@@ -189,10 +204,10 @@ void KnockoutMatchBoxes::onPressTimeout() {
 // ---------------------------------------------------------------------------
 // Taking back a call
 
-void KnockoutMatchBoxes::offerDeletion(int index, QPoint at) {
+void KnockoutMatchBoxes::offerDeletion(int index, QPoint at, bool byKeys) {
     const bool next = CourtMark::isNext(stateOf(index).text);
     callMenu->offer(CallChoices::forMark(next));
-    const CallChoice choice = callMenu->raiseAt(at);
+    const CallChoice choice = callMenu->raiseAt(at, byKeys);
     if (choice == (next ? CallChoice::DeleteNext : CallChoice::DeleteNow)) {
         const QString what = next ? QStringLiteral("This will delete the sheduled next on match")
                                   : QStringLiteral("This will delete the sheduled now on match");
@@ -212,7 +227,7 @@ void KnockoutMatchBoxes::offerDeletion(int index, QPoint at) {
 // ---------------------------------------------------------------------------
 // Calling a match
 
-void KnockoutMatchBoxes::offerCall(int index, QPoint at) {
+void KnockoutMatchBoxes::offerCall(int index, QPoint at, bool byKeys) {
     const auto match = KoBracket::matchInto(index);
     if (!match ||
         !KoBoxRules::callable(sheetCode(), index, stateOf(index), stateOf(match->firstIndex()),
@@ -222,7 +237,7 @@ void KnockoutMatchBoxes::offerCall(int index, QPoint at) {
     pendingCall_ = CourtCalls::KoCall{shownEvent(), *match, CourtCalls::Slot::Next, 0};
     area->selectKnockoutBoxes({index, match->firstIndex(), match->secondIndex()});
     callMenu->offer(CallChoices::byStatus(stateOf(index).status, DrawStatus::Normal));
-    const CallChoice choice = callMenu->raiseAt(at);
+    const CallChoice choice = callMenu->raiseAt(at, byKeys);
     if (choice == CallChoice::Next || choice == CallChoice::Now) {
         openCallPanel(index, choice == CallChoice::Next);
         return;
@@ -311,12 +326,12 @@ void KnockoutMatchBoxes::closeCallPanel() {
 // ---------------------------------------------------------------------------
 // A box left on screen after its event became a round robin
 
-void KnockoutMatchBoxes::offerRoundRobinMenu(int index, QPoint at) {
+void KnockoutMatchBoxes::offerRoundRobinMenu(int index, QPoint at, bool byKeys) {
     if (window_.lateChangePanelOpen())
         return;
     callMenu->offer(CallChoices::byStatus(stateOf(index).status, DrawStatus::Normal));
     // The box stands for no match of the event any more: no choice acts.
-    callMenu->raiseAt(at);
+    callMenu->raiseAt(at, byKeys);
 }
 
 // ---------------------------------------------------------------------------

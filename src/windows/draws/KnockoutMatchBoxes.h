@@ -46,6 +46,10 @@ public:
     // A mouse button went down on a box, or a key on the sheet's current
     // box did what the button does.
     void onBoxPressed(int index, Qt::MouseButton button, QPoint globalPos, bool byKeys = false);
+    // A key on the sheet's current box did what a button does there; the
+    // menu keys on a box that holds an entry work on the match the entry
+    // plays in, from the box its winner goes into.
+    void onBoxKeyPressed(int index, Qt::MouseButton button, QPoint globalPos);
     // A box was double-clicked: its result is taken back.
     void onBoxDoubleClicked(int index);
     // The double-click time has passed after a waiting left press.
@@ -78,9 +82,11 @@ private:
     int sheetCode() const;
 
     void openResult(int index);
-    void offerDeletion(int index, QPoint at);
-    void offerCall(int index, QPoint at);
-    void offerRoundRobinMenu(int index, QPoint at);
+    // Each raises the call menu; raised by keys, with its first item
+    // highlighted.
+    void offerDeletion(int index, QPoint at, bool byKeys);
+    void offerCall(int index, QPoint at, bool byKeys);
+    void offerRoundRobinMenu(int index, QPoint at, bool byKeys);
     void openCallPanel(int winnerIndex, bool next);
     // Ends the call panel's work: closed, the courts window unloaded and the
     // event shown again.

@@ -4,6 +4,7 @@
 #include "tournament/draws/RrSheetGeometry.h"
 #include "tournament/draws/RrSheetStatus.h"
 #include "ui/FormLayout.h"
+#include "ui/TabStops.h"
 #include "ui/WidgetColours.h"
 
 #include <algorithm>
@@ -23,6 +24,7 @@ OrderOfPlayBoxes::OrderOfPlayBoxes(QWidget* sheetPanel) : QObject(sheetPanel) {
         // Enter or Space there does what a left press does, the menu key or
         // Shift+F10 what a right press does.
         b->setFocusPolicy(Qt::TabFocus);
+        TabStops::workedByKeys(b);
         b->setContextMenuPolicy(Qt::NoContextMenu);
         b->installEventFilter(this);
         b->hide();
@@ -51,7 +53,8 @@ bool OrderOfPlayBoxes::eventFilter(QObject* watched, QEvent* event) {
             continue;
         if (type == QEvent::MouseButtonPress) {
             auto* e = static_cast<QMouseEvent*>(event);
-            emit boxPressed(static_cast<int>(k) + 1, e->button(), e->globalPosition().toPoint());
+            emit boxPressed(static_cast<int>(k) + 1, e->button(), e->globalPosition().toPoint(),
+                            false);
         }
         // The box takes no selection of its text.
         return true;
@@ -70,8 +73,8 @@ bool OrderOfPlayBoxes::keyPressed(QLineEdit* box, QKeyEvent* event) {
     if (k == boxes_.end())
         return false;
     emit boxPressed(static_cast<int>(k - boxes_.begin()) + 1,
-                    left ? Qt::LeftButton : Qt::RightButton,
-                    box->mapToGlobal(box->rect().center()));
+                    left ? Qt::LeftButton : Qt::RightButton, box->mapToGlobal(box->rect().center()),
+                    true);
     return true;
 }
 

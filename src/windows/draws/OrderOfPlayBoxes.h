@@ -35,8 +35,9 @@ public:
     void showLooks(const std::vector<CellLook>& looks);
 
 signals:
-    // A mouse button went down on box k (the point on the screen).
-    void boxPressed(int k, Qt::MouseButton button, QPoint globalPos);
+    // A mouse button went down on box k (the point on the screen), or a key
+    // that stands for it was pressed there (`byKeys`).
+    void boxPressed(int k, Qt::MouseButton button, QPoint globalPos, bool byKeys);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

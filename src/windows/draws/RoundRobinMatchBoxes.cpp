@@ -51,8 +51,8 @@ RoundRobinMatchBoxes::RoundRobinMatchBoxes(App& app, DrawsWindow& window)
 void RoundRobinMatchBoxes::attach(RoundRobinSheetPanel* sheet) {
     const int s = sheet->sheet();
     connect(sheet, &RoundRobinSheetPanel::orderOfPlayPressed, this,
-            [this, s](int k, Qt::MouseButton button, QPoint at) {
-                app_.guardHandler(RrPressRoutine, [&] { onBoxPressed(s, k, button, at); });
+            [this, s](int k, Qt::MouseButton button, QPoint at, bool byKeys) {
+                app_.guardHandler(RrPressRoutine, [&] { onBoxPressed(s, k, button, at, byKeys); });
             });
     connect(sheet, &RoundRobinSheetPanel::nameDropped, this, [this, s](int position, QPoint at) {
         app_.guardHandler(RrDropRoutine, [&] { onNameDropped(s, position, at); });
@@ -77,8 +77,8 @@ bool RoundRobinMatchBoxes::callPanelOpen() const {
 // ---------------------------------------------------------------------------
 // A press on an order-of-play box
 
-void RoundRobinMatchBoxes::onBoxPressed(int sheet, int k, Qt::MouseButton button,
-                                        QPoint globalPos) {
+void RoundRobinMatchBoxes::onBoxPressed(int sheet, int k, Qt::MouseButton button, QPoint globalPos,
+                                        bool byKeys) {
     // Nothing while the window is filled or a match is being called.
     if (app_.shared.loading || callPanelOpen())
         return;
@@ -93,10 +93,10 @@ void RoundRobinMatchBoxes::onBoxPressed(int sheet, int k, Qt::MouseButton button
     }
     if (button != Qt::RightButton || window_.lateChangePanelOpen())
         return;
-    offerMenu(*match, k, globalPos);
+    offerMenu(*match, k, globalPos, byKeys);
 }
 
-void RoundRobinMatchBoxes::offerMenu(const RrCalls::RrMatch& match, int k, QPoint at) {
+void RoundRobinMatchBoxes::offerMenu(const RrCalls::RrMatch& match, int k, QPoint at, bool byKeys) {
     RoundRobinSheetPanel* sheetPanel = window_.drawArea->sheet(match.sheet);
     sheetPanel->highlightNames(match.first, match.second);
     // The items follow the match's state as the draw stores it.
@@ -107,7 +107,7 @@ void RoundRobinMatchBoxes::offerMenu(const RrCalls::RrMatch& match, int k, QPoin
                                  ? sheet.matches[static_cast<size_t>(k - 1)].status
                                  : DrawStatus::Normal;
     callMenu->offer(CallChoices::byStatus(shown, DrawStatus::Available));
-    const CallChoice choice = callMenu->raiseAt(at);
+    const CallChoice choice = callMenu->raiseAt(at, byKeys);
     switch (choice) {
     case CallChoice::Next:
     case CallChoice::Now:

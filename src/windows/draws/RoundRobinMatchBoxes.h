@@ -34,7 +34,8 @@ public:
 
     // Handlers.
     // A mouse button went down on match k's order-of-play box of a sheet.
-    void onBoxPressed(int sheet, int k, Qt::MouseButton button, QPoint globalPos);
+    void onBoxPressed(int sheet, int k, Qt::MouseButton button, QPoint globalPos,
+                      bool byKeys = false);
     // The name of a position was dragged and let go at a point of the screen.
     void onNameDropped(int sheet, int position, QPoint globalPos);
     // The call panel's buttons.
@@ -53,7 +54,8 @@ private:
     // names it; nothing for a box the sheet does not have.
     std::optional<RrCalls::RrMatch> matchOf(int sheet, int k) const;
 
-    void offerMenu(const RrCalls::RrMatch& match, int k, QPoint at);
+    // Raised by keys, the menu has its first item highlighted.
+    void offerMenu(const RrCalls::RrMatch& match, int k, QPoint at, bool byKeys);
     void openCallPanel(bool next);
     void takeOff(const RrCalls::RrMatch& match, CourtCalls::Slot slot);
     // Ends the call panel's work: closed, the courts window and the

@@ -78,8 +78,8 @@ public:
 
 signals:
     // An order-of-play box was pressed (its match number, the button, where
-    // on the screen).
-    void orderOfPlayPressed(int k, Qt::MouseButton button, QPoint globalPos);
+    // on the screen, whether by a key).
+    void orderOfPlayPressed(int k, Qt::MouseButton button, QPoint globalPos, bool byKeys);
     // A name was dragged from a position and let go at a point of the screen.
     void nameDropped(int position, QPoint globalPos);
     // A score was typed into a cell, its typing ended (Enter, or the cell

@@ -565,6 +565,14 @@ bool PlayerSearchPanel::eventFilter(QObject* watched, QEvent* event) {
             onTypeAheadKeyPressed(kEnterKey);
             return true;
         }
+        // Up and Down in the typing box move the list under it a row, as in
+        // the list itself: the record follows, the keyboard stays in the box.
+        if (watched == typeAheadEdit && ke->modifiers() == Qt::NoModifier &&
+            (ke->key() == Qt::Key_Up || ke->key() == Qt::Key_Down)) {
+            QKeyEvent move(QEvent::KeyPress, ke->key(), Qt::NoModifier);
+            QCoreApplication::sendEvent(typeAheadView, &move);
+            return true;
+        }
         if (enter && watched == tableList) {
             onTableListKeyPressed(kEnterKey);
             return true;

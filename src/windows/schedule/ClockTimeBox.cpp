@@ -4,7 +4,6 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QRegularExpression>
 
 ClockTimeBox::ClockTimeBox(QWidget* parent) : QSpinBox(parent) {
     setRange(0, 1439);
@@ -27,10 +26,8 @@ int ClockTimeBox::valueFromText(const QString& text) const {
 }
 
 QValidator::State ClockTimeBox::validate(QString& text, int& /*pos*/) const {
-    // Digits, a colon, blanks and the letters of AM and PM may be typed.
-    static const QRegularExpression typable(QStringLiteral("^[0-9: aApPmM]*$"));
-    if (!typable.match(text).hasMatch())
-        return QValidator::Invalid;
+    // Anything may be typed: the text is checked when the typing ends, as
+    // in every other box, so that no key typed is lost on the way.
     return ClockText::parse(text) ? QValidator::Acceptable : QValidator::Intermediate;
 }
 

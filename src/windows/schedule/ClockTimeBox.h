@@ -6,9 +6,10 @@
 
 // A time of day kept as minutes since midnight (0 to 1439) and shown as the
 // schedule's clock text ("09:00 AM"). A time can be typed as clock text or
-// as minutes; the arrows step a quarter of an hour. The value changes only
-// when typing ends (Enter or leaving the box) or an arrow is used; typing
-// that ends on a text that is no time keeps the time and says so (refused).
+// as minutes; the arrows step a quarter of an hour. Any text may be typed;
+// the value changes only when typing ends (Enter or leaving the box) or an
+// arrow is used; typing that ends on a text that is no time keeps the time
+// and says so (refused).
 class ClockTimeBox : public QSpinBox {
     Q_OBJECT
 public:

@@ -4,6 +4,7 @@
 #include "windows/schedule/ScheduleGridDelegate.h"
 #include "windows/schedule/ScheduleGridModel.h"
 
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
 
@@ -59,6 +60,13 @@ void ScheduleGrid::showEvent(QShowEvent* event) {
     if (geometriesDue_)
         updateGeometries();
     QTableView::showEvent(event);
+}
+
+void ScheduleGrid::focusInEvent(QFocusEvent* event) {
+    if (!currentIndex().isValid() && event->reason() != Qt::MouseFocusReason)
+        if (const QModelIndex first = model_->cellIndex(1, 0); first.isValid())
+            selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    QTableView::focusInEvent(event);
 }
 
 ScheduleGrid::Spot ScheduleGrid::spotAt(const QPoint& pos) const {

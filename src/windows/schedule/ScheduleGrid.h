@@ -54,6 +54,8 @@ protected:
     // and scroll bars when it shows, rather than at each fill.
     void updateGeometries() override;
     void showEvent(QShowEvent* event) override;
+    // The keyboard arriving finds a cell to show and move from.
+    void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

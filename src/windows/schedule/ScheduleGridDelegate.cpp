@@ -27,5 +27,13 @@ void ScheduleGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(r.adjusted(1, 1, -1, -1));
     }
+    // The cell the keys move from, while the grid has the keyboard and the
+    // keys are in use (as every control shows its focus).
+    if ((option.state & QStyle::State_HasFocus) &&
+        (option.state & QStyle::State_KeyboardFocusChange)) {
+        painter->setPen(QPen(index.data(Qt::ForegroundRole).value<QColor>(), 1, Qt::DotLine));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(r.adjusted(3, 3, -4, -4));
+    }
     painter->restore();
 }

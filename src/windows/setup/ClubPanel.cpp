@@ -9,6 +9,7 @@
 #include "ui/DropCombo.h"
 #include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
+#include "ui/TabStops.h"
 #include "ui/WidgetColours.h"
 #include "windows/setup/DropDownLists.h"
 #include "windows/setup/SetupWindow.h"
@@ -92,6 +93,7 @@ void ClubPanel::build() {
     label(l, QStringLiteral("Select Logo"), 240, 540, 2400);
     logoList = new QListWidget(l);
     place(logoList, 240, 900, 4080, 2580);
+    TabStops::framesItsFocus(logoList);
 }
 
 void ClubPanel::buildNameEntryBox() {

@@ -271,24 +271,25 @@ void TestRrSheets::tabPassesOverTheOtherMatchesWhileAScoreWaits_data() {
     QTest::newRow("Shift+Tab") << Qt::Key_Backtab;
 }
 
-// A score of "1 v 2" typed on sheet 1, its other score still to come: the
-// key goes round the whole window, through the three sheets' game sets,
-// buttons and order-of-play boxes, the bar and the top panels, back to the
-// cell it began on, stopping on no cell of another match of any sheet but
-// on the match's other cell; nothing is refused, and the entry stays open.
+// A score of "1 v 2" typed on sheet 3, the one in front, its other score
+// still to come: the key goes round the whole window, through the game sets
+// and buttons of what is seen of the sheets under it and sheet 3's
+// order-of-play boxes, the bar and the top panels, back to the cell it began
+// on, stopping on no cell of another match of any sheet but on the match's
+// other cell; nothing is refused, and the entry stays open.
 void TestRrSheets::tabPassesOverTheOtherMatchesWhileAScoreWaits() {
     QFETCH(Qt::Key, key);
-    type(1, 1, 3, QStringLiteral("4"));
+    type(3, 1, 3, QStringLiteral("4"));
     QVERIFY(entry()->pending());
-    QCOMPARE(QApplication::focusWidget(), cell(1, 1, 3));
+    QCOMPARE(QApplication::focusWidget(), cell(3, 1, 3));
     QWidgetList round;
     for (int presses = 0; presses < 400; ++presses) {
         QTest::keyClick(QApplication::focusWidget(), key);
         round << QApplication::focusWidget();
-        if (round.back() == cell(1, 1, 3))
+        if (round.back() == cell(3, 1, 3))
             break;
     }
-    QCOMPARE(round.back(), static_cast<QWidget*>(cell(1, 1, 3)));
+    QCOMPARE(round.back(), static_cast<QWidget*>(cell(3, 1, 3)));
     QVERIFY2(titles().isEmpty(), qPrintable(titles().join(QLatin1Char(','))));
     QStringList cellsReached;
     for (QWidget* w : round)
@@ -297,14 +298,17 @@ void TestRrSheets::tabPassesOverTheOtherMatchesWhileAScoreWaits() {
                 for (int c = 1; c <= RrSheet::Columns; ++c)
                     if (cell(s, p, c) == w)
                         cellsReached << QStringLiteral("%1:%2,%3").arg(s).arg(p).arg(c);
-    QCOMPARE(cellsReached, (QStringList{"1:2,2", "1:1,3"}));
-    for (int s = 1; s <= 3; ++s) {
-        QVERIFY(round.contains(sheet(s)->buttons->cancelResultButton));
-        QVERIFY(round.contains(sheet(s)->orderOfPlay->box(10)));
+    QCOMPARE(cellsReached, (QStringList{"3:2,2", "3:1,3"}));
+    QVERIFY(round.contains(sheet(3)->buttons->cancelResultButton));
+    QVERIFY(round.contains(sheet(3)->orderOfPlay->box(10)));
+    // Of the sheets under it, what is seen: each one's button to show it.
+    for (int s = 1; s <= 2; ++s) {
+        QVERIFY(round.contains(sheet(s)->buttons->showButton));
+        QVERIFY(!round.contains(sheet(s)->buttons->cancelResultButton));
     }
     QVERIFY(round.contains(w_->chooserPanel->chooser));
     QVERIFY(entry()->pending());
-    QCOMPARE(stored(1, 1, 1, Rows::rrGamesField(2)), QStringLiteral("4"));
+    QCOMPARE(stored(1, 3, 1, Rows::rrGamesField(2)), QStringLiteral("4"));
 }
 
 // Auto result off, the warning off: 7 refused, 4 kept, 3 in the mirror

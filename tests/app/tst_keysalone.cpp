@@ -1,0 +1,504 @@
+#include "app/MainWindow.h"
+#include "shell/NavBar.h"
+#include "support/DrawFixtures.h"
+#include "support/TestSupport.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "windows/draws/AddPanel.h"
+#include "windows/draws/CallMenu.h"
+#include "windows/draws/CallPanel.h"
+#include "windows/draws/DeletePanel.h"
+#include "windows/draws/DrawArea.h"
+#include "windows/draws/DrawsWindow.h"
+#include "windows/draws/EventChooserPanel.h"
+#include "windows/draws/KnockoutMatchBoxes.h"
+#include "windows/draws/KnockoutSheetView.h"
+#include "windows/draws/PanelList.h"
+#include "windows/draws/RoundRobinSheetPanel.h"
+#include "windows/draws/SheetButtons.h"
+#include "windows/players/PlayerWindow.h"
+#include "windows/schedule/AutoScheduleTab.h"
+#include "windows/schedule/ScheduleWindow.h"
+#include "windows/schedule/SetupTab.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace TestSupport;
+using namespace DrawFixtures;
+
+// The director's day worked by keys alone, on the frame shown as the
+// director sees it: every key goes to the control that has the keyboard.
+class TestKeysAlone : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void menuKeysRaiseTheCallMenuOnAnyKnockoutBox_data();
+    void menuKeysRaiseTheCallMenuOnAnyKnockoutBox();
+    void theDaysLateChangesByKeysAlone();
+
+private:
+    void start();
+    // Presses the key where the keyboard is until it is on a widget the
+    // test accepts; the presses it took, or -1 when it never got there.
+    static int keyUntil(Qt::Key key, const std::function<bool(QWidget*)>& there);
+    // The draws window brought up by its bar button, the event chosen in
+    // its event list by keys.
+    DrawsWindow* drawsShowing(int event);
+
+    std::unique_ptr<Fixture> fx_;
+    std::unique_ptr<MainWindow> frame_;
+    PlayerWindow* player_ = nullptr;
+};
+
+namespace {
+constexpr int MensSingles = 1, WomensRoundRobin = 2, MensDoubles = 3;
+
+// The keys a director presses, counted: each press, each character typed.
+struct Keys {
+    int count = 0;
+    // The keys of each part of a step, told with the step.
+    QStringList parts;
+    int markedAt = 0;
+    void mark(const QString& part) {
+        parts << QStringLiteral("%1 %2").arg(part).arg(count - markedAt);
+        markedAt = count;
+    }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        ++count;
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+    void type(const QString& text) {
+        count += static_cast<int>(text.size());
+        QTest::keyClicks(QApplication::focusWidget(), text);
+    }
+    // Presses the key until the keyboard is on the widget; false when it
+    // never gets there.
+    bool until(Qt::Key key, const QWidget* there) {
+        for (int presses = 0; presses < 300; ++presses) {
+            QWidget* focus = QApplication::focusWidget();
+            if (!focus)
+                return false;
+            if (focus == there)
+                return true;
+            press(key);
+        }
+        return false;
+    }
+    // Chooses a row of a drop-down list as a director does: the list
+    // dropped down by F4, Home, Down to the row, Enter.
+    bool choose(QComboBox* list, int row) {
+        if (QApplication::focusWidget() != list)
+            return false;
+        press(Qt::Key_F4);
+        QAbstractItemView* view = list->view();
+        if (!QTest::qWaitFor([view] { return view->isVisible(); }))
+            return false;
+        ++count;
+        QTest::keyClick(view, Qt::Key_Home);
+        for (int d = 0; d < row; ++d) {
+            ++count;
+            QTest::keyClick(view, Qt::Key_Down);
+        }
+        ++count;
+        QTest::keyClick(view, Qt::Key_Return);
+        return QTest::qWaitFor([view] { return !view->isVisible(); }) &&
+               list->currentIndex() == row;
+    }
+};
+} // namespace
+
+// Four men on the first round of a men's singles knock-out of eight lines,
+// all checked in; two courts.
+void TestKeysAlone::init() {
+    fx_ = std::make_unique<Fixture>();
+    App& app = *fx_->app;
+    defineEvents(app, {{MensSingles, "Mens Singles", 0, 1}});
+    std::vector<PlayerSpec> people;
+    for (int n = 1; n <= 4; ++n) {
+        people.push_back(
+            entrant(n, QStringLiteral("Man%1").arg(n), "Al", "", 0, "Multiple", {MensSingles}));
+        people.back().more.push_back({PD::CheckedIn, 1});
+    }
+    addPlayers(app, people);
+    {
+        Table& events = app.session.events();
+        TransactionGuard tx(app.session.db);
+        makeKoDraw(events, MensSingles, 8, 0, 4);
+        for (int n = 1; n <= 4; ++n)
+            putKoBox(events, MensSingles, 8, 8 * (n - 1), {QStringLiteral("Al  Man%1").arg(n), n});
+        events.set(Rows::koBlockRow(MensSingles), EV::KoToPlay, 3);
+        tx.commit();
+    }
+    layOutCourts(app, {{{1}, {2}}});
+}
+
+void TestKeysAlone::cleanup() {
+    frame_.reset();
+    player_ = nullptr;
+    fx_.reset();
+}
+
+void TestKeysAlone::start() {
+    startFrame(*fx_, frame_);
+    player_ = frame_ ? frame_->player() : nullptr;
+}
+
+int TestKeysAlone::keyUntil(Qt::Key key, const std::function<bool(QWidget*)>& there) {
+    for (int presses = 0; presses < 400; ++presses) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus)
+            return -1;
+        if (there(focus))
+            return presses;
+        QTest::keyClick(focus, key);
+    }
+    return -1;
+}
+
+DrawsWindow* TestKeysAlone::drawsShowing(int event) {
+    QTest::mouseClick(player_->navBar->button(WinId::Draws), Qt::LeftButton);
+    DrawsWindow* draws = drawsWindow(*fx_->app);
+    if (!draws)
+        return nullptr;
+    showEvent(*draws, event);
+    return draws->shownEvent() == event ? draws : nullptr;
+}
+
+void TestKeysAlone::menuKeysRaiseTheCallMenuOnAnyKnockoutBox_data() {
+    QTest::addColumn<int>("downs");
+    QTest::addColumn<int>("rights");
+    QTest::addColumn<bool>("shiftF10");
+    QTest::newRow("the menu key on the first name box") << 0 << 0 << false;
+    QTest::newRow("Shift+F10 on the first name box") << 0 << 0 << true;
+    QTest::newRow("the menu key on the second name box") << 1 << 0 << false;
+    QTest::newRow("Shift+F10 on the second name box") << 1 << 0 << true;
+    QTest::newRow("the menu key on the match box") << 0 << 1 << false;
+    QTest::newRow("Shift+F10 on the match box") << 0 << 1 << true;
+}
+
+// On a name box as on the box the match's winner goes into, the menu key
+// and Shift+F10 raise the call menu of the match with its first item
+// highlighted; Enter chooses it and the call panel opens for that match;
+// Escape gives the keyboard back to the sheet, on the match's box.
+void TestKeysAlone::menuKeysRaiseTheCallMenuOnAnyKnockoutBox() {
+    QFETCH(int, downs);
+    QFETCH(int, rights);
+    QFETCH(bool, shiftF10);
+    start();
+    DrawsWindow* draws = drawsShowing(MensSingles);
+    QVERIFY(draws);
+    KnockoutSheetView* sheet = draws->drawArea->knockoutSheet;
+    QVERIFY(keyUntil(Qt::Key_Tab, [sheet](QWidget* w) { return w == sheet; }) >= 0);
+    QCOMPARE(sheet->currentBox(), 800);
+    for (int d = 0; d < downs; ++d)
+        QTest::keyClick(sheet, Qt::Key_Down);
+    for (int r = 0; r < rights; ++r)
+        QTest::keyClick(sheet, Qt::Key_Right);
+    QCOMPARE(sheet->currentBox(), rights ? 400 : 800 + 8 * downs);
+
+    // The menu as the director meets it, answered by Enter on the item
+    // highlighted (Escape when none is).
+    CallMenu* menu = draws->matchBoxes->callMenu;
+    QPointer<QAction> highlighted;
+    bool raised = false;
+    std::function<void()> answer = [&] {
+        if (!menu->isVisible()) {
+            QTimer::singleShot(0, menu, answer);
+            return;
+        }
+        raised = true;
+        highlighted = menu->activeAction();
+        QTest::keyClick(menu, highlighted ? Qt::Key_Return : Qt::Key_Escape);
+        // The desktop gives the frame the front back once the menu is gone.
+        QTimer::singleShot(0, frame_.get(), [this] { frame_->activateWindow(); });
+    };
+    QTimer::singleShot(0, menu, answer);
+    if (shiftF10)
+        QTest::keyClick(sheet, Qt::Key_F10, Qt::ShiftModifier);
+    else
+        QTest::keyClick(sheet, Qt::Key_Menu);
+    QVERIFY(raised);
+    QCOMPARE(highlighted.data(), menu->nextAction);
+
+    CallPanel* panel = draws->matchBoxes->callPanel;
+    QVERIFY(panel->isVisible());
+    QVERIFY(panel->callsNext());
+    QCOMPARE(panel->firstEntry->text(), QStringLiteral("Al  Man1"));
+    QCOMPARE(panel->secondEntry->text(), QStringLiteral("Al  Man2"));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(panel->courtList));
+    QTest::keyClick(panel->courtList, Qt::Key_Escape);
+    QVERIFY(!panel->isVisible());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(sheet));
+    QCOMPARE(sheet->currentBox(), 400);
+    QVERIFY(fx_->dialogs.titles().isEmpty());
+}
+
+// The late changes of a club day, each by keys alone from the window the
+// director is in, each step's keys counted (and told): a woman entered late
+// put on the second sheet of a round robin whose schedule was compiled; the
+// schedule told to be compiled again, and compiled; a doubles partner
+// replaced; a round-robin score entered and put right.
+void TestKeysAlone::theDaysLateChangesByKeysAlone() {
+    App& app = *fx_->app;
+    defineEvents(app, {{WomensRoundRobin, "Womens RR", 1, 0}, {MensDoubles, "Mens Doubles", 2, 1}});
+    std::vector<PlayerSpec> people;
+    for (int n = 5; n <= 11; ++n)
+        people.push_back(entrant(n, QStringLiteral("Woman%1").arg(n), "Bea", "", 1, "Multiple",
+                                 {WomensRoundRobin}));
+    for (int n = 12; n <= 16; ++n)
+        people.push_back(entrant(n, QStringLiteral("Man%1").arg(n), "Cy", "", 0, "Multiple",
+                                 {MensDoubles}, n == 16 ? 0 : (n % 2 ? n - 1 : n + 1)));
+    for (PlayerSpec& p : people)
+        p.more.push_back({PD::CheckedIn, 1});
+    addPlayers(app, people);
+    {
+        Table& events = app.session.events();
+        TransactionGuard tx(app.session.db);
+        // Women 5 to 10 on two sheets of three; woman 11 entered late.
+        for (int sheet = 1; sheet <= 2; ++sheet) {
+            makeRrSheet(events, WomensRoundRobin, sheet, 3, 0);
+            for (int p = 1; p <= 3; ++p) {
+                const int n = 4 + 3 * (sheet - 1) + p;
+                putRrEntry(events, WomensRoundRobin, sheet, p,
+                           {QStringLiteral("Bea  Woman%1").arg(n), n});
+            }
+        }
+        for (int sheet = 1; sheet <= 2; ++sheet) {
+            events.set(Rows::rrSheetRow(WomensRoundRobin, sheet), EV::RrSheetToPlay, 3);
+            events.set(Rows::rrSheetRow(WomensRoundRobin, sheet), EV::RrEventToPlay, 6);
+        }
+        // Pairs 12 & 13 and 14 & 15; man 16 entered alone.
+        makeKoDraw(events, MensDoubles, 4, 1, 2);
+        putKoBox(events, MensDoubles, 4, 0, {"Cy  Man12", 12, "Cy  Man13", 13});
+        putKoBox(events, MensDoubles, 4, 16, {"Cy  Man14", 14, "Cy  Man15", 15});
+        events.set(Rows::koBlockRow(MensDoubles), EV::KoToPlay, 1);
+        tx.commit();
+    }
+    start();
+    QVERIFY(player_);
+
+    // The day as it stood (by the mouse, not counted): every category listed
+    // in the draws, the schedule of every event compiled.
+    QTest::mouseClick(player_->navBar->button(WinId::Draws), Qt::LeftButton);
+    DrawsWindow* draws = drawsWindow(app);
+    QVERIFY(draws);
+    for (QCheckBox* box : draws->chooserPanel->categoryBoxes)
+        if (box->isEnabled() && !box->isChecked())
+            tick(box);
+    QTest::mouseClick(draws->bar->button(WinId::PreShed), Qt::LeftButton);
+    ScheduleWindow* schedule = scheduleWindow(app);
+    QVERIFY(schedule);
+    if (schedule->finishTimer.isActive())
+        schedule->finishStartUp();
+    QTabBar* pages = schedule->tabs->tabBar();
+    QTest::mouseClick(pages, Qt::LeftButton, {},
+                      pages->tabRect(ScheduleWindow::SetupPage).center());
+    for (QCheckBox* box : schedule->setup->categoryBoxes)
+        if (box->isEnabled() && !box->isChecked())
+            tick(box);
+    choose(schedule->setup->courtsList, 2);
+    QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(ScheduleWindow::AutoPage).center());
+    QTest::mouseClick(schedule->autoTab->compileButton, Qt::LeftButton);
+    const Table& sch = app.session.schedule();
+    // Whether the automatic grid holds a match whose code has the text.
+    const auto scheduled = [&sch](const QString& code) {
+        for (int slot = 1; slot <= 300; ++slot)
+            for (int court = 1; court <= 3; ++court)
+                if (sch.text(Rows::schAutoRow(slot), Rows::schCourtField(court)).contains(code))
+                    return true;
+        return false;
+    };
+    QVERIFY(scheduled(QStringLiteral("E02-S2-")));
+    QVERIFY(!scheduled(QStringLiteral("v4")));
+    fx_->dialogs.clear();
+    fx_->dialogs.answerAsEnter = true;
+    QStringList counts;
+    const auto told = [&](const QString& step, Keys& keys) {
+        counts << QStringLiteral("%1: %2 keys (%3)")
+                      .arg(step)
+                      .arg(keys.count)
+                      .arg(keys.parts.join(QStringLiteral(", ")));
+    };
+    const auto listed = [draws](int event) {
+        const std::vector<int> events = draws->chooserPanel->listedEvents();
+        return static_cast<int>(std::find(events.begin(), events.end(), event) - events.begin());
+    };
+
+    // 1. The late entry, from the schedule window.
+    {
+        Keys keys;
+        QVERIFY(keys.until(Qt::Key_Backtab, schedule->navBar->button(WinId::Draws)));
+        keys.press(Qt::Key_Space);
+        keys.mark(QStringLiteral("to the draws by the bar"));
+        QVERIFY(draws->isVisible());
+        QVERIFY(keys.until(Qt::Key_Tab, draws->chooserPanel->chooser));
+        QVERIFY(keys.choose(draws->chooserPanel->chooser, listed(WomensRoundRobin)));
+        keys.mark(QStringLiteral("the event chosen"));
+        QCOMPARE(draws->shownEvent(), WomensRoundRobin);
+        QPushButton* add = draws->drawArea->sheet(2)->buttons->addEntryButton;
+        QVERIFY(keys.until(Qt::Key_Tab, add));
+        keys.press(Qt::Key_Space);
+        keys.mark(QStringLiteral("to the sheet's Add Player/Entry"));
+        AddPanel* panel = draws->addPanel;
+        QVERIFY(panel->isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(panel->entryList->combo));
+        if (!panel->entryList->chosen())
+            keys.press(Qt::Key_Down);
+        QCOMPARE(panel->entryList->chosen().value_or(LateChanges::Item{}).number, 11);
+        QVERIFY(keys.until(Qt::Key_Tab, panel->changeButton));
+        keys.press(Qt::Key_Space);
+        keys.mark(QStringLiteral("the entry chosen and added"));
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(app.session.events().toInt(Rows::rrEntryRow(WomensRoundRobin, 2, 4),
+                                            EV::RrPlayerNumber),
+                 11);
+        told(QStringLiteral("late round-robin entry"), keys);
+    }
+
+    // 2. The schedule window says the schedule must be compiled again, and
+    // it is.
+    {
+        Keys keys;
+        QVERIFY(keys.until(Qt::Key_Backtab, draws->bar->button(WinId::PreShed)));
+        keys.press(Qt::Key_Space);
+        keys.mark(QStringLiteral("to the schedule by the bar"));
+        QVERIFY(schedule->isVisible());
+        if (fx_->dialogs.titles().isEmpty() &&
+            schedule->tabs->currentIndex() != ScheduleWindow::AutoPage)
+            QVERIFY(false);
+        // The box, closed by Enter.
+        QCOMPARE(fx_->dialogs.titles(), QStringList{"No Player Found"});
+        // It names the late entry's matches that no grid holds yet.
+        const QString box = fx_->dialogs.messages().front().text;
+        QVERIFY2(box.contains(QStringLiteral("of event 2")), qPrintable(box));
+        keys.count += 1;
+        QVERIFY(keys.until(Qt::Key_Tab, schedule->autoTab->compileButton));
+        // The question before the schedule is replaced stands on Cancel: the
+        // director moves to OK and presses Enter.
+        fx_->dialogs.answers = {Dialogs::Answer::Ok};
+        keys.press(Qt::Key_Space);
+        keys.mark(QStringLiteral("the box and the compile (its question answered)"));
+        QCOMPARE(fx_->dialogs.titles(), (QStringList{"No Player Found", "New Schedule"}));
+        keys.count += 2;
+        QVERIFY(scheduled(QStringLiteral("E02-S2-1v4")) || scheduled(QStringLiteral("E02-S2-4v1")));
+        told(QStringLiteral("the box to compile again, and the compile"), keys);
+    }
+    fx_->dialogs.clear();
+
+    // 3. Man 13 leaves; man 16 partners man 12 instead.
+    {
+        Keys keys;
+        QVERIFY(keys.until(Qt::Key_Backtab, schedule->navBar->button(WinId::Draws)));
+        keys.press(Qt::Key_Space);
+        keys.mark(QStringLiteral("to the draws by the bar"));
+        QVERIFY(keys.until(Qt::Key_Tab, draws->chooserPanel->chooser));
+        QVERIFY(keys.choose(draws->chooserPanel->chooser, listed(MensDoubles)));
+        keys.mark(QStringLiteral("the event chosen"));
+        QCOMPARE(draws->shownEvent(), MensDoubles);
+        QVERIFY(keys.until(Qt::Key_Tab, draws->drawArea->deletePartnerButton));
+        keys.press(Qt::Key_Space);
+        keys.mark(QStringLiteral("to Delete Partner"));
+        DeletePanel* out = draws->deletePanel;
+        QVERIFY(out->isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(out->pairList->combo));
+        while (out->pairList->chosen().value_or(LateChanges::Item{}).number != 12 &&
+               keys.count < 200)
+            keys.press(Qt::Key_Down);
+        QVERIFY(keys.until(Qt::Key_Tab, out->playerList->combo));
+        while (out->playerList->chosen().value_or(LateChanges::Item{}).number != 13 &&
+               keys.count < 200)
+            keys.press(Qt::Key_Down);
+        QVERIFY(keys.until(Qt::Key_Tab, out->changeButton));
+        keys.press(Qt::Key_Space);
+        keys.mark(QStringLiteral("the member chosen and taken out"));
+        keys.count += static_cast<int>(fx_->dialogs.titles().size());
+        QVERIFY(!out->isVisible());
+        QCOMPARE(app.session.events().toInt(Rows::koLineRow(MensDoubles, 0),
+                                            Rows::koGroupBase(4) + EV::KoPartnerNumber),
+                 0);
+        const int outKeys = keys.count;
+        QVERIFY(keys.until(Qt::Key_Backtab, draws->drawArea->addPartnerButton));
+        keys.press(Qt::Key_Space);
+        keys.mark(QStringLiteral("back to Add Partner"));
+        AddPanel* in = draws->addPanel;
+        QVERIFY(in->isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(in->pairList->combo));
+        while (in->pairList->chosen().value_or(LateChanges::Item{}).number != 12 &&
+               keys.count < 300)
+            keys.press(Qt::Key_Down);
+        QVERIFY(keys.until(Qt::Key_Tab, in->playerList->combo));
+        while (in->playerList->chosen().value_or(LateChanges::Item{}).number != 16 &&
+               keys.count < 300)
+            keys.press(Qt::Key_Down);
+        QVERIFY(keys.until(Qt::Key_Tab, in->changeButton));
+        keys.press(Qt::Key_Space);
+        keys.mark(QStringLiteral("the pair and player chosen and added"));
+        keys.count += static_cast<int>(fx_->dialogs.titles().size());
+        QVERIFY(!in->isVisible());
+        QCOMPARE(app.session.events().toInt(Rows::koLineRow(MensDoubles, 0),
+                                            Rows::koGroupBase(4) + EV::KoPartnerNumber),
+                 16);
+        told(QStringLiteral("partner replaced (%1 keys out, %2 in)")
+                 .arg(outKeys)
+                 .arg(keys.count - outKeys),
+             keys);
+    }
+    fx_->dialogs.clear();
+
+    // 4. A score on the second sheet, 8-3 for position 1 against 2 (an
+    // eight-game set), then put right to 8-4.
+    {
+        Keys keys;
+        QVERIFY(keys.until(Qt::Key_Backtab, draws->chooserPanel->chooser));
+        QVERIFY(keys.choose(draws->chooserPanel->chooser, listed(WomensRoundRobin)));
+        keys.mark(QStringLiteral("the event chosen"));
+        RoundRobinSheetPanel* sheet = draws->drawArea->sheet(2);
+        QLineEdit* first = sheet->scoreCell(1, 3);
+        QLineEdit* second = sheet->scoreCell(2, 2);
+        QVERIFY(first && second);
+        QVERIFY(keys.until(Qt::Key_Tab, first));
+        keys.mark(QStringLiteral("to the first cell"));
+        keys.type(QStringLiteral("8"));
+        QVERIFY(keys.until(Qt::Key_Tab, second));
+        keys.type(QStringLiteral("3"));
+        keys.press(Qt::Key_Tab);
+        keys.count += static_cast<int>(fx_->dialogs.titles().size());
+        const auto stored = [&](int a, int b) {
+            return app.session.events().text(Rows::rrEntryRow(WomensRoundRobin, 2, a),
+                                             Rows::rrGamesField(b));
+        };
+        QCOMPARE(stored(1, 2), QStringLiteral("8"));
+        QCOMPARE(stored(2, 1), QStringLiteral("3"));
+        keys.mark(QStringLiteral("the two scores"));
+        told(QStringLiteral("round-robin score entered"), keys);
+        const QStringList before = fx_->dialogs.titles();
+        Keys again;
+        QVERIFY(again.until(Qt::Key_Backtab, second));
+        again.type(QStringLiteral("4"));
+        again.press(Qt::Key_Tab);
+        again.count += static_cast<int>(fx_->dialogs.titles().size() - before.size());
+        QCOMPARE(stored(1, 2), QStringLiteral("8"));
+        QCOMPARE(stored(2, 1), QStringLiteral("4"));
+        told(QStringLiteral("round-robin score put right"), again);
+    }
+    // The keys each step took, for whoever shortens them.
+    for (const QString& count : counts)
+        qInfo().noquote() << count;
+    QVERIFY(fx_->dialogs.titles().isEmpty());
+}
+
+CORVANE_TEST_MAIN(TestKeysAlone)
+#include "tst_keysalone.moc"

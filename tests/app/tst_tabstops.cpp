@@ -1,0 +1,418 @@
+#include "app/MainWindow.h"
+#include "shell/NavBar.h"
+#include "support/DrawFixtures.h"
+#include "support/TestSupport.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "windows/draws/DrawArea.h"
+#include "windows/draws/DrawsWindow.h"
+#include "windows/draws/RoundRobinSheetPanel.h"
+#include "windows/draws/SheetButtons.h"
+#include "windows/players/PlayerWindow.h"
+#include "windows/schedule/AutoScheduleTab.h"
+#include "windows/schedule/ScheduleWindow.h"
+#include "windows/schedule/SetupTab.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace TestSupport;
+using namespace DrawFixtures;
+
+// Tab and Shift+Tab walked round every window of the frame, shown as a
+// director sees it on a small club day: every stop is a control the
+// director can see and work (shown, not read-only, not lying under a panel
+// or sheet over it), and the control the keyboard is on shows it.
+class TestTabStops : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void theWalkSeesWhatCannotBeSeenOrWorked();
+    void everyStopCanBeSeenAndWorked_data();
+    void everyStopCanBeSeenAndWorked();
+
+private:
+    void start();
+
+    std::unique_ptr<Fixture> fx_;
+    std::unique_ptr<MainWindow> frame_;
+};
+
+namespace {
+
+constexpr int MensSingles = 1, WomensRoundRobin = 2, MensDoubles = 3, Mixed = 4;
+
+// The control a user sees for the widget that has the keyboard: the spin
+// box or list whose inner box holds it.
+QWidget* controlOf(QWidget* w) {
+    while (w->parentWidget() && w->parentWidget()->focusProxy() == w)
+        w = w->parentWidget();
+    return w;
+}
+
+// A read-only box is no stop, but for one worked by keys as a button is (a
+// match box of a draw, whose keys the tests of the draws prove).
+bool readOnly(const QWidget* w) {
+    if (w->property("workedByKeys").toBool())
+        return false;
+    if (const auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->isReadOnly();
+    if (const auto* s = qobject_cast<const QAbstractSpinBox*>(w))
+        return s->isReadOnly();
+    if (const auto* t = qobject_cast<const QTextEdit*>(w))
+        return t->isReadOnly();
+    if (const auto* t = qobject_cast<const QPlainTextEdit*>(w))
+        return t->isReadOnly();
+    return false;
+}
+
+// The widget seen at a corner or the middle of the control, when it is
+// another one than the control or a part of it: what lies over it there.
+QWidget* coveringWidget(QWidget* control, const QWidget* window) {
+    const QRect r = control->rect().adjusted(2, 2, -3, -3);
+    for (const QPoint p :
+         {r.center(), r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
+        QWidget* seen = window->childAt(control->mapTo(window, p));
+        if (seen != control && !control->isAncestorOf(seen))
+            return seen ? seen : const_cast<QWidget*>(window);
+    }
+    return nullptr;
+}
+
+QString describe(const QWidget* w) {
+    if (!w)
+        return QStringLiteral("nothing");
+    QString text = w->property("text").toString();
+    if (text.isEmpty())
+        text = w->accessibleName();
+    QString holders;
+    for (const QWidget* p = w->parentWidget(); p && !p->inherits("ChildWindow") && !p->isWindow();
+         p = p->parentWidget())
+        holders += QStringLiteral(" in ") + QString::fromLatin1(p->metaObject()->className());
+    return QStringLiteral("%1 \"%2\"%3")
+        .arg(QString::fromLatin1(w->metaObject()->className()), text.left(30), holders);
+}
+
+// The control's looks, as painted in the window.
+QImage looks(QWidget* window, QWidget* control) {
+    return window->grab(QRect(control->mapTo(window, QPoint(0, 0)), control->size())).toImage();
+}
+
+// Presses Tab (or Shift+Tab) round the window from the control that has the
+// keyboard until a stop comes round again, and tells every fault met:
+// a stop outside the window or not shown, read-only or lying under another
+// widget, and a control that looks the same with the keyboard as without
+// it. `stops` gets the controls stopped on.
+QStringList walk(QWidget* window, Qt::Key key, QList<QWidget*>* stops = nullptr) {
+    QStringList faults;
+    // From the stop the key reaches first: the control the walk begins on
+    // may have got the keyboard otherwise than by a key.
+    if (QWidget* from = QApplication::focusWidget())
+        QTest::keyClick(from, key);
+    QWidget* at = QApplication::focusWidget();
+    if (!at || !window->isAncestorOf(at))
+        return {QStringLiteral("the keyboard is not in the window but on ") + describe(at)};
+    QSet<QWidget*> seen{at};
+    for (int presses = 0; presses < 800; ++presses) {
+        QWidget* control = controlOf(at);
+        const QImage withKeyboard = looks(window, control);
+        QTest::keyClick(at, key);
+        QWidget* next = QApplication::focusWidget();
+        if (next != at && looks(window, control) == withKeyboard)
+            faults << QStringLiteral("shows no focus: ") + describe(control);
+        if (!next || !window->isAncestorOf(next))
+            return faults << QStringLiteral("left the window for ") + describe(next);
+        QWidget* nextControl = controlOf(next);
+        if (stops)
+            stops->append(nextControl);
+        if (seen.contains(next))
+            return faults;
+        seen.insert(next);
+        if (!nextControl->isVisible())
+            faults << QStringLiteral("hidden: ") + describe(nextControl);
+        else if (readOnly(nextControl) || readOnly(next))
+            faults << QStringLiteral("read-only: ") + describe(nextControl);
+        else if (QWidget* over = coveringWidget(nextControl, window))
+            faults << QStringLiteral("covered: ") + describe(nextControl) + QStringLiteral(" by ") +
+                          describe(over);
+        at = next;
+    }
+    return faults << QStringLiteral("Tab never came round");
+}
+
+enum class Where {
+    Player,
+    Lists,
+    DrawsKnockout,
+    DrawsRoundRobin,
+    DrawsOneSheetAlone,
+    Times,
+    Courts,
+    Setup,
+    Schedule,
+    Board
+};
+
+WinId windowOf(Where where) {
+    switch (where) {
+    case Where::Player:
+        return WinId::Player;
+    case Where::Lists:
+        return WinId::Report;
+    case Where::DrawsKnockout:
+    case Where::DrawsRoundRobin:
+    case Where::DrawsOneSheetAlone:
+        return WinId::Draws;
+    case Where::Times:
+        return WinId::Times;
+    case Where::Courts:
+        return WinId::Courts;
+    case Where::Setup:
+        return WinId::Setup;
+    case Where::Schedule:
+        return WinId::PreShed;
+    case Where::Board:
+        return WinId::Board;
+    }
+    return WinId::Player;
+}
+
+} // namespace
+
+void TestTabStops::initTestCase() {
+    // The text cursor stays lit: a box with the keyboard shows it at any moment.
+    QApplication::setCursorFlashTime(0);
+}
+
+// A small club day: a men's singles knock-out of four, a women's round
+// robin on two sheets of three, a men's doubles knock-out of two pairs and
+// a mixed event not yet drawn; sixteen players, all checked in; two courts.
+void TestTabStops::init() {
+    fx_ = std::make_unique<Fixture>();
+    App& app = *fx_->app;
+    defineEvents(app, {{MensSingles, "Mens Singles", 0, 1},
+                       {WomensRoundRobin, "Womens RR", 1, 0},
+                       {MensDoubles, "Mens Doubles", 2, 1},
+                       {Mixed, "Mixed Doubles", 4, 1}});
+    std::vector<PlayerSpec> people;
+    for (int n = 1; n <= 4; ++n)
+        people.push_back(entrant(n, QStringLiteral("Man%1").arg(n), "Al", "", 0, "Multiple",
+                                 {MensSingles, Mixed}, 0, n + 4));
+    for (int n = 5; n <= 10; ++n)
+        people.push_back(
+            entrant(n, QStringLiteral("Woman%1").arg(n), "Bea", "", 1, "Multiple",
+                    n <= 8 ? QList<int>{WomensRoundRobin, Mixed} : QList<int>{WomensRoundRobin}, 0,
+                    n <= 8 ? n - 4 : 0));
+    for (int n = 11; n <= 16; ++n)
+        people.push_back(entrant(n, QStringLiteral("Man%1").arg(n), "Cy", "", 0, "Multiple",
+                                 {MensDoubles}, n % 2 ? n + 1 : n - 1));
+    for (PlayerSpec& p : people)
+        p.more.push_back({PD::CheckedIn, 1});
+    addPlayers(app, people);
+    {
+        Table& events = app.session.events();
+        TransactionGuard tx(app.session.db);
+        makeKoDraw(events, MensSingles, 8, 0, 4);
+        for (int n = 1; n <= 4; ++n)
+            putKoBox(events, MensSingles, 8, 8 * (n - 1), {QStringLiteral("Al  Man%1").arg(n), n});
+        events.set(Rows::koBlockRow(MensSingles), EV::KoToPlay, 3);
+        makeKoDraw(events, MensDoubles, 4, 1, 2);
+        putKoBox(events, MensDoubles, 4, 0, {"Cy  Man11", 11, "Cy  Man12", 12});
+        putKoBox(events, MensDoubles, 4, 16, {"Cy  Man13", 13, "Cy  Man14", 14});
+        events.set(Rows::koBlockRow(MensDoubles), EV::KoToPlay, 1);
+        for (int s = 1; s <= 2; ++s) {
+            makeRrSheet(events, WomensRoundRobin, s, 3, 0);
+            for (int p = 1; p <= 3; ++p) {
+                const int n = 4 + 3 * (s - 1) + p;
+                putRrEntry(events, WomensRoundRobin, s, p,
+                           {QStringLiteral("Bea  Woman%1").arg(n), n});
+            }
+        }
+        events.set(Rows::rrSheetRow(WomensRoundRobin, 1), EV::RrEventToPlay, 6);
+        tx.commit();
+    }
+    layOutCourts(app, {{{1}, {2}}});
+}
+
+void TestTabStops::cleanup() {
+    frame_.reset();
+    fx_.reset();
+}
+
+void TestTabStops::start() {
+    startFrame(*fx_, frame_);
+}
+
+// The walk itself, on a window made for it: a read-only box, a box under a
+// panel laid over it, a scrolling view that takes the keyboard and shows
+// nothing, and a hidden box are each told; the box and the button in view
+// are not.
+void TestTabStops::theWalkSeesWhatCannotBeSeenOrWorked() {
+    QWidget window;
+    window.resize(500, 300);
+    auto* typed = new QLineEdit(&window);
+    typed->setGeometry(10, 10, 120, 24);
+    auto* worked = new QLineEdit(QStringLiteral("read only"), &window);
+    worked->setReadOnly(true);
+    worked->setGeometry(10, 40, 120, 24);
+    auto* under = new QLineEdit(&window);
+    under->setGeometry(10, 70, 120, 24);
+    auto* panel = new QFrame(&window);
+    panel->setAutoFillBackground(true);
+    panel->setGeometry(60, 60, 200, 60);
+    auto* view = new QScrollArea(&window);
+    view->setGeometry(10, 130, 200, 100);
+    auto* hidden = new QLineEdit(&window);
+    hidden->setGeometry(300, 10, 120, 24);
+    auto* press = new QPushButton(QStringLiteral("OK"), &window);
+    press->setGeometry(300, 40, 80, 24);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // Hidden once shown: the widget Tab would stop on only if the walk let it.
+    hidden->setVisible(false);
+    press->setFocus(Qt::TabFocusReason);
+    QList<QWidget*> stops;
+    const QStringList faults = walk(&window, Qt::Key_Tab, &stops);
+    QCOMPARE(faults.size(), 3);
+    QVERIFY(faults[0].startsWith(QStringLiteral("read-only: QLineEdit \"read only\"")));
+    QVERIFY(faults[1].startsWith(QStringLiteral("covered: QLineEdit")));
+    QVERIFY(faults[1].endsWith(QStringLiteral("by QFrame \"\"")));
+    QVERIFY(faults[2].startsWith(QStringLiteral("shows no focus: QScrollArea")));
+    QCOMPARE(stops, (QList<QWidget*>{worked, under, view, press, typed}));
+    // The same window with the box out from under the panel and the view
+    // passed over: nothing is told.
+    under->move(300, 70);
+    view->setFocusPolicy(Qt::NoFocus);
+    worked->setFocusPolicy(Qt::ClickFocus);
+    worked->setFocus(Qt::OtherFocusReason);
+    const QStringList none = walk(&window, Qt::Key_Backtab);
+    QVERIFY2(none.isEmpty(), qPrintable(none.join(QLatin1Char('\n'))));
+}
+
+void TestTabStops::everyStopCanBeSeenAndWorked_data() {
+    QTest::addColumn<Where>("where");
+    QTest::newRow("player") << Where::Player;
+    QTest::newRow("lists") << Where::Lists;
+    QTest::newRow("draws: a knock-out sheet") << Where::DrawsKnockout;
+    QTest::newRow("draws: a round robin on two sheets") << Where::DrawsRoundRobin;
+    QTest::newRow("draws: the first of two sheets shown alone") << Where::DrawsOneSheetAlone;
+    QTest::newRow("times") << Where::Times;
+    QTest::newRow("courts") << Where::Courts;
+    QTest::newRow("setup") << Where::Setup;
+    QTest::newRow("schedule") << Where::Schedule;
+    QTest::newRow("all-events board") << Where::Board;
+}
+
+// Each window brought up by its bar button, then every page of its tabs in
+// turn, walked by Tab and by Shift+Tab.
+void TestTabStops::everyStopCanBeSeenAndWorked() {
+    QFETCH(Where, where);
+    start();
+    App& app = *fx_->app;
+    const WinId id = windowOf(where);
+    app.windows().enter(id, WinId::Player);
+    QWidget* window = app.windows().loaded(id);
+    QVERIFY(window && window->isVisible());
+    QTRY_VERIFY(!app.shared.loading);
+    if (auto* schedule = qobject_cast<ScheduleWindow*>(window);
+        schedule && schedule->finishTimer.isActive())
+        schedule->finishStartUp();
+
+    QList<QWidget*> stops;
+    if (auto* draws = qobject_cast<DrawsWindow*>(window)) {
+        showEvent(*draws, where == Where::DrawsKnockout ? MensSingles : WomensRoundRobin);
+        if (where == Where::DrawsOneSheetAlone) {
+            QTest::mouseClick(draws->drawArea->sheet(1)->buttons->showButton, Qt::LeftButton);
+            QCOMPARE(draws->drawArea->sheet(1)->buttons->showButton->text(),
+                     QStringLiteral("Show All"));
+        }
+    }
+    if (auto* schedule = qobject_cast<ScheduleWindow*>(window)) {
+        // A compiled schedule in the grid.
+        QTabBar* tabs = schedule->tabs->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {},
+                          tabs->tabRect(ScheduleWindow::SetupPage).center());
+        for (QCheckBox* box : schedule->setup->categoryBoxes)
+            if (box->isEnabled() && !box->isChecked())
+                tick(box);
+        choose(schedule->setup->courtsList, 1);
+        QTest::mouseClick(tabs, Qt::LeftButton, {},
+                          tabs->tabRect(ScheduleWindow::AutoPage).center());
+        QTest::mouseClick(schedule->autoTab->compileButton, Qt::LeftButton);
+    }
+    QCoreApplication::processEvents();
+
+    // The window as it stands, then each other page of its tabs, chosen by
+    // a press on the page's tab.
+    QStringList faults;
+    auto walkBothWays = [&](const QString& page) {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && focus->window() != frame_.get()) {
+            // A window of its own took the keyboard (the list of matches to
+            // place by hand, shown with the manual schedule): Escape puts it
+            // away, and the desktop gives the frame the keyboard again.
+            QTest::keyClick(focus, Qt::Key_Escape);
+            QTRY_VERIFY(!focus->window()->isVisible());
+            frame_->activateWindow();
+            QTRY_VERIFY(QApplication::activeWindow() == frame_.get());
+            focus = QApplication::focusWidget();
+        }
+        if (!focus || !window->isAncestorOf(focus))
+            window->setFocus(Qt::TabFocusReason);
+        if (!window->isAncestorOf(QApplication::focusWidget()))
+            QTest::keyClick(window, Qt::Key_Tab);
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab})
+            for (const QString& fault : walk(window, key, &stops))
+                faults << page +
+                              (key == Qt::Key_Tab ? QStringLiteral(", Tab: ")
+                                                  : QStringLiteral(", Shift+Tab: ")) +
+                              fault;
+    };
+    walkBothWays(QStringLiteral("as brought up"));
+    const QList<QTabWidget*> tabWidgets = window->findChildren<QTabWidget*>();
+    for (QTabWidget* t : tabWidgets) {
+        if (!t->isVisible())
+            continue;
+        const int was = t->currentIndex();
+        for (int page = 0; page < t->count(); ++page) {
+            if (page == was || !t->isTabEnabled(page))
+                continue;
+            QTest::mouseClick(t->tabBar(), Qt::LeftButton, {}, t->tabBar()->tabRect(page).center());
+            QCoreApplication::processEvents();
+            if (t->currentIndex() == page)
+                walkBothWays(QStringLiteral("page \"%1\"").arg(t->tabText(page)));
+        }
+    }
+    faults.removeDuplicates();
+    // Every fault told, the list being longer than a failure's message.
+    for (const QString& fault : faults)
+        qInfo().noquote() << fault;
+    QVERIFY2(
+        faults.isEmpty(),
+        qPrintable(
+            QStringLiteral("%1 faults, the first: %2").arg(faults.size()).arg(faults.value(0))));
+
+    if (where == Where::DrawsRoundRobin) {
+        // The walk went through the sheet in front.
+        auto* draws = static_cast<DrawsWindow*>(window);
+        RoundRobinSheetPanel* front = draws->drawArea->sheet(2);
+        QVERIFY(std::any_of(stops.begin(), stops.end(),
+                            [front](QWidget* w) { return front->isAncestorOf(w); }));
+    }
+}
+
+CORVANE_TEST_MAIN(TestTabStops)
+#include "tst_tabstops.moc"
