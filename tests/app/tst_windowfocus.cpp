@@ -1342,14 +1342,14 @@ void TestWindowFocus::aPanelOpenedByKeysTakesTheKeyboardAndGivesItBack_data() {
     const QStringList none;
     QTest::newRow("ADD CLUB: OK") << Panel::AddClub << Opener::AddClub << 0 << "Hillside"
                                   << Closing::Ok << none;
-    QTest::newRow("ADD CLUB: Enter") << Panel::AddClub << Opener::AddClub << 0 << "Hillside"
-                                     << Closing::Enter << none;
+    QTest::newRow("ADD CLUB: Enter")
+        << Panel::AddClub << Opener::AddClub << 0 << "Hillside" << Closing::Enter << none;
     QTest::newRow("ADD CLUB: OK with no name")
         << Panel::AddClub << Opener::AddClub << 0 << "" << Closing::Ok << QStringList{"No Name"};
-    QTest::newRow("ADD CLUB: Cancel") << Panel::AddClub << Opener::AddClub << 0 << "Hillside"
-                                      << Closing::Cancel << none;
-    QTest::newRow("ADD CLUB: Escape") << Panel::AddClub << Opener::AddClub << 0 << "Hillside"
-                                      << Closing::Escape << none;
+    QTest::newRow("ADD CLUB: Cancel")
+        << Panel::AddClub << Opener::AddClub << 0 << "Hillside" << Closing::Cancel << none;
+    QTest::newRow("ADD CLUB: Escape")
+        << Panel::AddClub << Opener::AddClub << 0 << "Hillside" << Closing::Escape << none;
     QTest::newRow("SETUP AN EVENT, knock-out: Make Draw")
         << Panel::DrawSetup << Opener::SetupDraw << MensSingles << "" << Closing::Press << none;
     QTest::newRow("SETUP AN EVENT, knock-out: Cancel")
@@ -1404,6 +1404,11 @@ void TestWindowFocus::aPanelOpenedByKeysTakesTheKeyboardAndGivesItBack() {
     ScheduleWindow* schedule = nullptr;
     switch (panel) {
     case Panel::AddClub: {
+        // The start-up panel, which lies over the ADD CLUB box, goes first,
+        // as the director puts it away (its buttons are out of Tab's way
+        // while it covers them).
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(player_->startup->isHidden());
         PlayerDetailsPanel* details = player_->details;
         from = details->addClubButton;
         shown = details->addClubFrame;
@@ -1432,9 +1437,10 @@ void TestWindowFocus::aPanelOpenedByKeysTakesTheKeyboardAndGivesItBack() {
         schedule = scheduleWindow(app);
         QVERIFY(schedule);
         working = schedule;
-        const ScheduleWindow::Page page = opener == Opener::AutoPrint     ? ScheduleWindow::AutoPage
-                                          : opener == Opener::ManualPrint ? ScheduleWindow::ManualPage
-                                                                          : ScheduleWindow::SetupPage;
+        const ScheduleWindow::Page page = opener == Opener::AutoPrint ? ScheduleWindow::AutoPage
+                                          : opener == Opener::ManualPrint
+                                              ? ScheduleWindow::ManualPage
+                                              : ScheduleWindow::SetupPage;
         QTabBar* tabs = schedule->tabs->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
         QCOMPARE(schedule->tabs->currentIndex(), static_cast<int>(page));
@@ -1523,10 +1529,10 @@ void TestWindowFocus::aPanelOpenedByKeysTakesTheKeyboardAndGivesItBack() {
     QCOMPARE(inFront(), working);
     QVERIFY(watch.fronts().isEmpty());
     focus = QApplication::focusWidget();
-    QVERIFY2(focus == back, focus ? qPrintable(focus->metaObject()->className() +
-                                               (QStringLiteral(" ") +
-                                                focus->property("text").toString()))
-                                  : "none");
+    QVERIFY2(focus == back,
+             focus ? qPrintable(focus->metaObject()->className() +
+                                (QStringLiteral(" ") + focus->property("text").toString()))
+                   : "none");
     QVERIFY(back->isVisible());
     // What the closing did.
     if (panel == Panel::AddClub)
