@@ -13,7 +13,9 @@
 #include "windows/draws/EventChooserPanel.h"
 #include "windows/draws/KnockoutMatchBoxes.h"
 #include "windows/draws/KnockoutSheetView.h"
+#include "windows/draws/OrderOfPlayBoxes.h"
 #include "windows/draws/PanelList.h"
+#include "windows/draws/RoundRobinMatchBoxes.h"
 #include "windows/draws/RoundRobinSheetPanel.h"
 #include "windows/draws/SheetButtons.h"
 #include "windows/players/PlayerWindow.h"
@@ -47,6 +49,8 @@ private slots:
     void cleanup();
     void menuKeysRaiseTheCallMenuOnAnyKnockoutBox_data();
     void menuKeysRaiseTheCallMenuOnAnyKnockoutBox();
+    void theMenuKeysOnAnOrderBoxHighlightTheFirstItem_data();
+    void theMenuKeysOnAnOrderBoxHighlightTheFirstItem();
     void theDaysLateChangesByKeysAlone();
 
 private:
@@ -243,6 +247,77 @@ void TestKeysAlone::menuKeysRaiseTheCallMenuOnAnyKnockoutBox() {
     QVERIFY(!panel->isVisible());
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(sheet));
     QCOMPARE(sheet->currentBox(), 400);
+    QVERIFY(fx_->dialogs.titles().isEmpty());
+}
+
+void TestKeysAlone::theMenuKeysOnAnOrderBoxHighlightTheFirstItem_data() {
+    QTest::addColumn<bool>("shiftF10");
+    QTest::newRow("the menu key") << false;
+    QTest::newRow("Shift+F10") << true;
+}
+
+// On a round-robin sheet's order-of-play box too, the call menu raised by
+// keys opens with its first item highlighted, and Enter chooses it.
+void TestKeysAlone::theMenuKeysOnAnOrderBoxHighlightTheFirstItem() {
+    QFETCH(bool, shiftF10);
+    App& app = *fx_->app;
+    defineEvents(app, {{WomensRoundRobin, "Womens RR", 1, 0}});
+    std::vector<PlayerSpec> people;
+    for (int n = 5; n <= 7; ++n) {
+        people.push_back(entrant(n, QStringLiteral("Woman%1").arg(n), "Bea", "", 1, "Multiple",
+                                 {WomensRoundRobin}));
+        people.back().more.push_back({PD::CheckedIn, 1});
+    }
+    addPlayers(app, people);
+    {
+        Table& events = app.session.events();
+        TransactionGuard tx(app.session.db);
+        makeRrSheet(events, WomensRoundRobin, 1, 3, 0);
+        for (int p = 1; p <= 3; ++p)
+            putRrEntry(events, WomensRoundRobin, 1, p,
+                       {QStringLiteral("Bea  Woman%1").arg(p + 4), p + 4});
+        events.set(Rows::rrSheetRow(WomensRoundRobin, 1), EV::RrSheetToPlay, 3);
+        events.set(Rows::rrSheetRow(WomensRoundRobin, 1), EV::RrEventToPlay, 3);
+        tx.commit();
+    }
+    start();
+    QTest::mouseClick(player_->navBar->button(WinId::Draws), Qt::LeftButton);
+    DrawsWindow* draws = drawsWindow(app);
+    QVERIFY(draws);
+    for (QCheckBox* category : draws->chooserPanel->categoryBoxes)
+        if (category->isEnabled() && !category->isChecked())
+            tick(category);
+    showEvent(*draws, WomensRoundRobin);
+    QCOMPARE(draws->shownEvent(), WomensRoundRobin);
+    QLineEdit* box = draws->drawArea->sheet(1)->orderOfPlay->box(1);
+    QVERIFY(keyUntil(Qt::Key_Backtab, [box](QWidget* w) { return w == box; }) >= 0);
+
+    CallMenu* menu = draws->roundRobinBoxes->callMenu;
+    QPointer<QAction> highlighted;
+    bool raised = false;
+    std::function<void()> answer = [&] {
+        if (!menu->isVisible()) {
+            QTimer::singleShot(0, menu, answer);
+            return;
+        }
+        raised = true;
+        highlighted = menu->activeAction();
+        QTest::keyClick(menu, highlighted ? Qt::Key_Return : Qt::Key_Escape);
+        QTimer::singleShot(0, frame_.get(), [this] { frame_->activateWindow(); });
+    };
+    QTimer::singleShot(0, menu, answer);
+    if (shiftF10)
+        QTest::keyClick(box, Qt::Key_F10, Qt::ShiftModifier);
+    else
+        QTest::keyClick(box, Qt::Key_Menu);
+    QVERIFY(raised);
+    QCOMPARE(highlighted.data(), menu->nextAction);
+    CallPanel* panel = draws->roundRobinBoxes->callPanel;
+    QVERIFY(panel->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(panel->courtList));
+    QTest::keyClick(panel->courtList, Qt::Key_Escape);
+    QVERIFY(!panel->isVisible());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
     QVERIFY(fx_->dialogs.titles().isEmpty());
 }
 
