@@ -56,7 +56,9 @@ QString slotLabel(int day, int minutes) {
 int slotsPerDay(int dayStart, int dayFinish, int averageMinutes) {
     if (averageMinutes <= 0)
         return 0;
-    return std::max((dayFinish - dayStart) / averageMinutes, 1);
+    // A slot starting at t stays while t + average < finish, so the day
+    // holds the slots whose matches end by a minute before the finish.
+    return std::max((dayFinish - dayStart - 1) / averageMinutes, 1);
 }
 
 std::vector<SlotTime> slotTimes(int count, int dayStart, int dayFinish, int averageMinutes) {

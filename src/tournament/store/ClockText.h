@@ -27,8 +27,9 @@ std::optional<int> parse(const QString& text);
 QString slotLabel(int day, int minutes);
 
 // The time slots a day holds: from the day start, one an average match
-// after another while the match ends by the day's finish (18 from 09:00 AM
-// to 06:00 PM with 30-minute matches, the last at 05:30 PM); a day holds
+// after another while the match ends before the day's finish (17 from
+// 09:00 AM to 06:00 PM with 30-minute matches, the last at 05:00 PM; a slot
+// at 05:30 PM would end on the finish and starts the next day); a day holds
 // its first slot however short it is. 0 for an average of no length: every
 // slot stands at the first day's start. The one rule of a day's slots for
 // the labels, the estimate's days and the days of a compiled grid.

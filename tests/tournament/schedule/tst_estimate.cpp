@@ -79,8 +79,11 @@ void TestEstimate::workedExample() {
     QCOMPARE(Estimate::hoursAndMinutes(r.totalMinutes), QStringLiteral("60:00"));
     QCOMPARE(r.timePerCourt, 1200);
     QCOMPARE(Estimate::hoursAndMinutes(r.timePerCourt), QStringLiteral("20:00"));
+    // 40 matches a court at 17 slots a day (09:00 AM to 05:00 PM): the 6th
+    // of day 3 starts at 11:30 AM and ends at 12:00 PM; the finish shown is
+    // a match later.
     QCOMPARE(r.days, QStringLiteral("3"));
-    QCOMPARE(r.finish, QStringLiteral("11:30 AM"));
+    QCOMPARE(r.finish, QStringLiteral("12:30 PM"));
     QVERIFY(!r.extraSlots);
 }
 
@@ -193,21 +196,22 @@ void TestEstimate::days_data() {
     QTest::addColumn<int>("finish");
     QTest::addColumn<QString>("days");
     QTest::addColumn<QString>("lastFinish");
-    // One court, 30-minute matches.
-    QTest::newRow("ends on the finish") << 18 << 540 << 1080 << "1"
-                                        << "06:30 PM";
-    // A minute short: the day holds 17 slots, and the 18th match is the
-    // first of the next day.
+    // One court, 30-minute matches. A match that would end on the finish
+    // is the first of the next day: from 09:00 AM to 06:00 PM a day holds 17.
+    QTest::newRow("ends on the finish") << 18 << 540 << 1080 << "2"
+                                        << "10:00 AM";
+    QTest::newRow("a minute to spare") << 18 << 540 << 1081 << "1"
+                                       << "06:30 PM";
     QTest::newRow("a minute over") << 18 << 540 << 1079 << "2"
                                    << "10:00 AM";
     QTest::newRow("three days") << 44 << 540 << 1080 << "3"
-                                << "01:30 PM";
+                                << "02:30 PM";
     // The days are counted however many they are, and the finish is a time
     // of the last day.
-    QTest::newRow("fifty-six days") << 1000 << 540 << 1080 << "56"
-                                    << "02:30 PM";
-    QTest::newRow("a hundred and fifty-nine days") << 2850 << 540 << 1080 << "159"
-                                                   << "12:30 PM";
+    QTest::newRow("fifty-nine days") << 1000 << 540 << 1080 << "59"
+                                     << "04:30 PM";
+    QTest::newRow("a hundred and sixty-eight days") << 2850 << 540 << 1080 << "168"
+                                                    << "03:00 PM";
     // A day that does not end after it starts (only an odd stored file holds
     // one; the window refuses it) holds one slot, as the slots' labels put
     // one a day.
@@ -253,28 +257,56 @@ void TestEstimate::finishPastMidnightIsATimeOfDay() {
 void TestEstimate::daysFollowTheSlotLabels_data() {
     QTest::addColumn<int>("minutes");
     QTest::addColumn<int>("matches");
-    QTest::newRow("30-minute matches, a day") << 30 << 18;
-    QTest::newRow("30-minute matches, two days") << 30 << 36;
-    QTest::newRow("40-minute matches") << 40 << 27;
-    QTest::newRow("45-minute matches") << 45 << 12;
-    QTest::newRow("50-minute matches") << 50 << 31;
+    QTest::addColumn<QString>("days");
+    QTest::addColumn<QString>("lastLabel");
+    QTest::addColumn<QString>("finish");
+    // From 09:00 AM to 06:00 PM a slot stays on its day while its match ends
+    // before 06:00 PM: 17 slots of 30 minutes, 13 of 40, 11 of 45, 10 of 50.
+    QTest::newRow("30-minute matches, a day's slots") << 30 << 17 << "1"
+                                                      << "Day 01 --  05:00 PM"
+                                                      << "06:00 PM";
+    QTest::newRow("30-minute matches, the 18th on day 2") << 30 << 18 << "2"
+                                                          << "Day 02 --  09:00 AM"
+                                                          << "10:00 AM";
+    QTest::newRow("30-minute matches, three days") << 30 << 36 << "3"
+                                                   << "Day 03 --  09:30 AM"
+                                                   << "10:30 AM";
+    QTest::newRow("40-minute matches, a day's slots") << 40 << 13 << "1"
+                                                      << "Day 01 --  05:00 PM"
+                                                      << "06:20 PM";
+    QTest::newRow("40-minute matches, three days") << 40 << 27 << "3"
+                                                   << "Day 03 --  09:00 AM"
+                                                   << "10:20 AM";
+    QTest::newRow("45-minute matches, a day's slots") << 45 << 11 << "1"
+                                                      << "Day 01 --  04:30 PM"
+                                                      << "06:00 PM";
+    QTest::newRow("45-minute matches, the 12th on day 2") << 45 << 12 << "2"
+                                                          << "Day 02 --  09:00 AM"
+                                                          << "10:30 AM";
+    QTest::newRow("50-minute matches") << 50 << 31 << "4"
+                                       << "Day 04 --  09:00 AM"
+                                       << "10:40 AM";
 }
 
-// The days the estimate gives are the day of the slot its matches end in,
-// as the slots' labels count a day's slots: one rule for both.
+// The days the estimate gives are the day of the slot its last match
+// stands in, as the slots' labels count a day's slots; the last day's
+// finish shown is an average match after that match ends.
 void TestEstimate::daysFollowTheSlotLabels() {
     QFETCH(int, minutes);
     QFETCH(int, matches);
+    QFETCH(QString, days);
+    QFETCH(QString, lastLabel);
+    QFETCH(QString, finish);
     TournamentFixture fx;
     auto in = chooseKnockouts(fx, {{1, 0, matches, double(minutes)}});
     in.courts = 1;
+    QCOMPARE(in.dayStart, 540);
+    QCOMPARE(in.dayFinish, 1080);
     const Estimate::Result r = Estimate::compute(fx.session, in);
     QCOMPARE(r.averageMinutes, minutes);
-    const ClockText::SlotTime last =
-        ClockText::slotTimes(matches, in.dayStart, in.dayFinish, minutes).back();
-    QCOMPARE(r.days, QString::number(last.day));
-    // The last day's finish shown: an average match after the last one ends.
-    QCOMPARE(r.finish, ClockText::hhmm(last.minutes + 2 * minutes));
+    QCOMPARE(ClockText::slotLabels(matches, in.dayStart, in.dayFinish, minutes).back(), lastLabel);
+    QCOMPARE(r.days, days);
+    QCOMPARE(r.finish, finish);
 }
 
 void TestEstimate::matchesBeyondTheTimeSlots_data() {
@@ -347,7 +379,7 @@ void TestEstimate::daysAndFinishStored() {
     QCOMPARE(stored.text(ScheduleSettings::ScheduleDaysRecord, SC::ScheduleDays),
              QStringLiteral("3"));
     QCOMPARE(stored.text(ScheduleSettings::ScheduleFinishRecord, SC::ScheduleFinish),
-             QStringLiteral("11:30 AM"));
+             QStringLiteral("12:30 PM"));
 }
 
 void TestEstimate::texts_data() {

@@ -126,18 +126,18 @@ void TestGridSizing::extraSlotsAndDays() {
     QCOMPARE(s.finish, QStringLiteral("04:45 PM"));
     // A grid whose last match stands in slot 15 (from 09:00 AM every 30
     // minutes) ends at 04:30 PM, later than the playing time's 10:15 AM;
-    // in slot 19 on the next day, 18 slots making a day.
+    // in slot 18 on the next day, 17 slots making a day.
     const GridSizing::Days grid = GridSizing::ofGrid(in, 15);
     QCOMPARE(grid.days, 1);
     QCOMPARE(GridSizing::finishText(in, grid), QStringLiteral("04:30 PM"));
     QCOMPARE(GridSizing::finishText(in, GridSizing::days(in, 0)), QStringLiteral("10:15 AM"));
     QVERIFY(GridSizing::later(grid, GridSizing::days(in, 0)));
     QVERIFY(!GridSizing::later(GridSizing::days(in, 0), grid));
-    QCOMPARE(GridSizing::ofGrid(in, 18).days, 1);
-    QCOMPARE(GridSizing::finishText(in, GridSizing::ofGrid(in, 18)), QStringLiteral("06:00 PM"));
-    QCOMPARE(GridSizing::ofGrid(in, 19).days, 2);
-    QCOMPARE(GridSizing::finishText(in, GridSizing::ofGrid(in, 19)), QStringLiteral("09:30 AM"));
-    QVERIFY(GridSizing::later(GridSizing::ofGrid(in, 19), grid));
+    QCOMPARE(GridSizing::ofGrid(in, 17).days, 1);
+    QCOMPARE(GridSizing::finishText(in, GridSizing::ofGrid(in, 17)), QStringLiteral("05:30 PM"));
+    QCOMPARE(GridSizing::ofGrid(in, 18).days, 2);
+    QCOMPARE(GridSizing::finishText(in, GridSizing::ofGrid(in, 18)), QStringLiteral("09:30 AM"));
+    QVERIFY(GridSizing::later(GridSizing::ofGrid(in, 18), grid));
 }
 
 void TestGridSizing::boundedGridAndDays() {
@@ -153,8 +153,8 @@ void TestGridSizing::boundedGridAndDays() {
     const GridSizing::Sizing s = GridSizing::size(fx.session.events(), in);
     QCOMPARE(s.rows, 300);
     QCOMPARE(s.courts, 100);
-    // 100000 minutes from 09:00 AM at 540 a day.
-    QCOMPARE(s.days, QStringLiteral("186"));
+    // 100000 minutes from 09:00 AM at 510 a day (17 slots of 30 minutes).
+    QCOMPARE(s.days, QStringLiteral("197"));
     // A day that ends when it starts, or before, holds one slot, as its
     // labels put one slot a day: 100000 minutes make 3,334 such days, and
     // the count ends.

@@ -235,15 +235,16 @@ void TestScheduleCompile::theDaysFollowAGrownGrid_data() {
     QTest::addColumn<QString>("days");
     QTest::addColumn<QString>("finish");
     QTest::addColumn<QString>("lastLabel");
-    // Eighteen slots a day: the grid grows to slot 11 of the first day.
+    // Seventeen slots a day: the grid grows to slot 11 of the first day.
     QTest::newRow("one day") << 1080 << "1"
                              << "02:00 PM"
                              << "Day 01 --  01:30 PM";
-    // Six slots a day: the estimate's two days end at 09:30 AM, the grid's
-    // last match starts at 10:30 AM on the second.
+    // Five slots a day (the sixth, at 11:30 AM, would end on the finish):
+    // the estimate's two days end at 10:00 AM, the grid's last match starts
+    // at 11:00 AM on the second.
     QTest::newRow("two days") << 720 << "2"
-                              << "11:00 AM"
-                              << "Day 02 --  10:30 AM";
+                              << "11:30 AM"
+                              << "Day 02 --  11:00 AM";
 }
 
 // Two knock-out draws of 8 on two courts with a rest gap of two: the
@@ -297,14 +298,15 @@ void TestScheduleCompile::extraAddedOnlyWhenTheGridGrows_data() {
     QTest::addColumn<bool>("full");
     // Five draws of 64 on one court: 315 matches for the grid's 300 slots,
     // its last slot taken. The grid is full, not grown: 9,450 minutes make
-    // 18 days of 18 slots (09:00 AM to 06:00 PM).
-    QTest::newRow("the grid full") << 5 << 315 * 30 << 300 << "18"
+    // 19 days of 17 slots (09:00 AM to 05:00 PM, each ending before 06:00
+    // PM), the 315th match the 9th of day 19.
+    QTest::newRow("the grid full") << 5 << 315 * 30 << 300 << "19"
                                    << "02:00 PM" << true;
     // A draw of 64 on one court: the final in slot 68 of the 69 the 2,040
-    // minutes give, the 14th slot of the 4th day, which the playing time
-    // also ends on.
+    // minutes give, the 17th and last slot of the 4th day, which the playing
+    // time also ends on.
     QTest::newRow("the last match late on the last day") << 1 << 2040 << 69 << "4"
-                                                         << "04:30 PM" << false;
+                                                         << "06:00 PM" << false;
 }
 
 // The grid that does not grow keeps the days the playing time gives, told

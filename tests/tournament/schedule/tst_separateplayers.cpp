@@ -598,7 +598,16 @@ void TestSeparatePlayers::theGeneratedTournamentOnThirtyCourts() {
     // playing time's slots: told once, and kept as the sizing's own.
     const auto lastSlot =
         ClockText::slotTimes(plain.lastSlot, 540, 1080, plain.estimate.averageMinutes).back();
-    QVERIFY(lastSlot.day > plain.estimate.days.toInt());
+    const int estimatedDays = plain.estimate.days.toInt();
+    QVERIFY2(lastSlot.day > estimatedDays ||
+                 (lastSlot.day == estimatedDays &&
+                  lastSlot.minutes + plain.estimate.averageMinutes >
+                      ClockText::parse(plain.estimate.finish).value_or(24 * 60)),
+             qPrintable(QStringLiteral("slot %1 on day %2 at %3; the estimate's %4 days end %5")
+                            .arg(plain.lastSlot)
+                            .arg(lastSlot.day)
+                            .arg(ClockText::hhmm(lastSlot.minutes))
+                            .arg(plain.estimate.days, plain.estimate.finish)));
     QCOMPARE(plain.outcome.days, QString::number(lastSlot.day));
     QCOMPARE(plain.outcome.lastFinish,
              ClockText::hhmm(lastSlot.minutes + plain.estimate.averageMinutes));

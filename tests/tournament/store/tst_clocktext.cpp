@@ -15,7 +15,9 @@ private slots:
     void parse();
     void slotLabel_data();
     void slotLabel();
-    void labelsMoveToTheNextDayPastTheFinish();
+    void labelsMoveToTheNextDayBeforeTheFinish();
+    void slotsOfADay_data();
+    void slotsOfADay();
     void averageAsLongAsTheDayPutsEverySlotOnANewDay();
     void headingRow();
 };
@@ -100,23 +102,50 @@ void TestClockText::slotLabel() {
     QCOMPARE(ClockText::slotLabel(day, minutes), label);
 }
 
-void TestClockText::labelsMoveToTheNextDayPastTheFinish() {
+void TestClockText::labelsMoveToTheNextDayBeforeTheFinish() {
     const auto labels = ClockText::slotLabels(20, 540, 1080, 30);
     QCOMPARE(labels.size(), size_t(20));
     QCOMPARE(labels[0], QStringLiteral("Day 01 --  09:00 AM"));
     QCOMPARE(labels[1], QStringLiteral("Day 01 --  09:30 AM"));
-    // Day 1 has 18 slots: the last starts at 5:30 PM and its match ends on
-    // the finish; one at 6 PM would end after it.
+    // Day 01 has 17 slots: the last starts at 05:00 PM and its match ends at
+    // 05:30 PM, before the finish; one at 05:30 PM would end on it, so the
+    // 18th slot is the first of day 02.
     QCOMPARE(labels[16], QStringLiteral("Day 01 --  05:00 PM"));
-    QCOMPARE(labels[17], QStringLiteral("Day 01 --  05:30 PM"));
-    QCOMPARE(labels[18], QStringLiteral("Day 02 --  09:00 AM"));
-    QCOMPARE(labels[19], QStringLiteral("Day 02 --  09:30 AM"));
-    QCOMPARE(ClockText::slotsPerDay(540, 1080, 30), 18);
-    // A 40-minute average: 13 slots, the last ending at 05:40 PM.
-    QCOMPARE(ClockText::slotsPerDay(540, 1080, 40), 13);
-    QCOMPARE(ClockText::slotLabels(14, 540, 1080, 40).back(),
-             QStringLiteral("Day 02 --  09:00 AM"));
+    QCOMPARE(labels[17], QStringLiteral("Day 02 --  09:00 AM"));
+    QCOMPARE(labels[18], QStringLiteral("Day 02 --  09:30 AM"));
+    QCOMPARE(labels[19], QStringLiteral("Day 02 --  10:00 AM"));
     QVERIFY(ClockText::slotLabels(0, 540, 1080, 30).empty());
+}
+
+void TestClockText::slotsOfADay_data() {
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("finish");
+    QTest::addColumn<int>("average");
+    QTest::addColumn<int>("perDay");
+    QTest::addColumn<QString>("lastOfTheDay");
+    QTest::newRow("30 minutes") << 540 << 1080 << 30 << 17 << "Day 01 --  05:00 PM";
+    QTest::newRow("40 minutes") << 540 << 1080 << 40 << 13 << "Day 01 --  05:00 PM";
+    QTest::newRow("45 minutes") << 540 << 1080 << 45 << 11 << "Day 01 --  04:30 PM";
+    // A match that ends a minute before the finish keeps its slot.
+    QTest::newRow("a minute to spare") << 540 << 1081 << 30 << 18 << "Day 01 --  05:30 PM";
+    // A day no longer than its first match, or ending before it starts,
+    // holds that one slot.
+    QTest::newRow("a match a day") << 540 << 570 << 30 << 1 << "Day 01 --  09:00 AM";
+    QTest::newRow("finish before start") << 600 << 540 << 30 << 1 << "Day 01 --  10:00 AM";
+}
+
+// The slots a day holds are those its labels give it: the next slot is
+// the first of the next day, at the day's start.
+void TestClockText::slotsOfADay() {
+    QFETCH(int, start);
+    QFETCH(int, finish);
+    QFETCH(int, average);
+    QFETCH(int, perDay);
+    QFETCH(QString, lastOfTheDay);
+    QCOMPARE(ClockText::slotsPerDay(start, finish, average), perDay);
+    const auto labels = ClockText::slotLabels(perDay + 1, start, finish, average);
+    QCOMPARE(labels[static_cast<size_t>(perDay) - 1], lastOfTheDay);
+    QCOMPARE(labels.back(), ClockText::slotLabel(2, start));
 }
 
 void TestClockText::averageAsLongAsTheDayPutsEverySlotOnANewDay() {

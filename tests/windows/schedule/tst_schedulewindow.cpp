@@ -502,24 +502,26 @@ void TestScheduleWindow::theCourtsListFollowsTheSetUp() {
 
 void TestScheduleWindow::everyDayCountedWithATimeOfDay() {
     // 2,997 matches of event 1 and 3 of event 2, 30 minutes each, on one
-    // court: 90,000 minutes, 167 days of 540 minutes.
+    // court: 90,000 minutes, 177 days of 17 slots (09:00 AM to 05:00 PM),
+    // the last match the 8th of its day.
     fx_->app->session.events().set(Rows::koBlockRow(1), EV::KoToPlay, 2997);
     ScheduleWindow* w = show();
     SetupTab* s = w->setup;
     choose(s->courtsList, 0);
     tickCategory(w, 0);
     QCOMPARE(s->totalBox->text(), QStringLiteral("3000"));
-    QCOMPARE(s->daysBox->text(), QStringLiteral("167"));
-    QCOMPARE(s->finishBox->text(), QStringLiteral("03:30 PM"));
+    QCOMPARE(s->daysBox->text(), QStringLiteral("177"));
+    QCOMPARE(s->finishBox->text(), QStringLiteral("01:30 PM"));
     QVERIFY(s->leftOverLabel->isVisible());
     QCOMPARE(s->leftOverLabel->text(),
              QStringLiteral("300 time slots hold 300 matches: 2700 or more left over"));
     QCOMPARE(sch().text(ScheduleSettings::ScheduleDaysRecord, SC::ScheduleDays),
-             QStringLiteral("167"));
-    // Ten courts: 17 days, and the slots hold every match.
+             QStringLiteral("177"));
+    // Ten courts: 18 days, the last match the 11th of its day, and the
+    // slots hold every match.
     choose(s->courtsList, 9);
-    QCOMPARE(s->daysBox->text(), QStringLiteral("17"));
-    QCOMPARE(s->finishBox->text(), QStringLiteral("03:30 PM"));
+    QCOMPARE(s->daysBox->text(), QStringLiteral("18"));
+    QCOMPARE(s->finishBox->text(), QStringLiteral("03:00 PM"));
     QVERIFY(!s->leftOverLabel->isVisible());
 }
 
