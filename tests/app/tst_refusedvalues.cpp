@@ -43,6 +43,8 @@ private slots:
     void aRefusedValueKeepsTheStoredOne();
     void aTimeAvailableIsStoredAsTyped_data();
     void aTimeAvailableIsStoredAsTyped();
+    void aSeedIsStoredAsTyped_data();
+    void aSeedIsStoredAsTyped();
     void aSeedTypedWhileAddingIsKeptByF6();
     void aValueTypedIsStoredWhenTheBarIsPressed_data();
     void aValueTypedIsStoredWhenTheBarIsPressed();
@@ -222,6 +224,17 @@ void TestRefusedValues::aRefusedValueKeepsTheStoredOne_data() {
                                         "seeding.\nIf 100 is entered, the player is not seeded.");
     QTest::newRow("Seed letters") << Box::Seed << QVariant(12) << "abc" << End::Tab
                                   << "Not a Number" << seed << "12";
+    // A number the draw cannot place as a seed, nor 100 for none.
+    QTest::newRow("Seed 0") << Box::Seed << QVariant(12) << "0" << End::Tab << "Not a Number"
+                            << seed << "12";
+    QTest::newRow("Seed 65") << Box::Seed << QVariant(12) << "65" << End::Enter << "Not a Number"
+                             << seed << "12";
+    QTest::newRow("Seed 99") << Box::Seed << QVariant(12) << "99" << End::Tab << "Not a Number"
+                             << seed << "12";
+    QTest::newRow("Seed 101") << Box::Seed << QVariant(12) << "101" << End::Enter << "Not a Number"
+                              << seed << "12";
+    QTest::newRow("Seed 7.5") << Box::Seed << QVariant(12) << "7.5" << End::Tab << "Not a Number"
+                              << seed << "12";
     QTest::newRow("Seed >") << Box::Seed << QVariant(12) << "5>" << End::Tab << "Not a Number"
                             << "You cannot use the character \" > \""
                             << "12";
@@ -423,6 +436,36 @@ void TestRefusedValues::aTimeAvailableIsStoredAsTyped() {
     QTest::keyClick(edit, Qt::Key_Tab);
     QVERIFY(fx_->dialogs.messages().empty());
     QCOMPARE(Cell::text(storedPlayerCell(*fx_, 1, PD::TimeAvailable)), stored);
+    QVERIFY(QApplication::focusWidget() != edit);
+}
+
+void TestRefusedValues::aSeedIsStoredAsTyped_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("the first seed") << "1";
+    QTest::newRow("the last seed") << "64";
+    QTest::newRow("not seeded") << "100";
+}
+
+// A seed the draw can place, or 100 for none, is kept without a word, and
+// the keyboard moves on.
+void TestRefusedValues::aSeedIsStoredAsTyped() {
+    QFETCH(QString, typed);
+    App& app = *fx_->app;
+    app.session.players().set(rowOfPlayer(app, 1), PD::Seed, 12);
+    start();
+    player_->showAgain(1);
+    QLineEdit* edit = player_->details->detailEdits[Detail::Seed];
+    QVERIFY(edit->isVisible());
+    QCOMPARE(edit->text(), QStringLiteral("12"));
+    fx_->dialogs.clear();
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), edit);
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QVERIFY(fx_->dialogs.messages().empty());
+    QCOMPARE(Cell::text(storedPlayerCell(*fx_, 1, PD::Seed)), typed);
+    QCOMPARE(edit->text(), typed);
     QVERIFY(QApplication::focusWidget() != edit);
 }
 

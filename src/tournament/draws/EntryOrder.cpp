@@ -211,14 +211,24 @@ std::vector<int> enteredRows(const Table& players, int event) {
     return rows;
 }
 
-int seedOf(const Table& players, int row) {
-    const QVariant& v = players.value(row, PD::Seed);
+namespace {
+// The seed a value holds when it is a whole number from 1 to 64; else 0.
+int seedIn(const QVariant& v) {
     if (!Cell::isNumber(v))
         return 0;
     const double seed = Cell::toNumber(v);
     if (seed != std::floor(seed) || seed < BestSeed || seed > WorstSeed)
         return 0;
     return static_cast<int>(seed);
+}
+} // namespace
+
+int seedOf(const Table& players, int row) {
+    return seedIn(players.value(row, PD::Seed));
+}
+
+bool isKeptSeed(const QVariant& seed) {
+    return seedIn(seed) != 0 || (Cell::isNumber(seed) && Cell::toNumber(seed) == NotSeeded);
 }
 
 std::vector<int> seedsFirst(const Table& players, std::vector<int> rows) {

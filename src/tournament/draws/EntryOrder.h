@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <vector>
 
 class RandomSource;
@@ -72,6 +73,11 @@ std::vector<int> enteredRows(const Table& players, int event);
 
 // The player's seed when it is a whole number from 1 to 64; else 0.
 int seedOf(const Table& players, int row);
+// The number a player's seed may hold for "not seeded".
+constexpr int NotSeeded = 100;
+// Whether a seed may be kept for a player: a seed the draw places (a whole
+// number from 1 to 64) or NotSeeded.
+bool isKeptSeed(const QVariant& seed);
 
 // The rows with the seeded players first, better seeds first; the others
 // keep their order after them.

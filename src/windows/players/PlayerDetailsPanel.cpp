@@ -6,6 +6,7 @@
 #include "shell/App.h"
 #include "shell/LoadingGuard.h"
 #include "shell/StartupSteps.h"
+#include "tournament/draws/EntryOrder.h"
 #include "tournament/entries/EventEntries.h"
 #include "tournament/players/AgeAndFees.h"
 #include "tournament/players/ClubList.h"
@@ -380,7 +381,8 @@ void PlayerDetailsPanel::onSeedLeft() {
                                   QStringLiteral("You cannot use the character \" > \"")});
             return;
         }
-        if (!Cell::isNumber(typed)) {
+        // Only a seed the draw can place, or 100 for none, is kept.
+        if (!EntryOrder::isKeptSeed(typed)) {
             RefusedValue::refuse(
                 box, stored, app_.dialogs(),
                 {QStringLiteral("Not a Number"),

@@ -448,8 +448,8 @@ void TestPlayerRecord::seedBox_data() {
     QTest::addColumn<int>("stored");
     QTest::addColumn<bool>("message");
     QTest::newRow("a seed") << "7" << 7 << false;
-    QTest::newRow("beyond 64 stored as typed") << "65" << 65 << false;
     // Refused: the seed stored before stays, and the box shows it.
+    QTest::newRow("beyond 64") << "65" << 12 << true;
     QTest::newRow("letters") << "abc" << 12 << true;
     QTest::newRow("emptied keeps the seed") << "" << 12 << false;
 }
