@@ -232,8 +232,10 @@ void TestLossQuestions::eachQuestionNamesTheFileAndWhatGoes_data() {
         << QStringList{"all Players that are not in any Event",
                        "the doubles or mixed partner of every player kept"};
     QTest::newRow("Reset All") << Action::ResetAll
-                               << QStringList{"not checked in", "finished match times",
-                                              "sheduled or playing matches",
+                               << QStringList{"not checked in",
+                                              "all players match times",
+                                              "clears any sheduled matches",
+                                              "every match playing now off its court",
                                               "time available to 11:00:00 AM",
                                               "record of matches played"};
     QTest::newRow("Clear all Checkin")

@@ -29,10 +29,11 @@ using namespace FormLayout;
 namespace {
 
 const QString ClearingRoutine = QStringLiteral("Player Command3 Click Routine.");
-// What "Reset All" does: told beside the button and in its question.
+// What "Reset All" does, on two lines beside the button; its question
+// tells it on one.
 const char* const ResetAllText =
-    "Clears all players to not checked in & clears all players finished match times & "
-    "clears any sheduled or playing matches. Prints current sheduled matches first.";
+    "Clears all players to not checked in & clears all players match times & clears any\n"
+    "sheduled matches. Prints current sheduled matches and players checked in first.";
 constexpr int CourtListRows = 10;
 
 QLabel* explanation(QWidget* parent, const QString& text, int left, int top, int width,
@@ -76,14 +77,14 @@ void ClearingPanel::build() {
         int left, textTop, width, height;
     };
     const Place places[] = {
-        {"Exit ", 3780, "Exits without doing anything.", 2340, 3855, 3840, 210},
+        {"Exit ", 3780, "Exits without doing anything.", 2340, 3855, 3840, 240},
         {"Clear the Court", 2820,
          "Clears & resets a match playing and/or sheduled to play next on a court.", 2640, 2625,
          6720, 270},
         {"Reset All", 1800, ResetAllText, 3000, 1680, 7560, 510},
         {"Clear all Checkin", 900,
          "Clears all players to not checked in and clears match played times and leaves any "
-         "player playing or playing next as is and sets them to checked in",
+         "player\nplaying or playing next as is and sets them to checked in",
          2460, 840, 9660, 510},
     };
     for (int k = 0; k < 4; ++k) {
@@ -297,9 +298,12 @@ ClearingPanel::Told ClearingPanel::partlyCleared(const QString& title, const QSt
 
 bool ClearingPanel::resetAll() {
     if (!window_.hasPlayers() ||
-        !confirmed(QStringLiteral("Are you sure,\n") + QString::fromLatin1(ResetAllText),
-                   QStringLiteral("It also sets every player's time available to 11:00:00 AM "
-                                  "and clears every player's record of matches played.")))
+        !confirmed(
+            QStringLiteral("Are you sure,\n") +
+                QString::fromLatin1(ResetAllText).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+            QStringLiteral("It also takes every match playing now off its court, sets "
+                           "every player's time available to 11:00:00 AM and clears "
+                           "every player's record of matches played.")))
         return false;
     // The day's record first: the day is reset only once both documents
     // went to the printer or into their PDF files, as they are all that is

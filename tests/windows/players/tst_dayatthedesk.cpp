@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,6 +53,8 @@ private slots:
     void timedCheckInFollowsTheTickedOption();
 
     void panelLooks();
+    void explanationsBesideTheButtons_data();
+    void explanationsBesideTheButtons();
     void courtListKeepsTheChosenCourt();
     void clearTheCourt_data();
     void clearTheCourt();
@@ -403,6 +406,47 @@ void TestDayAtTheDesk::panelLooks() {
     QCOMPARE(panel->courtListLabel->text(), QStringLiteral("Select Court"));
     QCOMPARE(panel->courtList->count(), 0);
     QCOMPARE(panel->chosenCourt(), 0);
+}
+
+void TestDayAtTheDesk::explanationsBesideTheButtons_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("Clear all Checkin")
+        << int(ClearingPanel::ClearCheckInsButton)
+        << QStringList{"Clears all players to not checked in and clears match played times and "
+                       "leaves any player",
+                       "playing or playing next as is and sets them to checked in"};
+    QTest::newRow("Reset All") << int(ClearingPanel::ResetAllButton)
+                               << QStringList{"Clears all players to not checked in & clears all "
+                                              "players match times & clears any",
+                                              "sheduled matches. Prints current sheduled matches "
+                                              "and players checked in first."};
+    QTest::newRow("Clear the Court")
+        << int(ClearingPanel::ClearCourtButton)
+        << QStringList{"Clears & resets a match playing and/or sheduled to play next on a court."};
+    QTest::newRow("Exit") << int(ClearingPanel::ExitButton)
+                          << QStringList{"Exits without doing anything."};
+}
+
+// Beside each button of the shown panel, what it does, line by line, each
+// line whole in its box.
+void TestDayAtTheDesk::explanationsBesideTheButtons() {
+    QFETCH(int, button);
+    QFETCH(QStringList, lines);
+    startDay();
+    click(p()->checkIn->resetAndClearButton);
+    const QLabel* label = p()->clearingPanel()->explanations[static_cast<size_t>(button)];
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->text(), lines.join(QLatin1Char('\n')));
+    const QFontMetrics metrics(label->font());
+    const QRect room = label->contentsRect();
+    for (const QString& line : lines)
+        QVERIFY2(metrics.horizontalAdvance(line) <= room.width(),
+                 qPrintable(QStringLiteral("%1 wide in %2: %3")
+                                .arg(metrics.horizontalAdvance(line))
+                                .arg(room.width())
+                                .arg(line)));
+    QVERIFY(metrics.lineSpacing() * lines.size() <= room.height());
 }
 
 // The list holds the courts with a match; opening chooses the first, a
@@ -804,11 +848,12 @@ void TestDayAtTheDesk::resetAllCancelled() {
     click(p()->clearingPanel()->buttons[ClearingPanel::ResetAllButton]);
     QCOMPARE(fx_->dialogs.messages()[0].text,
              QStringLiteral("Are you sure,\nClears all players to not checked in & clears all "
-                            "players finished match times & clears any sheduled or playing "
-                            "matches. Prints current sheduled matches first.\n") +
+                            "players match times & clears any sheduled matches. Prints current "
+                            "sheduled matches and players checked in first.\n") +
                  LossQuestion::fileLine(fx_->dbPath()) +
-                 QStringLiteral("\nIt also sets every player's time available to 11:00:00 AM "
-                                "and clears every player's record of matches played."));
+                 QStringLiteral("\nIt also takes every match playing now off its court, sets "
+                                "every player's time available to 11:00:00 AM and clears every "
+                                "player's record of matches played."));
     QVERIFY(fx_->printed.empty());
     QCOMPARE(checkedIn(1), 1);
 }
