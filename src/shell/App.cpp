@@ -1,5 +1,6 @@
 #include "shell/App.h"
 
+#include "platform/ReportPage.h"
 #include "shell/StartupOpen.h"
 #include "shell/Windows.h"
 #include "ui/ErrorGuard.h"
@@ -38,6 +39,10 @@ App::~App() {
 
 QString App::inProgramFolder(const QString& name) const {
     return QDir(programFolder_).filePath(name);
+}
+
+QString App::logoPath() const {
+    return ReportPage::logoPath(programFolder_, session.settings().logoFile());
 }
 
 bool App::guard(const QString& routine, const std::function<void()>& body) {

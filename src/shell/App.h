@@ -40,6 +40,10 @@ public:
     // A path inside the program's folder.
     QString inProgramFolder(const QString& name) const;
 
+    // The logo picture of every printout: the file of the program's folder
+    // the settings name, when it is there; "" for none (ReportPage::logoPath).
+    QString logoPath() const;
+
     // The default database file of the program's folder.
     QString defaultDbFile() const { return inProgramFolder(QStringLiteral("Corv.mdb")); }
 

@@ -5,7 +5,6 @@
 #include "ui/EscapeKey.h"
 
 #include "platform/Cell.h"
-#include "platform/ReportPage.h"
 #include "platform/Units.h"
 #include "shell/App.h"
 #include "shell/LoadingGuard.h"
@@ -467,8 +466,7 @@ void DrawsWindow::onPreviewPressed() {
         const Session& s = app_.session;
         FinderPreview::Listing listing;
         listing.clubName = s.settings().clubName();
-        listing.logoPath =
-            ReportPage::logoPath(app_.programFolder(), app_.session.settings().logoFile());
+        listing.logoPath = app_.logoPath();
         listing.categories = chooserPanel->categories();
         for (int i = 0; i < finderPanel->count(); ++i)
             listing.rows.push_back(finderPanel->row(i));

@@ -1,6 +1,5 @@
 #include "windows/draws/KnockoutMatchBoxes.h"
 
-#include "platform/ReportPage.h"
 #include "platform/Units.h"
 #include "shell/App.h"
 #include "tournament/draws/CourtMark.h"
@@ -480,8 +479,7 @@ bool KnockoutMatchBoxes::commitResult(const PendingResult& result) {
 
 void KnockoutMatchBoxes::printMatchCard(const CourtCalls::KoCall& call, const QString& courtItem) {
     MatchCard::Printing printing;
-    printing.logoPath =
-        ReportPage::logoPath(app_.programFolder(), app_.session.settings().logoFile());
+    printing.logoPath = app_.logoPath();
     printing.courtItem = courtItem;
     printing.namesakes = NamesakeMarks(app_.session.players());
     // The bracket's other boxes in the colour they have on the screen.

@@ -1,6 +1,5 @@
 #include "windows/draws/RoundRobinMatchBoxes.h"
 
-#include "platform/ReportPage.h"
 #include "shell/App.h"
 #include "tournament/draws/RrMatchOrder.h"
 #include "tournament/draws/RrSheetFill.h"
@@ -256,8 +255,7 @@ void RoundRobinMatchBoxes::onNameDropped(int sheet, int position, QPoint globalP
 
 void RoundRobinMatchBoxes::printMatchCard(const RrCalls::RrCall& call, const QString& courtItem) {
     MatchCard::Printing printing;
-    printing.logoPath =
-        ReportPage::logoPath(app_.programFolder(), app_.session.settings().logoFile());
+    printing.logoPath = app_.logoPath();
     printing.courtItem = courtItem;
     printing.namesakes = NamesakeMarks(app_.session.players());
     const Session& s = app_.session;

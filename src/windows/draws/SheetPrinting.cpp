@@ -1,6 +1,5 @@
 #include "windows/draws/SheetPrinting.h"
 
-#include "platform/ReportPage.h"
 #include "platform/Units.h"
 #include "shell/App.h"
 #include "tournament/draws/KoSheetFill.h"
@@ -38,7 +37,7 @@ void SheetPrinting::printKnockoutSheet() {
         fillKoSheet(s.events(), s.entryFees(), event, geometry, NamesakeMarks(s.players())),
         s.entryFees().value(Rows::eventRow(event), EF::EventRoundFormat));
     sheet.clubName = s.settings().clubName();
-    sheet.logoPath = ReportPage::logoPath(app_.programFolder(), app_.session.settings().logoFile());
+    sheet.logoPath = app_.logoPath();
     // The boxes in the colour they have on the screen.
     sheet.boxShading = Units::bgrFromColour(Units::colourFromBgr(StatusColours::NormalBack));
     app_.printing.print(KoSheetPrint::compose(sheet), app_.dialogs(),
@@ -62,7 +61,7 @@ void SheetPrinting::printRoundRobinSheet(int sheet) {
     names.sheet = sheet;
     names.clubName = s.settings().clubName();
     names.competitionName = s.settings().competitionName();
-    names.logoPath = ReportPage::logoPath(app_.programFolder(), app_.session.settings().logoFile());
+    names.logoPath = app_.logoPath();
     names.title = panel->titleText();
     names.eventLabel = panel->eventNameText();
     names.format = s.entryFees().value(Rows::eventRow(event), EF::EventRoundFormat);

@@ -1,6 +1,5 @@
 #include "windows/players/ClearingPanel.h"
 
-#include "platform/ReportPage.h"
 #include "shell/App.h"
 #include "tournament/matches/CalledPlayers.h"
 #include "tournament/players/CheckInClearing.h"
@@ -310,7 +309,7 @@ bool ClearingPanel::resetAll() {
     // left of the day's check-ins and courts afterwards.
     Session& s = app_.session;
     const QString club = s.settings().clubName();
-    const QString logo = ReportPage::logoPath(app_.programFolder(), s.settings().logoFile());
+    const QString logo = app_.logoPath();
     if (!app_.printing.print(DayEndPrint::checkedInList(s.players(), club, logo), app_.dialogs(),
                              ClearingRoutine, QStringLiteral("Players Checked In")) ||
         !app_.printing.print(

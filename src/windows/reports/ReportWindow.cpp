@@ -1,6 +1,5 @@
 #include "windows/reports/ReportWindow.h"
 
-#include "platform/ReportPage.h"
 #include "platform/Table.h"
 #include "shell/App.h"
 #include "shell/LoadingGuard.h"
@@ -294,7 +293,7 @@ void ReportWindow::buildList() {
         ReportPrint::Options options;
         options.clubName = settings.clubName();
         options.title = title_;
-        options.logoPath = ReportPage::logoPath(app_.programFolder(), settings.logoFile());
+        options.logoPath = app_.logoPath();
         ListPrintOptions::apply(optionsPanel->choice(), options);
         preview->showDocument(frame_.print(options, content.steps()),
                               title_.isEmpty() ? QStringLiteral("List")

@@ -1,6 +1,5 @@
 #include "windows/schedule/PrintPanel.h"
 
-#include "platform/ReportPage.h"
 #include "shell/App.h"
 #include "tournament/players/Namesakes.h"
 #include "tournament/schedule/EventStatisticsPage.h"
@@ -354,7 +353,7 @@ SchedulePrint::Request PrintPanel::request() const {
     r.clubName = s.settings().clubName();
     if (r.event >= 1 && r.event <= 40)
         r.eventName = s.entryFees().text(Rows::eventRow(r.event), EF::EventName);
-    r.logoPath = ReportPage::logoPath(app_.programFolder(), app_.session.settings().logoFile());
+    r.logoPath = app_.logoPath();
     r.border = border_;
     r.options = options();
     if (const auto chosen = PageTable::borderOf(Opt::borderStyle(r.options.border)))
@@ -439,8 +438,7 @@ void PrintPanel::onStatisticsClicked() {
             const SetupTab& t = *window_.setup;
             EventStatisticsPage::Figures f = t.shownFigures();
             f.clubName = s.settings().clubName();
-            f.logoPath =
-                ReportPage::logoPath(app_.programFolder(), app_.session.settings().logoFile());
+            f.logoPath = app_.logoPath();
             f.withEmptyEvents =
                 app_.session.settings().allowed(TournamentSettings::ShowEventsWithoutMatches);
             const Table& fees = s.entryFees();

@@ -1,6 +1,5 @@
 #include "windows/setup/EventsListPreview.h"
 
-#include "platform/ReportPage.h"
 #include "shell/App.h"
 #include "tournament/reports/EventsListPrint.h"
 #include "tournament/reports/ListPrintOptions.h"
@@ -71,7 +70,7 @@ PageDocument EventsListPreview::buildDocument() {
     const TournamentSettings& settings = app_.session.settings();
     o.clubName = settings.clubName();
     o.tournamentName = settings.competitionName();
-    o.logoPath = ReportPage::logoPath(app_.programFolder(), settings.logoFile());
+    o.logoPath = app_.logoPath();
     o.choice = options->choice();
     return EventsListPrint::print(ef, settings.eventCount(), o);
 }

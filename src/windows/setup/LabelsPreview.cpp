@@ -1,7 +1,6 @@
 #include "windows/setup/LabelsPreview.h"
 
 #include "platform/Cell.h"
-#include "platform/ReportPage.h"
 #include "shell/App.h"
 #include "tournament/reports/MailingLabels.h"
 #include "tournament/setup/EventDefinitions.h"
@@ -87,7 +86,6 @@ PageDocument LabelsPreview::buildDocument() {
     options.points = fontSizeList->currentText().toDouble();
     options.addCountry = Cell::same(ef.value(country.row, country.field), 1);
     if (Cell::same(ef.value(logo.row, logo.field), 1))
-        options.logoPath =
-            ReportPage::logoPath(app_.programFolder(), app_.session.settings().logoFile());
+        options.logoPath = app_.logoPath();
     return MailingLabels::print(app_.session.players(), options);
 }

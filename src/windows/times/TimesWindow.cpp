@@ -1,6 +1,5 @@
 #include "windows/times/TimesWindow.h"
 
-#include "platform/ReportPage.h"
 #include "platform/Table.h"
 #include "shell/App.h"
 #include "shell/NavBar.h"
@@ -263,7 +262,7 @@ void TimesWindow::buildReport() {
         c.sex = sex_;
         c.markedSex = marked_;
         c.print = optionsPanel->choice();
-        const QString logo = ReportPage::logoPath(app_.programFolder(), s.settings().logoFile());
+        const QString logo = app_.logoPath();
         PageDocument doc = TimesReport::print(
             frame_, {s.players(), s.entryFees(), s.events(), app_.session.settings().eventCount()},
             c, logo);

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -863,6 +864,12 @@ void TestDayAtTheDesk::resetAll() {
     App& app = *fx_->app;
     entryFees().set(Rows::Settings, EF::ClubName, QStringLiteral("Riverside"));
     entryFees().set(Rows::Settings, EF::LastUseDate, QStringLiteral("13/12/2026"));
+    // The club's logo, a file of the program's folder.
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::darkGreen);
+    const QString logoFile = QDir(fx_->folder()).absoluteFilePath(QStringLiteral("logo.png"));
+    QVERIFY(logo.save(logoFile));
+    entryFees().set(Rows::Settings, EF::LogoFileName, QStringLiteral("logo.png"));
     players().set(rowOfPlayer(app, 2), PD::CheckedIn, 1);
     players().set(rowOfPlayer(app, 2), PD::PlayerStatus, "101012");
     putOnCourt(app, 12, {1, "Bell  Bo", "", "Cole  Cy"});
@@ -875,6 +882,13 @@ void TestDayAtTheDesk::resetAll() {
     QVERIFY(!fx_->printed[0].find(QStringLiteral("Ames   Al")));
     QVERIFY(fx_->printed[1].find(QStringLiteral("Players playing now and next on all courts")));
     QVERIFY(fx_->printed[1].find(QStringLiteral("Bell  Bo v Cole  Cy")));
+    // Both carry the logo at the top corners of their first page.
+    for (const PageDocument& printed : fx_->printed) {
+        const auto& pictures = printed.page(0).pictures;
+        QCOMPARE(pictures.size(), size_t(2));
+        for (const PagePicture& picture : pictures)
+            QCOMPARE(picture.file, logoFile);
+    }
     QCOMPARE(Cell::toInt(storedPlayerCell(*fx_, 2, PD::CheckedIn)), 0);
     QCOMPARE(storedPlayerCell(*fx_, 2, PD::PlayerStatus).toString(), QStringLiteral("400000"));
     QVERIFY(entryFees().isEmpty(Rows::courtRow(entryFees(), 12), EF::OnCourtEvent));
