@@ -28,6 +28,12 @@ public:
     // false has it closed and built anew.
     virtual bool reusable() { return false; }
 
+    // Whether what the window shows was read from the file as it no longer
+    // stands (ReadStamps): the registry then builds it anew before showing
+    // it again, as if it had been unloaded. Asked of a window that is
+    // loaded and wanted again.
+    virtual bool outOfDate() { return false; }
+
     // The bar is about to bring this window up from window `from`; false
     // keeps it as it is (not shown again).
     virtual bool arriving(WinId /*from*/) { return true; }

@@ -51,15 +51,20 @@ ChildWindow* Windows::loaded(WinId id) const {
 
 ChildWindow* Windows::get(WinId id) {
     if (ChildWindow* w = loaded(id)) {
-        if (!parked(id))
-            return w;
-        parked_[static_cast<size_t>(id)] = false;
-        if (w->reusable()) {
-            if (!w->load()) {
-                unload(id);
-                return nullptr;
+        if (!parked(id)) {
+            // A window that shows what the file no longer holds is built
+            // anew.
+            if (!w->outOfDate())
+                return w;
+        } else {
+            parked_[static_cast<size_t>(id)] = false;
+            if (w->reusable()) {
+                if (!w->load()) {
+                    unload(id);
+                    return nullptr;
+                }
+                return w;
             }
-            return w;
         }
         unload(id);
     }

@@ -17,7 +17,9 @@ class QMdiSubWindow;
 // The program's main windows: which the program has (each registers a
 // factory), which are loaded, loading on first touch, showing them in the
 // frame, and unloading them so that they are built again from the database
-// when next shown. The registry forgets a window when it is destroyed.
+// when next shown (a window built from what the file no longer holds is
+// built again when next wanted). The registry forgets a window when it is
+// destroyed.
 class Windows {
 public:
     using Factory = std::function<ChildWindow*(App&)>;
@@ -44,9 +46,10 @@ public:
     ChildWindow* loaded(WinId id) const;
     bool isLoaded(WinId id) const { return loaded(id) != nullptr; }
 
-    // The window, made from its factory and loaded when it is not yet; null
-    // when the program has no such window or its load failed (the window
-    // is then gone again).
+    // The window, made from its factory and loaded when it is not yet, or
+    // when what it shows is out of date (ChildWindow::outOfDate); null when
+    // the program has no such window or its load failed (the window is then
+    // gone again).
     ChildWindow* get(WinId id);
 
     // What the other windows ask of the player and set-up windows; null

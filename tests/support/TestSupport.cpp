@@ -1,16 +1,20 @@
 #include "support/TestSupport.h"
+#include "support/CourtsAsStored.h"
 
 #include "app/MainWindow.h"
 #include "app/WindowFactories.h"
 #include "platform/Database.h"
 #include "tournament/courts/CourtBoxTag.h"
+#include "tournament/courts/CourtStatus.h"
 #include "tournament/courts/LayoutFile.h"
 #include "tournament/courts/LayoutRows.h"
 #include "tournament/draws/KoSheetGeometry.h"
+#include "tournament/matches/CalledPlayers.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/Schema.h"
 #include "ui/DropCombo.h"
+#include "windows/courts/CourtBox.h"
 #include "windows/courts/CourtsWindow.h"
 #include "windows/draws/CallMenu.h"
 #include "windows/draws/DrawsWindow.h"
@@ -192,6 +196,29 @@ CourtsWindow* showCourtsWindow(App& app) {
 
 CourtsWindow* courtsWindow(App& app) {
     return static_cast<CourtsWindow*>(app.windows().loaded(WinId::Courts));
+}
+
+QStringList courtsNotAsStored(App& app) {
+    app.windows().park(WinId::Courts);
+    app.windows().enter(WinId::Courts, WinId::Draws);
+    CourtsWindow* w = courtsWindow(app);
+    if (!w)
+        return {QStringLiteral("no courts window")};
+    const Session& s = app.session;
+    const CourtNamesakes names =
+        CalledPlayers::courtNamesakes(s.players(), s.events(), s.entryFees());
+    QStringList wrong;
+    for (int index = 1; index <= w->paneCount(); ++index) {
+        const CourtBox* b = w->box(index);
+        if (!b || !b->hasStatus() || b->row < 0)
+            continue;
+        const CourtStatus held = CourtStatus::ofRow(s.entryFees(), b->row, names);
+        const QStringList shown = {b->onCourtLabel->text(), b->onPlayersText->text(),
+                                   b->nextLabel->text(), b->nextPlayersText->text()};
+        if (shown != QStringList{held.onCourt, held.onPlayers, held.next, held.nextPlayers})
+            wrong << QStringLiteral("box %1: %2").arg(index).arg(shown.join(QStringLiteral(" | ")));
+    }
+    return wrong;
 }
 
 ScheduleWindow* showScheduleWindow(App& app) {

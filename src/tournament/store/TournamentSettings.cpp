@@ -11,6 +11,13 @@
 
 TournamentSettings::TournamentSettings(const Table& entryFees) : entryFees_(entryFees) {}
 
+quint64 TournamentSettings::changeStamp() const {
+    static constexpr int Read[] = {EF::NumberOfEvents, EF::ClubName,       EF::CompetitionName,
+                                   EF::LogoFileName,   EF::NumberOfCourts, EF::SplashAutoClose,
+                                   EF::EventKoRr,      EF::ClubListName,   EF::OptionFlag};
+    return entryFees_.changeStamp(Read);
+}
+
 const QVariant* TournamentSettings::cell(int row, int field) const {
     return row < entryFees_.rowCount() ? &entryFees_.value(row, field) : nullptr;
 }

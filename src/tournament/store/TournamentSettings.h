@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <optional>
 
@@ -104,6 +105,12 @@ public:
     // The first event (1 to 40) whose stored number is `number`, as a number
     // or as text; 0 for none. A court's row names its event so.
     int eventByNumber(const QVariant& number) const;
+
+    // A number that changes whenever a stored setting may have changed (the
+    // change stamp of every field these readers read): what a view worked
+    // out from the settings still holds while it is the same. Throws DbError
+    // as Table::changeStamp does.
+    quint64 changeStamp() const;
 
 private:
     // The cell, or null when the table holds no such row (no file open).

@@ -3,6 +3,8 @@
 #include "shell/App.h"
 #include "shell/WindowInterfaces.h"
 #include "tournament/board/BoardContent.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/TournamentSettings.h"
 #include "ui/ErrorGuard.h"
 #include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
@@ -53,9 +55,21 @@ QLabel* blueText(QWidget* parent, const QString& text, int left, int top) {
     l->move(tw(left), tw(top));
     return l;
 }
+
+// What the board shows is read from: the settings (the draw types), the
+// events' names and categories, the draws, and the players' names, numbers,
+// states and check-ins.
+ReadStamps::Stamps boardSources(const Session& s) {
+    static constexpr int EventFields[] = {EF::EventName, EF::EventType};
+    static constexpr int PlayerFields[] = {PD::PlayersSurnameName, PD::PlayersChristianName,
+                                           PD::PlayerNumber, PD::PlayerStatus, PD::CheckedIn};
+    return {s.settings().changeStamp(), s.entryFees().changeStamp(EventFields),
+            s.events().changeStamp(), s.players().changeStamp(PlayerFields)};
+}
 } // namespace
 
-AllEventsBoard::AllEventsBoard(App& app, QWidget* parent) : ChildWindow(parent), app_(app) {
+AllEventsBoard::AllEventsBoard(App& app, QWidget* parent)
+    : ChildWindow(parent), app_(app), builtFrom_([&app] { return boardSources(app.session); }) {
     setWindowTitle(QStringLiteral("All Events"));
     WidgetColours::setBackColour(this, WindowBack);
     QFont f(QStringLiteral("Arial"));
@@ -112,9 +126,21 @@ void AllEventsBoard::unloading() {
     app_.shared.allEventsBoardOff = true;
 }
 
+bool AllEventsBoard::outOfDate() {
+    bool same = false;
+    app_.quietly([&] { same = listedEvents() == builtListed_ && !builtFrom_.changed(); });
+    return !same;
+}
+
+std::vector<int> AllEventsBoard::listedEvents() const {
+    DrawsWindowInterface* draws = app_.windows().drawsIfLoaded();
+    return draws ? draws->listedEvents() : std::vector<int>{};
+}
+
 void AllEventsBoard::build() {
     DrawsWindowInterface* draws = app_.windows().drawsIfLoaded();
-    const std::vector<int> listed = draws ? draws->listedEvents() : std::vector<int>{};
+    const std::vector<int> listed = listedEvents();
+    builtListed_ = listed;
     const int steps = 2 * static_cast<int>(listed.size());
     int done = 0;
     if (draws)
@@ -128,6 +154,9 @@ void AllEventsBoard::build() {
         draws->hideBoardProgress();
     const std::optional<QString> failure = content.failure;
     view->showContent(std::move(content));
+    // A board that could not be built whole is built again when next opened.
+    if (failure || !app_.quietly([&] { builtFrom_.markRead(); }))
+        builtFrom_.forget();
     if (failure)
         ErrorGuard::tell(app_.dialogs(), *failure, QStringLiteral("AEvent popevents Routine."));
 }

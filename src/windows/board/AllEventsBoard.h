@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ReadStamps.h"
 #include "shell/ChildWindow.h"
 #include "windows/board/BoardView.h"
 
@@ -14,9 +15,10 @@ class QScrollArea;
 
 // The all-events board ("All Events"): the draw of every event the draws
 // window lists, in its order, as miniatures coloured by state, under a
-// legend of the five state colours. It is built once when it loads and
-// never refreshed: whatever changes a draw, a call, a result or a check-in
-// unloads it, so that the next opening builds it afresh. A double-click
+// legend of the five state colours. It is built when it loads and never
+// refreshed while shown; opened again after a draw, a call, a result, a
+// check-in or the events listed changed since it was built (ReadStamps),
+// it is built afresh (outOfDate), so no writer needs to unload it. A double-click
 // opens the event in the draws window, and a round-robin match's sheet
 // alone a moment later. Escape closes it as "Close" does. The board writes
 // nothing.
@@ -27,6 +29,7 @@ public:
 
     bool load() override;
     void unloading() override;
+    bool outOfDate() override;
 
     // Handlers.
     void onBackClicked();
@@ -56,8 +59,13 @@ private:
     // on its progress bar; a failure is told once, the rest still built.
     void build();
     void bringDrawsToFront();
+    // The events the draws window lists now: the board's.
+    std::vector<int> listedEvents() const;
 
     App& app_;
+    // What the board was built from: the events listed and the tables.
+    std::vector<int> builtListed_;
+    ReadStamps builtFrom_;
     // The event and sheet of the last round-robin match double-clicked.
     int pendingEvent_ = 0;
     int pendingSheet_ = 0;

@@ -55,7 +55,12 @@ std::runtime_error failure(const QString& text) {
 }
 } // namespace
 
-CourtsWindow::CourtsWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(app) {
+CourtsWindow::CourtsWindow(App& app, QWidget* parent)
+    : ChildWindow(parent), app_(app), boxesFrom_([&app] {
+          const Session& s = app.session;
+          return ReadStamps::Stamps{s.entryFees().changeStamp(), s.events().changeStamp(),
+                                    s.players().changeStamp()};
+      }) {
     setWindowTitle(QStringLiteral("Courts Layout"));
     WidgetColours::setBackColour(this, 0xF8DFC0);
     QFont f(QStringLiteral("Arial"));
@@ -164,15 +169,23 @@ bool CourtsWindow::load() {
     });
     step([&] { showTabNames(); });
     applyLabelColours();
-    step([&] {
-        namesakes_ = CalledPlayers::courtNamesakes(app_.session.players(), app_.session.events(),
-                                                   app_.session.entryFees());
-    });
-    if (refreshOnly_)
-        refreshBoxes();
-    else
+    if (refreshOnly_) {
+        // The boxes stand as built: their status is read again only when
+        // what it is read from changed since.
+        bool changed = true;
+        app_.quietly([&] { changed = boxesFrom_.changed(); });
+        if (changed)
+            refreshBoxes();
+    } else {
+        step([&] {
+            namesakes_ = CalledPlayers::courtNamesakes(
+                app_.session.players(), app_.session.events(), app_.session.entryFees());
+        });
         loadLayout();
+    }
     refreshOnly_ = false;
+    if (!app_.quietly([&] { boxesFrom_.markRead(); }))
+        boxesFrom_.forget();
     step([&] {
         navBar->colour(kCourtsButton, app_.shared.currentWindowColour, app_.shared.panelColour);
     });
@@ -299,6 +312,14 @@ bool CourtsWindow::reusable() {
         // Built anew, the window tells what cannot be read.
     }
     return refreshOnly_;
+}
+
+bool CourtsWindow::outOfDate() {
+    if (editing_ || dialog)
+        return false;
+    bool changed = true;
+    app_.quietly([&] { changed = boxesFrom_.changed(); });
+    return changed;
 }
 
 void CourtsWindow::refreshBoxes() {

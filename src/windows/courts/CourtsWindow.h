@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ReadStamps.h"
 #include "shell/ChildWindow.h"
 #include "tournament/courts/CourtNamesakes.h"
 #include "tournament/courts/CourtsSettings.h"
@@ -26,11 +27,13 @@ class QTabWidget;
 
 // The courts window ("Courts Layout"): the live board of the courts, in
 // boxes laid out in the panes of five tabs, each court with its match now,
-// its minutes on court and its match next. It keeps nothing between
-// showings: every load reads the panes of each tab from its layout file,
-// and the boxes, the settings and the courts' status from EntryFees; anyone
-// who changes a court's matches unloads it. While shown it writes the
-// minutes on court again every 30 seconds.
+// its minutes on court and its match next. Its load reads the panes of each
+// tab from its layout file, and the boxes, the settings and the courts'
+// status from EntryFees. The bar puts it away at every press; shown again,
+// it is built anew when its layout changed meanwhile, and otherwise reads
+// its boxes' status again when the courts, the draws or the players changed
+// since it last read them (ReadStamps): no writer needs to unload it. While
+// shown it writes the minutes on court again every 30 seconds.
 //
 // "Set Court Layout" switches to the editing of the layout: the bars can be
 // dragged, and a right click on a pane or a box raises the pane menu, whose
@@ -50,6 +53,10 @@ public:
     // rows) is as it was built and no editing is under way; loaded again, it
     // only brings its court boxes up to date.
     bool reusable() override;
+    // Wanted again without being put away (shown by the program rather than
+    // the bar): built anew when its boxes' status changed since it was read,
+    // unless its layout is being edited.
+    bool outOfDate() override;
     void arrived(WinId from) override;
 
     // The box of this index on any tab; null when none.
@@ -174,6 +181,8 @@ private:
     // Set by reusable(): the boxes stand as built, only their statuses are
     // brought up to date by the next load.
     bool refreshOnly_ = false;
+    // What the boxes' status was last read from.
+    ReadStamps boxesFrom_;
     std::vector<LayoutRows::PaneRow> rowsOf(const LayoutStore::Layout& layout) const;
     void refreshBoxes();
 };

@@ -130,7 +130,6 @@ void AddPanel::startPartnerMode() {
             return;
         }
         updateChangeButton();
-        unloadCourts();
     });
 }
 
@@ -153,8 +152,6 @@ void AddPanel::startEntryMode() {
         }
         entryList->chooseFirst();
         updateChangeButton();
-        if (kind_ != DrawRecords::Singles)
-            unloadCourts();
     });
 }
 

@@ -31,7 +31,6 @@ AvailabilityGrid::AvailabilityGrid(App& app, QWidget* parent) : QTableWidget(par
         if (!filling_ && item->column() == TickColumn)
             emit tickChanged(eventOfRow(item->row()));
     });
-    connect(this, &QTableWidget::cellClicked, this, &AvailabilityGrid::clickedAnywhere);
 }
 
 void AvailabilityGrid::fill(const std::vector<EventFilters::EventInfo>& events) {

@@ -40,8 +40,6 @@ public:
 signals:
     // The user changed an event's tick.
     void tickChanged(int event);
-    // The user clicked a cell; every click, on a tick or not.
-    void clickedAnywhere();
 
 private:
     void setTick(int row, bool ticked);

@@ -133,12 +133,10 @@ bool CallPanel::opensLeft(int sheetCode, int winnerCode) {
 }
 
 std::vector<int> CallPanel::freeCourts(App& app, CourtCalls::Slot slot) {
-    bool laidOut = false;
+    // A courts window built before is built again with the courts laid
+    // out now when next shown: its layout changed.
     app.guard(QStringLiteral("Courts load_split Routine."),
-              [&] { laidOut = DefaultCourts::layOut(app.session); });
-    // A courts window built before shows the courts as they were.
-    if (laidOut)
-        app.windows().unload(WinId::Courts);
+              [&] { DefaultCourts::layOut(app.session); });
     return CourtCalls::freeCourts(app.session.entryFees(), app.session.courtsQuery(), slot);
 }
 

@@ -88,7 +88,6 @@ bool DeletePanel::refusedForCall() {
         return false;
     const LateChanges::Refusal r = LateChanges::sheetCalledRefusal();
     refuse(r.title, r.text);
-    unloadCourts();
     return true;
 }
 
@@ -114,7 +113,6 @@ void DeletePanel::startPartnerMode() {
             }
         }
     });
-    unloadCourts();
 }
 
 void DeletePanel::startEntryMode() {
@@ -135,8 +133,6 @@ void DeletePanel::startEntryMode() {
         forfeit_ = false;
         updateChangeButton();
     });
-    if (kind_ != DrawRecords::Singles)
-        unloadCourts();
 }
 
 // ---------------------------------------------------------------------------
@@ -190,7 +186,6 @@ void DeletePanel::changePartner() {
                                           pair->partner, sheet_,    pair->position};
     if (const auto refusal = PartnerRemoval::refusal(app_.session, removal)) {
         refuse(refusal->title, refusal->text);
-        unloadCourts();
         return;
     }
     makeChange(DeleteRoutine, [&] { LateChangeActions::removePartner(app_.session, removal); });
@@ -211,7 +206,6 @@ void DeletePanel::changeEntry() {
     if (const auto refusal = RrEntryChanges::deleteRefusal(
             app_.session, event_, sheet_, entry->position, entry->number, forfeit_)) {
         refuse(refusal->title, refusal->text);
-        unloadCourts();
         return;
     }
     const std::optional<int> games = forfeitGames();

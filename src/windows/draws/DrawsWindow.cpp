@@ -118,7 +118,6 @@ DrawsWindow::DrawsWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(
         if (chooserPanel->gridButtonOpen())
             toggleIndividualEvents();
     });
-    connect(grid, &AvailabilityGrid::clickedAnywhere, this, &DrawsWindow::unloadAllEventsBoard);
     connect(finderPanel, &PlayerFinderPanel::previewPressed, this, &DrawsWindow::onPreviewPressed);
     connect(previewFrame, &PreviewFrame::closed, this,
             [this] { finderPanel->previewButton->setText(QStringLiteral("Preview All")); });
@@ -367,8 +366,6 @@ void DrawsWindow::showRoundRobinSheets() {
 void DrawsWindow::refreshRoundRobinDraw() {
     if (shownEvent_ == 0 || isKnockout(shownEvent_))
         return;
-    // The sheets changed: a call, a result, a swap.
-    unloadAllEventsBoard();
     app_.guard(QStringLiteral("Draws LoadSheets Routine."), [&] {
         const Session& s = app_.session;
         drawArea->showRoundRobinContent(
@@ -394,10 +391,7 @@ void DrawsWindow::refreshEventList() {
     // closes with the list, its draw left as it was.
     setupPanel->closeUnchanged();
     fitGrid();
-    app_.guard(QStringLiteral("Draws Vsfg Click Routine."), [&] {
-        unloadAllEventsBoard();
-        rebuildEventList();
-    });
+    app_.guard(QStringLiteral("Draws Vsfg Click Routine."), [&] { rebuildEventList(); });
     afterListRebuilt();
 }
 
@@ -407,7 +401,6 @@ void DrawsWindow::refreshEventList() {
 void DrawsWindow::onCategoryClicked() {
     setupPanel->closeUnchanged();
     app_.guard(QStringLiteral("Draws Check2 Click Routine."), [&] {
-        unloadAllEventsBoard();
         if (chooserPanel->gridButtonOpen())
             toggleIndividualEvents();
         chooserPanel->storeCategories();
@@ -447,7 +440,6 @@ void DrawsWindow::toggleIndividualEvents() {
 void DrawsWindow::onGridTickChanged(int event) {
     setupPanel->closeUnchanged();
     app_.guard(QStringLiteral("Draws Vsfg Click Routine."), [&] {
-        unloadAllEventsBoard();
         grid->storeTick(event);
         rebuildEventList();
     });
@@ -577,7 +569,9 @@ void DrawsWindow::onAllEventsClicked() {
             return;
         open = true;
         QProgressBar* progress = summaryPanel->boardProgress;
-        if (app_.shared.allEventsBoardOff) {
+        // A board built before and out of date is built anew.
+        ChildWindow* board = app_.windows().loaded(WinId::Board);
+        if (app_.shared.allEventsBoardOff || !board || board->outOfDate()) {
             progress->setValue(0);
             progress->show();
         } else {
@@ -632,10 +626,6 @@ void DrawsWindow::hideBoardProgress() {
 // ---------------------------------------------------------------------------
 // Seams
 
-void DrawsWindow::unloadAllEventsBoard() {
-    app_.windows().unload(WinId::Board);
-}
-
 // ---------------------------------------------------------------------------
 // Late changes to the draw
 
@@ -654,8 +644,6 @@ void DrawsWindow::connectSheetButtons(RoundRobinSheetPanel* sheet) {
 void DrawsWindow::showDrawChange() {
     showChosenEvent();
     StartupSteps::gatherMatchesToPlay(app_);
-    app_.windows().unload(WinId::Courts);
-    unloadAllEventsBoard();
     tellSchedule();
     // The player window has its own guard: it reads the file as the change
     // left it.

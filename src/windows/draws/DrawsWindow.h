@@ -79,18 +79,16 @@ public:
     void onDrawSetupOpened();
     void onDrawSetupClosed(bool drawChanged);
 
-    // Closes the all-events board so that it is built again from the draws
-    // when next shown.
-    void unloadAllEventsBoard();
     // Whether the panel that adds an entry or a partner to the draw, or the
     // one that deletes one, is open.
     bool lateChangePanelOpen() const;
     // What follows every change of the draws made in this window (a draw
     // made or cleared with the set-up panel, an entry or partner added or
     // taken out with the add and delete panels): the draw shown again, the
-    // matches to play of every event gathered again, the courts layout and
-    // the all-events board built again when next shown, the pre-scheduling
-    // window told, and the player window's picked player shown again.
+    // matches to play of every event gathered again, the pre-scheduling
+    // window told, and the player window's picked player shown again (the
+    // courts window and the all-events board read the change when next
+    // shown).
     void showDrawChange();
     // A loaded pre-scheduling window follows a change of the draws that the
     // schedules followed: it reads the draws and schedules again, keeps the

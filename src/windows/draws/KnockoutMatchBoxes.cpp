@@ -149,7 +149,6 @@ void KnockoutMatchBoxes::onBoxPressed(int index, Qt::MouseButton button, QPoint 
     default:
         return;
     }
-    window_.unloadAllEventsBoard();
     switch (KoBoxRules::pressed(pressed, knockoutShown(), stateOf(index))) {
     case KoBoxRules::Press::Nothing:
         break;
@@ -219,7 +218,6 @@ void KnockoutMatchBoxes::offerDeletion(int index, QPoint at, bool byKeys) {
                 CourtCalls::takeBack(app_.session, event, *match, app_.clock.time());
         });
     }
-    app_.windows().unload(WinId::Courts);
     window_.showChosenEvent();
 }
 
@@ -301,7 +299,6 @@ void KnockoutMatchBoxes::onCallCancelled() {
 void KnockoutMatchBoxes::finishCall() {
     const int from = pendingCall_ ? pendingCall_->match.winnerIndex() : -1;
     closeCallPanel();
-    app_.windows().unload(WinId::Courts);
     window_.showChosenEvent();
     giveKeyboardBack(from);
 }
@@ -386,7 +383,6 @@ void KnockoutMatchBoxes::onResultUpdate() {
         return;
     const int from = pendingResult_->match.winnerIndex();
     closeResultPanel();
-    app_.windows().unload(WinId::Courts);
     window_.showChosenEvent();
     giveKeyboardBack(from);
 }
@@ -465,13 +461,10 @@ bool KnockoutMatchBoxes::commitResult(const PendingResult& result) {
                                Dialogs::Icon::Information);
         return false;
     }
-    const bool done = app_.guard(KoResultRoutine, [&] {
+    return app_.guard(KoResultRoutine, [&] {
         KoResultCommit::commit(app_.session, result.event, result.match, winner, score,
                                app_.clock.time());
     });
-    if (done)
-        window_.unloadAllEventsBoard();
-    return done;
 }
 
 // ---------------------------------------------------------------------------

@@ -88,8 +88,7 @@ private:
     void offerCall(int index, QPoint at, bool byKeys);
     void offerRoundRobinMenu(int index, QPoint at, bool byKeys);
     void openCallPanel(int winnerIndex, bool next);
-    // Ends the call panel's work: closed, the courts window unloaded and the
-    // event shown again.
+    // Ends the call panel's work: closed, and the event shown again.
     void finishCall();
     void closeResultPanel();
     // The keyboard back on the sheet, on the box a panel was opened from.

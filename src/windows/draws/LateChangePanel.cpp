@@ -166,10 +166,6 @@ DrawRecords::EntryKind LateChangePanel::entryKindOf(int event) const {
                                                       : DrawRecords::Singles;
 }
 
-void LateChangePanel::unloadCourts() {
-    app_.windows().unload(WinId::Courts);
-}
-
 // ---------------------------------------------------------------------------
 // The modes
 
@@ -224,7 +220,6 @@ void LateChangePanel::updateChangeButton() {
 
 void LateChangePanel::onCancelClicked() {
     close();
-    unloadCourts();
 }
 
 void LateChangePanel::onChangeClicked() {

@@ -107,8 +107,6 @@ protected:
     void updateChangeButton();
     // Hides the panel and tells why; the panel's work stops there.
     void refuse(const QString& title, const QString& text);
-    // The courts layout is built again when next shown.
-    void unloadCourts();
     // Closes the panel and makes a change as one action; the draw is shown
     // again as the change left it, or, failed, as it was.
     void makeChange(const QString& routine, const std::function<void()>& change);

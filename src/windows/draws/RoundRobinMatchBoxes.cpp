@@ -166,8 +166,6 @@ void RoundRobinMatchBoxes::onCallPressed(bool printCard) {
     if (outcome == CallPanel::Outcome::Refused)
         return;
     const bool done = outcome == CallPanel::Outcome::Made;
-    if (done)
-        window_.unloadAllEventsBoard();
     finishCall();
     if (done && printCard)
         printMatchCard(call, courtItem);
@@ -180,7 +178,6 @@ void RoundRobinMatchBoxes::onCallCancelled() {
 void RoundRobinMatchBoxes::finishCall() {
     const int sheet = pendingCall_ ? pendingCall_->match.sheet : 0;
     closeCallPanel();
-    app_.windows().unload(WinId::Courts);
     window_.refreshRoundRobinDraw();
     // The keyboard back on the order-of-play box the panel was opened
     // from, so that no key typed next reaches a control the director did
@@ -224,7 +221,6 @@ void RoundRobinMatchBoxes::takeOff(const RrCalls::RrMatch& match, CourtCalls::Sl
     app_.guard(RrPressRoutine,
                [&] { RrCalls::takeOff(app_.session, match, slot, app_.clock.time()); });
     sheet->highlightNames(0, 0);
-    app_.windows().unload(WinId::Courts);
     window_.refreshRoundRobinDraw();
 }
 

@@ -58,8 +58,7 @@ private:
     void offerMenu(const RrCalls::RrMatch& match, int k, QPoint at, bool byKeys);
     void openCallPanel(bool next);
     void takeOff(const RrCalls::RrMatch& match, CourtCalls::Slot slot);
-    // Ends the call panel's work: closed, the courts window and the
-    // all-events board unloaded, and the sheets shown again.
+    // Ends the call panel's work: closed, and the sheets shown again.
     void finishCall();
 
     // Prints the match card of a call just made, naming the court by the

@@ -371,7 +371,6 @@ void RoundRobinScoreEntry::take(int sheet, ScoreCell cell, const QString& typed)
         }
         showChange();
     });
-    app_.windows().unload(WinId::Courts);
     // Nothing of it reached the file: the sheets show what the file holds.
     if (!written)
         showChange();
@@ -448,6 +447,5 @@ void RoundRobinScoreEntry::onCancelResultPressed(int sheet) {
     closeEntry();
     const RrCalls::RrMatch match = matchOf(sheet, chosen_->cell);
     app_.guard(RrSheetButtonRoutine, [&] { RrResults::cancel(app_.session, match); });
-    app_.windows().unload(WinId::Courts);
     showChange();
 }

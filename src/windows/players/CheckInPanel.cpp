@@ -135,9 +135,6 @@ void CheckInPanel::tellBusy(const QString& name) {
 }
 
 void CheckInPanel::recolourDraws() {
-    // The all-events board shows the players' states too: built anew when
-    // next opened.
-    app_.windows().unload(WinId::Board);
     if (DrawsWindowInterface* draws = app_.windows().draws())
         draws->recolourDraw();
 }

@@ -282,7 +282,6 @@ bool ClearingPanel::clearCourt() {
     if (clearNext)
         CourtClearing::clearHalf(s.events(), s.players(), s.entryFees(), chosenCourt_,
                                  CourtClearing::Half::Next, chosenNextEvent_);
-    app_.windows().unload(WinId::Courts);
     return true;
 }
 
@@ -328,7 +327,6 @@ bool ClearingPanel::resetAll() {
         return false;
     }
     resetForNewDay(s, app_.clock.today());
-    app_.windows().unload(WinId::Courts);
     return true;
 }
 
@@ -345,8 +343,6 @@ bool ClearingPanel::clearCheckIns() {
 }
 
 void ClearingPanel::showDrawsAnew() {
-    // The all-events board shows the courts and states the day changed.
-    app_.windows().unload(WinId::Board);
     if (DrawsWindowInterface* draws = app_.windows().draws())
         draws->showEventAnew();
 }

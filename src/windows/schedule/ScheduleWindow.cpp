@@ -426,6 +426,8 @@ void ScheduleWindow::startUp() {
     editor->reset();
     hideDetails();
     const bool read = readSteps(Reading::Load);
+    if (read)
+        app_.quietly([&] { setup->figuresRead(); });
     setLoaded(read);
     if (loaded_)
         finishTimer.start(kFinishMs);
@@ -945,6 +947,9 @@ void ScheduleWindow::arrived(WinId /*from*/) {
     }
     // The courts list follows the set-up's number of courts.
     app_.guard(QStringLiteral("PreShed SetNumCourts Routine."), [&] { setup->followCourtCount(); });
+    // The set-up's figures follow the file: a result, a late change or a
+    // draw made since they were read shows now.
+    app_.guard(QStringLiteral("PreShed Load Matches  Routine."), [&] { setup->followFile(); });
     // The manual placement's list follows the draws; the played marks too.
     editor->chooseEvent(tabs->currentIndex() == ManualPage);
     app_.guard(QStringLiteral("PreShed UdPlayed Routine."), [&] { updatePlayedMarks(); });

@@ -65,10 +65,27 @@ std::vector<SchedulingListPanel::Entry> entriesOf(const Table& fees, const Match
     return out;
 }
 
+// What the figures are worked out from: the settings (the events, their draw
+// types), the events' names, categories and minutes, the draws' matches to
+// play, and the players' names, sex and open entries.
+ReadStamps::Stamps figureSources(const Session& s) {
+    static constexpr int EventFields[] = {EF::EventName, EF::EventType, EF::EventMatchMinutes};
+    static constexpr int DrawFields[] = {EV::KoDrawMade, EV::KoToPlay, EV::RrSheetUsed,
+                                         EV::RrEventToPlay};
+    std::vector<int> playerFields = {PD::PlayersSurnameName, PD::PlayersSex};
+    for (int slot = 1; slot <= 6; ++slot) {
+        playerFields.push_back(Rows::enteredEventField(slot));
+        playerFields.push_back(Rows::eventFinishedField(slot));
+    }
+    return {s.settings().changeStamp(), s.entryFees().changeStamp(EventFields),
+            s.events().changeStamp(DrawFields), s.players().changeStamp(playerFields)};
+}
+
 } // namespace
 
 SetupTab::SetupTab(App& app, ScheduleWindow& window, QWidget* parent)
-    : QWidget(parent), app_(app), window_(window) {
+    : QWidget(parent), app_(app), window_(window),
+      figuresFrom_([&app] { return figureSources(app.session); }) {
     build();
     wireHandlers();
 }
@@ -353,6 +370,29 @@ void SetupTab::runEstimate() {
     leftOverLabel->setVisible(!leftOver.isEmpty());
     roundRobinBox->setText(QString::number(estimate_.roundRobin));
     knockoutBox->setText(QString::number(estimate_.knockout));
+}
+
+void SetupTab::followFile() {
+    if (!figuresFrom_.changed())
+        return;
+    fillIndividualEvents();
+    fillPriorityGrid();
+    fillPlayerCounts();
+    // The lists show the matches to play as they now stand; what is to be
+    // scheduled is as it was, so the schedules stay as up to date as they were.
+    struct Quietly {
+        ScheduleWindow& window;
+        const bool was = window.ignoringEvents();
+        ~Quietly() { window.setIgnoringEvents(was); }
+    } quietly{window_};
+    window_.setIgnoringEvents(true);
+    fillSelectedEvents();
+    fillSchedulingList();
+    figuresFrom_.markRead();
+}
+
+void SetupTab::figuresRead() {
+    figuresFrom_.markRead();
 }
 
 void SetupTab::fillPriorityGrid() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ReadStamps.h"
 #include "tournament/schedule/Estimate.h"
 #include "tournament/schedule/EventSelection.h"
 #include "tournament/schedule/EventStatisticsPage.h"
@@ -71,6 +72,14 @@ public:
     void fillPlayerCounts();
     void fillSelectedEvents();
     void fillSchedulingList();
+    // The figures (the matches and players counted, the estimate, the event
+    // lists with their matches to play) read again when what they are worked
+    // out from changed since they were last read: a result, a late change,
+    // a draw made or cleared, an entry, an event's definition. The
+    // schedules are not marked out of date by it.
+    void followFile();
+    // The figures have just been read whole (the window's load).
+    void figuresRead();
     // Every priority cleared and the priority grid filled again.
     void clearPriorityGrid();
     // Every priority cleared, the scheduling list emptied and built again.
@@ -162,4 +171,6 @@ private:
     SchedulingList::List list_{};
     SchedulingList::EventTable eventTable_{};
     Estimate::Result estimate_;
+    // What the figures were last read from.
+    ReadStamps figuresFrom_;
 };

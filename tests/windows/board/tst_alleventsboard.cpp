@@ -61,7 +61,7 @@ private slots:
     void anUnlistedEventOpensNothing();
     void aCallShowsOnTheNextOpening();
     void aCheckInShowsOnTheNextOpening();
-    void aScoreAndADatabaseSwitchUnloadIt();
+    void aScoreShowsOnTheNextOpeningAnotherFileClosesIt();
     void aFailureIsToldOnceTheRestBuilt();
     void hoverTexts();
 
@@ -276,18 +276,26 @@ void TestAllEventsBoard::backKeepsTheBoardCloseBuildsItAgain() {
     QTest::mouseClick(first->backButton, Qt::LeftButton);
     QCOMPARE(inFront(), static_cast<QWidget*>(draws_));
     QVERIFY(board() == first);
-    // Shown again as it was, not built again, the progress bar hidden.
-    app().session.players().set(rowOfPlayer(app(), 1), PD::CheckedIn, 1);
+    // Shown again as it was while nothing it shows changed, not built
+    // again, the progress bar hidden.
     QCOMPARE(openBoard(), first.data());
     QCOMPARE(inFront(), static_cast<QWidget*>(first.data()));
     QVERIFY(draws_->summaryPanel->boardProgress->isHidden());
     QCOMPARE(koStatus(first, MensKo, 112), DrawStatus::Unavailable);
+    // A check-in written since, by whatever writer: built anew, showing it.
+    QTest::mouseClick(first->backButton, Qt::LeftButton);
+    app().session.players().set(rowOfPlayer(app(), 1), PD::CheckedIn, 1);
+    QPointer<AllEventsBoard> anew = openBoard();
+    QVERIFY(anew && anew != first);
+    QCOMPARE(inFront(), static_cast<QWidget*>(anew.data()));
+    QCOMPARE(koStatus(anew, MensKo, 112), DrawStatus::Available);
+    QTRY_VERIFY(!first);
 
-    QTest::mouseClick(first->closeButton, Qt::LeftButton);
+    QTest::mouseClick(anew->closeButton, Qt::LeftButton);
     QCOMPARE(inFront(), static_cast<QWidget*>(draws_));
     QVERIFY(!board());
     QVERIFY(app().shared.allEventsBoardOff);
-    QTRY_VERIFY(!first);
+    QTRY_VERIFY(!anew);
     AllEventsBoard* again = openBoard();
     QVERIFY(again);
     QCOMPARE(koStatus(again, MensKo, 112), DrawStatus::Available);
@@ -346,7 +354,9 @@ void TestAllEventsBoard::aMatchOpensItsSheetAlone() {
 
     // Opened again from the board, the event is laid out afresh and the
     // sheet shown alone again.
-    QTest::mouseClick(draws_->summaryPanel->allEventsButton, Qt::LeftButton);
+    b = openBoard();
+    QVERIFY(b);
+    QCOMPARE(inFront(), static_cast<QWidget*>(b));
     doubleClick(b, {BoardView::Kind::Match, WomensRr, 2, 1, 0});
     QTRY_VERIFY(!b->sheetTimer.isActive());
     QCOMPARE(draws_->drawArea->sheet(2)->buttons->showButton->text(), QStringLiteral("Show All"));
@@ -357,7 +367,9 @@ void TestAllEventsBoard::anUnlistedEventOpensNothing() {
     start();
     AllEventsBoard* b = openBoard();
     QVERIFY(b);
-    // The list loses the men's events while the board stays as it was.
+    const int shown = draws_->shownEvent();
+    // The list loses the men's events while the board, in front, stays as
+    // it was.
     std::vector<EventFilters::EventInfo> kept;
     for (int e : draws_->chooserPanel->listedEvents())
         if (e == WomensKo || e == WomensRr) {
@@ -367,12 +379,7 @@ void TestAllEventsBoard::anUnlistedEventOpensNothing() {
             kept.push_back(info);
         }
     draws_->chooserPanel->setEvents(kept);
-    QTest::mouseClick(draws_->summaryPanel->allEventsButton, Qt::LeftButton);
     QCOMPARE(board(), b);
-    doubleClick(b, {BoardView::Kind::Match, WomensRr, 1, 1, 0});
-    QTRY_COMPARE(draws_->drawArea->sheet(1)->buttons->showButton->text(),
-                 QStringLiteral("Show All"));
-    QTest::mouseClick(draws_->summaryPanel->allEventsButton, Qt::LeftButton);
     QCOMPARE(inFront(), static_cast<QWidget*>(b));
 
     for (const BoardView::Hit& h : {BoardView::Hit{BoardView::Kind::KoBox, LastKo, 0, 0, 124},
@@ -382,13 +389,19 @@ void TestAllEventsBoard::anUnlistedEventOpensNothing() {
         QTRY_VERIFY(!b->sheetTimer.isActive());
         // Nothing of another event, no sheet brought forward, the board
         // still in front.
-        QCOMPARE(draws_->shownEvent(), WomensRr);
-        QCOMPARE(draws_->drawArea->sheet(1)->buttons->showButton->text(),
-                 QStringLiteral("Show All"));
-        QCOMPARE(draws_->drawArea->sheet(2)->buttons->showButton->text(),
-                 QStringLiteral("Show Sheet"));
+        QCOMPARE(draws_->shownEvent(), shown);
         QCOMPARE(inFront(), static_cast<QWidget*>(b));
     }
+    // A listed event's match opens its sheet alone.
+    doubleClick(b, {BoardView::Kind::Match, WomensRr, 1, 1, 0});
+    QTRY_COMPARE(draws_->drawArea->sheet(1)->buttons->showButton->text(),
+                 QStringLiteral("Show All"));
+    QCOMPARE(draws_->drawArea->sheet(2)->buttons->showButton->text(), QStringLiteral("Show Sheet"));
+    // Opened again, the board is built anew from the list as it now stands.
+    AllEventsBoard* anew = openBoard();
+    QVERIFY(anew);
+    QVERIFY(!anew->view->content().panelOf(MensKo));
+    QVERIFY(anew->view->content().panelOf(WomensRr));
     QVERIFY(fx_->dialogs.messages().empty());
 }
 
@@ -406,7 +419,8 @@ void TestAllEventsBoard::aCallShowsOnTheNextOpening() {
     QVERIFY(draws_->roundRobinBoxes->callPanelOpen());
     choose(panel->courtList, panel->courtList->findData(2));
     QTest::mouseClick(panel->callButton, Qt::LeftButton);
-    QVERIFY(!board());
+    // The call leaves the board as it was built until it is opened again.
+    QCOMPARE(board(), b.data());
     AllEventsBoard* again = openBoard();
     QVERIFY(again);
     QCOMPARE(matchStatus(again, MensRr, 1, 1), DrawStatus::Next);
@@ -429,7 +443,7 @@ void TestAllEventsBoard::aCheckInShowsOnTheNextOpening() {
     QVERIFY(board());
     tick(box);
     QVERIFY(box->isChecked());
-    QVERIFY(!board());
+    QCOMPARE(board(), b.data());
     QCOMPARE(inFront(), static_cast<QWidget*>(player_));
     QTest::mouseClick(player_->navBar->button(WinId::Draws), Qt::LeftButton);
     AllEventsBoard* again = openBoard();
@@ -437,7 +451,7 @@ void TestAllEventsBoard::aCheckInShowsOnTheNextOpening() {
     QCOMPARE(koStatus(again, MensKo, 112), DrawStatus::Available);
 }
 
-void TestAllEventsBoard::aScoreAndADatabaseSwitchUnloadIt() {
+void TestAllEventsBoard::aScoreShowsOnTheNextOpeningAnotherFileClosesIt() {
     start();
     QVERIFY(openBoard());
     doubleClick(board(), {BoardView::Kind::Match, WomensRr, 1, 1, 0});
@@ -449,7 +463,7 @@ void TestAllEventsBoard::aScoreAndADatabaseSwitchUnloadIt() {
         QTest::mouseClick(cell, Qt::LeftButton);
         QTest::keyClicks(cell, games);
     }
-    QVERIFY(!board());
+    QVERIFY(board());
     AllEventsBoard* again = openBoard();
     QVERIFY(again);
     QCOMPARE(matchStatus(again, WomensRr, 1, 1), DrawStatus::Played);

@@ -1,5 +1,6 @@
 #include "platform/Database.h"
 #include "shell/NavBar.h"
+#include "support/CourtsAsStored.h"
 #include "support/DrawFixtures.h"
 #include "support/TestSupport.h"
 #include "tournament/draws/RrScores.h"
@@ -392,8 +393,8 @@ void TestLateChangePanels::joiningAPartnerInTheKnockout() {
     QVERIFY(!w_->lateChangePanelOpen());
     QVERIFY(w_->drawArea->deletePartnerButton->isEnabled());
     QVERIFY(titles().isEmpty());
-    // Rebuilt when next shown.
-    QVERIFY(!courtsWindow(app()));
+    // Shown again, the courts window shows what the file holds.
+    QCOMPARE(courtsNotAsStored(app()), QStringList());
     fx_->reopen();
     for (auto [code, line] : {std::pair{1, 60}, std::pair{8, 56}}) {
         const int row = Rows::koLineRow(1, line), base = Rows::koGroupBase(code);
@@ -937,8 +938,8 @@ void TestLateChangePanels::theListsShowNameAndNumber() {
 }
 
 // Either panel opened on the knock-out holds the other partner button back
-// while it is open; Cancel shuts it, frees both buttons, writes nothing and
-// has the courts layout built again.
+// while it is open; Cancel shuts it, frees both buttons and writes nothing;
+// the courts window, shown again, shows the courts as stored.
 void TestLateChangePanels::cancellingAKnockoutPanel_data() {
     QTest::addColumn<bool>("adding");
     QTest::newRow("add panel") << true;
@@ -972,8 +973,8 @@ void TestLateChangePanels::cancellingAKnockoutPanel() {
     QVERIFY(own->isEnabled());
     QVERIFY(other->isEnabled());
     QVERIFY(titles().isEmpty());
-    QVERIFY(!courtsWindow(app()));
     QCOMPARE(fileBytes(fx_->dbPath()), before);
+    QCOMPARE(courtsNotAsStored(app()), QStringList());
 }
 
 // A knock-out panel with nothing to change says so and stays shut; nothing
@@ -1074,8 +1075,8 @@ void TestLateChangePanels::sheetPanelsWithNothingToChange() {
         click(buttons->deleteEntryButton);
         click(partnerMode ? panel->partnerModeButton : panel->entryModeButton);
         QVERIFY(!panel->isVisible());
-        // The delete panel's closing step: the courts layout is built again.
-        QVERIFY(!courtsWindow(app()));
+        // Nor does the delete panel's closing step unload it.
+        QVERIFY(courtsWindow(app()));
     }
     QCOMPARE(titles(), QStringList{title});
     QCOMPARE(fx_->dialogs.messages()[0].text, text);

@@ -1,5 +1,6 @@
 #include "platform/Dates.h"
 #include "platform/PageDocument.h"
+#include "support/CourtsAsStored.h"
 #include "support/DrawFixtures.h"
 #include "support/TestSupport.h"
 #include "tournament/courts/LayoutStore.h"
@@ -264,7 +265,7 @@ void TestMatchBoxes::callingNowAndNextOntoFreeCourts() {
     QVERIFY(titles(fx_->dialogs).isEmpty());
     QVERIFY(panel->isHidden());
     QVERIFY(sheet()->selection().empty());
-    QVERIFY(!courtsWindow(app()));
+    QCOMPARE(courtsNotAsStored(app()), QStringList());
     // "Shedule Match Only" prints nothing; the card names the court chosen.
     QCOMPARE(fx_->printed.size(), size_t(printCard ? 1 : 0));
     if (printCard)
@@ -417,7 +418,7 @@ void TestMatchBoxes::cancellingGivesTheBoxesTheirColoursBack() {
     QTest::mouseClick(boxes()->callPanel->cancelButton, Qt::LeftButton);
     QVERIFY(sheet()->selection().empty());
     QVERIFY(!boxes()->callPanelOpen());
-    QVERIFY(!courtsWindow(app()));
+    QCOMPARE(courtsNotAsStored(app()), QStringList());
     QCOMPARE(sheet()->box(100)->status, DrawStatus::Available);
     QCOMPARE(sheet()->box(800)->status, DrawStatus::Normal);
     // Another event chosen while the panel is open gives the call up too.
@@ -454,7 +455,7 @@ void TestMatchBoxes::deletingNextAndNowCalls() {
              QStringLiteral("Are you sure,\r\nThis will delete the sheduled now on match\r\nPress "
                             "\"OK\" to delete the match or \"Cancel\" to exit without deleting "
                             "the match."));
-    QVERIFY(!courtsWindow(app()));
+    QCOMPARE(courtsNotAsStored(app()), QStringList());
     QCOMPARE(boxText(800), QString());
     QCOMPARE(status(1), QStringLiteral("400000"));
     QCOMPARE(status(2), QStringLiteral("400000"));
@@ -498,7 +499,7 @@ void TestMatchBoxes::cancelledDeletionChangesNothing() {
     // Cancel in the menu: nothing deleted, the sheet shown again.
     menuChooses(&CallMenu::cancelAction);
     click(800, Qt::RightButton);
-    QVERIFY(!courtsWindow(app()));
+    QCOMPARE(courtsNotAsStored(app()), QStringList());
     QCOMPARE(fileBytes(fx_->dbPath()), before);
     QCOMPARE(boxText(800), QStringLiteral(">> Next on Court No. 1"));
 }
@@ -916,10 +917,10 @@ void TestMatchBoxes::playingADrawThroughToItsChampion() {
             enterResult(box, played % 2 == 0, QStringLiteral("6-%1").arg(played % 5));
             ++played;
             QVERIFY(!boxes()->resultPanelOpen());
-            // The winner stands in the box; the courts layout is rebuilt
-            // when next shown.
+            // The winner stands in the box; the courts window, shown
+            // again, shows the courts as the result left them.
             QVERIFY(boxText(box).startsWith(QStringLiteral("Al  Man")));
-            QVERIFY(!courtsWindow(app()));
+            QCOMPARE(courtsNotAsStored(app()), QStringList());
             const int row = court - 1;
             now.erase(court);
             if (next.count(court)) {

@@ -1,5 +1,6 @@
 #include "platform/Dates.h"
 #include "platform/PageDocument.h"
+#include "support/CourtsAsStored.h"
 #include "support/DrawFixtures.h"
 #include "support/TestSupport.h"
 #include "tournament/draws/StatusColours.h"
@@ -326,7 +327,7 @@ void TestRrSheets::typingRefusesAndRecords() {
     QCOMPARE(cell(1, 1, 10)->text(), QStringLiteral("4"));
     QCOMPARE(sheet(1)->grid->countBackCell(3)->text(), QStringLiteral("4"));
     QVERIFY(entry()->pending());
-    QVERIFY(!courtsWindow(app()));
+    QCOMPARE(courtsNotAsStored(app()), QStringList());
     // 4 then 3: the 3 goes, the 4 stays, nothing is made up.
     type(1, 2, 2, QStringLiteral("3"));
     QCOMPARE(fx_->dialogs.messages().back().text,
@@ -515,7 +516,7 @@ void TestRrSheets::callingAndTakingOff() {
     choose(panel->courtList, panel->courtList->findData(3));
     QTest::mouseClick(panel->printAndCallButton, Qt::LeftButton);
     QVERIFY(!boxes()->callPanelOpen());
-    QVERIFY(!courtsWindow(app()));
+    QCOMPARE(courtsNotAsStored(app()), QStringList());
     QCOMPARE(WidgetColours::backColour(sheet(1)->grid->nameCell(3)), StatusColours::NormalBack);
     QCOMPARE(status(3), QStringLiteral("101003"));
     QCOMPARE(WidgetColours::backColour(sheet(1)->orderOfPlay->box(2)), StatusColours::Playing);
@@ -612,8 +613,8 @@ void TestRrSheets::noFreeCourtAsksFirst() {
     QVERIFY(!boxes()->callPanelOpen());
     for (int p = 1; p <= 5; ++p)
         QCOMPARE(WidgetColours::backColour(sheet(1)->grid->nameCell(p)), StatusColours::NormalBack);
-    // The courts layout is built again when next shown.
-    QVERIFY(!courtsWindow(app()));
+    // The courts window, shown again, shows the courts as they now are.
+    QCOMPARE(courtsNotAsStored(app()), QStringList());
     QCOMPARE(status(3), QStringLiteral("400000"));
     QCOMPARE(status(4), QStringLiteral("400000"));
     QCOMPARE(WidgetColours::backColour(sheet(1)->orderOfPlay->box(2)), StatusColours::Available);

@@ -1,4 +1,5 @@
 #include "platform/Cell.h"
+#include "support/CourtsAsStored.h"
 #include "support/DrawFixtures.h"
 #include "support/TestSupport.h"
 #include "tournament/store/Fields.h"
@@ -531,11 +532,11 @@ void TestDayAtTheDesk::clearTheCourt() {
     QCOMPARE(events().isEmpty(32, Final + EV::KoEntryName), next);
     QCOMPARE(checkedIn(1), 1);
     QCOMPARE(checkedIn(2), 0);
-    // The windows follow: the courts window goes, the draw is shown anew,
-    // the panel closes.
-    QVERIFY(!courtsWindow(app));
+    // The windows follow: the draw is shown anew, the panel closes, and the
+    // courts window, shown again, shows the court cleared.
     QCOMPARE(drawsWindow(app)->drawArea->knockoutSheet->box(200)->courtMark, !now);
     QVERIFY(!panel->isVisible());
+    QCOMPARE(courtsNotAsStored(app), QStringList());
 }
 
 void TestDayAtTheDesk::clearTheCourtRefusals_data() {

@@ -1,0 +1,438 @@
+#include "app/MainWindow.h"
+#include "platform/Cell.h"
+#include "shell/NavBar.h"
+#include "support/DrawFixtures.h"
+#include "support/TestSupport.h"
+#include "tournament/board/BoardContent.h"
+#include "tournament/courts/CourtStatus.h"
+#include "tournament/draws/DrawMaking.h"
+#include "tournament/draws/ToPlayCounts.h"
+#include "tournament/matches/CalledPlayers.h"
+#include "tournament/matches/CourtCalls.h"
+#include "tournament/matches/LateChangeActions.h"
+#include "tournament/matches/RrResults.h"
+#include "tournament/players/CheckIn.h"
+#include "tournament/schedule/Estimate.h"
+#include "tournament/schedule/HighlightLists.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/KoBracket.h"
+#include "tournament/store/MatchesToPlay.h"
+#include "tournament/store/Rows.h"
+#include "tournament/store/SettingsFields.h"
+#include "windows/board/AllEventsBoard.h"
+#include "windows/courts/CourtBox.h"
+#include "windows/courts/CourtsWindow.h"
+#include "windows/draws/DrawArea.h"
+#include "windows/draws/DrawsWindow.h"
+#include "windows/draws/EventSummaryPanel.h"
+#include "windows/draws/KnockoutMatchBoxes.h"
+#include "windows/draws/KnockoutSheetView.h"
+#include "windows/draws/ResultPanel.h"
+#include "windows/players/PlayerWindow.h"
+#include "windows/schedule/ScheduleWindow.h"
+#include "windows/schedule/SetupTab.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+
+using namespace TestSupport;
+using namespace DrawFixtures;
+
+// Whatever changes the file, the views that show a figure of it show what
+// the file holds when the director next arrives at them, without a restart
+// and without the writer telling them: the schedule set-up tab's counts and
+// estimate, the all-events board, the courts window and the draws window's
+// total of matches to play.
+class TestViewsFollowTheFile : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void aViewShowsWhatTheFileHoldsWhenArrivedAt_data();
+    void aViewShowsWhatTheFileHoldsWhenArrivedAt();
+
+public:
+    enum class View { SetupFigures, Board, Courts, DrawsTotals };
+    enum class Change {
+        KnockoutResult,
+        KnockoutWalkover,
+        RoundRobinScore,
+        LateEntry,
+        Removal,
+        DrawMade,
+        DrawCleared,
+        CheckIn
+    };
+
+private:
+    App& app() { return *fx_->app; }
+    Session& session() { return app().session; }
+    // The window in front of the frame.
+    QWidget* front() const;
+    // A press of the bar's button of a window, on the bar of the window in
+    // front; the board, which has no bar, goes back to the draws first.
+    void press(WinId id);
+    // The director arrives at the view from the player window, as a person
+    // does: the bar's button, and for the board the draws window's "All
+    // Events".
+    void arriveAt(View view);
+    // What the view shows of the figures, and what the file holds of them.
+    QStringList shown(View view);
+    QStringList held(View view);
+    // The change, made as the director makes it: the knock-out results on
+    // the draws window's sheet, the others by the program's rules in one
+    // action each, the player window in front, telling no window.
+    void make(Change change);
+    void enterResult(const KoBracket::Match& match, const QString& score);
+
+    std::unique_ptr<Fixture> fx_;
+    std::unique_ptr<MainWindow> frame_;
+};
+
+Q_DECLARE_METATYPE(TestViewsFollowTheFile::View)
+Q_DECLARE_METATYPE(TestViewsFollowTheFile::Change)
+
+namespace {
+using View = TestViewsFollowTheFile::View;
+using Change = TestViewsFollowTheFile::Change;
+
+constexpr int MensSingles = 1, WomensSingles = 2, MensPlate = 3;
+// The late entry: entered in the women's singles after its draw was made.
+constexpr int LateWoman = 15;
+// Not checked in when the day starts.
+constexpr int AbsentWoman = 14;
+
+const KoBracket::Match& firstMatch() {
+    static const KoBracket::Match m = *KoBracket::match(4, 1);
+    return m;
+}
+const KoBracket::Match& secondMatch() {
+    static const KoBracket::Match m = *KoBracket::match(4, 2);
+    return m;
+}
+
+QStringList described(const BoardContent& content) {
+    QStringList out;
+    for (const BoardPanel& p : content.panels) {
+        out << QStringLiteral("panel %1 %2").arg(p.event).arg(p.caption);
+        for (const BoardSheet& s : p.sheets) {
+            out << QStringLiteral("%1 of %2").arg(s.caption).arg(s.entries);
+            for (const BoardMatch& m : s.matches)
+                out << QStringLiteral("%1 %2").arg(m.text).arg(static_cast<int>(m.status));
+        }
+        for (const BoardKoBox& b : p.koBoxes)
+            out << QStringLiteral("box %1 %2 %3")
+                       .arg(b.number)
+                       .arg(static_cast<int>(b.status))
+                       .arg(b.toolTip);
+    }
+    return out;
+}
+} // namespace
+
+// Men 1 to 8 in a knock-out draw of eight (event 1), men 1 to 4 also
+// entered in a knock-out event without a draw yet (event 3); women 11 to 14
+// on a round-robin sheet of four (event 2), woman 14 not checked in, and
+// woman 15 entered there once the draw was made. The first match of the
+// men's draw is playing on court 1 of two. The schedule's set-up chooses
+// every men's and women's singles event.
+void TestViewsFollowTheFile::init() {
+    fx_ = std::make_unique<Fixture>();
+    defineEvents(app(), {{MensSingles, "Mens Singles", 0, 1},
+                         {WomensSingles, "Womens Singles", 1, 0},
+                         {MensPlate, "Mens Plate", 0, 1}});
+    std::vector<PlayerSpec> people;
+    for (int n = 1; n <= 8; ++n)
+        people.push_back(
+            entrant(n, QStringLiteral("Man%1").arg(n), "Al", "", 0, "Multiple",
+                    n <= 4 ? QList<int>{MensSingles, MensPlate} : QList<int>{MensSingles}));
+    for (int n = 11; n <= LateWoman; ++n)
+        people.push_back(entrant(n, QStringLiteral("Woman%1").arg(n), "Di", "", 1, "Multiple",
+                                 n == LateWoman ? QList<int>{} : QList<int>{WomensSingles}));
+    for (PlayerSpec& p : people)
+        p.more.push_back({PD::CheckedIn, p.number == AbsentWoman ? 0 : 1});
+    addPlayers(app(), people);
+    layOutCourts(app(), {{{1}, {2}}});
+    Session& s = session();
+    QVERIFY(app().guard(QStringLiteral("test"), [&] {
+        // Events without matches to play are listed too.
+        s.entryFees().set(Rows::optionRow(TournamentSettings::ShowEventsWithoutMatches),
+                          EF::OptionFlag, 1);
+        RrPlacement::SheetSizes sheets{};
+        sheets[0] = 4;
+        for (const int event : {MensSingles, WomensSingles})
+            DrawMaking::makeDraw(s, app().shared.matchesToPlay, app().random, event, {}, sheets);
+        s.players().set(rowOfPlayer(app(), LateWoman), Rows::enteredEventField(1), WomensSingles);
+        for (int category : {0, 1})
+            s.schedule().set(category, SC::TypeSelected, 1);
+        CourtCalls::commit(s, {MensSingles, firstMatch(), CourtCalls::Slot::Now, 1},
+                           app().clock.time());
+    }));
+    startFrame(*fx_, frame_);
+    QVERIFY(frame_);
+    fx_->dialogs.clear();
+}
+
+void TestViewsFollowTheFile::cleanup() {
+    frame_.reset();
+    fx_.reset();
+}
+
+QWidget* TestViewsFollowTheFile::front() const {
+    QMdiSubWindow* sub = frame_->mdiArea()->activeSubWindow();
+    return sub ? sub->widget() : nullptr;
+}
+
+void TestViewsFollowTheFile::press(WinId id) {
+    if (auto* board = qobject_cast<AllEventsBoard*>(front()))
+        QTest::mouseClick(board->backButton, Qt::LeftButton);
+    QVERIFY(front());
+    auto* bar = front()->findChild<NavBar*>();
+    QVERIFY(bar);
+    QTest::mouseClick(bar->button(id), Qt::LeftButton);
+    QTRY_VERIFY(front() == app().windows().loaded(id));
+}
+
+void TestViewsFollowTheFile::arriveAt(View view) {
+    switch (view) {
+    case View::SetupFigures:
+        press(WinId::PreShed);
+        // The start-up's last step, which its timer runs a moment later.
+        if (ScheduleWindow* w = scheduleWindow(app()); w && w->finishTimer.isActive())
+            w->finishStartUp();
+        break;
+    case View::Board: {
+        press(WinId::Draws);
+        QTest::mouseClick(drawsWindow(app())->summaryPanel->allEventsButton, Qt::LeftButton);
+        QTRY_VERIFY(front() && front() == app().windows().loaded(WinId::Board));
+        break;
+    }
+    case View::Courts:
+        press(WinId::Courts);
+        break;
+    case View::DrawsTotals:
+        press(WinId::Draws);
+        break;
+    }
+}
+
+QStringList TestViewsFollowTheFile::shown(View view) {
+    switch (view) {
+    case View::SetupFigures: {
+        const SetupTab* tab = scheduleWindow(app())->setup;
+        return {tab->totalBox->text(),           tab->knockoutBox->text(),
+                tab->roundRobinBox->text(),      tab->categoryMatches[0]->text(),
+                tab->categoryMatches[1]->text(), tab->allPlayersBox->text()};
+    }
+    case View::Board:
+        return described(
+            qobject_cast<AllEventsBoard*>(app().windows().loaded(WinId::Board))->view->content());
+    case View::Courts: {
+        const CourtBox* box = courtsWindow(app())->box(1);
+        return {box->onCourtLabel->text(), box->onPlayersText->text(), box->nextLabel->text(),
+                box->nextPlayersText->text()};
+    }
+    case View::DrawsTotals:
+        return {drawsWindow(app())->summaryPanel->matchesToPlayLabel->text()};
+    }
+    return {};
+}
+
+QStringList TestViewsFollowTheFile::held(View view) {
+    const Session& s = session();
+    const TournamentSettings settings(s.entryFees());
+    switch (view) {
+    case View::SetupFigures: {
+        int knockout = 0, roundRobin = 0;
+        std::array<int, 2> categories{};
+        std::array<bool, 61> chosen{};
+        for (int e = MensSingles; e <= MensPlate; ++e) {
+            const bool ko = settings.eventIsKnockout(e);
+            const int n = storedToPlay(s.events(), e, ko);
+            (ko ? knockout : roundRobin) += n;
+            categories[static_cast<size_t>(
+                s.entryFees().toInt(Rows::eventRow(e), EF::EventType))] += n;
+            chosen[static_cast<size_t>(e - 1)] = true;
+        }
+        return {QString::number(knockout + roundRobin),
+                QString::number(knockout),
+                QString::number(roundRobin),
+                Estimate::matchesText(categories[0]),
+                Estimate::matchesText(categories[1]),
+                QString::number(HighlightLists::countPlayers(s.players(), chosen).all)};
+    }
+    case View::Board:
+        return described(BoardBuild::build(s.entryFees(), s.events(), s.players(),
+                                           drawsWindow(app())->listedEvents()));
+    case View::Courts: {
+        const CourtStatus status = CourtStatus::ofRow(
+            s.entryFees(), courtsWindow(app())->box(1)->row,
+            CalledPlayers::courtNamesakes(s.players(), s.events(), s.entryFees()));
+        return {status.onCourt, status.onPlayers, status.next, status.nextPlayers};
+    }
+    case View::DrawsTotals: {
+        const int event = drawsWindow(app())->shownEvent();
+        return {
+            totalToPlayCaption(storedToPlay(s.events(), event, settings.eventIsKnockout(event)))};
+    }
+    }
+    return {};
+}
+
+void TestViewsFollowTheFile::enterResult(const KoBracket::Match& match, const QString& score) {
+    press(WinId::Draws);
+    DrawsWindow* draws = drawsWindow(app());
+    showEvent(*draws, MensSingles);
+    KnockoutSheetView* sheet = draws->drawArea->knockoutSheet;
+    QVERIFY(sheet->box(match.winnerIndex()));
+    QTest::mouseClick(sheet, Qt::LeftButton, {}, sheet->box(match.winnerIndex())->rect.center());
+    QVERIFY(draws->matchBoxes->resultPanelOpen());
+    ResultPanel* panel = draws->matchBoxes->resultPanel;
+    QTest::mouseClick(panel->firstEntryBox, Qt::LeftButton);
+    QTest::keyClicks(panel->scoreBox, score);
+    QTest::mouseClick(panel->updateButton, Qt::LeftButton);
+    QVERIFY(!draws->matchBoxes->resultPanelOpen());
+    press(WinId::Player);
+}
+
+void TestViewsFollowTheFile::make(Change change) {
+    Session& s = session();
+    MatchesToPlay& counts = app().shared.matchesToPlay;
+    // A rule's change in one action, with the event's matches to play
+    // counted again as the draws window counts them when it shows a draw.
+    const auto act = [&](int event, const std::function<void()>& body) {
+        QVERIFY(app().guard(QStringLiteral("test"), [&] {
+            body();
+            DrawMaking::recountToPlay(s, counts, event);
+        }));
+    };
+    switch (change) {
+    case Change::KnockoutResult:
+        enterResult(firstMatch(), QStringLiteral("6-1 6-2"));
+        break;
+    case Change::KnockoutWalkover:
+        enterResult(secondMatch(), QStringLiteral("W/O"));
+        break;
+    case Change::RoundRobinScore:
+        act(WomensSingles, [&] {
+            putRrResult(s.events(), WomensSingles, 1, 1, 2, 6, 3);
+            RrResults::record(s, {WomensSingles, 1, 1, 2}, app().clock.time());
+        });
+        break;
+    case Change::LateEntry:
+        act(WomensSingles, [&] {
+            LateChangeActions::addRrEntry(s, WomensSingles, 1, DrawRecords::Singles, LateWoman,
+                                          std::nullopt);
+        });
+        break;
+    case Change::Removal:
+        act(WomensSingles, [&] { LateChangeActions::removeRrEntry(s, WomensSingles, 1, 4); });
+        break;
+    case Change::DrawMade:
+        act(MensPlate, [&] { DrawMaking::makeDraw(s, counts, app().random, MensPlate, {}, {}); });
+        break;
+    case Change::DrawCleared:
+        act(MensSingles, [&] { DrawMaking::clearDraw(s, counts, MensSingles); });
+        break;
+    case Change::CheckIn:
+        act(WomensSingles, [&] {
+            CheckIn::setCheckedIn(s.players(), s.events(), AbsentWoman, true, app().clock.time());
+        });
+        break;
+    }
+}
+
+void TestViewsFollowTheFile::aViewShowsWhatTheFileHoldsWhenArrivedAt_data() {
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<View>("view");
+    // The draws window shows this event when the change is made.
+    QTest::addColumn<int>("shownEvent");
+    const struct {
+        const char* name;
+        Change change;
+        std::vector<View> views;
+        int event;
+    } changes[] = {
+        {"knock-out result",
+         Change::KnockoutResult,
+         {View::SetupFigures, View::Board, View::Courts, View::DrawsTotals},
+         MensSingles},
+        {"knock-out walkover",
+         Change::KnockoutWalkover,
+         {View::SetupFigures, View::Board, View::DrawsTotals},
+         MensSingles},
+        {"round-robin score",
+         Change::RoundRobinScore,
+         {View::SetupFigures, View::Board, View::DrawsTotals},
+         WomensSingles},
+        {"late entry",
+         Change::LateEntry,
+         {View::SetupFigures, View::Board, View::DrawsTotals},
+         WomensSingles},
+        {"removal",
+         Change::Removal,
+         {View::SetupFigures, View::Board, View::DrawsTotals},
+         WomensSingles},
+        {"draw made", Change::DrawMade, {View::SetupFigures, View::Board}, MensSingles},
+        {"draw cleared",
+         Change::DrawCleared,
+         {View::SetupFigures, View::Board, View::Courts, View::DrawsTotals},
+         MensSingles},
+        {"check-in", Change::CheckIn, {View::Board}, WomensSingles},
+    };
+    const auto viewName = [](View v) {
+        switch (v) {
+        case View::SetupFigures:
+            return "schedule set-up figures";
+        case View::Board:
+            return "all-events board";
+        case View::Courts:
+            return "courts window";
+        case View::DrawsTotals:
+            return "draws window's total";
+        }
+        return "";
+    };
+    for (const auto& c : changes)
+        for (const View v : c.views)
+            QTest::addRow("%s, %s", c.name, viewName(v)) << c.change << v << c.event;
+}
+
+void TestViewsFollowTheFile::aViewShowsWhatTheFileHoldsWhenArrivedAt() {
+    QFETCH(Change, change);
+    QFETCH(View, view);
+    QFETCH(int, shownEvent);
+    // The draws window shows the event, the view is shown once and left.
+    press(WinId::Draws);
+    showEvent(*drawsWindow(app()), shownEvent);
+    press(WinId::Player);
+    arriveAt(view);
+    const QStringList before = held(view);
+    QCOMPARE(shown(view), before);
+    press(WinId::Player);
+
+    make(change);
+    if (QTest::currentTestFailed())
+        return;
+    // A walkover is a result for a match never called to a court: the
+    // program says so, and records it.
+    QCOMPARE(fx_->dialogs.titles(), change == Change::KnockoutWalkover
+                                        ? QStringList{QStringLiteral("Not Playing")}
+                                        : QStringList());
+    fx_->dialogs.clear();
+    arriveAt(view);
+    const QStringList after = held(view);
+    // The change changed what the view shows.
+    QVERIFY(after != before);
+    QCOMPARE(shown(view), after);
+    // Arriving tells nothing.
+    QCOMPARE(fx_->dialogs.titles(), QStringList());
+}
+
+CORVANE_TEST_MAIN(TestViewsFollowTheFile)
+#include "tst_viewsfollowthefile.moc"
