@@ -586,11 +586,7 @@ void Database::commitNested() {
         // kept alone either.
         const Failure why = *actionLost_;
         actionLost_.reset();
-        rollBackPlainTransaction();
-        committedSteps_.clear();
-        noteUndoing(reloadAfterRollback());
-        throw DbError(
-            failureText(QStringLiteral("The database could not save the change: %1"), why));
+        refuseAction(why);
     }
     // An action that wrote raises the file's commit count with its writes.
     // When the count cannot be raised, the action is not saved: SQLite has
@@ -598,12 +594,7 @@ void Database::commitNested() {
     // say only that no transaction is open), and it is told by that cause.
     int counted = -1;
     if (wrote && !raiseCommitCount(counted)) {
-        const Failure why = lastFailure_;
-        rollBackPlainTransaction();
-        committedSteps_.clear();
-        noteUndoing(reloadAfterRollback());
-        throw DbError(
-            failureText(QStringLiteral("The database could not save the change: %1"), why));
+        refuseAction(lastFailure_);
     }
     if (!runOwn(QStringLiteral("COMMIT"))) {
         const Failure why = lastFailure_;
@@ -620,10 +611,7 @@ void Database::commitNested() {
                                "Check the disk.")
                     .arg(causeOf(why)));
         }
-        committedSteps_.clear();
-        noteUndoing(reloadAfterRollback());
-        throw DbError(
-            failureText(QStringLiteral("The database could not save the change: %1"), why));
+        refuseAction(why);
     }
     if (counted >= 0)
         journalMade_ = true;
@@ -654,13 +642,27 @@ void Database::rollbackNested() {
         reloadAfterRollback();
         return;
     }
+    undoFailedAction();
+}
+
+void Database::refuseAction(Failure why) {
+    // A reading refused (in a step passed over, or by the commit) in an
+    // action that wrote nothing is told as the reading it was.
+    if (!undoFailedAction() && why.readRefused())
+        throw DbError(readFailureText(QStringLiteral("The database"), why));
+    throw DbError(failureText(QStringLiteral("The database could not save the change: %1"), why));
+}
+
+bool Database::undoFailedAction() {
     // An action that wrote nothing (one that failed reading, say) has
     // nothing to undo, whether or not the tables can be read again.
     const bool wrote = sqlite3_total_changes64(handle()) != changesAtBegin_;
     rollBackPlainTransaction();
+    committedSteps_.clear();
     const bool reread = reloadAfterRollback();
     if (wrote)
         noteUndoing(reread);
+    return wrote;
 }
 
 void Database::whenCommitted(std::function<void()> step) {

@@ -232,6 +232,15 @@ private:
     // After a failed action was undone and the tables read back (`reread`
     // whether they all were): notes whether its undoing is pending.
     void noteUndoing(bool reread);
+    // Ends the outermost action that failed: rolled back, the steps waiting
+    // for its commit dropped, the tables read again. Only an action that
+    // wrote (SQLite's count of changes moved since it began) can leave its
+    // undoing pending (noteUndoing); whether it wrote.
+    bool undoFailedAction();
+    // Ends the outermost action that failed for `why` (undoFailedAction)
+    // and throws its failure: that its change could not be saved, or, when
+    // it wrote nothing and the disk refused a reading, that reading's.
+    [[noreturn]] void refuseAction(Failure why);
     // Has SQLite undo what a failed action left in the file, and reads the
     // tables again; throws DbError while it cannot.
     void finishUndoing();

@@ -56,10 +56,14 @@ NewDay newDayCheck(App& app) {
 }
 
 void gatherMatchesToPlay(App& app) {
-    app.guard(QStringLiteral("Module MToPlay Routine."), [&] {
-        ::gatherMatchesToPlay(app.session, app.session.settings().eventCount(),
-                              app.shared.matchesToPlay);
-    });
+    // Gathered whole or not at all: a walk the disk cuts short leaves the
+    // counts as they were, not emptied (an event list made from them would
+    // lose its events).
+    MatchesToPlay counts{};
+    if (app.guard(QStringLiteral("Module MToPlay Routine."), [&] {
+            ::gatherMatchesToPlay(app.session, app.session.settings().eventCount(), counts);
+        }))
+        app.shared.matchesToPlay = counts;
 }
 
 } // namespace StartupSteps

@@ -28,7 +28,8 @@ enum class NewDay { NoPlayers, DateWritten, Ask };
 NewDay newDayCheck(App& app);
 
 // The matches still to play of every event, as the draw colouring stored
-// them, gathered into the program-wide counts as one guarded action.
+// them, gathered into the program-wide counts as one guarded action. When
+// they cannot be read (told), the counts are left as they were.
 void gatherMatchesToPlay(App& app);
 
 } // namespace StartupSteps

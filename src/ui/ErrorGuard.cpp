@@ -4,6 +4,7 @@
 #include "platform/Database.h"
 #include "ui/Dialogs.h"
 
+#include <QScopeGuard>
 #include <QThread>
 
 namespace ErrorGuard {
@@ -16,10 +17,17 @@ int loopLevel() {
     return QThread::currentThread()->loopLevel();
 }
 
+// Failure boxes up: what fails beneath one (the timed work its own event
+// loop lets run, a start-up step made again there) is the trouble it tells.
+int failureBoxesUp = 0;
+
 void show(Scope& scope, Dialogs& dialogs, const QString& description, const QString& routine) {
-    if (scope.mayTell() && !passingOver)
-        dialogs.message(QStringLiteral("Application Error"), text(description, routine),
-                        Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
+    if (!scope.mayTell() || passingOver || failureBoxesUp > 0)
+        return;
+    ++failureBoxesUp;
+    const auto closed = qScopeGuard([] { --failureBoxesUp; });
+    dialogs.message(QStringLiteral("Application Error"), text(description, routine),
+                    Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
 }
 } // namespace
 

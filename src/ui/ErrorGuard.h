@@ -53,7 +53,9 @@ QString text(const QString& description, const QString& routine);
 // load called by the program) opens one around them. A scope opened
 // while another is open joins it (their failures told once together),
 // unless it is Silent or comes inside a box (a nested event loop: what the
-// user does there is another thing).
+// user does there is another thing). Beneath a failure box no other failure
+// box comes: what fails while it is up (the timers its event loop lets run)
+// is the trouble it tells; its scopes still fail.
 class Scope {
 public:
     enum class Telling {

@@ -3,10 +3,18 @@
 #include "shell/NavBar.h"
 #include "support/FailingSync.h"
 #include "support/TestSupport.h"
+#include "tournament/draws/KoSheetGeometry.h"
 #include "tournament/schedule/ScheduleSettings.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "tournament/store/SettingsFields.h"
 #include "ui/DropCombo.h"
 #include "windows/courts/CourtsWindow.h"
+#include "windows/draws/DrawArea.h"
+#include "windows/draws/DrawsWindow.h"
+#include "windows/draws/EventChooserPanel.h"
+#include "windows/draws/EventSummaryPanel.h"
+#include "windows/players/CheckInPanel.h"
 #include "windows/players/EntriesPanel.h"
 #include "windows/players/PlayerListModel.h"
 #include "windows/players/PlayerSearchPanel.h"
@@ -16,6 +24,8 @@
 #include "windows/schedule/SetupTab.h"
 
 #include <QLineEdit>
+#include <QCheckBox>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -48,8 +58,12 @@ private slots:
     void scheduleWindowLoadedWhileReadsFail();
     void scheduleClickWhileReadsFail();
     void courtsWindowLoadedWhileReadsFail();
+    void drawsWindowLoadedWhileReadsFail();
+    void aSheetWithoutItsSizeIsShownWhileTheDiskRefuses();
     void aRefusedReadIsToldOnceAndNothingWritten_data();
     void aRefusedReadIsToldOnceAndNothingWritten();
+    void aClickAfterARefusedReadIsToldAsItsOwn_data();
+    void aClickAfterARefusedReadIsToldAsItsOwn();
 
 private:
     // The same file opened again by "Open a Database", its first player
@@ -391,6 +405,99 @@ void TestFailingReads::courtsWindowLoadedWhileReadsFail() {
     QCOMPARE(fx_->dialogs.messages().size(), size_t(0));
 }
 
+// The draws window opened while the disk refuses the draws' reading: one
+// box, and no window is left showing an event list made without the
+// matches to play; the next press of its button, the disk reading again,
+// loads it from the file.
+void TestFailingReads::drawsWindowLoadedWhileReadsFail() {
+    App& app = *fx_->app;
+    // The event's draw is made, of four entries: it is listed for its
+    // matches to play.
+    makeKnockoutDraw(app, 1, 4, 3);
+    {
+        TransactionGuard tx(app.session.db);
+        app.session.events().set(Rows::koBlockRow(1), EV::KoEntries, 4);
+        tx.commit();
+    }
+    reopenWithReadsFailing();
+    QVERIFY(!app.windows().isLoaded(WinId::Draws));
+    // The draws are read again at their next use, which the disk refuses.
+    FailingSync::stopFailing();
+    app.session.events().loadOnFirstUse();
+    FailingSync::failFrom(FailingSync::Call::Read, 1, true);
+    app.session.db.releaseMemory();
+
+    QTest::mouseClick(frame_->player()->navBar->button(WinId::Draws), Qt::LeftButton);
+    QVERIFY(FailingSync::failedAny());
+    FailingSync::stopFailing();
+    const auto shown = fx_->dialogs.messages();
+    QCOMPARE(shown.size(), size_t(1));
+    QCOMPARE(shown[0].title, QStringLiteral("Application Error"));
+    QVERIFY2(shown[0].text.contains(QLatin1String("could not be read: ")),
+             qPrintable(shown[0].text));
+    auto* w = static_cast<DrawsWindow*>(app.windows().loaded(WinId::Draws));
+    if (w && w->isVisible())
+        QTest::mouseClick(w->bar->button(WinId::Player), Qt::LeftButton);
+
+    fx_->dialogs.clear();
+    QTest::mouseClick(frame_->player()->navBar->button(WinId::Draws), Qt::LeftButton);
+    w = static_cast<DrawsWindow*>(app.windows().loaded(WinId::Draws));
+    QVERIFY(w);
+    QTRY_VERIFY(w->isVisible());
+    QCOMPARE(w->chooserPanel->itemCount(), 1);
+    QCOMPARE(w->chooserPanel->chosenEvent(), 1);
+    QVERIFY2(w->summaryPanel->matchesToPlayLabel->text().startsWith(
+                 QStringLiteral("Total Matches to Play = ")),
+             qPrintable(w->summaryPanel->matchesToPlayLabel->text()));
+    QCOMPARE(fx_->dialogs.messages().size(), size_t(0));
+}
+
+// A knock-out draw whose sheet size was never stored is shown as a sheet of
+// 64 lines, the size then stored; while the disk refuses that writing the
+// sheet is still shown, and the size is stored at its next showing.
+void TestFailingReads::aSheetWithoutItsSizeIsShownWhileTheDiskRefuses() {
+    App& app = *fx_->app;
+    // Events are listed with or without matches to play.
+    app.session.entryFees().set(Rows::optionRow(3), EF::OptionFlag, 1);
+    QTest::mouseClick(frame_->player()->navBar->button(WinId::Draws), Qt::LeftButton);
+    auto* w = static_cast<DrawsWindow*>(app.windows().loaded(WinId::Draws));
+    QVERIFY(w);
+    QTRY_VERIFY(w->isVisible());
+    QCOMPARE(w->chooserPanel->chosenEvent(), 1);
+    QVERIFY(!w->drawArea->knockoutViewShown());
+    // Its draw made since, of four entries, without a size.
+    makeKnockoutDraw(app, 1, 0, 3);
+    {
+        TransactionGuard tx(app.session.db);
+        app.session.events().set(Rows::koBlockRow(1), EV::KoEntries, 4);
+        tx.commit();
+    }
+    const Table& events = app.session.events();
+    const auto storedSize = [&] {
+        return fileCell(fx_->dbPath(), events.name(), events.key(),
+                        events.rowKey(Rows::koBlockRow(1)), events.columns()[EV::KoSheetCode].name);
+    };
+    QVERIFY(storedSize().toString().isEmpty());
+    fx_->dialogs.clear();
+    FailingSync::failFrom(FailingSync::Call::Read, 1, true);
+    app.session.db.releaseMemory();
+
+    choose(w->chooserPanel->chooser, 0);
+    QVERIFY(FailingSync::failedAny());
+    FailingSync::stopFailing();
+    QCOMPARE(w->shownEvent(), 1);
+    QVERIFY(w->drawArea->knockoutViewShown());
+    QCOMPARE(w->drawArea->knockoutGeometry().lines, 64);
+    QVERIFY(storedSize().toString().isEmpty());
+
+    // The disk reads again: shown again, the size is stored.
+    choose(w->chooserPanel->chooser, 0);
+    QVERIFY(w->drawArea->knockoutViewShown());
+    QCOMPARE(w->drawArea->knockoutGeometry().lines, 64);
+    QCOMPARE(storedSize().toInt(), 6);
+    QCOMPARE(fx_->dialogs.messages().size(), size_t(0));
+}
+
 void TestFailingReads::aRefusedReadIsToldOnceAndNothingWritten_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<int>("nth");
@@ -494,6 +601,67 @@ void TestFailingReads::aRefusedReadIsToldOnceAndNothingWritten() {
     QVERIFY2(readTexts.contains(first), qPrintable(shown[0].text));
     QVERIFY2(shown[0].text.endsWith(QLatin1String(" Routine.")), qPrintable(shown[0].text));
     QVERIFY(storedTables() == before);
+}
+
+void TestFailingReads::aClickAfterARefusedReadIsToldAsItsOwn_data() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<int>("nth");
+    for (const char* first :
+         {"a player checked in", "the draws window shown", "an event chosen for a player"})
+        for (int nth : {1, 3})
+            QTest::addRow("%s, from the reading %d", first, nth) << QString::fromLatin1(first) << nth;
+}
+
+// A click whose readings the disk refused wrote nothing, whatever steps it
+// ran inside one another: the next click, the disk refusing still, is told
+// as the reading it could not make, never as a change whose saving or
+// undoing failed; once the disk reads again it goes through untold.
+void TestFailingReads::aClickAfterARefusedReadIsToldAsItsOwn() {
+    QFETCH(QString, first);
+    QFETCH(int, nth);
+    App& app = *fx_->app;
+    reopenWithReadsFailing(nth, true);
+    // The draws window is made anew at its next use: by a check-in, which
+    // colours it, or by the bar.
+    QVERIFY(!app.windows().isLoaded(WinId::Draws));
+    const std::vector<QVariantList> before = [&] {
+        FailingSync::stopFailing();
+        auto tables = storedTables();
+        FailingSync::failFrom(FailingSync::Call::Read, nth, true);
+        return tables;
+    }();
+    PlayerWindow* p = frame_->player();
+    DropCombo* eventBox = p->entries->eventCombos[1];
+    if (first == QLatin1String("a player checked in"))
+        QTest::mouseClick(p->checkIn->checkInBox, Qt::LeftButton);
+    else if (first == QLatin1String("the draws window shown"))
+        QTest::mouseClick(p->navBar->button(WinId::Draws), Qt::LeftButton);
+    else
+        choose(eventBox, 1);
+    QVERIFY2(FailingSync::failedAny(), "the click no longer reads that often");
+    QVERIFY(fx_->dialogs.messages().size() <= 1);
+
+    // The next click, the disk refusing still.
+    if (app.windows().isLoaded(WinId::Draws))
+        QTest::mouseClick(
+            static_cast<DrawsWindow*>(app.windows().loaded(WinId::Draws))->bar->button(WinId::Player),
+            Qt::LeftButton);
+    fx_->dialogs.clear();
+    choose(eventBox, 1);
+    const auto shown = fx_->dialogs.messages();
+    QVERIFY2(shown.size() == 1, qPrintable(boxesShown(fx_->dialogs)));
+    QVERIFY2(shown[0].text.section(QLatin1Char('\n'), 0, 0).endsWith(
+                 refusedReadEnding(app.session.db)),
+             qPrintable(shown[0].text));
+    QVERIFY2(!shown[0].text.contains(Database::undoPendingText()), qPrintable(shown[0].text));
+    FailingSync::stopFailing();
+    QVERIFY(storedTables() == before);
+
+    // The disk reads again: the click goes through, untold.
+    fx_->dialogs.clear();
+    choose(eventBox, 1);
+    QCOMPARE(fx_->dialogs.messages().size(), size_t(0));
+    QCOMPARE(storedPlayerCell(*fx_, 1, PD::EnteredEvent2).toInt(), 1);
 }
 
 CORVANE_TEST_MAIN(TestFailingReads)

@@ -31,6 +31,8 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QUuid>
+#include <cerrno>
+#include <sqlite3.h>
 #include <stdexcept>
 
 namespace TestSupport {
@@ -290,6 +292,20 @@ void enter(QLineEdit* box, const QString& text) {
 
 void tick(QAbstractButton* box) {
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
+
+QString boxesShown(const ScriptedDialogs& dialogs) {
+    QStringList told;
+    for (const auto& m : dialogs.messages())
+        told << m.title + QStringLiteral(": ") + m.text;
+    return told.join(QLatin1String(" / "));
+}
+
+QString refusedReadEnding(const Database& db) {
+    Database::Failure refused;
+    refused.code = SQLITE_IOERR_CORRUPTFS;
+    refused.systemError = EIO;
+    return QStringLiteral(" could not be read: ") + db.causeOf(refused);
 }
 
 QStringList items(QComboBox* list) {

@@ -147,6 +147,14 @@ void retype(QLineEdit* box, const QString& text);
 void enter(QLineEdit* box, const QString& text);
 void tick(QAbstractButton* box);
 QStringList items(QComboBox* list);
+
+// The message boxes shown, each as its title and text, one after another:
+// what a check of how many came up prints when it fails.
+QString boxesShown(const ScriptedDialogs& dialogs);
+// How the first line of a box telling a reading the disk refused ends
+// ("... could not be read: the disk reported an error"), worded where the
+// program words it.
+QString refusedReadEnding(const Database& db);
 // The rows a dropped-down list shows whole.
 int shownRows(QAbstractItemView* view);
 

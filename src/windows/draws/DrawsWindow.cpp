@@ -24,6 +24,7 @@
 #include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
 #include "ui/DropCombo.h"
+#include "ui/ErrorGuard.h"
 #include "ui/FormLayout.h"
 #include "ui/WidgetColours.h"
 #include "windows/draws/AddPanel.h"
@@ -144,8 +145,11 @@ void DrawsWindow::resizeEvent(QResizeEvent* event) {
 bool DrawsWindow::load() {
     SharedState& shared = app_.shared;
     Table& ef = app_.session.entryFees();
-    // Each step is an action of its own: one that fails is told and the
-    // load goes on with the next.
+    // Each step is an action of its own: one that fails is told (once for
+    // the load, see ErrorGuard) and the load goes on with the next. A
+    // window whose load failed shows what it could not read: it loads
+    // again when it is next shown.
+    const ErrorGuard::Scope loading;
     auto step = [&](const std::function<void()>& body) { app_.guard(kDrawsLoadRoutine, body); };
     step([&] {
         drawArea->forgetKnockoutLayout();
@@ -179,12 +183,18 @@ bool DrawsWindow::load() {
     });
     fitGrid();
     step([&] { app_.windows().showBehind(this); });
+    loadFailed_ = loading.failed();
     return true;
 }
 
 void DrawsWindow::arrived(WinId from) {
     if (from == WinId::Draws)
         return;
+    // A load that failed is done again: the window shows the file.
+    if (loadFailed_) {
+        load();
+        return;
+    }
     // Entries made, events set up or draws made since the list was built
     // (this window is made behind the player window before the first
     // entry): the list shows the events as they now stand.
@@ -335,9 +345,16 @@ void DrawsWindow::showChosenEvent() {
             if (drawArea->laidOutKnockoutEvent() != e) {
                 drawArea->recordKnockoutLayout(e);
                 clearKnockoutSheet();
-                if (events.isEmpty(block, EV::KoSheetCode))
-                    events.set(block, EV::KoSheetCode, 6);
-                layOutKnockoutSheet(events.toInt(block, EV::KoSheetCode));
+                int sizeCode = events.toInt(block, EV::KoSheetCode);
+                if (events.isEmpty(block, EV::KoSheetCode)) {
+                    // An empty size is a sheet of 64 lines, stored as such.
+                    // Shown so when the file refuses the size now: laid out
+                    // anew, the size stored, at the event's next showing.
+                    sizeCode = 6;
+                    if (!app_.quietly([&] { events.set(block, EV::KoSheetCode, sizeCode); }))
+                        drawArea->forgetKnockoutLayout();
+                }
+                layOutKnockoutSheet(sizeCode);
             }
             drawArea->showKnockoutView();
             fillKnockoutSheet();

@@ -135,6 +135,8 @@ protected:
 private:
     // The board's build moves its bar through this, from its first step.
     std::optional<PacedProgress> boardPaced_;
+    // A step of the last load failed: the next showing loads again.
+    bool loadFailed_ = false;
 
     std::vector<EventFilters::EventInfo> readEvents() const;
     // The event list built again from the filters (the first item chosen).

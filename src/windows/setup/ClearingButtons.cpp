@@ -151,7 +151,9 @@ void ClearingButtons::refreshWindows(Clearing clearing) {
     if (clearing != Clearing::PlayersNotInEvent) {
         for (WinId id : {WinId::Draws, WinId::Courts, WinId::Report, WinId::Times, WinId::Board})
             windows.unload(id);
-        app_.quietly([&] { StartupSteps::gatherMatchesToPlay(app_); });
+        // Told when it fails; the draws window, unloaded, gathers them again
+        // at its next load.
+        StartupSteps::gatherMatchesToPlay(app_);
     }
     // The focus stays where the user works: the player window is filled
     // again behind this one, and the pre-scheduling window shows what is

@@ -1,0 +1,133 @@
+#include "app/MainWindow.h"
+#include "shell/NavBar.h"
+#include "support/FailingSync.h"
+#include "support/TestSupport.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "windows/draws/DrawsWindow.h"
+#include "windows/draws/EventChooserPanel.h"
+#include "windows/draws/EventSummaryPanel.h"
+#include "windows/players/PlayerWindow.h"
+
+#include <QEventLoop>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+using namespace TestSupport;
+
+// The program started on a file whose readings the disk refuses once the
+// opening is over, as a failing disk does a moment after it was read: the
+// work done behind the first frame (the players read, the matches to play
+// gathered, the draws window made behind) meets the refusal however its
+// steps nest, and the director is told once. A window whose load could not
+// read is loaded again, from the file, when next shown.
+class TestFailingStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void anOutageAtStartUpIsToldOnce();
+
+private:
+    std::unique_ptr<Fixture> fx_;
+    std::unique_ptr<MainWindow> frame_;
+};
+
+namespace {
+constexpr int Event = 1;
+constexpr int ToPlay = 3;
+} // namespace
+
+void TestFailingStartup::initTestCase() {
+    FailingSync::install();
+}
+
+void TestFailingStartup::init() {
+    fx_ = std::make_unique<Fixture>();
+    App& app = *fx_->app;
+    // A men's singles event whose knock-out draw is made, with matches to
+    // play: the draws window lists it.
+    defineEvents(app, {{Event, "Men's Singles", 0, 1, "20"}});
+    std::vector<PlayerSpec> men;
+    for (int n = 1; n <= 4; ++n)
+        men.push_back(entrant(n, QStringLiteral("Man%1").arg(n), QStringLiteral("Al"), QString(),
+                              0, QStringLiteral("Multiple"), {Event}));
+    addPlayers(app, men);
+    makeKnockoutDraw(app, Event, 4, ToPlay);
+    {
+        TransactionGuard tx(app.session.db);
+        app.session.events().set(Rows::koBlockRow(Event), EV::KoEntries, 4);
+        tx.commit();
+    }
+    app.session.close();
+}
+
+void TestFailingStartup::cleanup() {
+    FailingSync::stopFailing();
+    fx_->dialogs.whileMessageShown = nullptr;
+    frame_.reset();
+    fx_.reset();
+}
+
+// The first box is up, and in its own event loop the timers beneath it run:
+// the record's follow-up makes the draws window behind, whose load reads
+// what the disk refuses again. One box tells it; the draws window, which
+// could not read, is shown from the file at the bar's next press.
+void TestFailingStartup::anOutageAtStartUpIsToldOnce() {
+    App& app = *fx_->app;
+    frame_ = std::make_unique<MainWindow>(app);
+    QVERIFY(frame_->start());
+    PlayerWindow* player = frame_->player();
+    QVERIFY(player);
+    player->startupPickTimer.stop();
+    // The follow-up runs beneath the first box, as its timer would.
+    player->recordFollowUpTimer.stop();
+    bool followedUp = false;
+    fx_->dialogs.whileMessageShown = [&] {
+        if (followedUp)
+            return;
+        followedUp = true;
+        QEventLoop boxLoop;
+        QTimer::singleShot(0, &boxLoop, [&] {
+            player->followUpRecord();
+            boxLoop.quit();
+        });
+        boxLoop.exec();
+    };
+    FailingSync::failFrom(FailingSync::Call::Read, 1, true);
+    app.session.db.releaseMemory();
+
+    frame_->show();
+    QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
+    QTRY_VERIFY(!fx_->dialogs.messages().empty());
+    QCoreApplication::processEvents();
+    QVERIFY(followedUp);
+    QVERIFY(FailingSync::failedAny());
+    FailingSync::stopFailing();
+
+    const auto shown = fx_->dialogs.messages();
+    QVERIFY2(shown.size() == 1, qPrintable(boxesShown(fx_->dialogs)));
+    QCOMPARE(shown[0].title, QStringLiteral("Application Error"));
+    QVERIFY2(shown[0].text.section(QLatin1Char('\n'), 0, 0).endsWith(
+                 refusedReadEnding(app.session.db)),
+             qPrintable(shown[0].text));
+
+    // The disk reads again: the draws window, pressed on the bar, lists the
+    // event and shows its draw with the matches it has to play.
+    fx_->dialogs.clear();
+    QTest::mouseClick(player->navBar->button(WinId::Draws), Qt::LeftButton);
+    auto* draws = static_cast<DrawsWindow*>(app.windows().loaded(WinId::Draws));
+    QVERIFY(draws);
+    QTRY_VERIFY(draws->isVisible());
+    QCOMPARE(draws->chooserPanel->itemCount(), 1);
+    QCOMPARE(draws->chooserPanel->chosenEvent(), Event);
+    QVERIFY2(draws->summaryPanel->matchesToPlayLabel->text().startsWith(
+                 QStringLiteral("Total Matches to Play = ")),
+             qPrintable(draws->summaryPanel->matchesToPlayLabel->text()));
+    QCOMPARE(fx_->dialogs.messages().size(), size_t(0));
+}
+
+CORVANE_TEST_MAIN(TestFailingStartup)
+#include "tst_failingstartup.moc"
