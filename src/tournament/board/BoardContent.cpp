@@ -5,6 +5,7 @@
 #include "tournament/board/BoardKoLook.h"
 #include "tournament/board/BoardLayout.h"
 #include "tournament/board/BoardRrColour.h"
+#include "tournament/entries/EventCategories.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/KoBracket.h"
@@ -76,8 +77,7 @@ void buildKnockout(const Table& entryFees, const Table& events, const PlayerInde
     const int top = Rows::koBlockRow(event);
     if (!hasEntries(events.value(top, EV::KoEntries)))
         return;
-    const int type = entryFees.toInt(Rows::eventRow(event), EF::EventType);
-    const bool singles = type == 0 || type == 1;
+    const bool singles = !EventCategories::takesPairs(entryFees, event);
     panel.koBoxes.reserve(BoardLayout::KoBoxes);
     for (int box = 0; box < BoardLayout::KoBoxes; ++box)
         panel.koBoxes.push_back({box, BoardLayout::koBox(box), DrawStatus::Normal, QString()});

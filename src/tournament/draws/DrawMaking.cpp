@@ -9,6 +9,7 @@
 #include "tournament/draws/Pairing.h"
 #include "tournament/draws/RrSheetStatus.h"
 #include "tournament/draws/ToPlayCounts.h"
+#include "tournament/entries/EventCategories.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/KoBracket.h"
@@ -61,7 +62,14 @@ QString namesOf(const Table& players, const Pairing::PairedEntry& entry) {
 } // namespace
 
 DrawRecords::EntryKind entryKindOf(const Table& entryFees, int event) {
-    return EntryOrder::entryKindOf(entryFees.toInt(Rows::eventRow(event), EF::EventType, -1));
+    switch (EventCategories::kindOf(entryFees, event)) {
+    case EventCategories::Kind::Singles:
+        return DrawRecords::Singles;
+    case EventCategories::Kind::Doubles:
+        return DrawRecords::Doubles;
+    default:
+        return DrawRecords::Mixed;
+    }
 }
 
 int entryCount(const Table& players, int event, DrawRecords::EntryKind kind) {

@@ -20,7 +20,7 @@ class Table;
 // was.
 namespace DrawMaking {
 
-// The kind of entry of an event, by its event type.
+// The kind of entry of an event, as EventCategories reads its category.
 DrawRecords::EntryKind entryKindOf(const Table& entryFees, int event);
 
 // The number of entries of the event: its entered players, each once, or

@@ -333,17 +333,4 @@ std::vector<int> drawOrder(const std::vector<Entry>& entries, const Options& opt
     return order;
 }
 
-DrawRecords::EntryKind entryKindOf(int eventType) {
-    switch (eventType) {
-    case 0:
-    case 1:
-        return DrawRecords::Singles;
-    case 2:
-    case 3:
-        return DrawRecords::Doubles;
-    default:
-        return DrawRecords::Mixed;
-    }
-}
-
 } // namespace EntryOrder

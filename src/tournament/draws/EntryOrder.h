@@ -97,8 +97,4 @@ std::vector<std::vector<int>> repeatedSeeds(const std::vector<Entry>& entries);
 std::vector<int> drawOrder(const std::vector<Entry>& entries, const Options& options,
                            const std::vector<Place>& places, RandomSource& random);
 
-// The kind of entry of an event type: singles for 0 and 1, doubles for 2 and
-// 3, mixed doubles otherwise.
-DrawRecords::EntryKind entryKindOf(int eventType);
-
 } // namespace EntryOrder

@@ -3,6 +3,7 @@
 #include "platform/Cell.h"
 #include "platform/Table.h"
 #include "tournament/draws/DrawMaking.h"
+#include "tournament/entries/EventCategories.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/TournamentSettings.h"
@@ -34,10 +35,7 @@ std::vector<EventInfo> readEvents(const Table& entryFees, const Table& events, c
         EventInfo info;
         info.number = e;
         info.name = entryFees.text(row, EF::EventName);
-        const QVariant& type = entryFees.value(row, EF::EventType);
-        info.type = Cell::isNumber(type) ? Cell::toInt(type, -1) : -1;
-        if (info.type < 0 || info.type > 4 || Cell::toNumber(type) != info.type)
-            info.type = -1;
+        info.type = EventCategories::categoryOf(entryFees, e);
         info.knockout = TournamentSettings(entryFees).eventIsKnockout(e);
         info.ticked = Cell::same(entryFees.value(row, EF::EventIndSelected), -1);
         info.matchesToPlay = matchesToPlay[static_cast<size_t>(e - 1)];

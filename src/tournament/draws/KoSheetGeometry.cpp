@@ -1,6 +1,7 @@
 #include "tournament/draws/KoSheetGeometry.h"
 
 #include "platform/Units.h"
+#include "tournament/entries/EventCategories.h"
 #include "tournament/store/KoBracket.h"
 
 #include <QFont>
@@ -211,6 +212,6 @@ KoSidePanels koSidePanels(const KoSheetGeometry& sheet, int viewportWidth) {
     return p;
 }
 
-bool partnerButtonsShown(int eventType) {
-    return eventType != 0 && eventType != 1;
+bool partnerButtonsShown(const Table& entryFees, int event) {
+    return EventCategories::takesPairs(entryFees, event);
 }

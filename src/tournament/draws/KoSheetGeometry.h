@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+class Table;
+
 // Where every match box and score label of a knock-out sheet stands, for each
 // sheet size, in twips from the top left corner of the sheet's scrolling area.
 // A box is addressed by its box index (KoBracket); a score label stands above
@@ -99,6 +101,6 @@ struct KoSidePanels {
 };
 KoSidePanels koSidePanels(const KoSheetGeometry& sheet, int viewportWidth = KoSheet::ViewportWidth);
 
-// The partner buttons show for the doubles and mixed categories (event types
-// 2, 3 and 4), not for singles.
-bool partnerButtonsShown(int eventType);
+// The partner buttons show on the sheet of an event of pairs (doubles or
+// mixed doubles), not for singles.
+bool partnerButtonsShown(const Table& entryFees, int event);

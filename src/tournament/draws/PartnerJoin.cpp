@@ -47,15 +47,6 @@ bool stillAlone(const Table& events, const Join& j) {
     return false;
 }
 
-Partners::Kind kindOfCategory(int category) {
-    return category == EventCategories::MixedDoubles ? Partners::Kind::Mixed
-                                                     : Partners::Kind::Doubles;
-}
-
-bool isPairsCategory(int category) {
-    return category >= EventCategories::MensDoubles && category <= EventCategories::MixedDoubles;
-}
-
 // Where the player to join stands alone in the shown event's draw: his
 // knock-out boxes, or his round-robin position.
 struct LoneElsewhere {
@@ -113,7 +104,7 @@ std::optional<Refusal> refusal(const Session& session, const Join& j) {
     const int category = EventCategories::categoryOf(session.entryFees(), j.event);
     const PlayerIndex index(players);
     const int presentRow = index.rowOf(j.present), joiningRow = index.rowOf(j.joining);
-    if (!isPairsCategory(category) || j.present <= 0 || j.joining <= 0 || presentRow < 0 ||
+    if (!EventCategories::takesPairs(session.entryFees(), j.event) || j.present <= 0 || j.joining <= 0 || presentRow < 0 ||
         joiningRow < 0 || !stillAlone(events, j))
         return staleRefusal();
     const int presentSex = players.toInt(presentRow, PD::PlayersSex);
@@ -176,7 +167,7 @@ std::optional<Refusal> question(const Session& session, const Join& j) {
     const int presentRow = index.rowOf(j.present), joiningRow = index.rowOf(j.joining);
     if (presentRow < 0 || joiningRow < 0)
         return std::nullopt;
-    const Partners::Kind kind = kindOfCategory(EventCategories::categoryOf(entryFees, j.event));
+    const Partners::Kind kind = EventCategories::kindOf(entryFees, j.event);
     const QString name = Partners::noticeName(players, joiningRow);
     QStringList lines{QStringLiteral("Are you sure,")};
     const LoneElsewhere lone = loneElsewhere(session.events(), j);
@@ -214,8 +205,7 @@ std::optional<Refusal> question(const Session& session, const Join& j) {
 std::optional<LateChanges::RrPlace> join(Session& session, const Join& j) {
     Table& players = session.players();
     Table& events = session.events();
-    const int category = EventCategories::categoryOf(session.entryFees(), j.event);
-    const Partners::Kind kind = kindOfCategory(category);
+    const Partners::Kind kind = EventCategories::kindOf(session.entryFees(), j.event);
     const int field = EventCategories::partnerField(kind);
     int presentRow = PlayerIndex(players).rowOf(j.present);
     if (presentRow < 0 || PlayerIndex(players).rowOf(j.joining) < 0)

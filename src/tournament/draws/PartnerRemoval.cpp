@@ -83,7 +83,7 @@ void leaveRrRow(Table& events, int row, int member, bool mixed) {
 std::optional<Refusal> refusal(const Session& session, const Removal& r) {
     const Table& entryFees = session.entryFees();
     const int category = EventCategories::categoryOf(entryFees, r.event);
-    if (category < EventCategories::MensDoubles || r.member <= 0 ||
+    if (!EventCategories::takesPairs(entryFees, r.event) || r.member <= 0 ||
         (r.member != r.entryPlayer && r.member != r.entryPartner) ||
         !stillPaired(session.events(), r))
         return Refusal{QStringLiteral("Not Possible"),
@@ -118,8 +118,7 @@ void remove(Session& session, const Removal& r) {
     Table& players = session.players();
     Table& events = session.events();
     const Table& entryFees = session.entryFees();
-    const bool mixed =
-        EventCategories::categoryOf(entryFees, r.event) == EventCategories::MixedDoubles;
+    const bool mixed = EventCategories::kindOf(entryFees, r.event) == EventCategories::Kind::Mixed;
     const Partners::Kind kind = mixed ? Partners::Kind::Mixed : Partners::Kind::Doubles;
 
     // The two records let each other go; a record that names somebody else

@@ -4,6 +4,7 @@
 #include "platform/Table.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/SettingsFields.h"
 
 #include <cmath>
 
@@ -12,19 +13,6 @@ namespace EventCategories {
 namespace {
 bool isEventRow(const Table& entryFees, int event) {
     return event >= 1 && event <= Rows::MaxEvents && Rows::eventRow(event) < entryFees.rowCount();
-}
-} // namespace
-
-int categoryOf(const Table& entryFees, int event) {
-    if (!isEventRow(entryFees, event))
-        return -1;
-    const QVariant& v = entryFees.value(Rows::eventRow(event), EF::EventType);
-    if (!Cell::isNumber(v))
-        return -1;
-    const double d = Cell::toNumber(v); // a whole number 0 to 4
-    if (d != std::floor(d) || d < 0 || d > 4)
-        return -1;
-    return static_cast<int>(d);
 }
 
 Kind kindOfCategory(int category) {
@@ -41,11 +29,31 @@ Kind kindOfCategory(int category) {
         return Kind::Unknown;
     }
 }
+} // namespace
+
+int categoryOf(const Table& entryFees, int event) {
+    if (!isEventRow(entryFees, event))
+        return -1;
+    const QVariant& v = entryFees.value(Rows::eventRow(event), EF::EventType);
+    if (Cell::isEmpty(v))
+        return MensSingles;
+    if (!Cell::isNumber(v))
+        return MixedDoubles;
+    const double d = Cell::toNumber(v); // a whole number 0 to 4
+    if (d != std::floor(d) || d < int{MensSingles} || d > int{MixedDoubles})
+        return MixedDoubles;
+    return static_cast<int>(d);
+}
 
 Kind kindOf(const Table& entryFees, int event) {
     if (event == 0)
         return Kind::NoEvent;
     return kindOfCategory(categoryOf(entryFees, event));
+}
+
+bool takesPairs(const Table& entryFees, int event) {
+    const Kind kind = kindOf(entryFees, event);
+    return kind == Kind::Doubles || kind == Kind::Mixed;
 }
 
 int partnerField(Kind kind) {

@@ -6,8 +6,18 @@
 class Table;
 
 // The category of an event (men's or women's singles or doubles, mixed
-// doubles) as the entries see it: which sex may enter it and which partner,
-// if any, an entry in it needs.
+// doubles), read here alone from its row of EntryFees: which sex may enter
+// it, which partner an entry in it needs, and whether the draw, the sheet,
+// the board, the schedule's checks and the reports take singles or pairs.
+// Every part of the program asks these functions, so an event is one kind
+// everywhere (scripts/check-settings-reads keeps the field to this file and
+// its writers).
+//
+// A stored category other than the five is read one way: an empty cell as 0,
+// men's singles (what a new file holds and the set-up window writes into an
+// empty one); any other value (5, -1, a fraction, a text) as 4, mixed
+// doubles, the kind the draw is made with for it, so that the players'
+// entries and partners, the lists and the category boxes agree with the draw.
 namespace EventCategories {
 
 enum Category : int {
@@ -24,16 +34,21 @@ enum class Kind {
     Singles,
     Doubles, // uses the doubles partner
     Mixed,   // uses the mixed partner
-    Unknown, // no event of that number, or a category other than 0 to 4
+    Unknown, // no event of that number
 };
 
-// The stored category of an event, 0 to 4; -1 for event 0, for a number that
-// is no event row (1 to 40) and for a stored category that is not one of the
-// five. An empty slot never reads the settings row.
+// The category of an event, 0 to 4, read by the rule above; -1 for event 0
+// and for a number that is no event row (1 to 40). An empty slot never reads
+// the settings row.
 int categoryOf(const Table& entryFees, int event);
 
-Kind kindOfCategory(int category);
+// The kind of the event's entries: singles for categories 0 and 1, doubles
+// for 2 and 3, mixed for 4; NoEvent for event 0, Unknown for a number that
+// is no event row.
 Kind kindOf(const Table& entryFees, int event);
+
+// Whether the event's entries are pairs (doubles or mixed doubles).
+bool takesPairs(const Table& entryFees, int event);
 
 // The partner field of PlayerData a kind uses; -1 for a kind without partner.
 int partnerField(Kind kind);

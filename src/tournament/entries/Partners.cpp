@@ -174,7 +174,7 @@ std::vector<Item> candidates(const Table& players, const Table& entryFees, int r
                              const NamesakeMarks& namesakes) {
     std::vector<Item> out;
     const int category = EventCategories::categoryOf(entryFees, event);
-    const int field = EventCategories::partnerField(EventCategories::kindOfCategory(category));
+    const int field = EventCategories::partnerField(EventCategories::kindOf(entryFees, event));
     if (field < 0)
         return out;
     const int own = numberAt(players, row);
@@ -238,7 +238,7 @@ std::optional<Notice> choosePartner(Table& players, const Table& entryFees, int 
         return std::nullopt;
     const int event = slotEvent(players, row, slot);
     const int category = EventCategories::categoryOf(entryFees, event);
-    const Kind kind = EventCategories::kindOfCategory(category);
+    const Kind kind = EventCategories::kindOf(entryFees, event);
     const int field = EventCategories::partnerField(kind);
     if (field < 0)
         return refusal(QStringLiteral("A partner can only be chosen for a doubles or mixed "

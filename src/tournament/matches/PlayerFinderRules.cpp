@@ -3,6 +3,7 @@
 #include "platform/Cell.h"
 #include "platform/Dates.h"
 #include "platform/Table.h"
+#include "tournament/entries/EventCategories.h"
 #include "tournament/matches/MatchHistory.h"
 #include "tournament/players/NamesakeMarks.h"
 #include "tournament/store/Fields.h"
@@ -20,13 +21,9 @@ bool isEventNumber(int e) {
     return e >= 1 && e <= Rows::MaxEvents;
 }
 
-// The event type of an event row; -1 when it is none of 0 to 4.
+// The category of an event row, 0 to 4.
 int eventType(const Table& entryFees, int event) {
-    const QVariant& v = entryFees.value(Rows::eventRow(event), EF::EventType);
-    for (int t = 0; t < 5; ++t)
-        if (Cell::same(v, t))
-            return t;
-    return -1;
+    return EventCategories::categoryOf(entryFees, event);
 }
 
 // What the finder asks of an event's row of EntryFees (ticked in the grid,

@@ -29,7 +29,7 @@ ListContent build(const Table& players, const Table& entryFees, int event, SortO
             Partners::isEntered(players, r, event))
             entered.push_back(r);
 
-    const Kind kind = kindOfCategory(category);
+    const Kind kind = kindOf(entryFees, event);
     const NamesakeMarks namesakes(players);
     if (kind == Kind::Singles) {
         for (const int r : entered) {

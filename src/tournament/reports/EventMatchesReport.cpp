@@ -67,7 +67,7 @@ ListContent build(const Table& entryFees, const Table& events, int eventCount,
     const int last = std::min(eventCount, Rows::MaxEvents);
     for (int e = 1; e <= last; ++e) {
         const int row = Rows::eventRow(e);
-        if (!TimesChoices::typeTicked(types, entryFees.value(row, EF::EventType)))
+        if (!TimesChoices::typeTicked(types, entryFees, e))
             continue;
         QStringList cells{settings.eventNumber(e), entryFees.text(row, EF::EventName)};
         Count total;

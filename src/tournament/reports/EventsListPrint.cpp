@@ -5,6 +5,7 @@
 #include "platform/PageTable.h"
 #include "platform/ReportPage.h"
 #include "platform/Table.h"
+#include "tournament/entries/EventCategories.h"
 #include "tournament/setup/EventDefinitions.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -31,13 +32,7 @@ std::vector<QStringList> rows(const Table& entryFees, int events) {
     const int n = std::clamp(events, 0, Rows::MaxEvents);
     for (int e = 1; e <= n; ++e) {
         const int row = Rows::eventRow(e);
-        QString type;
-        const QVariant& code = entryFees.value(row, EF::EventType);
-        if (Cell::isNumber(code)) {
-            const double c = Cell::toNumber(code);
-            if (c >= 0 && c < types.size() && c == static_cast<int>(c))
-                type = types[static_cast<int>(c)];
-        }
+        const QString type = types.value(EventCategories::categoryOf(entryFees, e));
         QString fee;
         double amount = 0;
         if (Cell::parsePlainNumber(entryFees.text(row, EF::EventFee).trimmed(), &amount))

@@ -126,8 +126,7 @@ public:
             return nullptr;
         auto& slot = draws_[static_cast<size_t>(event - 1)];
         if (!slot) {
-            const int row = Rows::eventRow(event);
-            if (!TimesChoices::typeTicked(types_, entryFees_.value(row, EF::EventType)))
+            if (!TimesChoices::typeTicked(types_, entryFees_, event))
                 return nullptr;
             slot = std::make_unique<EventDraw>(TournamentSettings(entryFees_).eventIsKnockout(event)
                                                    ? readKnockout(events_, event)
@@ -136,7 +135,7 @@ public:
         return slot.get();
     }
     double share(int event) const {
-        return TimesChoices::typeBox(entryFees_.value(Rows::eventRow(event), EF::EventType)) == 0
+        return TimesChoices::typeBox(entryFees_, event) == 0
                    ? 0.5
                    : 0.25;
     }

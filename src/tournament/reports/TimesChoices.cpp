@@ -2,6 +2,7 @@
 
 #include "platform/Cell.h"
 #include "platform/Table.h"
+#include "tournament/entries/EventCategories.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 
@@ -26,21 +27,21 @@ QString matchTypesText(const Ticks& ticks) {
     return text;
 }
 
-int typeBox(const QVariant& eventType) {
-    if (!Cell::isNumber(eventType))
-        return -1;
-    const double type = Cell::toNumber(eventType);
-    if (type == 0 || type == 1)
+int typeBox(const Table& entryFees, int event) {
+    switch (EventCategories::kindOf(entryFees, event)) {
+    case EventCategories::Kind::Singles:
         return 0;
-    if (type == 2 || type == 3)
+    case EventCategories::Kind::Doubles:
         return 1;
-    if (type == 4)
+    case EventCategories::Kind::Mixed:
         return 2;
-    return -1;
+    default:
+        return -1;
+    }
 }
 
-bool typeTicked(const Ticks& ticks, const QVariant& eventType) {
-    const int box = typeBox(eventType);
+bool typeTicked(const Ticks& ticks, const Table& entryFees, int event) {
+    const int box = typeBox(entryFees, event);
     return box >= 0 && ticks[static_cast<size_t>(box)];
 }
 

@@ -36,11 +36,11 @@ Ticks ticksOf(int mask);
 // The match types ticked, as the titles and totals name them: "Singles, ",
 // "Doubles, ", "Mixed, " run together.
 QString matchTypesText(const Ticks& ticks);
-// The box that governs an event of this EventType: 0 singles (types 0 and
-// 1), 1 doubles (2 and 3), 2 mixed doubles (4); -1 for any other value.
-int typeBox(const QVariant& eventType);
-// Whether an event of this EventType is of a ticked match type.
-bool typeTicked(const Ticks& ticks, const QVariant& eventType);
+// The box that governs the event, by its kind: 0 singles, 1 doubles, 2 mixed
+// doubles; -1 for a number that is no event.
+int typeBox(const Table& entryFees, int event);
+// Whether the event is of a ticked match type.
+bool typeTicked(const Ticks& ticks, const Table& entryFees, int event);
 // Whether the player of a row is of the sex chosen: everyone for
 // AllPlayers, a PlayersSex of 0 for MenOnly and of 1 for WomenOnly.
 bool ofSex(const Table& players, int row, int sex);

@@ -1,6 +1,7 @@
 #include "tournament/schedule/ClashCheck.h"
 
 #include "platform/Table.h"
+#include "tournament/entries/EventCategories.h"
 #include "tournament/schedule/KnockoutOrder.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -27,8 +28,7 @@ bool undecided(const MatchCodes::Players& p, bool doubles) {
 }
 
 bool isDoubles(const Table& entryFees, int event) {
-    return validEvent(entryFees, event) &&
-           entryFees.toInt(Rows::eventRow(event), EF::EventType) > 1;
+    return validEvent(entryFees, event) && EventCategories::takesPairs(entryFees, event);
 }
 
 bool isKnockout(const Table& entryFees, int event) {

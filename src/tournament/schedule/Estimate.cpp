@@ -1,6 +1,7 @@
 #include "tournament/schedule/Estimate.h"
 
 #include "platform/Cell.h"
+#include "tournament/entries/EventCategories.h"
 #include "tournament/schedule/GridSizing.h"
 #include "tournament/schedule/Placement.h"
 #include "tournament/schedule/ScheduleSettings.h"
@@ -36,7 +37,7 @@ Result compute(const Session& session, const Inputs& in) {
         const auto i = static_cast<size_t>(e - 1);
         if (!in.selected[i])
             continue;
-        const int category = fees.toInt(Rows::eventRow(e), EF::EventType);
+        const int category = EventCategories::categoryOf(fees, e);
         const double perMatch = fees.toNumber(Rows::eventRow(e), EF::EventMatchMinutes);
         const bool knockout = settings.eventIsKnockout(e);
         const int n = storedToPlay(events, e, knockout);

@@ -2,6 +2,7 @@
 
 #include "platform/Cell.h"
 #include "platform/Table.h"
+#include "tournament/entries/EventCategories.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/TournamentSettings.h"
@@ -23,7 +24,7 @@ Selection build(Table& sch, const Table& entryFees, int eventCount,
         row.number = settings.eventNumber(e);
         row.name = entryFees.text(Rows::eventRow(e), EF::EventName);
         row.ticked = Cell::same(sch.value(e, SC::EventSelected), Ticked);
-        const int category = entryFees.toInt(Rows::eventRow(e), EF::EventType, -1);
+        const int category = EventCategories::categoryOf(entryFees, e);
         row.knownCategory = category >= 0 && category < Categories;
         row.coveredByCategory = row.knownCategory && categoryTicked[static_cast<size_t>(category)];
         if (row.coveredByCategory) {

@@ -1,6 +1,7 @@
 #include "tournament/schedule/MatchDetails.h"
 
 #include "platform/Table.h"
+#include "tournament/entries/EventCategories.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/schedule/MatchCodes.h"
 #include "tournament/store/Fields.h"
@@ -26,8 +27,7 @@ QString text(const Table& entryFees, const PlayerIndex& players, const QString& 
     const int event = eventDigits.toInt();
     const bool known = event >= 1 && event <= Rows::MaxEvents && event < entryFees.rowCount();
     const QString name = known ? entryFees.text(Rows::eventRow(event), EF::EventName) : QString();
-    const int type = known ? entryFees.toInt(Rows::eventRow(event), EF::EventType) : 0;
-    const bool singles = type == 0 || type == 1;
+    const bool singles = !known || !EventCategories::takesPairs(entryFees, event);
     const MatchCodes::Players p =
         MatchCodes::parsePlayers(playersCode).value_or(MatchCodes::Players{});
     auto nameOf = [&](int number, const QString& none) {

@@ -1,6 +1,7 @@
 #include "tournament/schedule/SchedulingList.h"
 
 #include "platform/Cell.h"
+#include "tournament/entries/EventCategories.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/Session.h"
@@ -21,9 +22,8 @@ bool validEvent(int e) {
 }
 
 std::array<int, 5> describe(const Table& fees, const Inputs& in, int e) {
-    const int row = Rows::eventRow(e);
     const TournamentSettings settings(fees);
-    return {settings.eventNumberAsWhole(e), fees.toInt(row, EF::EventType),
+    return {settings.eventNumberAsWhole(e), EventCategories::categoryOf(fees, e),
             settings.eventIsKnockout(e) ? 1 : 0,
             in.toPlay[static_cast<size_t>(e - 1)], 0};
 }

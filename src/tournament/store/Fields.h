@@ -41,7 +41,6 @@ enum : int {
     // event rows 1 to 40
     EventName = 1,
     EventFee = 2,
-    EventType = 3,
     EventAgeDate = 4,
     EventRoundFormat = 5,
     EventFinalFormat = 6,

@@ -5,6 +5,8 @@
 // only TournamentSettings and the code that writes these fields include this
 // header (the set-up window and the defaults it writes, the opening's repairs,
 // a new file's layout, the club list's editing, the start-up panel's box).
+// The event's category is kept here too: EventCategories reads it, so that
+// every part of the program takes an event for the same kind.
 // scripts/check-settings-reads, run by `make test`, refuses it anywhere else,
 // and refuses every other name of these ordinals in Fields.h. The ordinals are
 // the stored fields' and never change.
@@ -20,6 +22,7 @@ enum : int {
 
     // event rows 1 to 40; field 0 is the number of events on row 0
     EventNumber = 0,
+    EventType = 3, // read by EventCategories alone
     EventKoRr = 7,
 
     // columns kept down the rows

@@ -519,9 +519,8 @@ void DrawsWindow::layOutKnockoutSheet(int sizeCode) {
         return;
     const QString size = lines == 16 ? QStringLiteral("6") : QString::number(lines);
     app_.guard(QStringLiteral("Draws KoSetGraph%1 Routine.").arg(size), [&] {
-        const int type = app_.session.entryFees().toInt(Rows::eventRow(shownEvent_), EF::EventType);
         drawArea->layOutKnockoutSheet(layoutKoSheet(lines, labelMetricsOf()),
-                                      partnerButtonsShown(type));
+                                      partnerButtonsShown(app_.session.entryFees(), shownEvent_));
     });
 }
 

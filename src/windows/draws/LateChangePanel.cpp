@@ -1,6 +1,7 @@
 #include "windows/draws/LateChangePanel.h"
 
 #include "shell/App.h"
+#include "tournament/draws/DrawMaking.h"
 #include "tournament/draws/RrScores.h"
 #include "tournament/entries/EventCategories.h"
 #include "tournament/players/PlayerIndex.h"
@@ -160,10 +161,7 @@ void LateChangePanel::refuse(const QString& title, const QString& text) {
 }
 
 DrawRecords::EntryKind LateChangePanel::entryKindOf(int event) const {
-    const int category = EventCategories::categoryOf(app_.session.entryFees(), event);
-    return category == EventCategories::MixedDoubles  ? DrawRecords::Mixed
-           : category >= EventCategories::MensDoubles ? DrawRecords::Doubles
-                                                      : DrawRecords::Singles;
+    return DrawMaking::entryKindOf(app_.session.entryFees(), event);
 }
 
 // ---------------------------------------------------------------------------

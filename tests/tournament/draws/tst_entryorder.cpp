@@ -42,8 +42,6 @@ private slots:
     void seedsAsTheOrderReadsThem();
     void entryOfAPlayerOrAPair();
     void enteredPlayersEachOnceInNameOrder();
-    void entryKindOfEachEventType_data();
-    void entryKindOfEachEventType();
 
 private:
     std::unique_ptr<TournamentFixture> fx_;
@@ -677,22 +675,6 @@ void TestEntryOrder::enteredPlayersEachOnceInNameOrder() {
     QCOMPARE(numbers(7), QList<int>());
     QCOMPARE(EntryOrder::slotHolding(players, rowOfPlayer(fx.session, 4), 4), 6);
     QCOMPARE(EntryOrder::slotHolding(players, rowOfPlayer(fx.session, 4), 2), 0);
-}
-
-void TestEntryOrder::entryKindOfEachEventType_data() {
-    QTest::addColumn<int>("type");
-    QTest::addColumn<int>("kind");
-    QTest::newRow("mens singles") << 0 << 0;
-    QTest::newRow("womens singles") << 1 << 0;
-    QTest::newRow("mens doubles") << 2 << 1;
-    QTest::newRow("womens doubles") << 3 << 1;
-    QTest::newRow("mixed") << 4 << 2;
-    QTest::newRow("other") << 9 << 2;
-}
-
-void TestEntryOrder::entryKindOfEachEventType() {
-    QFETCH(int, type);
-    QTEST(int(EntryOrder::entryKindOf(type)), "kind");
 }
 
 QTEST_GUILESS_MAIN(TestEntryOrder)

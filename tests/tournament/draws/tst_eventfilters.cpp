@@ -237,7 +237,7 @@ void TestEventFilters::readEventsFromTheTable() {
     QCOMPARE(events[1].type, 1);
     QVERIFY(!events[1].knockout);
     QVERIFY(events[1].ticked);
-    QCOMPARE(events[2].type, -1);
+    QCOMPARE(events[2].type, 4); // a category of 7 reads as mixed doubles
     QVERIFY(events[2].knockout); // a draw type of 2 counts as knock-out
     // Entries and no draw: waiting for the draw; a draw made, or no entries: not.
     QVERIFY(!events[0].awaitingDraw);

@@ -18,8 +18,6 @@ private slots:
     void scrollingArea();
     void sidePanels_data();
     void sidePanels();
-    void partnerButtonsShowForPairsOnly_data();
-    void partnerButtonsShowForPairsOnly();
     void boxIndexScheme();
     void noSheetForOtherSizes();
     void pixelRectanglesKeepNeighboursTouching();
@@ -238,22 +236,6 @@ void TestKoSheetGeometry::sidePanels() {
     QCOMPARE(p.addPartner, (TwipRect{panelLeft, 1755 + 300, 2895, 375}));
     // 150 below the add button.
     QCOMPARE(p.deletePartner, (TwipRect{panelLeft, 1755 + 300 + 375 + 150, 2895, 375}));
-}
-
-void TestKoSheetGeometry::partnerButtonsShowForPairsOnly_data() {
-    QTest::addColumn<int>("eventType");
-    QTest::addColumn<bool>("shown");
-    QTest::newRow("mens singles") << 0 << false;
-    QTest::newRow("womens singles") << 1 << false;
-    QTest::newRow("mens doubles") << 2 << true;
-    QTest::newRow("womens doubles") << 3 << true;
-    QTest::newRow("mixed doubles") << 4 << true;
-}
-
-void TestKoSheetGeometry::partnerButtonsShowForPairsOnly() {
-    QFETCH(int, eventType);
-    QFETCH(bool, shown);
-    QCOMPARE(partnerButtonsShown(eventType), shown);
 }
 
 void TestKoSheetGeometry::boxIndexScheme() {

@@ -56,7 +56,7 @@ namespace {
 //  1 Mens Singles (0, 10, Open, knock-out)   2 Womens Singles (1, 10, Open)
 //  3 Mens Doubles (2, 12.50, Open)            4 Mens Doubles B (2, 8, B)
 //  5 Mixed Doubles (4, 7, Open)               6 Womens Doubles (3, 9, Open)
-//  7 Odd (category 6, 4, Open)                8 Mens Singles (0, 6, b)
+//  7 Odd (category 6, 4, Open; read as mixed) 8 Mens Singles (0, 6, b)
 //  9 Veterans (0, 3, no grade)               10 Mens Singles B (0, 5, B, round robin)
 void defineTheEvents(TournamentFixture& fx) {
     defineEvents(fx, {{1, "Mens Singles", 0, 1, "10"},
@@ -178,12 +178,14 @@ void TestEventEntries::categories_data() {
     QTest::newRow("men's doubles") << 1 << QVariant(2) << 2 << Kind::Doubles << true << false;
     QTest::newRow("women's doubles") << 1 << QVariant(3) << 3 << Kind::Doubles << false << true;
     QTest::newRow("mixed doubles") << 1 << QVariant(4) << 4 << Kind::Mixed << true << true;
-    QTest::newRow("category 5") << 1 << QVariant(5) << -1 << Kind::Unknown << false << false;
     QTest::newRow("kept as text") << 1 << QVariant("2") << 2 << Kind::Doubles << true << false;
-    QTest::newRow("empty") << 1 << QVariant("") << -1 << Kind::Unknown << false << false;
-    QTest::newRow("not a number") << 1 << QVariant("x") << -1 << Kind::Unknown << false << false;
-    QTest::newRow("not whole") << 1 << QVariant(2.5) << -1 << Kind::Unknown << false << false;
-    QTest::newRow("negative") << 1 << QVariant(-1) << -1 << Kind::Unknown << false << false;
+    // An empty category is a new event's, men's singles; any other value
+    // reads as mixed doubles, the kind its draw is made with.
+    QTest::newRow("empty") << 1 << QVariant("") << 0 << Kind::Singles << true << false;
+    QTest::newRow("category 5") << 1 << QVariant(5) << 4 << Kind::Mixed << true << true;
+    QTest::newRow("not a number") << 1 << QVariant("x") << 4 << Kind::Mixed << true << true;
+    QTest::newRow("not whole") << 1 << QVariant(2.5) << 4 << Kind::Mixed << true << true;
+    QTest::newRow("negative") << 1 << QVariant(-1) << 4 << Kind::Mixed << true << true;
     // The settings row holds 0 in field 3 too: an empty slot must not read it.
     QTest::newRow("an empty slot") << 0 << QVariant(0) << -1 << Kind::NoEvent << false << false;
     QTest::newRow("a number that is no event")
@@ -215,15 +217,18 @@ void TestEventEntries::allowedEvents_data() {
     QTest::addColumn<QList<int>>("expected");
 
     const QString multiple = QStringLiteral("Multiple");
+    // Event 7's category, 6, reads as mixed doubles: open to both sexes.
     QTest::newRow("a man of any grade")
-        << QVariant(0) << multiple << 10 << QList<int>{1, 3, 4, 5, 8, 9, 10};
-    QTest::newRow("a woman of any grade") << QVariant(1) << multiple << 10 << QList<int>{2, 5, 6};
-    QTest::newRow("a sex kept as text") << QVariant("1") << multiple << 10 << QList<int>{2, 5, 6};
+        << QVariant(0) << multiple << 10 << QList<int>{1, 3, 4, 5, 7, 8, 9, 10};
+    QTest::newRow("a woman of any grade")
+        << QVariant(1) << multiple << 10 << QList<int>{2, 5, 6, 7};
+    QTest::newRow("a sex kept as text")
+        << QVariant("1") << multiple << 10 << QList<int>{2, 5, 6, 7};
     QTest::newRow("a sex neither 0 nor 1") << QVariant(2) << multiple << 10 << QList<int>{};
     QTest::newRow("no sex") << QVariant("") << multiple << 10 << QList<int>{};
     QTest::newRow("a man of grade B: exactly B") << QVariant(0) << "B" << 10 << QList<int>{4, 10};
     QTest::newRow("a man of grade b") << QVariant(0) << "b" << 10 << QList<int>{8};
-    QTest::newRow("a man of grade Open") << QVariant(0) << "Open" << 10 << QList<int>{1, 3, 5};
+    QTest::newRow("a man of grade Open") << QVariant(0) << "Open" << 10 << QList<int>{1, 3, 5, 7};
     QTest::newRow("a woman of grade B") << QVariant(1) << "B" << 10 << QList<int>{};
     QTest::newRow("the first five events")
         << QVariant(0) << multiple << 5 << QList<int>{1, 3, 4, 5};
@@ -253,11 +258,11 @@ void TestEventEntries::entriesView_data() {
     QTest::addColumn<QList<bool>>("partnerBoxes");
     QTest::addColumn<QStringList>("ageEvents");
 
-    QTest::newRow("names standing twice, an unknown category, a number that is no event")
+    QTest::newRow("names standing twice, a category read as mixed, a number that is no event")
         << QList<int>{1, 0, 8, 1, 7, 45}
         << QStringList{"Mens Singles", "No Event", "Mens Singles", "Mens Singles", "Odd", ""}
         << QList<bool>{true, false, true, true, false, false}
-        << QList<bool>{false, false, false, false, false, false}
+        << QList<bool>{false, false, false, false, true, false}
         << QStringList{"1", "8", "1", "7", "45"};
     QTest::newRow("no events") << QList<int>{0, 0, 0, 0, 0, 0}
                                << QStringList{"No Event", "No Event", "No Event",
@@ -269,7 +274,7 @@ void TestEventEntries::entriesView_data() {
         << QList<int>{7, 0, 3, 5, 0, 0}
         << QStringList{"Odd", "No Event", "Mens Doubles", "Mixed Doubles", "No Event", "No Event"}
         << QList<bool>{false, false, false, false, false, false}
-        << QList<bool>{false, false, true, true, false, false} << QStringList{"7", "3", "5"};
+        << QList<bool>{true, false, true, true, false, false} << QStringList{"7", "3", "5"};
 }
 
 void TestEventEntries::entriesView() {
@@ -289,7 +294,7 @@ void TestEventEntries::entriesView() {
     QList<int> allowed;
     for (const EventEntries::EventChoice& c : view.allowed)
         allowed << c.event;
-    QCOMPARE(allowed, (QList<int>{1, 3, 4, 5, 8, 9, 10}));
+    QCOMPARE(allowed, (QList<int>{1, 3, 4, 5, 7, 8, 9, 10}));
     for (int s = 0; s < EventEntries::SlotCount; ++s) {
         const EventEntries::SlotView& slot = view.slotViews[static_cast<size_t>(s)];
         QCOMPARE(slot.event, events[s]);
@@ -337,9 +342,8 @@ void TestEventEntries::changeSlot_data() {
         << 3 << 3 << true << true << true << true << -1.0 << "";
     QTest::newRow("an event for women") << 3 << 2 << true << true << true << true << -1.0
                                         << "Event 2 is not open to this player's sex and grade.";
-    QTest::newRow("an event of an unknown category")
-        << 3 << 7 << true << true << true << true << -1.0
-        << "Event 7 is not open to this player's sex and grade.";
+    QTest::newRow("doubles to a category read as mixed: the doubles partner goes")
+        << 3 << 7 << true << true << false << true << 4.0 << "";
     QTest::newRow("an event beyond the number of events")
         << 3 << 12 << true << true << true << true << -1.0
         << "Event 12 is not open to this player's sex and grade.";

@@ -3,6 +3,7 @@
 #include "tournament/reports/EventsListPrint.h"
 #include "tournament/reports/MailingLabels.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/SettingsFields.h"
 #include "tournament/store/Rows.h"
 
 #include <QImage>
@@ -77,8 +78,9 @@ void TestSetupPrints::eventRows() {
     QCOMPARE(rows.size(), size_t(4));
     QCOMPARE(rows[0], (L{"1", "Boys 12", "Mens Singles", "Open", "$ 15.00", ""}));
     QCOMPARE(rows[1], (L{"2", "Open Mixed", "Mixed Doubles", "A Grade", "$ 0.00", "01/01/2010"}));
-    QCOMPARE(rows[2], (L{"3", "", "", "", "", ""}));
-    QCOMPARE(rows[3], (L{"4", "Veterans", "", "Open", "$ 12.50", ""}));
+    // A category of 5 reads as mixed doubles, an empty one as men's singles.
+    QCOMPARE(rows[2], (L{"3", "", "Mixed Doubles", "", "", ""}));
+    QCOMPARE(rows[3], (L{"4", "Veterans", "Mens Singles", "Open", "$ 12.50", ""}));
 }
 
 void TestSetupPrints::eventsListDocument_data() {
