@@ -2,6 +2,7 @@
 
 #include "platform/Cell.h"
 #include "platform/Table.h"
+#include "tournament/draws/RrScores.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -65,8 +66,7 @@ std::vector<DrawStatus> sheetStatuses(const Table& events, const PlayerIndex& pl
     for (const RrMatchOrder::Match& match : matches) {
         const int a = Rows::rrEntryRow(event, sheet, match.first);
         const int b = Rows::rrEntryRow(event, sheet, match.second);
-        if (!events.isEmpty(a, Rows::rrGamesField(match.second)) &&
-            !events.isEmpty(b, Rows::rrGamesField(match.first)))
+        if (RrScores::played(events, event, sheet, match.first, match.second))
             out.push_back(DrawStatus::Played);
         else if (sameCourt(events, a, b, EV::RrCourtNow))
             out.push_back(DrawStatus::Playing);

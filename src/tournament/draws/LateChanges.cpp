@@ -1,6 +1,7 @@
 #include "tournament/draws/LateChanges.h"
 
 #include "platform/Table.h"
+#include "tournament/draws/RrScores.h"
 #include "tournament/draws/RrSheetStatus.h"
 #include "tournament/entries/EventCategories.h"
 #include "tournament/entries/Partners.h"
@@ -411,8 +412,7 @@ bool hasPlayed(const Table& events, int event, int sheet, int position) {
     for (int other = 1; other <= Rows::RrPositions; ++other) {
         if (other == position)
             continue;
-        if (!events.isEmpty(Rows::rrEntryRow(event, sheet, position), Rows::rrGamesField(other)) ||
-            !events.isEmpty(Rows::rrEntryRow(event, sheet, other), Rows::rrGamesField(position)))
+        if (RrScores::played(events, event, sheet, position, other))
             return true;
     }
     return false;

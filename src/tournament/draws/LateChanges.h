@@ -135,8 +135,9 @@ std::vector<Item> rrPairedEntries(const Table& events, int event, int sheet,
 std::vector<Item> rrMembers(const Table& events, int event, int sheet, int position,
                             const NamesakeMarks& namesakes);
 
-// Whether the entry at a position has a result: a score in its row or in
-// its column against any other position.
+// Whether the entry at a position has played a match of its sheet, one
+// whose result is whole (RrScores::played); a match with one score alone is
+// still to play.
 bool hasPlayed(const Table& events, int event, int sheet, int position);
 // Whether a match of the sheet is called to a court, next or playing.
 bool sheetHasCall(const Table& events, const Table& players, int event, int sheet);

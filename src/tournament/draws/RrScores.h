@@ -91,7 +91,10 @@ void storeScore(Table& events, int event, int sheet, ScoreCell cell, const QStri
 
 // The stored score of a cell.
 QString scoreOf(const Table& events, int event, int sheet, ScoreCell cell);
-// Whether both scores of the match between two positions are stored.
+// Whether the match between two positions is played: both its scores are
+// stored, its result whole. A match with one score alone (its mirror cell
+// refused or left empty) is still to play. The one rule: the sheet, the
+// board, the schedule, the late changes and the reports all ask this.
 bool played(const Table& events, int event, int sheet, int a, int b);
 // Whether the entry in a position has a score in every match of its sheet.
 bool finished(const Table& events, int event, int sheet, int position);

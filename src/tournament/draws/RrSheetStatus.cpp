@@ -3,6 +3,7 @@
 #include "platform/Cell.h"
 #include "platform/Table.h"
 #include "tournament/draws/RrMatchOrder.h"
+#include "tournament/draws/RrScores.h"
 #include "tournament/draws/RrSheetFill.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/store/Fields.h"
@@ -156,10 +157,7 @@ RrSheetStatus sheetStatus(const Table& events, const PlayerIndex& players, int e
     out.toPlay = count;
     for (int k = 1; k <= count; ++k) {
         const RrMatchOrder::Match m = RrMatchOrder::match(n, k);
-        const int rowA = Rows::rrEntryRow(event, sheet, m.first);
-        const int rowB = Rows::rrEntryRow(event, sheet, m.second);
-        if (!events.isEmpty(rowA, Rows::rrGamesField(m.second)) &&
-            !events.isEmpty(rowB, Rows::rrGamesField(m.first))) {
+        if (RrScores::played(events, event, sheet, m.first, m.second)) {
             out.matches[static_cast<size_t>(k - 1)].status = DrawStatus::Played;
             --out.toPlay;
         }

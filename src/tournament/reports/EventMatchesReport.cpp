@@ -2,6 +2,7 @@
 
 #include "platform/Rounding.h"
 #include "platform/Table.h"
+#include "tournament/draws/RrScores.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
@@ -19,10 +20,10 @@ Count roundRobinSheet(const Table& events, int event, int number) {
         std::clamp(events.toInt(sheet.firstRow(), EV::RrSheetEntries), 0, Rows::RrPositions);
     for (int a = 1; a < entries; ++a)
         for (int b = a + 1; b <= entries; ++b) {
-            if (events.isEmpty(sheet.entryRow(a), Rows::rrGamesField(b)))
-                ++c.toPlay;
-            else
+            if (RrScores::played(events, event, number, a, b))
                 ++c.played;
+            else
+                ++c.toPlay;
         }
     return c;
 }

@@ -19,9 +19,8 @@ struct Count {
     int toPlay = 0;
 };
 
-// A round-robin sheet in use: each match once, on the row of its
-// lower-numbered entry, played when that entry's games against the other
-// are stored.
+// A round-robin sheet in use: each match once, played when its result is
+// whole (both scores stored, as the sheet counts it).
 Count roundRobinSheet(const Table& events, int event, int sheet);
 // A knock-out draw: a match is played when its upper box and its winner's
 // box hold an entry, and the winner's box no court mark; a draw of k entries

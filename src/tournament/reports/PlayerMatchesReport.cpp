@@ -2,6 +2,7 @@
 
 #include "platform/Rounding.h"
 #include "platform/Table.h"
+#include "tournament/draws/RrScores.h"
 #include "tournament/players/NamesakeMarks.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/KoBracket.h"
@@ -67,7 +68,7 @@ EventDraw readRoundRobin(const Table& events, int event) {
             int toPlay = 0;
             for (int j = 1; j <= entries; ++j)
                 if (j != r)
-                    ++(events.isEmpty(row, Rows::rrGamesField(j)) ? toPlay : played);
+                    ++(RrScores::played(events, event, sheet.number, r, j) ? played : toPlay);
             // As player and again as partner, should the number stand in both.
             for (int field : {EV::RrPlayerNumber, EV::RrPartnerNumber}) {
                 const int number = events.toInt(row, field);

@@ -16,8 +16,8 @@ namespace PlayerMatchesReport {
 // A player's counts over the six events entered:
 // - a round robin counts, on each sheet in use whose position holds the
 //   player (or the player as partner), one match against each other
-//   position of the sheet, played when the player's games against it are
-//   stored;
+//   position of the sheet, played when its result is whole (both scores
+//   stored, as the sheet counts it);
 // - a knock-out draw counts the player from the first round that holds the
 //   player's number: each later round holding it is a match won; a player
 //   out of the event (finished) has lost one more and has none left, any

@@ -3,6 +3,7 @@
 #include "platform/Cell.h"
 #include "platform/Table.h"
 #include "tournament/draws/RrMatchOrder.h"
+#include "tournament/draws/RrScores.h"
 #include "tournament/schedule/ScheduledMatches.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/KoBracket.h"
@@ -162,8 +163,7 @@ private:
         pairs.reserve(order.size());
         for (const RrMatchOrder::Match& m : order)
             pairs.push_back(itemOf(MatchCodes::roundRobin(event, sheet, m.first, m.second),
-                                   !ev_.isEmpty(Rows::rrEntryRow(event, sheet, m.first),
-                                                Rows::rrGamesField(m.second))));
+                                   RrScores::played(ev_, event, sheet, m.first, m.second)));
         if (oneCourt_ && placeOnOneCourt(pairs))
             return;
         placeOrdinary(event, sheet, pairs, RrMatchOrder::matchesPerRound(entries));

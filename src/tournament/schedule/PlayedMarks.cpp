@@ -1,6 +1,7 @@
 #include "tournament/schedule/PlayedMarks.h"
 
 #include "platform/Table.h"
+#include "tournament/draws/RrScores.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/KoBracket.h"
 #include "tournament/store/Rows.h"
@@ -25,8 +26,10 @@ bool isPlayed(const Table& events, const MatchCodes::MatchCode& code) {
         if (!Rows::isRrSheet(code.sheet) || !Rows::isRrPosition(code.first) ||
             !Rows::isRrPosition(code.second))
             return false;
-        const int row = Rows::rrEntryRow(code.event, code.sheet, code.first);
-        return row < events.rowCount() && !events.isEmpty(row, Rows::rrGamesField(code.second));
+        const int lower =
+            Rows::rrEntryRow(code.event, code.sheet, std::max(code.first, code.second));
+        return lower < events.rowCount() &&
+               RrScores::played(events, code.event, code.sheet, code.first, code.second);
     }
     const auto match = KoBracket::match(code.round, code.match);
     if (!match)

@@ -12,8 +12,9 @@ class Table;
 // once its match is played and loses it again when the result is gone.
 namespace PlayedMarks {
 
-// A round-robin match is played when the games of its first-named position
-// against its second are entered (the mirror cell is not looked at); a
+// A round-robin match is played when its result is whole, both scores
+// stored (RrScores::played, as the sheet counts it); one score alone leaves
+// it to play. A
 // knock-out match when the box its winner goes on to (the champion's for the
 // final) holds a player or a partner. A code naming no event of the draws
 // is not played.

@@ -2,6 +2,7 @@
 
 #include "platform/Table.h"
 #include "tournament/draws/RrMatchOrder.h"
+#include "tournament/draws/RrScores.h"
 #include "tournament/schedule/ScheduledMatches.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/KoBracket.h"
@@ -32,7 +33,7 @@ void listRoundRobin(const Table& events, int event, Grid& grid) {
         for (size_t t = 0; t < order.size() && t < static_cast<size_t>(Rows); ++t) {
             const int a = order[t].first;
             const int b = order[t].second;
-            if (!events.isEmpty(sheet.entryRow(a), Rows::rrGamesField(b)))
+            if (RrScores::played(events, event, sheet.number, a, b))
                 continue;
             const MatchCodes::MatchCode code = MatchCodes::roundRobin(event, sheet.number, a, b);
             auto& row = grid[t + 1];

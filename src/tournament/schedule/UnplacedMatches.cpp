@@ -3,6 +3,7 @@
 #include "platform/Cell.h"
 #include "platform/Table.h"
 #include "tournament/draws/RrMatchOrder.h"
+#include "tournament/draws/RrScores.h"
 #include "tournament/schedule/Placement.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -73,7 +74,7 @@ std::vector<MatchCode> toPlay(const Table& entryFees, const Table& events, int e
         if (entries < 3 || entries > Rows::RrPositions)
             continue;
         for (const RrMatchOrder::Match& m : RrMatchOrder::matches(entries))
-            if (events.isEmpty(sheet.entryRow(m.first), Rows::rrGamesField(m.second)))
+            if (!RrScores::played(events, event, sheet.number, m.first, m.second))
                 out.push_back(MatchCodes::roundRobin(event, sheet.number, m.first, m.second));
     }
     return out;

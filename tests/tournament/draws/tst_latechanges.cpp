@@ -319,9 +319,14 @@ void TestLateChanges::roundRobinLists() {
     QVERIFY(LateChanges::hasPlayed(events(), 5, 1, 4));
     QVERIFY(LateChanges::hasPlayed(events(), 5, 1, 1));
     QVERIFY(!LateChanges::hasPlayed(events(), 5, 1, 2));
-    // Half a result, standing in the entry's column only, is play too.
+    // Half a result, standing in the entry's column only, is no result: the
+    // match is still to play, as the sheet counts it; the whole result is.
     QVERIFY(action(session(), [&] {
         events().set(Rows::rrEntryRow(5, 1, 3), Rows::rrGamesField(2), QStringLiteral("6"));
+    }));
+    QVERIFY(!LateChanges::hasPlayed(events(), 5, 1, 2));
+    QVERIFY(action(session(), [&] {
+        events().set(Rows::rrEntryRow(5, 1, 2), Rows::rrGamesField(3), QStringLiteral("2"));
     }));
     QVERIFY(LateChanges::hasPlayed(events(), 5, 1, 2));
     QCOMPARE(LateChanges::dropDownRows(0), 0);

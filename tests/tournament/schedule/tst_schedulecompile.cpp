@@ -1,11 +1,19 @@
 #include "platform/Cell.h"
 #include "support/ScheduleFixtures.h"
 #include "support/TournamentSupport.h"
+#include "tournament/draws/RrSheetStatus.h"
+#include "tournament/players/PlayerIndex.h"
+#include "tournament/reports/EventMatchesReport.h"
+#include "tournament/reports/PlayerMatchesReport.h"
+#include "tournament/schedule/EventChoice.h"
 #include "tournament/schedule/GridSizing.h"
 #include "tournament/schedule/ManualGrid.h"
 #include "tournament/schedule/Placement.h"
+#include "tournament/schedule/PlayedMarks.h"
 #include "tournament/schedule/ScheduleCompile.h"
 #include "tournament/schedule/ScheduleSettings.h"
+#include "tournament/schedule/SelectionList.h"
+#include "tournament/schedule/UnplacedMatches.h"
 
 #include <QTest>
 #include <map>
@@ -87,6 +95,8 @@ private slots:
     void playersPlacedTwiceNoticeFollowsTheOption_data();
     void playersPlacedTwiceNoticeFollowsTheOption();
     void theFileHoldsEveryCellOfTheCompiledSchedule();
+    void aHalfScoredRoundRobinMatchStaysToPlay_data();
+    void aHalfScoredRoundRobinMatchStaysToPlay();
 };
 
 void TestScheduleCompile::aPlainCompileWritesTheGrid() {
@@ -671,6 +681,94 @@ void TestScheduleCompile::theFileHoldsEveryCellOfTheCompiledSchedule() {
     // The file holds every cell the copy holds, value and type alike.
     fx.reopen();
     QCOMPARE(firstDifference(fx.session.schedule(), inMemory), QString());
+}
+
+void TestScheduleCompile::aHalfScoredRoundRobinMatchStaysToPlay_data() {
+    QTest::addColumn<QString>("games2v3");
+    QTest::addColumn<QString>("games3v2");
+    QTest::addColumn<bool>("played");
+    // 0 typed for one entry, the same 0 refused in the mirror cell: the
+    // first stays alone.
+    QTest::newRow("the first entry's cell alone") << "0" << "" << false;
+    QTest::newRow("the mirror cell alone") << "" << "0" << false;
+    QTest::newRow("both cells") << "6" << "2" << true;
+}
+
+// Whether a round-robin match is played is read one way by every reader:
+// a match whose result is not whole is counted to play by the sheet, left
+// without a played mark, due to a compile and placed by it, listed for
+// placing by hand and counted to play by both times reports.
+void TestScheduleCompile::aHalfScoredRoundRobinMatchStaysToPlay() {
+    QFETCH(QString, games2v3);
+    QFETCH(QString, games3v2);
+    QFETCH(bool, played);
+    TournamentFixture fx;
+    Session& s = fx.session;
+    defineEvents(fx, {{1, "Juniors", 0, 0}});
+    addPlayers(s, {entrant(112, "Two", "Second", "S", 0, "Open", {1}),
+                   entrant(113, "Three", "Third", "T", 0, "Open", {1})});
+    rrSheet(s, 1, 1, 4);
+    {
+        TransactionGuard tx(s.db);
+        Table& ev = s.events();
+        ev.set(Rows::rrEntryRow(1, 1, 2), Rows::rrGamesField(3), games2v3);
+        ev.set(Rows::rrEntryRow(1, 1, 3), Rows::rrGamesField(2), games3v2);
+        tx.commit();
+    }
+    const Table& ev = s.events();
+    const int toPlay = played ? 5 : 6;
+    const MatchCodes::MatchCode code = MatchCodes::roundRobin(1, 1, 2, 3);
+    const QString text = MatchCodes::text(code);
+
+    // The sheet.
+    const RrEventStatus status = rrEventStatus(ev, PlayerIndex(s.players()), 1);
+    QCOMPARE(status.sheets[0].toPlay, toPlay);
+    // The played marks.
+    QCOMPARE(PlayedMarks::isPlayed(ev, code), played);
+    // The matches a compile is to place, as the stale schedule's check
+    // counts them.
+    bool due = false;
+    for (const MatchCodes::MatchCode& c : UnplacedMatches::toPlay(s.entryFees(), ev, 1))
+        due = due || MatchCodes::text(c) == text;
+    QCOMPARE(due, !played);
+
+    // A compile places the match unless it is played, and the marks that
+    // follow it leave it unmarked.
+    const auto out = compiled(s, settingsFor(fx, {listRow(s, 1, false)}, 2, toPlay));
+    QCOMPARE(out.placed, toPlay);
+    QVERIFY(out.leftOver.empty());
+    bool placed = false;
+    for (const GridCell& cell : storedGrid(s.schedule()))
+        placed = placed || MatchCodes::text(cell.code) == text;
+    QCOMPARE(placed, !played);
+    PlayedMarks::update(s.schedule(), ev, 0, Placement::LastRow, 2);
+    for (const GridCell& cell : storedGrid(s.schedule()))
+        QVERIFY2(!cell.code.played, qPrintable(MatchCodes::text(cell.code)));
+
+    // The list of matches to place by hand.
+    std::array<bool, 61> selected{};
+    SchedulingList::EventTable table{};
+    selected[0] = true;
+    table[0][SchedulingList::EventColumn] = 1;
+    EventChoice::fill(s.schedule(), fx.eventCount, selected, table);
+    const SelectionList::Shown list = SelectionList::fill(s.schedule(), s.entryFees(), ev, 1);
+    bool listed = false;
+    for (const auto& row : list.entries)
+        for (const SelectionList::Entry& e : row)
+            listed = listed || e.text == text;
+    QCOMPARE(listed, !played);
+
+    // The times reports: the event's matches, and each player's.
+    const EventMatchesReport::Count count = EventMatchesReport::roundRobinSheet(ev, 1, 1);
+    QCOMPARE(count.played, played ? 1 : 0);
+    QCOMPARE(count.toPlay, toPlay);
+    const ListContent players = PlayerMatchesReport::build(
+        s.players(), s.entryFees(), ev, fx.eventCount, {true, true, true}, TimesChoices::AllPlayers);
+    QCOMPARE(players.rows.size(), size_t(2));
+    for (const QStringList& row : players.rows) {
+        QCOMPARE(row[2], played ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(row[3], played ? QStringLiteral("2") : QStringLiteral("3"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestScheduleCompile)
