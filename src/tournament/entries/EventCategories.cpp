@@ -51,6 +51,11 @@ Kind kindOf(const Table& entryFees, int event) {
     return kindOfCategory(categoryOf(entryFees, event));
 }
 
+quint64 changeStamp(const Table& entryFees) {
+    static constexpr int Read[] = {EF::EventType};
+    return entryFees.changeStamp(Read);
+}
+
 bool takesPairs(const Table& entryFees, int event) {
     const Kind kind = kindOf(entryFees, event);
     return kind == Kind::Doubles || kind == Kind::Mixed;

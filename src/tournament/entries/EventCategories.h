@@ -50,6 +50,12 @@ Kind kindOf(const Table& entryFees, int event);
 // Whether the event's entries are pairs (doubles or mixed doubles).
 bool takesPairs(const Table& entryFees, int event);
 
+// A number that changes whenever an event's category may have changed (the
+// change stamp of the field these readers read): what a view worked out from
+// the categories still holds while it is the same. Throws DbError as
+// Table::changeStamp does.
+quint64 changeStamp(const Table& entryFees);
+
 // The partner field of PlayerData a kind uses; -1 for a kind without partner.
 int partnerField(Kind kind);
 

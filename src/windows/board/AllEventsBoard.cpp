@@ -3,6 +3,7 @@
 #include "shell/App.h"
 #include "shell/WindowInterfaces.h"
 #include "tournament/board/BoardContent.h"
+#include "tournament/entries/EventCategories.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/TournamentSettings.h"
 #include "ui/ErrorGuard.h"
@@ -60,11 +61,12 @@ QLabel* blueText(QWidget* parent, const QString& text, int left, int top) {
 // events' names and categories, the draws, and the players' names, numbers,
 // states and check-ins.
 ReadStamps::Stamps boardSources(const Session& s) {
-    static constexpr int EventFields[] = {EF::EventName, EF::EventType};
+    static constexpr int EventFields[] = {EF::EventName};
     static constexpr int PlayerFields[] = {PD::PlayersSurnameName, PD::PlayersChristianName,
                                            PD::PlayerNumber, PD::PlayerStatus, PD::CheckedIn};
     return {s.settings().changeStamp(), s.entryFees().changeStamp(EventFields),
-            s.events().changeStamp(), s.players().changeStamp(PlayerFields)};
+            EventCategories::changeStamp(s.entryFees()), s.events().changeStamp(),
+            s.players().changeStamp(PlayerFields)};
 }
 } // namespace
 

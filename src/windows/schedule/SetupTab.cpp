@@ -5,6 +5,7 @@
 
 #include "platform/Cell.h"
 #include "shell/App.h"
+#include "tournament/entries/EventCategories.h"
 #include "tournament/schedule/HighlightLists.h"
 #include "tournament/schedule/ScheduleSettings.h"
 #include "tournament/store/ClockText.h"
@@ -69,7 +70,7 @@ std::vector<SchedulingListPanel::Entry> entriesOf(const Table& fees, const Match
 // types), the events' names, categories and minutes, the draws' matches to
 // play, and the players' names, sex and open entries.
 ReadStamps::Stamps figureSources(const Session& s) {
-    static constexpr int EventFields[] = {EF::EventName, EF::EventType, EF::EventMatchMinutes};
+    static constexpr int EventFields[] = {EF::EventName, EF::EventMatchMinutes};
     static constexpr int DrawFields[] = {EV::KoDrawMade, EV::KoToPlay, EV::RrSheetUsed,
                                          EV::RrEventToPlay};
     std::vector<int> playerFields = {PD::PlayersSurnameName, PD::PlayersSex};
@@ -78,7 +79,8 @@ ReadStamps::Stamps figureSources(const Session& s) {
         playerFields.push_back(Rows::eventFinishedField(slot));
     }
     return {s.settings().changeStamp(), s.entryFees().changeStamp(EventFields),
-            s.events().changeStamp(DrawFields), s.players().changeStamp(playerFields)};
+            EventCategories::changeStamp(s.entryFees()), s.events().changeStamp(DrawFields),
+            s.players().changeStamp(playerFields)};
 }
 
 } // namespace
