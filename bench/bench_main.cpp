@@ -251,7 +251,7 @@ int startProgram() {
     reportFirstFrame(&frame, [&] {
         const PlayerWindow* player = frame.player();
         return player && !player->recordFollowUpTimer.isActive() && app.windows().setupIfLoaded() &&
-               app.windows().loaded(WinId::Draws) && !app.session.players().readsFirstRowsAlone();
+               app.windows().loaded(WinId::Draws) && app.session.players().isLoaded();
     });
     frame.show();
     return QApplication::exec();
@@ -736,16 +736,15 @@ int runScale(int players) {
                player->load();
            }));
     // The first frame needs the list's first players and one record: the
-    // rest of the players waits for the frame, their other fields for
-    // their first use.
-    if (!windowApp.session.players().readsFirstRowsAlone()) {
+    // players are read once it is shown.
+    if (windowApp.session.players().isLoaded()) {
         std::printf("error: the player window's load read every player\n");
         return 1;
     }
-    // As once the first frame is shown: the list of every player read.
-    windowApp.session.players().readIntoMemory(PlayerListModel::ShownFields);
-    if (!windowApp.session.players().readsFieldsFirst()) {
-        std::printf("error: the list's reading read every player's record\n");
+    // As once the first frame is shown.
+    player->loadWindowsBehind();
+    if (!windowApp.session.players().isLoaded()) {
+        std::printf("error: the players were not read after the first frame\n");
         return 1;
     }
     report("fill_player_list", medianMs(9, [&] { player->search->fillSearchLists(); }));

@@ -34,9 +34,10 @@ bool sameStored(const QVariant& a, const QVariant& b) {
 }
 } // namespace
 
-Table::Table(Database& db, QString name, QString key, std::vector<Column> columns, QString orderBy)
+Table::Table(Database& db, QString name, QString key, std::vector<Column> columns, QString orderBy,
+             int firstRows)
     : db_(db), name_(std::move(name)), key_(std::move(key)), columns_(std::move(columns)),
-      orderBy_(std::move(orderBy)) {
+      orderBy_(std::move(orderBy)), firstRows_(firstRows) {
     fieldUpdates_.resize(columns_.size(), nullptr);
     for (const Column& c : columns_)
         wholeSlot_.push_back(c.whole ? wholeCount_++ : -1);
@@ -60,10 +61,8 @@ void Table::stampField(int field) {
     fieldStamps_[static_cast<size_t>(field)] = lastStamp_ = ++lastTableStamp;
 }
 
-// The fields a first reading left out are stamped with the rows: reading them
-// later takes what the file held all along and changes nothing worked out.
 quint64 Table::changeStamp(std::span<const int> fields) const {
-    readRowsIfWaiting();
+    readIfWaiting();
     quint64 stamp = rowsStamp_;
     for (int field : fields)
         if (field >= 0 && field < columnCount())
@@ -72,7 +71,7 @@ quint64 Table::changeStamp(std::span<const int> fields) const {
 }
 
 quint64 Table::changeStamp() const {
-    readRowsIfWaiting();
+    readIfWaiting();
     return lastStamp_;
 }
 
@@ -92,6 +91,21 @@ QString Table::orderClause() const {
     if (!sortsApart())
         return QStringLiteral(" ORDER BY ") + orderBy_;
     return QStringLiteral(" ORDER BY ") + orderBy_ + QStringLiteral(", ") + key_;
+}
+
+QString Table::limitClause() const {
+    return firstRows_ > 0 ? QStringLiteral(" LIMIT ") + QString::number(firstRows_) : QString();
+}
+
+QByteArray Table::jsonOf(std::span<const qint64> keys) {
+    QByteArray json = "[";
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (i > 0)
+            json += ',';
+        json += QByteArray::number(keys[i]);
+    }
+    json += ']';
+    return json;
 }
 
 namespace {
@@ -132,15 +146,17 @@ void Table::load() {
     // A table read in an order of other columns than its key (the players by
     // name) has its keys read apart in that order, then its rows in the
     // file's own order, each put in its place: SQLite sorts the keys alone
-    // rather than whole rows. Any other is counted first, so that the copy
-    // is made in place once rather than moved as it grows.
+    // rather than whole rows; of the first rows alone, the rows of those
+    // keys alone. Any other is counted first, so that the copy is made in
+    // place once rather than moved as it grows.
     const bool apart = sortsApart();
     std::vector<qint64> keys;
     QHash<qint64, size_t> placeOfKey;
     size_t expected = 0;
     if (apart) {
-        Database::Statement order = readStatement(
-            QStringLiteral("SELECT %1 FROM %2").arg(key_, Database::quoted(name_)) + orderClause());
+        Database::Statement order =
+            readStatement(QStringLiteral("SELECT %1 FROM %2").arg(key_, Database::quoted(name_)) +
+                          orderClause() + limitClause());
         while (order.next())
             keys.push_back(order.integer(0));
         expected = keys.size();
@@ -149,9 +165,18 @@ void Table::load() {
             placeOfKey.insert(keys[i], i);
     } else {
         expected = countRows();
+        if (firstRows_ > 0)
+            expected = std::min(expected, static_cast<size_t>(firstRows_));
         keys.reserve(expected);
     }
-    Database::Statement st = readStatement(selectSql(!apart));
+    const bool someKeys = apart && firstRows_ > 0;
+    Database::Statement st = readStatement(
+        selectSql(!apart) + (someKeys ? QStringLiteral(" WHERE ") + key_ +
+                                            QStringLiteral(" IN (SELECT value FROM json_each(?))")
+                             : apart ? QString()
+                                     : limitClause()));
+    if (someKeys)
+        st.bind(1, QString::fromLatin1(jsonOf(keys)));
     const size_t n = columns_.size();
     const size_t w = static_cast<size_t>(wholeCount_);
     // The copy's memory is asked for at once, before it is filled (a few
@@ -198,10 +223,6 @@ void Table::load() {
     loaded_ = true;
     waiting_ = false;
     stampRows();
-    fieldRead_.clear();
-    rowRead_.clear();
-    rowsInFile_ = 0;
-    rowFields_.clear();
 }
 
 Database::Statement Table::readStatement(const QString& sql) const {
@@ -214,257 +235,6 @@ size_t Table::countRows() const {
     Database::Statement count =
         readStatement(QStringLiteral("SELECT COUNT(*) FROM ") + Database::quoted(name_));
     return count.next() ? static_cast<size_t>(count.integer(0)) : 0;
-}
-
-Table::OrderedRows Table::readOrdered(const std::vector<int>& fields, size_t limit,
-                                      size_t expected) const {
-    // Only these few columns are sorted, so SQLite sorts the rows themselves;
-    // of the first rows alone, it keeps only those as it goes.
-    QString sql = QStringLiteral("SELECT ") + key_;
-    for (int f : fields)
-        sql += QStringLiteral(", ") + Database::quoted(columns_[static_cast<size_t>(f)].name);
-    sql += QStringLiteral(" FROM ") + Database::quoted(name_) + orderClause();
-    if (limit != static_cast<size_t>(AllRows))
-        sql += QStringLiteral(" LIMIT ") + QString::number(limit);
-    const size_t n = columns_.size();
-    const size_t w = static_cast<size_t>(wholeCount_);
-    OrderedRows rows;
-    rows.keys.reserve(expected);
-    rows.cells.reserve(expected * n);
-    rows.wholes.reserve(expected * w);
-    Database::Statement st = readStatement(sql);
-    while (st.next()) {
-        const size_t row = rows.keys.size();
-        rows.keys.push_back(st.integer(0));
-        rows.cells.resize(rows.cells.size() + n, CellValues::NoValue);
-        rows.wholes.resize(rows.wholes.size() + w, NoWhole);
-        CellValues::Place* cell = &rows.cells[row * n];
-        int* whole = w > 0 ? &rows.wholes[row * w] : nullptr;
-        int column = 1;
-        for (int f : fields) {
-            const auto i = static_cast<size_t>(f);
-            cell[i] = placeOf(st.get(), column++, rows.values);
-            if (const int slot = wholeSlot_[i]; slot >= 0)
-                whole[slot] = wholeOf(rows.values.at(cell[i]));
-        }
-    }
-    rows.values.finishReading();
-    return rows;
-}
-
-void Table::loadFieldsFirst(const std::vector<int>& fields, int firstRows,
-                            const std::vector<int>& withRows) {
-    clear();
-    const size_t inFile = countRows();
-    const size_t limit = firstRows == AllRows ? static_cast<size_t>(AllRows)
-                                              : static_cast<size_t>(std::max(firstRows, 0));
-    // The first rows being every row, they are read as every row is.
-    const bool everyRow = inFile <= limit;
-    std::vector<bool> read(columns_.size(), false);
-    std::vector<int> readFields;
-    auto take = [&](int f) {
-        if (f >= 0 && f < columnCount() && !read[static_cast<size_t>(f)]) {
-            read[static_cast<size_t>(f)] = true;
-            readFields.push_back(f);
-        }
-    };
-    for (int f : fields)
-        take(f);
-    rowFields_ = read;
-    for (int f : withRows)
-        if (f >= 0 && f < columnCount())
-            rowFields_[static_cast<size_t>(f)] = true;
-    if (everyRow)
-        for (int f : withRows)
-            take(f);
-    OrderedRows rows = readOrdered(readFields, everyRow ? static_cast<size_t>(AllRows) : limit,
-                                   std::min(inFile, limit));
-    keys_ = std::move(rows.keys);
-    cells_ = std::move(rows.cells);
-    values_ = std::move(rows.values);
-    wholes_ = std::move(rows.wholes);
-    fieldRead_ = std::move(read);
-    rowRead_.assign(keys_.size(), false);
-    rowsReadAlone_ = 0;
-    rowsInFile_ = everyRow ? static_cast<int>(keys_.size()) : static_cast<int>(inFile);
-    // Not yet a table read: nothing has been written through it, so a
-    // rollback leaves what it holds as it is.
-    loaded_ = false;
-    waiting_ = true;
-    stampRows();
-}
-
-void Table::readWaiting() {
-    if (fieldRead_.empty()) {
-        load();
-        return;
-    }
-    readRowsIfUnread();
-    readRest();
-}
-
-void Table::readRest() {
-    QHash<qint64, size_t> placeOfKey;
-    placeOfKey.reserve(static_cast<qsizetype>(keys_.size()));
-    for (size_t i = 0; i < keys_.size(); ++i)
-        placeOfKey.insert(keys_[i], i);
-    Database::Statement st = readStatement(selectSql(false));
-    while (st.next()) {
-        const auto found = placeOfKey.constFind(st.integer(0));
-        if (found == placeOfKey.constEnd() || rowRead_[*found])
-            continue;
-        takeUnreadFields(st.get(), static_cast<int>(*found));
-    }
-    values_.finishReading();
-    fieldRead_.clear();
-    rowRead_.clear();
-    rowsInFile_ = 0;
-    rowFields_.clear();
-    loaded_ = true;
-    waiting_ = false;
-}
-
-void Table::readRemainingRows() {
-    std::vector<int> fields;
-    for (size_t i = 0; i < rowFields_.size(); ++i)
-        if (rowFields_[i])
-            fields.push_back(static_cast<int>(i));
-    OrderedRows rows =
-        readOrdered(fields, static_cast<size_t>(AllRows), static_cast<size_t>(rowsInFile_));
-    // The rows read first come back in their places, as the order puts
-    // them, and the file holds as many rows as were counted: what was worked
-    // out from them still holds, and the records read alone keep what was
-    // read of them.
-    const bool inPlace = rows.keys.size() == static_cast<size_t>(rowsInFile_) &&
-                         std::equal(keys_.begin(), keys_.end(), rows.keys.begin());
-    std::vector<bool> rowRead(rows.keys.size(), false);
-    const size_t n = columns_.size();
-    for (size_t r = 0; inPlace && r < keys_.size(); ++r) {
-        if (!rowRead_[r])
-            continue;
-        rowRead[r] = true;
-        for (size_t i = 0; i < n; ++i) {
-            if (rowFields_[i])
-                continue;
-            const CellValues::Place place = rows.values.of(values_.at(cells_[r * n + i]));
-            rows.cells[r * n + i] = place;
-            if (const int slot = wholeSlot_[i]; slot >= 0)
-                rows.wholes[r * static_cast<size_t>(wholeCount_) + static_cast<size_t>(slot)] =
-                    wholeOf(rows.values.at(place));
-        }
-    }
-    keys_ = std::move(rows.keys);
-    cells_ = std::move(rows.cells);
-    values_ = std::move(rows.values);
-    wholes_ = std::move(rows.wholes);
-    rowRead_ = std::move(rowRead);
-    fieldRead_ = rowFields_;
-    rowsInFile_ = static_cast<int>(keys_.size());
-    if (!inPlace) {
-        rowsReadAlone_ = 0;
-        stampRows();
-        return;
-    }
-    // Copied first: a hook may add or remove hooks.
-    const auto hooks = readHooks_;
-    for (const auto& [id, hook] : hooks)
-        hook();
-}
-
-void Table::takeUnreadFields(sqlite3_stmt* st, int row) {
-    for (size_t i = 0; i < columns_.size(); ++i) {
-        if (fieldRead_[i])
-            continue;
-        const CellValues::Place place = placeOf(st, static_cast<int>(i) + 1, values_);
-        cell(row, static_cast<int>(i)) = place;
-        if (int* whole = wholeCell(row, static_cast<int>(i)))
-            *whole = wholeOf(values_.at(place));
-    }
-}
-
-void Table::readForCell(int row, int field) {
-    if (!fieldRead_.empty() && row >= 0 && field >= 0 && field < columnCount()) {
-        // A row not read yet is read with every other, with the fields read
-        // first.
-        if (row >= static_cast<int>(keys_.size()) && row < rowsInFile_)
-            readRemainingRows();
-        if (row < static_cast<int>(keys_.size())) {
-            if (fieldRead_[static_cast<size_t>(field)] || rowRead_[static_cast<size_t>(row)])
-                return;
-            if (rowsReadAlone_ < RowsReadAlone) {
-                readRowAlone(row);
-                return;
-            }
-        }
-    }
-    readWaiting();
-}
-
-void Table::readRowAlone(int row) {
-    {
-        Database::Statement st = readStatement(selectSql(false) + QStringLiteral(" WHERE ") + key_ +
-                                               QStringLiteral(" = ?"));
-        st.bind(1, keys_[static_cast<size_t>(row)]);
-        if (st.next()) {
-            takeUnreadFields(st.get(), row);
-            rowRead_[static_cast<size_t>(row)] = true;
-            ++rowsReadAlone_;
-            return;
-        }
-    }
-    // Gone from the file: its other fields stay without a value, as a
-    // reading of every row leaves them.
-    readWaiting();
-}
-
-bool Table::inMemory(std::span<const int> fields) const {
-    if (!waiting_)
-        return true;
-    if (fieldRead_.empty() || keys_.size() != static_cast<size_t>(rowsInFile_))
-        return false;
-    for (int f : fields)
-        if (f >= 0 && f < columnCount() && !fieldRead_[static_cast<size_t>(f)])
-            return false;
-    return true;
-}
-
-bool Table::inMemory(int row, std::span<const int> fields) const {
-    if (!waiting_)
-        return true;
-    if (fieldRead_.empty() || row < 0 || row >= static_cast<int>(keys_.size()))
-        return false;
-    if (rowRead_[static_cast<size_t>(row)])
-        return true;
-    for (int f : fields)
-        if (f >= 0 && f < columnCount() && !fieldRead_[static_cast<size_t>(f)])
-            return false;
-    return true;
-}
-
-void Table::readIntoMemory(std::span<const int> fields) const {
-    if (!waiting_)
-        return;
-    if (!fieldRead_.empty()) {
-        // The fields every row has once read.
-        const std::vector<bool>& rowFields = readsFirstRowsAlone() ? rowFields_ : fieldRead_;
-        bool read = true;
-        for (int f : fields)
-            read = read && (f < 0 || f >= columnCount() || rowFields[static_cast<size_t>(f)]);
-        if (read) {
-            const_cast<Table*>(this)->readRowsIfUnread();
-            return;
-        }
-    }
-    const_cast<Table*>(this)->readWaiting();
-}
-
-int Table::addReadHook(std::function<void()> hook) const {
-    readHooks_.emplace_back(++lastReadHook_, std::move(hook));
-    return lastReadHook_;
-}
-
-void Table::removeReadHook(int id) const {
-    std::erase_if(readHooks_, [id](const auto& hook) { return hook.first == id; });
 }
 
 void Table::visitRows(std::span<const int> fields,
@@ -487,7 +257,7 @@ void Table::visitRows(std::span<const qint64> keys, std::span<const int> fields,
     if (theseAlone && keys.empty())
         return;
     RowCells cells(*this, fields);
-    if (inMemory(fields)) {
+    if (loaded_ && !waiting_) {
         QSet<qint64> wanted;
         if (theseAlone)
             wanted = QSet<qint64>(keys.begin(), keys.end());
@@ -504,18 +274,12 @@ void Table::visitRows(std::span<const qint64> keys, std::span<const int> fields,
     for (int f : fields)
         sql += QStringLiteral(", ") + Database::quoted(columns_[static_cast<size_t>(f)].name);
     sql += QStringLiteral(" FROM ") + Database::quoted(name_);
-    QByteArray keysJson;
-    if (theseAlone) {
+    if (theseAlone)
         sql += QStringLiteral(" WHERE ") + key_ +
                QStringLiteral(" IN (SELECT value FROM json_each(?))");
-        keysJson = "[";
-        for (size_t i = 0; i < keys.size(); ++i)
-            keysJson += (i > 0 ? "," : "") + QByteArray::number(keys[i]);
-        keysJson += ']';
-    }
     Database::Statement st = readStatement(sql);
     if (theseAlone)
-        st.bind(1, QString::fromLatin1(keysJson));
+        st.bind(1, QString::fromLatin1(jsonOf(keys)));
     cells.st_ = st.get();
     cells.file_.resize(fields.size());
     while (st.next()) {
@@ -684,11 +448,6 @@ void Table::clear() {
     loaded_ = false;
     waiting_ = false;
     stampRows();
-    fieldRead_.clear();
-    rowRead_.clear();
-    rowsReadAlone_ = 0;
-    rowsInFile_ = 0;
-    rowFields_.clear();
     std::fill(fieldUpdates_.begin(), fieldUpdates_.end(), nullptr);
     rowUpdate_ = nullptr;
 }
@@ -698,8 +457,14 @@ void Table::setOrder(const QString& orderBy) {
     load();
 }
 
+void Table::requireRows() const {
+    readIfWaiting();
+    if (!loaded_)
+        throw DbError(QStringLiteral("The table %1 has not been read.").arg(name_));
+}
+
 void Table::check(int row, int field) const {
-    readCellIfWaiting(row, field);
+    readIfWaiting();
     if (row < 0 || row >= rowCount())
         throw DbError(QStringLiteral("Row %1 of the table %2 does not exist.").arg(row).arg(name_));
     if (field < 0 || field >= columnCount())
@@ -885,7 +650,7 @@ void Table::set(int row, int field, const QVariant& v) {
 }
 
 int Table::replaceText(int field, const QString& from, const QVariant& to) {
-    readIfWaiting();
+    requireRows();
     if (field < 0 || field >= columnCount())
         throw DbError(
             QStringLiteral("Field %1 of the table %2 does not exist.").arg(field).arg(name_));
@@ -1014,14 +779,11 @@ void Table::setEveryRow(const std::vector<std::pair<int, QVariant>>& values,
 }
 
 QByteArray Table::keysJson(const std::vector<int>& rows) const {
-    QByteArray keys = "[";
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (i > 0)
-            keys += ',';
-        keys += QByteArray::number(keys_[static_cast<size_t>(rows[i])]);
-    }
-    keys += ']';
-    return keys;
+    std::vector<qint64> keys;
+    keys.reserve(rows.size());
+    for (int row : rows)
+        keys.push_back(keys_[static_cast<size_t>(row)]);
+    return jsonOf(keys);
 }
 
 void Table::setInRows(const std::vector<int>& rows,
@@ -1175,7 +937,7 @@ void Table::setRows(const std::vector<std::pair<int, const std::vector<QVariant>
 }
 
 int Table::appendRow() {
-    readIfWaiting();
+    requireRows();
     db_.exec(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(Database::quoted(name_)));
     const qint64 id = db_.lastInsertedRow();
     if (id == 0)
@@ -1203,15 +965,12 @@ void Table::removeRow(int row) {
 }
 
 qint64 Table::rowKey(int row) const {
-    if (row >= static_cast<int>(keys_.size()))
-        const_cast<Table*>(this)->readRowsIfUnread();
     if (row < 0 || row >= rowCount())
         throw DbError(QStringLiteral("Row %1 of the table %2 does not exist.").arg(row).arg(name_));
     return keys_[static_cast<size_t>(row)];
 }
 
 int Table::rowOfKey(qint64 key) const {
-    const_cast<Table*>(this)->readRowsIfUnread();
     for (int i = 0; i < rowCount(); ++i)
         if (keys_[static_cast<size_t>(i)] == key)
             return i;

@@ -31,7 +31,10 @@ struct Column {
 // its order. Rows are addressed by index, fields by ordinal. Reads never touch
 // the file; every set() is written through at once with a prepared UPDATE, so
 // the file and the copy stay equal. Rows appended stay at the end until the
-// table is reloaded in its order. A cell is the place of its value among the
+// table is reloaded in its order. A table holds all its rows, read whole,
+// or none (not read yet, or cleared); a table of the first rows alone (a
+// first look at a long table, before it is read) is a table of its own over
+// the same rows of the file, holding those rows whole. A cell is the place of its value among the
 // table's values (CellValues), each value held once. The rows are read and
 // written through SQLite's own interface, on the session's connection (its
 // statements from the connection's one cache). The columns marked `whole`
@@ -40,8 +43,11 @@ struct Column {
 class Table {
 public:
     // `key` is the SQL name of the column that identifies a row in the file
-    // (a row-position column, or rowid); `orderBy` the ORDER BY clause.
-    Table(Database& db, QString name, QString key, std::vector<Column> columns, QString orderBy);
+    // (a row-position column, or rowid); `orderBy` the ORDER BY clause;
+    // `firstRows`, when given, the number of rows in that order the table
+    // holds: the first ones alone.
+    Table(Database& db, QString name, QString key, std::vector<Column> columns, QString orderBy,
+          int firstRows = 0);
     ~Table();
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;
@@ -55,42 +61,6 @@ public:
     // Forgets the rows read before and reads the table when it is first
     // used: by the first call that reads, writes or counts its rows.
     void loadOnFirstUse();
-    // Reads only these fields, of every row in the table's order or, with
-    // `firstRows`, of that many first rows alone (what a first look at the
-    // table shows); how many rows the table has is counted. The other rows
-    // are read at their first use, with these fields and `withRows`. Any
-    // other field is read at its first use: for the first few rows asked for
-    // one, that row's record alone (the one record shown); after them, or at
-    // the first write, added or removed row, every field of every row (as if
-    // load() had read them then: the rows read stay the ones read, in their
-    // places).
-    void loadFieldsFirst(const std::vector<int>& fields, int firstRows = AllRows,
-                         const std::vector<int>& withRows = {});
-    static constexpr int AllRows = INT_MAX;
-    // Whether only part of the table is read so far: some fields, of every
-    // row or of the first rows alone.
-    bool readsFieldsFirst() const { return !fieldRead_.empty(); }
-    // Whether the first rows alone are read so far, the others counted.
-    bool readsFirstRowsAlone() const {
-        return !fieldRead_.empty() && keys_.size() < static_cast<size_t>(rowsInFile_);
-    }
-    // Whether these fields of every row are in memory, so that reading them
-    // cannot touch the file (nor fail for it): what a list's model or a
-    // paint reads, where no error can be caught.
-    bool inMemory(std::span<const int> fields) const;
-    // The same of one row.
-    bool inMemory(int row, std::span<const int> fields) const;
-    // Reads now what reading these fields of every row would read at their
-    // first use (under the guard of the action that fills a list, say), so
-    // that they are in memory afterwards. Throws DbError when the file
-    // cannot be read.
-    void readIntoMemory(std::span<const int> fields) const;
-    // Has `hook` run each time the rows a first look left unread have been
-    // read, the rows read before in their places: what was kept of those
-    // rows by their places holds for the others now. Returns the hook's
-    // number for removeReadHook().
-    int addReadHook(std::function<void()> hook) const;
-    void removeReadHook(int id) const;
     // The cells of one row as visitRows() hands them over: cell i is that of
     // the i-th field asked for, each answered as Cell answers it of the value
     // the table holds (from memory, or straight from the file).
@@ -133,8 +103,8 @@ public:
         mutable QString scratch_;
     };
     // Hands `visit` the cells of these fields of every row, in no particular
-    // order, without reading the rows into memory: from memory where every
-    // row's are there, else from the file (which holds what memory holds).
+    // order, without reading the rows into memory: from memory when the
+    // table is read, else from the file (which holds what memory holds).
     // For a pass over every row that keeps only what it works out (counts,
     // marks, the rows to repair). Throws DbError when the file cannot be
     // read.
@@ -164,8 +134,8 @@ public:
     const QString& order() const { return orderBy_; }
 
     int rowCount() const {
-        readRowsIfWaiting();
-        return fieldRead_.empty() ? static_cast<int>(keys_.size()) : rowsInFile_;
+        readIfWaiting();
+        return static_cast<int>(keys_.size());
     }
     int columnCount() const { return static_cast<int>(columns_.size()); }
 
@@ -256,56 +226,22 @@ public:
 private:
     void visitRows(std::span<const qint64> keys, std::span<const int> fields,
                    const std::function<void(const RowCells& cells)>& visit, bool theseAlone) const;
-    // Reads the rows now when they wait for their first use; a table read
-    // fields first has its rows already, and stays so.
-    void readRowsIfWaiting() const {
-        if (waiting_ && fieldRead_.empty())
-            const_cast<Table*>(this)->load();
-    }
-    // Reads the rows, and every field of them, now when they wait for their
-    // first use.
+    // Reads the rows now when they wait for their first use.
     void readIfWaiting() const {
         if (waiting_)
-            const_cast<Table*>(this)->readWaiting();
+            const_cast<Table*>(this)->load();
     }
-    void readWaiting();
-    // Reads the fields the first reading left out, for the rows it read,
-    // when it read every row.
-    void readRest();
-    // Reads every row, with the fields read first, after a first reading of
-    // the first rows alone; the rows it read stay in their places.
-    void readRemainingRows();
-    void readRowsIfUnread() {
-        if (readsFirstRowsAlone())
-            readRemainingRows();
-    }
-    // The key and these fields of rows in the table's order, at most
-    // `limit` of them, in rows of the table's layout (the other cells
-    // without a value); `expected` rows are made room for.
-    struct OrderedRows {
-        std::vector<qint64> keys;
-        std::vector<CellValues::Place> cells;
-        std::vector<int> wholes;
-        CellValues values;
-    };
-    OrderedRows readOrdered(const std::vector<int>& fields, size_t limit, size_t expected) const;
+    // Reads the rows when they wait for their first use; throws DbError when
+    // the table is not read (a write would change rows it does not hold).
+    void requireRows() const;
     // The ORDER BY clause of the table's order, the key deciding between
-    // rows the order leaves level: a first look at the first rows reads the
-    // very rows a reading of all of them puts first.
+    // rows the order leaves level: the first rows alone are the very rows a
+    // reading of all of them puts first.
     QString orderClause() const;
-    // Reads what the cell needs when it waits for its first use.
-    void readCellIfWaiting(int row, int field) const {
-        if (waiting_)
-            const_cast<Table*>(this)->readForCell(row, field);
-    }
-    void readForCell(int row, int field);
-    // Reads the fields of one row that its first reading left out.
-    void readRowAlone(int row);
-    // Takes into `row` the fields its first reading left out, from a
-    // statement stepped on that row of selectSql()'s columns.
-    void takeUnreadFields(sqlite3_stmt* st, int row);
-    // How many rows' records are read alone before the whole table is.
-    static constexpr int RowsReadAlone = 4;
+    // " LIMIT n" of a table of the first rows alone, else nothing.
+    QString limitClause() const;
+    // The keys as a JSON array, for `IN (SELECT value FROM json_each(?))`.
+    static QByteArray jsonOf(std::span<const qint64> keys);
     void check(int row, int field) const;
     // holdsStored() for the value at a cell's place.
     bool placeHolds(CellValues::Place place, const QVariant& stored) const;
@@ -316,8 +252,7 @@ private:
         }
         return memo.holds_;
     }
-    // The keys of these rows as a JSON array, for `IN (SELECT value FROM
-    // json_each(?))`.
+    // The keys of these rows as a JSON array.
     QByteArray keysJson(const std::vector<int>& rows) const;
     // The statements that write one field of a row, and a whole row.
     sqlite3_stmt* fieldUpdate(int field);
@@ -352,6 +287,7 @@ private:
     QString key_;
     std::vector<Column> columns_;
     QString orderBy_;
+    int firstRows_ = 0;
     std::vector<qint64> keys_;
     std::vector<CellValues::Place> cells_;
     CellValues values_;
@@ -374,16 +310,4 @@ private:
     std::vector<quint64> fieldStamps_;
     // Rows to be read at their first use.
     bool waiting_ = false;
-    // While only some fields are read (loadFieldsFirst): which fields, and
-    // which rows have been read whole since; empty otherwise.
-    std::vector<bool> fieldRead_;
-    std::vector<bool> rowRead_;
-    int rowsReadAlone_ = 0;
-    // While only some fields are read: how many rows the table has, of
-    // which the first keys_.size() are read, and the fields the others are
-    // read with.
-    int rowsInFile_ = 0;
-    std::vector<bool> rowFields_;
-    mutable std::vector<std::pair<int, std::function<void()>>> readHooks_;
-    mutable int lastReadHook_ = 0;
 };

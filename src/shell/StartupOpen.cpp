@@ -67,7 +67,7 @@ void useDefaultFile(App& app) {
 
 } // namespace
 
-bool startupOpen(App& app) {
+bool startupOpen(App& app, Session::Players players) {
     Session& s = app.session;
     try {
         useDefaultFile(app);
@@ -89,7 +89,7 @@ bool startupOpen(App& app) {
             }
         }
         try {
-            s.open();
+            s.open(players);
             return true;
         } catch (const FileNotFoundError&) {
         } catch (const std::exception& e) {
@@ -108,7 +108,7 @@ bool startupOpen(App& app) {
         s.dbFile = chosen;
         try {
             putRightBeside(chosen);
-            s.open();
+            s.open(players);
             return true;
         } catch (const std::exception& e) {
             if (!showRefusal(app, e))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tournament/store/Session.h"
+
 #include <QString>
 #include <exception>
 
@@ -8,8 +10,10 @@ class App;
 // Opening the tournament database at start-up. The default file "Corv.mdb" in
 // the program's folder is created when it is missing; when it cannot be
 // created the user is told why and asked where a database is. Returns false
-// when the program must end; the user has then been told why.
-bool startupOpen(App& app);
+// when the program must end; the user has then been told why. The players
+// are read as `players` says (the player window reads them once its first
+// frame is shown).
+bool startupOpen(App& app, Session::Players players = Session::Players::Read);
 
 // Puts right what a saving cut short left in the folder of a file about to
 // be opened (DatabaseFiles::removeLeftovers), before anything reads the

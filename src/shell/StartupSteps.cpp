@@ -41,8 +41,8 @@ QStringList gradeList(App& app) {
                                        app.session.settings().eventCount());
 }
 
-NewDay newDayCheck(App& app) {
-    if (app.session.players().rowCount() == 0)
+NewDay newDayCheck(App& app, bool withPlayers) {
+    if (!withPlayers)
         return NewDay::NoPlayers;
     Table& ef = app.session.entryFees();
     const QString today = Dates::format(app.clock.today());

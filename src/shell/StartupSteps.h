@@ -23,9 +23,10 @@ QStringList loadClubList(App& app);
 QStringList gradeList(App& app);
 
 enum class NewDay { NoPlayers, DateWritten, Ask };
-// The date of last use: with players, an empty date or today or later is
-// replaced by today's date; an earlier one means the new-day question.
-NewDay newDayCheck(App& app);
+// The date of last use: with players (`withPlayers`: the start-up knows of
+// them before it reads them), an empty date or today or later is replaced by
+// today's date; an earlier one means the new-day question.
+NewDay newDayCheck(App& app, bool withPlayers);
 
 // The matches still to play of every event, as the draw colouring stored
 // them, gathered into the program-wide counts as one guarded action. When

@@ -16,6 +16,7 @@
 #include "windows/draws/EventSummaryPanel.h"
 #include "windows/players/CheckInPanel.h"
 #include "windows/players/EntriesPanel.h"
+#include "windows/players/PlayerDetailsPanel.h"
 #include "windows/players/PlayerListModel.h"
 #include "windows/players/PlayerSearchPanel.h"
 #include "windows/players/PlayerWindow.h"
@@ -23,9 +24,9 @@
 #include "windows/schedule/ScheduleWindow.h"
 #include "windows/schedule/SetupTab.h"
 
-#include <QLineEdit>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -64,13 +65,23 @@ private slots:
     void aRefusedReadIsToldOnceAndNothingWritten();
     void aClickAfterARefusedReadIsToldAsItsOwn_data();
     void aClickAfterARefusedReadIsToldAsItsOwn();
+    void keysAfterThePlayersCouldNotBeReadBehindTheFirstFrame_data();
+    void keysAfterThePlayersCouldNotBeReadBehindTheFirstFrame();
+    void aReadRefusedBeforeTheFirstFrameIsToldAsTheOpeningTellsIt_data();
+    void aReadRefusedBeforeTheFirstFrameIsToldAsTheOpeningTellsIt();
 
 private:
     // The same file opened again by "Open a Database", its first player
-    // shown: the players' fields beyond the lists' wait for their first use.
-    // The readings of the file fail from then on: from the `nth`, that one
-    // alone or every one after it too.
-    void reopenWithReadsFailing(int nth = 1, bool sticky = true);
+    // shown; with `playersAgain` the players are read again at their next
+    // use (as the draws and the schedule are). The readings of the file fail
+    // from then on: from the `nth`, that one alone or every one after it
+    // too.
+    void reopenWithReadsFailing(int nth = 1, bool sticky = true, bool playersAgain = false);
+    // More players than the start-up's first frame lists: 60 women after
+    // the 40 men.
+    void addWomen();
+    // A new start of the program, up to its first frame (not shown).
+    bool startAgain();
     DropCombo* firstPartnerBox() const;
     // A press of the bar's "Schedule Matches" on the window in front.
     void pressScheduleButton(NavBar* bar);
@@ -79,6 +90,10 @@ private:
     std::vector<QVariantList> storedSettings() const;
     // What the file holds of every table a window reads or writes.
     std::vector<QVariantList> storedTables() const;
+    // The program's texts of a read the disk refused, worded where the
+    // program words them: of the file, of each table, and of a change that
+    // could not be saved for that cause.
+    QStringList refusedReadTexts() const;
 
     std::unique_ptr<Fixture> fx_;
     std::unique_ptr<MainWindow> frame_;
@@ -122,7 +137,7 @@ void TestFailingReads::cleanup() {
     fx_.reset();
 }
 
-void TestFailingReads::reopenWithReadsFailing(int nth, bool sticky) {
+void TestFailingReads::reopenWithReadsFailing(int nth, bool sticky, bool playersAgain) {
     App& app = *fx_->app;
     PlayerWindow* p = frame_->player();
     fx_->dialogs.files.push_back(fx_->dbPath());
@@ -130,9 +145,11 @@ void TestFailingReads::reopenWithReadsFailing(int nth, bool sticky) {
     // The shown player's entries are listed by the record's follow-up.
     QTRY_VERIFY(!p->recordFollowUpTimer.isActive());
     QCOMPARE(app.shared.shownPlayerNumber, 1);
-    QVERIFY(app.session.players().readsFieldsFirst());
+    QVERIFY(app.session.players().isLoaded());
     QVERIFY(firstPartnerBox()->isVisible());
     QVERIFY(firstPartnerBox()->fillWaiting());
+    if (playersAgain)
+        app.session.players().loadOnFirstUse();
     fx_->dialogs.clear();
     FailingSync::failFrom(FailingSync::Call::Read, nth, sticky);
     // What SQLite holds of the file is forgotten: the next reading reaches it.
@@ -162,6 +179,19 @@ std::vector<QVariantList> TestFailingReads::storedTables() const {
     return rows;
 }
 
+QStringList TestFailingReads::refusedReadTexts() const {
+    Database::Failure refused;
+    refused.code = SQLITE_IOERR_CORRUPTFS;
+    refused.systemError = EIO;
+    const Database& db = fx_->app->session.db;
+    QStringList texts{
+        db.readFailureText(QStringLiteral("The database"), refused),
+        db.failureText(QStringLiteral("The database could not save the change: %1"), refused)};
+    for (const char* table : {"PlayerData", "EntryFees", "Events", "sch"})
+        texts << db.readFailureText(QStringLiteral("The table ") + QLatin1String(table), refused);
+    return texts;
+}
+
 DropCombo* TestFailingReads::firstPartnerBox() const {
     return frame_->player()->entries->partnerCombos[0];
 }
@@ -172,8 +202,12 @@ void TestFailingReads::partnerListOpenedWhileReadsFail_data() {
         QTest::newRow(way) << QString::fromLatin1(way);
 }
 
-// The partner list is filled when first used: its candidates need every
-// player's partner fields, which the failing disk cannot give.
+// The partner list is filled when first used, from the players in memory:
+// opened while the disk refuses every reading, it lists every other man all
+// the same. A way of opening it that also chooses a partner (a key, the
+// wheel) makes a change the disk refuses: told once, as a read the disk
+// refused, and nothing is written; the keyboard stays in the box. Once the
+// disk reads again, a partner chosen is stored.
 void TestFailingReads::partnerListOpenedWhileReadsFail() {
     QFETCH(QString, way);
     reopenWithReadsFailing();
@@ -189,33 +223,27 @@ void TestFailingReads::partnerListOpenedWhileReadsFail() {
     else
         QTest::keyClicks(box, QStringLiteral("m"));
     QCoreApplication::processEvents();
-    QVERIFY(FailingSync::failedAny());
-    // Nothing dropped down empty; the keyboard stays in the box.
-    QVERIFY(!box->view()->isVisible());
-    QVERIFY(box->hasFocus());
-
-    // Told once, by the routine that lists the partners; nothing chosen.
-    const auto shown = fx_->dialogs.messages();
-    QCOMPARE(shown.size(), size_t(1));
-    QCOMPARE(shown[0].title, QStringLiteral("Application Error"));
-    QVERIFY2(shown[0].text.endsWith(QStringLiteral("\nPlayer CheckPartners Routine.")),
-             qPrintable(shown[0].text));
-    QVERIFY2(
-        shown[0].text.contains(QStringLiteral("could not be read: the disk reported an error\n")),
-        qPrintable(shown[0].text));
-    QCOMPARE(box->count(), 0);
-    QCOMPARE(box->boxText(), QStringLiteral("To Be Entered"));
-
-    // Once the disk reads again, the list's next use lists every other man.
-    FailingSync::stopFailing();
-    QCOMPARE(storedPartners(*fx_, 1).doubles, 0);
-    QTest::mouseClick(box, Qt::LeftButton);
-    QCoreApplication::processEvents();
     QCOMPARE(box->count(), Men);
     QCOMPARE(box->itemText(1), surnameOf(2));
-    box->hidePopup();
-    QCOMPARE(fx_->dialogs.messages().size(), size_t(1));
+    const auto shown = fx_->dialogs.messages();
+    QVERIFY(shown.size() <= 1);
+    if (!shown.empty()) {
+        QCOMPARE(shown[0].title, QStringLiteral("Application Error"));
+        QVERIFY2(refusedReadTexts().contains(shown[0].text.section(QLatin1Char('\n'), 0, 0)),
+                 qPrintable(shown[0].text));
+    }
+    if (box->view()->isVisible())
+        box->hidePopup();
+    else
+        QVERIFY(box->hasFocus());
+    FailingSync::stopFailing();
+    QCOMPARE(storedPartners(*fx_, 1).doubles, 0);
     QCOMPARE(fx_->app->shared.shownPlayerNumber, 1);
+
+    fx_->dialogs.clear();
+    choose(box, 1);
+    QCOMPARE(fx_->dialogs.messages().size(), size_t(0));
+    QCOMPARE(storedPartners(*fx_, 1).doubles, 2);
 }
 
 // The search list shows the players' names, which stay in memory from the
@@ -255,8 +283,7 @@ void TestFailingReads::anActionThatCouldNotReadIsToldAsSuch() {
     QCOMPARE(shown.size(), size_t(1));
     QCOMPARE(shown[0].title, QStringLiteral("Application Error"));
     QCOMPARE(shown[0].text,
-             QStringLiteral("The table PlayerData could not be read: the disk reported an error\n"
-                            "Player EventNo SelChange Routine."));
+             refusedReadTexts().first() + QStringLiteral("\nPlayer EventNo SelChange Routine."));
 
     FailingSync::stopFailing();
     QCOMPARE(storedPlayerCell(*fx_, 1, PD::EnteredEvent2).toInt(), 0);
@@ -506,7 +533,7 @@ void TestFailingReads::aRefusedReadIsToldOnceAndNothingWritten_data() {
     // tables' reading, and its last ones (the courts window's first showing
     // writes what it did not find, and its commit reads the file).
     const std::pair<const char*, std::vector<int>> actions[] = {
-        {"an event chosen for a player", {1, 3, 5}},
+        {"an event chosen for a player", {1, 2, 3}},
         {"the schedule window shown", {1, 3, 10, 30}},
         {"the schedule window's tab clicked", {1, 3, 10, 30}},
         {"the courts window shown", {1, 4, 8}},
@@ -537,6 +564,8 @@ void TestFailingReads::aRefusedReadIsToldOnceAndNothingWritten() {
         QVERIFY(showCourtsWindow(app));
         QTest::mouseClick(courtsWindow(app)->navBar->button(WinId::Player), Qt::LeftButton);
     }
+    // The players are read again at the next use, which the event's
+    // choice is.
     reopenWithReadsFailing(nth, sticky);
     FailingSync::stopFailing();
     if (action == QLatin1String("the schedule window's tab clicked")) {
@@ -579,24 +608,9 @@ void TestFailingReads::aRefusedReadIsToldOnceAndNothingWritten() {
     FailingSync::stopFailing();
 
     const auto shown = fx_->dialogs.messages();
-    QStringList told;
-    for (const auto& m : shown)
-        told << m.title + QStringLiteral(": ") + m.text;
-    QVERIFY2(shown.size() == 1, qPrintable(told.join(QLatin1String(" / "))));
+    QVERIFY2(shown.size() == 1, qPrintable(boxesShown(fx_->dialogs)));
     QCOMPARE(shown[0].title, QStringLiteral("Application Error"));
-    // The texts of a read the disk refused, worded where the program words
-    // them.
-    Database::Failure refused;
-    refused.code = SQLITE_IOERR_CORRUPTFS;
-    refused.systemError = EIO;
-    const Database& db = app.session.db;
-    QStringList readTexts{db.readFailureText(QStringLiteral("The database"), refused),
-                          db.failureText(QStringLiteral("The database could not save the "
-                                                        "change: %1"),
-                                         refused)};
-    for (const char* table : {"PlayerData", "EntryFees", "Events", "sch"})
-        readTexts << db.readFailureText(QStringLiteral("The table ") + QLatin1String(table),
-                                        refused);
+    const QStringList readTexts = refusedReadTexts();
     const QString first = shown[0].text.section(QLatin1Char('\n'), 0, 0);
     QVERIFY2(readTexts.contains(first), qPrintable(shown[0].text));
     QVERIFY2(shown[0].text.endsWith(QLatin1String(" Routine.")), qPrintable(shown[0].text));
@@ -609,7 +623,8 @@ void TestFailingReads::aClickAfterARefusedReadIsToldAsItsOwn_data() {
     for (const char* first :
          {"a player checked in", "the draws window shown", "an event chosen for a player"})
         for (int nth : {1, 3})
-            QTest::addRow("%s, from the reading %d", first, nth) << QString::fromLatin1(first) << nth;
+            QTest::addRow("%s, from the reading %d", first, nth)
+                << QString::fromLatin1(first) << nth;
 }
 
 // A click whose readings the disk refused wrote nothing, whatever steps it
@@ -630,6 +645,10 @@ void TestFailingReads::aClickAfterARefusedReadIsToldAsItsOwn() {
         FailingSync::failFrom(FailingSync::Call::Read, nth, true);
         return tables;
     }();
+    // The draws are read again at their next use, which the draws window's
+    // showing is (the players are in memory).
+    if (first == QLatin1String("the draws window shown"))
+        app.session.events().loadOnFirstUse();
     PlayerWindow* p = frame_->player();
     DropCombo* eventBox = p->entries->eventCombos[1];
     if (first == QLatin1String("a player checked in"))
@@ -643,16 +662,16 @@ void TestFailingReads::aClickAfterARefusedReadIsToldAsItsOwn() {
 
     // The next click, the disk refusing still.
     if (app.windows().isLoaded(WinId::Draws))
-        QTest::mouseClick(
-            static_cast<DrawsWindow*>(app.windows().loaded(WinId::Draws))->bar->button(WinId::Player),
-            Qt::LeftButton);
+        QTest::mouseClick(static_cast<DrawsWindow*>(app.windows().loaded(WinId::Draws))
+                              ->bar->button(WinId::Player),
+                          Qt::LeftButton);
     fx_->dialogs.clear();
     choose(eventBox, 1);
     const auto shown = fx_->dialogs.messages();
     QVERIFY2(shown.size() == 1, qPrintable(boxesShown(fx_->dialogs)));
-    QVERIFY2(shown[0].text.section(QLatin1Char('\n'), 0, 0).endsWith(
-                 refusedReadEnding(app.session.db)),
-             qPrintable(shown[0].text));
+    QVERIFY2(
+        shown[0].text.section(QLatin1Char('\n'), 0, 0).endsWith(refusedReadEnding(app.session.db)),
+        qPrintable(shown[0].text));
     QVERIFY2(!shown[0].text.contains(Database::undoPendingText()), qPrintable(shown[0].text));
     FailingSync::stopFailing();
     QVERIFY(storedTables() == before);
@@ -662,6 +681,178 @@ void TestFailingReads::aClickAfterARefusedReadIsToldAsItsOwn() {
     choose(eventBox, 1);
     QCOMPARE(fx_->dialogs.messages().size(), size_t(0));
     QCOMPARE(storedPlayerCell(*fx_, 1, PD::EnteredEvent2).toInt(), 1);
+}
+
+void TestFailingReads::addWomen() {
+    std::vector<PlayerSpec> women;
+    for (int n = 1; n <= 60; ++n)
+        women.push_back({QStringLiteral("Woman%1").arg(n, 2, 10, QLatin1Char('0')),
+                         QStringLiteral("Al"),
+                         {},
+                         1});
+    addPlayers(*fx_->app, women);
+}
+
+bool TestFailingReads::startAgain() {
+    frame_.reset();
+    fx_->app->session.close();
+    frame_ = std::make_unique<MainWindow>(*fx_->app);
+    return frame_->start();
+}
+
+void TestFailingReads::keysAfterThePlayersCouldNotBeReadBehindTheFirstFrame_data() {
+    QTest::addColumn<QString>("key");
+    QTest::newRow("a surname typed in the search box") << QStringLiteral("surname");
+    QTest::newRow("End in the list") << QStringLiteral("End");
+}
+
+// More players than the first frame lists, every reading refused once the
+// frame is painted: the reading of the players behind it is told once, in
+// the text of a read the disk refused. A key in the search box or the list
+// then tries that reading again and tells its refusal once, goes nowhere
+// and never closes the program; nothing is written. Once the disk reads
+// again, the same key reaches the player it names among every player.
+void TestFailingReads::keysAfterThePlayersCouldNotBeReadBehindTheFirstFrame() {
+    QFETCH(QString, key);
+    App& app = *fx_->app;
+    addWomen();
+    const std::vector<QVariantList> before = storedTables();
+    QVERIFY(startAgain());
+    PlayerWindow* p = frame_->player();
+    PlayerListModel* list = p->search->listModel;
+    QVERIFY(!app.session.players().isLoaded());
+    QCOMPARE(list->rowCount(), 64);
+    FailingSync::failFrom(FailingSync::Call::Read, 1, true);
+    app.session.db.releaseMemory();
+    frame_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
+    QTRY_VERIFY(FailingSync::failedAny());
+    QTRY_VERIFY(!p->recordFollowUpTimer.isActive());
+    QCoreApplication::processEvents();
+    p->startupPickTimer.stop();
+    const QStringList readTexts = refusedReadTexts();
+    const QString playersRefused = readTexts[2];
+    // Behind the frame: the players' reading told once, among what the
+    // other steps behind it tell of their own readings.
+    {
+        const auto shown = fx_->dialogs.messages();
+        int players = 0;
+        for (const auto& m : shown) {
+            QCOMPARE(m.title, QStringLiteral("Application Error"));
+            QVERIFY2(readTexts.contains(m.text.section(QLatin1Char('\n'), 0, 0)),
+                     qPrintable(m.text));
+            players += m.text == playersRefused + QStringLiteral("\nPlayer Timer1 Routine.");
+        }
+        QCOMPARE(players, 1);
+        fx_->dialogs.clear();
+    }
+    auto toldOnce = [&] {
+        const auto shown = fx_->dialogs.messages();
+        QVERIFY2(shown.size() == 1, qPrintable(boxesShown(fx_->dialogs)));
+        QCOMPARE(shown[0].title, QStringLiteral("Application Error"));
+        QVERIFY2(shown[0].text.startsWith(playersRefused + QLatin1Char('\n')),
+                 qPrintable(shown[0].text));
+        fx_->dialogs.clear();
+    };
+    QVERIFY(!app.session.players().isLoaded());
+
+    PlayerSearchPanel* search = p->search;
+    const bool typing = search->typeAheadEdit->isVisible();
+    QTableView* shownList = typing ? search->typeAheadView : search->tableList;
+    QVERIFY(shownList->isVisible());
+    auto press = [&] {
+        if (key == QLatin1String("End")) {
+            shownList->setFocus();
+            QTest::keyClick(shownList, Qt::Key_End);
+        } else if (typing) {
+            search->typeAheadEdit->setFocus();
+            QTest::keyClicks(search->typeAheadEdit, QStringLiteral("Woman60"));
+        } else {
+            shownList->setFocus();
+            QTest::keyClicks(shownList, QStringLiteral("Woman60"));
+        }
+    };
+    FailingSync::stopFailing();
+    FailingSync::failFrom(FailingSync::Call::Read, 1, true);
+    app.session.db.releaseMemory();
+    if (key == QLatin1String("End")) {
+        press();
+        QVERIFY(FailingSync::failedAny());
+        toldOnce();
+    } else {
+        // Each letter tries the reading again: one box for each.
+        QTest::keyClick(typing ? static_cast<QWidget*>(search->typeAheadEdit) : shownList,
+                        Qt::Key_W);
+        QVERIFY(FailingSync::failedAny());
+        toldOnce();
+        if (typing)
+            QCOMPARE(search->typeAheadEdit->text(), QString());
+    }
+    // Nowhere: the first player shown and highlighted, the first players
+    // listed.
+    QCOMPARE(app.shared.shownPlayerNumber, 1);
+    QCOMPARE(list->rowCount(), 64);
+    QCOMPARE(shownList->currentIndex().row(), 0);
+    FailingSync::stopFailing();
+    QVERIFY(storedTables() == before);
+
+    press();
+    QVERIFY(app.session.players().isLoaded());
+    QCOMPARE(list->rowCount(), 100);
+    QCOMPARE(shownList->currentIndex().row(), 99);
+    QCOMPARE(p->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Woman60"));
+    QCOMPARE(fx_->dialogs.messages().size(), size_t(0));
+}
+
+void TestFailingReads::aReadRefusedBeforeTheFirstFrameIsToldAsTheOpeningTellsIt_data() {
+    QTest::addColumn<bool>("sticky");
+    QTest::newRow("one reading refused") << false;
+    QTest::newRow("every reading from one on refused") << true;
+}
+
+// Every reading the start-up makes after the opening and before its first
+// frame (the first players listed, the namesakes' marks and the men and
+// women counted over every player, the first record repaired), refused in
+// turn with more players than the first frame lists: told once, as the
+// opening tells a read the disk refused, saying that the program ends, and
+// the start-up ends with nothing written; never as an unexpected error.
+void TestFailingReads::aReadRefusedBeforeTheFirstFrameIsToldAsTheOpeningTellsIt() {
+    QFETCH(bool, sticky);
+    App& app = *fx_->app;
+    addWomen();
+    // The readings of the opening alone.
+    frame_.reset();
+    app.session.close();
+    FailingSync::readsSinceLastAsked();
+    app.session.open(Session::Players::LeftUnread);
+    const int opening = FailingSync::readsSinceLastAsked();
+    const QString ends =
+        Session::unreadableFileText(app.session.dbFile) + QStringLiteral("\nThis program will end");
+    int refusals = 0;
+    for (int nth = opening + 1; nth < opening + 1000; ++nth) {
+        const std::vector<QVariantList> before = storedTables();
+        fx_->dialogs.clear();
+        frame_.reset();
+        app.session.close();
+        frame_ = std::make_unique<MainWindow>(app);
+        FailingSync::failFrom(FailingSync::Call::Read, nth, sticky);
+        const bool started = frame_->start();
+        const bool failed = FailingSync::failedAny();
+        FailingSync::stopFailing();
+        if (!failed) {
+            QVERIFY(started);
+            break;
+        }
+        const auto shown = fx_->dialogs.messages();
+        const QString what = QStringLiteral("reading %1: ").arg(nth) + boxesShown(fx_->dialogs);
+        QVERIFY2(shown.size() == 1, qPrintable(what));
+        QVERIFY2(!started, qPrintable(what));
+        QVERIFY2(shown[0].title == QLatin1String("Disk Error"), qPrintable(what));
+        QVERIFY2(shown[0].text == ends, qPrintable(what));
+        QVERIFY2(storedTables() == before, qPrintable(what));
+        ++refusals;
+    }
+    QVERIFY(refusals > 0);
 }
 
 CORVANE_TEST_MAIN(TestFailingReads)

@@ -838,11 +838,10 @@ void TestTable::cellsVisitedReadAsTheTable() {
         });
         return out;
     };
-    // The rows counted, none read.
-    players.loadFieldsFirst({PD::PlayerNumber}, 0);
-    QCOMPARE(players.rowCount(), 1);
+    // No row read: the cells come from the file.
+    players.clear();
     const QVariantList fromFile = answers();
-    QVERIFY(players.readsFieldsFirst());
+    QVERIFY(!players.isLoaded());
     players.load();
     const QVariantList fromMemory = answers();
     QCOMPARE(fromFile.size(), fromMemory.size());

@@ -531,6 +531,8 @@ void TestDatabaseSwitch::newPlayerBegunIsKeptInItsFile() {
     // The player begun stays, as typed, in the file it was begun in.
     fx.dialogs.clear();
     returnToDefaultDatabase(*fx.app);
+    // As the window does once its first frame is painted.
+    playerWindow(*fx.app)->loadWindowsBehind();
     QCOMPARE(fx.app->session.players().rowCount(), 2);
     QVERIFY(rowOfPlayer(*fx.app, 2) >= 0);
     QCOMPARE(fx.app->session.players().text(rowOfPlayer(*fx.app, 2), PD::PlayersSurnameName),

@@ -263,7 +263,7 @@ void TestStartupSteps::newDayCheck() {
     }
     App& app = *fx->app;
     app.session.entryFees().set(Rows::Settings, EF::LastUseDate, lastUse);
-    QCOMPARE(int(StartupSteps::newDayCheck(app)), result);
+    QCOMPARE(int(StartupSteps::newDayCheck(app, players)), result);
     QCOMPARE(Cell::text(entryFeesFileCell(*fx, Rows::Settings, EF::LastUseDate)), storedAfter);
     QCOMPARE(app.session.entryFees().text(Rows::Settings, EF::LastUseDate), storedAfter);
 }

@@ -78,27 +78,11 @@ std::optional<QString> lackingRows(Database& db) {
     return std::nullopt;
 }
 
-// What the opening reads of the players: the fields the players' lists show
-// (names, club, number) of the first players in name order alone, more than
-// the lists show at once; the others are counted. The other players are read
-// at their first use (the windows read them once their first frame is
-// shown) with the lists' fields and what the windows then look at in every
-// player (sex, entries, grade, fees). Any other field follows at its first
-// use; the record shown is read alone until then.
-std::vector<int> playerListFields() {
-    return {PD::PlayersSurnameName, PD::PlayersChristianName, PD::PlayersInitial, PD::ClubBelongsTo,
-            PD::PlayerNumber};
-}
-std::vector<int> playerFieldsOfEveryRow() {
-    std::vector<int> fields = {PD::PlayersSex, PD::PlayersGrade, PD::FeesEntries,
-                               PD::FeesExtras, PD::FeesPaid,     PD::FeesOwing};
-    for (int f = PD::EnteredEvent1; f <= PD::EnteredEvent6; ++f)
-        fields.push_back(f);
-    return fields;
-}
-constexpr int PlayerRowsReadFirst = 64;
-
 } // namespace
+
+QString Session::unreadableFileText(const QString& path) {
+    return unreadableText(path);
+}
 
 void Session::checkIntegrity(Database& db, const QString& path) {
     QString problem;
@@ -325,15 +309,15 @@ void Session::checkWritable() {
                                 .arg(dbFile, FileProblems::writeCause(dbFile, why, systemError)));
 }
 
-void Session::open() {
-    openFile(true);
+void Session::open(Players players) {
+    openFile(true, players);
 }
 
 void Session::openChecked() {
-    openFile(false);
+    openFile(false, Players::Read);
 }
 
-void Session::openFile(bool check) {
+void Session::openFile(bool check, Players players) {
     close();
     const QFileInfo info(dbFile);
     if (!info.exists() || !info.isFile())
@@ -371,8 +355,8 @@ void Session::openFile(bool check) {
                 checkContents(db, dbFile);
             players_->setOrderWithoutLoading(Schema::playerNameOrder());
             schedule_->setName(scheduleTable);
-            players_->loadFieldsFirst(playerListFields(), PlayerRowsReadFirst,
-                                      playerFieldsOfEveryRow());
+            if (players == Players::Read)
+                players_->load();
             entryFees_->load();
             events_->loadOnFirstUse();
             schedule_->loadOnFirstUse();

@@ -74,7 +74,10 @@ public:
 
     // Opens dbFile and reads the shared tables (the table objects stay the
     // same for the whole run; only their rows change; the draws and the
-    // schedule are read at their first use). The file is locked for as long
+    // schedule are read at their first use). With Players::LeftUnread the
+    // players are not read: the start-up reads them whole once its first
+    // frame is shown, the frame showing the first players as the player
+    // list reads them. The file is locked for as long
     // as it stays open (FileLock), and no other program reads or writes it
     // from its opening on (SQLite's lock). An action cut short by a copy that was
     // killed is rolled back first, under the lock, so that the file opens as
@@ -85,7 +88,8 @@ public:
     // untouched), UnreadableFileError when the disk refused to read it,
     // whatever the opening made of that (never as damage), ReadOnlyFileError
     // when it cannot be written, DbError otherwise.
-    void open();
+    enum class Players { Read, LeftUnread };
+    void open(Players players = Players::Read);
     // Opens dbFile as open() does, once checkTournamentFile has passed it:
     // its layout and pages are not checked a second time.
     void openChecked();
@@ -110,11 +114,13 @@ public:
     void checkNotInUse(const QString& path) const;
     // The lock file of a tournament file.
     static QString lockFileOf(const QString& path);
+    // What an UnreadableFileError of this file says.
+    static QString unreadableFileText(const QString& path);
 
     Database db;
-    // The settings and the players' list are read at opening, the rest of
-    // the players at its first use; the draws and the schedule at their
-    // first use, since the first window needs neither.
+    // The settings and the players are read at opening (the players, at
+    // start-up, once the first frame is shown); the draws and the schedule
+    // at their first use, since the first window needs neither.
     Table& entryFees() { return *entryFees_; }
     Table& events() { return *events_; }
     Table& players() { return *players_; }
@@ -155,7 +161,7 @@ private:
     static void checkContents(Database& db, const QString& path);
     // The tables, columns and rows a tournament file has.
     static void checkLayout(Database& db, const QString& path);
-    void openFile(bool check);
+    void openFile(bool check, Players players);
 
     std::unique_ptr<FileLock> lock_;
     std::unique_ptr<Table> entryFees_;

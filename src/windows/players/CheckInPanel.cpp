@@ -62,14 +62,13 @@ CheckInPanel::CheckInPanel(App& app, PlayerWindow& window, QWidget* parent)
     connect(checkAllInButton, &QPushButton::clicked, this, &CheckInPanel::onCheckAllInClicked);
 }
 
-void CheckInPanel::showPlayer(int row) {
-    checkInBox->setChecked(app_.session.players().holds(row, PD::CheckedIn, 1));
-    shownTime_ = timeAvailableShown(row);
+void CheckInPanel::showPlayer(const Table& players, int row) {
+    checkInBox->setChecked(players.holds(row, PD::CheckedIn, 1));
+    shownTime_ = timeAvailableShown(players, row);
     timeAvailableEdit->setText(shownTime_);
 }
 
-QString CheckInPanel::timeAvailableShown(int row) const {
-    const Table& players = app_.session.players();
+QString CheckInPanel::timeAvailableShown(const Table& players, int row) {
     return players.isEmpty(row, PD::TimeAvailable) ? PlayerRecords::DefaultTimeAvailable
                                                    : players.text(row, PD::TimeAvailable);
 }
@@ -78,8 +77,9 @@ QString CheckInPanel::storedTimeAvailable() {
     if (!window_.hasPlayers())
         return PlayerRecords::DefaultTimeAvailable;
     QString stored = shownTime_;
-    app_.guardHandler(QStringLiteral("Player Time1_Change."),
-                      [&] { stored = timeAvailableShown(window_.shownRow()); });
+    app_.guardHandler(QStringLiteral("Player Time1_Change."), [&] {
+        stored = timeAvailableShown(app_.session.players(), window_.shownRow());
+    });
     return stored;
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 
 class App;
+class Table;
 class PlayerWindow;
 class QCheckBox;
 class QLineEdit;
@@ -20,8 +21,9 @@ class CheckInPanel : public QFrame {
 public:
     CheckInPanel(App& app, PlayerWindow& window, QWidget* parent);
 
-    // Shows the check-in and time available of the player at this row.
-    void showPlayer(int row);
+    // Shows the check-in and time available of the player at this row of
+    // these players.
+    void showPlayer(const Table& players, int row);
     // Not checked in, available from the default time.
     void clear();
     void showCounts(int men, int women);
@@ -60,7 +62,7 @@ public:
 private:
     // The time available the box shows for the player at this row: the
     // stored one, or the default when none is stored.
-    QString timeAvailableShown(int row) const;
+    static QString timeAvailableShown(const Table& players, int row);
     // What the box shows for the shown player: the time stored, read under
     // the window's guard (the refusal of a typed time asks for it); what it
     // showed with the record when the record cannot be read.

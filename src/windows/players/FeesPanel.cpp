@@ -60,12 +60,11 @@ FeesPanel::FeesPanel(App& app, PlayerWindow& window, QWidget* parent)
         });
 }
 
-void FeesPanel::showPlayer(int row) {
+void FeesPanel::showPlayer(const Table& players, int row) {
     // Showing the stored fees stores nothing.
     const bool was = writing_;
     writing_ = true;
     const auto restore = qScopeGuard([&] { writing_ = was; });
-    const Table& players = app_.session.players();
     entriesEdit->setText(AgeAndFees::amountText(players.toNumber(row, PD::FeesEntries, 0.0)));
     extrasEdit->setText(AgeAndFees::amountText(players.toNumber(row, PD::FeesExtras, 0.0)));
     paidEdit->setText(AgeAndFees::amountText(players.toNumber(row, PD::FeesPaid, 0.0)));

@@ -3,6 +3,7 @@
 #include <QFrame>
 
 class App;
+class Table;
 class PlayerWindow;
 class QLabel;
 class QLineEdit;
@@ -16,9 +17,9 @@ public:
     // The fees total is placed on the panel's parent, below the panel.
     FeesPanel(App& app, PlayerWindow& window, QWidget* parent);
 
-    // Shows the fees of the player at this row as stored, writing nothing;
-    // owing is worked out from the amounts shown.
-    void showPlayer(int row);
+    // Shows the fees of the player at this row of these players as stored,
+    // writing nothing; owing is worked out from the amounts shown.
+    void showPlayer(const Table& players, int row);
     // The amounts of a new player: 0.00, no date paid.
     void showNewPlayer();
     // Every amount 0.

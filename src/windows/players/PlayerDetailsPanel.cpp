@@ -184,8 +184,7 @@ void PlayerDetailsPanel::connectHandlers() {
 // ---------------------------------------------------------------------------
 // Showing
 
-void PlayerDetailsPanel::showPlayer(int row) {
-    Table& players = app_.session.players();
+void PlayerDetailsPanel::showPlayer(const Table& players, int row) {
     for (int i = Detail::Surname; i <= Detail::Email; ++i)
         detailEdits[static_cast<size_t>(i)]->setText(players.text(row, storedField(i)));
     const bool noSeed = players.isEmpty(row, PD::Seed);
@@ -207,8 +206,7 @@ void PlayerDetailsPanel::showPlayer(int row) {
     textWhenDropped_.clear();
 }
 
-void PlayerDetailsPanel::storeShownDefaults(int row) {
-    Table& players = app_.session.players();
+void PlayerDetailsPanel::storeShownDefaults(Table& players, int row) {
     if (players.isEmpty(row, PD::Seed))
         players.set(row, PD::Seed, 100);
     if (players.isEmpty(row, PD::MailingList))

@@ -8,6 +8,7 @@
 #include <array>
 
 class App;
+class Table;
 class PlayerWindow;
 class QCheckBox;
 class QComboBox;
@@ -46,11 +47,11 @@ class PlayerDetailsPanel : public QFrame {
 public:
     PlayerDetailsPanel(App& app, PlayerWindow& window, QWidget* parent);
 
-    // Shows the details of the player at this row of the players; an empty
-    // seed is shown as 100, an empty mailing flag as unticked.
-    void showPlayer(int row);
+    // Shows the details of the player at this row of these players; an
+    // empty seed is shown as 100, an empty mailing flag as unticked.
+    void showPlayer(const Table& players, int row);
     // Writes those two defaults into the player's empty cells.
-    void storeShownDefaults(int row);
+    static void storeShownDefaults(Table& players, int row);
     // The boxes of a new player: emptied, not seeded, first list items.
     void showNewPlayer();
     void showPlayerNumber(int number);

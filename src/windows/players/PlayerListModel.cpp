@@ -8,77 +8,69 @@
 #include <array>
 
 PlayerListModel::PlayerListModel(const Table& players, QObject* parent)
-    : QAbstractTableModel(parent), players_(players) {
-    readHook_ = players_.addReadHook([this] { onRowsRead(); });
-}
+    : QAbstractTableModel(parent), players_(players) {}
 
-PlayerListModel::~PlayerListModel() {
-    players_.removeReadHook(readHook_);
+PlayerListModel::~PlayerListModel() = default;
+
+const Table& PlayerListModel::listed() const {
+    return firstPlayers_ ? *firstPlayers_ : players_;
 }
 
 void PlayerListModel::setRows(const std::vector<int>& tableRows) {
-    // The lists read the shown fields as they paint and scroll, where no
-    // failure can be caught: they are in memory from now on, read here
-    // under the guard of the handler that fills the lists if need be, and
-    // so are the namesakes' marks. Of a table whose first rows alone are
-    // read (the start-up's first frame), the others show once read.
-    if (!players_.readsFirstRowsAlone())
-        players_.readIntoMemory(ShownFields);
+    firstPlayers_.reset();
+    listRows(tableRows);
+}
+
+Table& PlayerListModel::listFirstPlayers(Database& db, int count) {
+    auto first = std::make_unique<Table>(db, players_.name(), players_.key(), players_.columns(),
+                                         players_.order(), count);
+    first->load();
+    // The marks take in every player, from a pass over the file: the
+    // players are not read.
+    marks_ = NamesakeMarks(players_);
+    marksStamp_ = players_.changeStamp(Namesakes::PersonFields);
+    firstPlayers_ = std::move(first);
+    std::vector<int> rows(static_cast<size_t>(firstPlayers_->rowCount()));
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i] = static_cast<int>(i);
+    listRows(rows);
+    return *firstPlayers_;
+}
+
+void PlayerListModel::listRows(const std::vector<int>& tableRows) {
+    const Table& table = listed();
     beginResetModel();
     numbers_.clear();
     numbers_.reserve(tableRows.size());
-    numberWaiting_.clear();
-    for (size_t i = 0; i < tableRows.size(); ++i) {
-        const int r = tableRows[i];
-        const bool read = players_.inMemory(r, std::array{int(PD::PlayerNumber)});
-        numbers_.push_back(read ? players_.toInt(r, PD::PlayerNumber) : 0);
-        if (!read) {
-            numberWaiting_.resize(tableRows.size(), false);
-            numberWaiting_[i] = true;
-        }
-    }
+    for (int r : tableRows)
+        numbers_.push_back(table.toInt(r, PD::PlayerNumber));
     tableRows_ = tableRows;
-    rowsStamp_ = players_.changeStamp({});
+    rowsStamp_ = table.changeStamp({});
     marks();
     endResetModel();
 }
 
-void PlayerListModel::onRowsRead() {
-    if (numberWaiting_.empty() || players_.changeStamp({}) != rowsStamp_)
-        return;
-    // The rows read stayed in their places: each listed row still holds the
-    // player it was listed for.
-    for (size_t i = 0; i < numbers_.size(); ++i)
-        if (numberWaiting_[i])
-            numbers_[i] = players_.toInt(tableRows_[i], PD::PlayerNumber);
-    numberWaiting_.clear();
-    namesChanged();
-}
-
 void PlayerListModel::followTableRows() const {
-    const quint64 stamp = players_.changeStamp({});
+    const Table& table = listed();
+    // A table not read (or waiting to be read again) is not read here:
+    // what a list paints never reaches the file.
+    if (!table.isLoaded())
+        return;
+    const quint64 stamp = table.changeStamp({});
     if (stamp == rowsStamp_)
         return;
     QHash<int, int> rowOf;
-    const int count = players_.rowCount();
+    const int count = table.rowCount();
     rowOf.reserve(count);
     for (int r = 0; r < count; ++r)
-        rowOf.insert(players_.toInt(r, PD::PlayerNumber), r);
-    // Rows listed by their places alone, read again elsewhere (the whole
-    // table read afresh): they no longer name anyone.
+        rowOf.insert(table.toInt(r, PD::PlayerNumber), r);
     for (size_t i = 0; i < numbers_.size(); ++i)
-        tableRows_[i] =
-            !numberWaiting_.empty() && numberWaiting_[i] ? -1 : rowOf.value(numbers_[i], -1);
-    numberWaiting_.clear();
+        tableRows_[i] = rowOf.value(numbers_[i], -1);
     rowsStamp_ = stamp;
 }
 
 int PlayerListModel::numberAt(int row) const {
-    const auto i = static_cast<size_t>(row);
-    // Taken as the rest of the rows is read (onRowsRead()).
-    if (!numberWaiting_.empty() && numberWaiting_.at(i))
-        players_.readIntoMemory(ShownFields);
-    return numbers_.at(i);
+    return numbers_.at(static_cast<size_t>(row));
 }
 
 int PlayerListModel::tableRow(int row) const {
@@ -87,6 +79,10 @@ int PlayerListModel::tableRow(int row) const {
 }
 
 const NamesakeMarks& PlayerListModel::marks() const {
+    // Worked out again from the players in memory alone: of players not
+    // read, the marks the first players were listed with stand.
+    if (!players_.isLoaded())
+        return marks_;
     const quint64 stamp = players_.changeStamp(Namesakes::PersonFields);
     if (stamp != marksStamp_) {
         marks_ = NamesakeMarks(players_);
@@ -99,12 +95,13 @@ PlayerRecords::ListedPlayer PlayerListModel::at(int row) const {
     const int r = tableRow(row);
     if (r < 0)
         return {};
+    const Table& table = listed();
     const int number = numberAt(row);
-    return {players_.text(r, PD::PlayersSurnameName),
-            PlayerRecords::secondColumn(players_, r),
+    return {table.text(r, PD::PlayersSurnameName),
+            PlayerRecords::secondColumn(table, r),
             number,
             r,
-            players_.text(r, PD::ClubBelongsTo),
+            table.text(r, PD::ClubBelongsTo),
             marks().markOf(number)};
 }
 
@@ -131,20 +128,14 @@ QString PlayerListModel::shownSecond(int row) const {
     const int r = tableRow(row);
     if (r < 0)
         return QString();
-    return Namesakes::withMark(PlayerRecords::secondColumn(players_, r),
+    return Namesakes::withMark(PlayerRecords::secondColumn(listed(), r),
                                marks().markOf(numberAt(row)));
 }
 
 int PlayerListModel::rowOfNumber(int number) const {
-    for (int pass = 0; pass < 2; ++pass) {
-        for (size_t i = 0; i < numbers_.size(); ++i)
-            if (numbers_[i] == number && (numberWaiting_.empty() || !numberWaiting_[i]))
-                return static_cast<int>(i);
-        // Among the rows listed by their places alone, once read.
-        if (numberWaiting_.empty())
-            break;
-        players_.readIntoMemory(ShownFields);
-    }
+    for (size_t i = 0; i < numbers_.size(); ++i)
+        if (numbers_[i] == number)
+            return static_cast<int>(i);
     return -1;
 }
 
@@ -154,7 +145,7 @@ int PlayerListModel::rowWithPrefix(const QString& prefix) const {
     for (int i = 0; i < rowCount(); ++i) {
         const int r = tableRow(i);
         if (r >= 0 &&
-            players_.text(r, PD::PlayersSurnameName).startsWith(prefix, Qt::CaseInsensitive))
+            listed().text(r, PD::PlayersSurnameName).startsWith(prefix, Qt::CaseInsensitive))
             return i;
     }
     return -1;
@@ -171,25 +162,18 @@ int PlayerListModel::columnCount(const QModelIndex& parent) const {
 QVariant PlayerListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount())
         return QVariant();
-    if (role == Qt::UserRole) {
-        const auto i = static_cast<size_t>(index.row());
-        if (!numberWaiting_.empty() && numberWaiting_[i])
-            return QVariant();
-        return numbers_[i];
-    }
+    if (role == Qt::UserRole)
+        return numbers_[static_cast<size_t>(index.row())];
     if (role != Qt::DisplayRole)
         return QVariant();
-    // Never a reading of the file: nothing is shown of a row whose fields
-    // are not in memory (setRows() has them read, but for rows not read
-    // yet at all).
+    if (!listed().isLoaded())
+        return QVariant();
     const int r = tableRow(index.row());
     if (r < 0)
         return QString();
-    if (!players_.inMemory(r, ShownFields))
-        return QVariant();
     if (index.column() != 0)
         return shownSecond(index.row());
-    return players_.text(r, PD::PlayersSurnameName);
+    return listed().text(r, PD::PlayersSurnameName);
 }
 
 QVariant PlayerListModel::headerData(int section, Qt::Orientation orientation, int role) const {

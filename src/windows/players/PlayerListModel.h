@@ -5,9 +5,10 @@
 #include "tournament/players/PlayerRecords.h"
 
 #include <QAbstractTableModel>
-#include <span>
+#include <memory>
 #include <vector>
 
+class Database;
 class Table;
 
 // The rows of the player search lists: surname and given name (or initial),
@@ -16,15 +17,16 @@ class Table;
 //
 // The model keeps only which players are listed, by number, and the rows of
 // the players table that hold them; every text is read from the table when
-// a list asks for it, from memory alone: the fields shown are read into
-// memory when the rows are set, and a list painting or scrolling never
-// reads the file, whose failure nothing there could catch. Whenever the table's rows may have moved
-// (read again, a row added, removed or written whole, the file closed), the rows are found again by
-// number before anything is read, so a list never shows a row that no longer holds its player.
+// a list asks for it, from memory alone: a list painting or scrolling never
+// reads the file, whose failure nothing there could catch. Whenever the
+// table's rows may have moved (read again, a row added, removed or written
+// whole, the file closed), the rows are found again by number before
+// anything is read, so a list never shows a row that no longer holds its
+// player.
 //
-// A table read in part (the first players alone, at start-up) has its
-// other rows listed by their places: they show once read, when their
-// numbers are taken and every row is shown again.
+// Before the players are read (the start-up's first frame), the model lists
+// the first players in name order as it reads them itself, whole, in a
+// table of its own; setRows() lists the players of the players table again.
 class PlayerListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -33,12 +35,20 @@ public:
 
     // Lists the players at these rows of the players table, in this order.
     void setRows(const std::vector<int>& tableRows);
+    // Lists the first `count` players in name order, read from the file
+    // into a table of the model's own (every field of them), and returns
+    // that table: the players table is not read. Throws DbError when the
+    // file cannot be read.
+    Table& listFirstPlayers(Database& db, int count);
+    // Whether the model lists the first players of its own reading.
+    bool listsFirstPlayers() const { return firstPlayers_ != nullptr; }
+    // That table, while the model lists it.
+    Table& firstPlayers() { return *firstPlayers_; }
     void clear() { setRows({}); }
     // The listed player as the table holds it now; an empty one (number 0)
     // when the player is no longer in the table.
     PlayerRecords::ListedPlayer at(int row) const;
-    // The number of the listed player; a row listed by its place alone is
-    // read first, with the other rows not read yet.
+    // The number of the listed player.
     int numberAt(int row) const;
 
     // The names or club of a listed player changed in the table: every row
@@ -60,27 +70,22 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    // The fields of the players table the rows show: the names, the club
-    // and number of a namesake's mark.
-    static constexpr std::span<const int> ShownFields = Namesakes::PersonFields;
-
 private:
+    // The table the listed rows are rows of: the model's own first players,
+    // else the players table.
+    const Table& listed() const;
     // The table row of the listed player, -1 when the table no longer holds it.
     int tableRow(int row) const;
     // The rows found again by number when the table's rows changed since.
     void followTableRows() const;
     const NamesakeMarks& marks() const;
-    // The rest of the table was read: the numbers of the rows listed by
-    // their places are taken, and every row is shown again.
-    void onRowsRead();
+    void listRows(const std::vector<int>& tableRows);
 
     const Table& players_;
-    int readHook_ = 0;
+    // The first players as the model read them, while it lists them.
+    std::unique_ptr<Table> firstPlayers_;
     // The listed players' numbers, in list order.
     std::vector<int> numbers_;
-    // Which listed rows are listed by their places alone, their numbers not
-    // yet read; empty when none is.
-    mutable std::vector<bool> numberWaiting_;
     // Their rows in the table as of rowsStamp_.
     mutable std::vector<int> tableRows_;
     mutable quint64 rowsStamp_ = 0;

@@ -351,6 +351,23 @@ void PlayerSearchPanel::fillSearchLists() {
     }
 }
 
+Table* PlayerSearchPanel::listFirstPlayers(int count) {
+    const QScopedValueRollback<bool> byCode(selectingByCode_, true);
+    return &listModel->listFirstPlayers(app_.session.db, count);
+}
+
+bool PlayerSearchPanel::hasListed() const {
+    return listModel->rowCount() > 0;
+}
+
+void PlayerSearchPanel::fillFirstLists() {
+    // The counts take in every player, from a pass over the file.
+    filterFoundNobody = false;
+    window_.showPlayerCounts(PlayerRecords::totals(app_.session.players()));
+    tableList->setColumnWidth(0, tableList->width() / 2);
+    selectInLists(0);
+}
+
 // ---------------------------------------------------------------------------
 // Picking a player
 
@@ -364,7 +381,7 @@ void PlayerSearchPanel::onFilterClicked(Filter filter) {
             return;
         }
         highlight(filterButtons, filterButton(filter), shared);
-        if (!window_.hasPlayers())
+        if (!window_.playersRead() || !window_.hasPlayers())
             return;
         fillSearchLists();
         if (listModel->rowCount() > 0)
@@ -427,7 +444,7 @@ bool PlayerSearchPanel::pickFirstListed() {
 
 void PlayerSearchPanel::onTypeAheadClicked(int listRow, bool shift) {
     app_.guard(QStringLiteral("Player PlayerListMu Routine."), [&] {
-        if (!window_.hasPlayers() || listRow < 0 || listRow >= listModel->rowCount())
+        if (!hasListed() || listRow < 0 || listRow >= listModel->rowCount())
             return;
         pickListRow(listRow);
         typeAheadEdit->setText(app_.shared.pickedSurname);
@@ -440,7 +457,7 @@ void PlayerSearchPanel::onTypeAheadClicked(int listRow, bool shift) {
 
 void PlayerSearchPanel::onTypeAheadKeyPressed(int keyCode) {
     app_.guard(QStringLiteral("Player PlayerList_KeyDown Routine."), [&] {
-        if (!window_.hasPlayers() || keyCode != kEnterKey)
+        if (!hasListed() || keyCode != kEnterKey)
             return;
         const QModelIndexList selected = typeAheadView->selectionModel()->selectedRows();
         if (selected.isEmpty())
@@ -464,7 +481,7 @@ int PlayerSearchPanel::pickCurrentTableRow() {
 
 void PlayerSearchPanel::onTableListReleased(Qt::MouseButton button) {
     app_.guard(QStringLiteral("Player PlayerList1_MouseUp Routine."), [&] {
-        if (!window_.hasPlayers() || (button != Qt::LeftButton && button != Qt::RightButton))
+        if (!hasListed() || (button != Qt::LeftButton && button != Qt::RightButton))
             return;
         const LoadingGuard picking(app_.shared);
         const int row = pickCurrentTableRow();
@@ -479,7 +496,7 @@ void PlayerSearchPanel::onTableListReleased(Qt::MouseButton button) {
 
 void PlayerSearchPanel::onTableListKeyPressed(int keyCode) {
     app_.guard(QStringLiteral("Player PlayerList1_KeyPress Routine."), [&] {
-        if (!window_.hasPlayers() || keyCode != kEnterKey)
+        if (!hasListed() || keyCode != kEnterKey)
             return;
         const LoadingGuard picking(app_.shared);
         if (pickCurrentTableRow() >= 0)
@@ -490,7 +507,7 @@ void PlayerSearchPanel::onTableListKeyPressed(int keyCode) {
 void PlayerSearchPanel::onDropDownChosen() {
     app_.guard(QStringLiteral("Player PlayerList2Mu Routine."), [&] {
         const int row = dropDownList->currentIndex();
-        if (!window_.hasPlayers() || row < 0 || row >= listModel->rowCount())
+        if (!hasListed() || row < 0 || row >= listModel->rowCount())
             return;
         pickListRow(row);
         showDropDownPick();
@@ -501,8 +518,7 @@ void PlayerSearchPanel::onDropDownChosen() {
 void PlayerSearchPanel::onDropDownKeyPressed(int keyCode) {
     app_.guard(QStringLiteral("Player PlayerList2Kd Routine."), [&] {
         const int row = dropDownList->currentIndex();
-        if (!window_.hasPlayers() || keyCode != kEnterKey || row < 0 ||
-            row >= listModel->rowCount())
+        if (!hasListed() || keyCode != kEnterKey || row < 0 || row >= listModel->rowCount())
             return;
         const LoadingGuard picking(app_.shared);
         pickListRow(row);
@@ -513,7 +529,7 @@ void PlayerSearchPanel::onDropDownKeyPressed(int keyCode) {
 }
 
 void PlayerSearchPanel::onHighlightMoved(int listRow) {
-    if (selectingByCode_ || !window_.hasPlayers() || window_.addingNew() || listRow < 0 ||
+    if (selectingByCode_ || !hasListed() || window_.addingNew() || listRow < 0 ||
         listRow >= listModel->rowCount())
         return;
     if (listModel->numberAt(listRow) == app_.shared.shownPlayerNumber)

@@ -14,6 +14,7 @@ class PlayerWindow;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class Table;
 
 // The "SEARCH  PLAYER  SURNAME" panel of the player window: the search lists
 // of the players in name order, in one of three styles (a drop-down list, a
@@ -35,6 +36,16 @@ public:
     // the player counts, and highlights the player shown (the first listed
     // before any is shown); while a new player is being saved, selects it.
     void fillSearchLists();
+    // Before the players are read (the start-up's first frame): lists the
+    // first players as the list reads them, every field of them, and
+    // returns the table they are read into. Throws DbError when the file
+    // cannot be read.
+    Table* listFirstPlayers(int count);
+    // The lists of those first players, the first highlighted, with the
+    // counts of every player.
+    void fillFirstLists();
+    // Whether the lists hold a player to pick (the players read or not).
+    bool hasListed() const;
     // Empties the lists.
     void clear();
     // Shows the list of the style (0 automatic, 1 drop-down, 2 table, 3

@@ -42,6 +42,9 @@ namespace {
 // The save button's colours: plain, and light red while the players need sorting.
 constexpr qint64 kSaveButtonPlain = 0x8000000F;
 constexpr qint64 kSaveButtonNeedsSort = 0x00C0C0FF;
+// The players the start-up's first frame lists before the players are read:
+// more than the list shows at once.
+constexpr int FirstPlayersListed = 64;
 } // namespace
 
 PlayerWindow::PlayerWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(app) {
@@ -125,14 +128,21 @@ bool PlayerWindow::load() {
     prepareWindow();
     // The database; its failures end the program.
     entries->hidePartners();
-    if (!startupOpen(app_))
+    // The players are read once this window's first frame is shown.
+    if (!startupOpen(app_, Session::Players::LeftUnread))
         return false;
     try {
         TransactionGuard tx(app_.session.db);
         loadWorkingState(true, true);
         tx.commit();
     } catch (const std::exception& e) {
-        showUnexpectedError(app_, QString::fromUtf8(e.what()));
+        // A read the disk refused is told as the opening tells it; without
+        // the file the program cannot go on.
+        if (app_.session.db.diskRefusedARead())
+            showRefusal(app_, UnreadableFileError(Session::unreadableFileText(app_.session.dbFile)),
+                        QStringLiteral("This program will end"));
+        else
+            showUnexpectedError(app_, QString::fromUtf8(e.what()));
         return false;
     }
     startupPickTimer.setInterval(1000);
@@ -169,8 +179,17 @@ void PlayerWindow::loadWorkingState(bool startUp, bool tellIfEmpty) {
     SharedState& shared = app_.shared;
     Table& ef = app_.session.entryFees();
     navBar->showLine(0);
+    // At start-up the players are read once this window's first frame is
+    // shown (readPlayersBehind()): the frame shows the first players as
+    // the list reads them, and the first one's record.
+    Table* first = nullptr;
+    if (!app_.session.players().isLoaded())
+        first = search->listFirstPlayers(FirstPlayersListed);
+    playersBehind_ = first != nullptr;
+    playersBehindTried_ = false;
+    const bool anyPlayers = first ? first->rowCount() > 0 : hasPlayers();
     shared.playerNumberOnLeaving =
-        hasPlayers() ? app_.session.players().toInt(0, PD::PlayerNumber) : 0;
+        anyPlayers ? (first ? *first : app_.session.players()).toInt(0, PD::PlayerNumber) : 0;
     // Timed check-in runs only when its option is ticked.
     setAutoCheckIn(timedCheckInAllowed());
     shared.loading = true;
@@ -201,13 +220,6 @@ void PlayerWindow::loadWorkingState(bool startUp, bool tellIfEmpty) {
     details->fillStates(NameLists::listColumn(ef, EF::StateListName));
     details->fillCountries(NameLists::listColumn(ef, EF::CountryListName));
     details->fillClubs(StartupSteps::loadClubList(app_));
-    // The record shown first (the first in name order) is repaired now; the
-    // other players are, once read, after this window's first frame
-    // (readPlayersBehind()).
-    playersBehind_ = hasPlayers();
-    if (hasPlayers())
-        PlayerRecords::repairPlayerRow(app_.session.players(), 0);
-
     // The first player in name order is shown.
     shared.shownPlayerRow = 0;
     shared.shownPlayerNumber = 0;
@@ -215,8 +227,19 @@ void PlayerWindow::loadWorkingState(bool startUp, bool tellIfEmpty) {
     shared.pickedSurname.clear();
     shared.pickedGivenName.clear();
     listedNumber_ = 0;
-    if (hasPlayers()) {
-        search->fillSearchLists();
+    if (first) {
+        // The record shown first is repaired now; every player is, once
+        // read.
+        if (anyPlayers)
+            PlayerRecords::repairPlayerRow(*first, 0);
+    } else if (hasPlayers()) {
+        PlayerRecords::repairPlayerRows(app_.session.players());
+    }
+    if (anyPlayers) {
+        if (first)
+            search->fillFirstLists();
+        else
+            search->fillSearchLists();
     } else {
         if (tellIfEmpty)
             app_.dialogs().message(
@@ -237,7 +260,7 @@ void PlayerWindow::loadWorkingState(bool startUp, bool tellIfEmpty) {
         clearing_->hide();
 
     // A new day?
-    if (startUp && StartupSteps::newDayCheck(app_) == StartupSteps::NewDay::Ask) {
+    if (startUp && StartupSteps::newDayCheck(app_, anyPlayers) == StartupSteps::NewDay::Ask) {
         const auto answer = app_.dialogs().askBeforeLoss(
             QStringLiteral("New Day"),
             LossQuestion::text(
@@ -247,15 +270,19 @@ void PlayerWindow::loadWorkingState(bool startUp, bool tellIfEmpty) {
                                "available to 11:00:00 AM"),
                 app_.session.dbFile),
             Dialogs::Buttons::YesNo);
-        if (answer == Dialogs::Answer::Yes)
+        // Every player is reset: read first.
+        if (answer == Dialogs::Answer::Yes && playersRead())
             app_.guard(QStringLiteral("Player Reset All Routine."),
                        [&] { resetForNewDay(app_.session, app_.clock.today()); });
     }
 
     update();
     details->setDropDownHeights();
-    showPickedPlayer();
-    if (!hasPlayers()) {
+    if (playersBehind_)
+        showFirstPlayers();
+    else
+        showPickedPlayer();
+    if (!anyPlayers) {
         clearWindow();
         details->selectFirstItems();
     }
@@ -289,7 +316,8 @@ void PlayerWindow::loadWindowsBehind() {
     if (!behindPending_ || !app_.session.isOpen())
         return;
     behindPending_ = false;
-    readPlayersBehind();
+    if (!playersBehindTried_)
+        readPlayersBehind();
     if (setupBehind_) {
         setupBehind_ = false;
         const bool made = !app_.windows().setupIfLoaded();
@@ -319,16 +347,32 @@ bool PlayerWindow::setupLoadChangesThisWindow() const {
 void PlayerWindow::readPlayersBehind() {
     if (!playersBehind_ || !app_.session.isOpen())
         return;
-    playersBehind_ = false;
+    playersBehindTried_ = true;
     app_.guard(QStringLiteral("Player Timer1 Routine."), [&] {
-        // The lists show them from now on, as they are scrolled; their
-        // other fields still wait for their first use.
         Table& players = app_.session.players();
-        players.readIntoMemory(PlayerListModel::ShownFields);
-        // The counts follow a sex repaired.
-        if (PlayerRecords::repairPlayerRows(players) > 0)
-            showPlayerCounts(PlayerRecords::totals(players));
+        players.load();
+        PlayerRecords::repairPlayerRows(players);
+        playersBehind_ = false;
+        // The lists and counts show every player from now on; the shown
+        // player stays highlighted.
+        search->fillSearchLists();
     });
+}
+
+bool PlayerWindow::playersRead() {
+    readPlayersBehind();
+    return !playersBehind_;
+}
+
+void PlayerWindow::showFirstPlayers() {
+    if (!search->listModel->listsFirstPlayers())
+        return;
+    Table& first = search->listModel->firstPlayers();
+    if (first.rowCount() == 0)
+        return;
+    app_.shared.shownPlayerRow = 0;
+    showRecord(first);
+    listedNumber_ = app_.shared.shownPlayerNumber;
 }
 
 void PlayerWindow::makeDrawsBehind() {
@@ -372,6 +416,11 @@ void PlayerWindow::onTablesReloaded() {
 
 void PlayerWindow::showAgain(int number) {
     SharedState& shared = app_.shared;
+    // Never taken for a file without players while they wait to be read.
+    if (!playersRead()) {
+        shared.loading = false;
+        return;
+    }
     if (!hasPlayers()) {
         clearWindow();
         shared.loading = false;
@@ -518,7 +567,7 @@ void PlayerWindow::showStoredFeesAndCounts() {
     const int row = shownRow();
     if (row < 0)
         return;
-    fees->showPlayer(row);
+    fees->showPlayer(app_.session.players(), row);
     showPlayerCounts(PlayerRecords::totals(app_.session.players()));
 }
 
@@ -534,10 +583,12 @@ void PlayerWindow::checkInShownPlayer() {
 // Showing a player
 
 void PlayerWindow::showPlayer() {
+    if (hasPlayers())
+        showRecord(app_.session.players());
+}
+
+void PlayerWindow::showRecord(Table& players) {
     app_.guard(QStringLiteral("Player GetPlayer Routine."), [&] {
-        if (!hasPlayers())
-            return;
-        Table& players = app_.session.players();
         SharedState& shared = app_.shared;
         const int row = shared.shownPlayerRow < 0 ? 0 : shared.shownPlayerRow;
         if (row >= players.rowCount())
@@ -552,18 +603,18 @@ void PlayerWindow::showPlayer() {
             recordFollowUpTimer.setInterval(100);
             recordFollowUpTimer.start();
         });
-        details->showPlayer(row);
-        fees->showPlayer(row);
-        checkIn->showPlayer(row);
+        details->showPlayer(players, row);
+        fees->showPlayer(players, row);
+        checkIn->showPlayer(players, row);
         // Stored once every box shows the record, so that a write refused
         // leaves no box showing the player shown before.
-        details->storeShownDefaults(row);
+        details->storeShownDefaults(players, row);
     });
 }
 
 void PlayerWindow::showPickedPlayer() {
     app_.guard(QStringLiteral("Player Go Player Routine."), [&] {
-        if (!hasPlayers())
+        if (!playersRead() || !hasPlayers())
             return;
         SharedState& shared = app_.shared;
         // Nobody picked yet (the start-up's state): the first player in name
@@ -605,7 +656,12 @@ void PlayerWindow::followUpRecord() {
     recordFollowUpTimer.stop();
     // The record's partners are among the other players: read and repaired
     // first, should the follow-up come before the first frame's.
-    readPlayersBehind();
+    if (!playersBehindTried_)
+        readPlayersBehind();
+    // The follow-up looks at every player: it waits for their reading (a
+    // record shown once they are read follows up again).
+    if (playersBehind_)
+        return;
     app_.guard(QStringLiteral("Player Timer1 Routine."), [&] {
         refreshEnteredEvents();
         if (!firstRecordHandled_) {
@@ -644,6 +700,8 @@ void PlayerWindow::setAddingMode(bool adding) {
 }
 
 void PlayerWindow::addPlayer() {
+    if (!playersRead())
+        return;
     SharedState& shared = app_.shared;
     const int before = shared.shownPlayerNumber;
     // What Escape gives back if the new player is taken back.
@@ -740,7 +798,7 @@ void PlayerWindow::savePlayer() {
 
 void PlayerWindow::deletePlayer() {
     app_.guard(QStringLiteral("Player NavDelete Click Routine."), [&] {
-        if (!hasPlayers())
+        if (!playersRead() || !hasPlayers())
             return;
         SharedState& shared = app_.shared;
         const auto answer = app_.dialogs().askBeforeLoss(
@@ -872,6 +930,9 @@ void PlayerWindow::onFunctionKey(int keyCode) {
 
 void PlayerWindow::onNavBarPressed(int index) {
     app_.guard(QStringLiteral("Player Command1 Click Routine."), [&] {
+        // The other windows show every player.
+        if (index != NavBar::HelpButton && !playersRead())
+            return;
         // A new player whose surname has been typed must be saved first.
         if (!newButton->isEnabled() && saveButton->isEnabled()) {
             if (index == NavBar::HelpButton)

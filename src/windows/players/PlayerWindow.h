@@ -94,6 +94,12 @@ public:
 
     // What the panels ask of the window.
     bool hasPlayers() const;
+    // Whether the players are read: the start-up reads them whole once the
+    // first frame is shown (until then the window shows the first players
+    // as the list read them); when that reading failed, it is tried again
+    // now, under its guard (a failure told there). A pick, a filter, an
+    // added, saved or deleted player and a press of the bar need them.
+    bool playersRead();
     // The row of the shown player, -1 with no players.
     int shownRow() const;
     // True while a new player is being added.
@@ -198,8 +204,16 @@ private:
     void onTablesReloaded();
     // The draws window, made behind this one and coloured.
     void makeDrawsBehind();
-    // The players the first frame did without: read with the lists' fields
-    // and what is looked at in every player, and repaired.
+    // The first players the start-up shows before the players are read:
+    // the lists, the counts and the first one's record (repaired, as every
+    // player is once read).
+    void showFirstPlayers();
+    // Shows the player at the shown row of these players in every panel and
+    // starts the follow-up.
+    void showRecord(Table& players);
+    // The players the first frame did without: every player read, in one
+    // step under its guard, and repaired; the lists show them all. Told
+    // when it fails; the players then wait for playersRead().
     void readPlayersBehind();
 
     void colourSaveButton(qint64 bgr);
@@ -218,8 +232,9 @@ private:
     // The set-up window waits for loadWindowsBehind.
     bool setupBehind_ = false;
     bool drawsBehindWanted_ = false;
-    // The players beyond the record shown wait for readPlayersBehind.
+    // The players wait for readPlayersBehind; it was tried since the load.
     bool playersBehind_ = false;
+    bool playersBehindTried_ = false;
     bool autoCheckInRunning_ = false;
     QWidget* body_ = nullptr;
     ClearingPanel* clearing_ = nullptr;

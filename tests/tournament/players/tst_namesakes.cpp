@@ -93,8 +93,8 @@ void TestNamesakes::personOfARecord() {
 }
 
 // The tournament's marks are the rule's over every player, whether the
-// players are read (from memory) or the opening has read the first players
-// alone (from the file): names told alike by case, blanks, letters beyond
+// players are read (from memory) or not yet (from the file, as before the
+// start-up's whole reading): names told alike by case, blanks, letters beyond
 // ASCII or an initial for the given name, and namesakes far down the list.
 void TestNamesakes::marksOfEveryPlayerWhateverIsRead() {
     TournamentFixture fx;
@@ -136,14 +136,14 @@ void TestNamesakes::marksOfEveryPlayerWhateverIsRead() {
 
     for (const bool whole : {false, true}) {
         fx.reopen();
-        if (whole)
-            fx.session.players().load();
-        QCOMPARE(fx.session.players().readsFieldsFirst(), !whole);
+        if (!whole)
+            fx.session.players().clear();
+        QCOMPARE(fx.session.players().isLoaded(), whole);
         const NamesakeMarks marks(fx.session.players());
         for (int n : numbers)
             QCOMPARE(marks.markOf(n), markOf.value(n));
         // Worked out without reading the players in.
-        QCOMPARE(fx.session.players().readsFieldsFirst(), !whole);
+        QCOMPARE(fx.session.players().isLoaded(), whole);
     }
 }
 

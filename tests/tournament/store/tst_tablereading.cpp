@@ -1,6 +1,7 @@
 #include "LargeTournament.h"
 #include "platform/Cell.h"
 #include "platform/Database.h"
+#include "platform/DbError.h"
 #include "support/TournamentSupport.h"
 #include "tournament/players/AgeAndFees.h"
 #include "tournament/store/Fields.h"
@@ -82,13 +83,14 @@ QString keyOf(const QString& table) {
 
 // Opens a copy of the file, named `name` in the folder, as the program
 // opens a tournament; false when the copy could not be made.
-bool openCopy(Session& s, const QString& from, const QString& folder, const QString& name) {
+bool openCopy(Session& s, const QString& from, const QString& folder, const QString& name,
+              Session::Players players = Session::Players::Read) {
     const QString path = QDir(folder).filePath(name);
     if (!QFile::copy(from, path))
         return false;
     s.dbFile = path;
     s.layoutDir = folder;
-    s.open();
+    s.open(players);
     return true;
 }
 
@@ -115,10 +117,10 @@ private slots:
     void eachTableEqualsTheFile();
     void fileAloneIsCompleteAfterAnAction();
     void drawsAndScheduleAreReadOnFirstUse();
-    void playersListReadFirstTheRestAtFirstUse_data();
-    void playersListReadFirstTheRestAtFirstUse();
-    void firstPlayersReadAloneTheRestInTheirPlaces_data();
-    void firstPlayersReadAloneTheRestInTheirPlaces();
+    void playersNotReadTakeNoWrite_data();
+    void playersNotReadTakeNoWrite();
+    void theFirstRowsAloneAreTheWholeTablesFirst_data();
+    void theFirstRowsAloneAreTheWholeTablesFirst();
     void levelPlayersKeepTheirPlaces();
     void everyRowVisitedWithoutReadingItIn();
     void cellsHoldingOneValueStayApart_data();
@@ -280,175 +282,96 @@ void TestTableReading::drawsAndScheduleAreReadOnFirstUse() {
     QCOMPARE(s.events().text(Rows::koLineRow(2, 3), EV::KoEntryName), QStringLiteral("Later"));
 }
 
-void TestTableReading::playersListReadFirstTheRestAtFirstUse_data() {
-    QTest::addColumn<QString>("use");
-    for (const char* u :
-         {"record", "every record", "stamp", "cell", "row", "append", "remove", "rollback"})
-        QTest::newRow(u) << QString::fromLatin1(u);
+void TestTableReading::playersNotReadTakeNoWrite_data() {
+    QTest::addColumn<QString>("write");
+    for (const char* w : {"cell", "row", "every row", "rows", "text", "append", "remove"})
+        QTest::newRow(w) << QString::fromLatin1(w);
 }
 
-// The opening reads the players' list (names, club, number) of the first
-// players; each other field is read at its first use: the record of a row
-// shown alone, the whole table when more is asked or anything is written.
-// Whichever way, the copy ends equal to the file, and a rollback reads it
-// again.
-void TestTableReading::playersListReadFirstTheRestAtFirstUse() {
-    QFETCH(QString, use);
-    const QString path = dir_.filePath(QStringLiteral("Players %1.mdb").arg(use));
-    QVERIFY(QFile::copy(generated_, path));
+// The players left unread by the opening (the start-up reads them once its
+// first frame is shown) hold no row: a write is refused, and the file keeps
+// every row as it was; once read, the table is the file's, whole.
+void TestTableReading::playersNotReadTakeNoWrite() {
+    QFETCH(QString, write);
     Session s;
-    s.dbFile = path;
-    s.layoutDir = dir_.path();
-    s.open();
+    QVERIFY(openCopy(s, generated_, dir_.path(), QStringLiteral("Unread %1.mdb").arg(write),
+                     Session::Players::LeftUnread));
     Table& p = s.players();
-    const int rows = p.rowCount();
-    QCOMPARE(rows, 250);
-    const QString firstSurname = p.text(0, PD::PlayersSurnameName);
-    const QString secondSurname = p.text(1, PD::PlayersSurnameName);
-    // Towns changed in the file after the opening, before anything asked
-    // for them: their first use reads them as they are now.
-    letAnotherConnectionWrite(s);
-    {
-        Database other;
-        other.open(path);
-        other.exec(QStringLiteral("UPDATE \"PlayerData\" SET \"PlayersTown\" = 'Later'"));
-    }
-    if (use == QLatin1String("record")) {
-        QCOMPARE(p.text(0, PD::PlayersTown), QStringLiteral("Later"));
-        QCOMPARE(p.text(0, PD::PlayersSurnameName), firstSurname);
-        QVERIFY(p.readsFieldsFirst());
-    } else if (use == QLatin1String("stamp")) {
-        // Asking what changed reads nothing more, and the stamp stays while
-        // the rest is read.
-        const quint64 stamp = p.changeStamp();
-        const quint64 namesStamp = p.changeStamp(std::array{int(PD::PlayersSurnameName)});
-        QVERIFY(p.readsFieldsFirst());
-        for (int r = 0; r < rows; ++r)
-            QCOMPARE(p.text(r, PD::PlayersTown), QStringLiteral("Later"));
-        QCOMPARE(p.changeStamp(), stamp);
-        QCOMPARE(p.changeStamp(std::array{int(PD::PlayersSurnameName)}), namesStamp);
-    } else if (use == QLatin1String("every record")) {
-        for (int r = 0; r < rows; ++r)
-            QCOMPARE(p.text(r, PD::PlayersTown), QStringLiteral("Later"));
-        QVERIFY(!p.readsFieldsFirst());
-    } else if (use == QLatin1String("cell")) {
-        p.set(1, PD::PlayersGrade, QStringLiteral("Open"));
-        QVERIFY(!p.readsFieldsFirst());
-        QCOMPARE(p.text(1, PD::PlayersGrade), QStringLiteral("Open"));
-    } else if (use == QLatin1String("row")) {
-        std::vector<QVariant> values = p.rowValues(1);
-        values[PD::PlayersEmail] = QStringLiteral("new@example.org");
-        p.setRow(1, values);
-        QVERIFY(!p.readsFieldsFirst());
-        QCOMPARE(p.text(1, PD::PlayersTown), QStringLiteral("Later"));
-    } else if (use == QLatin1String("append")) {
-        QCOMPARE(p.appendRow(), rows);
-        QVERIFY(!p.readsFieldsFirst());
-        // Named to sort last, where it was added.
-        p.set(rows, PD::PlayersSurnameName, QStringLiteral("~"));
-        QCOMPARE(p.text(0, PD::PlayersTown), QStringLiteral("Later"));
-    } else if (use == QLatin1String("remove")) {
-        p.removeRow(0);
-        QVERIFY(!p.readsFieldsFirst());
-        QCOMPARE(p.text(0, PD::PlayersSurnameName), secondSurname);
-        QCOMPARE(p.text(0, PD::PlayersTown), QStringLiteral("Later"));
-    } else {
-        QVERIFY(!action(s, [&] {
-            p.set(1, PD::PlayersSurnameName, QStringLiteral("Undone"));
-            throw std::runtime_error("undone");
-        }));
-        QVERIFY(!p.readsFieldsFirst());
-        QCOMPARE(p.text(1, PD::PlayersSurnameName), secondSurname);
-        QCOMPARE(p.text(1, PD::PlayersTown), QStringLiteral("Later"));
-    }
-    QCOMPARE(differenceFromFile(path, p, keyOf(QStringLiteral("PlayerData"))), QString());
-    QVERIFY(!p.readsFieldsFirst());
+    const QString key = keyOf(QStringLiteral("PlayerData"));
+    const FileRows before = readFromFile(s.dbFile, p, key);
+    QCOMPARE(int(before.keys.size()), 250);
+    QVERIFY(!p.isLoaded());
+    QCOMPARE(p.rowCount(), 0);
+    const QVariant town = QStringLiteral("Elsewhere");
+    auto tryWrite = [&] {
+        if (write == QLatin1String("cell"))
+            p.set(0, PD::PlayersTown, town);
+        else if (write == QLatin1String("row"))
+            p.setRow(0, std::vector<QVariant>(size_t(p.columnCount()), town));
+        else if (write == QLatin1String("every row"))
+            p.setEveryRow({{PD::PlayersTown, town}});
+        else if (write == QLatin1String("rows"))
+            p.setInRows({0, 1}, {{PD::PlayersTown, town}});
+        else if (write == QLatin1String("text"))
+            p.replaceText(PD::PlayersGrade, QStringLiteral("Multiple"), town);
+        else if (write == QLatin1String("append"))
+            p.appendRow();
+        else
+            p.removeRow(0);
+    };
+    QVERIFY_THROWS_EXCEPTION(DbError, tryWrite());
+    QVERIFY(!p.isLoaded());
+    QCOMPARE(p.rowCount(), 0);
+    const FileRows after = readFromFile(s.dbFile, p, key);
+    QVERIFY(after.keys == before.keys);
+    QVERIFY(after.cells == before.cells);
+    p.load();
+    QCOMPARE(differenceFromFile(s.dbFile, p, key), QString());
 }
 
-void TestTableReading::firstPlayersReadAloneTheRestInTheirPlaces_data() {
-    QTest::addColumn<QString>("use");
-    QTest::addColumn<bool>("everyField");
-    QTest::newRow("a row beyond") << "a row beyond" << false;
-    QTest::newRow("its key") << "its key" << false;
-    QTest::newRow("a key's row") << "a key's row" << false;
-    QTest::newRow("the list of every row") << "the list of every row" << false;
-    QTest::newRow("another field of a row beyond") << "another field of a row beyond" << false;
-    QTest::newRow("another field of every row") << "another field of every row" << true;
-    QTest::newRow("an added row") << "an added row" << true;
-    QTest::newRow("a row removed") << "a row removed" << true;
+void TestTableReading::theFirstRowsAloneAreTheWholeTablesFirst_data() {
+    QTest::addColumn<int>("first");
+    QTest::newRow("one") << 1;
+    QTest::newRow("the list's first players") << 64;
+    QTest::newRow("every row but one") << 249;
+    QTest::newRow("every row") << 250;
+    QTest::newRow("more than the file holds") << 400;
 }
 
-// The opening reads the list of the first players in name order alone and
-// counts the others. The first use of the others reads every row, with the
-// list (and every field, when more is asked or anything written); the rows
-// read first keep their places, so that what was worked out of them still
-// holds (the stamps stay as they were), and what waits for the others is
-// told once.
-void TestTableReading::firstPlayersReadAloneTheRestInTheirPlaces() {
-    QFETCH(QString, use);
-    QFETCH(bool, everyField);
+// A table of the first players alone (what the start-up's first frame
+// lists) holds the rows a reading of every player puts first, in the same
+// places, each whole and as the file holds it; a write through it reaches
+// the file, and the players read afterwards hold it.
+void TestTableReading::theFirstRowsAloneAreTheWholeTablesFirst() {
+    QFETCH(int, first);
     Session s;
-    QVERIFY(openCopy(s, generated_, dir_.path(), QStringLiteral("First %1.mdb").arg(use)));
-    const QString path = s.dbFile;
+    QVERIFY(openCopy(s, generated_, dir_.path(), QStringLiteral("First %1.mdb").arg(first),
+                     Session::Players::LeftUnread));
     Table& p = s.players();
-    const FileRows file = readFromFile(path, p, keyOf(QStringLiteral("PlayerData")));
-    const std::array<int, 2> names{PD::PlayersSurnameName, PD::PlayersChristianName};
-    QCOMPARE(p.rowCount(), 250);
-    QVERIFY(p.readsFirstRowsAlone());
-    QVERIFY(!p.inMemory(names));
-    int read = 0;
-    while (read < p.rowCount() && p.inMemory(read, names))
-        ++read;
-    QVERIFY(read > 0 && read < 250);
-    QVERIFY(!p.inMemory(249, names));
-    std::vector<qint64> firstKeys;
-    for (int r = 0; r < read; ++r) {
-        firstKeys.push_back(p.rowKey(r));
-        QCOMPARE(firstKeys.back(), file.keys[size_t(r)]);
+    Table firstRows(s.db, p.name(), p.key(), p.columns(), p.order(), first);
+    firstRows.load();
+    QVERIFY(!p.isLoaded());
+    QCOMPARE(firstRows.rowCount(), std::min(first, 250));
+    const FileRows file = readFromFile(s.dbFile, p, keyOf(QStringLiteral("PlayerData")));
+    for (int r = 0; r < firstRows.rowCount(); ++r) {
+        QCOMPARE(firstRows.rowKey(r), file.keys[size_t(r)]);
+        for (int f = 0; f < firstRows.columnCount(); ++f) {
+            const QVariant& held = firstRows.value(r, f);
+            const QVariant& stored = file.cells[size_t(r)][f];
+            QCOMPARE(held.typeId(), stored.typeId());
+            QCOMPARE(held, stored);
+        }
     }
-    QCOMPARE(p.text(read - 1, PD::PlayersSurnameName), file.cells[size_t(read - 1)][0].toString());
-    QVERIFY(p.readsFirstRowsAlone());
-    const quint64 stamp = p.changeStamp();
-    const quint64 namesStamp = p.changeStamp(names);
-    int told = 0;
-    const int hook = p.addReadHook([&] { ++told; });
-    if (use == QLatin1String("a row beyond")) {
-        QCOMPARE(p.text(249, PD::PlayersSurnameName), file.cells[249][0].toString());
-    } else if (use == QLatin1String("its key")) {
-        QCOMPARE(p.rowKey(200), file.keys[200]);
-    } else if (use == QLatin1String("a key's row")) {
-        QCOMPARE(p.rowOfKey(file.keys[200]), 200);
-    } else if (use == QLatin1String("the list of every row")) {
-        p.readIntoMemory(names);
-    } else if (use == QLatin1String("another field of a row beyond")) {
-        QCOMPARE(p.text(200, PD::PlayersTown), file.cells[200][int(PD::PlayersTown)].toString());
-    } else if (use == QLatin1String("another field of every row")) {
-        p.readIntoMemory(std::array{int(PD::PlayersTown)});
-    } else if (use == QLatin1String("an added row")) {
-        QCOMPARE(p.appendRow(), 250);
-        // Named to sort last, where it was added.
-        p.set(250, PD::PlayersSurnameName, QStringLiteral("~"));
-    } else {
-        p.removeRow(249);
-        QCOMPARE(p.rowCount(), 249);
-    }
-    p.removeReadHook(hook);
-    QVERIFY(!p.readsFirstRowsAlone());
-    QCOMPARE(p.readsFieldsFirst(), !everyField);
-    QVERIFY(p.inMemory(names));
-    QCOMPARE(told, 1);
-    for (int r = 0; r < read; ++r)
-        QCOMPARE(p.rowKey(r), firstKeys[size_t(r)]);
-    if (use != QLatin1String("an added row") && use != QLatin1String("a row removed")) {
-        QCOMPARE(p.changeStamp(), stamp);
-        QCOMPARE(p.changeStamp(names), namesStamp);
-    }
-    QCOMPARE(differenceFromFile(path, p, keyOf(QStringLiteral("PlayerData"))), QString());
+    const int last = firstRows.rowCount() - 1;
+    firstRows.set(last, PD::PlayersTown, QStringLiteral("Written first"));
+    p.load();
+    QCOMPARE(p.rowKey(last), firstRows.rowKey(last));
+    QCOMPARE(p.text(last, PD::PlayersTown), QStringLiteral("Written first"));
+    QCOMPARE(differenceFromFile(s.dbFile, p, keyOf(QStringLiteral("PlayerData"))), QString());
 }
 
-// Players the name order leaves level (one name, one number) are read first
-// and whole in one order: the rows read first are the very rows the whole
-// table puts first.
+// Players the name order leaves level (one name, one number): the first of
+// them alone are the very rows the whole table puts first.
 void TestTableReading::levelPlayersKeepTheirPlaces() {
     TournamentFixture fx;
     std::vector<PlayerSpec> same;
@@ -462,17 +385,13 @@ void TestTableReading::levelPlayersKeepTheirPlaces() {
     addPlayers(fx.session, same);
     fx.reopen();
     Table& p = fx.session.players();
-    QVERIFY(p.readsFieldsFirst());
-    const std::array<int, 1> number{PD::PlayerNumber};
-    std::vector<qint64> firstKeys;
-    for (int r = 0; p.inMemory(r, number); ++r)
-        firstKeys.push_back(p.rowKey(r));
-    QVERIFY(!firstKeys.empty() && firstKeys.size() < 150);
-    const quint64 stamp = p.changeStamp();
-    p.readIntoMemory(number);
-    QCOMPARE(p.changeStamp(), stamp);
-    for (size_t r = 0; r < firstKeys.size(); ++r)
-        QCOMPARE(p.rowKey(int(r)), firstKeys[r]);
+    Table first(fx.session.db, p.name(), p.key(), p.columns(), p.order(), 64);
+    first.load();
+    QCOMPARE(first.rowCount(), 64);
+    for (int r = 0; r < first.rowCount(); ++r) {
+        QCOMPARE(first.rowKey(r), p.rowKey(r));
+        QCOMPARE(first.text(r, PD::PlayersTown), p.text(r, PD::PlayersTown));
+    }
     // And the order of the whole table is that of a reading of every row.
     Table again(fx.session.db, p.name(), p.key(), p.columns(), p.order());
     again.load();
@@ -481,11 +400,12 @@ void TestTableReading::levelPlayersKeepTheirPlaces() {
 }
 
 // A pass over every row hands over what the table holds, whether the rows
-// are read or not: from the file while the opening has read the first
-// players alone, from memory once every row is read.
+// are read or not: from the file while the opening has left the players
+// unread, from memory once they are read.
 void TestTableReading::everyRowVisitedWithoutReadingItIn() {
     Session s;
-    QVERIFY(openCopy(s, generated_, dir_.path(), QStringLiteral("Visited.mdb")));
+    QVERIFY(openCopy(s, generated_, dir_.path(), QStringLiteral("Visited.mdb"),
+                     Session::Players::LeftUnread));
     Table& p = s.players();
     const std::array<int, 4> fields{PD::PlayersSurnameName, PD::PlayerNumber, PD::FeesOwing,
                                     PD::DateOfBirth};
@@ -500,17 +420,18 @@ void TestTableReading::everyRowVisitedWithoutReadingItIn() {
         return rows;
     };
     const std::map<qint64, QVariantList> fromFile = visited();
-    QVERIFY(p.readsFieldsFirst());
+    QVERIFY(!p.isLoaded());
     QCOMPARE(int(fromFile.size()), 250);
     // Of a few rows alone, from the file too.
+    const FileRows file = readFromFile(s.dbFile, p, keyOf(QStringLiteral("PlayerData")));
     std::map<qint64, QVariantList> some;
-    p.visitRows(std::vector<qint64>{p.rowKey(0), p.rowKey(3)}, fields,
+    p.visitRows(std::vector<qint64>{file.keys[0], file.keys[3]}, fields,
                 [&](const Table::RowCells& cells) { some[cells.key()] << cells.text(0); });
     QCOMPARE(int(some.size()), 2);
-    QCOMPARE(some[p.rowKey(3)].front().toString(), p.text(3, PD::PlayersSurnameName));
-    QVERIFY(p.readsFieldsFirst());
-    p.readIntoMemory(std::array{int(PD::PlayersTown)});
-    QVERIFY(!p.readsFieldsFirst());
+    QCOMPARE(some[file.keys[3]].front().toString(),
+             file.cells[3][int(PD::PlayersSurnameName)].toString());
+    QVERIFY(!p.isLoaded());
+    p.load();
     const std::map<qint64, QVariantList> fromMemory = visited();
     QCOMPARE(fromMemory.size(), fromFile.size());
     for (const auto& [key, row] : fromMemory) {

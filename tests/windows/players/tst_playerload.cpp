@@ -33,7 +33,7 @@ class TestPlayerLoad : public QObject {
 private slots:
     void emptyDatabase();
     void populatedDatabase();
-    void theLoadLeavesTheOtherFieldsUnread();
+    void theLoadReadsThePlayersAfterTheFirstFrame();
     void theLoadReadsTheFirstPlayersAlone();
     void aListedPlayerBeyondTheFirstIsFoundAtOnce();
     void repairsReachPlayersBeyondTheFirst();
@@ -122,10 +122,10 @@ void TestPlayerLoad::populatedDatabase() {
     QVERIFY(!p->autoCheckInTimer.isActive()); // timed check-in off
 }
 
-// The first frame shows the list and one record: the load, the windows
-// behind and the record's follow-up read the other fields of that record
-// alone, never every player's.
-void TestPlayerLoad::theLoadLeavesTheOtherFieldsUnread() {
+// The first frame shows the list and one record from the list's own reading
+// of the first players: the players are read once the frame is shown, in
+// one step, and the window then shows them as read.
+void TestPlayerLoad::theLoadReadsThePlayersAfterTheFirstFrame() {
     Fixture fx;
     addPlayers(*fx.app, {{"Cole", "Cy"},
                          {"Baker", "Bo"},
@@ -138,13 +138,24 @@ void TestPlayerLoad::theLoadLeavesTheOtherFieldsUnread() {
     for (int row = 0; row < players.rowCount(); ++row)
         players.set(row, PD::PlayersTown,
                     QStringLiteral("Town of %1").arg(players.text(row, PD::PlayersSurnameName)));
-    auto p = loadPlayerWindow(fx);
+    auto p = loadPlayerWindowToItsFirstFrame(fx);
     QVERIFY(p);
-    p->onStartupPickTimeout();
+    QVERIFY(!players.isLoaded());
     QCOMPARE(p->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Able"));
     QCOMPARE(p->details->detailEdits[Detail::Town]->text(), QStringLiteral("Town of Able"));
     QCOMPARE(p->search->listModel->rowCount(), 7);
-    QVERIFY(fx.app->session.players().readsFieldsFirst());
+    QVERIFY(p->search->listModel->listsFirstPlayers());
+    // As the window does once its first frame is painted.
+    p->loadWindowsBehind();
+    QVERIFY(players.isLoaded());
+    QCOMPARE(players.rowCount(), 7);
+    QVERIFY(!p->search->listModel->listsFirstPlayers());
+    QCOMPARE(p->search->listModel->rowCount(), 7);
+    QCOMPARE(p->search->listModel->index(6, 0).data().toString(), QStringLiteral("Gale"));
+    p->onStartupPickTimeout();
+    QCOMPARE(p->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Able"));
+    QCOMPARE(p->details->detailEdits[Detail::Town]->text(), QStringLiteral("Town of Able"));
+    QVERIFY(fx.dialogs.messages().empty());
 }
 
 namespace {
@@ -169,25 +180,23 @@ std::vector<int> addHundredPlayers(Fixture& fx) {
 } // namespace
 
 // The first frame shows the list's first players and one record: the load
-// reads the list of the first players in name order alone and counts the
-// others. The men and women counted and the namesakes' marks take in every
-// player all the same; the list of every player follows the first frame,
-// the other fields their first use.
+// reads the first players in name order alone, into the list's own table,
+// the players table not at all. The men and women counted and the
+// namesakes' marks take in every player all the same; the list of every
+// player follows the first frame.
 void TestPlayerLoad::theLoadReadsTheFirstPlayersAlone() {
     Fixture fx;
     const std::vector<int> numbers = addHundredPlayers(fx);
     auto p = loadPlayerWindowToItsFirstFrame(fx);
     QVERIFY(p);
     const Table& players = fx.app->session.players();
-    QCOMPARE(players.rowCount(), 100);
-    QVERIFY(!players.inMemory(PlayerListModel::ShownFields));
+    QVERIFY(!players.isLoaded());
     const PlayerListModel* list = p->search->listModel;
-    QCOMPARE(list->rowCount(), 100);
+    QCOMPARE(list->rowCount(), 64);
     QCOMPARE(list->index(0, 0).data().toString(), QStringLiteral("P000"));
     QCOMPARE(list->index(63, 1).data().toString(), QStringLiteral("Al (Riverside)"));
-    // A row not read shows nothing yet; a list paints from memory alone.
-    QVERIFY(!list->index(99, 0).data().isValid());
-    QVERIFY(!players.inMemory(PlayerListModel::ShownFields));
+    QCOMPARE(list->rowOfNumber(numbers[64]), -1);
+    QVERIFY(!players.isLoaded());
     QCOMPARE(p->details->detailEdits[Detail::Surname]->text(), QStringLiteral("P000"));
     QCOMPARE(p->checkIn->menCountEdit->text(), QStringLiteral("75"));
     QCOMPARE(p->checkIn->womenCountEdit->text(), QStringLiteral("25"));
@@ -196,8 +205,9 @@ void TestPlayerLoad::theLoadReadsTheFirstPlayersAlone() {
     p->loadWindowsBehind();
     if (p->recordFollowUpTimer.isActive())
         p->followUpRecord();
-    QVERIFY(players.inMemory(PlayerListModel::ShownFields));
-    QVERIFY(players.readsFieldsFirst());
+    QVERIFY(players.isLoaded());
+    QCOMPARE(players.rowCount(), 100);
+    QCOMPARE(list->rowCount(), 100);
     QCOMPARE(list->index(99, 0).data().toString(), QStringLiteral("P099"));
     QCOMPARE(list->index(64, 1).data().toString(), QStringLiteral("Al (Seaview)"));
     QCOMPARE(list->numberAt(99), numbers.back());
@@ -205,18 +215,22 @@ void TestPlayerLoad::theLoadReadsTheFirstPlayersAlone() {
     QCOMPARE(p->fees->totalLabel->text(), QStringLiteral("Fees Total = $ 1000.00"));
 }
 
-// A player the lists hold beyond the first read is found by number at
-// once, its row read then: the record, the list and the highlight agree.
+// A player beyond the first ones listed, asked for before the players are
+// read (another window going to him), is found at once: the players are
+// read first, in the one step the first frame leaves; the record, the list
+// and the highlight agree.
 void TestPlayerLoad::aListedPlayerBeyondTheFirstIsFoundAtOnce() {
     Fixture fx;
     const std::vector<int> numbers = addHundredPlayers(fx);
     auto p = loadPlayerWindowToItsFirstFrame(fx);
     QVERIFY(p);
     const PlayerListModel* list = p->search->listModel;
+    QCOMPARE(list->rowOfNumber(numbers[90]), -1);
+    p->showAgain(numbers[90]);
+    QVERIFY(fx.app->session.players().isLoaded());
     QCOMPARE(list->rowOfNumber(numbers[90]), 90);
     QCOMPARE(list->numberAt(95), numbers[95]);
     QCOMPARE(list->index(90, 0).data().toString(), QStringLiteral("P090"));
-    p->showAgain(numbers[90]);
     QCOMPARE(p->details->detailEdits[Detail::Surname]->text(), QStringLiteral("P090"));
     QCOMPARE(fx.app->shared.shownPlayerNumber, numbers[90]);
     QCOMPARE(p->search->tableList->currentIndex().row(), 90);

@@ -114,8 +114,8 @@ void TestReportWindow::aListTheDiskWillNotReadIsToldOnce() {
     QVERIFY(w);
     fx_->dialogs.clear();
     App& app = *fx_->app;
-    // The players' other fields are read at their next use, which fails.
-    app.session.players().loadFieldsFirst({PD::PlayersSurnameName});
+    // The players are read again at their next use, which fails.
+    app.session.players().loadOnFirstUse();
     FailingSync::failFrom(FailingSync::Call::Read, 1, true);
     app.session.db.releaseMemory();
     choose(w->playersList, 0);

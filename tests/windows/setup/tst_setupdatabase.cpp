@@ -171,6 +171,8 @@ void TestSetupDatabase::saveAnotherCopyAndComeBack() {
     click(s->databasePanel->returnToDefaultButton);
     QCOMPARE(fx.app->session.dbFile, fx.dbPath());
     QCOMPARE(fileBytes(fx.dbPath()), defaultFile);
+    // As the player window does once its first frame is painted.
+    playerWindow(*fx.app)->loadWindowsBehind();
     QCOMPARE(fx.app->session.players().rowCount(), 2);
     QCOMPARE(fx.app->session.players().toInt(0, PD::EnteredEvent1), 1);
 }
