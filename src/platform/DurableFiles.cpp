@@ -3,7 +3,6 @@
 #include <QFile>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -11,9 +10,9 @@ namespace DurableFiles {
 
 namespace {
 
-bool systemFailure(QString* why) {
+bool systemFailure(FileProblems::SystemFailure* why) {
     if (why)
-        *why = QString::fromLocal8Bit(std::strerror(errno));
+        *why = FileProblems::SystemFailure::last();
     return false;
 }
 
@@ -49,18 +48,18 @@ int openAndSync(const QString& path, int flags) {
 
 } // namespace
 
-bool syncFile(const QString& path, QString* why) {
+bool syncFile(const QString& path, FileProblems::SystemFailure* why) {
     return openAndSync(path, O_RDONLY) == 0 || systemFailure(why);
 }
 
-bool syncFolder(const QString& folder, QString* why) {
+bool syncFolder(const QString& folder, FileProblems::SystemFailure* why) {
     const int rc = openAndSync(folder, O_RDONLY | O_DIRECTORY);
     // Some file systems do not sync folders at all (EINVAL): their renames
     // are as lasting as they get.
     return rc == 0 || errno == EINVAL || systemFailure(why);
 }
 
-bool replace(const QString& from, const QString& to, QString* why) {
+bool replace(const QString& from, const QString& to, FileProblems::SystemFailure* why) {
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) ==
                0 ||
            systemFailure(why);

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 #include <cerrno>
+#include <cstring>
 
 namespace FileProblems {
 
@@ -15,8 +16,8 @@ constexpr qint64 NearlyFullBytes = 64 * 1024;
 // read-only; nothing otherwise.
 QString diskState(const QString& folder, const QString& lowerError, int systemError) {
     const QStorageInfo storage(folder);
-    if (lowerError.contains(QLatin1String("disk is full")) ||
-        lowerError.contains(QLatin1String("no space left")) || systemError == ENOSPC ||
+    // SQLite's "database or disk is full".
+    if (lowerError.contains(QLatin1String("disk is full")) || systemError == ENOSPC ||
         systemError == EDQUOT ||
         (storage.isValid() && storage.isReady() && storage.bytesAvailable() >= 0 &&
          storage.bytesAvailable() < NearlyFullBytes))
@@ -35,20 +36,28 @@ QString writeCause(const QString& path, const QString& error, int systemError) {
         return disk;
     if (file.exists() && !file.isWritable())
         return QStringLiteral("the file is read-only");
-    if (lower.contains(QLatin1String("readonly")) || lower.contains(QLatin1String("read-only")))
+    // SQLite's "attempt to write a readonly database".
+    if (lower.contains(QLatin1String("readonly")))
         return QStringLiteral("the file is read-only");
     const QFileInfo dir(folder);
     // The system's refusal counts where the rights of the folder do not
     // (the program running as root on a folder that refuses root).
-    if (!dir.exists() || !dir.isWritable() || lower.contains(QLatin1String("permission")) ||
-        systemError == EACCES || systemError == EPERM)
+    if (!dir.exists() || !dir.isWritable() || systemError == EACCES || systemError == EPERM)
         return QStringLiteral("there is no permission to write in its folder");
     return error;
 }
 
+QString writeCause(const QString& path, const SystemFailure& failure) {
+    return writeCause(path, failure.words, failure.number);
+}
+
 bool isDiskError(const QString& error, int systemError) {
-    return systemError == EIO || error.contains(QLatin1String("Input/output error")) ||
-           error.contains(QLatin1String("disk I/O error"));
+    return systemError == EIO || error.contains(QLatin1String("disk I/O error"));
+}
+
+SystemFailure SystemFailure::last() {
+    const int number = errno;
+    return {number, QString::fromLocal8Bit(std::strerror(number))};
 }
 
 QString diskCause(const QString& path) {

@@ -44,7 +44,7 @@ HeldMark::~HeldMark() {
     remove();
 }
 
-bool HeldMark::make(const QString& path, QString* why) {
+bool HeldMark::make(const QString& path, FileProblems::SystemFailure* why) {
     remove();
     const QByteArray name = QFile::encodeName(path);
     // Between the making and the locking another process may find the mark
@@ -53,17 +53,17 @@ bool HeldMark::make(const QString& path, QString* why) {
         const int fd = openRetrying(name, O_RDWR | O_CREAT | O_EXCL);
         if (fd < 0) {
             if (why)
-                *why = QString::fromLocal8Bit(std::strerror(errno));
+                *why = FileProblems::SystemFailure::last();
             return false;
         }
         // A file system that keeps no locks cannot hold the mark: it then
         // only names the work, as a leftover would.
         if (lockRetrying(fd, LOCK_EX) != 0 && !locksUnsupported(errno)) {
-            const int error = errno;
+            const FileProblems::SystemFailure failure = FileProblems::SystemFailure::last();
             ::unlink(name.constData());
             ::close(fd);
             if (why)
-                *why = QString::fromLocal8Bit(std::strerror(error));
+                *why = failure;
             return false;
         }
         if (stillNamed(name, fd)) {
@@ -74,7 +74,7 @@ bool HeldMark::make(const QString& path, QString* why) {
         ::close(fd);
     }
     if (why)
-        *why = QStringLiteral("its mark was taken away again and again");
+        *why = {0, QStringLiteral("its mark was taken away again and again")};
     return false;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileProblems.h"
+
 #include <QString>
 
 // A mark file that a running process holds while it works on the files
@@ -18,8 +20,8 @@ public:
     HeldMark& operator=(const HeldMark&) = delete;
 
     // Makes the mark at `path` (which must not exist yet) and holds it;
-    // false, with the system's reason, when it cannot be made.
-    bool make(const QString& path, QString* why = nullptr);
+    // false, with the system's failure, when it cannot be made.
+    bool make(const QString& path, FileProblems::SystemFailure* why = nullptr);
     // Takes over the mark at `path` when no running process holds it: true,
     // and this one then holds it (a mark already gone holds nothing);
     // false, leaving it alone, while its holder runs.

@@ -8,11 +8,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QUrl>
+#include <clocale>
 #include <cstdio>
 #include <fcntl.h>
 #include <memory>
@@ -134,6 +136,32 @@ inline void lockAsAnotherComputer(const QString& path, const QByteArray& compute
 // which reads so where nothing is mapped, as at its start).
 inline bool unreadableByTheDisk(const QString& path) {
     return QFile::link(QStringLiteral("/proc/self/mem"), path);
+}
+
+// Has the system give its words in another language from now on (its
+// LC_MESSAGES, such as "de_DE.UTF-8", as a German desktop sets it): the
+// locale is made once, in a folder of this run, when the system has no such
+// locale of its own. False when it cannot be made here.
+inline bool useMessagesOf(const QString& locale) {
+    if (std::setlocale(LC_MESSAGES, locale.toLocal8Bit().constData()))
+        return true;
+    static QTemporaryDir made;
+    const QString name = locale.section(QLatin1Char('.'), 0, 0);
+    const QString charset = locale.section(QLatin1Char('.'), 1);
+    if (!made.isValid())
+        return false;
+    if (!QFileInfo::exists(QDir(made.path()).filePath(locale))) {
+        QProcess define;
+        define.start(QStringLiteral("localedef"),
+                     {QStringLiteral("-i"), name, QStringLiteral("-f"),
+                      charset.isEmpty() ? QStringLiteral("UTF-8") : charset,
+                      QDir(made.path()).filePath(locale)});
+        if (!define.waitForFinished(120000) || define.exitStatus() != QProcess::NormalExit)
+            return false;
+    }
+    qputenv("LOCPATH", QFile::encodeName(made.path()));
+    qunsetenv("LANGUAGE");
+    return std::setlocale(LC_MESSAGES, locale.toLocal8Bit().constData()) != nullptr;
 }
 
 // A small disk of its own (a memory file system) for the failures of a full

@@ -18,10 +18,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
 namespace DatabaseFiles {
+
+using FileProblems::SystemFailure;
 
 namespace {
 
@@ -56,23 +59,24 @@ QString besideName(const QString& path, const QString& kind, const QString& id) 
 // Why a file of a save could not be made or written, as a director reads
 // it: an input or output error of the disk in one wording, whether the
 // system or SQLite met it.
-QString saveCause(const QString& file, const QString& why, int systemError = 0) {
-    if (FileProblems::isDiskError(why, systemError))
+QString saveCause(const QString& file, const SystemFailure& why) {
+    if (FileProblems::isDiskError(why.words, why.number))
         return FileProblems::diskCause(file);
-    return FileProblems::writeCause(file, why, systemError);
+    return FileProblems::writeCause(file, why);
 }
 
-QString notSavedText(const QString& target, const QString& file, const QString& why,
-                     int systemError = 0) {
-    const QString cause = saveCause(file, why, systemError);
+QString notSavedText(const QString& target, const QString& file, const SystemFailure& why) {
+    const QString cause = saveCause(file, why);
     if (QFileInfo(file).fileName().startsWith(QLatin1Char('.')) || file == target)
         return QStringLiteral("The database could not be saved as \"%1\": %2.").arg(target, cause);
     return QStringLiteral("The database could not be saved as \"%1\": \"%2\": %3.")
         .arg(target, QFileInfo(file).fileName(), cause);
 }
 
-QString savedWithErrorText(const QString& target, const QString& why) {
-    const QString cause = FileProblems::isDiskError(why) ? QString() : QStringLiteral(": ") + why;
+QString savedWithErrorText(const QString& target, const SystemFailure& why) {
+    const QString cause = FileProblems::isDiskError(why.words, why.number)
+                              ? QString()
+                              : QStringLiteral(": ") + why.words;
     return QStringLiteral("The database was saved as \"%1\", but the disk reported an error%2.\n"
                           "Check the disk, and save it again.")
         .arg(target, cause);
@@ -119,11 +123,12 @@ void placeAll(const QString& savedAs, const Placing& database, const std::vector
         const QFileInfo info(target);
         if (info.exists() && !info.isFile()) {
             undo();
-            throw FileError(notSavedText(savedAs, target, QStringLiteral("a folder has its name")));
+            throw FileError(
+                notSavedText(savedAs, target, {0, QStringLiteral("a folder has its name")}));
         }
     }
     // The copies' names are lasting before anything at a target moves.
-    if (QString why; !DurableFiles::syncFolder(folder, &why)) {
+    if (SystemFailure why; !DurableFiles::syncFolder(folder, &why)) {
         undo();
         throw FileError(notSavedText(savedAs, database.temp, why));
     }
@@ -131,15 +136,14 @@ void placeAll(const QString& savedAs, const Placing& database, const std::vector
         if (!QFileInfo::exists(target))
             continue;
         const QString aside = besideName(target, QStringLiteral("old"), id);
-        QFile file(target);
-        if (!file.rename(aside)) {
-            const QString why = file.errorString();
+        // Nothing stands at the name moved to: it is the save's own.
+        if (SystemFailure why; !DurableFiles::replace(target, aside, &why)) {
             undo();
             throw FileError(notSavedText(savedAs, target, why));
         }
         movedAside.emplace_back(target, aside);
     }
-    QString why;
+    SystemFailure why;
     if (!DurableFiles::syncFolder(folder, &why) ||
         !DurableFiles::replace(database.temp, database.target, &why)) {
         undo();
@@ -148,18 +152,18 @@ void placeAll(const QString& savedAs, const Placing& database, const std::vector
     // Committed: the new database stands at its name. Its layout files
     // follow it, once that is lasting; one that cannot be put in place now
     // is put there by the next clean-up.
-    QString failed;
+    std::optional<SystemFailure> failed;
     if (!DurableFiles::syncFolder(folder, &why))
         failed = why;
     for (const Placing& f : layouts)
-        if (!DurableFiles::replace(f.temp, f.target, &why) && failed.isEmpty())
+        if (!DurableFiles::replace(f.temp, f.target, &why) && !failed)
             failed = why;
-    if (!DurableFiles::syncFolder(folder, &why) && failed.isEmpty())
+    if (!DurableFiles::syncFolder(folder, &why) && !failed)
         failed = why;
     // What was moved aside stays until every rename is on the disk; if the
     // folder cannot be synced it is left for the next clean-up to remove.
-    if (!failed.isEmpty())
-        throw SavedWithDiskError(savedWithErrorText(savedAs, failed));
+    if (failed)
+        throw SavedWithDiskError(savedWithErrorText(savedAs, *failed));
     for (const auto& aside : movedAside)
         QFile::remove(aside.second);
 }
@@ -318,7 +322,7 @@ void saveAs(Session& session, const QString& target, const QString& targetBaseNa
     // another copy of the program meanwhile leaves this saving's files
     // alone.
     HeldMark mark;
-    if (QString why; !mark.make(besideName(path, QStringLiteral("saving"), id), &why))
+    if (SystemFailure why; !mark.make(besideName(path, QStringLiteral("saving"), id), &why))
         throw FileError(notSavedText(path, besideName(path, QStringLiteral("saving"), id), why));
     std::vector<Placing> layouts;
 
@@ -335,8 +339,9 @@ void saveAs(Session& session, const QString& target, const QString& targetBaseNa
         QFile::remove(copyJournal);
         const Database::Failure& failure = session.db.lastFailure();
         throw FileError(notSavedText(
-            path, database.temp, failure.code != 0 ? failure.words : QString::fromUtf8(e.what()),
-            failure.systemError));
+            path, database.temp,
+            {failure.systemError,
+             failure.code != 0 ? failure.words : QString::fromUtf8(e.what())}));
     }
     if (QFileInfo::exists(copyJournal)) {
         // A journal that still holds an action would be needed to put the
@@ -344,11 +349,11 @@ void saveAs(Session& session, const QString& target, const QString& targetBaseNa
         if (Database::journalHoldsAnAction(database.temp)) {
             QFile::remove(database.temp);
             QFile::remove(copyJournal);
-            throw FileError(notSavedText(path, database.temp, QString(), EIO));
+            throw FileError(notSavedText(path, database.temp, {EIO, QString()}));
         }
         QFile::remove(copyJournal);
     }
-    if (QString why; !DurableFiles::syncFile(database.temp, &why)) {
+    if (SystemFailure why; !DurableFiles::syncFile(database.temp, &why)) {
         QFile::remove(database.temp);
         throw FileError(notSavedText(path, database.temp, why));
     }
@@ -366,10 +371,12 @@ void saveAs(Session& session, const QString& target, const QString& targetBaseNa
         }
         const QString temp = besideName(targets[tab], QStringLiteral("layout"), id);
         QFile source(sources[tab]);
-        QString why;
+        SystemFailure why;
+        // The system's number for the copy's failure, as the copy left it.
+        errno = 0;
         const bool copied = source.copy(temp);
         if (!copied)
-            why = source.errorString();
+            why = {errno, source.errorString()};
         if (!copied || !DurableFiles::syncFile(temp, &why)) {
             // The database's copy goes last, once the rest is lasting: the
             // clean-up tells a saving that did not commit by it.
@@ -416,9 +423,13 @@ QStringList deleteFiles(const QString& dbFile, const QString& layoutDir, const Q
         if (!QFileInfo::exists(path))
             continue;
         QFile file(path);
-        if (!file.remove())
+        // The system's number for the removal's failure, as it left it.
+        errno = 0;
+        if (!file.remove()) {
+            const int number = errno;
             failed << QStringLiteral("\"%1\": %2")
-                          .arg(path, FileProblems::writeCause(path, file.errorString()));
+                          .arg(path, FileProblems::writeCause(path, file.errorString(), number));
+        }
     }
     return failed;
 }

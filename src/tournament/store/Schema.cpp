@@ -425,16 +425,17 @@ void create(const QString& path, const QDate& today) {
     }
     // Its contents are on the disk before its name is, and its name before
     // the call returns: a power cut cannot take the new file back.
-    QString why;
+    FileProblems::SystemFailure why;
     if (!DurableFiles::syncFile(temp, &why) || !QFile::rename(temp, path)) {
         QFile::remove(temp);
-        throw DbError(QStringLiteral("The new database \"%1\" could not be put in place%2.")
-                          .arg(path, why.isEmpty() ? QString() : QStringLiteral(": ") + why));
+        throw DbError(
+            QStringLiteral("The new database \"%1\" could not be put in place%2.")
+                .arg(path, why.words.isEmpty() ? QString() : QStringLiteral(": ") + why.words));
     }
     if (!DurableFiles::syncFolder(QFileInfo(path).absolutePath(), &why)) {
         QFile::remove(path);
         throw DbError(QStringLiteral("The new database \"%1\" could not be put in place: %2.")
-                          .arg(path, why));
+                          .arg(path, why.words));
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -128,7 +129,7 @@ QString otherComputerText(const QString& path, const QString& computer) {
 
 QString lockNotMadeText(const QString& path) {
     return QStringLiteral("The database file \"%1\" cannot be opened for writing: %2.")
-        .arg(path, FileProblems::writeCause(FileLock::pathOf(path), QStringLiteral("permission")));
+        .arg(path, FileProblems::writeCause(FileLock::pathOf(path), QString(), EACCES));
 }
 
 QString lockNotWrittenText(const QString& path) {

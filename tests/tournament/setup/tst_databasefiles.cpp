@@ -9,7 +9,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
+#include <cerrno>
+#include <clocale>
+#include <cstring>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -42,6 +46,7 @@ private slots:
     void aSaveInProgressIsLeftAlone();
     void aSaveByAnotherCopyIsNeverBroken();
     void saveFailingMidwayChangesNothing();
+    void aSyncTheDiskFailsOnceLeavesNothingBeside_data();
     void aSyncTheDiskFailsOnceLeavesNothingBeside();
     void saveToAFullDiskChangesNothing();
     void saveToAReadOnlyFolderChangesNothing();
@@ -577,7 +582,23 @@ void TestDatabaseFiles::saveFailingMidwayChangesNothing() {
 // (with or without the disk's error) leaves the copy and its layout files
 // and nothing of its own beside them. A failure of the disk is told in one
 // wording, whichever part of the save met it.
+void TestDatabaseFiles::aSyncTheDiskFailsOnceLeavesNothingBeside_data() {
+    QTest::addColumn<QString>("messages");
+    QTest::newRow("the system's words in English") << QStringLiteral("C");
+    QTest::newRow("the system's words in German") << QStringLiteral("de_DE.UTF-8");
+}
+
+// Whatever language the desktop gives the system's words (LC_MESSAGES), the
+// failure is told by the system's number for it.
 void TestDatabaseFiles::aSyncTheDiskFailsOnceLeavesNothingBeside() {
+    QFETCH(QString, messages);
+    const std::string before = std::setlocale(LC_MESSAGES, nullptr);
+    const auto restore = qScopeGuard([&] { std::setlocale(LC_MESSAGES, before.c_str()); });
+    if (messages != QLatin1String("C")) {
+        if (!FileFixtures::useMessagesOf(messages))
+            QSKIP("No German locale can be made here");
+        QVERIFY(std::strcmp(std::strerror(EIO), "Input/output error") != 0);
+    }
     TournamentFixture fx;
     addPlayers(fx.session, {{"Able", "Al"}});
     int syncs = 0;

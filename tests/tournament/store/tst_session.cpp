@@ -9,6 +9,7 @@
 #include "tournament/store/SettingsFields.h"
 
 #include <QTest>
+#include <cerrno>
 
 using namespace FileFixtures;
 using namespace TestSupport;
@@ -579,24 +580,32 @@ void TestSession::aFileTheDiskWillNotReadIsNotCheckedAsDamaged() {
 
 void TestSession::writeCause_data() {
     QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("number");
     QTest::addColumn<QString>("cause");
-    QTest::newRow("sqlite full") << "database or disk is full"
-                                 << "the disk is full";
-    QTest::newRow("no space") << "No space left on device"
-                              << "the disk is full";
-    QTest::newRow("read-only database") << "attempt to write a readonly database"
+    QTest::newRow("sqlite full") << "database or disk is full" << 0 << "the disk is full";
+    QTest::newRow("no space") << "No space left on device" << ENOSPC << "the disk is full";
+    QTest::newRow("no space, in German") << "Auf dem Gerät ist kein Speicherplatz mehr verfügbar"
+                                         << ENOSPC << "the disk is full";
+    QTest::newRow("read-only database") << "attempt to write a readonly database" << 0
                                         << "the file is read-only";
-    QTest::newRow("permission") << "Permission denied"
+    QTest::newRow("read-only disk, in German") << "Das Dateisystem ist nur lesbar" << EROFS
+                                               << "the disk is read-only";
+    QTest::newRow("permission") << "Permission denied" << EACCES
                                 << "there is no permission to write in its folder";
-    QTest::newRow("anything else") << "something odd"
-                                   << "something odd";
+    QTest::newRow("permission, in German") << "Keine Berechtigung" << EACCES
+                                           << "there is no permission to write in its folder";
+    QTest::newRow("the system's words without its number") << "Permission denied" << 0
+                                                            << "Permission denied";
+    QTest::newRow("anything else") << "something odd" << 0 << "something odd";
 }
 
 void TestSession::writeCause() {
     QFETCH(QString, error);
+    QFETCH(int, number);
     QFETCH(QString, cause);
     QTemporaryDir dir;
-    QCOMPARE(FileProblems::writeCause(QDir(dir.path()).filePath("Corv.mdb"), error), cause);
+    QCOMPARE(FileProblems::writeCause(QDir(dir.path()).filePath("Corv.mdb"), error, number),
+             cause);
 }
 
 int main(int argc, char* argv[]) {
