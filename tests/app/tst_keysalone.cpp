@@ -54,6 +54,7 @@ private slots:
     void theDaysLateChangesByKeysAlone();
 
 private:
+    QAction* menuKeyAnswered(QWidget* target, CallMenu* menu, bool shiftF10);
     void start();
     // Presses the key where the keyboard is until it is on a widget the
     // test accepts; the presses it took, or -1 when it never got there.
@@ -181,6 +182,29 @@ DrawsWindow* TestKeysAlone::drawsShowing(int event) {
     return draws->shownEvent() == event ? draws : nullptr;
 }
 
+// Presses the menu key (or Shift+F10) on `target` and answers the call menu
+// as the director does: Enter on the item highlighted, Escape when none is.
+// Gives the item that was highlighted (null when the menu never rose).
+QAction* TestKeysAlone::menuKeyAnswered(QWidget* target, CallMenu* menu, bool shiftF10) {
+    QPointer<QAction> highlighted;
+    std::function<void()> answer = [&] {
+        if (!menu->isVisible()) {
+            QTimer::singleShot(0, menu, answer);
+            return;
+        }
+        highlighted = menu->activeAction();
+        QTest::keyClick(menu, highlighted ? Qt::Key_Return : Qt::Key_Escape);
+        // The desktop gives the frame the front back once the menu is gone.
+        QTimer::singleShot(0, frame_.get(), [this] { frame_->activateWindow(); });
+    };
+    QTimer::singleShot(0, menu, answer);
+    if (shiftF10)
+        QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
+    else
+        QTest::keyClick(target, Qt::Key_Menu);
+    return highlighted.data();
+}
+
 void TestKeysAlone::menuKeysRaiseTheCallMenuOnAnyKnockoutBox_data() {
     QTest::addColumn<int>("downs");
     QTest::addColumn<int>("rights");
@@ -216,26 +240,7 @@ void TestKeysAlone::menuKeysRaiseTheCallMenuOnAnyKnockoutBox() {
     // The menu as the director meets it, answered by Enter on the item
     // highlighted (Escape when none is).
     CallMenu* menu = draws->matchBoxes->callMenu;
-    QPointer<QAction> highlighted;
-    bool raised = false;
-    std::function<void()> answer = [&] {
-        if (!menu->isVisible()) {
-            QTimer::singleShot(0, menu, answer);
-            return;
-        }
-        raised = true;
-        highlighted = menu->activeAction();
-        QTest::keyClick(menu, highlighted ? Qt::Key_Return : Qt::Key_Escape);
-        // The desktop gives the frame the front back once the menu is gone.
-        QTimer::singleShot(0, frame_.get(), [this] { frame_->activateWindow(); });
-    };
-    QTimer::singleShot(0, menu, answer);
-    if (shiftF10)
-        QTest::keyClick(sheet, Qt::Key_F10, Qt::ShiftModifier);
-    else
-        QTest::keyClick(sheet, Qt::Key_Menu);
-    QVERIFY(raised);
-    QCOMPARE(highlighted.data(), menu->nextAction);
+    QCOMPARE(menuKeyAnswered(sheet, menu, shiftF10), menu->nextAction);
 
     CallPanel* panel = draws->matchBoxes->callPanel;
     QVERIFY(panel->isVisible());
@@ -293,25 +298,7 @@ void TestKeysAlone::theMenuKeysOnAnOrderBoxHighlightTheFirstItem() {
     QVERIFY(keyUntil(Qt::Key_Backtab, [box](QWidget* w) { return w == box; }) >= 0);
 
     CallMenu* menu = draws->roundRobinBoxes->callMenu;
-    QPointer<QAction> highlighted;
-    bool raised = false;
-    std::function<void()> answer = [&] {
-        if (!menu->isVisible()) {
-            QTimer::singleShot(0, menu, answer);
-            return;
-        }
-        raised = true;
-        highlighted = menu->activeAction();
-        QTest::keyClick(menu, highlighted ? Qt::Key_Return : Qt::Key_Escape);
-        QTimer::singleShot(0, frame_.get(), [this] { frame_->activateWindow(); });
-    };
-    QTimer::singleShot(0, menu, answer);
-    if (shiftF10)
-        QTest::keyClick(box, Qt::Key_F10, Qt::ShiftModifier);
-    else
-        QTest::keyClick(box, Qt::Key_Menu);
-    QVERIFY(raised);
-    QCOMPARE(highlighted.data(), menu->nextAction);
+    QCOMPARE(menuKeyAnswered(box, menu, shiftF10), menu->nextAction);
     CallPanel* panel = draws->roundRobinBoxes->callPanel;
     QVERIFY(panel->isVisible());
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(panel->courtList));
