@@ -784,7 +784,7 @@ int runScale(int players) {
     report("select_event", medianMs(9, [&] {
                setup->eventsPanel->eventSelector->setCurrentIndex(
                    (shown += 7) % setup->eventsPanel->eventSelector->count());
-               setup->eventsPanel->showEvent();
+               setup->eventsPanel->showChosenEvent();
            }));
     {
         const int row = setup->eventsPanel->eventSelector->currentIndex() + 1;

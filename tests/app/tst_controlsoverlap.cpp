@@ -46,18 +46,18 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegion>
 #include <QStyleOptionGroupBox>
-#include <QAbstractSpinBox>
-#include <QProgressBar>
-#include <QComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -617,8 +617,8 @@ void TestControlsOverlap::theSchedulePanelsHideNothingTheyServe() {
     const QRect over = list->frameGeometry();
     QTabBar* tabs = schedule->tabs->tabBar();
     for (int t = 0; t < tabs->count(); ++t)
-        QVERIFY2(!over.intersects(QRect(tabs->mapToGlobal(tabs->tabRect(t).topLeft()),
-                                        tabs->tabRect(t).size())),
+        QVERIFY2(!over.intersects(
+                     QRect(tabs->mapToGlobal(tabs->tabRect(t).topLeft()), tabs->tabRect(t).size())),
                  qPrintable(tabs->tabText(t)));
     ManualScheduleTab* manual = schedule->manualTab;
     ScheduleGrid* grid = manual->grid;
@@ -626,7 +626,8 @@ void TestControlsOverlap::theSchedulePanelsHideNothingTheyServe() {
         const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) ||
                              qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w);
         if (control && w->isVisible() && !grid->isAncestorOf(w))
-            QVERIFY2(!over.intersects(onScreen(w)), qPrintable(describe({w, w->rect()})));
+            QVERIFY2(!over.intersects(onScreen(w)),
+                     qPrintable(describe({w, w->rect(), false, QRegion(w->rect())})));
     }
     // The time slots, down the grid's first column.
     const QRect times(grid->viewport()->mapToGlobal(QPoint(grid->columnViewportPosition(0), 0)),

@@ -406,7 +406,8 @@ void CourtsWindow::buildWaitingTab(CourtTab* tab) {
         if (w.tab == tab->tab())
             rowAndIndex.emplace_back(w.row, index);
     std::sort(rowAndIndex.begin(), rowAndIndex.end());
-    for (const auto& [row, index] : rowAndIndex) {
+    for (const auto& ri : rowAndIndex) {
+        const int index = ri.second;
         const WaitingBox w = waitingBoxes_.extract(index).mapped();
         app_.guard(kBoxRoutine, [&] {
             placeBox(tab, w.pane, w.row, w.read);

@@ -324,7 +324,7 @@ void DrawsWindow::showChosenEvent() {
             drawView->horizontalScrollBar()->setValue(0);
         }
         shownEvent_ = e;
-        summaryPanel->showEvent(e, chooserPanel->chosenName());
+        summaryPanel->showSummary(e, chooserPanel->chosenName());
         if (e == 0) {
             drawArea->clear();
             return;

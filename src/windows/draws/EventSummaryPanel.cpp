@@ -35,7 +35,7 @@ EventSummaryPanel::EventSummaryPanel(App& app, QWidget* parent) : QFrame(parent)
     boardProgress->hide();
 }
 
-void EventSummaryPanel::showEvent(int event, const QString& name) {
+void EventSummaryPanel::showSummary(int event, const QString& name) {
     eventCaption->setText(event > 0 ? QStringLiteral("Event No. ") + QString::number(event) +
                                           QLatin1Char('\n') + name
                                     : QStringLiteral("Event No. "));

@@ -20,7 +20,7 @@ public:
     // "Event No. " when no event is shown.
     // Shows the design caption of the matches to play, until they are
     // counted.
-    void showEvent(int event, const QString& name);
+    void showSummary(int event, const QString& name);
     // "Total Matches to Play = " and the count.
     void showMatchesToPlay(int matches);
 

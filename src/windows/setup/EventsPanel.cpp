@@ -97,7 +97,7 @@ void EventsPanel::build() {
 
 void EventsPanel::wireHandlers() {
     connect(eventsListButton, &QPushButton::clicked, this, &EventsPanel::eventsListWanted);
-    connect(eventSelector, &QComboBox::activated, this, &EventsPanel::showEvent);
+    connect(eventSelector, &QComboBox::activated, this, &EventsPanel::showChosenEvent);
     // The numbers are stored when the user presses Enter or leaves the box,
     // never half-typed: a refused number brings back the one stored before
     // the edit, never one typed on the way.
@@ -204,7 +204,7 @@ int EventsPanel::selectedEventRow() const {
     return i < 0 ? -1 : Rows::eventRow(i + 1);
 }
 
-void EventsPanel::showEvent() {
+void EventsPanel::showChosenEvent() {
     if (app_.shared.loading)
         return;
     showingEvent_ = true;
@@ -257,7 +257,7 @@ void EventsPanel::onNumberOfEventsEdited() {
         }
         ef.set(Rows::Settings, EF::NumberOfEvents, text);
         fillEventSelector(c.events);
-        showEvent();
+        showChosenEvent();
     });
 }
 

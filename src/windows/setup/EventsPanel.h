@@ -32,7 +32,7 @@ public:
 
     // The selected event's values put into its boxes, with the defaults of
     // its empty fields written first.
-    void showEvent();
+    void showChosenEvent();
     // The player window's grade list built again from the events' grades.
     void refreshGrades();
 

@@ -200,7 +200,7 @@ void SetupWindow::onFirstEventTimeout() {
 void SetupWindow::endLoading() {
     endLoadingTimer.stop();
     app_.shared.loading = false;
-    eventsPanel->showEvent();
+    eventsPanel->showChosenEvent();
 }
 
 void SetupWindow::bringToFront() {

@@ -224,7 +224,9 @@ void TestAgeAndFees::feesTotalText_data() {
         << QVariantList{QVariantList{"", 3, 0, 0}, QVariantList{"x", "", 0, 0}}
         << "Fees Total = $ 3.00";
     QTest::newRow("large total without separator")
-        << QVariantList{QVariantList{1500, 250.5, 1750.5, 0}} << "Fees Total = $ 1750.50";
+        // A list of one row: the row is made a variant first, or a compiler
+        // may read the braces as a copy of the row itself.
+        << QVariantList{QVariant(QVariantList{1500, 250.5, 1750.5, 0})} << "Fees Total = $ 1750.50";
 }
 
 void TestAgeAndFees::feesTotalText() {

@@ -413,7 +413,9 @@ void TestTimesReports::eventCountsEqualTheSheetsOwn() {
     QCOMPARE(EventMatchesReport::knockout(s.events(), 1).toPlay, 0);
     // The round robin: both scores of a match stored and its result
     // recorded, as the score entry does.
-    for (const auto& [sheetNo, a, b] : {std::tuple{1, 1, 2}, {1, 3, 4}, {2, 2, 3}}) {
+    for (const auto& match : {std::tuple{1, 1, 2}, {1, 3, 4}, {2, 2, 3}}) {
+        // Plain names, not a structured binding: the lambda below captures them.
+        const int sheetNo = std::get<0>(match), a = std::get<1>(match), b = std::get<2>(match);
         QVERIFY(action(s, [&] {
             RrScores::storeScore(s.events(), 2, sheetNo, {a, b + 1}, QStringLiteral("6"));
             RrScores::storeScore(s.events(), 2, sheetNo, {b, a + 1}, QStringLiteral("2"));
