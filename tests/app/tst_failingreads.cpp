@@ -58,6 +58,7 @@ private slots:
     void scheduleWindowLoadedWhileReadsFail_data();
     void scheduleWindowLoadedWhileReadsFail();
     void scheduleClickWhileReadsFail();
+    void aFollowUpRefusedOnArrivalLeavesNoWindowDeaf();
     void courtsWindowLoadedWhileReadsFail();
     void drawsWindowLoadedWhileReadsFail();
     void aSheetWithoutItsSizeIsShownWhileTheDiskRefuses();
@@ -393,6 +394,70 @@ void TestFailingReads::scheduleClickWhileReadsFail() {
     QVERIFY(w->loaded());
     QVERIFY(w->setup->courtsList->isEnabled());
     QCOMPARE(w->setup->dayStartBox->value(), 540);
+    QCOMPARE(fx_->dialogs.messages().size(), size_t(0));
+}
+
+// The schedule window left, a player's sex changed, and the next reading of
+// the schedule refused as the director comes back to it: its set-up figures
+// could not be read again, told once. The window does not go on as if it
+// had read them, deaf to its boxes: a tick on "Mens Singles" is stored, or
+// the window refuses it where it can be seen. Back at it again, the disk
+// reading, it is read from the file and the tick is stored.
+void TestFailingReads::aFollowUpRefusedOnArrivalLeavesNoWindowDeaf() {
+    App& app = *fx_->app;
+    ScheduleWindow* w = showScheduleWindow(app);
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCheckBox* mens = w->setup->categoryBoxes[0];
+    QVERIFY(mens->isVisible());
+    QVERIFY(!mens->isChecked());
+    PlayerWindow* p = frame_->player();
+    QTest::mouseClick(w->navBar->button(WinId::Player), Qt::LeftButton);
+    QVERIFY(p->isVisible());
+    choose(p->details->sexCombo, 1);
+    QCOMPARE(storedPlayerCell(*fx_, 1, PD::PlayersSex).toInt(), 1);
+    fx_->dialogs.clear();
+    // The schedule is read again at its next use, which the disk refuses
+    // once.
+    app.session.schedule().loadOnFirstUse();
+    FailingSync::failFrom(FailingSync::Call::Read, 1, false);
+    app.session.db.releaseMemory();
+
+    pressScheduleButton(p->navBar);
+    QVERIFY(FailingSync::failedAny());
+    FailingSync::stopFailing();
+    {
+        const auto shown = fx_->dialogs.messages();
+        QVERIFY2(shown.size() == 1, qPrintable(boxesShown(fx_->dialogs)));
+        QCOMPARE(shown[0].title, QStringLiteral("Application Error"));
+        QVERIFY2(refusedReadTexts().contains(shown[0].text.section(QLatin1Char('\n'), 0, 0)),
+                 qPrintable(shown[0].text));
+    }
+    QCOMPARE(scheduleWindow(app), w);
+    QVERIFY(w->isVisible());
+    const Table& sch = app.session.schedule();
+    const auto storedTick = [&] {
+        return fileCell(fx_->dbPath(), sch.name(), sch.key(), 0,
+                        sch.columns()[SC::TypeSelected].name)
+            .toInt();
+    };
+    tick(mens);
+    // What the box shows is what the file holds; a tick not stored is
+    // refused where the director sees it.
+    QCOMPARE(mens->isChecked(), storedTick() == 1);
+    if (!mens->isChecked())
+        QVERIFY(!mens->isEnabled());
+
+    fx_->dialogs.clear();
+    QTest::mouseClick(w->navBar->button(WinId::Player), Qt::LeftButton);
+    pressScheduleButton(p->navBar);
+    QCOMPARE(scheduleWindow(app), w);
+    QVERIFY(w->loaded());
+    QVERIFY(mens->isEnabled());
+    if (!mens->isChecked())
+        tick(mens);
+    QVERIFY(mens->isChecked());
+    QCOMPARE(storedTick(), 1);
     QCOMPARE(fx_->dialogs.messages().size(), size_t(0));
 }
 

@@ -29,11 +29,15 @@ private slots:
     void init();
     void cleanup();
     void anOutageAtStartUpIsToldOnce();
+    void aRepairTheDiskRefusedIsMadeAtItsNextChance_data();
+    void aRepairTheDiskRefusedIsMadeAtItsNextChance();
 
 private:
     std::unique_ptr<Fixture> fx_;
     std::unique_ptr<MainWindow> frame_;
 };
+
+Q_DECLARE_METATYPE(FailingSync::Call)
 
 namespace {
 constexpr int Event = 1;
@@ -126,6 +130,64 @@ void TestFailingStartup::anOutageAtStartUpIsToldOnce() {
     QVERIFY2(draws->summaryPanel->matchesToPlayLabel->text().startsWith(
                  QStringLiteral("Total Matches to Play = ")),
              qPrintable(draws->summaryPanel->matchesToPlayLabel->text()));
+    QCOMPARE(fx_->dialogs.messages().size(), size_t(0));
+}
+
+void TestFailingStartup::aRepairTheDiskRefusedIsMadeAtItsNextChance_data() {
+    QTest::addColumn<FailingSync::Call>("refused");
+    QTest::newRow("a write refused") << FailingSync::Call::Write;
+    QTest::newRow("a sync refused") << FailingSync::Call::Sync;
+}
+
+// A player past the first with an empty grade, sex and entry slot: the
+// start-up repairs him behind its first frame, where the disk refuses the
+// first write or sync: the repair is told once and the file keeps him as
+// he was. The next press of the bar, which first makes what the start-up
+// left undone, stores the repair.
+void TestFailingStartup::aRepairTheDiskRefusedIsMadeAtItsNextChance() {
+    QFETCH(FailingSync::Call, refused);
+    App& app = *fx_->app;
+    constexpr int Unrepaired = 3;
+    app.session.open();
+    QVERIFY(action(app.session, [&] {
+        Table& players = app.session.players();
+        const int row = rowOfPlayer(app, Unrepaired);
+        for (int field : {int(PD::PlayersGrade), int(PD::PlayersSex), Rows::enteredEventField(2)})
+            players.set(row, field, QVariant());
+    }));
+    app.session.close();
+    const auto stored = [&](int field) { return storedPlayerCell(*fx_, Unrepaired, field); };
+    QVERIFY(stored(PD::PlayersGrade).isNull());
+
+    frame_ = std::make_unique<MainWindow>(app);
+    QVERIFY(frame_->start());
+    PlayerWindow* player = frame_->player();
+    QVERIFY(player);
+    player->startupPickTimer.stop();
+    FailingSync::failFrom(refused, 1, false);
+    frame_->show();
+    QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
+    QTRY_VERIFY(app.session.players().isLoaded());
+    QTRY_VERIFY(!player->recordFollowUpTimer.isActive());
+    QCoreApplication::processEvents();
+    QVERIFY(FailingSync::failedAny());
+    FailingSync::stopFailing();
+    {
+        const auto shown = fx_->dialogs.messages();
+        QVERIFY2(shown.size() == 1, qPrintable(boxesShown(fx_->dialogs)));
+        QCOMPARE(shown[0].title, QStringLiteral("Application Error"));
+        QVERIFY2(shown[0].text.endsWith(QStringLiteral("\nPlayer Timer1 Routine.")),
+                 qPrintable(shown[0].text));
+    }
+    QVERIFY(stored(PD::PlayersGrade).isNull());
+
+    fx_->dialogs.clear();
+    QTest::mouseClick(player->navBar->button(WinId::Draws), Qt::LeftButton);
+    QCOMPARE(stored(PD::PlayersGrade).toString(), QStringLiteral("Multiple"));
+    QCOMPARE(stored(PD::PlayersSex).toInt(), 0);
+    QVERIFY(!stored(PD::PlayersSex).isNull());
+    QCOMPARE(stored(Rows::enteredEventField(2)).toInt(), 0);
+    QVERIFY(!stored(Rows::enteredEventField(2)).isNull());
     QCOMPARE(fx_->dialogs.messages().size(), size_t(0));
 }
 

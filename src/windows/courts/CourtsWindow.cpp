@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -153,7 +154,8 @@ bool CourtsWindow::load() {
     Table& ef = app_.session.entryFees();
     // Each step that fails is told and the load goes on with the next.
     auto step = [&](const std::function<void()>& body) { app_.guard(kCourtsLoadRoutine, body); };
-    loading_ = true;
+    // The slider set by the load stores nothing, however the load ends.
+    const QScopedValueRollback loading(loading_, true);
     step([&] {
         showEditingControls(false);
         navBar->showLine(kCourtsButton);
@@ -190,7 +192,6 @@ bool CourtsWindow::load() {
         navBar->colour(kCourtsButton, app_.shared.currentWindowColour, app_.shared.panelColour);
     });
     refreshTimer.start(kRefreshMs);
-    loading_ = false;
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "ui/FormLayout.h"
 
 #include <QHeaderView>
+#include <QScopedValueRollback>
 
 using FormLayout::place;
 using FormLayout::tw;
@@ -34,7 +35,7 @@ AvailabilityGrid::AvailabilityGrid(App& app, QWidget* parent) : QTableWidget(par
 }
 
 void AvailabilityGrid::fill(const std::vector<EventFilters::EventInfo>& events) {
-    filling_ = true;
+    const QScopedValueRollback filling(filling_, true);
     setRowCount(static_cast<int>(events.size()));
     for (int r = 0; r < rowCount(); ++r) {
         const EventFilters::EventInfo& e = events[static_cast<size_t>(r)];
@@ -45,7 +46,6 @@ void AvailabilityGrid::fill(const std::vector<EventFilters::EventInfo>& events) 
         setItem(r, TickColumn, tick);
         setTick(r, e.ticked);
     }
-    filling_ = false;
 }
 
 void AvailabilityGrid::fit(const std::vector<EventFilters::EventInfo>& events,
@@ -77,10 +77,8 @@ void AvailabilityGrid::storeTick(int event) {
 }
 
 void AvailabilityGrid::setTick(int row, bool ticked) {
-    const bool was = filling_;
-    filling_ = true;
+    const QScopedValueRollback filling(filling_, true);
     item(row, TickColumn)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
-    filling_ = was;
 }
 
 void AvailabilityGrid::open(int leftTwips) {

@@ -10,7 +10,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QScopeGuard>
+#include <QScopedValueRollback>
 
 using namespace FormLayout;
 
@@ -62,9 +62,7 @@ FeesPanel::FeesPanel(App& app, PlayerWindow& window, QWidget* parent)
 
 void FeesPanel::showPlayer(const Table& players, int row) {
     // Showing the stored fees stores nothing.
-    const bool was = writing_;
-    writing_ = true;
-    const auto restore = qScopeGuard([&] { writing_ = was; });
+    const QScopedValueRollback showing(writing_, true);
     entriesEdit->setText(AgeAndFees::amountText(players.toNumber(row, PD::FeesEntries, 0.0)));
     extrasEdit->setText(AgeAndFees::amountText(players.toNumber(row, PD::FeesExtras, 0.0)));
     paidEdit->setText(AgeAndFees::amountText(players.toNumber(row, PD::FeesPaid, 0.0)));
@@ -121,10 +119,11 @@ void FeesPanel::showStoredAmount(QLineEdit* box) {
     // The box goes back to the amount stored; nothing is written. The
     // amount stands selected, so that what is typed next replaces it.
     const int field = box == extrasEdit ? PD::FeesExtras : PD::FeesPaid;
-    writing_ = true;
-    box->setText(
-        AgeAndFees::amountText(app_.session.players().toNumber(window_.shownRow(), field, 0.0)));
-    writing_ = false;
+    {
+        const QScopedValueRollback showing(writing_, true);
+        box->setText(AgeAndFees::amountText(
+            app_.session.players().toNumber(window_.shownRow(), field, 0.0)));
+    }
     box->selectAll();
 }
 
@@ -141,10 +140,11 @@ void FeesPanel::updateFees() {
             !AgeAndFees::readAmount(paidEdit->text(), &paid))
             throw DbError(QStringLiteral("The extras and paid amounts must be numbers."));
         const double owing = AgeAndFees::owing(entries, extras, paid);
-        writing_ = true;
-        entriesEdit->setText(AgeAndFees::amountText(entries));
-        owingEdit->setText(AgeAndFees::amountText(owing));
-        writing_ = false;
+        {
+            const QScopedValueRollback showing(writing_, true);
+            entriesEdit->setText(AgeAndFees::amountText(entries));
+            owingEdit->setText(AgeAndFees::amountText(owing));
+        }
         players.set(row, PD::FeesEntries, AgeAndFees::roundCents(entries));
         players.set(row, PD::FeesExtras, extras);
         players.set(row, PD::FeesPaid, paid);

@@ -35,6 +35,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 
 using namespace FormLayout;
 
@@ -187,6 +188,7 @@ void PlayerWindow::loadWorkingState(bool startUp, bool tellIfEmpty) {
         first = search->listFirstPlayers(FirstPlayersListed);
     playersBehind_ = first != nullptr;
     playersBehindTried_ = false;
+    repairsBehind_ = false;
     const bool anyPlayers = first ? first->rowCount() > 0 : hasPlayers();
     shared.playerNumberOnLeaving =
         anyPlayers ? (first ? *first : app_.session.players()).toInt(0, PD::PlayerNumber) : 0;
@@ -345,18 +347,33 @@ bool PlayerWindow::setupLoadChangesThisWindow() const {
 }
 
 void PlayerWindow::readPlayersBehind() {
-    if (!playersBehind_ || !app_.session.isOpen())
+    if ((!playersBehind_ && !repairsBehind_) || !app_.session.isOpen())
         return;
-    playersBehindTried_ = true;
-    app_.guard(QStringLiteral("Player Timer1 Routine."), [&] {
-        Table& players = app_.session.players();
-        players.load();
-        PlayerRecords::repairPlayerRows(players);
+    const QString routine = QStringLiteral("Player Timer1 Routine.");
+    Table& players = app_.session.players();
+    const bool reading = playersBehind_;
+    if (reading) {
+        playersBehindTried_ = true;
+        if (!app_.guard(routine, [&] { players.load(); }))
+            return;
         playersBehind_ = false;
-        // The lists and counts show every player from now on; the shown
-        // player stays highlighted.
-        search->fillSearchLists();
+        repairsBehind_ = true;
+    }
+    // Repairs the disk refused (a write, or their commit, this action's or
+    // that of the action they were made in) are made again at the next
+    // chance, as a reading refused is; the players read meanwhile are
+    // listed all the same.
+    app_.guard(routine, [&] {
+        PlayerRecords::repairPlayerRows(players);
+        app_.session.db.whenCommitted([window = QPointer<PlayerWindow>(this)] {
+            if (window)
+                window->repairsBehind_ = false;
+        });
     });
+    // The lists and counts show every player from now on; the shown player
+    // stays highlighted.
+    if (reading)
+        app_.guard(routine, [&] { search->fillSearchLists(); });
 }
 
 bool PlayerWindow::playersRead() {
@@ -472,9 +489,8 @@ void PlayerWindow::onAutoCheckInTimeout() {
     // A tick that comes while a message box is up, or while a new player is
     // being added, leaves its work to the next one.
     if (!app_.dialogs().isOpen() && !addingNew_ && hasPlayers()) {
-        autoCheckInRunning_ = true;
+        const QScopedValueRollback running(autoCheckInRunning_, true);
         checkIn->checkInDuePlayers();
-        autoCheckInRunning_ = false;
     }
     if (app_.session.isOpen() && timedCheckInAllowed())
         autoCheckInTimer.start();

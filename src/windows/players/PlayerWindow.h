@@ -212,8 +212,9 @@ private:
     // starts the follow-up.
     void showRecord(Table& players);
     // The players the first frame did without: every player read, in one
-    // step under its guard, and repaired; the lists show them all. Told
-    // when it fails; the players then wait for playersRead().
+    // step under its guard, then repaired; the lists show them all. Told
+    // when it fails; the players, or their repairs, then wait for the next
+    // playersRead().
     void readPlayersBehind();
 
     void colourSaveButton(qint64 bgr);
@@ -235,6 +236,8 @@ private:
     // The players wait for readPlayersBehind; it was tried since the load.
     bool playersBehind_ = false;
     bool playersBehindTried_ = false;
+    // The players are read, but their repairs were refused by the disk.
+    bool repairsBehind_ = false;
     bool autoCheckInRunning_ = false;
     QWidget* body_ = nullptr;
     ClearingPanel* clearing_ = nullptr;

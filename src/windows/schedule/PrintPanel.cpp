@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 
 using namespace FormLayout;
 namespace Opt = SchedulePrintOptions;
@@ -173,7 +174,7 @@ Opt::Options PrintPanel::readStored(App& app, bool duplexTicked) {
 }
 
 void PrintPanel::showOptions(const Opt::Options& o) {
-    restoring_ = true;
+    const QScopedValueRollback restoring(restoring_, true);
     if (o.sort >= 0)
         setQuietly(o.sort == 1 ? sortTimeButton : sortPlayerButton, true);
     setQuietly(shadingBox, o.shading);
@@ -193,7 +194,6 @@ void PrintPanel::showOptions(const Opt::Options& o) {
     setQuietly(ifWinBox, o.ifWin);
     setQuietly(playedBox, o.showPlayed);
     setQuietly(finishedBox, o.hideFinished);
-    restoring_ = false;
 }
 
 Opt::Options PrintPanel::options() const {

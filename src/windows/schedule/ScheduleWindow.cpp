@@ -47,6 +47,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -638,15 +639,14 @@ void ScheduleWindow::separateStep() {
                                QStringLiteral("You cannot have \"RR sheets on one court only.\" "
                                               "set to checked\nIt has now been set to not checked"),
                                Dialogs::Buttons::Ok);
-        optionsByCode_ = true;
+        const QScopedValueRollback byCode(optionsByCode_, true);
         untick(setup->oneCourtBox, [&] { optionStep(Option::RrOneCourtOption); });
     }
 }
 
 void ScheduleWindow::refreshOneCourtMode() {
-    optionsByCode_ = true;
+    const QScopedValueRollback byCode(optionsByCode_, true);
     optionStep(Option::RrOneCourtOption);
-    optionsByCode_ = false;
 }
 
 void ScheduleWindow::oneCourtStep() {
@@ -945,14 +945,24 @@ void ScheduleWindow::arrived(WinId /*from*/) {
         startUp();
         return;
     }
+    // A follow-up that could not read leaves the window showing what the
+    // file may not hold: it takes no change, and loads again at its next
+    // showing.
+    const auto follow = [&](const char* routine, const std::function<void()>& body) {
+        if (loaded_ && !app_.guard(QString::fromLatin1(routine), body))
+            setLoaded(false);
+        return loaded_;
+    };
     // The courts list follows the set-up's number of courts.
-    app_.guard(QStringLiteral("PreShed SetNumCourts Routine."), [&] { setup->followCourtCount(); });
+    follow("PreShed SetNumCourts Routine.", [&] { setup->followCourtCount(); });
     // The set-up's figures follow the file: a result, a late change or a
     // draw made since they were read shows now.
-    app_.guard(QStringLiteral("PreShed Load Matches  Routine."), [&] { setup->followFile(); });
+    if (!follow("PreShed Load Matches  Routine.", [&] { setup->followFile(); }))
+        return;
     // The manual placement's list follows the draws; the played marks too.
     editor->chooseEvent(tabs->currentIndex() == ManualPage);
-    app_.guard(QStringLiteral("PreShed UdPlayed Routine."), [&] { updatePlayedMarks(); });
+    if (!follow("PreShed UdPlayed Routine.", [&] { updatePlayedMarks(); }))
+        return;
     // Back on a schedule's tab that the draws changed under meanwhile: told
     // as entering the tab tells it.
     if (!noStaleMark_)

@@ -6,6 +6,7 @@
 #include "tournament/schedule/ScheduleCompile.h"
 #include "tournament/schedule/SchedulePrintOptions.h"
 
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -69,6 +70,12 @@ public:
     // While set, the set-up handlers return at once.
     bool ignoringEvents() const { return ignoreEvents_; }
     void setIgnoringEvents(bool on) { ignoreEvents_ = on; }
+    // Raises that flag while code fills the set-up's controls, for the life
+    // of what it returns: the flag gets back its value however the scope is
+    // left (a throw too), so that no failure leaves the window deaf.
+    [[nodiscard]] QScopedValueRollback<bool> ignoringEventsWhileFilling() {
+        return QScopedValueRollback<bool>(ignoreEvents_, true);
+    }
     // Both schedules out of date with the set-up (unless changes are not
     // being marked); the next visit to their tabs warns once.
     void markStale();

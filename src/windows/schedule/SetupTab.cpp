@@ -191,10 +191,8 @@ IndividualEventsPanel* SetupTab::individualEvents() {
         individualEvents_ = new IndividualEventsPanel(this);
         placePanel(individualEvents_, false);
         if (individualFilled_) {
-            const bool ignoring = window_.ignoringEvents();
-            window_.setIgnoringEvents(true);
+            const auto filling = window_.ignoringEventsWhileFilling();
             individualEvents_->fill(selection_.rows);
-            window_.setIgnoringEvents(ignoring);
         }
     }
     return individualEvents_;
@@ -330,13 +328,15 @@ void SetupTab::followCourtCount() {
 }
 
 void SetupTab::fillIndividualEvents() {
-    window_.setIgnoringEvents(true);
-    selection_ = EventSelection::build(app_.session.schedule(), app_.session.entryFees(),
-                                       app_.session.settings().eventCount(), categoriesTicked());
-    individualFilled_ = true;
-    if (individualEvents_)
-        individualEvents_->fill(selection_.rows);
-    window_.setIgnoringEvents(false);
+    {
+        const auto filling = window_.ignoringEventsWhileFilling();
+        selection_ =
+            EventSelection::build(app_.session.schedule(), app_.session.entryFees(),
+                                  app_.session.settings().eventCount(), categoriesTicked());
+        individualFilled_ = true;
+        if (individualEvents_)
+            individualEvents_->fill(selection_.rows);
+    }
     runEstimate();
 }
 
@@ -382,12 +382,7 @@ void SetupTab::followFile() {
     fillPlayerCounts();
     // The lists show the matches to play as they now stand; what is to be
     // scheduled is as it was, so the schedules stay as up to date as they were.
-    struct Quietly {
-        ScheduleWindow& window;
-        const bool was = window.ignoringEvents();
-        ~Quietly() { window.setIgnoringEvents(was); }
-    } quietly{window_};
-    window_.setIgnoringEvents(true);
+    const auto quietly = window_.ignoringEventsWhileFilling();
     fillSelectedEvents();
     fillSchedulingList();
     figuresFrom_.markRead();

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <algorithm>
 
 using namespace FormLayout;
@@ -207,7 +208,7 @@ int EventsPanel::selectedEventRow() const {
 void EventsPanel::showChosenEvent() {
     if (app_.shared.loading)
         return;
-    showingEvent_ = true;
+    const QScopedValueRollback showing(showingEvent_, true);
     app_.guard(QStringLiteral("Setup EventSelect SelChange Routine."), [&] {
         const int row = selectedEventRow();
         if (row < 0)
@@ -234,7 +235,6 @@ void EventsPanel::showChosenEvent() {
         if (std::find(written.begin(), written.end(), int(EF::EventGrade)) != written.end())
             refreshGrades();
     });
-    showingEvent_ = false;
 }
 
 void EventsPanel::onNumberOfEventsEdited() {

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -215,16 +216,18 @@ void TimesWindow::onReportChosen(int report) {
         return;
     title_ = TimesChoices::title(report);
     report_ = report;
-    busy_ = true;
-    const TimesChoices::Controls c = TimesChoices::controlsFor(report, ticks(), sex_);
-    for (size_t i = 0; i < typeBoxes.size(); ++i) {
-        typeBoxes[i]->setChecked(c.ticks[i]);
-        typeBoxes[i]->setEnabled(c.typesEnabled);
+    {
+        const QScopedValueRollback choosing(busy_, true);
+        const TimesChoices::Controls c = TimesChoices::controlsFor(report, ticks(), sex_);
+        for (size_t i = 0; i < typeBoxes.size(); ++i) {
+            typeBoxes[i]->setChecked(c.ticks[i]);
+            typeBoxes[i]->setEnabled(c.typesEnabled);
+        }
+        markSex(c.markedSex);
+        // The ticks forced here are not stored: the mask keeps the last
+        // clicked.
+        store(QStringLiteral("Times Option1 Click Routine."), EF::TimesReport, report);
     }
-    markSex(c.markedSex);
-    // The ticks forced here are not stored: the mask keeps the last clicked.
-    store(QStringLiteral("Times Option1 Click Routine."), EF::TimesReport, report);
-    busy_ = false;
     buildReport();
 }
 
