@@ -10,8 +10,13 @@ all: build
 deps:
 	@scripts/install-deps
 
+# Clang where it is installed (the set-up installs it): it compiles the test
+# programs in about half the time GCC takes. The choice is made when a build
+# folder is first configured, after the set-up has run.
+CONFIGURE = cxx=$$(command -v clang++ || true); cmake -S . $${cxx:+-DCMAKE_CXX_COMPILER=$$cxx}
+
 $(BUILD_DIR)/CMakeCache.txt:
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	$(CONFIGURE) -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 build: deps $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -23,7 +28,7 @@ test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 300
 
 bench: deps
-	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DCORVANE_TESTS=OFF -DCORVANE_BENCH=ON
+	$(CONFIGURE) -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DCORVANE_TESTS=OFF -DCORVANE_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ./$(BENCH_DIR)/bench/corvane_bench
 
