@@ -43,6 +43,11 @@ public:
     // deleted once the running handler has ended.
     virtual void unloading() {}
 
+    // The control that takes the keyboard where none of the window's own
+    // has it (the window shown at start, the control that had it gone):
+    // null for the window's first control past its bar.
+    virtual QWidget* keyboardHome() { return nullptr; }
+
 protected:
     // Enter presses the button that has the keyboard, as Space does.
     void keyPressEvent(QKeyEvent* event) override;

@@ -95,8 +95,8 @@ void openOtherDatabase(App& app) {
             });
     } catch (const std::exception& e) {
         showRefused(app, e, before.dbFile);
-        if (player)
-            windows.show(WinId::Player, true);
+        if (player && windows.show(WinId::Player, true))
+            windows.giveKeyboardHome(WinId::Player);
         return;
     }
 
@@ -123,8 +123,9 @@ void openOtherDatabase(App& app) {
         if (player)
             player->rebuildFromDatabase();
     }
-    if (player)
-        windows.show(WinId::Player, true);
+    // The keyboard where typing looks a player up, not in a record.
+    if (player && windows.show(WinId::Player, true))
+        windows.giveKeyboardHome(WinId::Player);
 }
 
 void returnToDefaultDatabase(App& app) {
@@ -149,4 +150,5 @@ void returnToDefaultDatabase(App& app) {
     windows.unload(WinId::Courts);
     if (PlayerWindowInterface* player = windows.player())
         player->hideSplash();
+    windows.giveKeyboardHome(WinId::Player);
 }

@@ -208,9 +208,13 @@ bool canTakeKeyboard(const QWidget* w) {
     return w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
 }
 
-// The first control of the window, in the order the Tab key goes, past its
-// bar: its first field.
+// Where the keyboard goes in the window when none of its controls has it:
+// the window's own home for it, else its first control in the order the
+// Tab key goes, past its bar.
 QWidget* firstControlOf(QWidget* window) {
+    if (auto* child = qobject_cast<ChildWindow*>(window))
+        if (QWidget* home = child->keyboardHome(); home && canTakeKeyboard(home))
+            return home;
     for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
         if (window->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
             !w->focusProxy() && canTakeKeyboard(w) && !NavBar::holding(w))
@@ -219,6 +223,14 @@ QWidget* firstControlOf(QWidget* window) {
 }
 
 } // namespace
+
+void Windows::giveKeyboardHome(WinId id) {
+    ChildWindow* w = loaded(id);
+    if (!w || !w->isVisible())
+        return;
+    if (QWidget* home = firstControlOf(w))
+        home->setFocus(Qt::OtherFocusReason);
+}
 
 void Windows::frameActivated() {
     if (!mdi_)

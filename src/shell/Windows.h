@@ -82,6 +82,11 @@ public:
     void park(WinId id);
     bool parked(WinId id) const { return parked_[static_cast<size_t>(id)]; }
 
+    // The window takes the keyboard on its home for it (see
+    // ChildWindow::keyboardHome), as when it is shown afresh after another
+    // database was opened.
+    void giveKeyboardHome(WinId id);
+
     // The frame takes the front back, as when a message box closes: the
     // window in front keeps it, and the keyboard goes back to the control
     // that had it or, where that control was hidden or closed meanwhile

@@ -56,6 +56,7 @@
 #include "windows/setup/SetupWindow.h"
 
 #include "ui/DropCombo.h"
+#include "ui/PagePreview.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -63,8 +64,10 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -1444,6 +1447,17 @@ void TestWindowFocus::aPanelOpenedByKeysTakesTheKeyboardAndGivesItBack() {
         QTabBar* tabs = schedule->tabs->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
         QCOMPARE(schedule->tabs->currentIndex(), static_cast<int>(page));
+        if (page == ScheduleWindow::ManualPage) {
+            // The list of matches to place by hand comes up beside the frame
+            // without taking the front, which the offscreen desktop gives
+            // every window it shows: the frame takes it back as a desktop
+            // that honours that never took it.
+            ManualSelectionDialog* list = schedule->manualSelection();
+            QTRY_VERIFY(list->isVisible());
+            QCoreApplication::processEvents();
+            frame_->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(frame_.get()));
+        }
         from = opener == Opener::AutoPrint     ? schedule->autoTab->printButton
                : opener == Opener::ManualPrint ? schedule->manualTab->printButton
                                                : schedule->setup->statisticsButton;
@@ -1478,6 +1492,17 @@ void TestWindowFocus::aPanelOpenedByKeysTakesTheKeyboardAndGivesItBack() {
         QVERIFY(before && working->isAncestorOf(before));
     }
     QVERIFY(shown->isVisible());
+    if (panel == Panel::SchedulePrint) {
+        // The preview paints its pages once shown, and fits them to its
+        // size as it is laid out: the first control keeps the keyboard
+        // after that too.
+        PagePreview* preview = schedule->printPanel()->preview();
+        QTRY_VERIFY(preview->view && preview->view->isVisible());
+        QTRY_VERIFY(preview->view->pageCount() > 0);
+        QTRY_COMPARE(preview->pageBox->suffix(),
+                     QStringLiteral(" of %1").arg(preview->view->pageCount()));
+        QCoreApplication::processEvents();
+    }
     QWidget* focus = QApplication::focusWidget();
     QVERIFY2(focus == first, focus ? focus->metaObject()->className() : "none");
     QVERIFY(first->isVisible());

@@ -165,6 +165,11 @@ QWidget* PlayerSearchPanel::shownList() const {
     return dropDownList;
 }
 
+QWidget* PlayerSearchPanel::typingControl() const {
+    QWidget* list = shownList();
+    return list == typeAheadList ? typeAheadEdit : list;
+}
+
 Filter PlayerSearchPanel::chosenFilter() const {
     for (Filter f : {Filter::All, Filter::Men, Filter::Women})
         if (WidgetColours::backColour(filterButton(f)) == app_.shared.buttonOnColour)
@@ -551,6 +556,15 @@ void PlayerSearchPanel::onRefillTimeout() {
 
 bool PlayerSearchPanel::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    // The box takes the keyboard from the program (the window arrived at,
+    // a panel closed) or by Tab: what it shows is the surname last found,
+    // replaced by the next one typed.
+    if (type == QEvent::FocusIn && watched == typeAheadEdit) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::OtherFocusReason || reason == Qt::TabFocusReason ||
+            reason == Qt::BacktabFocusReason)
+            typeAheadEdit->selectAll();
+    }
     if (type == QEvent::MouseMove && watched == typeAheadView->viewport() &&
         !typeAheadView->hasFocus())
         typeAheadView->setFocus();

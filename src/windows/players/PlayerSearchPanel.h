@@ -56,6 +56,11 @@ public:
     int styleMarker() const { return styleMarker_; }
     // The list shown by the list style in force.
     QWidget* shownList() const;
+    // The control of that list that looks a player up as a surname is
+    // typed: the typing box above the table, or the table or the drop-down
+    // list itself. Given the keyboard otherwise than by the mouse, the
+    // typing box has its text selected, so that a surname typed replaces it.
+    QWidget* typingControl() const;
     // The filter held by the buttons' colours.
     PlayerRecords::Filter chosenFilter() const;
     // Back to "All" and the lists at their places, as at start-up.

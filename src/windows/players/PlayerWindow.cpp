@@ -420,6 +420,18 @@ bool PlayerWindow::arriving(WinId from) {
     return true;
 }
 
+void PlayerWindow::arrived(WinId /*from*/) {
+    // Whatever box had the keyboard when the director left, a word typed on
+    // arrival looks a player up and writes into no record.
+    app_.windows().giveKeyboardHome(WinId::Player);
+}
+
+QWidget* PlayerWindow::keyboardHome() {
+    if (addingNew_)
+        return nullptr;
+    return search->typingControl();
+}
+
 void PlayerWindow::onTablesReloaded() {
     // An action undone reads the players again: the lists show them as read.
     search->listModel->playersReadAgain();
@@ -875,7 +887,7 @@ void PlayerWindow::takeBackNewPlayer() {
     // search list.
     QWidget* back = keyboardBeforeAdding_;
     if (!back || !back->isVisible() || !back->isEnabled())
-        back = search->shownList();
+        back = search->typingControl();
     back->setFocus(Qt::OtherFocusReason);
 }
 

@@ -37,6 +37,11 @@ public:
     // state. False when the program must end (the user has been told why).
     bool load() override;
     bool arriving(WinId from) override;
+    // Brought up by the bar, the window takes the keyboard on its search.
+    void arrived(WinId from) override;
+    // Typing looks a player up: the search list's typing control, unless
+    // a new player is being added.
+    QWidget* keyboardHome() override;
 
     // What other windows ask of this one.
     void refreshAge() override;

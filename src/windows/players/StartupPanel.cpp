@@ -7,6 +7,7 @@
 #include "ui/FormLayout.h"
 #include "ui/WidgetColours.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -29,6 +30,8 @@ StartupPanel::StartupPanel(App& app, QWidget* parent) : QFrame(parent), app_(app
     autoCloseBox = new QCheckBox(QStringLiteral("Automatically Hide After StartUp"), this);
     place(autoCloseBox, 360, 1620, 3500, 315);
     closeButton = button(this, QStringLiteral("CLOSE"), 4020, 1560, 1020, 420);
+    // Given the keyboard by the panel, not by Tab, it shows it has it.
+    WidgetColours::setBackColour(closeButton, 0x8000000F);
 
     progressTimer.setInterval(10);
     loadingLabelTimer.setInterval(2000);
@@ -43,6 +46,8 @@ StartupPanel::StartupPanel(App& app, QWidget* parent) : QFrame(parent), app_(app
 }
 
 void StartupPanel::start() {
+    touched_ = false;
+    watchTouches(true);
     closeButton->hide();
     progressBar->setRange(0, 100);
     progressBar->setValue(0);
@@ -51,7 +56,32 @@ void StartupPanel::start() {
     raise();
 }
 
+void StartupPanel::watchTouches(bool on) {
+    if (on == watching_)
+        return;
+    watching_ = on;
+    if (on)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+bool StartupPanel::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        touched_ = true;
+        watchTouches(false);
+        break;
+    default:
+        break;
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
 void StartupPanel::closeNow() {
+    watchTouches(false);
     progressTimer.stop();
     progressBar->setValue(100);
     keyboard_.giveBack();
@@ -74,14 +104,18 @@ void StartupPanel::advanceProgress() {
         return;
     }
     progressTimer.stop();
+    watchTouches(false);
     if (autoCloseBox->isChecked()) {
         hide();
         return;
     }
-    // The panel waits for CLOSE, which takes the keyboard from the window
-    // (Enter or Space closes it, as Escape does); closing gives it back.
+    // The panel waits for CLOSE. Untouched, the director finds the keyboard
+    // on it (Enter or Space closes it, as Escape does), and closing gives
+    // it back; a director at work keeps it, and puts the panel away by the
+    // mouse or Escape.
     closeButton->show();
-    keyboard_.take(closeButton);
+    if (!touched_)
+        keyboard_.take(closeButton);
 }
 
 void StartupPanel::hideLoadingLabel() {

@@ -14,7 +14,9 @@ class QPushButton;
 // The start-up panel shown over the player window while the program starts:
 // the program's name, a progress bar, the "close automatically" box and a
 // CLOSE button that appears when it does not close by itself. Escape
-// closes it at any time.
+// closes it at any time. CLOSE takes the keyboard only from a director who
+// has not yet pressed a key or a mouse button since the panel started:
+// from one at work it would take the letters being typed.
 class StartupPanel : public QFrame {
     Q_OBJECT
 public:
@@ -31,6 +33,9 @@ public:
     // A step of the progress; at the end the panel closes itself or shows
     // its CLOSE button.
     void advanceProgress();
+    // Whether a key or a mouse button has been pressed in the program since
+    // the panel started.
+    bool touched() const { return touched_; }
     void hideLoadingLabel();
     void onCloseClicked();
     void onAutoCloseClicked();
@@ -43,7 +48,15 @@ public:
     // Hides the loading text; runs from the window's creation.
     QTimer loadingLabelTimer{this};
 
+protected:
+    // Watches the program's keys and mouse buttons while the progress runs.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void watchTouches(bool on);
+
     App& app_;
     PanelKeyboard keyboard_{*this};
+    bool touched_ = false;
+    bool watching_ = false;
 };

@@ -1,0 +1,363 @@
+#include "app/MainWindow.h"
+#include "shell/NavBar.h"
+#include "support/TestSupport.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+#include "tournament/store/SettingsFields.h"
+#include "ui/DropCombo.h"
+#include "windows/players/PlayerDetailsPanel.h"
+#include "windows/players/PlayerSearchPanel.h"
+#include "windows/players/PlayerWindow.h"
+#include "windows/players/StartupPanel.h"
+#include "windows/setup/DatabasePanel.h"
+#include "windows/setup/SetupWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+using namespace TestSupport;
+
+// Where the keyboard is when the director arrives at the player window (the
+// program started, the start-up panel put away, the window brought up by
+// its bar, another database opened), and what a word typed there does: it
+// looks a player up and changes no record. The start-up panel never takes
+// the keyboard from a director already at work.
+class TestTypingOnArrival : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void aWordTypedOnArrivalFindsThePlayerAndChangesNothing_data();
+    void aWordTypedOnArrivalFindsThePlayerAndChangesNothing();
+    void typingWhileTheStartUpPanelRunsKeepsEveryLetter_data();
+    void typingWhileTheStartUpPanelRunsKeepsEveryLetter();
+    void closeShowsItHasTheKeyboard();
+
+private:
+    // Starts the frame as the program starts, shown and active. With
+    // `holdPanel` the start-up panel's progress stands still from the
+    // start, to be moved on by the test with the panel's own step.
+    void start(bool holdPanel = false);
+    // The window of the bar button in front, once the bar has brought it up.
+    QWidget* inFront() const;
+    // The players' records as the file holds them.
+    std::vector<QVariantList> storedPlayers() const;
+    // The Setup window brought up by the bar, its database page shown and
+    // its loading ended.
+    SetupWindow* databasePage();
+    // The player window in front after a database switch, its start-up
+    // work done as the program does it.
+    void settleAfterSwitch();
+    // A copy of the tournament file in another folder.
+    QString copyOfTheFile();
+
+    std::unique_ptr<Fixture> fx_;
+    std::unique_ptr<MainWindow> frame_;
+    std::unique_ptr<QTemporaryDir> other_;
+};
+
+namespace {
+constexpr int Reid = 3, Wilson = 4;
+
+enum class Arrival {
+    StartUp,
+    StartUpClose,
+    StartUpEscape,
+    Bar,
+    BarAfterSurname,
+    OpenADatabase,
+    ReturnToDefault
+};
+
+// The control that looks a player up as letters are typed, in the list
+// style shown.
+QWidget* typingControlOf(PlayerWindow* player) {
+    PlayerSearchPanel* search = player->search;
+    if (search->shownList() == search->typeAheadList)
+        return search->typeAheadEdit;
+    return search->shownList();
+}
+
+QString describe(const QWidget* w) {
+    if (!w)
+        return QStringLiteral("none");
+    QString text = w->property("text").toString();
+    return QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(" \"") + text +
+           QStringLiteral("\" ") + w->objectName();
+}
+} // namespace
+
+// Four men in name order: Anderson, Jones, Reid, Wilson; one event.
+void TestTypingOnArrival::init() {
+    fx_ = std::make_unique<Fixture>();
+    other_ = std::make_unique<QTemporaryDir>();
+    App& app = *fx_->app;
+    defineEvents(app, {{1, "Mens Singles", 0, 1}});
+    addPlayers(app, {entrant(1, "Anderson", "Al", "", 0, "Multiple", {1}),
+                     entrant(2, "Jones", "Jo", "", 0, "Multiple", {1}),
+                     entrant(Reid, "Reid", "Rob", "", 0, "Multiple", {1}),
+                     entrant(Wilson, "Wilson", "Will", "", 0, "Multiple", {1})});
+}
+
+void TestTypingOnArrival::cleanup() {
+    frame_.reset();
+    fx_.reset();
+    other_.reset();
+}
+
+void TestTypingOnArrival::start(bool holdPanel) {
+    App& app = *fx_->app;
+    app.session.close();
+    frame_ = std::make_unique<MainWindow>(app);
+    QVERIFY(frame_->start());
+    PlayerWindow* player = frame_->player();
+    QVERIFY(player);
+    // Nothing has run of the panel's progress yet.
+    if (holdPanel)
+        player->startup->progressTimer.stop();
+    frame_->show();
+    QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
+    QTRY_VERIFY(app.windows().isLoaded(WinId::Draws));
+    player->startupPickTimer.stop();
+    finishSetupLoad(setupWindow(app));
+    QCoreApplication::processEvents();
+}
+
+QWidget* TestTypingOnArrival::inFront() const {
+    QMdiSubWindow* sub = frame_->mdiArea()->currentSubWindow();
+    return sub ? sub->widget() : nullptr;
+}
+
+std::vector<QVariantList> TestTypingOnArrival::storedPlayers() const {
+    return fileRows(fx_->app->session.dbFile,
+                    QStringLiteral("SELECT * FROM PlayerData ORDER BY PlayerNumber"));
+}
+
+QString TestTypingOnArrival::copyOfTheFile() {
+    fx_->app->session.close();
+    const QString copy = QDir(other_->path()).filePath(QStringLiteral("Spring.mdb"));
+    if (!QFile::copy(fx_->dbPath(), copy))
+        return QString();
+    return copy;
+}
+
+SetupWindow* TestTypingOnArrival::databasePage() {
+    App& app = *fx_->app;
+    PlayerWindow* player = playerWindow(app);
+    if (!player)
+        return nullptr;
+    QTest::mouseClick(player->navBar->button(WinId::Setup), Qt::LeftButton);
+    SetupWindow* setup = setupWindow(app);
+    if (!setup || inFront() != setup)
+        return nullptr;
+    // Its buttons act once its loading has ended.
+    if (!QTest::qWaitFor([&app] { return !app.shared.loading; }))
+        return nullptr;
+    setup->tabs->setCurrentWidget(setup->databasePanel);
+    return setup;
+}
+
+void TestTypingOnArrival::settleAfterSwitch() {
+    App& app = *fx_->app;
+    PlayerWindow* player = playerWindow(app);
+    QVERIFY(player);
+    QCOMPARE(inFront(), static_cast<QWidget*>(player));
+    // The set-up window is made behind once the player window is painted.
+    QTRY_VERIFY(app.windows().isLoaded(WinId::Setup));
+    player->startupPickTimer.stop();
+    finishSetupLoad(setupWindow(app));
+    QTRY_VERIFY(!app.shared.loading);
+    QCoreApplication::processEvents();
+}
+
+void TestTypingOnArrival::aWordTypedOnArrivalFindsThePlayerAndChangesNothing_data() {
+    QTest::addColumn<Arrival>("arrival");
+    // 0 automatic, 1 the drop-down list, 2 the table, 3 the table with its
+    // typing box.
+    QTest::addColumn<int>("listStyle");
+    QTest::newRow("start-up, automatic list") << Arrival::StartUp << 0;
+    QTest::newRow("start-up, drop-down list") << Arrival::StartUp << 1;
+    QTest::newRow("start-up, table") << Arrival::StartUp << 2;
+    QTest::newRow("start-up, table with its typing box") << Arrival::StartUp << 3;
+    QTest::newRow("start-up panel: CLOSE") << Arrival::StartUpClose << 0;
+    QTest::newRow("start-up panel: CLOSE, table") << Arrival::StartUpClose << 2;
+    QTest::newRow("start-up panel: Escape") << Arrival::StartUpEscape << 0;
+    QTest::newRow("bar") << Arrival::Bar << 0;
+    QTest::newRow("bar, drop-down list") << Arrival::Bar << 1;
+    QTest::newRow("bar, after Surname was clicked") << Arrival::BarAfterSurname << 0;
+    QTest::newRow("Open a Database") << Arrival::OpenADatabase << 0;
+    QTest::newRow("return to the default database") << Arrival::ReturnToDefault << 0;
+}
+
+// The director arrives and types "Reid" at once, without a click: the
+// search finds Reid, whose record the window shows, and no record of the
+// file has changed.
+void TestTypingOnArrival::aWordTypedOnArrivalFindsThePlayerAndChangesNothing() {
+    QFETCH(Arrival, arrival);
+    QFETCH(int, listStyle);
+    App& app = *fx_->app;
+    Table& ef = app.session.entryFees();
+    ef.set(Rows::ListStyleRow, EF::PlayerListStyle, listStyle);
+    const bool panelWaits = arrival == Arrival::StartUpClose || arrival == Arrival::StartUpEscape;
+    ef.set(Rows::Settings, EF::SplashAutoClose, panelWaits ? 0 : 1);
+    QString copy;
+    if (arrival == Arrival::OpenADatabase || arrival == Arrival::ReturnToDefault) {
+        copy = copyOfTheFile();
+        QVERIFY(!copy.isEmpty());
+    }
+    start();
+    PlayerWindow* player = playerWindow(app);
+    // The panel closes itself unless it waits for CLOSE.
+    if (!panelWaits)
+        QTRY_VERIFY(player->startup->isHidden());
+    switch (arrival) {
+    case Arrival::StartUp:
+        break;
+    case Arrival::StartUpClose:
+    case Arrival::StartUpEscape: {
+        // Untouched, the keyboard goes to CLOSE once the panel waits for it.
+        QPushButton* close = player->startup->closeButton;
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(close));
+        QTest::keyClick(close, arrival == Arrival::StartUpClose ? Qt::Key_Return : Qt::Key_Escape);
+        QVERIFY(player->startup->isHidden());
+        break;
+    }
+    case Arrival::Bar:
+    case Arrival::BarAfterSurname: {
+        // Jones looked up first: the search shows his surname.
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Jones"));
+        QCOMPARE(app.shared.shownPlayerNumber, 2);
+        if (arrival == Arrival::BarAfterSurname) {
+            QLineEdit* surname = player->details->detailEdits[Detail::Surname];
+            QTest::mouseClick(surname, Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(surname));
+        }
+        QTest::mouseClick(player->navBar->button(WinId::Draws), Qt::LeftButton);
+        QWidget* draws = app.windows().loaded(WinId::Draws);
+        QCOMPARE(inFront(), draws);
+        QTest::mouseClick(draws->findChild<NavBar*>()->button(WinId::Player), Qt::LeftButton);
+        QCOMPARE(inFront(), static_cast<QWidget*>(player));
+        break;
+    }
+    case Arrival::OpenADatabase:
+    case Arrival::ReturnToDefault: {
+        SetupWindow* setup = databasePage();
+        QVERIFY(setup);
+        fx_->dialogs.files.push_back(copy);
+        QTest::mouseClick(setup->databasePanel->openDatabaseButton, Qt::LeftButton);
+        QCOMPARE(app.session.dbFile, copy);
+        settleAfterSwitch();
+        if (arrival == Arrival::OpenADatabase)
+            break;
+        setup = databasePage();
+        QVERIFY(setup);
+        QTest::mouseClick(setup->databasePanel->returnToDefaultButton, Qt::LeftButton);
+        QCOMPARE(app.session.dbFile, fx_->dbPath());
+        settleAfterSwitch();
+        player = playerWindow(app);
+        break;
+    }
+    }
+    QVERIFY(fx_->dialogs.messages().empty());
+    QCOMPARE(inFront(), static_cast<QWidget*>(player));
+    QVERIFY(player->startup->isHidden());
+    QWidget* typing = typingControlOf(player);
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY2(focus == typing, qPrintable(describe(focus)));
+
+    const std::vector<QVariantList> before = storedPlayers();
+    QTest::keyClicks(focus, QStringLiteral("Reid"));
+    QCOMPARE(QApplication::focusWidget(), typing);
+    QCOMPARE(app.shared.shownPlayerNumber, Reid);
+    QCOMPARE(player->details->surname(), QStringLiteral("Reid"));
+    QCOMPARE(storedPlayers(), before);
+    QVERIFY(fx_->dialogs.messages().empty());
+    // Surname takes the keyboard when the director goes there.
+    QLineEdit* surname = player->details->detailEdits[Detail::Surname];
+    QTest::mouseClick(surname, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(surname));
+}
+
+void TestTypingOnArrival::typingWhileTheStartUpPanelRunsKeepsEveryLetter_data() {
+    QTest::addColumn<bool>("clickTown");
+    QTest::addColumn<bool>("autoClose");
+    QTest::newRow("Town clicked, CLOSE waits") << true << false;
+    QTest::newRow("Town clicked, the panel closes itself") << true << true;
+    QTest::newRow("a surname typed at once, CLOSE waits") << false << false;
+}
+
+// The director clicks into Town (or types a surname at once) while the
+// start-up panel's progress runs, and goes on typing while it ends: every
+// letter is kept, CLOSE (shown) leaves the keyboard where the director
+// works, and Escape then puts the panel away.
+void TestTypingOnArrival::typingWhileTheStartUpPanelRunsKeepsEveryLetter() {
+    QFETCH(bool, clickTown);
+    QFETCH(bool, autoClose);
+    App& app = *fx_->app;
+    app.session.entryFees().set(Rows::Settings, EF::SplashAutoClose, autoClose ? 1 : 0);
+    start(true);
+    PlayerWindow* player = playerWindow(app);
+    StartupPanel* panel = player->startup;
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->progressBar->value(), 0);
+
+    const QString word =
+        clickTown ? QStringLiteral("abcdefghijklmnopqrstuvwxyz") : QStringLiteral("Wilson");
+    QWidget* box = clickTown ? static_cast<QWidget*>(player->details->detailEdits[Detail::Town])
+                             : typingControlOf(player);
+    if (clickTown)
+        QTest::mouseClick(box, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), box);
+    // A letter between the panel's steps, until its bar is full.
+    int typed = 0;
+    while (panel->progressBar->value() < 100) {
+        if (typed < word.size())
+            QTest::keyClick(QApplication::focusWidget(), word.at(typed++).toLatin1());
+        panel->advanceProgress();
+    }
+    QCOMPARE(panel->isHidden(), autoClose);
+    QCOMPARE(panel->closeButton->isVisible(), !autoClose);
+    for (; typed < word.size(); ++typed)
+        QTest::keyClick(QApplication::focusWidget(), word.at(typed).toLatin1());
+    QCOMPARE(QApplication::focusWidget(), box);
+    if (clickTown) {
+        QCOMPARE(player->details->detailEdits[Detail::Town]->text(), word);
+        QCOMPARE(storedPlayerCell(*fx_, 1, PD::PlayersTown).toString(), word);
+    } else {
+        QCOMPARE(app.shared.shownPlayerNumber, Wilson);
+        if (auto* edit = qobject_cast<QLineEdit*>(box))
+            QCOMPARE(edit->text(), word);
+    }
+    if (!autoClose) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(panel->isHidden());
+        QCOMPARE(QApplication::focusWidget(), box);
+    }
+    QVERIFY(fx_->dialogs.messages().empty());
+}
+
+// CLOSE with the keyboard looks otherwise than without it.
+void TestTypingOnArrival::closeShowsItHasTheKeyboard() {
+    fx_->app->session.entryFees().set(Rows::Settings, EF::SplashAutoClose, 0);
+    start();
+    StartupPanel* panel = playerWindow(*fx_->app)->startup;
+    QPushButton* close = panel->closeButton;
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(close));
+    const QImage withKeyboard = close->grab().toImage();
+    panel->autoCloseBox->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(panel->autoCloseBox));
+    QVERIFY(close->grab().toImage() != withKeyboard);
+}
+
+CORVANE_TEST_MAIN(TestTypingOnArrival)
+#include "tst_typingonarrival.moc"
