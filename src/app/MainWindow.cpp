@@ -112,6 +112,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // A new player still without a surname is not left behind as a blank row.
     if (PlayerWindow* p = player())
         p->leaveWindow();
+    // Nor a round-robin score half entered.
+    if (DrawsWindowInterface* draws = app_.windows().drawsIfLoaded())
+        draws->leaveWindow();
     // The list of matches to place is a window of its own.
     if (ScheduleWindowInterface* schedule = app_.windows().scheduleIfLoaded())
         schedule->closeManualSelection();

@@ -93,6 +93,9 @@ public:
     // the players' states: run after the day's check-ins, court marks or
     // calls were changed from another window.
     virtual void showEventAnew() = 0;
+    // The user leaves the window (the end of the run): a round-robin score
+    // half entered goes with its entry, as "Cancel Result Entry" takes it.
+    virtual void leaveWindow() = 0;
 };
 
 // The pre-scheduling window.

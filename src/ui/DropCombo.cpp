@@ -33,6 +33,8 @@ void DropCombo::wheelEvent(QWheelEvent* event) {
 }
 
 void DropCombo::showPopup() {
+    if (mayDropDown_ && !mayDropDown_())
+        return;
     filled_ = false;
     fillNow();
     // A list whose fill failed (its guard has told why) does not drop down.

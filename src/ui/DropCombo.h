@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <functional>
+#include <utility>
 
 class QAbstractItemView;
 
@@ -34,6 +35,11 @@ public:
     void fillWhenUsed(std::function<bool()> fill);
     // Does a fill still waiting now.
     void fillNow();
+    // Asked before the list drops down: false keeps it closed (the check
+    // has told the user why). Null for none.
+    void setDropDownCheck(std::function<bool()> mayDropDown) {
+        mayDropDown_ = std::move(mayDropDown);
+    }
     bool fillWaiting() const { return fill_ && !filled_; }
 
 signals:
@@ -50,6 +56,7 @@ private:
     QString boxText_;
     std::function<QAbstractItemView*()> makeView_;
     std::function<bool()> fill_;
+    std::function<bool()> mayDropDown_;
     bool filled_ = false;
     bool keepToRows_ = false;
 };

@@ -1,8 +1,16 @@
 #include "app/MainWindow.h"
 #include "platform/Units.h"
 #include "shell/Windows.h"
+#include "support/DrawFixtures.h"
 #include "support/TestSupport.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/SettingsFields.h"
+#include "windows/draws/DrawArea.h"
+#include "windows/draws/DrawsWindow.h"
+#include "windows/draws/OrderOfPlayBoxes.h"
+#include "windows/draws/RoundRobinGrid.h"
+#include "windows/draws/RoundRobinScoreEntry.h"
+#include "windows/draws/RoundRobinSheetPanel.h"
 #include "windows/players/PlayerDetailsPanel.h"
 #include "windows/players/PlayerWindow.h"
 
@@ -27,6 +35,7 @@ private slots:
     void startUpEndsWithoutADatabase();
     void copyOfTheFileHoldsTheLastAction();
     void startUpLeavesThePrintSystemAlone();
+    void closingTheFrameTakesAHalfScoreAway();
 };
 
 namespace {
@@ -152,6 +161,60 @@ void TestMainWindow::startUpLeavesThePrintSystemAlone() {
         return qobject_cast<QPrintPreviewWidget*>(w) != nullptr;
     }));
     QVERIFY(!printPluginLoaded());
+}
+
+// A round-robin score half typed when the director closes the program: the
+// half score does not stay in the file, as "Cancel Result Entry" would
+// have taken it.
+void TestMainWindow::closingTheFrameTakesAHalfScoreAway() {
+    Fixture fx;
+    defineEvents(fx.app->session, {{.number = 1, .name = "Womens RR", .type = 1, .koRr = 0}});
+    std::vector<PlayerSpec> women;
+    for (int n = 1; n <= 3; ++n)
+        women.push_back({QStringLiteral("Woman%1").arg(n),
+                         "Ann",
+                         "A",
+                         1,
+                         n,
+                         {{PD::EnteredEvent1, 1}, {PD::CheckedIn, 1}}});
+    addPlayers(*fx.app, women);
+    fx.app->session.entryFees().set(Rows::optionRow(3), EF::OptionFlag, 1);
+    {
+        Table& events = fx.app->session.events();
+        TransactionGuard tx(fx.app->session.db);
+        DrawFixtures::makeRrSheet(events, 1, 1, 3, 0);
+        for (int p = 1; p <= 3; ++p)
+            DrawFixtures::putRrEntry(events, 1, 1, p, {QStringLiteral("Ann  Woman%1").arg(p), p});
+        tx.commit();
+    }
+    fx.app->session.close();
+    MainWindow m(*fx.app);
+    QVERIFY(m.start());
+    m.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m));
+    QVERIFY(fx.app->windows().show(WinId::Draws, true));
+    auto* draws = static_cast<DrawsWindow*>(fx.app->windows().loaded(WinId::Draws));
+    QVERIFY(draws);
+    showEvent(*draws, 1);
+    RoundRobinSheetPanel* sheet = draws->drawArea->sheet(1);
+    QTest::mouseClick(sheet->orderOfPlay->box(1), Qt::LeftButton);
+    QLineEdit* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(cell);
+    QTest::keyClicks(cell, QStringLiteral("3"));
+    QTest::keyClick(cell, Qt::Key_Return);
+    QVERIFY(draws->scoreEntry->pending());
+    const auto scores = [&] {
+        QStringList out;
+        const Table& events = fx.app->session.events();
+        for (int p = 1; p <= 3; ++p)
+            for (int q = 1; q <= 3; ++q)
+                out << events.text(Rows::rrEntryRow(1, 1, p), Rows::rrGamesField(q));
+        return out.join(QLatin1Char(','));
+    };
+    QCOMPARE(scores().count(QLatin1Char('3')), 1);
+    QVERIFY(m.close());
+    QCOMPARE(scores(), QStringLiteral(",,,,,,,,"));
+    QVERIFY(fx.dialogs.titles().isEmpty());
 }
 
 CORVANE_TEST_MAIN(TestMainWindow)

@@ -199,14 +199,13 @@ void forfeit(Table& events, int event, int sheet, int position, std::optional<in
     const int row = Rows::rrEntryRow(event, sheet, position);
     const QString won = gamesText(games);
     events.set(row, EV::RrForfeited, 1);
+    // A match with half a score (one cell typed, its mirror not) has no
+    // result: the forfeit's score goes over both its cells.
     for (int other = 1; other <= entries; ++other) {
-        if (other == position)
+        if (other == position || RrScores::played(events, event, sheet, position, other))
             continue;
-        if (events.isEmpty(row, Rows::rrGamesField(other)))
-            events.set(row, Rows::rrGamesField(other), QStringLiteral("0"));
-        const int otherRow = Rows::rrEntryRow(event, sheet, other);
-        if (events.isEmpty(otherRow, Rows::rrGamesField(position)))
-            events.set(otherRow, Rows::rrGamesField(position), won);
+        events.set(row, Rows::rrGamesField(other), QStringLiteral("0"));
+        events.set(Rows::rrEntryRow(event, sheet, other), Rows::rrGamesField(position), won);
     }
     RrScores::storeTotals(events, event, sheet);
 }

@@ -43,9 +43,10 @@ std::optional<LateChanges::Refusal> deleteRefusal(const Session& session, int ev
 // with them, position 8 and column 8 are left empty, the sheet holds one
 // entry less and its totals are stored again. Throws on a failed write.
 void remove(Table& events, int event, int sheet, int position);
-// Gives every match of the entry at `position` that has no result to its
-// opponent: 0 games for the entry, `games` (nothing when none) for the
-// opponent, among the sheet's leading entries; the totals are stored again.
+// Gives every match of the entry at `position` that has no result (neither
+// score stored, or one alone) to its opponent: 0 games for the entry,
+// `games` (nothing when none) for the opponent, written over both cells,
+// among the sheet's leading entries; the totals are stored again.
 // The entry is marked as forfeited, so that an entry added later has its
 // match against it recorded the same way. The players' finished flags are
 // left to the caller (RrResults::forfeit). Throws on a failed write.

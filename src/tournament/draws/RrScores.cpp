@@ -122,9 +122,10 @@ Totals totalsOf(const Table& events, int event, int sheet) {
         const int row = Rows::rrEntryRow(event, sheet, p);
         int won = 0;
         for (int q = 1; q <= Rows::RrPositions; ++q) {
-            const QVariant& games = events.value(row, Rows::rrGamesField(q));
-            if (Cell::isEmpty(games))
+            // Half a score (its mirror still empty) is no result yet.
+            if (q == p || !played(events, event, sheet, p, q))
                 continue;
+            const QVariant& games = events.value(row, Rows::rrGamesField(q));
             won += Cell::toInt(games);
             conceded[static_cast<size_t>(q - 1)] += Cell::toInt(games);
         }
@@ -164,9 +165,8 @@ bool played(const Table& events, int event, int sheet, int a, int b) {
 
 bool finished(const Table& events, int event, int sheet, int position) {
     const int entries = readRrSheet(events, event, sheet).entries;
-    const int row = Rows::rrEntryRow(event, sheet, position);
     for (int q = 1; q <= entries; ++q)
-        if (q != position && events.isEmpty(row, Rows::rrGamesField(q)))
+        if (q != position && !played(events, event, sheet, position, q))
             return false;
     return entries > 0;
 }

@@ -76,7 +76,8 @@ Verdict check(int format, std::optional<int> games, const QString& typed, const 
 QString refusalTitle();
 
 // The totals a sheet shows: each row's games won (column 10) and each
-// column's games conceded (the count-back row), "" where the sum is 0.
+// column's games conceded (the count-back row), "" where the sum is 0. Only
+// played matches count: half a score is in no total.
 struct Totals {
     std::array<QString, Rows::RrPositions> rows;      // position p at [p - 1]
     std::array<QString, Rows::RrPositions> countBack; // column c at [c - 2]
@@ -96,7 +97,7 @@ QString scoreOf(const Table& events, int event, int sheet, ScoreCell cell);
 // refused or left empty) is still to play. The one rule: the sheet, the
 // board, the schedule, the late changes and the reports all ask this.
 bool played(const Table& events, int event, int sheet, int a, int b);
-// Whether the entry in a position has a score in every match of its sheet.
+// Whether the entry in a position has played every match of its sheet.
 bool finished(const Table& events, int event, int sheet, int position);
 
 } // namespace RrScores

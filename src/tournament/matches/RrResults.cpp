@@ -36,7 +36,7 @@ void setFinished(Table& players, const PlayerIndex& index, const std::array<int,
 }
 
 // Sets the event's finished flag of the players of the entry in a position:
-// finished once the entry has a score in every match of its sheet.
+// finished once the entry has played every match of its sheet.
 void settleFinished(Table& players, const PlayerIndex& index, const Table& events, int event,
                     int sheet, int position) {
     setFinished(players, index, numbersOf(events, event, sheet, position), event,

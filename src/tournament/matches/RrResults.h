@@ -21,11 +21,10 @@ namespace RrResults {
 bool unscheduled(const Table& events, const RrCalls::RrMatch& match);
 
 // Records the result whose two scores the sheet holds: each player of both
-// entries gets the event's finished flag (1 once the entry has a score in
-// every match of its sheet, else 0) in the entry slot that holds the event;
-// the match's call, if any, is released and, when it was playing, the
-// court's next match moves up (playing from `now`); the match's key is added
-// to every player's history with `now`.
+// entries gets the event's finished flag (1 once the entry has played
+// every match of its sheet, both scores of each stored, else 0) in the entry slot that holds the
+// event; the match's call, if any, is released and, when it was playing, the court's next match
+// moves up (playing from `now`); the match's key is added to every player's history with `now`.
 void record(Session& session, const RrCalls::RrMatch& match, const QTime& now);
 
 // Takes the match's result back: both score cells emptied with the sheet's
@@ -36,14 +35,15 @@ void cancel(Session& session, const RrCalls::RrMatch& match);
 // Forfeits the remaining matches of the entry at `position` of a sheet
 // (RrEntryChanges::forfeit: 0 games for the entry, `games` for each
 // opponent) and sets the event's finished flags as a recorded result does:
-// the entry, with a score in every match now, is finished, and so is each
-// opponent the forfeit left with a score in every match of the sheet. No
+// the entry, every match of it played now, is finished (unless no games of
+// a set are known, and its opponents' cells stay empty), and so is each
+// opponent the forfeit left with every match of the sheet played. No
 // player's match history is written.
 void forfeit(Session& session, int event, int sheet, int position, std::optional<int> games);
 
 // Sets the event's finished flag of the players of every entry of a sheet
 // from the sheet as it stands, as a recorded result does: 1 once the entry
-// has a score in every match of its sheet, else 0. Run after a late change
+// has played every match of its sheet, else 0. Run after a late change
 // that gave the sheet an entry more or less.
 void settleFinished(Session& session, int event, int sheet);
 

@@ -1,5 +1,6 @@
 #include "windows/draws/AvailabilityGrid.h"
 
+#include "platform/Cell.h"
 #include "shell/App.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -74,6 +75,13 @@ bool AvailabilityGrid::isTicked(int event) const {
 void AvailabilityGrid::storeTick(int event) {
     app_.session.entryFees().set(Rows::eventRow(event), EF::EventIndSelected,
                                  isTicked(event) ? -1 : 0);
+}
+
+void AvailabilityGrid::showStoredTick(int event) {
+    if (event >= 1 && event <= rowCount())
+        setTick(event - 1, Cell::same(app_.session.entryFees().value(Rows::eventRow(event),
+                                                                     EF::EventIndSelected),
+                                      -1));
 }
 
 void AvailabilityGrid::setTick(int row, bool ticked) {

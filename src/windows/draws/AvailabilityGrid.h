@@ -30,6 +30,8 @@ public:
     bool isTicked(int event) const;
     // Stores the tick the grid shows for the event.
     void storeTick(int event);
+    // Shows the event's tick as stored again (a change refused).
+    void showStoredTick(int event);
 
     // Opens the grid with its left edge at `leftTwips` of the window, or
     // closes it.

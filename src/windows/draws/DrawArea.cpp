@@ -344,13 +344,8 @@ std::vector<int> DrawArea::shownSheets() const {
 }
 
 void DrawArea::showSheetOrAll(int s) {
-    if (scoreEntryPending()) {
-        app_.dialogs().message(
-            QStringLiteral("No Score"),
-            QStringLiteral("You have not put the complete score in for the match."),
-            Dialogs::Buttons::Ok, Dialogs::Icon::Information);
+    if (keptOnSheet())
         return;
-    }
     RoundRobinSheetPanel* shown = sheetIfMade(s);
     if (!shown)
         return;

@@ -104,14 +104,15 @@ public:
     // What a sheet's "Show Sheet" button does, and what the all-events board
     // calls to open a sheet: the sheet alone, whole and in front of the
     // others (its button then offers "Show All"), or, from "Show All", the
-    // sheets side by side again. Refused with "No Score" while a score entry
-    // is unfinished.
+    // sheets side by side again. Refused while a score entry keeps the
+    // director on its sheet.
     void showSheetOrAll(int sheet);
     // The sheet and position of the round-robin name under a point of the
     // screen; nothing when no name of a shown sheet is there.
     std::optional<RrEntryMoves::Place> nameAt(QPoint globalPos) const;
-    // Whether a round-robin score entry is unfinished (set by the window).
-    std::function<bool()> scoreEntryPending = [] { return false; };
+    // Whether an unfinished round-robin score entry keeps the director on
+    // its sheet, having told why (set by the window).
+    std::function<bool()> keptOnSheet = [] { return false; };
 
     // Shows nothing of any draw.
     void clear();

@@ -150,13 +150,8 @@ void DrawSetupPanel::open(int event, const QString& name) {
                 Dialogs::Buttons::Ok, Dialogs::Icon::Information);
         return;
     }
-    if (scoreEntryPending && scoreEntryPending()) {
-        app_.dialogs().message(
-            QStringLiteral("No Score"),
-            QStringLiteral("You have not put the complete score in for the match."),
-            Dialogs::Buttons::Ok, Dialogs::Icon::Information);
+    if (keptOnSheet && keptOnSheet())
         return;
-    }
     if (hasDraw) {
         const QString what = knockout ? QStringLiteral("This will delete all names in the sheet "
                                                        "and repopulate the sheet")

@@ -65,8 +65,9 @@ public:
     // The event the panel was opened for, 0 before.
     int openedEvent() const { return event_; }
 
-    // Whether a round-robin score is half entered; the window answers.
-    std::function<bool()> scoreEntryPending;
+    // Whether a half-entered round-robin score keeps the director on its
+    // sheet, having told why; the window answers.
+    std::function<bool()> keptOnSheet;
 
     QLabel* eventNumberLabel = nullptr;
     QLabel* eventNameLabel = nullptr;

@@ -103,10 +103,13 @@ DrawsWindow::DrawsWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(
     connect(drawArea->deletePartnerButton, &QPushButton::clicked, this,
             [this] { deletePanel->openForKnockout(shownEvent_); });
     connect(drawArea, &DrawArea::sheetMade, this, &DrawsWindow::connectSheetButtons);
-    drawArea->scoreEntryPending = [this] { return scoreEntryPending(); };
+    drawArea->keptOnSheet = [this] { return scoreEntry->refusesLeaving(); };
 
     connect(bar, &NavBar::pressed, this, &DrawsWindow::onBarPressed);
-    connect(chooserPanel, &EventChooserPanel::eventChosen, this, &DrawsWindow::showChosenEvent);
+    connect(chooserPanel, &EventChooserPanel::eventChosen, this, &DrawsWindow::onEventChosen);
+    // The list does not drop down while a score entry keeps the director on
+    // its sheet.
+    chooserPanel->chooser->setDropDownCheck([this] { return !scoreEntry->refusesLeaving(); });
     connect(chooserPanel, &EventChooserPanel::droppedDown, this,
             &DrawsWindow::onChooserDroppedDown);
     connect(chooserPanel, &EventChooserPanel::categoryClicked, this,
@@ -122,7 +125,7 @@ DrawsWindow::DrawsWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(
     connect(finderPanel, &PlayerFinderPanel::previewPressed, this, &DrawsWindow::onPreviewPressed);
     connect(previewFrame, &PreviewFrame::closed, this,
             [this] { finderPanel->previewButton->setText(QStringLiteral("Preview All")); });
-    setupPanel->scoreEntryPending = [this] { return scoreEntryPending(); };
+    setupPanel->keptOnSheet = [this] { return scoreEntry->refusesLeaving(); };
     connect(summaryPanel->setupDrawButton, &QPushButton::clicked, this,
             &DrawsWindow::openDrawSetup);
     connect(summaryPanel->allEventsButton, &QPushButton::clicked, this,
@@ -295,6 +298,9 @@ int DrawsWindow::countEntries(int event) const {
 
 void DrawsWindow::showChosenEvent() {
     SharedState& shared = app_.shared;
+    // A score entry belongs to the sheet of its event.
+    if (chooserPanel->chosenEvent() != shownEvent_)
+        scoreEntry->leave();
     // The keyboard on the draw stays where it is while the draw is shown
     // again: hidden a moment, its control would hand it on to the next one
     // of the window (a filter of the event list).
@@ -314,10 +320,8 @@ void DrawsWindow::showChosenEvent() {
         const LoadingGuard showing(shared);
         closeCourtChoice();
         const int e = chooserPanel->chosenEvent();
-        // A score entry, and a panel changing the draw, belong to the
-        // sheets of their event.
+        // A panel changing the draw belongs to the sheets of its event.
         if (e != shownEvent_) {
-            scoreEntry->forget();
             addPanel->close();
             deletePanel->close();
             // Another event's draw is shown from its left.
@@ -403,6 +407,14 @@ void DrawsWindow::showEventAnew() {
     showChosenEvent();
 }
 
+void DrawsWindow::leaveWindow() {
+    scoreEntry->leave();
+}
+
+void DrawsWindow::unloading() {
+    leaveWindow();
+}
+
 void DrawsWindow::refreshEventList() {
     // The panel was opened for an event of the list that is built again: it
     // closes with the list, its draw left as it was.
@@ -415,7 +427,22 @@ void DrawsWindow::refreshEventList() {
 // ---------------------------------------------------------------------------
 // Handlers
 
+void DrawsWindow::onEventChosen() {
+    if (chooserPanel->chosenEvent() != shownEvent_ && scoreEntryPending()) {
+        chooserPanel->chooseEvent(shownEvent_);
+        scoreEntry->refusesLeaving();
+        return;
+    }
+    showChosenEvent();
+}
+
 void DrawsWindow::onCategoryClicked() {
+    if (scoreEntryPending()) {
+        app_.guard(QStringLiteral("Draws Check2 Click Routine."),
+                   [&] { chooserPanel->loadCategories(); });
+        scoreEntry->refusesLeaving();
+        return;
+    }
     setupPanel->closeUnchanged();
     app_.guard(QStringLiteral("Draws Check2 Click Routine."), [&] {
         if (chooserPanel->gridButtonOpen())
@@ -433,11 +460,6 @@ void DrawsWindow::onChooserDroppedDown() {
             return;
         if (chooserPanel->gridButtonOpen())
             toggleIndividualEvents();
-        if (scoreEntryPending())
-            app_.dialogs().message(
-                QStringLiteral("No Score"),
-                QStringLiteral("You have not put the complete score in for the match."),
-                Dialogs::Buttons::Ok, Dialogs::Icon::Information);
     });
 }
 
@@ -455,6 +477,11 @@ void DrawsWindow::toggleIndividualEvents() {
 }
 
 void DrawsWindow::onGridTickChanged(int event) {
+    if (scoreEntryPending()) {
+        grid->showStoredTick(event);
+        scoreEntry->refusesLeaving();
+        return;
+    }
     setupPanel->closeUnchanged();
     app_.guard(QStringLiteral("Draws Vsfg Click Routine."), [&] {
         grid->storeTick(event);
@@ -485,6 +512,9 @@ void DrawsWindow::onPreviewPressed() {
 }
 
 void DrawsWindow::onBarPressed(int index) {
+    if (index != NavBar::HelpButton && index != static_cast<int>(WinId::Draws) &&
+        scoreEntry->refusesLeaving())
+        return;
     app_.quietly([&] { Navigation::act(app_, WinId::Draws, index); });
 }
 
@@ -579,6 +609,8 @@ bool DrawsWindow::scoreEntryPending() const {
 // The all-events board
 
 void DrawsWindow::onAllEventsClicked() {
+    if (scoreEntry->refusesLeaving())
+        return;
     bool open = false;
     app_.guard(QStringLiteral("Draws AllEvents Click Routine."), [&] {
         if (app_.session.players().rowCount() == 0)
@@ -603,8 +635,10 @@ std::vector<int> DrawsWindow::listedEvents() const {
 }
 
 bool DrawsWindow::showListedEvent(int event) {
-    // Not while the draw set-up panel holds the list.
-    if (!chooserPanel->isEnabled() || !chooserPanel->chooseEvent(event))
+    // Not while the draw set-up panel holds the list, nor while a score
+    // entry keeps the director on its sheet.
+    if (!chooserPanel->isEnabled() || (event != shownEvent_ && scoreEntry->refusesLeaving()) ||
+        !chooserPanel->chooseEvent(event))
         return false;
     showChosenEvent();
     return true;

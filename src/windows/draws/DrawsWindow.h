@@ -41,6 +41,9 @@ public:
 
     bool load() override;
     void arrived(WinId from) override;
+    // The window goes (another file, or the bar's windows unloaded): as
+    // leaveWindow().
+    void unloading() override;
 
     void recolourDraw() override;
     void refreshEventList() override;
@@ -51,6 +54,7 @@ public:
     void showBoardProgress(int value, int maximum) override;
     void hideBoardProgress() override;
     void showEventAnew() override;
+    void leaveWindow() override;
     // The shown event when its draw is a round robin; 0 otherwise.
     int shownRoundRobinEvent() const;
 
@@ -61,7 +65,10 @@ public:
     // they stand, and colours the draw: after a change made on a sheet.
     void refreshRoundRobinDraw();
 
-    // Handlers.
+    // Handlers. Each way off the shown sheet (the bar, another event, the
+    // filters of the event list, "All Events") is refused while a score
+    // entry keeps the director on it (RoundRobinScoreEntry::refusesLeaving).
+    void onEventChosen();
     void onCategoryClicked();
     void onChooserDroppedDown();
     void toggleIndividualEvents();

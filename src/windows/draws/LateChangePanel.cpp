@@ -14,6 +14,7 @@
 #include "windows/draws/DrawArea.h"
 #include "windows/draws/DrawsWindow.h"
 #include "windows/draws/PanelList.h"
+#include "windows/draws/RoundRobinScoreEntry.h"
 #include "windows/draws/RoundRobinSheetPanel.h"
 
 #include <QLabel>
@@ -100,11 +101,8 @@ void LateChangePanel::openForKnockout(int event) {
 
 void LateChangePanel::openForSheet(int event, int sheet) {
     if (window_.scoreEntryPending()) {
-        app_.dialogs().message(
-            QStringLiteral("No Score"),
-            QStringLiteral("You have not put the complete score in for the match."),
-            Dialogs::Buttons::Ok, Dialogs::Icon::Information);
         onCancelClicked();
+        window_.scoreEntry->refusesLeaving();
         return;
     }
     if (window_.courtChoiceOpen())

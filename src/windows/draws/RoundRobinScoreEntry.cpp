@@ -235,6 +235,38 @@ void RoundRobinScoreEntry::forget() {
     chosen_.reset();
 }
 
+bool RoundRobinScoreEntry::refusesLeaving() {
+    if (!pending())
+        return false;
+    app_.dialogs().message(QStringLiteral("No Score"),
+                           QStringLiteral("You have not put the complete score in for the match."),
+                           Dialogs::Buttons::Ok, Dialogs::Icon::Information);
+    if (chosen_)
+        if (QLineEdit* back = cellOf(chosen_->sheet, chosen_->cell))
+            back->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void RoundRobinScoreEntry::leave() {
+    const bool open = pending();
+    const std::optional<Chosen> chosen = chosen_;
+    forget();
+    const int event = window_.shownRoundRobinEvent();
+    if (!open || !chosen || event == 0 || !app_.session.isOpen())
+        return;
+    app_.guard(RrSheetButtonRoutine, [&] {
+        const Table& events = app_.session.events();
+        const ScoreCell cell = chosen->cell;
+        // One score alone: a whole result stays, as it was recorded.
+        if (RrScores::scoreOf(events, event, chosen->sheet, cell).isEmpty() !=
+            RrScores::scoreOf(events, event, chosen->sheet, RrScores::mirrorOf(cell)).isEmpty())
+            RrResults::cancel(app_.session, matchOf(chosen->sheet, cell));
+    });
+    // The cells show what is stored: what they hold is typed no more as the
+    // keyboard leaves them.
+    showChange();
+}
+
 // ---------------------------------------------------------------------------
 // The flashing
 

@@ -29,7 +29,10 @@ class RoundRobinSheetPanel;
 // result, asking first, where that option is ticked, for a match that was
 // neither called to a court nor played. A character typed into a cell of
 // games that takes no score is told about too. A sheet's "Cancel Result
-// Entry" takes its chosen match's scores and result back.
+// Entry" takes its chosen match's scores and result back. While the entry
+// is open the director stays on its sheet: the bar, the sheet's panels,
+// "Show Sheet" and another event are refused alike; where the window goes
+// all the same (the end of the run), half a score goes with the entry.
 //
 // The chosen match is held here by its sheet and cells; what the cells show
 // is always read back from the stored sheet after each change.
@@ -40,8 +43,17 @@ public:
 
     // Whether a score entry is open (its cells flash).
     bool pending() const { return flashTimer.isActive(); }
-    // Ends the entry and forgets the chosen match (another event is shown).
+    // Ends the entry and forgets the chosen match.
     void forget();
+    // While an entry is open its match keeps the director on its sheet:
+    // every way off it (the bar, a sheet's panels and "Show Sheet", another
+    // event) is refused, told once ("No Score"), and the keyboard goes back
+    // into the entry's cell. True when refused.
+    bool refusesLeaving();
+    // The director leaves the sheet all the same (the window goes with the
+    // run or the file, or another event is shown): the entry ends, and half
+    // a score of its match goes with it, as "Cancel Result Entry" takes it.
+    void leave();
 
     // Handlers.
     // A cell of a sheet's grid takes the focus (by a click, Tab or Shift+Tab

@@ -70,6 +70,8 @@ private slots:
     void removingAnEntry();
     void forfeiting_data();
     void forfeiting();
+    void aForfeitWritesItsScoreOverHalfAScore_data();
+    void aForfeitWritesItsScoreOverHalfAScore();
     void aForfeitHoldsForALateEntry_data();
     void aForfeitHoldsForALateEntry();
     void deleteRefusals_data();
@@ -867,6 +869,42 @@ void TestLateChanges::forfeiting() {
     QCOMPARE(events().text(Rows::rrEntryRow(5, 1, 3), EV::RrGamesTotal), won);
     QCOMPARE(events().text(Rows::rrEntryRow(5, 1, 2), EV::RrGamesTotal), QStringLiteral("3"));
     QCOMPARE(events().toInt(Rows::rrSheetRow(5, 1), EV::RrSheetEntries), 4);
+}
+
+void TestLateChanges::aForfeitWritesItsScoreOverHalfAScore_data() {
+    QTest::addColumn<int>("halfIn");   // the position whose cell holds the half score
+    QTest::addColumn<QString>("half"); // what it holds
+    QTest::addRow("the forfeiting entry's cell filled") << 2 << "5";
+    QTest::addRow("the opponent's cell filled") << 3 << "7";
+}
+
+// Event 5, sheet 1: of Jones (position 2) against Long (3) one cell alone
+// was typed; then Jones forfeits, 8 games to a set. The match was no
+// result: the forfeit's score stands in both cells, as for every match of
+// his still to play, and the totals, the played marks and the finished
+// flags read it.
+void TestLateChanges::aForfeitWritesItsScoreOverHalfAScore() {
+    QFETCH(int, halfIn);
+    QFETCH(QString, half);
+    const int other = halfIn == 2 ? 3 : 2;
+    QVERIFY(action(session(), [&] {
+        RrScores::storeScore(events(), 5, 1, {halfIn, other + 1}, half);
+    }));
+    QVERIFY(!RrScores::played(events(), 5, 1, 2, 3));
+    QVERIFY(action(session(), [&] { RrResults::forfeit(session(), 5, 1, 2, 8); }));
+    fx_->reopen();
+    const auto cell = [&](int r, int c) {
+        return events().text(Rows::rrEntryRow(5, 1, r), Rows::rrGamesField(c));
+    };
+    QCOMPARE(cell(2, 3), QStringLiteral("0"));
+    QCOMPARE(cell(3, 2), QStringLiteral("8"));
+    QVERIFY(RrScores::played(events(), 5, 1, 2, 3));
+    // Long's total holds his forfeit win alone; Jones won no games.
+    QCOMPARE(events().text(Rows::rrEntryRow(5, 1, 3), EV::RrGamesTotal), QStringLiteral("8"));
+    QCOMPARE(events().text(Rows::rrEntryRow(5, 1, 2), EV::RrGamesTotal), QString());
+    QCOMPARE(events().text(Rows::rrTotalsRow(5, 1), Rows::rrGamesField(2)), QStringLiteral("24"));
+    QCOMPARE(finishedIn(10, 5), 1);
+    QCOMPARE(finishedIn(12, 5), 0);
 }
 
 void TestLateChanges::aForfeitHoldsForALateEntry_data() {

@@ -284,17 +284,15 @@ void TestRrScores::scoresTyped() {
 }
 
 // Typing 6 into the cell of position 2 against position 5 of an otherwise
-// empty sheet.
+// empty sheet, then 4 into its mirror: the match counts in the totals and
+// the count-back once both its scores are stored, and no longer once one
+// of them goes again.
 void TestRrScores::totalsOfOneScore() {
     RrScores::storeScore(events(), 5, 1, {2, 6}, QStringLiteral("6"));
     QCOMPARE(cell(1, 2, Rows::rrGamesField(5)), QStringLiteral("6"));
-    QCOMPARE(cell(1, 2, EV::RrGamesTotal), QStringLiteral("6"));
-    QCOMPARE(countBack(1, 5), QStringLiteral("6"));
     for (int p = 1; p <= 8; ++p) {
-        if (p != 2)
-            QCOMPARE(cell(1, p, EV::RrGamesTotal), QString());
-        if (p != 5)
-            QCOMPARE(countBack(1, p), QString());
+        QCOMPARE(cell(1, p, EV::RrGamesTotal), QString());
+        QCOMPARE(countBack(1, p), QString());
         for (int q = 1; q <= 8; ++q)
             if (p != 2 || q != 5)
                 QCOMPARE(cell(1, p, Rows::rrGamesField(q)), QString());
@@ -304,22 +302,27 @@ void TestRrScores::totalsOfOneScore() {
     QVERIFY(!RrScores::played(events(), 5, 1, 2, 5));
     RrScores::storeScore(events(), 5, 1, {5, 3}, QStringLiteral("4"));
     QVERIFY(RrScores::played(events(), 5, 1, 5, 2));
+    QCOMPARE(cell(1, 2, EV::RrGamesTotal), QStringLiteral("6"));
+    QCOMPARE(countBack(1, 5), QStringLiteral("6"));
     QCOMPARE(cell(1, 5, EV::RrGamesTotal), QStringLiteral("4"));
     QCOMPARE(countBack(1, 2), QStringLiteral("4"));
-    // Emptied again: the totals go.
+    // Emptied again: both sides of the match leave the totals.
     RrScores::storeScore(events(), 5, 1, {2, 6}, QString());
     QCOMPARE(cell(1, 2, EV::RrGamesTotal), QString());
     QCOMPARE(countBack(1, 5), QString());
-    QCOMPARE(countBack(1, 2), QStringLiteral("4"));
+    QCOMPARE(cell(1, 5, EV::RrGamesTotal), QString());
+    QCOMPARE(countBack(1, 2), QString());
+    QCOMPARE(cell(1, 5, Rows::rrGamesField(2)), QStringLiteral("4"));
 }
 
+// "1 v 2" won 6-0 by position 2.
 void TestRrScores::aScoreOfNothingShowsNoTotal() {
     RrScores::storeScore(events(), 5, 1, {1, 3}, QStringLiteral("0"));
+    RrScores::storeScore(events(), 5, 1, {2, 2}, QStringLiteral("6"));
     QCOMPARE(cell(1, 1, Rows::rrGamesField(2)), QStringLiteral("0"));
     QCOMPARE(cell(1, 1, EV::RrGamesTotal), QString());
     QCOMPARE(countBack(1, 2), QString());
-    RrScores::storeScore(events(), 5, 1, {3, 2}, QStringLiteral("6"));
-    QCOMPARE(cell(1, 3, EV::RrGamesTotal), QStringLiteral("6"));
+    QCOMPARE(cell(1, 2, EV::RrGamesTotal), QStringLiteral("6"));
     QCOMPARE(countBack(1, 1), QStringLiteral("6"));
 }
 
@@ -373,13 +376,21 @@ void TestRrScores::finishedEntries() {
     putRrResult(events(), 5, 2, 1, 2, 6, 0);
     QVERIFY(RrScores::finished(events(), 5, 2, 1));
     QVERIFY(!RrScores::finished(events(), 5, 2, 2));
-    // Each entry is finished by the scores of its own row.
+    // Half a score finishes nobody: "2 v 3" is played once both its cells
+    // hold a score, whichever was typed first.
+    events().set(Rows::rrEntryRow(5, 2, 2), Rows::rrGamesField(3), QStringLiteral("6"));
+    QVERIFY(!RrScores::finished(events(), 5, 2, 2));
+    QVERIFY(!RrScores::finished(events(), 5, 2, 3));
+    events().set(Rows::rrEntryRow(5, 2, 2), Rows::rrGamesField(3), QString());
+    events().set(Rows::rrEntryRow(5, 2, 3), Rows::rrGamesField(2), QStringLiteral("3"));
+    QVERIFY(!RrScores::finished(events(), 5, 2, 2));
+    QVERIFY(!RrScores::finished(events(), 5, 2, 3));
     events().set(Rows::rrEntryRow(5, 2, 2), Rows::rrGamesField(3), QStringLiteral("6"));
     QVERIFY(RrScores::finished(events(), 5, 2, 2));
-    QVERIFY(!RrScores::finished(events(), 5, 2, 3));
+    QVERIFY(RrScores::finished(events(), 5, 2, 3));
     // A score against a position the sheet does not have does not count.
-    events().set(Rows::rrEntryRow(5, 2, 3), Rows::rrGamesField(2), QStringLiteral("3"));
     events().set(Rows::rrEntryRow(5, 2, 3), Rows::rrGamesField(6), QStringLiteral("3"));
+    events().set(Rows::rrEntryRow(5, 2, 5), Rows::rrGamesField(3), QStringLiteral("3"));
     QVERIFY(RrScores::finished(events(), 5, 2, 3));
 }
 

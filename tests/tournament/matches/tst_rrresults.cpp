@@ -39,6 +39,8 @@ private slots:
     void cancellingTakesTheResultBack();
     void aForfeitFinishesTheEntryAndTheOpponentsItLeavesDone_data();
     void aForfeitFinishesTheEntryAndTheOpponentsItLeavesDone();
+    void aHalfScoredMatchCountsNowhere_data();
+    void aHalfScoredMatchCountsNowhere();
 
     void swappingTenFields();
     void refusedMoves_data();
@@ -66,6 +68,33 @@ private:
     }
     void record(const RrMatch& m, const QTime& at) {
         QVERIFY(action(fx_->session, [&] { RrResults::record(fx_->session, m, at); }));
+    }
+    // Whether the player is finished in event 6 as every reader of the flag
+    // reads it: "F" when the flag of the entry slot holding the event is 1,
+    // the idle list (event 6 ticked in the draws window's grid) leaves the
+    // checked-in player out and the finished report says "6 - F"; "N" when
+    // all three say he is not; otherwise what each reads.
+    QString finishedAsRead(int number) {
+        courts().set(Rows::eventRow(6), EF::EventIndSelected, -1);
+        const auto idle = PlayerFinderRules::listedPlayers(players(), courts(), {}, now_);
+        const ListContent report = FinishedReport::build(players(), TimesChoices::AllPlayers);
+        const int slot = number == 32 || number == 34 ? 4 : 1;
+        const int flag = cellOf(number, Rows::eventFinishedField(slot)).toInt();
+        const bool listed =
+            std::any_of(idle.begin(), idle.end(),
+                        [&](const PlayerFinderRules::Row& r) { return r.number == number; });
+        const QString surname = QStringLiteral("P%1").arg(number);
+        const auto line = std::find_if(report.rows.begin(), report.rows.end(),
+                                       [&](const QStringList& r) { return r[0] == surname; });
+        const QString reported = line == report.rows.end() ? QString() : line->at(2 + slot);
+        if (flag == 1 && !listed && reported == QLatin1String("6 - F"))
+            return QStringLiteral("F");
+        if (flag == 0 && listed && reported == QLatin1String("6 - N"))
+            return QStringLiteral("N");
+        return QStringLiteral("flag %1, %2 idle, reported \"%3\"")
+            .arg(flag)
+            .arg(listed ? QString() : QStringLiteral("not"))
+            .arg(reported);
     }
 
     std::unique_ptr<TournamentFixture> fx_;
@@ -269,8 +298,10 @@ void TestRrResults::aForfeitFinishesTheEntryAndTheOpponentsItLeavesDone_data() {
         << QStringList{"1v2"} << QVariant(6) << "FNN";
     QTest::newRow("the forfeited match was the opponents' last")
         << QStringList{"1v2", "2v3"} << QVariant(6) << "FFF";
+    // Half a score is no result: the match the forfeit could not give
+    // stays to play for both entries.
     QTest::newRow("no games of a set known: the opponents' cells stay empty")
-        << QStringList{"1v2", "2v3"} << QVariant() << "FFN";
+        << QStringList{"1v2", "2v3"} << QVariant() << "NFN";
 }
 
 // Sheet 1's pair 31/32 at position 1 has played and forfeits the rest. The
@@ -293,26 +324,60 @@ void TestRrResults::aForfeitFinishesTheEntryAndTheOpponentsItLeavesDone() {
     QCOMPARE(events().text(Rows::rrEntryRow(6, 1, 1), Rows::rrGamesField(3)), QStringLiteral("0"));
     QCOMPARE(events().text(Rows::rrEntryRow(6, 1, 3), Rows::rrGamesField(1)),
              games.isNull() ? QString() : QStringLiteral("6"));
-    courts().set(Rows::eventRow(6), EF::EventIndSelected, -1);
-    const auto idle = PlayerFinderRules::listedPlayers(players(), courts(), {}, now_);
-    const ListContent report = FinishedReport::build(players(), TimesChoices::AllPlayers);
-    // Each pair's players, with the entry slot holding the event.
+    // Each pair's players.
     const int pairs[3][2] = {{31, 32}, {33, 34}, {35, 36}};
     for (int p = 0; p < 3; ++p)
-        for (int number : pairs[p]) {
-            const bool done = finished[p] == QLatin1Char('F');
-            const int slot = number == 32 || number == 34 ? 4 : 1;
-            QCOMPARE(cellOf(number, Rows::eventFinishedField(slot)).toInt(), done ? 1 : 0);
-            const bool listed =
-                std::any_of(idle.begin(), idle.end(),
-                            [&](const PlayerFinderRules::Row& r) { return r.number == number; });
-            QCOMPARE(listed, !done);
-            const QString surname = QStringLiteral("P%1").arg(number);
-            const auto line = std::find_if(report.rows.begin(), report.rows.end(),
-                                           [&](const QStringList& r) { return r[0] == surname; });
-            QVERIFY(line != report.rows.end());
-            QCOMPARE(line->at(2 + slot), done ? QStringLiteral("6 - F") : QStringLiteral("6 - N"));
-        }
+        for (int number : pairs[p])
+            QCOMPARE(finishedAsRead(number), QString(finished[p]));
+}
+
+void TestRrResults::aHalfScoredMatchCountsNowhere_data() {
+    QTest::addColumn<bool>("first");  // position 1's cell of "1 v 3" holds 6
+    QTest::addColumn<bool>("second"); // position 3's cell holds 4
+    QTest::newRow("position 1's cell alone") << true << false;
+    QTest::newRow("position 3's cell alone") << false << true;
+    QTest::newRow("both cells: played") << true << true;
+}
+
+// Sheet 1: "1 v 2" played 6-2, then one cell or both of "1 v 3", and the
+// sheet's finished flags settled as a late change settles them. Half a
+// score is no result: position 1 is not finished, the totals and the
+// count-back leave it out, and the idle list and the finished report keep
+// the players of both entries in the event.
+void TestRrResults::aHalfScoredMatchCountsNowhere() {
+    QFETCH(bool, first);
+    QFETCH(bool, second);
+    const RrMatch played{6, 1, 1, 2};
+    score(played, 6, 2);
+    record(played, now_);
+    QVERIFY(action(fx_->session, [&] {
+        if (first)
+            RrScores::storeScore(events(), 6, 1, {1, 4}, QStringLiteral("6"));
+        if (second)
+            RrScores::storeScore(events(), 6, 1, {3, 2}, QStringLiteral("4"));
+        RrResults::settleFinished(fx_->session, 6, 1);
+    }));
+    fx_->reopen();
+    const bool whole = first && second;
+    QCOMPARE(RrScores::played(events(), 6, 1, 1, 3), whole);
+    QCOMPARE(RrScores::finished(events(), 6, 1, 1), whole);
+    QVERIFY(!RrScores::finished(events(), 6, 1, 3));
+    const auto total = [&](int p) {
+        return events().text(Rows::rrEntryRow(6, 1, p), EV::RrGamesTotal);
+    };
+    const auto countBack = [&](int p) {
+        return events().text(Rows::rrTotalsRow(6, 1), Rows::rrGamesField(p));
+    };
+    QCOMPARE(total(1), whole ? QStringLiteral("12") : QStringLiteral("6"));
+    QCOMPARE(total(3), whole ? QStringLiteral("4") : QString());
+    QCOMPARE(countBack(1), whole ? QStringLiteral("6") : QStringLiteral("2"));
+    QCOMPARE(countBack(3), whole ? QStringLiteral("6") : QString());
+    const RrScores::Totals worked = RrScores::totalsOf(events(), 6, 1);
+    QCOMPARE(worked.rows[0], total(1));
+    QCOMPARE(worked.countBack[2], countBack(3));
+
+    for (int number : {31, 32})
+        QCOMPARE(finishedAsRead(number), whole ? QStringLiteral("F") : QStringLiteral("N"));
 }
 
 void TestRrResults::swappingTenFields() {

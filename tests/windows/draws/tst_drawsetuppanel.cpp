@@ -14,6 +14,7 @@
 #include "windows/draws/DrawsWindow.h"
 #include "windows/draws/EventChooserPanel.h"
 #include "windows/draws/EventSummaryPanel.h"
+#include "windows/draws/RoundRobinScoreEntry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -173,12 +174,14 @@ void TestDrawSetupPanel::nothingOpensWithoutPlayersOrWhileAScoreIsHalfEntered() 
     QVERIFY(fx.dialogs.messages().empty());
 
     singles(fx, Singles, 3);
-    w->setupPanel->scoreEntryPending = [] { return true; };
+    // A score entry open (its cells flashing).
+    w->scoreEntry->flashTimer.start(60000);
     click(w->summaryPanel->setupDrawButton);
     QVERIFY(w->setupPanel->isHidden());
     QCOMPARE(texts(fx.dialogs),
              QStringList{"No Score: You have not put the complete score in for the match."});
     QVERIFY(w->chooserPanel->isEnabled());
+    w->scoreEntry->flashTimer.stop();
 }
 
 void TestDrawSetupPanel::panelFitsTheKindOfEvent_data() {

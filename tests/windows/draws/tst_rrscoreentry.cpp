@@ -1,3 +1,4 @@
+#include "shell/NavBar.h"
 #include "support/DrawFixtures.h"
 #include "support/RrRefusals.h"
 #include "support/TestSupport.h"
@@ -9,14 +10,18 @@
 #include "ui/DropCombo.h"
 #include "ui/WidgetColours.h"
 #include "windows/draws/DrawArea.h"
+#include "windows/draws/DrawSetupPanel.h"
 #include "windows/draws/DrawsWindow.h"
 #include "windows/draws/EventChooserPanel.h"
+#include "windows/draws/EventSummaryPanel.h"
 #include "windows/draws/OrderOfPlayBoxes.h"
 #include "windows/draws/RoundRobinGrid.h"
 #include "windows/draws/RoundRobinScoreEntry.h"
 #include "windows/draws/RoundRobinSheetPanel.h"
 #include "windows/draws/SheetButtons.h"
 
+#include <QAbstractItemView>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -49,6 +54,9 @@ private slots:
     void tabStopsOnlyWhereAScoreGoes();
     void aResultIsTypedAlongTheRowByKeys_data();
     void aResultIsTypedAlongTheRowByKeys();
+    void aHalfScoreKeepsTheDirectorOnItsSheet_data();
+    void aHalfScoreKeepsTheDirectorOnItsSheet();
+    void aHalfScoreGoesWithTheWindow();
 
 private:
     App& app() { return *fx_->app; }
@@ -594,6 +602,104 @@ void TestRrScoreEntry::aResultIsTypedAlongTheRowByKeys() {
         QVERIFY(entry()->pending());
         QCOMPARE(entry()->chosen()->cell, (RrScores::ScoreCell{3, 3}));
     }
+}
+
+void TestRrScoreEntry::aHalfScoreKeepsTheDirectorOnItsSheet_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("the bar's Player & Entry") << "bar";
+    QTest::newRow("the sheet's Add Player/Entry") << "add";
+    QTest::newRow("the sheet's Delete Player/Entry") << "delete";
+    QTest::newRow("the sheet's Show Sheet") << "show";
+    QTest::newRow("Setup Draw") << "setup";
+    QTest::newRow("All Events") << "board";
+    QTest::newRow("the event list dropped down") << "list";
+    QTest::newRow("the next event of the list by key") << "key";
+    QTest::newRow("a category ticked") << "category";
+}
+
+// "8 Game Set": 8 typed for position 3 against 4, the other score not yet.
+// Every way off the sheet is refused the same way: "No Score" told once,
+// the draws window, its event and the half score stay, and the keyboard is
+// back in the cell of the score to type; "Cancel Result Entry" then takes
+// the half score away.
+void TestRrScoreEntry::aHalfScoreKeepsTheDirectorOnItsSheet() {
+    QFETCH(QString, way);
+    showScores(1, QString(), QString());
+    QTest::mouseClick(sheet()->orderOfPlay->box(2), Qt::LeftButton);
+    QLineEdit* typed = cell(A.position, A.column);
+    QCOMPARE(QApplication::focusWidget(), typed);
+    QTest::keyClicks(typed, QStringLiteral("8"));
+    QTest::keyClick(typed, Qt::Key_Return);
+    QCOMPARE(stored(A.position, Rows::rrGamesField(B.position)), QStringLiteral("8"));
+    QVERIFY(entry()->pending());
+    QVERIFY(titles().isEmpty());
+
+    DropCombo* chooser = w_->chooserPanel->chooser;
+    const bool ticked = w_->chooserPanel->categoryBoxes[0]->isChecked();
+    if (way == QLatin1String("bar")) {
+        QTest::mouseClick(w_->bar->button(WinId::Player), Qt::LeftButton);
+    } else if (way == QLatin1String("add")) {
+        QTest::mouseClick(sheet()->buttons->addEntryButton, Qt::LeftButton);
+    } else if (way == QLatin1String("delete")) {
+        QTest::mouseClick(sheet()->buttons->deleteEntryButton, Qt::LeftButton);
+    } else if (way == QLatin1String("show")) {
+        QTest::mouseClick(sheet()->buttons->showButton, Qt::LeftButton);
+    } else if (way == QLatin1String("setup")) {
+        QTest::mouseClick(w_->summaryPanel->setupDrawButton, Qt::LeftButton);
+    } else if (way == QLatin1String("board")) {
+        QTest::mouseClick(w_->summaryPanel->allEventsButton, Qt::LeftButton);
+    } else if (way == QLatin1String("list")) {
+        QTest::mouseClick(chooser, Qt::LeftButton);
+    } else if (way == QLatin1String("key")) {
+        chooser->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(chooser, Qt::Key_Down);
+    } else {
+        tick(w_->chooserPanel->categoryBoxes[0]);
+    }
+
+    QCOMPARE(titles(), QStringList{QStringLiteral("No Score")});
+    QCOMPARE(fx_->dialogs.messages()[0].text,
+             QStringLiteral("You have not put the complete score in for the match."));
+    QCOMPARE(mdi_->activeSubWindow()->widget(), static_cast<QWidget*>(w_));
+    QVERIFY(!chooser->view()->isVisible());
+    QCOMPARE(w_->shownEvent(), 2);
+    QCOMPARE(w_->chooserPanel->chosenEvent(), 2);
+    QCOMPARE(w_->chooserPanel->categoryBoxes[0]->isChecked(), ticked);
+    QVERIFY(w_->setupPanel->isHidden());
+    QCOMPARE(sheet()->buttons->showButton->text(), QStringLiteral("Show Sheet"));
+    QVERIFY(entry()->pending());
+    QCOMPARE(entry()->chosen()->cell, A);
+    QCOMPARE(stored(A.position, Rows::rrGamesField(B.position)), QStringLiteral("8"));
+    QCOMPARE(typed->text(), QStringLiteral("8"));
+    QTRY_COMPARE(QApplication::focusWidget(), typed);
+
+    // The sheet's own way out of the entry.
+    fx_->dialogs.clear();
+    QTest::mouseClick(sheet()->buttons->cancelResultButton, Qt::LeftButton);
+    QVERIFY(titles().isEmpty());
+    QVERIFY(!entry()->pending());
+    QCOMPARE(stored(A.position, Rows::rrGamesField(B.position)), QString());
+    QCOMPARE(typed->text(), QString());
+}
+
+// Where the director does leave the window with half a score typed (the end
+// of the run), the half score goes with its entry, as "Cancel Result Entry"
+// takes it: the file keeps no score the sheet never took whole. (The last
+// test: the window stays unloaded.)
+void TestRrScoreEntry::aHalfScoreGoesWithTheWindow() {
+    showScores(1, QString(), QString());
+    QTest::mouseClick(sheet()->orderOfPlay->box(2), Qt::LeftButton);
+    QLineEdit* typed = cell(A.position, A.column);
+    QTest::keyClicks(typed, QStringLiteral("8"));
+    QTest::keyClick(typed, Qt::Key_Return);
+    QCOMPARE(stored(A.position, Rows::rrGamesField(B.position)), QStringLiteral("8"));
+    QVERIFY(entry()->pending());
+    app().windows().unload(WinId::Draws);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w_ = nullptr;
+    QCOMPARE(events().text(Rows::rrEntryRow(2, 1, A.position), Rows::rrGamesField(B.position)),
+             QString());
+    QVERIFY(titles().isEmpty());
 }
 
 CORVANE_TEST_MAIN(TestRrScoreEntry)

@@ -23,6 +23,7 @@
 #include "windows/draws/RoundRobinSheetPanel.h"
 #include "windows/draws/SheetButtons.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -261,9 +262,11 @@ void TestRrSheets::oneMatchAtATime() {
     QCOMPARE(titles().size(), 3);
     QCOMPARE(entry()->chosen()->cell, (RrScores::ScoreCell{2, 2}));
     QVERIFY(entry()->pending());
-    // Another event can wait for the entry: the chooser says so.
-    emit w_->chooserPanel->droppedDown();
+    // Another event can wait for the entry: the chooser says so, and does
+    // not drop down.
+    QTest::mouseClick(w_->chooserPanel->chooser, Qt::LeftButton);
     QCOMPARE(titles().back(), QStringLiteral("No Score"));
+    QVERIFY(!w_->chooserPanel->chooser->view()->isVisible());
 }
 
 void TestRrSheets::tabPassesOverTheOtherMatchesWhileAScoreWaits_data() {
@@ -324,8 +327,10 @@ void TestRrSheets::typingRefusesAndRecords() {
     QCOMPARE(stored(1, 1, 1, Rows::rrGamesField(2)), QString());
     type(1, 1, 3, QStringLiteral("4"));
     QCOMPARE(stored(1, 1, 1, Rows::rrGamesField(2)), QStringLiteral("4"));
-    QCOMPARE(cell(1, 1, 10)->text(), QStringLiteral("4"));
-    QCOMPARE(sheet(1)->grid->countBackCell(3)->text(), QStringLiteral("4"));
+    // Half a score is no result: in no total yet.
+    QCOMPARE(cell(1, 1, 10)->text(), QString());
+    QCOMPARE(sheet(1)->grid->countBackCell(3)->text(), QString());
+    QCOMPARE(stored(1, 1, 1, EV::RrGamesTotal), QString());
     QVERIFY(entry()->pending());
     QCOMPARE(courtsNotAsStored(app()), QStringList());
     // 4 then 3: the 3 goes, the 4 stays, nothing is made up.
@@ -345,6 +350,8 @@ void TestRrSheets::typingRefusesAndRecords() {
     QCOMPARE(cell(1, 2, 10)->text(), QStringLiteral("6"));
     QCOMPARE(sheet(1)->grid->countBackCell(2)->text(), QStringLiteral("6"));
     QCOMPARE(stored(1, 1, 2, EV::RrGamesTotal), QStringLiteral("6"));
+    QCOMPARE(cell(1, 1, 10)->text(), QStringLiteral("4"));
+    QCOMPARE(sheet(1)->grid->countBackCell(3)->text(), QStringLiteral("4"));
     for (int n : {1, 2})
         QCOMPARE(history(n), QStringLiteral("1,1,0,2,0"));
     QCOMPARE(WidgetColours::backColour(sheet(1)->orderOfPlay->box(1)), StatusColours::Played);
