@@ -1,6 +1,7 @@
 #include "tournament/draws/PartnerJoin.h"
 
 #include "platform/Table.h"
+#include "tournament/draws/DrawMaking.h"
 #include "tournament/draws/RrEntryChanges.h"
 #include "tournament/entries/EventCategories.h"
 #include "tournament/entries/Partners.h"
@@ -13,6 +14,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <unordered_set>
 
 namespace PartnerJoin {
 
@@ -104,8 +106,8 @@ std::optional<Refusal> refusal(const Session& session, const Join& j) {
     const int category = EventCategories::categoryOf(session.entryFees(), j.event);
     const PlayerIndex index(players);
     const int presentRow = index.rowOf(j.present), joiningRow = index.rowOf(j.joining);
-    if (!EventCategories::takesPairs(session.entryFees(), j.event) || j.present <= 0 || j.joining <= 0 || presentRow < 0 ||
-        joiningRow < 0 || !stillAlone(events, j))
+    if (!EventCategories::takesPairs(session.entryFees(), j.event) || j.present <= 0 ||
+        j.joining <= 0 || presentRow < 0 || joiningRow < 0 || !stillAlone(events, j))
         return staleRefusal();
     const int presentSex = players.toInt(presentRow, PD::PlayersSex);
     const bool mixed = category == EventCategories::MixedDoubles;
@@ -285,6 +287,58 @@ std::optional<LateChanges::RrPlace> join(Session& session, const Join& j) {
     if (lone.place)
         RrEntryChanges::remove(events, j.event, lone.place->sheet, lone.place->position);
     return lone.place;
+}
+
+std::optional<Refusal> recordsAloneRefusal(const Session& session, int row, int slot,
+                                           int partnerNumber) {
+    const Table& players = session.players();
+    const Table& entryFees = session.entryFees();
+    const Table& events = session.events();
+    if (row < 0 || row >= players.rowCount() || slot < 0 || slot > 5 || partnerNumber <= 0)
+        return std::nullopt;
+    const int event = players.toInt(row, Rows::enteredEventField(slot + 1));
+    const Partners::Kind kind = EventCategories::kindOf(entryFees, event);
+    const int field = EventCategories::partnerField(kind);
+    const int chosenRow = PlayerIndex(players).rowOf(partnerNumber);
+    if (field < 0 || chosenRow < 0 || chosenRow == row ||
+        players.toInt(row, field) == partnerNumber)
+        return std::nullopt;
+    const int own = players.toInt(row, PD::PlayerNumber);
+    // The made draws of the kind that both have entered, and who of the two
+    // stands in them.
+    std::vector<int> draws;
+    bool ownIn = false, chosenIn = false;
+    for (int e : Partners::sharedEvents(players, entryFees, row, chosenRow, kind)) {
+        if (!DrawMaking::hasDraw(entryFees, events, e))
+            continue;
+        const std::unordered_set<int> in = session.settings().eventIsKnockout(e)
+                                               ? LateChanges::koNumbersInDraw(events, e)
+                                               : LateChanges::rrNumbersInDraw(events, e);
+        const bool ownHere = in.count(own) > 0, chosenHere = in.count(partnerNumber) > 0;
+        if (!ownHere && !chosenHere)
+            continue;
+        draws.push_back(e);
+        ownIn = ownIn || ownHere;
+        chosenIn = chosenIn || chosenHere;
+    }
+    if (draws.empty())
+        return std::nullopt;
+    QStringList names;
+    if (ownIn)
+        names << Partners::noticeName(players, row);
+    if (chosenIn)
+        names << Partners::noticeName(players, chosenRow);
+    const QStringList lines{
+        QStringLiteral("%1 %2 in the %3 of %4.")
+            .arg(names.join(QStringLiteral(" and ")),
+                 names.size() > 1 ? QStringLiteral("are") : QStringLiteral("is"),
+                 draws.size() > 1 ? QStringLiteral("draws") : QStringLiteral("draw"),
+                 Partners::eventsText(draws)),
+        QStringLiteral("You must join the partners in the draws window, so that the draw changes "
+                       "with them."),
+        QStringLiteral("Use \"Add Partner\" on a knockout sheet, or \"Add Player/Entry\" on a "
+                       "round robin sheet.")};
+    return Refusal{QStringLiteral("Warning"), lines.join(LineBreak)};
 }
 
 } // namespace PartnerJoin

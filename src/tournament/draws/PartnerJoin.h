@@ -54,4 +54,15 @@ std::optional<LateChanges::Refusal> question(const Session& session, const Join&
 // Throws on a failed write.
 std::optional<LateChanges::RrPlace> join(Session& session, const Join& join);
 
+// Why the player at `row` and the player numbered `partnerNumber` cannot be
+// made partners on their records alone (the choice of a partner box, for
+// the event in the player's entry slot 0 to 5): both are entered in an
+// event of that kind whose draw is made, and one of them or both stand in
+// it. The draw would keep them apart (a pair booked twice), so the director
+// is told to join them in the draws window, where the draw changes with
+// them (title "Warning", OK alone). None when the choice changes no
+// partnership, or no such draw holds them.
+std::optional<LateChanges::Refusal> recordsAloneRefusal(const Session& session, int row, int slot,
+                                                        int partnerNumber);
+
 } // namespace PartnerJoin

@@ -1,6 +1,7 @@
 #include "windows/players/EntriesPanel.h"
 
 #include "shell/App.h"
+#include "tournament/draws/PartnerJoin.h"
 #include "tournament/players/NamesakeMarks.h"
 #include "tournament/store/Fields.h"
 #include "ui/DropCombo.h"
@@ -302,13 +303,24 @@ void EntriesPanel::onPartnerChosen(int slot) {
         return; // "To Be Entered": nothing is chosen
     const int number = app_.shared.shownPlayerNumber;
     const QString routine = QStringLiteral("Player DoublesName SelChange Routine.");
-    // A partner still shared with another event is not let go unasked. The
-    // records are read under the guard, the question asked after it.
+    // Players standing in a made draw of the kind are joined in the draws
+    // window, with the draw; a partner still shared with another event is
+    // not let go unasked. The records are read under the guard, the
+    // question asked after it.
+    std::optional<LateChanges::Refusal> inADraw;
     std::optional<Notice> warning;
     if (!app_.guardHandler(routine, [&] {
-            warning = Partners::choiceWarning(app_.session.players(), app_.session.entryFees(),
-                                              window_.shownRow(), slot, partner);
+            inADraw =
+                PartnerJoin::recordsAloneRefusal(app_.session, window_.shownRow(), slot, partner);
+            if (!inADraw)
+                warning = Partners::choiceWarning(app_.session.players(), app_.session.entryFees(),
+                                                  window_.shownRow(), slot, partner);
         })) {
+        window_.showAgain(number);
+        return;
+    }
+    if (inADraw) {
+        app_.dialogs().message(inADraw->title, inADraw->text, Dialogs::Buttons::Ok);
         window_.showAgain(number);
         return;
     }

@@ -1,3 +1,4 @@
+#include "support/DrawFixtures.h"
 #include "support/TestSupport.h"
 #include "tournament/reports/FeesList.h"
 #include "tournament/reports/PlayerEntryLists.h"
@@ -14,6 +15,7 @@
 #include <QTest>
 
 using namespace TestSupport;
+using namespace DrawFixtures;
 
 // The events entered of the player window, driven as a user does: the slot
 // lists, the partner boxes and the Delete buttons, and the withdrawals that
@@ -42,6 +44,8 @@ private slots:
     void aSecondEventOfAKindSaysThePartnerIsShared();
     void leavingOneOfTwoSharedEventsKeepsThePartner();
     void anEventInTwoSlotsIsShadedAndChargedOnce();
+    void playersInAMadeDrawAreJoinedInTheDrawsWindow_data();
+    void playersInAMadeDrawAreJoinedInTheDrawsWindow();
 
 private:
     enum : int {
@@ -551,6 +555,112 @@ void TestEntriesPanel::anEventInTwoSlotsIsShadedAndChargedOnce() {
     QCOMPARE(entries.rows.size(), size_t(1));
     QCOMPARE(entries.rows.front().mid(3), (QStringList{"1", "3", "", "", "", "", "2"}));
     QVERIFY(fx.dialogs.titles().isEmpty());
+}
+
+void TestEntriesPanel::playersInAMadeDrawAreJoinedInTheDrawsWindow_data() {
+    QTest::addColumn<QString>("draw"); // what the file holds of the draws
+    QTest::addColumn<int>("event");    // whose partner box the choice is made in
+    QTest::addColumn<int>("shown");    // the player shown, and the one chosen
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QString>("firstLine"); // of the box; "" none, the pair joined
+    QTest::newRow("no draw made") << "" << int(Mixed) << 1 << 2 << "";
+    QTest::newRow("a round robin holding both apart")
+        << "rr both" << int(Mixed) << 1 << 2
+        << "Fred Johnson and Eve Taylor are in the draw of event 4.";
+    QTest::newRow("a round robin holding the player alone")
+        << "rr Fred" << int(Mixed) << 1 << 2 << "Fred Johnson is in the draw of event 4.";
+    QTest::newRow("a round robin holding the partner alone, from her side")
+        << "rr Fred" << int(Mixed) << 2 << 1 << "Fred Johnson is in the draw of event 4.";
+    QTest::newRow("a knock-out holding both apart")
+        << "ko both" << int(MixedKnockout) << 1 << 2
+        << "Fred Johnson and Eve Taylor are in the draw of event 5.";
+    QTest::newRow("the other mixed event's draw holds them")
+        << "rr both" << int(MixedKnockout) << 2 << 1
+        << "Eve Taylor and Fred Johnson are in the draw of event 4.";
+    QTest::newRow("both mixed draws hold them")
+        << "rr both, ko both" << int(Mixed) << 1 << 2
+        << "Fred Johnson and Eve Taylor are in the draws of events 4 and 5.";
+    QTest::newRow("a doubles round robin holding both apart")
+        << "rr doubles" << int(MensDoublesB) << 3 << 4
+        << "Al Adams and Bo Brown are in the draw of event 6.";
+}
+
+// Fred Johnson and Eve Taylor, entered in both mixed events (4 a round
+// robin, 5 a knock-out), each without a partner; Al Adams and Bo Brown in
+// the second men's doubles (6, a round robin). Once a draw of the kind holds
+// either of the two chosen, the partner box writes nothing: the director is
+// told to join them in the draws window, where the draw changes with them.
+// Before any draw the pair is joined as always.
+void TestEntriesPanel::playersInAMadeDrawAreJoinedInTheDrawsWindow() {
+    QFETCH(QString, draw);
+    QFETCH(int, event);
+    QFETCH(int, shown);
+    QFETCH(int, chosen);
+    QFETCH(QString, firstLine);
+    Fixture& fx = *fx_;
+    start(fx,
+          {entrant(1, "Johnson", "Fred", "", 0, "Multiple", {Mixed, MixedKnockout}),
+           entrant(2, "Taylor", "Eve", "", 1, "Multiple", {Mixed, MixedKnockout}),
+           entrant(3, "Adams", "Al", "", 0, "Multiple", {MensDoublesB}),
+           entrant(4, "Brown", "Bo", "", 0, "Multiple", {MensDoublesB}),
+           entrant(5, "Cole", "Cy", "", 0, "Multiple", {Mixed, MixedKnockout, MensDoublesB})},
+          true);
+    {
+        Table& ev = fx.app->session.events();
+        TransactionGuard tx(fx.app->session.db);
+        if (draw.contains(QLatin1String("rr both")) || draw.contains(QLatin1String("rr Fred"))) {
+            makeRrSheet(ev, Mixed, 1, 3, 2);
+            putRrEntry(ev, Mixed, 1, 1, {"Fred Johnson", 1, 2, "----------", 0});
+            putRrEntry(ev, Mixed, 1, 2, {"Cy Cole", 5, 2, "----------", 0});
+            if (draw.contains(QLatin1String("rr both")))
+                putRrEntry(ev, Mixed, 1, 3, {"----------", -1, 2, "Eve Taylor", 2});
+        }
+        if (draw.contains(QLatin1String("ko both"))) {
+            makeKoDraw(ev, MixedKnockout, 4, 2, 3);
+            putKoBox(ev, MixedKnockout, 4, 0, {"Fred  Johnson", 1, "----------", 0});
+            putKoBox(ev, MixedKnockout, 4, 16, {"----------", -1, "Eve  Taylor", 2});
+        }
+        if (draw.contains(QLatin1String("rr doubles"))) {
+            makeRrSheet(ev, MensDoublesB, 1, 3, 1);
+            putRrEntry(ev, MensDoublesB, 1, 1, {"Al Adams", 3, 2, "----------", 0});
+            putRrEntry(ev, MensDoublesB, 1, 2, {"Bo Brown", 4, 2, "----------", 0});
+            putRrEntry(ev, MensDoublesB, 1, 3, {"Cy Cole", 5, 2, "----------", 0});
+        }
+        tx.commit();
+    }
+    const bool mixed = event != MensDoublesB;
+    const int field = mixed ? PD::MixedPartner : PD::DoublesPartner;
+    p_->show();
+    QVERIFY(QTest::qWaitForWindowActive(p_.get()));
+    show(shown);
+    fx.dialogs.clear();
+    const QByteArray before = fileBytes(fx.dbPath());
+    DropCombo* box = p_->entries->partnerCombos[size_t(slotOf(event))];
+    const QString chosenName =
+        fx.app->session.players().text(rowOfPlayer(*fx.app, chosen), PD::PlayersSurnameName);
+    pick(box, chosenName);
+    if (firstLine.isEmpty()) {
+        QVERIFY(fx.dialogs.titles().isEmpty());
+        QCOMPARE(storedPlayerCell(fx, shown, field).toInt(), chosen);
+        QCOMPARE(storedPlayerCell(fx, chosen, field).toInt(), shown);
+        return;
+    }
+    QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Warning")});
+    QCOMPARE(fx.dialogs.messages()[0].buttons, Dialogs::Buttons::Ok);
+    QCOMPARE(fx.dialogs.messages()[0].text.split(QStringLiteral("\r\n")),
+             (QStringList{firstLine,
+                          "You must join the partners in the draws window, so that the draw "
+                          "changes with them.",
+                          "Use \"Add Partner\" on a knockout sheet, or \"Add Player/Entry\" on a "
+                          "round robin sheet."}));
+    QCOMPARE(fileBytes(fx.dbPath()), before);
+    QCOMPARE(storedPlayerCell(fx, shown, field).toInt(), 0);
+    QCOMPARE(storedPlayerCell(fx, chosen, field).toInt(), 0);
+    // The box shows what is stored; the keyboard stays on it.
+    p_->followUpRecord();
+    box = p_->entries->partnerCombos[size_t(slotOf(event))];
+    QCOMPARE(box->boxText(), QStringLiteral("To Be Entered"));
+    QTRY_VERIFY(box->hasFocus());
 }
 
 CORVANE_TEST_MAIN(TestEntriesPanel)
