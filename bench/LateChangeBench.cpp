@@ -126,7 +126,11 @@ bool benchRemoval(App& app) {
         tx.commit();
     }
     std::vector<double> times;
-    for (auto [e, sheet] : sheets) {
+    for (const auto& [sheetEvent, sheetNumber] : sheets) {
+        // Named apart: the action below takes them by reference, which a
+        // structured binding cannot be taken by (Clang).
+        const int e = sheetEvent;
+        const int sheet = sheetNumber;
         const int second = events.toInt(Rows::rrEntryRow(e, sheet, 2), EV::RrPlayerNumber);
         const int first = events.toInt(Rows::rrEntryRow(e, sheet, 1), EV::RrPlayerNumber);
         QElapsedTimer t;

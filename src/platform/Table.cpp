@@ -44,7 +44,7 @@ Table::Table(Database& db, QString name, QString key, std::vector<Column> column
     fieldStamps_.resize(columns_.size(), 0);
     stampRows();
     hookId_ = db_.addReloadHook([this] {
-        if (loaded_)
+        if (state_ == State::Read)
             load();
     });
 }
@@ -220,8 +220,7 @@ void Table::load() {
     cells_ = std::move(cells);
     values_ = std::move(values);
     wholes_ = std::move(wholes);
-    loaded_ = true;
-    waiting_ = false;
+    state_ = State::Read;
     stampRows();
 }
 
@@ -257,7 +256,7 @@ void Table::visitRows(std::span<const qint64> keys, std::span<const int> fields,
     if (theseAlone && keys.empty())
         return;
     RowCells cells(*this, fields);
-    if (loaded_ && !waiting_) {
+    if (state_ == State::Read) {
         QSet<qint64> wanted;
         if (theseAlone)
             wanted = QSet<qint64>(keys.begin(), keys.end());
@@ -437,7 +436,7 @@ Table::RowCells::TextView Table::RowCells::textView(int i) const {
 
 void Table::loadOnFirstUse() {
     clear();
-    waiting_ = true;
+    state_ = State::Waiting;
 }
 
 void Table::clear() {
@@ -445,8 +444,7 @@ void Table::clear() {
     cells_.clear();
     values_.clear();
     wholes_.clear();
-    loaded_ = false;
-    waiting_ = false;
+    state_ = State::Unread;
     stampRows();
     std::fill(fieldUpdates_.begin(), fieldUpdates_.end(), nullptr);
     rowUpdate_ = nullptr;
@@ -457,14 +455,11 @@ void Table::setOrder(const QString& orderBy) {
     load();
 }
 
-void Table::requireRows() const {
-    readIfWaiting();
-    if (!loaded_)
-        throw DbError(QStringLiteral("The table %1 has not been read.").arg(name_));
+void Table::throwUnread() const {
+    throw DbError(QStringLiteral("The table %1 has not been read.").arg(name_));
 }
 
 void Table::check(int row, int field) const {
-    readIfWaiting();
     if (row < 0 || row >= rowCount())
         throw DbError(QStringLiteral("Row %1 of the table %2 does not exist.").arg(row).arg(name_));
     if (field < 0 || field >= columnCount())
@@ -627,7 +622,7 @@ sqlite3_stmt* Table::fieldUpdate(int field) {
 
 void Table::set(int row, int field, const QVariant& v) {
     // A table written is one read whole, read again after a rollback.
-    readIfWaiting();
+    requireRows();
     check(row, field);
     QVariant stored = normalise(columns_[static_cast<size_t>(field)].affinity, v);
     CellValues::Place& place = cell(row, field);
@@ -686,7 +681,7 @@ int Table::replaceText(int field, const QString& from, const QVariant& to) {
 
 void Table::setEveryRow(const std::vector<std::pair<int, QVariant>>& values,
                         const std::vector<int>& emptied) {
-    readIfWaiting();
+    requireRows();
     const int rows = rowCount();
     for (const auto& [field, value] : values)
         check(0, field);
@@ -788,7 +783,7 @@ QByteArray Table::keysJson(const std::vector<int>& rows) const {
 
 void Table::setInRows(const std::vector<int>& rows,
                       const std::vector<std::pair<int, QVariant>>& values) {
-    readIfWaiting();
+    requireRows();
     struct Write {
         int field;
         const QVariant* given;
@@ -858,7 +853,7 @@ void Table::setInRows(const std::vector<int>& rows,
 }
 
 std::vector<QVariant> Table::rowValues(int row) const {
-    readIfWaiting();
+    requireRows();
     check(row, 0);
     std::vector<QVariant> values;
     values.reserve(columns_.size());
@@ -886,7 +881,7 @@ sqlite3_stmt* Table::rowUpdate() {
 }
 
 bool Table::storedRow(int row, const std::vector<QVariant>& values, std::vector<QVariant>& stored) {
-    readIfWaiting();
+    requireRows();
     check(row, 0);
     if (values.size() != columns_.size())
         throw DbError(QStringLiteral("A row of the table %1 needs %2 values, not %3.")
@@ -950,7 +945,7 @@ int Table::appendRow() {
 }
 
 void Table::removeRow(int row) {
-    readIfWaiting();
+    requireRows();
     if (row < 0 || row >= rowCount())
         throw DbError(QStringLiteral("Row %1 of the table %2 does not exist.").arg(row).arg(name_));
     db_.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Database::quoted(name_), key_),

@@ -115,9 +115,13 @@ public:
                    const std::function<void(const RowCells& cells)>& visit) const;
     // Forgets the rows and the prepared statements (the file is being closed).
     void clear();
+    // Not read (made, or cleared with its file closed), waiting to be read
+    // at its first use (loadOnFirstUse), or read whole.
+    enum class State { Unread, Waiting, Read };
+    State state() const { return state_; }
     // Whether the rows have been read since the table was made or cleared.
     // Only a table read is read again after a rollback.
-    bool isLoaded() const { return loaded_; }
+    bool isLoaded() const { return state_ == State::Read; }
     // A number that changes whenever the rows may have changed (read again,
     // added, removed, or many fields of a row written at once) or a cell of
     // one of these fields was written, and that no other table ever gives:
@@ -133,8 +137,11 @@ public:
     void setOrderWithoutLoading(const QString& orderBy) { orderBy_ = orderBy; }
     const QString& order() const { return orderBy_; }
 
+    // Every call that reads, counts or writes rows reads a table waiting for
+    // its first use, and throws DbError for a table not read: a table that
+    // does not hold its rows has no rows to tell of.
     int rowCount() const {
-        readIfWaiting();
+        requireRows();
         return static_cast<int>(keys_.size());
     }
     int columnCount() const { return static_cast<int>(columns_.size()); }
@@ -228,12 +235,18 @@ private:
                    const std::function<void(const RowCells& cells)>& visit, bool theseAlone) const;
     // Reads the rows now when they wait for their first use.
     void readIfWaiting() const {
-        if (waiting_)
+        if (state_ == State::Waiting)
             const_cast<Table*>(this)->load();
     }
     // Reads the rows when they wait for their first use; throws DbError when
-    // the table is not read (a write would change rows it does not hold).
-    void requireRows() const;
+    // the table is not read (what it would read or write are rows it does
+    // not hold).
+    void requireRows() const {
+        readIfWaiting();
+        if (state_ != State::Read)
+            throwUnread();
+    }
+    [[noreturn]] void throwUnread() const;
     // The ORDER BY clause of the table's order, the key deciding between
     // rows the order leaves level: the first rows alone are the very rows a
     // reading of all of them puts first.
@@ -304,10 +317,8 @@ private:
     int updatesOpenCount_ = -1;
     QString updatesName_;
     int hookId_ = 0;
-    bool loaded_ = false;
+    State state_ = State::Unread;
     quint64 rowsStamp_ = 0;
     quint64 lastStamp_ = 0;
     std::vector<quint64> fieldStamps_;
-    // Rows to be read at their first use.
-    bool waiting_ = false;
 };

@@ -16,6 +16,7 @@
 #include "windows/draws/EventSummaryPanel.h"
 #include "windows/players/CheckInPanel.h"
 #include "windows/players/EntriesPanel.h"
+#include "windows/players/FeesPanel.h"
 #include "windows/players/PlayerDetailsPanel.h"
 #include "windows/players/PlayerListModel.h"
 #include "windows/players/PlayerSearchPanel.h"
@@ -68,6 +69,8 @@ private slots:
     void aClickAfterARefusedReadIsToldAsItsOwn();
     void keysAfterThePlayersCouldNotBeReadBehindTheFirstFrame_data();
     void keysAfterThePlayersCouldNotBeReadBehindTheFirstFrame();
+    void theShownPlayerChangedAfterThePlayersCouldNotBeRead_data();
+    void theShownPlayerChangedAfterThePlayersCouldNotBeRead();
     void aReadRefusedBeforeTheFirstFrameIsToldAsTheOpeningTellsIt_data();
     void aReadRefusedBeforeTheFirstFrameIsToldAsTheOpeningTellsIt();
 
@@ -867,6 +870,65 @@ void TestFailingReads::keysAfterThePlayersCouldNotBeReadBehindTheFirstFrame() {
     QCOMPARE(shownList->currentIndex().row(), 99);
     QCOMPARE(p->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Woman60"));
     QCOMPARE(fx_->dialogs.messages().size(), size_t(0));
+}
+
+void TestFailingReads::theShownPlayerChangedAfterThePlayersCouldNotBeRead_data() {
+    QTest::addColumn<QString>("change");
+    for (const char* change :
+         {"checked in", "sex chosen", "paid typed", "mailing list ticked", "surname typed"})
+        QTest::newRow(change) << QString::fromLatin1(change);
+}
+
+// More players than the first frame lists, whose reading behind it the disk
+// refused: the first player stays shown. The disk reads again, and the
+// director changes that player's record: the change reads the players first
+// and is stored, as it would have been had they been read behind the frame;
+// never passed over as if the file held no player.
+void TestFailingReads::theShownPlayerChangedAfterThePlayersCouldNotBeRead() {
+    QFETCH(QString, change);
+    App& app = *fx_->app;
+    addWomen();
+    QVERIFY(startAgain());
+    PlayerWindow* p = frame_->player();
+    FailingSync::failFrom(FailingSync::Call::Read, 1, true);
+    app.session.db.releaseMemory();
+    frame_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
+    QTRY_VERIFY(FailingSync::failedAny());
+    QTRY_VERIFY(!p->recordFollowUpTimer.isActive());
+    QCoreApplication::processEvents();
+    p->startupPickTimer.stop();
+    FailingSync::stopFailing();
+    QVERIFY(!app.session.players().isLoaded());
+    QCOMPARE(app.shared.shownPlayerNumber, 1);
+    fx_->dialogs.clear();
+
+    int field = 0;
+    QVariant expected;
+    if (change == QLatin1String("checked in")) {
+        tick(p->checkIn->checkInBox);
+        field = PD::CheckedIn;
+        expected = 1;
+    } else if (change == QLatin1String("sex chosen")) {
+        choose(p->details->sexCombo, 1);
+        field = PD::PlayersSex;
+        expected = 1;
+    } else if (change == QLatin1String("paid typed")) {
+        retype(p->fees->paidEdit, QStringLiteral("12"));
+        field = PD::FeesPaid;
+        expected = 12;
+    } else if (change == QLatin1String("mailing list ticked")) {
+        tick(p->details->mailingListBox);
+        field = PD::MailingList;
+        expected = 1;
+    } else {
+        retype(p->details->detailEdits[Detail::Surname], QStringLiteral("Renamed"));
+        field = PD::PlayersSurnameName;
+        expected = QStringLiteral("Renamed");
+    }
+    QVERIFY2(fx_->dialogs.messages().empty(), qPrintable(boxesShown(fx_->dialogs)));
+    QVERIFY(app.session.players().isLoaded());
+    QCOMPARE(storedPlayerCell(*fx_, 1, field).toString(), expected.toString());
 }
 
 void TestFailingReads::aReadRefusedBeforeTheFirstFrameIsToldAsTheOpeningTellsIt_data() {

@@ -32,7 +32,8 @@ NamesakeMarks::NamesakeMarks(const Table& players) {
     // out of the name; only they are named in full and marked. The players
     // are not read in for it (the start-up reads the first players alone).
     std::vector<std::pair<quint64, qint64>> hashes;
-    hashes.reserve(static_cast<size_t>(players.rowCount()));
+    if (players.isLoaded())
+        hashes.reserve(static_cast<size_t>(players.rowCount()));
     players.visitRows(Namesakes::PersonFields, [&](const Table::RowCells& cells) {
         hashes.emplace_back(Namesakes::nameHash(cells), cells.key());
     });

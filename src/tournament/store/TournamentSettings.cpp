@@ -18,12 +18,16 @@ quint64 TournamentSettings::changeStamp() const {
     return entryFees_.changeStamp(Read);
 }
 
+int TournamentSettings::rows() const {
+    return entryFees_.state() == Table::State::Unread ? 0 : entryFees_.rowCount();
+}
+
 const QVariant* TournamentSettings::cell(int row, int field) const {
-    return row < entryFees_.rowCount() ? &entryFees_.value(row, field) : nullptr;
+    return row < rows() ? &entryFees_.value(row, field) : nullptr;
 }
 
 int TournamentSettings::eventCount() const {
-    if (Rows::Settings >= entryFees_.rowCount())
+    if (Rows::Settings >= rows())
         return 0;
     return std::clamp(entryFees_.toInt(Rows::Settings, EF::NumberOfEvents, 1), 0, Rows::MaxEvents);
 }
@@ -99,8 +103,8 @@ int TournamentSettings::listStyle() const {
 
 QStringList TournamentSettings::clubNames() const {
     QStringList names;
-    const int rows = std::min(Rows::ClubRows, entryFees_.rowCount());
-    for (int r = 0; r < rows; ++r)
+    const int listed = std::min(Rows::ClubRows, rows());
+    for (int r = 0; r < listed; ++r)
         if (!entryFees_.isEmpty(r, EF::ClubListName))
             names << entryFees_.text(r, EF::ClubListName);
     return names;
@@ -112,25 +116,25 @@ bool TournamentSettings::eventIsKnockout(int event) const {
     const int row = Rows::eventRow(event);
     // Answered from the table's whole numbers where it keeps them: the
     // schedule's walks ask for every event of every player.
-    return row >= entryFees_.rowCount() || !entryFees_.holds(row, EF::EventKoRr, 0);
+    return row >= rows() || !entryFees_.holds(row, EF::EventKoRr, 0);
 }
 
 QString TournamentSettings::eventNumber(int event) const {
     const int row = Rows::eventRow(event);
-    return event >= 1 && event <= Rows::MaxEvents && row < entryFees_.rowCount()
+    return event >= 1 && event <= Rows::MaxEvents && row < rows()
                ? entryFees_.text(row, EF::EventNumber)
                : QString();
 }
 
 int TournamentSettings::eventNumberAsWhole(int event) const {
     const int row = Rows::eventRow(event);
-    return event >= 1 && event <= Rows::MaxEvents && row < entryFees_.rowCount()
+    return event >= 1 && event <= Rows::MaxEvents && row < rows()
                ? entryFees_.toInt(row, EF::EventNumber)
                : 0;
 }
 
 int TournamentSettings::eventByNumber(const QVariant& number) const {
-    const int last = std::min(Rows::MaxEvents, entryFees_.rowCount() - 1);
+    const int last = std::min(Rows::MaxEvents, rows() - 1);
     for (int e = 1; e <= last; ++e)
         if (Cell::same(entryFees_.value(Rows::eventRow(e), EF::EventNumber), number))
             return e;

@@ -115,6 +115,10 @@ public:
 private:
     // The cell, or null when the table holds no such row (no file open).
     const QVariant* cell(int row, int field) const;
+    // The rows of the table: none when no file is open (the table not read
+    // since it was cleared), every setting then answering as one not
+    // stored; a table waiting for its first use is read.
+    int rows() const;
 
     const Table& entryFees_;
 };

@@ -74,11 +74,11 @@ QString CheckInPanel::timeAvailableShown(const Table& players, int row) {
 }
 
 QString CheckInPanel::storedTimeAvailable() {
-    if (!window_.hasPlayers())
-        return PlayerRecords::DefaultTimeAvailable;
     QString stored = shownTime_;
     app_.guardHandler(QStringLiteral("Player Time1_Change."), [&] {
-        stored = timeAvailableShown(app_.session.players(), window_.shownRow());
+        stored = window_.playersAtHand()
+                     ? timeAvailableShown(app_.session.players(), window_.shownRow())
+                     : PlayerRecords::DefaultTimeAvailable;
     });
     return stored;
 }
@@ -140,13 +140,14 @@ void CheckInPanel::recolourDraws() {
 }
 
 void CheckInPanel::onCheckInToggled() {
-    // Every run that gets past the loading test ends with the draw shown in
-    // the draws window coloured again, whatever the run did.
+    // Every run that gets past the loading test and finds the players read
+    // ends with the draw shown in the draws window coloured again, whatever
+    // the run did.
     if (app_.shared.loading)
         return;
     bool busy = false;
     const bool done = app_.guard(QStringLiteral("Player Check in Click Routine."), [&] {
-        if (!window_.hasPlayers())
+        if (!window_.playersAtHand())
             return;
         bool ok = false;
         const int number = window_.shownNumberText().toInt(&ok);
@@ -162,6 +163,13 @@ void CheckInPanel::onCheckInToggled() {
     if (busy)
         tellBusy();
     // A refused or undone change leaves the box showing what is stored.
+    if (window_.playersWaiting()) {
+        // The players could not be read: nothing was stored, the box shows
+        // again what it showed, and no draw changed.
+        const LoadingGuard showing(app_.shared);
+        checkInBox->setChecked(!checkInBox->isChecked());
+        return;
+    }
     if (!window_.hasPlayers()) {
         const LoadingGuard showing(app_.shared);
         checkInBox->setChecked(false);
@@ -174,7 +182,7 @@ void CheckInPanel::onCheckInToggled() {
 void CheckInPanel::onCheckAllInClicked() {
     bool done = false;
     app_.guard(QStringLiteral("Player Check in Click Routine."), [&] {
-        if (!window_.hasPlayers())
+        if (!window_.playersAtHand())
             return;
         const auto answer = app_.dialogs().message(
             QStringLiteral("Warning"),
@@ -243,7 +251,7 @@ void CheckInPanel::checkInDuePlayers() {
 
 void CheckInPanel::onTimeAvailableEdited(const QString& typed) {
     app_.guard(QStringLiteral("Player Time1_Change."), [&] {
-        if (app_.shared.loading || !window_.hasPlayers())
+        if (app_.shared.loading || !window_.playersAtHand())
             return;
         app_.session.players().set(window_.shownRow(), PD::TimeAvailable, typed.trimmed());
     });

@@ -211,7 +211,7 @@ void ClearingPanel::onButtonClicked(Button button) {
     // The writes are committed; the windows show what they left, also after
     // a failed action was undone.
     hide();
-    if (button != ExitButton && window_.hasPlayers())
+    if (button != ExitButton && !window_.playersWaiting() && window_.hasPlayers())
         window_.showPlayer();
     if (commonEnd)
         showDrawsAnew();
@@ -230,7 +230,7 @@ bool ClearingPanel::confirmed(const QString& words, const QString& alsoGoes) {
 
 bool ClearingPanel::clearCourt() {
     Dialogs& dialogs = app_.dialogs();
-    if (!window_.hasPlayers())
+    if (!window_.playersAtHand())
         return false;
     if (chosenCourt_ == 0) {
         dialogs.message(QStringLiteral("None Sheduled"),
@@ -295,7 +295,7 @@ ClearingPanel::Told ClearingPanel::partlyCleared(const QString& title, const QSt
 }
 
 bool ClearingPanel::resetAll() {
-    if (!window_.hasPlayers() ||
+    if (!window_.playersAtHand() ||
         !confirmed(
             QStringLiteral("Are you sure,\n") +
                 QString::fromLatin1(ResetAllText).replace(QLatin1Char('\n'), QLatin1Char(' ')),
@@ -331,7 +331,7 @@ bool ClearingPanel::resetAll() {
 }
 
 bool ClearingPanel::clearCheckIns() {
-    if (!window_.hasPlayers() ||
+    if (!window_.playersAtHand() ||
         !confirmed(QStringLiteral("Are you sure,\nThis will clear all checked in players and "
                                   "match times and reset the times to 11:00:00 AM, leaving "
                                   "players playing and sheduled next as is."),

@@ -193,9 +193,10 @@ void EntriesPanel::listPartners(int slot) {
     const auto s = static_cast<size_t>(slot);
     QStandardItemModel* partners = partnerModels_[s];
     partners->removeRows(0, partners->rowCount());
+    if (!app_.session.isOpen() || !window_.playersAtHand())
+        return;
     const int playerRow = window_.shownRow();
-    if (!app_.session.isOpen() || !window_.hasPlayers() || playerRow < 0 ||
-        playerRow >= app_.session.players().rowCount())
+    if (playerRow < 0 || playerRow >= app_.session.players().rowCount())
         return;
     const Table& players = app_.session.players();
     const std::vector<Partners::Item> items = Partners::partnerItems(
@@ -267,8 +268,8 @@ bool EntriesPanel::tell(const std::optional<Notice>& notice) {
 }
 
 void EntriesPanel::onEventChosen(int slot) {
-    if (app_.shared.loading || app_.shared.recordLoading || window_.addingNew() ||
-        !window_.hasPlayers())
+    if (app_.shared.loading || window_.addingNew() || !window_.playersAtHand() ||
+        app_.shared.recordLoading)
         return;
     DropCombo* combo = eventCombos[static_cast<size_t>(slot)];
     const int event = combo->currentData(Qt::UserRole).toInt();
@@ -294,8 +295,8 @@ void EntriesPanel::onEventChosen(int slot) {
 }
 
 void EntriesPanel::onPartnerChosen(int slot) {
-    if (app_.shared.loading || app_.shared.recordLoading || window_.addingNew() ||
-        !window_.hasPlayers())
+    if (app_.shared.loading || window_.addingNew() || !window_.playersAtHand() ||
+        app_.shared.recordLoading)
         return;
     DropCombo* combo = partnerCombos[static_cast<size_t>(slot)];
     const int partner = combo->currentData(Qt::UserRole).toInt();
@@ -337,7 +338,7 @@ void EntriesPanel::onPartnerChosen(int slot) {
 }
 
 void EntriesPanel::onWithdrawClicked(int slot) {
-    if (window_.addingNew() || !window_.hasPlayers())
+    if (window_.addingNew() || !window_.playersAtHand())
         return;
     const int number = app_.shared.shownPlayerNumber;
     const QString routine = QStringLiteral("Player DoublesChange Click Routine.");

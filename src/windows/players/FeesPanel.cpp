@@ -47,14 +47,14 @@ FeesPanel::FeesPanel(App& app, PlayerWindow& window, QWidget* parent)
         [this] {
             QString stored;
             app_.guardHandler(QStringLiteral("Player Fees Change Routine."), [&] {
-                if (window_.hasPlayers())
+                if (window_.playersAtHand())
                     stored = app_.session.players().text(window_.shownRow(), PD::FeesDatePaid);
             });
             return stored;
         },
         [this](const QString& date) {
             app_.guard(QStringLiteral("Player Fees Change Routine."), [&] {
-                if (!app_.shared.loading && window_.hasPlayers())
+                if (!app_.shared.loading && window_.playersAtHand())
                     app_.session.players().set(window_.shownRow(), PD::FeesDatePaid, date);
             });
         });
@@ -88,9 +88,11 @@ void FeesPanel::clear() {
 }
 
 void FeesPanel::onFeeEdited(QLineEdit* box) {
-    if (writing_ || !window_.hasPlayers() || app_.shared.loading)
+    if (writing_ || app_.shared.loading)
         return;
     app_.guard(QStringLiteral("Player Fees Change Routine."), [&] {
+        if (!window_.playersAtHand())
+            return;
         double amount = 0;
         if (box == extrasEdit || box == paidEdit) {
             const bool number = AgeAndFees::readAmount(box->text(), &amount);
@@ -129,7 +131,7 @@ void FeesPanel::showStoredAmount(QLineEdit* box) {
 
 void FeesPanel::updateFees() {
     app_.guard(QStringLiteral("Player FeesDo Routine."), [&] {
-        if (app_.shared.loading || !window_.hasPlayers())
+        if (app_.shared.loading || !window_.playersAtHand())
             return;
         Table& players = app_.session.players();
         const Table& ef = app_.session.entryFees();

@@ -156,7 +156,7 @@ void PlayerDetailsPanel::connectHandlers() {
         [this] {
             QString stored;
             app_.guardHandler(QStringLiteral("Player Pdob Change Routine."), [&] {
-                if (window_.hasPlayers())
+                if (window_.playersAtHand())
                     stored = app_.session.players().text(window_.shownRow(), PD::DateOfBirth);
             });
             return stored;
@@ -301,7 +301,13 @@ void PlayerDetailsPanel::refillCountries(const QStringList& countries) {
 }
 
 void PlayerDetailsPanel::refillList(QComboBox* combo, const QStringList& items, int field) {
+    const QString shownBefore = combo->currentText();
     fillList(combo, items);
+    // Of players waiting to be read, the record keeps what it showed.
+    if (window_.playersWaiting()) {
+        selectText(combo, shownBefore);
+        return;
+    }
     const int row = window_.shownRow();
     if (row >= 0 && !window_.addingNew())
         selectText(combo, app_.session.players().text(row, field));
@@ -322,13 +328,19 @@ void PlayerDetailsPanel::onDetailEdited(int detail) {
         if (app_.shared.loading)
             return;
         QLineEdit* box = detailEdits[static_cast<size_t>(detail)];
-        if (!window_.hasPlayers()) {
-            if (detail != Detail::PlayerNumber)
+        // The number and the age are shown, never typed: they read nothing.
+        const bool shownOnly = detail == Detail::PlayerNumber || detail == Detail::Age;
+        if (shownOnly && window_.playersWaiting())
+            return;
+        if (!window_.playersAtHand()) {
+            // A file without players has no record to type into; players
+            // that could not be read (told) keep what is typed, unstored.
+            if (!window_.playersWaiting() && detail != Detail::PlayerNumber)
                 box->clear();
             return;
         }
-        if (detail == Detail::PlayerNumber || detail == Detail::Age)
-            return; // display only
+        if (shownOnly)
+            return;
         if (detail == Detail::Seed)
             return; // stored when its typing ends
         if (box->text().contains(QLatin1Char('>'))) {
@@ -358,7 +370,7 @@ void PlayerDetailsPanel::onDetailEdited(int detail) {
 
 void PlayerDetailsPanel::onSeedLeft() {
     app_.guard(QStringLiteral("Player Pd Change Routine."), [&] {
-        if (app_.shared.loading || !window_.hasPlayers())
+        if (app_.shared.loading || !window_.playersAtHand())
             return;
         QLineEdit* box = detailEdits[Detail::Seed];
         const QString typed = box->text();
@@ -394,7 +406,7 @@ void PlayerDetailsPanel::onSeedLeft() {
 
 void PlayerDetailsPanel::onSurnameLeft() {
     QLineEdit* box = detailEdits[Detail::Surname];
-    if (app_.shared.loading || !window_.hasPlayers() || !box->text().trimmed().isEmpty())
+    if (app_.shared.loading || !box->text().trimmed().isEmpty() || !window_.playersAtHand())
         return;
     const QString stored = app_.session.players().text(window_.shownRow(), PD::PlayersSurnameName);
     if (stored.trimmed().isEmpty())
@@ -413,7 +425,7 @@ void PlayerDetailsPanel::onSurnameLeft() {
 
 void PlayerDetailsPanel::onMailingListToggled() {
     app_.guard(QStringLiteral("Player Mail List Click Routine."), [&] {
-        if (!window_.hasPlayers() || app_.shared.loading)
+        if (app_.shared.loading || !window_.playersAtHand())
             return;
         app_.session.players().set(window_.shownRow(), PD::MailingList,
                                    mailingListBox->isChecked() ? 1 : 0);
@@ -422,7 +434,7 @@ void PlayerDetailsPanel::onMailingListToggled() {
 
 void PlayerDetailsPanel::onDateOfBirthEdited() {
     app_.guard(QStringLiteral("Player Pdob Change Routine."), [&] {
-        if (!window_.hasPlayers())
+        if (window_.playersWaiting() || !window_.hasPlayers())
             return;
         // The age follows the typing; the date is stored when the typing
         // ends (storeDateOfBirth).
@@ -432,7 +444,7 @@ void PlayerDetailsPanel::onDateOfBirthEdited() {
 
 void PlayerDetailsPanel::storeDateOfBirth(const QString& date) {
     app_.guard(QStringLiteral("Player Pdob Change Routine."), [&] {
-        if (app_.shared.loading || !window_.hasPlayers())
+        if (app_.shared.loading || !window_.playersAtHand())
             return;
         app_.session.players().set(window_.shownRow(), PD::DateOfBirth, date);
         showAge();
@@ -449,7 +461,9 @@ void PlayerDetailsPanel::onGradeDroppedDown() {
 
 void PlayerDetailsPanel::changeSexOrGrade(QComboBox* combo, int field, const QVariant& value) {
     SharedState& shared = app_.shared;
-    if (shared.loading || shared.recordLoading || !window_.hasPlayers())
+    // The players waiting are read first: their reading lists the record's
+    // events, which the choice waits for.
+    if (shared.loading || !window_.playersAtHand() || shared.recordLoading)
         return;
     if (combo->currentText() == textWhenDropped_)
         return; // the same choice again
@@ -478,7 +492,7 @@ void PlayerDetailsPanel::onGradeChosen() {
 
 void PlayerDetailsPanel::onStateChosen() {
     app_.guard(QStringLiteral("Player PlayerState SelChange Routine."), [&] {
-        if (app_.shared.loading || !window_.hasPlayers())
+        if (app_.shared.loading || !window_.playersAtHand())
             return;
         app_.session.players().set(window_.shownRow(), PD::PlayersState, stateCombo->currentText());
     });
@@ -486,7 +500,7 @@ void PlayerDetailsPanel::onStateChosen() {
 
 void PlayerDetailsPanel::onCountryChosen() {
     app_.guard(QStringLiteral("Player PlayerCountry SelChange Routine."), [&] {
-        if (app_.shared.loading || !window_.hasPlayers())
+        if (app_.shared.loading || !window_.playersAtHand())
             return;
         app_.session.players().set(window_.shownRow(), PD::PlayersCountry,
                                    countryCombo->currentText());
@@ -545,11 +559,13 @@ void PlayerDetailsPanel::refillClubs() {
     clubCombo->setDropDownRows(std::min(clubCombo->count(), 10));
 }
 
-void PlayerDetailsPanel::selectShownClub() {
+void PlayerDetailsPanel::selectShownClub(const QString& shownBefore) {
     if (clubCombo->count() == 0)
         return;
-    const int row = window_.shownRow();
-    const QString club = row >= 0 ? app_.session.players().text(row, PD::ClubBelongsTo) : QString();
+    const int row = window_.playersWaiting() ? -1 : window_.shownRow();
+    const QString club = window_.playersWaiting() ? shownBefore
+                         : row >= 0 ? app_.session.players().text(row, PD::ClubBelongsTo)
+                                    : QString();
     selectText(clubCombo, club.isEmpty() ? StoredCodes::NoListEntry : club);
     if (club.isEmpty())
         clubCombo->setCurrentIndex(0);
@@ -557,7 +573,7 @@ void PlayerDetailsPanel::selectShownClub() {
 
 void PlayerDetailsPanel::onClubChosen() {
     app_.guard(QStringLiteral("Player Club SelChange Routine."), [&] {
-        if (app_.shared.loading || !window_.hasPlayers())
+        if (app_.shared.loading || !window_.playersAtHand())
             return;
         Table& players = app_.session.players();
         const int row = window_.shownRow();
@@ -611,8 +627,9 @@ void PlayerDetailsPanel::onAddClubOkClicked() {
         if (ClubList::add(ef, newClubRow_, name) < 0)
             throw DbError(QStringLiteral("The club list is full."));
         closeAddClub();
+        const QString shown = clubCombo->currentText();
         refillClubs();
-        selectShownClub();
+        selectShownClub(shown);
     });
 }
 
@@ -644,10 +661,11 @@ void PlayerDetailsPanel::onDeleteClubClicked() {
                                "database"),
                 Dialogs::Buttons::OkCancel) == Dialogs::Answer::Cancel)
             return;
-        if (name.isEmpty())
+        // The club goes from every player that belongs to it: read first.
+        if (name.isEmpty() || !window_.playersRead())
             return;
         ClubList::remove(app_.session.entryFees(), app_.session.players(), name);
         refillClubs();
-        selectShownClub();
+        selectShownClub(QString());
     });
 }

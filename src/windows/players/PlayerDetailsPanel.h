@@ -139,7 +139,9 @@ private:
     void changeSexOrGrade(QComboBox* combo, int field, const QVariant& value);
     void refillList(QComboBox* combo, const QStringList& items, int field);
     void refillClubs();
-    void selectShownClub();
+    // The shown player's club chosen in the club list; while the players
+    // wait to be read, the club the list showed (`shownBefore`).
+    void selectShownClub(const QString& shownBefore);
 
     App& app_;
     PlayerWindow& window_;

@@ -184,11 +184,19 @@ void PlayerWindow::loadWorkingState(bool startUp, bool tellIfEmpty) {
     // shown (readPlayersBehind()): the frame shows the first players as
     // the list reads them, and the first one's record.
     Table* first = nullptr;
-    if (!app_.session.players().isLoaded())
+    if (!app_.session.players().isLoaded()) {
         first = search->listFirstPlayers(FirstPlayersListed);
+        // A file without a first player holds none: its players are read
+        // now, which reads nothing.
+        if (first->rowCount() == 0) {
+            app_.session.players().load();
+            first = nullptr;
+        }
+    }
     playersBehind_ = first != nullptr;
     playersBehindTried_ = false;
     repairsBehind_ = false;
+    followUpWaiting_ = false;
     const bool anyPlayers = first ? first->rowCount() > 0 : hasPlayers();
     shared.playerNumberOnLeaving =
         anyPlayers ? (first ? *first : app_.session.players()).toInt(0, PD::PlayerNumber) : 0;
@@ -310,7 +318,7 @@ void PlayerWindow::rebuild(bool tellIfEmpty) {
     tx.commit();
     // The search box speaks of the file now open: the player shown, as
     // highlighted; emptied with the lists when the file has no player.
-    if (hasPlayers())
+    if (!playersWaiting() && hasPlayers())
         search->followShownPlayer();
 }
 
@@ -370,10 +378,14 @@ void PlayerWindow::readPlayersBehind() {
                 window->repairsBehind_ = false;
         });
     });
+    if (!reading)
+        return;
     // The lists and counts show every player from now on; the shown player
-    // stays highlighted.
-    if (reading)
-        app_.guard(routine, [&] { search->fillSearchLists(); });
+    // stays highlighted, and the follow-up of its record that waited for
+    // them is made now.
+    app_.guard(routine, [&] { search->fillSearchLists(); });
+    if (followUpWaiting_)
+        followUpRecord();
 }
 
 bool PlayerWindow::playersRead() {
@@ -435,7 +447,7 @@ QWidget* PlayerWindow::keyboardHome() {
 void PlayerWindow::onTablesReloaded() {
     // An action undone reads the players again: the lists show them as read.
     search->listModel->playersReadAgain();
-    if (!hasPlayers())
+    if (playersWaiting() || !hasPlayers())
         return;
     SharedState& shared = app_.shared;
     const int row = PlayerRecords::rowOfNumber(app_.session.players(), shared.shownPlayerNumber);
@@ -500,7 +512,8 @@ void PlayerWindow::onAutoCheckInTimeout() {
         return;
     // A tick that comes while a message box is up, or while a new player is
     // being added, leaves its work to the next one.
-    if (!app_.dialogs().isOpen() && !addingNew_ && hasPlayers()) {
+    // Every player is looked at: the walk waits for their reading.
+    if (!app_.dialogs().isOpen() && !addingNew_ && !playersWaiting() && hasPlayers()) {
         const QScopedValueRollback running(autoCheckInRunning_, true);
         checkIn->checkInDuePlayers();
     }
@@ -521,6 +534,14 @@ void PlayerWindow::showSplashAutoClose(bool on) {
 
 bool PlayerWindow::hasPlayers() const {
     return app_.session.isOpen() && app_.session.players().rowCount() > 0;
+}
+
+bool PlayerWindow::playersAtHand() {
+    return (!playersWaiting() || playersRead()) && hasPlayers();
+}
+
+bool PlayerWindow::playersWaiting() const {
+    return app_.session.isOpen() && !app_.session.players().isLoaded();
 }
 
 int PlayerWindow::shownRow() const {
@@ -686,10 +707,15 @@ void PlayerWindow::followUpRecord() {
     // first, should the follow-up come before the first frame's.
     if (!playersBehindTried_)
         readPlayersBehind();
-    // The follow-up looks at every player: it waits for their reading (a
-    // record shown once they are read follows up again).
-    if (playersBehind_)
+    // The follow-up looks at every player: it waits for their reading,
+    // whoever makes it (a record shown once they are read follows up
+    // again). Till then the record's events are not listed, and the
+    // choices that wait for them are not taken.
+    if (playersBehind_) {
+        followUpWaiting_ = true;
         return;
+    }
+    followUpWaiting_ = false;
     app_.guard(QStringLiteral("Player Timer1 Routine."), [&] {
         refreshEnteredEvents();
         if (!firstRecordHandled_) {
@@ -979,14 +1005,20 @@ void PlayerWindow::onNavBarPressed(int index) {
         // Leaving the window: a new player still without a surname goes.
         if (index != static_cast<int>(WinId::Player) && index != NavBar::HelpButton)
             leaveWindow();
-        // Kept by number, after the blank player has gone.
-        shared.playerNumberOnLeaving =
-            hasPlayers() ? app_.session.players().toInt(shownRow(), PD::PlayerNumber) : 0;
+        // Kept by number, after the blank player has gone (the help
+        // leaves the players as they are, read or waiting).
+        if (!playersWaiting())
+            shared.playerNumberOnLeaving =
+                hasPlayers() ? app_.session.players().toInt(shownRow(), PD::PlayerNumber) : 0;
         Navigation::act(app_, WinId::Player, index);
     });
 }
 
 void PlayerWindow::onPointerOverPanels() {
+    // The pointer reads nothing of the file: the first players listed stay
+    // as they are while every player waits to be read.
+    if (playersWaiting())
+        return;
     search->reselectInTableList(listedRow());
 }
 
@@ -1004,8 +1036,9 @@ bool PlayerWindow::eventFilter(QObject* watched, QEvent* event) {
 void PlayerWindow::onStartupPickTimeout() {
     startupPickTimer.stop();
     app_.guard(QStringLiteral("Player Timer6 Routine."), [&] {
-        // A player the user has picked already stays shown and highlighted.
-        if (!hasPlayers() || search->userHasPicked())
+        // A player the user has picked already stays shown and highlighted;
+        // the players the first frame did without are picked from once read.
+        if (playersWaiting() || !hasPlayers() || search->userHasPicked())
             return;
         app_.shared.shownPlayerRow = 0;
         if (!search->pickFirstListed())

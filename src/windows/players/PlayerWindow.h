@@ -98,6 +98,9 @@ public:
     void takeBackNewPlayer();
 
     // What the panels ask of the window.
+    // Whether the file holds players. Asked of players read: while they
+    // wait to be read it throws DbError, as every reading of them does,
+    // rather than take the file for one without players.
     bool hasPlayers() const;
     // Whether the players are read: the start-up reads them whole once the
     // first frame is shown (until then the window shows the first players
@@ -105,6 +108,14 @@ public:
     // now, under its guard (a failure told there). A pick, a filter, an
     // added, saved or deleted player and a press of the bar need them.
     bool playersRead();
+    // The players read (while they wait, playersRead() first) and the file
+    // holding some: what a handler asks before it works on the shown player
+    // or on every player.
+    bool playersAtHand();
+    // Whether the players still wait to be read: what code that only shows
+    // or follows (the pointer, a timer, the tables read again) asks before
+    // it reads them, as it never reaches the file for them.
+    bool playersWaiting() const;
     // The row of the shown player, -1 with no players.
     int shownRow() const;
     // True while a new player is being added.
@@ -243,6 +254,8 @@ private:
     bool playersBehindTried_ = false;
     // The players are read, but their repairs were refused by the disk.
     bool repairsBehind_ = false;
+    // The shown record's follow-up waits for the players' reading.
+    bool followUpWaiting_ = false;
     bool autoCheckInRunning_ = false;
     QWidget* body_ = nullptr;
     ClearingPanel* clearing_ = nullptr;

@@ -117,8 +117,8 @@ private slots:
     void eachTableEqualsTheFile();
     void fileAloneIsCompleteAfterAnAction();
     void drawsAndScheduleAreReadOnFirstUse();
-    void playersNotReadTakeNoWrite_data();
-    void playersNotReadTakeNoWrite();
+    void playersNotReadAreNeitherReadNorWritten_data();
+    void playersNotReadAreNeitherReadNorWritten();
     void theFirstRowsAloneAreTheWholeTablesFirst_data();
     void theFirstRowsAloneAreTheWholeTablesFirst();
     void levelPlayersKeepTheirPlaces();
@@ -275,53 +275,67 @@ void TestTableReading::drawsAndScheduleAreReadOnFirstUse() {
         throw std::runtime_error("undone");
     }));
     QCOMPARE(s.events().text(Rows::koLineRow(2, 3), EV::KoEntryName), QStringLiteral("Later"));
-    // Closed, they are empty; opened again, read again.
+    // Closed, they hold no rows to read; opened again, read again.
     s.close();
-    QCOMPARE(s.events().rowCount(), 0);
+    QVERIFY_THROWS_EXCEPTION(DbError, s.events().rowCount());
     s.open();
     QCOMPARE(s.events().text(Rows::koLineRow(2, 3), EV::KoEntryName), QStringLiteral("Later"));
 }
 
-void TestTableReading::playersNotReadTakeNoWrite_data() {
-    QTest::addColumn<QString>("write");
+void TestTableReading::playersNotReadAreNeitherReadNorWritten_data() {
+    QTest::addColumn<QString>("use");
     for (const char* w : {"cell", "row", "every row", "rows", "text", "append", "remove"})
         QTest::newRow(w) << QString::fromLatin1(w);
+    for (const char* r :
+         {"count", "cell read", "cell tested", "row's key", "key's row", "row's values"})
+        QTest::newRow(r) << QString::fromLatin1(r);
 }
 
 // The players left unread by the opening (the start-up reads them once its
 // first frame is shown) hold no row: a write is refused, and the file keeps
-// every row as it was; once read, the table is the file's, whole.
-void TestTableReading::playersNotReadTakeNoWrite() {
-    QFETCH(QString, write);
+// every row as it was; a read is refused as well, never answered as if the
+// file held no player. Once read, the table is the file's, whole.
+void TestTableReading::playersNotReadAreNeitherReadNorWritten() {
+    QFETCH(QString, use);
     Session s;
-    QVERIFY(openCopy(s, generated_, dir_.path(), QStringLiteral("Unread %1.mdb").arg(write),
+    QVERIFY(openCopy(s, generated_, dir_.path(), QStringLiteral("Unread %1.mdb").arg(use),
                      Session::Players::LeftUnread));
     Table& p = s.players();
     const QString key = keyOf(QStringLiteral("PlayerData"));
     const FileRows before = readFromFile(s.dbFile, p, key);
     QCOMPARE(int(before.keys.size()), 250);
     QVERIFY(!p.isLoaded());
-    QCOMPARE(p.rowCount(), 0);
     const QVariant town = QStringLiteral("Elsewhere");
-    auto tryWrite = [&] {
-        if (write == QLatin1String("cell"))
+    auto tryUse = [&] {
+        if (use == QLatin1String("count"))
+            p.rowCount();
+        else if (use == QLatin1String("cell read"))
+            p.text(0, PD::PlayersSurnameName);
+        else if (use == QLatin1String("cell tested"))
+            p.holds(0, PD::PlayersSex, 0);
+        else if (use == QLatin1String("row's key"))
+            p.rowKey(0);
+        else if (use == QLatin1String("key's row"))
+            p.rowOfKey(before.keys.front());
+        else if (use == QLatin1String("row's values"))
+            p.rowValues(0);
+        else if (use == QLatin1String("cell"))
             p.set(0, PD::PlayersTown, town);
-        else if (write == QLatin1String("row"))
+        else if (use == QLatin1String("row"))
             p.setRow(0, std::vector<QVariant>(size_t(p.columnCount()), town));
-        else if (write == QLatin1String("every row"))
+        else if (use == QLatin1String("every row"))
             p.setEveryRow({{PD::PlayersTown, town}});
-        else if (write == QLatin1String("rows"))
+        else if (use == QLatin1String("rows"))
             p.setInRows({0, 1}, {{PD::PlayersTown, town}});
-        else if (write == QLatin1String("text"))
+        else if (use == QLatin1String("text"))
             p.replaceText(PD::PlayersGrade, QStringLiteral("Multiple"), town);
-        else if (write == QLatin1String("append"))
+        else if (use == QLatin1String("append"))
             p.appendRow();
         else
             p.removeRow(0);
     };
-    QVERIFY_THROWS_EXCEPTION(DbError, tryWrite());
+    QVERIFY_THROWS_EXCEPTION(DbError, tryUse());
     QVERIFY(!p.isLoaded());
-    QCOMPARE(p.rowCount(), 0);
     const FileRows after = readFromFile(s.dbFile, p, key);
     QVERIFY(after.keys == before.keys);
     QVERIFY(after.cells == before.cells);

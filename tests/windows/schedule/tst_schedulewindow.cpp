@@ -1062,6 +1062,8 @@ void TestScheduleWindow::databaseSwitchWithASavedScheduleOpen() {
     QCOMPARE(w->autoTab->scheduleName->text(), QStringLiteral("Schedule Name : sch"));
     // Back to the default file: its sch as it was left, rebuilt.
     returnToDefaultDatabase(*fx_->app);
+    // As the player window does once its first frame is painted.
+    playerWindow(*fx_->app)->loadWindowsBehind();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!current());
     w = show();
