@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 #include "platform/Units.h"
+#include "shell/NavBar.h"
 #include "shell/Windows.h"
 #include "support/DrawFixtures.h"
 #include "support/TestSupport.h"
@@ -192,9 +193,10 @@ void TestMainWindow::closingTheFrameTakesAHalfScoreAway() {
     QVERIFY(m.start());
     m.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m));
-    QVERIFY(fx.app->windows().show(WinId::Draws, true));
+    QTest::mouseClick(m.player()->navBar->button(WinId::Draws), Qt::LeftButton);
     auto* draws = static_cast<DrawsWindow*>(fx.app->windows().loaded(WinId::Draws));
     QVERIFY(draws);
+    QTRY_VERIFY(draws->isVisible());
     showEvent(*draws, 1);
     RoundRobinSheetPanel* sheet = draws->drawArea->sheet(1);
     QTest::mouseClick(sheet->orderOfPlay->box(1), Qt::LeftButton);
