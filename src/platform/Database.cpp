@@ -490,6 +490,12 @@ QString Database::undoPendingText() {
                           "it; the file is put right when it is next opened. Check the disk.");
 }
 
+QString Database::undoWaitingText(const Failure& failure) const {
+    return QStringLiteral("An earlier change that could not be saved still waits to be undone, "
+                          "and the database cannot be read or written now: %1")
+        .arg(failure.code != 0 ? causeOf(failure) : QStringLiteral("the disk reported an error"));
+}
+
 void Database::noteUndoing(bool reread) {
     undoPending_ =
         isOpen() && (!reread || (sqlite3_get_autocommit(handle()) && journalHoldsAnAction(path_)));
@@ -502,7 +508,9 @@ void Database::finishUndoing() {
         undoPending_ = false;
         return;
     }
-    throw DbError(failureText(QStringLiteral("The database could not save the change: %1")));
+    // The action that begins is refused before it reads or writes anything:
+    // it is told why, not as a change of its own.
+    throw DbError(fileIsGone() ? goneText() : undoWaitingText(lastFailure_));
 }
 
 bool Database::fileHoldsCommit(int counted) {

@@ -175,6 +175,11 @@ public:
     bool undoPending() const { return undoPending_; }
     // What to tell the user while a failed action's undoing is pending.
     static QString undoPendingText();
+    // What an action that begins while that undoing cannot be finished is
+    // told (of the failure that keeps it waiting): that the earlier change
+    // still waits to be undone and the file can be neither read nor written
+    // now, and why. Whatever the action would have done, nothing of it ran.
+    QString undoWaitingText(const Failure& failure) const;
 
     // Transactions (see TransactionGuard). The outermost commit throws
     // SavedWithDiskError when it failed but the file holds the action

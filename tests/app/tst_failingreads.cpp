@@ -67,6 +67,8 @@ private slots:
     void aRefusedReadIsToldOnceAndNothingWritten();
     void aClickAfterARefusedReadIsToldAsItsOwn_data();
     void aClickAfterARefusedReadIsToldAsItsOwn();
+    void aClickWhileAChangeWaitsToBeUndoneIsToldWhatIsTrue_data();
+    void aClickWhileAChangeWaitsToBeUndoneIsToldWhatIsTrue();
     void keysAfterThePlayersCouldNotBeReadBehindTheFirstFrame_data();
     void keysAfterThePlayersCouldNotBeReadBehindTheFirstFrame();
     void theShownPlayerChangedAfterThePlayersCouldNotBeRead_data();
@@ -749,6 +751,70 @@ void TestFailingReads::aClickAfterARefusedReadIsToldAsItsOwn() {
     choose(eventBox, 1);
     QCOMPARE(fx_->dialogs.messages().size(), size_t(0));
     QCOMPARE(storedPlayerCell(*fx_, 1, PD::EnteredEvent2).toInt(), 1);
+}
+
+void TestFailingReads::aClickWhileAChangeWaitsToBeUndoneIsToldWhatIsTrue_data() {
+    QTest::addColumn<QString>("click");
+    QTest::addColumn<QString>("routine");
+    QTest::newRow("the next player picked in the list")
+        << "pick" << "Player Go Player Routine.";
+    QTest::newRow("a button of the bar") << "bar" << "Player Command1 Click Routine.";
+    QTest::newRow("the check-in again") << "check-in" << "Player Check in Click Routine.";
+}
+
+// A check-in that wrote its change, then met a reading the disk refused:
+// its undoing waits for the disk. A click that follows, the disk refusing
+// still, is told what is true (the earlier change still waits to be undone,
+// and the file can be neither read nor written now), never that a change
+// of its own could not be saved; once the disk reads again the click goes
+// through untold and the file holds none of the check-in.
+void TestFailingReads::aClickWhileAChangeWaitsToBeUndoneIsToldWhatIsTrue() {
+    QFETCH(QString, click);
+    QFETCH(QString, routine);
+    App& app = *fx_->app;
+    PlayerWindow* p = frame_->player();
+    // The check-in's readings refused from each in turn, until one refused
+    // after its first write leaves its undoing waiting.
+    for (int nth = 1; !app.session.db.undoPending(); ++nth) {
+        QVERIFY2(nth < 100, "no refused reading left the check-in's undoing waiting");
+        reopenWithReadsFailing(nth, true);
+        QTest::mouseClick(p->checkIn->checkInBox, Qt::LeftButton);
+        QVERIFY2(FailingSync::failedAny(), "the check-in went through before its undoing waited");
+        if (!app.session.db.undoPending())
+            FailingSync::stopFailing();
+    }
+    fx_->dialogs.clear();
+    if (click == QLatin1String("pick")) {
+        PlayerSearchPanel* search = p->search;
+        QTableView* list =
+            search->typeAheadView->isVisible() ? search->typeAheadView : search->tableList;
+        QVERIFY(list->isVisible());
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+    } else if (click == QLatin1String("bar")) {
+        QTest::mouseClick(p->navBar->button(WinId::Times), Qt::LeftButton);
+    } else {
+        QTest::mouseClick(p->checkIn->checkInBox, Qt::LeftButton);
+    }
+    const auto shown = fx_->dialogs.messages();
+    QVERIFY2(shown.size() == 1, qPrintable(boxesShown(fx_->dialogs)));
+    QCOMPARE(shown[0].title, QStringLiteral("Application Error"));
+    Database::Failure refused;
+    refused.code = SQLITE_IOERR_CORRUPTFS;
+    refused.systemError = EIO;
+    QCOMPARE(shown[0].text, app.session.db.undoWaitingText(refused) + QLatin1Char('\n') +
+                                Database::undoPendingText() + QLatin1Char('\n') + routine);
+    QVERIFY2(!shown[0].text.contains(QLatin1String("could not save")), qPrintable(shown[0].text));
+    QVERIFY(app.session.db.undoPending());
+
+    // The disk reads again: the click goes through, untold, and the file
+    // holds none of the check-in.
+    FailingSync::stopFailing();
+    fx_->dialogs.clear();
+    QTest::mouseClick(p->navBar->button(WinId::Player), Qt::LeftButton);
+    QCOMPARE(fx_->dialogs.messages().size(), size_t(0));
+    QVERIFY(!app.session.db.undoPending());
+    QCOMPARE(storedPlayerCell(*fx_, 1, PD::CheckedIn).toInt(), 0);
 }
 
 void TestFailingReads::addWomen() {
