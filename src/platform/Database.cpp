@@ -63,6 +63,7 @@ void Database::open(const QString& path, bool readOnly) {
     sqlite3_busy_timeout(connection->get(), 3000);
     connection_ = std::move(connection);
     lastFailure_ = Failure();
+    notedFileErrors_ = FileErrors();
     path_ = path;
     depth_ = 0;
     ++openCount_;
@@ -357,6 +358,20 @@ const Database::Failure& Database::noteFailure() {
     Failure f;
     if (isOpen()) {
         f = failureOf(connection_->get());
+        const FileErrors files = fileErrors();
+        const int primary = f.code & 0xff;
+        if (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN) {
+            // SQLite gives the system's number of a failed commit's write or
+            // sync with the file it failed on, not with the connection
+            // (whose number may be an earlier failure's): a file whose
+            // number changed since the last failure noted is the one that
+            // failed now.
+            if (files.database != 0 && files.database != notedFileErrors_.database)
+                f.systemError = files.database;
+            else if (files.journal != 0 && files.journal != notedFileErrors_.journal)
+                f.systemError = files.journal;
+        }
+        notedFileErrors_ = files;
         // SQLite's unix layer reports a read the disk refused as damage
         // (SQLITE_IOERR_CORRUPTFS, which SQLite hands on as SQLITE_CORRUPT);
         // the system's error for the file tells the one from the other.
@@ -374,18 +389,23 @@ const Database::Failure& Database::noteFailure() {
 
 namespace {
 
-// The last error the system gave for one of SQLite's files, when it is one
-// SQLite's unix layer takes as a failing disk's; 0 otherwise.
-int diskErrorOf(sqlite3_file* file) {
+// The last error the system gave for one of SQLite's files; 0 when none.
+int lastErrorOf(sqlite3_file* file) {
     int last = 0;
     if (!file || !file->pMethods ||
         file->pMethods->xFileControl(file, SQLITE_FCNTL_LAST_ERRNO, &last) != SQLITE_OK)
         return 0;
-    switch (last) {
+    return last;
+}
+
+// The error, when it is one SQLite's unix layer takes as a failing disk's;
+// 0 otherwise.
+int ofAFailingDisk(int error) {
+    switch (error) {
     case EIO:
     case ENXIO:
     case ERANGE:
-        return last;
+        return error;
     default:
         return 0;
     }
@@ -393,18 +413,25 @@ int diskErrorOf(sqlite3_file* file) {
 
 } // namespace
 
-int Database::diskReadError() const {
+Database::FileErrors Database::fileErrors() const {
+    FileErrors errors;
     if (!isOpen())
-        return 0;
+        return errors;
     sqlite3* h = connection_->get();
     sqlite3_file* file = nullptr;
     if (sqlite3_file_control(h, "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK)
-        if (const int error = diskErrorOf(file))
-            return error;
+        errors.database = lastErrorOf(file);
     sqlite3_file* journal = nullptr;
     if (sqlite3_file_control(h, "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal) == SQLITE_OK)
-        return diskErrorOf(journal);
-    return 0;
+        errors.journal = lastErrorOf(journal);
+    return errors;
+}
+
+int Database::diskReadError() const {
+    const FileErrors errors = fileErrors();
+    if (const int error = ofAFailingDisk(errors.database))
+        return error;
+    return ofAFailingDisk(errors.journal);
 }
 
 bool Database::diskRefusedARead() const {
@@ -437,7 +464,7 @@ QString Database::causeOf(const Failure& failure) const {
     // What the disk or the file system refused is told by its cause; any
     // other failure in SQLite's words.
     if (failure.readRefused())
-        return QStringLiteral("the disk reported an error");
+        return FileProblems::diskError();
     switch (failure.code & 0xff) {
     case SQLITE_IOERR:
     case SQLITE_FULL:
@@ -493,7 +520,7 @@ QString Database::undoPendingText() {
 QString Database::undoWaitingText(const Failure& failure) const {
     return QStringLiteral("An earlier change that could not be saved still waits to be undone, "
                           "and the database cannot be read or written now: %1")
-        .arg(failure.code != 0 ? causeOf(failure) : QStringLiteral("the disk reported an error"));
+        .arg(failure.code != 0 ? causeOf(failure) : FileProblems::diskError());
 }
 
 void Database::noteUndoing(bool reread) {
@@ -615,9 +642,8 @@ void Database::commitNested() {
         if (counted >= 0 && fileHoldsCommit(counted)) {
             runCommittedSteps();
             throw SavedWithDiskError(
-                QStringLiteral("The change was saved, but the disk reported an error: %1.\n"
-                               "Check the disk.")
-                    .arg(causeOf(why)));
+                QStringLiteral("The change was saved, but %1.\nCheck the disk.")
+                    .arg(FileProblems::diskReported(causeOf(why))));
         }
         refuseAction(why);
     }

@@ -137,13 +137,14 @@ public:
     const Failure& lastFailure() const { return lastFailure_; }
     // The one text of a failure to write: that the file is no longer there
     // when it is gone, else `what` with its cause: what the file system or
-    // the disk refused (a read-only file, folder or disk, a full disk, see
-    // FileProblems::writeCause), else SQLite's words.
+    // the disk refused (an error of the disk, a read-only file, folder or
+    // disk, a full disk, see FileProblems::writeCause), else SQLite's words.
     QString failureText(const QString& what, const Failure& failure) const;
     QString failureText(const QString& what) const { return failureText(what, lastFailure_); }
     // The cause alone, as those texts tell it: "the disk reported an error"
-    // for a read the disk refused, what the file system or the disk refused,
-    // else SQLite's words. For a text that names its own subject.
+    // for a read the disk refused, what the file system or the disk refused
+    // (decided by the system's number for it first), else SQLite's words.
+    // For a text that names its own subject.
     QString causeOf(const Failure& failure) const;
     // The one text of a failure to read (of the last failure when none is
     // given): `subject` ("The table sch", "The database") could not be read,
@@ -215,6 +216,13 @@ private:
     // one) and begins the transaction again with the action's savepoints,
     // so that the rest of the action is refused at its commit as a whole.
     void goOnAfterLostAction();
+    // The errors the system last gave for the open file and for its
+    // journal (SQLite's unix layer keeps them with each file); 0 when none.
+    struct FileErrors {
+        int database = 0;
+        int journal = 0;
+    };
+    FileErrors fileErrors() const;
     // The error the system last gave for the open file or its journal, of
     // those SQLite's unix layer takes as a failing disk's; 0 when none.
     int diskReadError() const;
@@ -273,6 +281,8 @@ private:
     // why, for the action's commit to refuse it.
     std::optional<Failure> actionLost_;
     Failure lastFailure_;
+    // The files' errors when the last failure was noted.
+    FileErrors notedFileErrors_;
     int nextHookId_ = 1;
     std::vector<std::pair<int, ReloadHook>> hooks_;
 };

@@ -12,38 +12,71 @@ namespace {
 // Less room than this cannot hold even an empty tournament file.
 constexpr qint64 NearlyFullBytes = 64 * 1024;
 
-// What the disk of the file's folder tells by itself: that it is full or
-// read-only; nothing otherwise.
-QString diskState(const QString& folder, const QString& lowerError, int systemError) {
-    const QStorageInfo storage(folder);
-    // SQLite's "database or disk is full".
-    if (lowerError.contains(QLatin1String("disk is full")) || systemError == ENOSPC ||
-        systemError == EDQUOT ||
-        (storage.isValid() && storage.isReady() && storage.bytesAvailable() >= 0 &&
-         storage.bytesAvailable() < NearlyFullBytes))
-        return QStringLiteral("the disk is full");
-    if ((storage.isValid() && storage.isReadOnly()) || systemError == EROFS)
-        return QStringLiteral("the disk is read-only");
-    return QString();
+QString diskFull() {
+    return QStringLiteral("the disk is full");
+}
+QString diskReadOnly() {
+    return QStringLiteral("the disk is read-only");
+}
+QString fileReadOnly() {
+    return QStringLiteral("the file is read-only");
+}
+QString noPermission() {
+    return QStringLiteral("there is no permission to write in its folder");
+}
+
+// What the system's number for a failure says of it; nothing for a number
+// the program has no words of its own for.
+QString causeOfNumber(const QFileInfo& file, int systemError) {
+    switch (systemError) {
+    case EIO:
+        return diskError();
+    case ENOSPC:
+    case EDQUOT:
+        return diskFull();
+    case EROFS:
+        return diskReadOnly();
+    case EACCES:
+    case EPERM:
+        return file.exists() && !file.isWritable() ? fileReadOnly() : noPermission();
+    default:
+        return QString();
+    }
 }
 } // namespace
 
+QString diskError() {
+    return QStringLiteral("the disk reported an error");
+}
+
 QString writeCause(const QString& path, const QString& error, int systemError) {
     const QFileInfo file(path);
-    const QString folder = file.absolutePath();
+    if (const QString cause = causeOfNumber(file, systemError); !cause.isEmpty())
+        return cause;
     const QString lower = error.toLower();
-    if (const QString disk = diskState(folder, lower, systemError); !disk.isEmpty())
-        return disk;
+    // SQLite's "database or disk is full".
+    if (lower.contains(QLatin1String("disk is full")))
+        return diskFull();
+    // What the file system shows now.
+    const QString folder = file.absolutePath();
+    const QStorageInfo storage(folder);
+    if (storage.isValid() && storage.isReady() && storage.bytesAvailable() >= 0 &&
+        storage.bytesAvailable() < NearlyFullBytes)
+        return diskFull();
+    if (storage.isValid() && storage.isReadOnly())
+        return diskReadOnly();
     if (file.exists() && !file.isWritable())
-        return QStringLiteral("the file is read-only");
+        return fileReadOnly();
     // SQLite's "attempt to write a readonly database".
     if (lower.contains(QLatin1String("readonly")))
-        return QStringLiteral("the file is read-only");
+        return fileReadOnly();
     const QFileInfo dir(folder);
-    // The system's refusal counts where the rights of the folder do not
-    // (the program running as root on a folder that refuses root).
-    if (!dir.exists() || !dir.isWritable() || systemError == EACCES || systemError == EPERM)
-        return QStringLiteral("there is no permission to write in its folder");
+    if (!dir.exists() || !dir.isWritable())
+        return noPermission();
+    // SQLite's words for an input or output error whose number is not
+    // known, or no words at all.
+    if (error.isEmpty() || error.contains(QLatin1String("disk I/O error")))
+        return diskError();
     return error;
 }
 
@@ -51,18 +84,15 @@ QString writeCause(const QString& path, const SystemFailure& failure) {
     return writeCause(path, failure.words, failure.number);
 }
 
-bool isDiskError(const QString& error, int systemError) {
-    return systemError == EIO || error.contains(QLatin1String("disk I/O error"));
+QString diskReported(const QString& cause) {
+    if (cause == diskError())
+        return cause;
+    return diskError() + QStringLiteral(": ") + cause;
 }
 
 SystemFailure SystemFailure::last() {
     const int number = errno;
     return {number, QString::fromLocal8Bit(std::strerror(number))};
-}
-
-QString diskCause(const QString& path) {
-    const QString disk = diskState(QFileInfo(path).absolutePath(), QString(), 0);
-    return disk.isEmpty() ? QStringLiteral("the disk reported an error") : disk;
 }
 
 } // namespace FileProblems

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// Why a file cannot be created or written, told as a director reads it.
+// Why a file cannot be read, created or written, told as a director reads it.
 namespace FileProblems {
 
 // What the system said of a call on a file that failed: its number for the
@@ -15,23 +15,26 @@ struct SystemFailure {
     static SystemFailure last();
 };
 
-// The cause of a failure to create or write the file at `path`: "the disk is
-// full", "the file is read-only", "there is no permission to write in its
-// folder" or "the disk is read-only", found from the file system, from the
-// number the system gave for the failure (`systemError`, an errno; 0 when
-// none) and from SQLite's own words (`error` when SQLite gave it: they are
-// never translated); the error text itself when none of them says more. The
-// system's words decide nothing: under another language they are others.
+// The words of an input or output error of the disk: "the disk reported an
+// error".
+QString diskError();
+
+// The cause of a failure of the file at `path`, in the program's own words
+// wherever it has them: "the disk reported an error", "the disk is full",
+// "the disk is read-only", "the file is read-only" or "there is no
+// permission to write in its folder". Decided first by the number the
+// system gave for the failure (`systemError`, an errno; 0 when none), then
+// by SQLite's own words (`error` when SQLite gave it: they are never
+// translated), then by what the file system shows now; the error text
+// itself when none of them says more (the system's words for a number the
+// program has no words of its own for). The system's words decide nothing:
+// under another language they are others.
 QString writeCause(const QString& path, const QString& error, int systemError = 0);
 QString writeCause(const QString& path, const SystemFailure& failure);
 
-// Whether a failure is an input or output error of the disk: the system's
-// number for it (EIO), or SQLite's words for it ("disk I/O error").
-bool isDiskError(const QString& error, int systemError = 0);
-
-// The cause of a write the disk itself refused (an input or output error, no
-// room left): "the disk is full", "the disk is read-only", or "the disk
-// reported an error".
-QString diskCause(const QString& path);
+// How work that was done all the same tells a failure of the disk met after
+// it: "the disk reported an error", and its cause after it when that says
+// more ("the disk reported an error: the disk is full").
+QString diskReported(const QString& cause);
 
 } // namespace FileProblems

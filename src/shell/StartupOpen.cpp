@@ -7,6 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+QString programEndsText() {
+    return QStringLiteral("This program will end");
+}
+
 void showNoDataBase(App& app) {
     app.dialogs().message(QStringLiteral("No DataBase"),
                           QStringLiteral("There must be a database for this Program,\n"
@@ -93,7 +97,8 @@ bool startupOpen(App& app, Session::Players players) {
             return true;
         } catch (const FileNotFoundError&) {
         } catch (const std::exception& e) {
-            if (showRefusal(app, e))
+            // Without the file the program cannot go on: the box says so.
+            if (showRefusal(app, e, programEndsText()))
                 return false;
             throw;
         }
@@ -111,7 +116,7 @@ bool startupOpen(App& app, Session::Players players) {
             s.open(players);
             return true;
         } catch (const std::exception& e) {
-            if (!showRefusal(app, e))
+            if (!showRefusal(app, e, programEndsText()))
                 showNoDataBase(app);
             return false;
         }

@@ -10,7 +10,8 @@ class App;
 // Opening the tournament database at start-up. The default file "Corv.mdb" in
 // the program's folder is created when it is missing; when it cannot be
 // created the user is told why and asked where a database is. Returns false
-// when the program must end; the user has then been told why. The players
+// when the program must end; the user has then been told why, and that it
+// ends. The players
 // are read as `players` says (the player window reads them once its first
 // frame is shown).
 bool startupOpen(App& app, Session::Players players = Session::Players::Read);
@@ -23,6 +24,9 @@ void putRightBeside(const QString& dbFile);
 
 // The two ways start-up ends without a database.
 void showNoDataBase(App& app);
+// The line that tells, below why a file was refused at start-up, that the
+// program ends.
+QString programEndsText();
 void showUnexpectedError(App& app, const QString& description);
 
 // Asks the user whether the computer that the lock of a tournament file

@@ -317,7 +317,7 @@ void TestStartupOpen::onlyAFileThatReadsAndFailsItsCheckIsDamaged() {
     if (trouble == "reads") {
         QCOMPARE(shown[0].text,
                  QStringLiteral("The database file \"%1\" cannot be read (the disk reported an "
-                                "error).\nCheck the disk.")
+                                "error).\nCheck the disk.\nThis program will end")
                      .arg(path));
     } else {
         QVERIFY2(shown[0].text.contains(QStringLiteral("\"%1\" is damaged (").arg(path)),

@@ -191,7 +191,7 @@ void TestTransactions::aFailedCommitIsToldAsWhatItIs() {
     QCOMPARE(shown[0].title, QStringLiteral("Application Error"));
     const QString told = shown[0].text;
     QVERIFY2(told.startsWith(saved ? QStringLiteral("The change was saved, but the disk reported "
-                                                    "an error: ")
+                                                    "an error")
                                    : QStringLiteral("The database could not save the change: ")),
              qPrintable(told));
     QVERIFY2(told.endsWith(QStringLiteral("\nSetup Club Routine.")), qPrintable(told));
@@ -431,7 +431,7 @@ void TestTransactions::anActionTheDiskFailsIsWholeOrNotAtAll() {
         if (saved) {
             for (const QString& text : told)
                 QVERIFY2(text.startsWith(QStringLiteral("The change was saved, but the disk "
-                                                        "reported an error: ")),
+                                                        "reported an error")),
                          qPrintable(text + at));
             held = value;
         } else {
@@ -458,8 +458,9 @@ void TestTransactions::aDiskFailureOnceInAnActionIsToldByItsCause_data() {
     // The cause the box tells.
     QTest::addColumn<QString>("cause");
     using FailingSync::Call;
+    // A read or a write the disk refused (EIO): one cause, one wording.
     const QString refused = QStringLiteral("the disk reported an error");
-    const QString written = QStringLiteral("disk I/O error");
+    const QString written = refused;
     QTest::newRow("a read refused in a quiet step inside a step")
         << Call::Read << "quiet step inside a step" << refused;
     QTest::newRow("a read refused as a quiet step is undone")

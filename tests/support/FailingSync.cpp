@@ -31,6 +31,12 @@ struct WrappedFile {
     bool onDisk;
     dev_t device;
     ino_t inode;
+    // The system's number of the last call failed here, and what the
+    // system's own way then held as this file's last error: as the system's
+    // way does, the file keeps the number of its last failure, whichever
+    // way failed it last.
+    int failedWith;
+    int realErrorThen;
 };
 
 sqlite3_vfs* below = nullptr;
@@ -50,6 +56,21 @@ bool failedSome = false;
 std::atomic<int> sleeps{0};
 std::atomic<int> reads{0};
 bool journalsRefused = false;
+
+// The system's number for a failure.
+int numberOf(Failure failure) {
+    switch (failure) {
+    case Failure::Full:
+        return ENOSPC;
+    case Failure::ReadOnly:
+        return EROFS;
+    case Failure::Denied:
+        return EACCES;
+    case Failure::Io:
+        break;
+    }
+    return EIO;
+}
 
 // Whether this call of the armed kind fails, counted among them.
 bool armedCallFails() {
@@ -121,7 +142,7 @@ bool readFails(int fd) {
     ++reads;
     if (!failingCall || *failingCall != Call::Read || !armedCallFails())
         return false;
-    errno = failingWith == Failure::Full ? ENOSPC : EIO;
+    errno = numberOf(failingWith);
     return true;
 }
 
@@ -144,10 +165,18 @@ bool replacePread(const char* name, SystemPread& system, SystemPread failing) {
 }
 
 // The result of a failed call, with the system's number for it left where
-// SQLite asks for it (errno), as the system's own way leaves it.
+// SQLite asks for it (errno), as the system's own way leaves it: a write
+// that finds no room is SQLITE_FULL, any other failure the call's own.
 int failed(Failure failure, int ioError) {
-    errno = failure == Failure::Full ? ENOSPC : EIO;
-    return failure == Failure::Full ? SQLITE_FULL : ioError;
+    errno = numberOf(failure);
+    return failure == Failure::Full && ioError == SQLITE_IOERR_WRITE ? SQLITE_FULL : ioError;
+}
+
+// The last error the system's own way holds for a file.
+int realLastError(sqlite3_file* real) {
+    int last = 0;
+    real->pMethods->xFileControl(real, SQLITE_FCNTL_LAST_ERRNO, &last);
+    return last;
 }
 
 WrappedFile* of(sqlite3_file* f) {
@@ -155,6 +184,13 @@ WrappedFile* of(sqlite3_file* f) {
 }
 sqlite3_file* real(sqlite3_file* f) {
     return of(f)->real;
+}
+
+// A call failed on this file: its number kept as the file's last error.
+int failedHere(WrappedFile* w, Failure failure, int ioError) {
+    w->realErrorThen = realLastError(w->real);
+    w->failedWith = numberOf(failure);
+    return failed(failure, ioError);
 }
 
 int closeFile(sqlite3_file* f) {
@@ -175,7 +211,7 @@ int writeFile(sqlite3_file* f, const void* from, int n, sqlite3_int64 at) {
             w->cleared = true;
     }
     if (failsNow(w, Call::Write))
-        return failed(failingWith, SQLITE_IOERR_WRITE);
+        return failedHere(w, failingWith, SQLITE_IOERR_WRITE);
     return real(f)->pMethods->xWrite(real(f), from, n, at);
 }
 int truncateFile(sqlite3_file* f, sqlite3_int64 size) {
@@ -200,10 +236,10 @@ int syncFile(sqlite3_file* f, int flags) {
     if (point != Point::None && point == armed) {
         armed = Point::None;
         happened = true;
-        return failed(armedFailure, SQLITE_IOERR_FSYNC);
+        return failedHere(w, armedFailure, SQLITE_IOERR_FSYNC);
     }
     if (failsNow(w, Call::Sync))
-        return failed(failingWith, SQLITE_IOERR_FSYNC);
+        return failedHere(w, failingWith, SQLITE_IOERR_FSYNC);
     return real(f)->pMethods->xSync(real(f), flags);
 }
 int fileSize(sqlite3_file* f, sqlite3_int64* size) {
@@ -219,6 +255,12 @@ int checkReservedLock(sqlite3_file* f, int* out) {
     return real(f)->pMethods->xCheckReservedLock(real(f), out);
 }
 int fileControl(sqlite3_file* f, int op, void* arg) {
+    WrappedFile* w = of(f);
+    if (op == SQLITE_FCNTL_LAST_ERRNO && w->failedWith != 0 &&
+        realLastError(w->real) == w->realErrorThen) {
+        *static_cast<int*>(arg) = w->failedWith;
+        return SQLITE_OK;
+    }
     return real(f)->pMethods->xFileControl(real(f), op, arg);
 }
 int sectorSize(sqlite3_file* f) {
@@ -247,6 +289,8 @@ int openFile(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* ou
     w->database = (flags & SQLITE_OPEN_MAIN_DB) != 0;
     w->cleared = false;
     w->syncs = 0;
+    w->failedWith = 0;
+    w->realErrorThen = 0;
     const int rc = below->xOpen(below, name, w->real, flags, outFlags);
     // A file the system's way left with methods is closed through them.
     if (w->real->pMethods)

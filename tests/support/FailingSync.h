@@ -4,7 +4,8 @@
 // after install(), that hands everything to the system's own way but fails
 // one chosen sync of a commit, or the reads, writes or syncs of the database
 // files and their journals from a chosen one on, as a disk that reports an
-// error (EIO) or runs out of room (ENOSPC) does, or refuses to make journals,
+// error (EIO), runs out of room (ENOSPC) or is read-only (EROFS) does, or a
+// file the system may not write (EACCES), or refuses to make journals,
 // as a folder without the right to write does. What was written before stays
 // written, as on a real disk. Reads fail where the system reads: the pread
 // of SQLite's unix way returns -1 with EIO, and SQLite takes it as it takes
@@ -24,7 +25,11 @@ enum class Point {
     JournalClearedSync,
 };
 
-enum class Failure { Io, Full };
+// What the system says of a failed call: an input or output error (EIO), no
+// room left (ENOSPC), a read-only disk (EROFS), no permission (EACCES). A
+// write that finds no room is SQLITE_FULL, as SQLite's own way gives it;
+// every other failure is the call's I/O error with the system's number.
+enum class Failure { Io, Full, ReadOnly, Denied };
 
 // Makes the failing way the default one; done once.
 void install();

@@ -86,16 +86,23 @@ inline void noteRename(const char* from, const char* to) {
 }
 
 // The syncs of files and folders, counted from failSync() on: the `nth`
-// fails once, as on a disk that reports an error (EIO); none when 0.
+// fails once, with the system's number `failure`, as on a disk that reports
+// an error (EIO), is full (ENOSPC) or read-only (EROFS), or a file system
+// that refuses the program (EACCES); none when 0.
 inline int syncToFail = 0;
 inline int syncsSeen = 0;
-inline void failSync(int nth) {
+inline int syncFailure = EIO;
+inline void failSync(int nth, int failure = EIO) {
     syncToFail = nth;
     syncsSeen = 0;
+    syncFailure = failure;
 }
-// Whether this sync is the one to fail.
+// Whether this sync is the one to fail; errno is its number when it is.
 inline bool syncFails() {
-    return ++syncsSeen == syncToFail;
+    if (++syncsSeen != syncToFail)
+        return false;
+    errno = syncFailure;
+    return true;
 }
 
 inline void noteSync(int fd) {
@@ -213,20 +220,16 @@ int unlink(const char* path) {
     return FolderChanges::real<int (*)(const char*)>("unlink")(path);
 }
 int fsync(int fd) {
-    if (FolderChanges::syncFails()) {
-        errno = EIO;
+    if (FolderChanges::syncFails())
         return -1;
-    }
     const int rc = FolderChanges::real<int (*)(int)>("fsync")(fd);
     if (rc == 0)
         FolderChanges::noteSync(fd);
     return rc;
 }
 int fdatasync(int fd) {
-    if (FolderChanges::syncFails()) {
-        errno = EIO;
+    if (FolderChanges::syncFails())
         return -1;
-    }
     const int rc = FolderChanges::real<int (*)(int)>("fdatasync")(fd);
     if (rc == 0)
         FolderChanges::noteSync(fd);

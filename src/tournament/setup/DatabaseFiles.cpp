@@ -57,16 +57,10 @@ QString besideName(const QString& path, const QString& kind, const QString& id) 
 }
 
 // Why a file of a save could not be made or written, as a director reads
-// it: an input or output error of the disk in one wording, whether the
-// system or SQLite met it.
-QString saveCause(const QString& file, const SystemFailure& why) {
-    if (FileProblems::isDiskError(why.words, why.number))
-        return FileProblems::diskCause(file);
-    return FileProblems::writeCause(file, why);
-}
-
+// it: each cause in one wording, decided by the system's number for it,
+// whether the system or SQLite met it.
 QString notSavedText(const QString& target, const QString& file, const SystemFailure& why) {
-    const QString cause = saveCause(file, why);
+    const QString cause = FileProblems::writeCause(file, why);
     if (QFileInfo(file).fileName().startsWith(QLatin1Char('.')) || file == target)
         return QStringLiteral("The database could not be saved as \"%1\": %2.").arg(target, cause);
     return QStringLiteral("The database could not be saved as \"%1\": \"%2\": %3.")
@@ -74,12 +68,9 @@ QString notSavedText(const QString& target, const QString& file, const SystemFai
 }
 
 QString savedWithErrorText(const QString& target, const SystemFailure& why) {
-    const QString cause = FileProblems::isDiskError(why.words, why.number)
-                              ? QString()
-                              : QStringLiteral(": ") + why.words;
-    return QStringLiteral("The database was saved as \"%1\", but the disk reported an error%2.\n"
+    return QStringLiteral("The database was saved as \"%1\", but %2.\n"
                           "Check the disk, and save it again.")
-        .arg(target, cause);
+        .arg(target, FileProblems::diskReported(FileProblems::writeCause(target, why)));
 }
 
 // A file written beside its target, to be renamed into place.

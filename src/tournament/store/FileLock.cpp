@@ -58,16 +58,23 @@ QString FileLock::pathOf(const QString& file) {
 FileLock::Outcome FileLock::take(const TakeOver& takeOver) {
     release();
     otherComputer_.clear();
+    failure_ = FileProblems::SystemFailure();
     auto lock = std::make_unique<QLockFile>(pathOf(file_));
     // Held for as long as the file is open: never stale while its owner
     // runs, taken over once the owner is gone.
     lock->setStaleLockTime(0);
     bool cleared = false;
     while (!lock->tryLock(0)) {
-        if (lock->error() == QLockFile::PermissionError)
+        // The system's number for a lock file not made or not written, as
+        // the failed call left it.
+        if (lock->error() == QLockFile::PermissionError) {
+            failure_ = FileProblems::SystemFailure::last();
             return Outcome::CannotWrite;
-        if (lock->error() != QLockFile::LockFailedError)
+        }
+        if (lock->error() != QLockFile::LockFailedError) {
+            failure_ = FileProblems::SystemFailure::last();
             return Outcome::WriteFailed;
+        }
         QString computer;
         const Outcome holder = holderNamedBy(*lock, &computer);
         if (holder == Outcome::HeldByAnotherCopy)

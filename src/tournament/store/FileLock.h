@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileProblems.h"
+
 #include <QString>
 #include <functional>
 #include <memory>
@@ -45,6 +47,9 @@ public:
     bool isTaken() const;
     // The computer the lock named when it was not taken over.
     const QString& otherComputer() const { return otherComputer_; }
+    // What the system said when the lock file could not be made or written
+    // (CannotWrite, WriteFailed).
+    const FileProblems::SystemFailure& failure() const { return failure_; }
     // Gives the lock up; its file goes.
     void release();
 
@@ -56,5 +61,6 @@ public:
 private:
     QString file_;
     QString otherComputer_;
+    FileProblems::SystemFailure failure_;
     std::unique_ptr<QLockFile> lock_;
 };

@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <cerrno>
 
 namespace {
 
@@ -127,15 +126,15 @@ QString otherComputerText(const QString& path, const QString& computer) {
         .arg(path, computer);
 }
 
-QString lockNotMadeText(const QString& path) {
+QString lockNotMadeText(const QString& path, const FileProblems::SystemFailure& why) {
     return QStringLiteral("The database file \"%1\" cannot be opened for writing: %2.")
-        .arg(path, FileProblems::writeCause(FileLock::pathOf(path), QString(), EACCES));
+        .arg(path, FileProblems::writeCause(FileLock::pathOf(path), why));
 }
 
-QString lockNotWrittenText(const QString& path) {
+QString lockNotWrittenText(const QString& path, const FileProblems::SystemFailure& why) {
     return QStringLiteral("The database file \"%1\" cannot be opened for writing: %2 as its lock "
                           "file was written.\nCheck the disk.")
-        .arg(path, FileProblems::diskCause(FileLock::pathOf(path)));
+        .arg(path, FileProblems::writeCause(FileLock::pathOf(path), why));
 }
 
 // Takes the file's lock or says why it cannot.
@@ -151,9 +150,9 @@ std::unique_ptr<FileLock> takeLock(const QString& path, const FileLock::TakeOver
     case FileLock::Outcome::CannotWrite:
         break;
     case FileLock::Outcome::WriteFailed:
-        throw ReadOnlyFileError(lockNotWrittenText(path));
+        throw ReadOnlyFileError(lockNotWrittenText(path, lock->failure()));
     }
-    throw ReadOnlyFileError(lockNotMadeText(path));
+    throw ReadOnlyFileError(lockNotMadeText(path, lock->failure()));
 }
 
 // The first bytes of a SQLite database, read through SQLite's own open file

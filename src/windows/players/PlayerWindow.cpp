@@ -141,7 +141,7 @@ bool PlayerWindow::load() {
         // the file the program cannot go on.
         if (app_.session.db.diskRefusedARead())
             showRefusal(app_, UnreadableFileError(Session::unreadableFileText(app_.session.dbFile)),
-                        QStringLiteral("This program will end"));
+                        programEndsText());
         else
             showUnexpectedError(app_, QString::fromUtf8(e.what()));
         return false;

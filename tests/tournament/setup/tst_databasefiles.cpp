@@ -577,21 +577,36 @@ void TestDatabaseFiles::saveFailingMidwayChangesNothing() {
     QCOMPARE(fileBytes(fx.dbPath()), original);
 }
 
-// Each sync of a save failed once, in turn, as a disk that reports an error
-// does: a save told not done leaves the folder as it was; one told done
-// (with or without the disk's error) leaves the copy and its layout files
-// and nothing of its own beside them. A failure of the disk is told in one
-// wording, whichever part of the save met it.
+// Each sync of a save failed once, in turn, as a disk that reports an
+// error, is full or read-only does, or a file system that refuses the
+// program: a save told not done leaves the folder as it was; one told done
+// (with the disk's error) leaves the copy and its layout files and nothing
+// of its own beside them. Each cause is told in one wording, whichever part
+// of the save met it.
 void TestDatabaseFiles::aSyncTheDiskFailsOnceLeavesNothingBeside_data() {
     QTest::addColumn<QString>("messages");
-    QTest::newRow("the system's words in English") << QStringLiteral("C");
-    QTest::newRow("the system's words in German") << QStringLiteral("de_DE.UTF-8");
+    // The system's number for the failure, and the program's words for it.
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("an error of the disk, the system's words in English")
+        << QStringLiteral("C") << EIO << QStringLiteral("the disk reported an error");
+    QTest::newRow("an error of the disk, the system's words in German")
+        << QStringLiteral("de_DE.UTF-8") << EIO << QStringLiteral("the disk reported an error");
+    QTest::newRow("a full disk, the system's words in German")
+        << QStringLiteral("de_DE.UTF-8") << ENOSPC << QStringLiteral("the disk is full");
+    QTest::newRow("a read-only disk, the system's words in German")
+        << QStringLiteral("de_DE.UTF-8") << EROFS << QStringLiteral("the disk is read-only");
+    QTest::newRow("no permission, the system's words in German")
+        << QStringLiteral("de_DE.UTF-8") << EACCES
+        << QStringLiteral("there is no permission to write in its folder");
 }
 
 // Whatever language the desktop gives the system's words (LC_MESSAGES), the
-// failure is told by the system's number for it.
+// failure is told by the system's number for it, in the program's words.
 void TestDatabaseFiles::aSyncTheDiskFailsOnceLeavesNothingBeside() {
     QFETCH(QString, messages);
+    QFETCH(int, number);
+    QFETCH(QString, cause);
     const std::string before = std::setlocale(LC_MESSAGES, nullptr);
     const auto restore = qScopeGuard([&] { std::setlocale(LC_MESSAGES, before.c_str()); });
     if (messages != QLatin1String("C")) {
@@ -613,27 +628,29 @@ void TestDatabaseFiles::aSyncTheDiskFailsOnceLeavesNothingBeside() {
     const QStringList saved{"Spring.mdb",    "s0-Spring.slf", "s1-Spring.slf",
                             "s2-Spring.slf", "s3-Spring.slf", "s4-Spring.slf"};
     int refused = 0;
+    int savedAll = 0;
     for (int nth = 1; nth <= syncs; ++nth) {
         QTemporaryDir other;
         const QString target = QDir(other.path()).filePath("Spring.mdb");
-        FolderChanges::failSync(nth);
+        FolderChanges::failSync(nth, number);
         std::optional<QString> told;
         bool done = true;
         try {
             DatabaseFiles::saveAs(fx.session, target, QStringLiteral("Spring"));
         } catch (const SavedWithDiskError& e) {
             told = QString::fromUtf8(e.what());
+            ++savedAll;
             QCOMPARE(*told, QStringLiteral("The database was saved as \"%1\", but the disk "
-                                           "reported an error.\nCheck the disk, and save it "
+                                           "reported an error%2.\nCheck the disk, and save it "
                                            "again.")
-                                .arg(target));
+                                .arg(target, number == EIO ? QString() : ": " + cause));
         } catch (const DatabaseFiles::FileError& e) {
             told = QString::fromUtf8(e.what());
             done = false;
             ++refused;
-            QCOMPARE(*told, QStringLiteral("The database could not be saved as \"%1\": the disk "
-                                           "reported an error.")
-                                .arg(target));
+            QCOMPARE(*told,
+                     QStringLiteral("The database could not be saved as \"%1\": %2.")
+                         .arg(target, cause));
         }
         FolderChanges::failSync(0);
         const QString which = QStringLiteral("sync %1 failing: %2")
@@ -645,6 +662,7 @@ void TestDatabaseFiles::aSyncTheDiskFailsOnceLeavesNothingBeside() {
             QCOMPARE(playersIn(target), QStringList{"Able 1"});
     }
     QVERIFY(refused > 0);
+    QVERIFY(savedAll > 0);
 }
 
 void TestDatabaseFiles::saveToAFullDiskChangesNothing() {

@@ -583,6 +583,16 @@ void TestSession::writeCause_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("cause");
     QTest::newRow("sqlite full") << "database or disk is full" << 0 << "the disk is full";
+    QTest::newRow("input or output error") << "disk I/O error" << EIO
+                                           << "the disk reported an error";
+    QTest::newRow("input or output error, in German") << "Eingabe-/Ausgabefehler" << EIO
+                                                      << "the disk reported an error";
+    QTest::newRow("sqlite's input or output error without its number")
+        << "disk I/O error" << 0 << "the disk reported an error";
+    QTest::newRow("no space, in SQLite's words for an input or output error")
+        << "disk I/O error" << ENOSPC << "the disk is full";
+    QTest::newRow("read-only disk, in SQLite's words for an input or output error")
+        << "disk I/O error" << EROFS << "the disk is read-only";
     QTest::newRow("no space") << "No space left on device" << ENOSPC << "the disk is full";
     QTest::newRow("no space, in German") << "Auf dem Gerät ist kein Speicherplatz mehr verfügbar"
                                          << ENOSPC << "the disk is full";
