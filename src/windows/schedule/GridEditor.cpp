@@ -23,6 +23,7 @@
 #include "windows/schedule/ScheduleWindow.h"
 #include "windows/schedule/SetupTab.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -260,6 +261,12 @@ void GridEditor::onDoubleClicked(bool manual, ScheduleGrid::Spot at) {
 
 void GridEditor::onListDropped(int pickRow, int pickColumn, const QPoint& globalPos) {
     ScheduleGrid* grid = w_.manualTab->grid;
+    // Only a drop on the grid in sight places the match: released over the
+    // list itself (a click that picks), or over a window or panel lying on
+    // the grid, it stays in the list.
+    const QWidget* under = QApplication::widgetAt(globalPos);
+    if (!under || (under != grid->viewport() && !grid->viewport()->isAncestorOf(under)))
+        return;
     const ScheduleGrid::Spot at = grid->spotAtGlobal(globalPos);
     if (at.row <= 0 || at.column <= 0)
         return;

@@ -147,7 +147,12 @@ void ManualSelectionDialog::release(QMouseEvent* event) {
     ScheduleGridModel::CellStyle style = cells->style(pickRow_, pickColumn_);
     style.back = pickBack_;
     cells->setStyle(pickRow_, pickColumn_, style);
-    emit dropped(pickRow_, pickColumn_, event->globalPosition().toPoint());
+    // Released over the list itself, the press was a click: it picks, and
+    // drops nothing on what the list may cover.
+    const QPoint at = event->globalPosition().toPoint();
+    if (frameGeometry().contains(at))
+        return;
+    emit dropped(pickRow_, pickColumn_, at);
 }
 
 void ManualSelectionDialog::showCaption(const QString& text) {

@@ -10,7 +10,8 @@ class ScheduleGridModel;
 // window of its own beside the frame, with the event's title over a list
 // of eight columns (the knock-out rounds or the round-robin sheets) and 32
 // rows. A match is dragged from the list with the left button; the release,
-// wherever the pointer then is, tells where it was dropped.
+// wherever the pointer then is outside the list, tells where it was
+// dropped. A press and release on the list only pick.
 class ManualSelectionDialog : public QWidget {
     Q_OBJECT
 public:

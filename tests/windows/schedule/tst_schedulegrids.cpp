@@ -105,6 +105,7 @@ private slots:
     void orderCheckFollowsTheTickedOption_data();
     void orderCheckFollowsTheTickedOption();
     void placingByHand();
+    void aClickInTheListPlacesNothing();
     void highlightShowsItsFirstMatch_data();
     void highlightShowsItsFirstMatch();
     void detailsOnADoubleClick();
@@ -419,6 +420,49 @@ void TestScheduleGrids::placingByHand() {
     list->placeBeside(QRect(room.left(), room.top() + 10, 300, 200), gridOnScreen);
     QCOMPARE(list->frameGeometry().left(), room.left() + 300);
     QCOMPARE(list->height(), fullHeight);
+}
+
+// The list standing over the grid (a screen with no room beside the
+// frame): a click on a match in it, over an empty cell of the grid, picks
+// the match and places nothing; dragged to a cell of the grid in sight, it
+// is placed there.
+void TestScheduleGrids::aClickInTheListPlacesNothing() {
+    ScheduleWindow* w = show();
+    QVERIFY(w);
+    w->tabs->setCurrentIndex(ScheduleWindow::ManualPage);
+    fx_->dialogs.clear();
+    ManualSelectionDialog* list = w->manualSelection();
+    QVERIFY(list->isVisible());
+    choose(w->manualTab->eventChoice, 1);
+    ScheduleGridModel* items = list->list->cells();
+    QCOMPARE(items->text(2, 2), QStringLiteral("M02"));
+    ScheduleGrid* grid = w->manualTab->grid;
+    QWidget* port = list->list->viewport();
+    const QPoint cell = grid->viewport()->mapToGlobal(grid->centreOf(2, 1));
+    list->move(list->pos() + cell - port->mapToGlobal(list->list->centreOf(2, 2)));
+    QTRY_COMPARE(port->mapToGlobal(list->list->centreOf(2, 2)), cell);
+    QCOMPARE(grid->cells()->text(2, 1), QString());
+    const auto before = records(sch(), 311, 653);
+    QTest::mouseClick(port, Qt::LeftButton, {}, list->list->centreOf(2, 2));
+    QVERIFY(records(sch(), 311, 653) == before);
+    QCOMPARE(grid->cells()->text(2, 1), QString());
+    QCOMPARE(items->text(2, 2), QStringLiteral("M02"));
+    QVERIFY(fx_->dialogs.titles().isEmpty());
+
+    // Onto an empty cell of the grid out from under the list, it is placed.
+    int slot = 0, court = 0;
+    for (int r = 1; r <= 5 && !slot; ++r)
+        for (int c = 1; c <= 3 && !slot; ++c)
+            if (const QPoint at = grid->viewport()->mapToGlobal(grid->centreOf(r, c));
+                grid->cells()->text(r, c).isEmpty() && !list->frameGeometry().contains(at) &&
+                QGuiApplication::screenAt(at)) {
+                slot = r;
+                court = c;
+            }
+    QVERIFY(slot > 0);
+    dropFromList(list, 2, 2, grid, slot, court);
+    QCOMPARE(sch().text(Rows::schManualRow(slot), court), QStringLiteral("E01-R3-M02"));
+    QCOMPARE(items->text(2, 2), QString());
 }
 
 void TestScheduleGrids::detailsOnADoubleClick() {
