@@ -89,6 +89,9 @@ public:
     // The progress of the board's build on the draws window's bar.
     virtual void showBoardProgress(int value, int maximum) = 0;
     virtual void hideBoardProgress() = 0;
+    // The board, left with the keyboard, gives it back to the button that
+    // opens it ("All Events").
+    virtual void takeKeyboardFromBoard() = 0;
     // Shows the chosen event again, its sheet laid out anew and coloured by
     // the players' states: run after the day's check-ins, court marks or
     // calls were changed from another window.

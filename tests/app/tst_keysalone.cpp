@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 #include "shell/NavBar.h"
 #include "support/DrawFixtures.h"
+#include "support/KeyPresses.h"
 #include "support/TestSupport.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -72,8 +73,7 @@ namespace {
 constexpr int MensSingles = 1, WomensRoundRobin = 2, MensDoubles = 3;
 
 // The keys a director presses, counted: each press, each character typed.
-struct Keys {
-    int count = 0;
+struct Keys : KeyPresses {
     // The keys of each part of a step, told with the step.
     QStringList parts;
     int markedAt = 0;
@@ -81,26 +81,9 @@ struct Keys {
         parts << QStringLiteral("%1 %2").arg(part).arg(count - markedAt);
         markedAt = count;
     }
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        ++count;
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-    }
     void type(const QString& text) {
         count += static_cast<int>(text.size());
         QTest::keyClicks(QApplication::focusWidget(), text);
-    }
-    // Presses the key until the keyboard is on the widget; false when it
-    // never gets there.
-    bool until(Qt::Key key, const QWidget* there) {
-        for (int presses = 0; presses < 300; ++presses) {
-            QWidget* focus = QApplication::focusWidget();
-            if (!focus)
-                return false;
-            if (focus == there)
-                return true;
-            press(key);
-        }
-        return false;
     }
     // Chooses a row of a drop-down list as a director does: the list
     // dropped down by F4, Home, Down to the row, Enter.

@@ -9,7 +9,6 @@
 #include "ui/ErrorGuard.h"
 #include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
-#include "ui/TabStops.h"
 #include "ui/WidgetColours.h"
 
 #include <QCloseEvent>
@@ -104,8 +103,13 @@ AllEventsBoard::AllEventsBoard(App& app, QWidget* parent)
         return BoardBuild::eventToolTip(app_.session.entryFees(), event);
     };
     boardArea->setWidget(view);
-    // The arrow keys scroll the board; the view shows when it has them.
-    TabStops::framesItsFocus(boardArea);
+    // The board itself takes the keyboard, its current element framed: the
+    // arrow keys move that element, the area following it.
+    boardArea->setFocusPolicy(Qt::NoFocus);
+    connect(view, &BoardView::currentMoved, this, [this](const QRect& place) {
+        boardArea->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 8,
+                                 place.height() / 2 + 8);
+    });
 
     sheetTimer.setSingleShot(true);
     sheetTimer.setInterval(SheetDelayMs);
@@ -173,18 +177,26 @@ void AllEventsBoard::resizeEvent(QResizeEvent* event) {
     fillRest(boardArea, BoardAreaLeft, BoardAreaTop, BoardAreaWidth, BoardAreaHeight);
 }
 
-void AllEventsBoard::bringDrawsToFront() {
+bool AllEventsBoard::hasKeyboard() const {
+    const QWidget* focus = window()->focusWidget();
+    return focus && isAncestorOf(focus);
+}
+
+void AllEventsBoard::bringDrawsToFront(bool withKeyboard) {
     app_.windows().show(WinId::Draws, true);
+    if (DrawsWindowInterface* draws = app_.windows().drawsIfLoaded(); draws && withKeyboard)
+        draws->takeKeyboardFromBoard();
 }
 
 void AllEventsBoard::onBackClicked() {
-    bringDrawsToFront();
+    bringDrawsToFront(hasKeyboard());
 }
 
 void AllEventsBoard::onCloseClicked() {
     app_.guard(QStringLiteral("AEvent  Routine."), [&] {
+        const bool withKeyboard = hasKeyboard();
         app_.windows().unload(WinId::Board);
-        bringDrawsToFront();
+        bringDrawsToFront(withKeyboard);
     });
 }
 
@@ -200,7 +212,7 @@ void AllEventsBoard::onElementDoubleClicked(const BoardView::Hit& element) {
         if (!draws || !draws->showListedEvent(element.event))
             return;
         if (!match) {
-            bringDrawsToFront();
+            bringDrawsToFront(hasKeyboard());
             return;
         }
         pendingEvent_ = element.event;
@@ -217,6 +229,6 @@ void AllEventsBoard::onSheetTimeout() {
         if (!draws || pendingSheet_ == 0 || draws->shownEvent() != pendingEvent_)
             return;
         draws->showSheetAlone(pendingSheet_);
-        bringDrawsToFront();
+        bringDrawsToFront(hasKeyboard());
     });
 }

@@ -19,9 +19,10 @@ class QScrollArea;
 // refreshed while shown; opened again after a draw, a call, a result, a
 // check-in or the events listed changed since it was built (ReadStamps),
 // it is built afresh (outOfDate), so no writer needs to unload it. A double-click
-// opens the event in the draws window, and a round-robin match's sheet
-// alone a moment later. Escape closes it as "Close" does. The board writes
-// nothing.
+// (or Enter on the current element) opens the event in the draws window, and
+// a round-robin match's sheet alone a moment later. Escape closes it as
+// "Close" does; left with the keyboard, it gives it back to "All Events".
+// The board writes nothing.
 class AllEventsBoard : public ChildWindow {
     Q_OBJECT
 public:
@@ -58,7 +59,11 @@ private:
     // Builds the board of the events the draws window lists, counting them
     // on its progress bar; a failure is told once, the rest still built.
     void build();
-    void bringDrawsToFront();
+    // The draws window brought to the front; the keyboard, when the board
+    // had it, back on its "All Events".
+    void bringDrawsToFront(bool withKeyboard);
+    // Whether a control of the board has the keyboard.
+    bool hasKeyboard() const;
     // The events the draws window lists now: the board's.
     std::vector<int> listedEvents() const;
 

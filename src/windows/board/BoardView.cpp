@@ -3,11 +3,16 @@
 #include "platform/Units.h"
 #include "tournament/board/BoardLayout.h"
 
+#include <QFocusEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
 
 namespace {
 constexpr qint64 PanelBack = 0xFEFED8;
@@ -17,6 +22,9 @@ const QColor BoardBoxFrame(0x7a, 0x7a, 0x7a);
 const QColor SheetFrame(0xa0, 0xa0, 0xa0);
 // Boxes lower than this, in pixels, get a line under them in place of a frame.
 constexpr int MinFramedHeight = 6;
+// The frame of the current element while the board has the keyboard: the
+// colour of a control's frame with the keyboard.
+const QColor CurrentFrame(0x1f, 0x5f, 0xbf);
 
 QRect offset(const TwipRect& r, int left, int top) {
     return pixelRect({r.left + left, r.top + top, r.width, r.height});
@@ -35,6 +43,7 @@ BoardView::BoardView(QWidget* parent) : QWidget(parent) {
     eventFont_.setBold(true);
     matchFont_ = QFont(QStringLiteral("Arial"));
     matchFont_.setPointSize(8);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void BoardView::showContent(BoardContent content) {
@@ -63,6 +72,9 @@ void BoardView::showContent(BoardContent content) {
             px.koBoxes.push_back(offset(b.rect, r.left, r.top));
         pixels_.push_back(std::move(px));
     }
+    // The current element stays when the board still shows it.
+    if (current_.kind != Kind::None && rectOf(current_).isNull())
+        current_ = {};
     const int height = BoardLayout::RowTops[1] + BoardLayout::PanelHeight + 120;
     const QSize size = pixelRect({0, 0, content_.scrollWidth, height}).size();
     setMinimumSize(size);
@@ -214,6 +226,14 @@ void BoardView::paintEvent(QPaintEvent* event) {
                 p.drawRect(r.adjusted(0, 0, -1, -1));
         }
     }
+    if (hasFocus() && current_.kind != Kind::None) {
+        const QRect r = rectOf(current_);
+        if (r.intersects(exposed)) {
+            p.setPen(QPen(CurrentFrame, 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(r.adjusted(1, 1, -1, -1));
+        }
+    }
 }
 
 bool BoardView::event(QEvent* event) {
@@ -231,10 +251,144 @@ bool BoardView::event(QEvent* event) {
     return true;
 }
 
+void BoardView::mousePressEvent(QMouseEvent* event) {
+    const Hit hit = hitAt(event->position().toPoint());
+    if (hit.kind != Kind::None && stopOf(hit) != current_) {
+        current_ = stopOf(hit);
+        update();
+    }
+    QWidget::mousePressEvent(event);
+}
+
 void BoardView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
     const Hit hit = hitAt(event->position().toPoint());
     if (hit.kind != Kind::None)
         emit doubleClicked(hit);
+}
+
+std::vector<BoardView::Hit> BoardView::stops() const {
+    std::vector<Hit> out;
+    for (const BoardPanel& p : content_.panels) {
+        out.push_back({Kind::Panel, p.event, 0, 0, 0});
+        for (const BoardSheet& sheet : p.sheets)
+            out.push_back({Kind::Sheet, p.event, sheet.sheet, 0, 0});
+    }
+    return out;
+}
+
+BoardView::Hit BoardView::stopOf(const Hit& element) {
+    switch (element.kind) {
+    case Kind::None:
+        return {};
+    case Kind::Sheet:
+    case Kind::SheetLabel:
+    case Kind::Match:
+        return {Kind::Sheet, element.event, element.sheet, 0, 0};
+    default:
+        return {Kind::Panel, element.event, 0, 0, 0};
+    }
+}
+
+BoardView::Hit BoardView::stopTowards(int key) const {
+    const std::vector<Hit> all = stops();
+    if (all.empty())
+        return {};
+    const auto at = std::find(all.begin(), all.end(), current_);
+    if (at == all.end())
+        return all.front();
+    switch (key) {
+    case Qt::Key_Home:
+        return all.front();
+    case Qt::Key_End:
+        return all.back();
+    case Qt::Key_Right:
+        return at + 1 == all.end() ? *at : *(at + 1);
+    case Qt::Key_Left:
+        return at == all.begin() ? *at : *(at - 1);
+    default:
+        break;
+    }
+    // Up and Down: the stop in the row of panels above or below whose
+    // middle is nearest the current one's.
+    const QRect from = rectOf(*at);
+    Hit best = *at;
+    int distance = std::numeric_limits<int>::max();
+    for (const Hit& h : all) {
+        const QRect r = rectOf(h);
+        const bool there = key == Qt::Key_Down ? r.top() > from.bottom() : r.bottom() < from.top();
+        const int d = std::abs(r.center().x() - from.center().x());
+        if (there && d < distance) {
+            distance = d;
+            best = h;
+        }
+    }
+    return best;
+}
+
+void BoardView::setCurrent(const Hit& element) {
+    current_ = stopOf(element);
+    update();
+    const QRect place = rectOf(current_);
+    if (place.isNull())
+        return;
+    emit currentMoved(place);
+    // Told as the pointer on the element's label tells it.
+    const Hit label{current_.kind == Kind::Sheet ? Kind::SheetLabel : Kind::EventLabel,
+                    current_.event, current_.sheet, 0, 0};
+    const QString tip = toolTipOf(label);
+    const QRect labelPlace = rectOf(label);
+    if (tip.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(mapToGlobal(labelPlace.bottomLeft()), tip, this, labelPlace);
+}
+
+void BoardView::keyPressEvent(QKeyEvent* event) {
+    const bool plain = event->modifiers() == Qt::NoModifier ||
+                       event->modifiers() == Qt::KeypadModifier;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (!plain)
+            break;
+        setCurrent(current_.kind == Kind::None ? stopTowards(Qt::Key_Home)
+                                               : stopTowards(event->key()));
+        event->accept();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!plain || current_.kind == Kind::None)
+            break;
+        event->accept();
+        emit doubleClicked(current_);
+        return;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void BoardView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // The first event is current when the board first takes the keyboard.
+    if (current_.kind == Kind::None)
+        current_ = stopTowards(Qt::Key_Home);
+    // Reached by Tab it is told; back with its window, or clicked, only
+    // framed.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+        setCurrent(current_);
+    else
+        update();
+}
+
+void BoardView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }

@@ -26,6 +26,7 @@
 #include "ui/DropCombo.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FormLayout.h"
+#include "ui/PanelKeyboard.h"
 #include "ui/WidgetColours.h"
 #include "windows/draws/AddPanel.h"
 #include "windows/draws/AvailabilityGrid.h"
@@ -671,6 +672,11 @@ void DrawsWindow::showBoardProgress(int value, int maximum) {
 
 void DrawsWindow::hideBoardProgress() {
     summaryPanel->boardProgress->hide();
+}
+
+void DrawsWindow::takeKeyboardFromBoard() {
+    if (PanelKeyboard::canTake(summaryPanel->allEventsButton))
+        summaryPanel->allEventsButton->setFocus(Qt::OtherFocusReason);
 }
 
 // ---------------------------------------------------------------------------

@@ -53,6 +53,7 @@ public:
     void showSheetAlone(int sheet) override;
     void showBoardProgress(int value, int maximum) override;
     void hideBoardProgress() override;
+    void takeKeyboardFromBoard() override;
     void showEventAnew() override;
     void leaveWindow() override;
     // The shown event when its draw is a round robin; 0 otherwise.

@@ -2,6 +2,7 @@
 #include "shell/DatabaseSwitch.h"
 #include "shell/NavBar.h"
 #include "support/DrawFixtures.h"
+#include "support/KeyPresses.h"
 #include "support/TestSupport.h"
 #include "tournament/board/BoardLayout.h"
 #include "tournament/draws/EventFilters.h"
@@ -64,10 +65,17 @@ private slots:
     void aScoreShowsOnTheNextOpeningAnotherFileClosesIt();
     void aFailureIsToldOnceTheRestBuilt();
     void hoverTexts();
+    void arrowsAndEnterOpenADraw_data();
+    void arrowsAndEnterOpenADraw();
+    void leavingTheBoardGivesTheKeyboardBackToAllEvents_data();
+    void leavingTheBoardGivesTheKeyboardBackToAllEvents();
 
 private:
     App& app() { return *fx_->app; }
     void start();
+    // From the draws window in front, the board opened by keys: Tab to "All
+    // Events" and Space, the keys counted.
+    AllEventsBoard* openBoardByKeys(KeyPresses& keys);
     AllEventsBoard* openBoard();
     AllEventsBoard* board() {
         return qobject_cast<AllEventsBoard*>(app().windows().loaded(WinId::Board));
@@ -169,6 +177,13 @@ AllEventsBoard* TestAllEventsBoard::openBoard() {
     if (!button->isEnabled())
         return nullptr;
     QTest::mouseClick(button, Qt::LeftButton);
+    return board();
+}
+
+AllEventsBoard* TestAllEventsBoard::openBoardByKeys(KeyPresses& keys) {
+    if (!keys.until(Qt::Key_Tab, draws_->summaryPanel->allEventsButton))
+        return nullptr;
+    keys.press(Qt::Key_Space);
     return board();
 }
 
@@ -514,6 +529,85 @@ void TestAllEventsBoard::hoverTexts() {
              QStringLiteral("Al Man01 is not available."));
     QCOMPARE(hover({BoardView::Kind::KoBox, WomensKo, 0, 0, 125}),
              QStringLiteral("Al Woman08 is available."));
+}
+
+void TestAllEventsBoard::arrowsAndEnterOpenADraw_data() {
+    QTest::addColumn<int>("event");
+    QTest::addColumn<int>("sheet");
+    QTest::newRow("a knock-out event") << int(WomensKo) << 0;
+    QTest::newRow("a round-robin sheet") << int(WomensRr) << 2;
+}
+
+// The board opened by keys and its draw opened by keys: Tab reaches the
+// board with its first event current, told by the event label's hover
+// text; Right moves through the events and each round-robin event's
+// sheets (told by the sheet label's), Left back; Enter on an event or a
+// sheet opens the event in the draws window, as a double-click on it does.
+void TestAllEventsBoard::arrowsAndEnterOpenADraw() {
+    QFETCH(int, event);
+    QFETCH(int, sheet);
+    start();
+    KeyPresses keys;
+    AllEventsBoard* b = openBoardByKeys(keys);
+    QVERIFY(b);
+    QCOMPARE(inFront(), static_cast<QWidget*>(b));
+    BoardView* view = b->view;
+    QVERIFY(keys.until(Qt::Key_Tab, view));
+    const QString firstTip = BoardBuild::eventToolTip(app().session.entryFees(),
+                                                      draws_->chooserPanel->listedEvents().front());
+    QCOMPARE(QToolTip::text(), firstTip);
+    // Right to the event; Left and Right again on the way.
+    const QString eventTip = BoardBuild::eventToolTip(app().session.entryFees(), event);
+    for (int presses = 0; presses < 20 && QToolTip::text() != eventTip; ++presses)
+        keys.press(Qt::Key_Right);
+    QCOMPARE(QToolTip::text(), eventTip);
+    QTest::keyClick(view, Qt::Key_Left);
+    QVERIFY(QToolTip::text() != eventTip);
+    QTest::keyClick(view, Qt::Key_Right);
+    QCOMPARE(QToolTip::text(), eventTip);
+    for (int s = 1; s <= sheet; ++s) {
+        keys.press(Qt::Key_Right);
+        QCOMPARE(QToolTip::text(), BoardBuild::sheetToolTip(s));
+    }
+    keys.press(Qt::Key_Return);
+    QCOMPARE(draws_->shownEvent(), event);
+    QCOMPARE(inFront(), static_cast<QWidget*>(draws_));
+    QVERIFY(draws_->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(board(), b);
+    QVERIFY(!b->sheetTimer.isActive());
+    QVERIFY(fx_->dialogs.messages().empty());
+    qInfo().noquote() << QStringLiteral("the board's draw opened: %1 keys from the draws window")
+                             .arg(keys.count);
+}
+
+void TestAllEventsBoard::leavingTheBoardGivesTheKeyboardBackToAllEvents_data() {
+    QTest::addColumn<QString>("leaving");
+    QTest::newRow("Escape") << QStringLiteral("Escape");
+    QTest::newRow("Close") << QStringLiteral("Close");
+    QTest::newRow("Back to Draws") << QStringLiteral("Back to Draws");
+}
+
+// Opened by keys from "All Events", the board left by Escape, "Close" or
+// "Back to Draws" gives the keyboard back to "All Events".
+void TestAllEventsBoard::leavingTheBoardGivesTheKeyboardBackToAllEvents() {
+    QFETCH(QString, leaving);
+    start();
+    KeyPresses keys;
+    AllEventsBoard* b = openBoardByKeys(keys);
+    QVERIFY(b);
+    QCOMPARE(inFront(), static_cast<QWidget*>(b));
+    QVERIFY(b->isAncestorOf(QApplication::focusWidget()));
+    if (leaving == QStringLiteral("Escape")) {
+        keys.press(Qt::Key_Escape);
+    } else {
+        QVERIFY(keys.until(Qt::Key_Tab, leaving == QStringLiteral("Close") ? b->closeButton
+                                                                          : b->backButton));
+        keys.press(Qt::Key_Space);
+    }
+    QCOMPARE(inFront(), static_cast<QWidget*>(draws_));
+    QCOMPARE(board() != nullptr, leaving == QStringLiteral("Back to Draws"));
+    QTRY_COMPARE(QApplication::focusWidget(),
+                 static_cast<QWidget*>(draws_->summaryPanel->allEventsButton));
 }
 
 CORVANE_TEST_MAIN(TestAllEventsBoard)
