@@ -10,6 +10,20 @@
 ListKeys::ListKeys(QObject* parent, Surnames surnames)
     : QObject(parent), surnames_(std::move(surnames)) {}
 
+bool ListKeys::clicks(const QKeyEvent* key) {
+    if (key->modifiers() != Qt::NoModifier && key->modifiers() != Qt::KeypadModifier)
+        return false;
+    switch (key->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Select:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;
+    default:
+        return false;
+    }
+}
+
 ListKeys* ListKeys::attach(QAbstractItemView* view, Surnames surnames) {
     auto* keys = new ListKeys(view, std::move(surnames));
     keys->watch(view);

@@ -36,6 +36,10 @@ public:
     // whose text does; -1 when none.
     int rowFor(const QString& typed) const;
 
+    // Whether the key, pressed on a list or grid, works its current item as
+    // a click does: Space or Enter (or Select) alone.
+    static bool clicks(const QKeyEvent* key);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

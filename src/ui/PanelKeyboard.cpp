@@ -20,9 +20,13 @@ QWidget* PanelKeyboard::focusInWindow() const {
     return focus && (focus == window || window->isAncestorOf(focus)) ? focus : nullptr;
 }
 
+bool PanelKeyboard::inPanel(const QWidget* w) const {
+    return w && (w == &panel_ || panel_.isAncestorOf(w));
+}
+
 void PanelKeyboard::note() {
     QWidget* focus = focusInWindow();
-    if (focus && !panel_.isAncestorOf(focus))
+    if (focus && !inPanel(focus))
         before_ = focus;
 }
 
@@ -32,7 +36,7 @@ void PanelKeyboard::take(QWidget* first) {
     QWidget* focus = focusInWindow();
     if (!focus)
         return;
-    if (!panel_.isAncestorOf(focus))
+    if (!inPanel(focus))
         before_ = focus;
     if (!canTake(first))
         first = firstControl(panel_);
@@ -41,8 +45,7 @@ void PanelKeyboard::take(QWidget* first) {
 }
 
 void PanelKeyboard::giveBack(QWidget* fallback) {
-    QWidget* focus = panel_.window()->focusWidget();
-    if (!focus || !panel_.isAncestorOf(focus))
+    if (!inPanel(panel_.window()->focusWidget()))
         return;
     QWidget* back = canTake(before_) ? before_.data() : fallback;
     if (back)

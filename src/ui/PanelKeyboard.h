@@ -4,8 +4,9 @@
 #include <QWidget>
 
 // The keyboard of a panel shown over a window's controls: the panel takes it
-// when it opens, on its first control, from the control the user works in,
-// and gives it back there when it closes. Hiding a panel that holds the
+// when it opens, on its first control (or itself, a list shown as a panel),
+// from the control the user works in, and gives it back there when it
+// closes. Hiding a panel that holds the
 // keyboard would otherwise hand it on to the next control in line, one the
 // panel may cover or one of another window.
 class PanelKeyboard {
@@ -38,6 +39,8 @@ private:
     // The control that has the keyboard in the panel's window; null when
     // the keyboard is in another window.
     QWidget* focusInWindow() const;
+    // Whether the widget is the panel or lies in it.
+    bool inPanel(const QWidget* w) const;
 
     QWidget& panel_;
     QPointer<QWidget> before_;

@@ -4,6 +4,7 @@
 #include "ui/DropCombo.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FormLayout.h"
+#include "ui/TabStops.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -48,6 +49,7 @@ PrintOptionsPanel::PrintOptionsPanel(Session& session, Dialogs& dialogs, const b
     connect(shadingBox, &QCheckBox::toggled, this, &PrintOptionsPanel::onShadingToggled);
     connect(fontSizeList, &QComboBox::activated, this, &PrintOptionsPanel::onFontSizeChosen);
     connect(borderGroup_, &QButtonGroup::idClicked, this, &PrintOptionsPanel::onBorderClicked);
+    TabStops::followScreen(this);
 }
 
 void PrintOptionsPanel::placeInColumn(const ColumnPlaces& places) {
@@ -58,6 +60,7 @@ void PrintOptionsPanel::placeInColumn(const ColumnPlaces& places) {
     for (size_t k = 0; k < places.borderOrder.size(); ++k)
         place(borderButtons[static_cast<size_t>(places.borderOrder[k])], 360,
               600 + 420 * static_cast<int>(k), 1755, 315);
+    TabStops::followScreen(this);
 }
 
 void PrintOptionsPanel::showStored() {

@@ -6,10 +6,13 @@
 #include "tournament/store/Rows.h"
 #include "windows/draws/DrawArea.h"
 #include "windows/draws/DrawsWindow.h"
+#include "windows/draws/EventChooserPanel.h"
+#include "windows/draws/GameSetBoxes.h"
 #include "windows/draws/RoundRobinSheetPanel.h"
 #include "windows/draws/SheetButtons.h"
 #include "windows/players/PlayerWindow.h"
 #include "windows/schedule/AutoScheduleTab.h"
+#include "windows/schedule/ManualScheduleTab.h"
 #include "windows/schedule/ScheduleWindow.h"
 #include "windows/schedule/SetupTab.h"
 
@@ -30,10 +33,26 @@
 using namespace TestSupport;
 using namespace DrawFixtures;
 
+namespace {
+enum class Where {
+    Player,
+    Lists,
+    DrawsKnockout,
+    DrawsRoundRobin,
+    DrawsOneSheetAlone,
+    Times,
+    Courts,
+    Setup,
+    Schedule,
+    Board
+};
+} // namespace
+
 // Tab and Shift+Tab walked round every window of the frame, shown as a
 // director sees it on a small club day: every stop is a control the
 // director can see and work (shown, not read-only, not lying under a panel
-// or sheet over it), and the control the keyboard is on shows it.
+// or sheet over it), the control the keyboard is on shows it, and the
+// stops follow one another as the screen reads.
 class TestTabStops : public QObject {
     Q_OBJECT
 private slots:
@@ -43,9 +62,18 @@ private slots:
     void theWalkSeesWhatCannotBeSeenOrWorked();
     void everyStopCanBeSeenAndWorked_data();
     void everyStopCanBeSeenAndWorked();
+    void tabGoesAsTheScreenReads_data();
+    void tabGoesAsTheScreenReads();
 
 private:
     void start();
+    // The window brought up by its bar button as the day stands (an event
+    // shown in the draws, a schedule compiled); null when it did not come.
+    QWidget* bringUp(Where where);
+    // Runs `visit` on the window as brought up, then on each other page of
+    // its tabs, chosen by a press on the page's tab, the keyboard in the
+    // window.
+    void onEveryPage(QWidget* window, const std::function<void(const QString&)>& visit);
 
     std::unique_ptr<Fixture> fx_;
     std::unique_ptr<MainWindow> frame_;
@@ -111,6 +139,42 @@ QImage looks(QWidget* window, QWidget* control) {
     return window->grab(QRect(control->mapTo(window, QPoint(0, 0)), control->size())).toImage();
 }
 
+// Whether `b` stands before `a` as the screen is read, as the two parts
+// that hold them within their nearest common holder stand: in the same row
+// to the left, or in a row above, unless in a column to the right (a form
+// of two columns is read down the first, then down the second). A part
+// whose top lies below the middle of the other stands in a row below it.
+bool standsBefore(QWidget* b, QWidget* a) {
+    QWidget* common = b;
+    while (common && common != a && !common->isAncestorOf(a))
+        common = common->parentWidget();
+    if (!common || common == a || common == b)
+        return false;
+    auto partOf = [common](QWidget* w) {
+        while (w->parentWidget() != common)
+            w = w->parentWidget();
+        return w;
+    };
+    const QRect ra = partOf(a)->geometry();
+    const QRect rb = partOf(b)->geometry();
+    if (rb.top() > ra.center().y())
+        return false;
+    if (ra.top() > rb.center().y())
+        return rb.left() <= ra.right();
+    return rb.left() < ra.left();
+}
+
+// Tells every fault, the list being longer than a failure's message; the
+// failure's message, empty when there is none.
+QString told(QStringList faults) {
+    faults.removeDuplicates();
+    for (const QString& fault : faults)
+        qInfo().noquote() << fault;
+    return faults.isEmpty()
+               ? QString()
+               : QStringLiteral("%1 faults, the first: %2").arg(faults.size()).arg(faults.front());
+}
+
 // Presses Tab (or Shift+Tab) round the window from the control that has the
 // keyboard until a stop comes round again, and tells every fault met:
 // a stop outside the window or not shown, read-only or lying under another
@@ -153,18 +217,6 @@ QStringList walk(QWidget* window, Qt::Key key, QList<QWidget*>* stops = nullptr)
     return faults << QStringLiteral("Tab never came round");
 }
 
-enum class Where {
-    Player,
-    Lists,
-    DrawsKnockout,
-    DrawsRoundRobin,
-    DrawsOneSheetAlone,
-    Times,
-    Courts,
-    Setup,
-    Schedule,
-    Board
-};
 
 WinId windowOf(Where where) {
     switch (where) {
@@ -316,28 +368,27 @@ void TestTabStops::everyStopCanBeSeenAndWorked_data() {
     QTest::newRow("all-events board") << Where::Board;
 }
 
-// Each window brought up by its bar button, then every page of its tabs in
-// turn, walked by Tab and by Shift+Tab.
-void TestTabStops::everyStopCanBeSeenAndWorked() {
-    QFETCH(Where, where);
+QWidget* TestTabStops::bringUp(Where where) {
     start();
     App& app = *fx_->app;
     const WinId id = windowOf(where);
     app.windows().enter(id, WinId::Player);
     QWidget* window = app.windows().loaded(id);
-    QVERIFY(window && window->isVisible());
-    QTRY_VERIFY(!app.shared.loading);
+    if (!window || !window->isVisible())
+        return nullptr;
+    if (!QTest::qWaitFor([&app] { return !app.shared.loading; }))
+        return nullptr;
     if (auto* schedule = qobject_cast<ScheduleWindow*>(window);
         schedule && schedule->finishTimer.isActive())
         schedule->finishStartUp();
 
-    QList<QWidget*> stops;
     if (auto* draws = qobject_cast<DrawsWindow*>(window)) {
         showEvent(*draws, where == Where::DrawsKnockout ? MensSingles : WomensRoundRobin);
         if (where == Where::DrawsOneSheetAlone) {
             QTest::mouseClick(draws->drawArea->sheet(1)->buttons->showButton, Qt::LeftButton);
-            QCOMPARE(draws->drawArea->sheet(1)->buttons->showButton->text(),
-                     QStringLiteral("Show All"));
+            if (draws->drawArea->sheet(1)->buttons->showButton->text() !=
+                QStringLiteral("Show All"))
+                return nullptr;
         }
     }
     if (auto* schedule = qobject_cast<ScheduleWindow*>(window)) {
@@ -354,11 +405,13 @@ void TestTabStops::everyStopCanBeSeenAndWorked() {
         QTest::mouseClick(schedule->autoTab->compileButton, Qt::LeftButton);
     }
     QCoreApplication::processEvents();
+    return window;
+}
 
+void TestTabStops::onEveryPage(QWidget* window, const std::function<void(const QString&)>& visit) {
     // The window as it stands, then each other page of its tabs, chosen by
-    // a press on the page's tab.
-    QStringList faults;
-    auto walkBothWays = [&](const QString& page) {
+    // a press on the page's tab; on each the keyboard in the window.
+    auto onPage = [&](const QString& page) {
         QWidget* focus = QApplication::focusWidget();
         if (focus && focus->window() != frame_.get()) {
             // A window of its own took the keyboard (the list of matches to
@@ -374,14 +427,9 @@ void TestTabStops::everyStopCanBeSeenAndWorked() {
             window->setFocus(Qt::TabFocusReason);
         if (!window->isAncestorOf(QApplication::focusWidget()))
             QTest::keyClick(window, Qt::Key_Tab);
-        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab})
-            for (const QString& fault : walk(window, key, &stops))
-                faults << page +
-                              (key == Qt::Key_Tab ? QStringLiteral(", Tab: ")
-                                                  : QStringLiteral(", Shift+Tab: ")) +
-                              fault;
+        visit(page);
     };
-    walkBothWays(QStringLiteral("as brought up"));
+    onPage(QStringLiteral("as brought up"));
     const QList<QTabWidget*> tabWidgets = window->findChildren<QTabWidget*>();
     for (QTabWidget* t : tabWidgets) {
         if (!t->isVisible())
@@ -393,17 +441,30 @@ void TestTabStops::everyStopCanBeSeenAndWorked() {
             QTest::mouseClick(t->tabBar(), Qt::LeftButton, {}, t->tabBar()->tabRect(page).center());
             QCoreApplication::processEvents();
             if (t->currentIndex() == page)
-                walkBothWays(QStringLiteral("page \"%1\"").arg(t->tabText(page)));
+                onPage(QStringLiteral("page \"%1\"").arg(t->tabText(page)));
         }
     }
-    faults.removeDuplicates();
-    // Every fault told, the list being longer than a failure's message.
-    for (const QString& fault : faults)
-        qInfo().noquote() << fault;
-    QVERIFY2(
-        faults.isEmpty(),
-        qPrintable(
-            QStringLiteral("%1 faults, the first: %2").arg(faults.size()).arg(faults.value(0))));
+}
+
+// Each window brought up by its bar button, then every page of its tabs in
+// turn, walked by Tab and by Shift+Tab.
+void TestTabStops::everyStopCanBeSeenAndWorked() {
+    QFETCH(Where, where);
+    QWidget* window = bringUp(where);
+    QVERIFY(window);
+
+    QList<QWidget*> stops;
+    QStringList faults;
+    onEveryPage(window, [&](const QString& page) {
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab})
+            for (const QString& fault : walk(window, key, &stops))
+                faults << page +
+                              (key == Qt::Key_Tab ? QStringLiteral(", Tab: ")
+                                                  : QStringLiteral(", Shift+Tab: ")) +
+                              fault;
+    });
+    const QString failure = told(faults);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
     if (where == Where::DrawsRoundRobin) {
         // The walk went through the sheet in front.
@@ -412,6 +473,71 @@ void TestTabStops::everyStopCanBeSeenAndWorked() {
         QVERIFY(std::any_of(stops.begin(), stops.end(),
                             [front](QWidget* w) { return front->isAncestorOf(w); }));
     }
+}
+
+void TestTabStops::tabGoesAsTheScreenReads_data() {
+    everyStopCanBeSeenAndWorked_data();
+}
+
+// Tab goes round each window and page as the director reads it: row by
+// row from the top, left to right in a row, through a panel's controls
+// where the panel stands; going round, it goes back up once only, from the
+// last control to the first.
+void TestTabStops::tabGoesAsTheScreenReads() {
+    QFETCH(Where, where);
+    QWidget* window = bringUp(where);
+    QVERIFY(window);
+
+    QStringList faults;
+    std::vector<QList<QWidget*>> walks;
+    onEveryPage(window, [&](const QString& page) {
+        QList<QWidget*> stops;
+        walk(window, Qt::Key_Tab, &stops);
+        walks.push_back(stops);
+        QStringList back;
+        for (qsizetype i = 1; i < stops.size(); ++i)
+            if (standsBefore(stops[i], stops[i - 1]))
+                back << QStringLiteral("%1 to %2").arg(describe(stops[i - 1]), describe(stops[i]));
+        if (back.size() > 1)
+            for (const QString& step : back)
+                faults << page + QStringLiteral(", back up from ") + step;
+    });
+    // Where the order was seen to go astray: the draws window's category
+    // boxes row by row, after the event list and its button; a round-robin
+    // sheet's game set after "Show Sheet"; on the manual schedule, Tab from
+    // "Hide Selection" to "PRINT", not off the page.
+    const auto inTurn = [&walks](QList<QWidget*> expected) {
+        // A control that cannot take the keyboard here (a category with no
+        // event) is no stop.
+        expected.removeIf([](const QWidget* w) { return !w->isVisible() || !w->isEnabled(); });
+        // The walk goes round: it may begin anywhere.
+        for (const QList<QWidget*>& stops : walks) {
+            const QList<QWidget*> round = stops + stops;
+            for (qsizetype i = 0; i < stops.size(); ++i)
+                if (round.mid(i, expected.size()) == expected)
+                    return true;
+        }
+        return false;
+    };
+    if (auto* draws = qobject_cast<DrawsWindow*>(window)) {
+        EventChooserPanel* chooser = draws->chooserPanel;
+        const auto& boxes = chooser->categoryBoxes;
+        QVERIFY(inTurn({chooser->chooser, chooser->individualEventsButton, boxes[0], boxes[1],
+                        boxes[4], boxes[2], boxes[3]}));
+        if (where != Where::DrawsKnockout) {
+            // The sheet in front: the second of two, or the first alone.
+            RoundRobinSheetPanel* sheet =
+                draws->drawArea->sheet(where == Where::DrawsRoundRobin ? 2 : 1);
+            QVERIFY(inTurn({sheet->buttons->showButton, sheet->gameSet->gameSetBox,
+                            sheet->gameSet->tieBreakBox, sheet->buttons->deleteEntryButton}));
+        }
+    }
+    if (auto* schedule = qobject_cast<ScheduleWindow*>(window)) {
+        ManualScheduleTab* manual = schedule->manualTab;
+        QVERIFY(inTurn({manual->eventChoice, manual->selectionButton, manual->printButton}));
+    }
+    const QString failure = told(faults);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 CORVANE_TEST_MAIN(TestTabStops)

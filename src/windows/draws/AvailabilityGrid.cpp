@@ -5,8 +5,10 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/FormLayout.h"
+#include "ui/ListKeys.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QScopedValueRollback>
 
 using FormLayout::place;
@@ -94,8 +96,27 @@ void AvailabilityGrid::open(int leftTwips) {
     place(this, leftTwips, 1740, width, 8000);
     raise();
     show();
+    for (int r = 0; r < rowCount(); ++r)
+        if (!isRowHidden(r)) {
+            setCurrentCell(r, TickColumn);
+            break;
+        }
+    keyboard_.take(this);
 }
 
 void AvailabilityGrid::close() {
+    keyboard_.giveBack();
     hide();
+}
+
+void AvailabilityGrid::keyPressEvent(QKeyEvent* event) {
+    if (!ListKeys::clicks(event)) {
+        QTableWidget::keyPressEvent(event);
+        return;
+    }
+    // The current row's tick, as a click on its box.
+    if (const int row = currentRow(); row >= 0 && !isRowHidden(row))
+        if (QTableWidgetItem* tick = item(row, TickColumn))
+            tick->setCheckState(tick->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    event->accept();
 }

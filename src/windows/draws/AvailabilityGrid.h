@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tournament/draws/EventFilters.h"
+#include "ui/PanelKeyboard.h"
 
 #include <QTableWidget>
 #include <vector>
@@ -11,7 +12,9 @@ class App;
 // opened over the draw area by the chooser's "Individual Events" button. A
 // tick offers its event in the event list whatever the category boxes say;
 // the grid shows only the events that no ticked category offers already.
-// Each tick is kept in EntryFees.
+// Each tick is kept in EntryFees. Opened, it takes the keyboard on its first
+// row shown, where Space and Enter tick and untick the current row; closed,
+// it gives the keyboard back to the control it took it from.
 class AvailabilityGrid : public QTableWidget {
     Q_OBJECT
 public:
@@ -43,9 +46,13 @@ signals:
     // The user changed an event's tick.
     void tickChanged(int event);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void setTick(int row, bool ticked);
 
     App& app_;
     bool filling_ = false;
+    PanelKeyboard keyboard_{*this};
 };

@@ -11,6 +11,7 @@
 #include "tournament/store/Rows.h"
 #include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
+#include "ui/TabStops.h"
 #include "windows/draws/KnockoutGameSetPanel.h"
 #include "windows/draws/KnockoutSheetView.h"
 #include "windows/draws/RoundRobinGrid.h"
@@ -166,6 +167,8 @@ void DrawArea::placeSidePanels(const KoSheetGeometry& sheet) {
     place(gameSetPanel, side.gameSetPanel);
     place(addPartnerButton, side.addPartner);
     place(deletePartnerButton, side.deletePartner);
+    // Placed anew for each size of sheet: Tab follows.
+    TabStops::followScreen(knockoutSheet);
 }
 
 void DrawArea::layOutKnockoutSheet(const KoSheetGeometry& sheet, bool partnerButtons) {

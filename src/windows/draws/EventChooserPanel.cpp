@@ -5,6 +5,7 @@
 #include "ui/DropCombo.h"
 #include "ui/FormLayout.h"
 #include "ui/ListKeys.h"
+#include "ui/TabStops.h"
 #include "ui/WidgetColours.h"
 
 #include <QCheckBox>
@@ -71,6 +72,8 @@ EventChooserPanel::EventChooserPanel(App& app, QWidget* parent) : QFrame(parent)
                QStringLiteral("For selecting individual events to be available."));
     connect(individualEventsButton, &QPushButton::clicked, this,
             &EventChooserPanel::individualEventsPressed);
+    // The list and its button, then the category boxes row by row.
+    TabStops::followScreen(this);
 }
 
 EventFilters::Categories EventChooserPanel::categories() const {

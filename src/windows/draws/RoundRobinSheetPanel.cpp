@@ -69,6 +69,9 @@ RoundRobinSheetPanel::RoundRobinSheetPanel(App& app, int sheet, std::function<in
             &RoundRobinSheetPanel::printClicked);
     connect(buttons->deleteEntryButton, &QPushButton::clicked, this,
             &RoundRobinSheetPanel::deleteEntryClicked);
+    // The row of the game set: "Show Sheet" first, as it stands.
+    QWidget::setTabOrder(buttons->showButton, gameSet->gameSetBox);
+    QWidget::setTabOrder(gameSet->gameSetBox, gameSet->tieBreakBox);
     hide();
 }
 

@@ -11,6 +11,7 @@
 #include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
 #include "ui/LossQuestion.h"
+#include "ui/TabStops.h"
 #include "ui/WidgetColours.h"
 #include "windows/players/PlayerWindow.h"
 
@@ -93,9 +94,6 @@ void ClearingPanel::build() {
             explanation(this, QString::fromLatin1(p.text), p.left, p.textTop, p.width, p.height);
         connect(buttons[k], &QPushButton::clicked, this,
                 [this, k] { onButtonClicked(static_cast<Button>(k)); });
-        // The keyboard never moves onto a button that clears: a click only.
-        if (k != ExitButton)
-            buttons[k]->setFocusPolicy(Qt::ClickFocus);
     }
     EscapeKey::cancels(this, buttons[ExitButton]);
     for (int y : {600, 1560, 2460, 3540}) {
@@ -128,6 +126,7 @@ void ClearingPanel::build() {
         view->header()->resizeSection(c, tw(widths[c] * 15));
     place(courtList, 2520, 3000, 12195, 315);
     connect(courtList, &QComboBox::activated, this, &ClearingPanel::onCourtChosen);
+    TabStops::followScreen(this);
 }
 
 void ClearingPanel::reset() {
@@ -142,6 +141,16 @@ void ClearingPanel::reset() {
 
 void ClearingPanel::open() {
     app_.guard(QStringLiteral("Player Clear All Click Routine."), [&] { refresh(false); });
+    if (isVisible())
+        keyboard_.take(buttons[ExitButton]);
+}
+
+void ClearingPanel::setVisible(bool visible) {
+    // Hidden with the keyboard, the panel would hand it on to a control it
+    // covered.
+    if (!visible && isVisible())
+        keyboard_.giveBack();
+    QFrame::setVisible(visible);
 }
 
 void ClearingPanel::refresh(bool keepChosen) {

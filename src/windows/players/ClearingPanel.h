@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tournament/matches/CourtClearing.h"
+#include "ui/PanelKeyboard.h"
 
 #include <QFrame>
 #include <array>
@@ -29,8 +30,11 @@ public:
     void reset();
 
     // Shows the panel with the court list built afresh and its first court
-    // chosen (the opening button's work).
+    // chosen (the opening button's work); it takes the keyboard on "Exit ",
+    // the button that changes nothing, and gives it back to the control it
+    // took it from when it hides.
     void open();
+    void setVisible(bool visible) override;
     // The court chosen in the list, with the events of its match now and
     // called next; 0 for none.
     int chosenCourt() const { return chosenCourt_; }
@@ -83,6 +87,7 @@ private:
 
     App& app_;
     PlayerWindow& window_;
+    PanelKeyboard keyboard_{*this};
     QStandardItemModel* courtModel_ = nullptr;
     std::vector<CourtClearing::Item> items_;
     int chosenCourt_ = 0;

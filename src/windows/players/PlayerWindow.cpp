@@ -17,6 +17,7 @@
 #include "ui/FormLayout.h"
 #include "ui/LossQuestion.h"
 #include "ui/RefusedValue.h"
+#include "ui/TabStops.h"
 #include "ui/WidgetColours.h"
 #include "windows/players/CheckInPanel.h"
 #include "windows/players/ClearingPanel.h"
@@ -101,6 +102,8 @@ void PlayerWindow::buildWindow() {
     checkIn = new CheckInPanel(app_, *this, body_);
     fees = new FeesPanel(app_, *this, body_);
     startup = new StartupPanel(app_, body_);
+    // Tab reaches the start-up panel where it stands, over the details.
+    TabStops::followAfter(details, startup);
     for (QWidget* w :
          std::initializer_list<QWidget*>{this, details, fees, entries, checkIn, search})
         w->installEventFilter(this);

@@ -1,6 +1,7 @@
 #include "windows/schedule/AutoScheduleTab.h"
 
 #include "ui/FormLayout.h"
+#include "ui/TabStops.h"
 #include "ui/WidgetColours.h"
 #include "windows/schedule/MultiEventPanel.h"
 #include "windows/schedule/ScheduleGrid.h"
@@ -44,6 +45,7 @@ AutoScheduleTab::AutoScheduleTab(QWidget* parent) : ScheduleGridTab(parent) {
     progress->setTextVisible(false);
     place(progress, 13860, 120, 4140, 255);
     progress->hide();
+    TabStops::followScreen(this);
 }
 
 MultiEventPanel* AutoScheduleTab::multiEventPanel() {
@@ -56,6 +58,8 @@ MultiEventPanel* AutoScheduleTab::multiEventPanel() {
                 &AutoScheduleTab::closeAndCompileClicked);
         connect(multiEventPanel_->cancelButton, &QPushButton::clicked, this,
                 &AutoScheduleTab::cancelCompileClicked);
+        // Tab takes it in turn where it stands, over the grid.
+        TabStops::comeBefore(grid, multiEventPanel_);
     }
     return multiEventPanel_;
 }

@@ -25,4 +25,14 @@ void EventTickPanel::open() {
     show();
     raise();
     grid->raise();
+    grid->goToFirstRow();
+    keyboard_.take(grid);
+}
+
+void EventTickPanel::setVisible(bool visible) {
+    // Hidden with the keyboard, the panel would hand it on to the next
+    // control in line: a category box it covered, one Space from a change.
+    if (!visible && isVisible())
+        keyboard_.giveBack();
+    QFrame::setVisible(visible);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/PanelKeyboard.h"
+
 #include <QFrame>
 #include <QStringList>
 #include <vector>
@@ -8,7 +10,10 @@ class QPushButton;
 class TickGrid;
 
 // A panel that opens over the category boxes of the set-up tab: a button
-// that closes it (Escape too) and a grid of events with a tick column.
+// that closes it (Escape too) and a grid of events with a tick column. It
+// takes the keyboard on the grid's first row when it opens, and gives it
+// back to the control it was opened from (its opening button) however it
+// closes.
 class EventTickPanel : public QFrame {
     Q_OBJECT
 public:
@@ -24,7 +29,11 @@ public:
 
     // Shown in front of the tab.
     void open();
+    void setVisible(bool visible) override;
 
     QPushButton* closeButton = nullptr;
     TickGrid* grid = nullptr;
+
+private:
+    PanelKeyboard keyboard_{*this};
 };

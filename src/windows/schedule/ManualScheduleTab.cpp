@@ -2,6 +2,7 @@
 
 #include "ui/DropCombo.h"
 #include "ui/FormLayout.h"
+#include "ui/TabStops.h"
 
 #include <QCheckBox>
 #include <QProgressBar>
@@ -40,6 +41,7 @@ ManualScheduleTab::ManualScheduleTab(QWidget* parent) : ScheduleGridTab(parent) 
     clearProgress->hide();
     clearButton->setToolTip(QStringLiteral("This will clear all matches and reset the number of "
                                            "courts to use to the current number."));
+    TabStops::followScreen(this);
 }
 
 void ManualScheduleTab::showManualRows(int rows) {

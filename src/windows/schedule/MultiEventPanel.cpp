@@ -4,9 +4,11 @@
 #include "tournament/schedule/ScheduleColours.h"
 #include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
+#include "ui/ListKeys.h"
 #include "ui/WidgetColours.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -60,6 +62,31 @@ MultiEventPanel::MultiEventPanel(QWidget* parent) : QWidget(parent) {
     for (int c = FirstCode; c < FirstCode + CodeColumns; ++c)
         grid->setColumnWidth(c, tw(1750));
     connect(grid, &QTableWidget::cellClicked, this, &MultiEventPanel::onCellClicked);
+    grid->installEventFilter(this);
+}
+
+bool MultiEventPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != grid || event->type() != QEvent::KeyPress ||
+        !ListKeys::clicks(static_cast<QKeyEvent*>(event)))
+        return QWidget::eventFilter(watched, event);
+    // The key marks as a click on the current code does.
+    if (grid->currentRow() >= 0)
+        onCellClicked(grid->currentRow(), grid->currentColumn());
+    return true;
+}
+
+void MultiEventPanel::takeKeyboard() {
+    if (grid->rowCount() > 0)
+        grid->setCurrentCell(0, FirstCode);
+    keyboard_.take(grid);
+}
+
+void MultiEventPanel::setVisible(bool visible) {
+    // Hidden with the keyboard, the list would hand it on to a control it
+    // covered.
+    if (!visible && isVisible())
+        keyboard_.giveBack();
+    QWidget::setVisible(visible);
 }
 
 void MultiEventPanel::resizeEvent(QResizeEvent* event) {

@@ -26,7 +26,8 @@ PriorityPanel::shownRows(const std::vector<EventSelection::EventRow>& rows, cons
 }
 
 void PriorityPanel::fill(const std::vector<Shown>& rows) {
-    grid->hide();
+    // Painted once filled; the grid keeps the keyboard and its current row.
+    grid->setUpdatesEnabled(false);
     grid->resetRows(static_cast<int>(rows.size()));
     for (const Shown& shown : rows) {
         const EventSelection::EventRow& r = shown.row;
@@ -36,5 +37,5 @@ void PriorityPanel::fill(const std::vector<Shown>& rows) {
         grid->setTick(r.event, shown.ticked);
         grid->setRowHidden(r.event - 1, !r.offeredForPriority());
     }
-    grid->show();
+    grid->setUpdatesEnabled(true);
 }

@@ -1103,7 +1103,7 @@ void ScheduleWindow::onCompileClicked() {
         } else {
             multiListing_ = std::move(listing);
             multiShown_ = true;
-            autoTab->multiEventPanel()->closeAndCompileButton->setFocus();
+            autoTab->multiEventPanel()->takeKeyboard();
         }
     } else {
         ignoreEvents_ = false;

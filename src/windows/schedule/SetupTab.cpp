@@ -14,6 +14,7 @@
 #include "tournament/store/TournamentSettings.h"
 #include "ui/DropCombo.h"
 #include "ui/FormLayout.h"
+#include "ui/TabStops.h"
 #include "windows/schedule/ClockTimeBox.h"
 #include "windows/schedule/IndividualEventsPanel.h"
 #include "windows/schedule/PriorityPanel.h"
@@ -179,6 +180,9 @@ void SetupTab::build() {
 void SetupTab::placePanel(EventTickPanel* panel, bool priorities) {
     panel->hide();
     place(panel, PanelLeft, PanelTop, PanelWidth, 8040);
+    // Made when first opened, it takes its turn of Tab where it stands, over
+    // the category boxes.
+    TabStops::comeBefore(categoryBoxes[0], panel);
     connect(panel->closeButton, &QPushButton::clicked, this, [this, priorities] {
         priorities ? onPriorityButton(false) : onIndividualEventsButton(false);
     });

@@ -1,8 +1,10 @@
 #include "windows/schedule/TickGrid.h"
 
 #include "ui/FormLayout.h"
+#include "ui/ListKeys.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 
 using FormLayout::tw;
 
@@ -66,4 +68,23 @@ void TickGrid::onCellClicked(int row, int column) {
         return;
     setTick(row + 1, !isTicked(row + 1));
     emit tickClicked(row + 1);
+}
+
+void TickGrid::goToFirstRow() {
+    for (int r = 0; r < rowCount(); ++r)
+        if (!isRowHidden(r)) {
+            setCurrentCell(r, tickColumn_);
+            return;
+        }
+}
+
+void TickGrid::keyPressEvent(QKeyEvent* event) {
+    if (!ListKeys::clicks(event)) {
+        QTableWidget::keyPressEvent(event);
+        return;
+    }
+    // The key works the current row's tick as a click on it does.
+    if (currentRow() >= 0)
+        onCellClicked(currentRow(), tickColumn_);
+    event->accept();
 }

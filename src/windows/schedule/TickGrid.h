@@ -4,8 +4,9 @@
 #include <vector>
 
 // A grid of events with a tick column: a click anywhere in a tick cell
-// ticks or unticks it, as the user expects of the schedule's event grids;
-// row r (from 0) is event r + 1. Ticks set by code tell nobody.
+// ticks or unticks it, as the user expects of the schedule's event grids,
+// and Space or Enter ticks or unticks the current row's; row r (from 0) is
+// event r + 1. Ticks set by code tell nobody.
 class TickGrid : public QTableWidget {
     Q_OBJECT
 public:
@@ -21,10 +22,16 @@ public:
     void setTick(int event, bool ticked);
     bool isTicked(int event) const;
     QString cellText(int event, int column) const;
+    // The tick of the first row shown becomes the current cell (none when
+    // no row is shown).
+    void goToFirstRow();
 
 signals:
     // The user ticked or unticked the event's tick (already toggled).
     void tickClicked(int event);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void onCellClicked(int row, int column);

@@ -29,12 +29,10 @@ ClearingButtons::ClearingButtons(App& app, QWidget* parent) : QWidget(parent), a
                QStringLiteral("Left Click to clear all entries and keep the players."));
     clearAllButton = button(this, QStringLiteral("Clear all Players && all Entries"), 7980, 0, 3975,
                             435, QStringLiteral("Left Click to clear all entries and players."));
-    // The keyboard never moves onto a clearing button (Tab from the last
-    // control of a tab would, one Space from clearing): a click only.
-    for (QPushButton* b : {clearNotInEventButton, clearEntriesButton, clearAllButton}) {
+    // Tab reaches them as any button; the question each asks first, which
+    // stands on Cancel, keeps a key pressed there from clearing anything.
+    for (QPushButton* b : {clearNotInEventButton, clearEntriesButton, clearAllButton})
         b->setFont(arial);
-        b->setFocusPolicy(Qt::ClickFocus);
-    }
     connect(clearNotInEventButton, &QPushButton::clicked, this,
             [this] { onClearClicked(Clearing::PlayersNotInEvent); });
     connect(clearEntriesButton, &QPushButton::clicked, this,

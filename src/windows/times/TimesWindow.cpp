@@ -146,6 +146,8 @@ void TimesWindow::buildWindow() {
     place(preview->printButton, 300, 6900, 2235, 375);
     preview->pageWidthButton->setToolTip(QStringLiteral("Zoom to the page width."));
     preview->wholePageButton->setToolTip(QStringLiteral("Zoom to the whole page."));
+    // Tab goes down the buttons as they stand.
+    QWidget::setTabOrder(preview->pageWidthButton, preview->wholePageButton);
 
     firstBuildTimer.setSingleShot(true);
     firstBuildTimer.setInterval(FirstBuildDelayMs);

@@ -557,8 +557,10 @@ void TestDrawsWindow::chooserShownEventAndDrawAgreeAfterRebuilds() {
     for (int k = 1; k < 5; ++k)
         tick(w->chooserPanel->categoryBoxes[static_cast<size_t>(k)]);
     QCOMPARE(listed(w), QStringList{"11"});
-    w->grid->setCurrentCell(10, 2);
+    // The grid, closed by the boxes, opened again on its first row; event
+    // 11's row made current there.
     QTest::mouseClick(w->chooserPanel->individualEventsButton, Qt::LeftButton);
+    w->grid->setCurrentCell(10, 2);
     QTest::keyClick(w->grid->viewport(), Qt::Key_Space);
     QCOMPARE(w->chooserPanel->itemCount(), 0);
     agree(0);

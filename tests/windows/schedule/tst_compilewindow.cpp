@@ -368,7 +368,9 @@ void TestCompileWindow::theListOfPlayersWaits() {
     QVERIFY(QTest::qWaitForWindowActive(w));
     QTest::mouseClick(w->autoTab->compileButton, Qt::LeftButton);
     QVERIFY(w->multiEventListShown());
-    QVERIFY(w->autoTab->multiEventPanel()->closeAndCompileButton->hasFocus());
+    // The list takes the keyboard on its first row.
+    QVERIFY(w->autoTab->multiEventPanel()->grid->hasFocus());
+    QCOMPARE(w->autoTab->multiEventPanel()->grid->currentRow(), 0);
     // No other tab while the list waits.
     w->tabs->setCurrentIndex(ScheduleWindow::SetupPage);
     QCOMPARE(w->tabs->currentIndex(), int(ScheduleWindow::AutoPage));

@@ -1028,9 +1028,9 @@ void TestSetupWindow::tabsNeverGiveTheKeyboardToAClearingButton_data() {
 }
 
 // With the keyboard in a box of the first tab, a click on another tab gives
-// it to a control of that tab, never to a clearing button below the tabs
-// (one Space or Enter from clearing the players); nor does Tab from the
-// tab's last control.
+// it to a control of that tab, never to a clearing button below the tabs;
+// Tab from the tab's last control goes on to them, as the director reads
+// the window.
 void TestSetupWindow::tabsNeverGiveTheKeyboardToAClearingButton() {
     QFETCH(int, tab);
     Fixture fx;
@@ -1052,7 +1052,8 @@ void TestSetupWindow::tabsNeverGiveTheKeyboardToAClearingButton() {
                        static_cast<QWidget*>(s->clearingButtons->clearNotInEventButton)})
         QVERIFY(focus != b);
     QVERIFY(s->tabs->currentWidget()->isAncestorOf(focus) || focus == bar);
-    // Tab from the tab's last control goes on, past the clearing buttons.
+    // Tab from the tab's last control goes on to the row of clearing
+    // buttons, the first of the row first (each asks before it clears).
     QWidget* last = nullptr;
     for (QWidget* w = bar->nextInFocusChain(); w != bar; w = w->nextInFocusChain())
         if (s->tabs->currentWidget()->isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
@@ -1061,14 +1062,9 @@ void TestSetupWindow::tabsNeverGiveTheKeyboardToAClearingButton() {
     QVERIFY(last);
     last->setFocus(Qt::TabFocusReason);
     QTest::keyClick(last, Qt::Key_Tab);
-    focus = QApplication::focusWidget();
-    QVERIFY(focus);
-    QVERIFY(focus != last);
-    for (QWidget* b : {static_cast<QWidget*>(s->clearingButtons->clearAllButton),
-                       static_cast<QWidget*>(s->clearingButtons->clearEntriesButton),
-                       static_cast<QWidget*>(s->clearingButtons->clearNotInEventButton)})
-        QVERIFY2(focus != b, qPrintable(static_cast<QPushButton*>(b)->text()));
-    // A click still reaches them.
+    QCOMPARE(QApplication::focusWidget(),
+             static_cast<QWidget*>(s->clearingButtons->clearNotInEventButton));
+    // A click reaches them too.
     fx.dialogs.clear();
     QTest::mouseClick(s->clearingButtons->clearNotInEventButton, Qt::LeftButton);
     QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("No Entry's")});
