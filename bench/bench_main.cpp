@@ -490,7 +490,11 @@ int runScale(int players) {
         report("load_players", medianMs(7, [&] { app.session.players().load(); }));
         report("load_entryfees", medianMs(7, [&] { app.session.entryFees().load(); }));
     }
-    report("open_session", medianMs(7, [&] { app.session.open(); }));
+    // As the program opens a file: the player window reads the players whole
+    // once its first frame is shown.
+    report("open_session",
+           medianMs(7, [&] { app.session.open(Session::Players::LeftUnread); }));
+    app.session.players().load();
     benchLists(app, medianMs, report);
     if (!benchDatabaseFiles(pristine, medianMs, report)) {
         std::printf("error: saving or clearing the database failed\n");

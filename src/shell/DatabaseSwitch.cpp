@@ -40,16 +40,34 @@ SessionFile current(const Session& s) {
 }
 
 // `checked`: the file has just passed Session::checkTournamentFile.
-void openFile(Session& s, const SessionFile& f, bool checked = false) {
+void openFile(Session& s, const SessionFile& f, Session::Players players, bool checked = false) {
     s.close();
     s.dbFile = f.dbFile;
     s.baseName = f.baseName;
     s.layoutDir = f.layoutDir;
     s.scheduleTable = QStringLiteral("sch");
     if (checked)
-        s.openChecked();
+        s.openChecked(players);
     else
-        s.open();
+        s.open(players);
+}
+
+// The player window filled again from the file now open, up to its first
+// frame: the players are read whole once that frame is shown, as at
+// start-up. A read the disk refuses meanwhile is the opening's, thrown as
+// the opening throws one.
+void fillFirstFrame(App& app, PlayerWindowInterface* player) {
+    if (!player)
+        return;
+    // The switch ends the loading state, also when the filling is cut short.
+    const LoadingGuard refilling(app.shared, LoadingGuard::Afterwards::NotLoading);
+    try {
+        player->rebuildFromDatabase();
+    } catch (const std::exception&) {
+        if (app.session.db.diskRefusedARead())
+            throw UnreadableFileError(Session::unreadableFileText(app.session.dbFile));
+        throw;
+    }
 }
 
 } // namespace
@@ -100,28 +118,34 @@ void openOtherDatabase(App& app) {
         return;
     }
 
+    // Opened as the start-up opens the file: the player window reads the
+    // players once its first frame is shown (without it, they are read now).
+    const Session::Players players =
+        player ? Session::Players::LeftUnread : Session::Players::Read;
     const QFileInfo info(chosen);
+    bool opened = false;
     try {
-        openFile(s, {info.absoluteFilePath(), baseNameOf(chosen), info.absolutePath()}, !openNow);
+        openFile(s, {info.absoluteFilePath(), baseNameOf(chosen), info.absolutePath()}, players,
+                 !openNow);
+        opened = true;
+        fillFirstFrame(app, player);
     } catch (const std::exception& e) {
+        // A failure of the filling goes on to the caller's guard, as any
+        // failure of a click does, but for a read the disk refused: that
+        // one is the opening's.
+        if (opened && !dynamic_cast<const UnreadableFileError*>(&e))
+            throw;
         // It could not be opened after all: the file open before comes back.
         showRefused(app, e, before.dbFile);
         try {
-            openFile(s, before);
+            openFile(s, before, players);
         } catch (const std::exception& e) {
             showUnexpectedError(app, QString::fromUtf8(e.what()));
             if (windows.onFatal)
                 windows.onFatal();
             return;
         }
-    }
-
-    {
-        // The windows are filled again from the file now open; the switch
-        // ends the loading state, also when the filling is cut short.
-        const LoadingGuard refilling(app.shared, LoadingGuard::Afterwards::NotLoading);
-        if (player)
-            player->rebuildFromDatabase();
+        fillFirstFrame(app, player);
     }
     // The keyboard where typing looks a player up, not in a record.
     if (player && windows.show(WinId::Player, true))

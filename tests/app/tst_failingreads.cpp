@@ -75,6 +75,7 @@ private slots:
     void theShownPlayerChangedAfterThePlayersCouldNotBeRead();
     void aReadRefusedBeforeTheFirstFrameIsToldAsTheOpeningTellsIt_data();
     void aReadRefusedBeforeTheFirstFrameIsToldAsTheOpeningTellsIt();
+    void aReadRefusedWhileAnotherFileOpensIsToldAsTheOpeningTellsIt();
 
 private:
     // The same file opened again by "Open a Database", its first player
@@ -94,8 +95,9 @@ private:
     // What the file holds of the settings the schedule window shows: every
     // row of sch and of EntryFees, read past the tables.
     std::vector<QVariantList> storedSettings() const;
-    // What the file holds of every table a window reads or writes.
-    std::vector<QVariantList> storedTables() const;
+    // What the file (the fixture's, when none is named) holds of every
+    // table a window reads or writes.
+    std::vector<QVariantList> storedTables(const QString& file = QString()) const;
     // The program's texts of a read the disk refused, worded where the
     // program words them: of the file, of each table, and of a change that
     // could not be saved for that cause.
@@ -175,11 +177,12 @@ std::vector<QVariantList> TestFailingReads::storedSettings() const {
     return rows;
 }
 
-std::vector<QVariantList> TestFailingReads::storedTables() const {
-    std::vector<QVariantList> rows = storedSettings();
-    for (const char* table : {"PlayerData", "Events"})
+std::vector<QVariantList> TestFailingReads::storedTables(const QString& file) const {
+    const QString path = file.isEmpty() ? fx_->dbPath() : file;
+    std::vector<QVariantList> rows;
+    for (const char* table : {"sch", "EntryFees", "PlayerData", "Events"})
         for (QVariantList& r : fileRows(
-                 fx_->dbPath(),
+                 path,
                  QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(QLatin1String(table))))
             rows.push_back(std::move(r));
     return rows;
@@ -836,8 +839,14 @@ bool TestFailingReads::startAgain() {
 
 void TestFailingReads::keysAfterThePlayersCouldNotBeReadBehindTheFirstFrame_data() {
     QTest::addColumn<QString>("key");
-    QTest::newRow("a surname typed in the search box") << QStringLiteral("surname");
-    QTest::newRow("End in the list") << QStringLiteral("End");
+    // The program started, or the file opened again by "Open a Database".
+    QTest::addColumn<bool>("switched");
+    for (const bool switched : {false, true}) {
+        const char* opening = switched ? "another file opened" : "start-up";
+        QTest::addRow("%s: a surname typed in the search box", opening)
+            << QStringLiteral("surname") << switched;
+        QTest::addRow("%s: End in the list", opening) << QStringLiteral("End") << switched;
+    }
 }
 
 // More players than the first frame lists, every reading refused once the
@@ -848,18 +857,27 @@ void TestFailingReads::keysAfterThePlayersCouldNotBeReadBehindTheFirstFrame_data
 // again, the same key reaches the player it names among every player.
 void TestFailingReads::keysAfterThePlayersCouldNotBeReadBehindTheFirstFrame() {
     QFETCH(QString, key);
+    QFETCH(bool, switched);
     App& app = *fx_->app;
     addWomen();
     const std::vector<QVariantList> before = storedTables();
-    QVERIFY(startAgain());
+    if (switched) {
+        fx_->dialogs.files.push_back(fx_->dbPath());
+        openOtherDatabase(app);
+        QCOMPARE(fx_->dialogs.messages().size(), size_t(0));
+    } else {
+        QVERIFY(startAgain());
+    }
     PlayerWindow* p = frame_->player();
     PlayerListModel* list = p->search->listModel;
     QVERIFY(!app.session.players().isLoaded());
     QCOMPARE(list->rowCount(), 64);
     FailingSync::failFrom(FailingSync::Call::Read, 1, true);
     app.session.db.releaseMemory();
-    frame_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
+    if (!switched) {
+        frame_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
+    }
     QTRY_VERIFY(FailingSync::failedAny());
     QTRY_VERIFY(!p->recordFollowUpTimer.isActive());
     QCoreApplication::processEvents();
@@ -899,7 +917,10 @@ void TestFailingReads::keysAfterThePlayersCouldNotBeReadBehindTheFirstFrame() {
             shownList->setFocus();
             QTest::keyClick(shownList, Qt::Key_End);
         } else if (typing) {
+            // Typed over what the box holds (the name shown after "Open a
+            // Database").
             search->typeAheadEdit->setFocus();
+            QTest::keyClick(search->typeAheadEdit, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(search->typeAheadEdit, QStringLiteral("Woman60"));
         } else {
             shownList->setFocus();
@@ -915,12 +936,13 @@ void TestFailingReads::keysAfterThePlayersCouldNotBeReadBehindTheFirstFrame() {
         toldOnce();
     } else {
         // Each letter tries the reading again: one box for each.
+        const QString typedBefore = search->typeAheadEdit->text();
         QTest::keyClick(typing ? static_cast<QWidget*>(search->typeAheadEdit) : shownList,
                         Qt::Key_W);
         QVERIFY(FailingSync::failedAny());
         toldOnce();
         if (typing)
-            QCOMPARE(search->typeAheadEdit->text(), QString());
+            QCOMPARE(search->typeAheadEdit->text(), typedBefore);
     }
     // Nowhere: the first player shown and highlighted, the first players
     // listed.
@@ -1043,6 +1065,63 @@ void TestFailingReads::aReadRefusedBeforeTheFirstFrameIsToldAsTheOpeningTellsIt(
         QVERIFY2(shown[0].title == QLatin1String("Disk Error"), qPrintable(what));
         QVERIFY2(shown[0].text == ends, qPrintable(what));
         QVERIFY2(storedTables() == before, qPrintable(what));
+        ++refusals;
+    }
+    QVERIFY(refusals > 0);
+}
+
+// Another file of more players than the first frame lists opened by "Open
+// a Database", each reading of the opening and of the first frame (the
+// file's tables, the first players listed, the namesakes' marks and the
+// counts over every player, the first record repaired) refused in turn:
+// told once, as the opening tells a read the disk refused, and the file
+// open before comes back; nothing is written to either file.
+void TestFailingReads::aReadRefusedWhileAnotherFileOpensIsToldAsTheOpeningTellsIt() {
+    App& app = *fx_->app;
+    addWomen();
+    const QString other = QDir(fx_->folder()).filePath(QStringLiteral("Other.mdb"));
+    app.session.db.exec(QStringLiteral("VACUUM INTO ?"), {other});
+    PlayerWindow* p = frame_->player();
+    const QString told = Session::unreadableFileText(other) +
+                         QStringLiteral("\nThe current data base file (Corv.mdb) will be re "
+                                        "opened.");
+    // The readings of the checks the file passes first are theirs: a refusal
+    // among them refuses the file before anything is opened.
+    FailingSync::readsSinceLastAsked();
+    Session::checkTournamentFile(other);
+    const int checks = FailingSync::readsSinceLastAsked();
+    int refusals = 0;
+    for (int nth = checks + 1; nth < checks + 1000; ++nth) {
+        const std::vector<QVariantList> before = storedTables();
+        const std::vector<QVariantList> otherBefore = storedTables(other);
+        fx_->dialogs.clear();
+        fx_->dialogs.files.push_back(other);
+        FailingSync::failFrom(FailingSync::Call::Read, nth, false);
+        openOtherDatabase(app);
+        const bool failed = FailingSync::failedAny();
+        FailingSync::stopFailing();
+        const QString what = QStringLiteral("reading %1: ").arg(nth) + boxesShown(fx_->dialogs);
+        const auto shown = fx_->dialogs.messages();
+        if (shown.empty()) {
+            // No reading refused, or one of the file left as it closes,
+            // which the closing passes over: the other file is open.
+            QVERIFY2(app.session.dbFile == other, qPrintable(what));
+            if (!failed)
+                break;
+            fx_->dialogs.files.push_back(fx_->dbPath());
+            openOtherDatabase(app);
+            QVERIFY2(fx_->dialogs.messages().empty(), qPrintable(boxesShown(fx_->dialogs)));
+            QCOMPARE(app.session.dbFile, fx_->dbPath());
+            continue;
+        }
+        QVERIFY2(shown.size() == 1, qPrintable(what));
+        QVERIFY2(shown[0].title == QLatin1String("Disk Error"), qPrintable(what));
+        QVERIFY2(shown[0].text == told, qPrintable(what));
+        QVERIFY2(app.session.dbFile == fx_->dbPath(), qPrintable(what));
+        QVERIFY2(p->details->detailEdits[Detail::Surname]->text() == surnameOf(1),
+                 qPrintable(what));
+        QVERIFY2(storedTables() == before, qPrintable(what));
+        QVERIFY2(storedTables(other) == otherBefore, qPrintable(what));
         ++refusals;
     }
     QVERIFY(refusals > 0);

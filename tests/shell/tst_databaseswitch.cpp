@@ -7,6 +7,7 @@
 #include "tournament/store/Rows.h"
 #include "tournament/store/Schema.h"
 #include "tournament/store/SettingsFields.h"
+#include "windows/players/PlayerListModel.h"
 #include "windows/players/PlayerSearchPanel.h"
 #include "windows/players/PlayerWindow.h"
 #include "windows/setup/ClubPanel.h"
@@ -60,6 +61,7 @@ private slots:
     void baseName_data();
     void baseName();
     void switchToACopyAndBack();
+    void anotherFileOpensAsTheStartUpOpens();
     void refusedFileIsLeftUnchanged_data();
     void refusedFileIsLeftUnchanged();
     void fileRefusedWithItsCause_data();
@@ -146,6 +148,7 @@ void TestDatabaseSwitch::switchToACopyAndBack() {
 
     fx.dialogs.clear();
     fx.dialogs.files.push_back(copy);
+    const QPointer<SetupWindow> setupBefore = s;
     QTest::mouseClick(s->databasePanel->openDatabaseButton, Qt::LeftButton);
     QCOMPARE(fx.dialogs.shown.size(), size_t(1));
     QCOMPARE(fx.dialogs.shown[0].kind, QStringLiteral("open"));
@@ -175,13 +178,13 @@ void TestDatabaseSwitch::switchToACopyAndBack() {
     QCOMPARE(shared.shownPlayerRow, 0);
     QCOMPARE(p->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Able"));
 
-    // The set-up window is built again from the file once the player window
-    // shows.
+    // The set-up window is built again from the file once the player
+    // window's first frame is painted.
     QVERIFY(!setupWindow(*fx.app));
-    QCoreApplication::processEvents();
+    QTRY_VERIFY(setupWindow(*fx.app));
     SetupWindow* s2 = setupWindow(*fx.app);
     QVERIFY(s2);
-    QVERIFY(s2 != s);
+    QVERIFY(!setupBefore);
     finishSetupLoad(s2);
     QCOMPARE(s2->databasePanel->databaseInUseLabel->text(),
              QStringLiteral("Database in use is -  ") + QFileInfo(copy).absoluteFilePath());
@@ -240,6 +243,44 @@ void TestDatabaseSwitch::switchToACopyAndBack() {
     QCOMPARE(s3->eventsPanel->eventNameEdit->text(), QStringLiteral("Open Doubles"));
     QCOMPARE(s3->eventsPanel->eventTypeList->currentText(), QStringLiteral("Mens Doubles"));
     QCOMPARE(s3->eventsPanel->drawTypeList->currentText(), QStringLiteral("Knockout"));
+}
+
+// Another file of more players than the first frame lists is opened as the
+// start-up opens one: the first frame shows the first players, every player
+// counted and the first one's record, without reading the players; they are
+// read whole once that frame is painted, and the lists show them all.
+void TestDatabaseSwitch::anotherFileOpensAsTheStartUpOpens() {
+    Fixture fx;
+    addPlayers(*fx.app, {{"Able", "Al", "", 0}});
+    PlayerWindow* p = loadWindows(fx);
+    QVERIFY(p);
+    const QString other = QDir(fx.folder()).filePath(QStringLiteral("Club.mdb"));
+    Schema::create(other, QDate(2026, 12, 1));
+    editFile(other, [](App& a) {
+        std::vector<PlayerSpec> players;
+        for (int n = 1; n <= 70; ++n)
+            players.push_back({QStringLiteral("Player%1").arg(n, 2, 10, QLatin1Char('0')),
+                               QStringLiteral("Al"), QString(), n > 50 ? 1 : 0});
+        addPlayers(a, players);
+    });
+    fx.dialogs.clear();
+    fx.dialogs.files.push_back(other);
+    openOtherDatabase(*fx.app);
+    QCOMPARE(fx.dialogs.messages().size(), size_t(0));
+    Session& session = fx.app->session;
+    QCOMPARE(session.dbFile, other);
+    QVERIFY(!session.players().isLoaded());
+    QCOMPARE(p->search->listModel->rowCount(), 64);
+    QCOMPARE(p->checkIn->menCountEdit->text(), QStringLiteral("50"));
+    QCOMPARE(p->checkIn->womenCountEdit->text(), QStringLiteral("20"));
+    QCOMPARE(p->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Player01"));
+    QCOMPARE(fx.app->shared.shownPlayerNumber, 1);
+
+    QTRY_VERIFY(session.players().isLoaded());
+    QCOMPARE(session.players().rowCount(), 70);
+    QCOMPARE(p->search->listModel->rowCount(), 70);
+    QCOMPARE(p->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Player01"));
+    QCOMPARE(fx.dialogs.messages().size(), size_t(0));
 }
 
 void TestDatabaseSwitch::refusedFileIsLeftUnchanged_data() {
@@ -526,6 +567,7 @@ void TestDatabaseSwitch::newPlayerBegunIsKeptInItsFile() {
     QVERIFY(p->newButton->isEnabled());
     QVERIFY(!p->saveButton->isEnabled());
     QVERIFY(!p->addingNew());
+    QTRY_VERIFY(fx.app->session.players().isLoaded());
     QCOMPARE(fx.app->session.players().rowCount(), 1);
     QCOMPARE(p->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Able"));
     // The player begun stays, as typed, in the file it was begun in.

@@ -313,8 +313,8 @@ void Session::open(Players players) {
     openFile(true, players);
 }
 
-void Session::openChecked() {
-    openFile(false, Players::Read);
+void Session::openChecked(Players players) {
+    openFile(false, players);
 }
 
 void Session::openFile(bool check, Players players) {

@@ -75,9 +75,10 @@ public:
     // Opens dbFile and reads the shared tables (the table objects stay the
     // same for the whole run; only their rows change; the draws and the
     // schedule are read at their first use). With Players::LeftUnread the
-    // players are not read: the start-up reads them whole once its first
-    // frame is shown, the frame showing the first players as the player
-    // list reads them. The file is locked for as long
+    // players are not read: the start-up, and the opening of another file,
+    // read them whole once the player window's first frame is shown, the
+    // frame showing the first players as the player list reads them. The
+    // file is locked for as long
     // as it stays open (FileLock), and no other program reads or writes it
     // from its opening on (SQLite's lock). An action cut short by a copy that was
     // killed is rolled back first, under the lock, so that the file opens as
@@ -92,7 +93,7 @@ public:
     void open(Players players = Players::Read);
     // Opens dbFile as open() does, once checkTournamentFile has passed it:
     // its layout and pages are not checked a second time.
-    void openChecked();
+    void openChecked(Players players = Players::Read);
     void close();
     bool isOpen() const { return db.isOpen(); }
 
@@ -118,9 +119,10 @@ public:
     static QString unreadableFileText(const QString& path);
 
     Database db;
-    // The settings and the players are read at opening (the players, at
-    // start-up, once the first frame is shown); the draws and the schedule
-    // at their first use, since the first window needs neither.
+    // The settings and the players are read at opening (the players, when
+    // the program opens a file, once the player window's first frame is
+    // shown); the draws and the schedule at their first use, since the
+    // first window needs neither.
     Table& entryFees() { return *entryFees_; }
     Table& events() { return *events_; }
     Table& players() { return *players_; }

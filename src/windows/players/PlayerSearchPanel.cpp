@@ -278,11 +278,21 @@ void PlayerSearchPanel::selectPlayerInLists(int playerRow) {
 }
 
 void PlayerSearchPanel::followShownPlayer() {
-    if (!window_.hasPlayers())
-        return;
-    const Table& players = app_.session.players();
-    const int row = window_.shownRow();
     SharedState& shared = app_.shared;
+    const Table* shown = nullptr;
+    int row = -1;
+    if (!window_.playersWaiting() && window_.hasPlayers()) {
+        shown = &app_.session.players();
+        row = window_.shownRow();
+    } else if (listModel->listsFirstPlayers() && listModel->firstPlayers().rowCount() > 0) {
+        // Before the players are read: the first player, shown from the
+        // list's own reading.
+        shown = &listModel->firstPlayers();
+        row = std::clamp(shared.shownPlayerRow, 0, shown->rowCount() - 1);
+    }
+    if (!shown)
+        return;
+    const Table& players = *shown;
     shared.pickedPlayerNumber = players.toInt(row, PD::PlayerNumber);
     shared.pickedSurname = players.text(row, PD::PlayersSurnameName);
     shared.pickedGivenName = PlayerRecords::secondColumn(players, row);

@@ -73,7 +73,8 @@ public:
     void reselectInTableList(int playerRow);
     // The lists follow the player shown: its row highlighted in every list
     // (none when the filter leaves it out), its surname in the typing box
-    // and its names and number as the player picked.
+    // and its names and number as the player picked. Before the players are
+    // read, the player shown is the first of the list's own reading.
     void followShownPlayer();
     // A player's names or club changed: the lists show them at once, with
     // the namesakes marked again (the order follows at the next sort).

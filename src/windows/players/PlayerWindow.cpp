@@ -224,7 +224,9 @@ void PlayerWindow::loadWorkingState(bool startUp, bool tellIfEmpty) {
         showSplashAutoClose(app_.session.settings().splashClosesItself());
     }
     behindPending_ = true;
-    if (!startUp)
+    // Players left unread (the start-up, another file opened) are read once
+    // the first frame is painted; else what waits follows at once.
+    if (!startUp && !playersBehind_)
         QTimer::singleShot(0, this, &PlayerWindow::loadWindowsBehind);
     search->applyListStyle(listStyle);
 
@@ -321,8 +323,7 @@ void PlayerWindow::rebuild(bool tellIfEmpty) {
     tx.commit();
     // The search box speaks of the file now open: the player shown, as
     // highlighted; emptied with the lists when the file has no player.
-    if (!playersWaiting() && hasPlayers())
-        search->followShownPlayer();
+    search->followShownPlayer();
 }
 
 void PlayerWindow::loadWindowsBehind() {
