@@ -64,6 +64,7 @@ namespace {
 constexpr int KnockoutEvent = 1, RoundRobinEvent = 2;
 
 enum class Box {
+    EventFee,
     MatchMinutes,
     NumberOfCourts,
     NumberOfDays,
@@ -94,6 +95,8 @@ struct StoredCell {
 
 StoredCell cellOf(Box box) {
     switch (box) {
+    case Box::EventFee:
+        return {"EntryFees", "RowPos", Rows::eventRow(KnockoutEvent), EF::EventFee};
     case Box::MatchMinutes:
         return {"EntryFees", "RowPos", Rows::eventRow(KnockoutEvent), EF::EventMatchMinutes};
     case Box::NumberOfCourts:
@@ -211,6 +214,16 @@ void TestRefusedValues::aRefusedValueKeepsTheStoredOne_data() {
         << Box::NumberOfDays << QVariant(4) << "x" << End::Tab << "Number Only"
         << "You can only place a number in this box."
         << "4";
+    const QString days = QStringLiteral("The number of days must be a whole number above 0.");
+    QTest::newRow("Number of Days 0")
+        << Box::NumberOfDays << QVariant(4) << "0" << End::Tab << "Not Allowed" << days << "4";
+    QTest::newRow("Number of Days 2.5")
+        << Box::NumberOfDays << QVariant(4) << "2.5" << End::Enter << "Not Allowed" << days << "4";
+    // Checked when the typing ends: nothing typed before the letter is lost.
+    QTest::newRow("Fee Per Player letters")
+        << Box::EventFee << QVariant("12.50") << "abc" << End::Tab << "Not a Valid Fee"
+        << "Only numerical numbers and a decimal point can be entered"
+        << "12.50";
     QTest::newRow("Maximum No. of Events 50")
         << Box::NumberOfEvents << QVariant(2) << "50" << End::Enter << "Not a Valid Number"
         << "Only numerical numbers can be entered between 1 and 40"
@@ -320,6 +333,7 @@ void TestRefusedValues::aRefusedValueKeepsTheStoredOne() {
     QWidget* box = nullptr;
     QWidget* window = player_;
     switch (which) {
+    case Box::EventFee:
     case Box::MatchMinutes:
     case Box::NumberOfCourts:
     case Box::NumberOfDays:
@@ -332,7 +346,8 @@ void TestRefusedValues::aRefusedValueKeepsTheStoredOne() {
         finishSetupLoad(setup);
         window = setup;
         EventsPanel* events = setup->eventsPanel;
-        edit = which == Box::MatchMinutes     ? events->matchMinutesEdit
+        edit = which == Box::EventFee         ? events->eventFeeEdit
+               : which == Box::MatchMinutes   ? events->matchMinutesEdit
                : which == Box::NumberOfCourts ? events->numberOfCourtsEdit
                : which == Box::NumberOfDays   ? events->numberOfDaysEdit
                : which == Box::NumberOfEvents ? events->numberOfEventsEdit

@@ -10,13 +10,23 @@
 
 namespace SetupSettings {
 
-bool holds(const Table& entryFees, const Rule& rule) {
-    const QVariant& v = entryFees.value(rule.row, rule.field);
-    if (!Cell::isNumber(v))
-        return false;
-    const double d = Cell::toNumber(v);
+namespace {
+bool within(const Rule& rule, double d) {
     const bool whole = !rule.whole || d == std::floor(d);
     return d >= rule.min && d <= rule.max && whole;
+}
+} // namespace
+
+bool holds(const Table& entryFees, const Rule& rule) {
+    const QVariant& v = entryFees.value(rule.row, rule.field);
+    return Cell::isNumber(v) && within(rule, Cell::toNumber(v));
+}
+
+Typed checkTyped(const Rule& rule, const QString& text) {
+    double d = 0;
+    if (!Cell::parsePlainNumber(text, &d))
+        return Typed::NotNumber;
+    return within(rule, d) ? Typed::Kept : Typed::OutsideRule;
 }
 
 bool ensure(Table& entryFees, const Rule& rule) {
@@ -35,7 +45,13 @@ Rule numberOfCourts() {
 }
 
 Rule numberOfDays() {
-    return {Rows::NumberOfDaysRow, EF::NumberOfDays, DefaultDays};
+    // A tournament lasts a whole number of days, one at least.
+    return {Rows::NumberOfDaysRow,
+            EF::NumberOfDays,
+            DefaultDays,
+            1,
+            std::numeric_limits<double>::infinity(),
+            true};
 }
 
 Rule labelsFontSize() {

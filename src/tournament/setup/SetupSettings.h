@@ -2,6 +2,7 @@
 
 #include "tournament/store/TournamentSettings.h"
 
+#include <QString>
 #include <limits>
 
 class Table;
@@ -28,6 +29,11 @@ struct Rule {
 bool ensure(Table& entryFees, const Rule& rule);
 // Whether the setting keeps to its rule (ensure() would leave it).
 bool holds(const Table& entryFees, const Rule& rule);
+
+// What the setting's box makes of a text typed into it: a number the rule
+// keeps (stored as typed), a number outside the rule, or no number at all.
+enum class Typed { Kept, OutsideRule, NotNumber };
+Typed checkTyped(const Rule& rule, const QString& text);
 
 // The rules the window's load applies.
 Rule numberOfEvents();

@@ -99,13 +99,13 @@ void EventsPanel::build() {
 void EventsPanel::wireHandlers() {
     connect(eventsListButton, &QPushButton::clicked, this, &EventsPanel::eventsListWanted);
     connect(eventSelector, &QComboBox::activated, this, &EventsPanel::showChosenEvent);
-    // The numbers are stored when the user presses Enter or leaves the box,
-    // never half-typed: a refused number brings back the one stored before
-    // the edit, never one typed on the way.
+    // The numbers (the fee among them) are stored when the user presses
+    // Enter or leaves the box, never half-typed: a refused number brings
+    // back the one stored before the edit, never one typed on the way.
     connect(numberOfEventsEdit, &QLineEdit::editingFinished, this,
             &EventsPanel::onNumberOfEventsEdited);
     connect(eventNameEdit, &QLineEdit::textChanged, this, &EventsPanel::onEventNameEdited);
-    connect(eventFeeEdit, &QLineEdit::textChanged, this, &EventsPanel::onEventFeeEdited);
+    connect(eventFeeEdit, &QLineEdit::editingFinished, this, &EventsPanel::onEventFeeEdited);
     connect(eventTypeList, &QComboBox::activated, this, &EventsPanel::onEventTypeChosen);
     connect(roundFormatList, &QComboBox::activated, this, &EventsPanel::onRoundFormatChosen);
     connect(finalFormatList, &QComboBox::activated, this, &EventsPanel::onFinalFormatChosen);
@@ -277,19 +277,21 @@ void EventsPanel::onEventNameEdited() {
 
 void EventsPanel::onEventFeeEdited() {
     storeEventField("Setup EntryFee Change Routine.", [&](Table& ef, int row) {
-        const QString text = eventFeeEdit->text();
+        const QString text = eventFeeEdit->text().trimmed();
         switch (EventDefinitions::checkFee(text)) {
-        case Check::Ignore:
-            return;
         case Check::Ok:
             ef.set(row, EF::EventFee, text);
             return;
+        case Check::Ignore:
+            // Nothing to store (an empty box, a point alone): the box shows
+            // the fee the event keeps.
+            eventFeeEdit->setText(ef.text(row, EF::EventFee));
+            return;
         default:
-            app_.dialogs().message(
-                QStringLiteral("Not a Valid Fee"),
-                QStringLiteral("Only numerical numbers and a decimal point can be entered"),
-                Dialogs::Buttons::Ok);
-            eventFeeEdit->clear();
+            RefusedValue::refuse(
+                eventFeeEdit, ef.text(row, EF::EventFee), app_.dialogs(),
+                {QStringLiteral("Not a Valid Fee"),
+                 QStringLiteral("Only numerical numbers and a decimal point can be entered")});
             return;
         }
     });
@@ -414,15 +416,23 @@ void EventsPanel::onNumberOfDaysEdited() {
     app_.guard(QStringLiteral("Setup DaysT Change Routine."), [&] {
         Table& ef = app_.session.entryFees();
         const QString text = numberOfDaysEdit->text().trimmed();
-        double days = 0;
-        if (Cell::parsePlainNumber(text, &days)) {
+        RefusedValue::Refusal refusal;
+        switch (SetupSettings::checkTyped(SetupSettings::numberOfDays(), text)) {
+        case SetupSettings::Typed::Kept:
             ef.set(Rows::NumberOfDaysRow, EF::NumberOfDays, text);
             return;
+        case SetupSettings::Typed::NotNumber:
+            refusal = {QStringLiteral("Number Only"),
+                       QStringLiteral("You can only place a number in this box."),
+                       Dialogs::Icon::Exclamation};
+            break;
+        case SetupSettings::Typed::OutsideRule:
+            refusal = {QStringLiteral("Not Allowed"),
+                       QStringLiteral("The number of days must be a whole number above 0."),
+                       Dialogs::Icon::Exclamation};
+            break;
         }
         RefusedValue::refuse(numberOfDaysEdit, ef.text(Rows::NumberOfDaysRow, EF::NumberOfDays),
-                             app_.dialogs(),
-                             {QStringLiteral("Number Only"),
-                              QStringLiteral("You can only place a number in this box."),
-                              Dialogs::Icon::Exclamation});
+                             app_.dialogs(), refusal);
     });
 }

@@ -598,11 +598,14 @@ void TestSetupLogic::ensure_data() {
           {QVariant("0"), true},
           {QVariant("25"), false},
           {QVariant(1), false}});
+    // A whole number of days, one at least.
     rows("days", Rows::NumberOfDaysRow, EF::NumberOfDays, 3,
          {{QVariant(""), true},
           {QVariant("x"), true},
-          {QVariant("0"), false},
-          {QVariant("-2"), false},
+          {QVariant("0"), true},
+          {QVariant("-2"), true},
+          {QVariant("2.5"), true},
+          {QVariant("1"), false},
           {QVariant(7), false}});
     for (const auto& [rule, row, field] :
          {std::tuple{"labels font", Rows::LabelsFontSizeRow, int(EF::LabelsFontSize)},

@@ -341,11 +341,20 @@ void TestSetupWindow::eventDefinitions_data() {
     QTest::newRow("fee 12.50") << "fee"
                                << "12.50" << ev << int(EF::EventFee) << "12.50" << QString()
                                << "12.50";
+    // The fee is stored when its typing ends, never half-typed.
+    QTest::newRow("fee while typing")
+        << "fee typing"
+        << "12.50" << ev << int(EF::EventFee) << "0" << QString() << "12.50";
+    // Nothing to store: the box shows the fee kept.
     QTest::newRow("fee point alone") << "fee"
-                                     << "." << ev << int(EF::EventFee) << "0" << QString() << ".";
+                                     << "." << ev << int(EF::EventFee) << "0" << QString() << "0";
+    QTest::newRow("fee cleared") << "fee"
+                                 << "" << ev << int(EF::EventFee) << "0" << QString() << "0";
+    // Refused whole, not at its first letter: the fee kept shows again.
     QTest::newRow("fee letters") << "fee"
-                                 << "7b" << ev << int(EF::EventFee) << "7"
-                                 << "Not a Valid Fee" << QString();
+                                 << "7b" << ev << int(EF::EventFee) << "0"
+                                 << "Not a Valid Fee"
+                                 << "0";
     QTest::newRow("minutes 45") << "matchMinutes"
                                 << "45" << ev << int(EF::EventMatchMinutes) << "45" << QString()
                                 << "45";
@@ -389,12 +398,13 @@ void TestSetupWindow::eventDefinitions() {
     fx.dialogs.clear();
     const std::map<QString, QLineEdit*> boxes = {
         {"fee", s->eventsPanel->eventFeeEdit},
+        {"fee typing", s->eventsPanel->eventFeeEdit},
         {"matchMinutes", s->eventsPanel->matchMinutesEdit},
         {"ageCutOffDate", s->eventsPanel->ageCutOffDateEdit},
         {"name", s->eventsPanel->eventNameEdit},
         {"grade", s->eventsPanel->eventGradeEdit}};
-    // The minutes are stored when their typing ends.
-    if (box == QLatin1String("matchMinutes"))
+    // The minutes and the fee are stored when their typing ends.
+    if (box == QLatin1String("matchMinutes") || box == QLatin1String("fee"))
         enter(boxes.at(box), typed);
     else
         retype(boxes.at(box), typed);
@@ -903,25 +913,39 @@ void TestSetupWindow::impossibleDatesAreRefused() {
 void TestSetupWindow::numberOfDays_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
-    QTest::addColumn<bool>("message");
+    QTest::addColumn<QString>("title"); // of the refusal; empty for none
+    QTest::addColumn<QString>("text");
+    const QString numberOnly = QStringLiteral("You can only place a number in this box.");
+    const QString whole = QStringLiteral("The number of days must be a whole number above 0.");
     QTest::newRow("5") << "5"
-                       << "5" << false;
+                       << "5" << QString() << QString();
+    QTest::newRow("1") << "1"
+                       << "1" << QString() << QString();
     QTest::newRow("0") << "0"
-                       << "0" << false;
+                       << "3"
+                       << "Not Allowed" << whole;
     QTest::newRow("-2") << "-2"
-                        << "-2" << false;
+                        << "3"
+                        << "Not Allowed" << whole;
     QTest::newRow("2.5") << "2.5"
-                         << "2.5" << false;
+                         << "3"
+                         << "Not Allowed" << whole;
     QTest::newRow("cleared") << ""
-                             << "3" << true;
+                             << "3"
+                             << "Number Only" << numberOnly;
     QTest::newRow("letters") << "two"
-                             << "3" << true;
+                             << "3"
+                             << "Number Only" << numberOnly;
 }
 
+// A whole number of days, one at least, is stored as typed; anything else
+// is refused with a box saying why, and the number stored stays in the
+// file and comes back into the box.
 void TestSetupWindow::numberOfDays() {
     QFETCH(QString, typed);
     QFETCH(QString, stored);
-    QFETCH(bool, message);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
     Fixture fx;
     SetupWindow* s = start(fx);
     QVERIFY(s);
@@ -929,15 +953,20 @@ void TestSetupWindow::numberOfDays() {
     s->eventsPanel->numberOfDaysEdit->setText(typed);
     QTest::keyClick(s->eventsPanel->numberOfDaysEdit, Qt::Key_Return);
     QCOMPARE(fx.app->session.entryFees().text(Rows::NumberOfDaysRow, EF::NumberOfDays), stored);
-    if (message) {
+    QCOMPARE(fileCell(fx.dbPath(), "EntryFees", "RowPos", Rows::NumberOfDaysRow,
+                      QStringLiteral("Field%1").arg(EF::NumberOfDays))
+                 .toString(),
+             stored);
+    if (!title.isEmpty()) {
         const auto shown = fx.dialogs.messages();
         QCOMPARE(shown.size(), size_t(1));
-        QCOMPARE(shown[0].title, QStringLiteral("Number Only"));
-        QCOMPARE(shown[0].text, QStringLiteral("You can only place a number in this box."));
+        QCOMPARE(shown[0].title, title);
+        QCOMPARE(shown[0].text, text);
         QCOMPARE(shown[0].icon, Dialogs::Icon::Exclamation);
         QCOMPARE(s->eventsPanel->numberOfDaysEdit->text(), QStringLiteral("3"));
     } else {
         QVERIFY(fx.dialogs.shown.empty());
+        QCOMPARE(s->eventsPanel->numberOfDaysEdit->text(), typed);
     }
 }
 
