@@ -321,7 +321,6 @@ void makeLargeTournament(const QString& path, int players) {
     session.dbFile = path;
     session.layoutDir = QFileInfo(path).absolutePath();
     session.open();
-    MatchesToPlay counts{};
     RandomSource random;
     random.seed(1);
     {
@@ -332,14 +331,14 @@ void makeLargeTournament(const QString& path, int players) {
                       : sheetsFor(DrawMaking::entryCount(
                             session.players(), e, DrawMaking::entryKindOf(session.entryFees(), e)));
             if (!DrawMaking::refusal(session, e, sheets))
-                DrawMaking::makeDraw(session, counts, random, e, {true, true, false}, sheets);
+                DrawMaking::makeDraw(session, random, e, {true, true, false}, sheets);
         }
         playEventOne(session);
         const int mark = Rows::koGroupBase(1) + EV::KoEntryName;
         session.events().set(Rows::koLineRow(1, 32), mark,
                              QStringLiteral(">> Next on Court No. 1"));
         session.events().set(Rows::koLineRow(1, 36), mark, QStringLiteral(">> Now on Court No. 2"));
-        DrawMaking::recountToPlay(session, counts, 1);
+        DrawMaking::recountToPlay(session, 1);
         draws.commit();
     }
     session.close();

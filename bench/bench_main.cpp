@@ -613,7 +613,7 @@ int runScale(int players) {
                        koSheetStatus(s.events(), PlayerIndex(s.players()), 1, view->geometry());
                    area.showKnockoutStatus(status);
                    TransactionGuard tx(s.db);
-                   storeKnockoutToPlay(s.events(), app.shared.matchesToPlay, 1, status.toPlay);
+                   storeKnockoutToPlay(s.events(), 1, status.toPlay);
                    tx.commit();
                    view->render(&canvas);
                    if (qEnvironmentVariableIsSet("RR_EVENTS"))
@@ -641,14 +641,14 @@ int runScale(int players) {
     {
         const int event = FullDrawEvent;
         bool made = true;
-        report("make_draw64", medianMs(9, [&] {
-                   made = app.guard(QStringLiteral("Draws Command2 Click Routine."), [&] {
-                       if (DrawMaking::refusal(app.session, event, {}))
-                           throw std::runtime_error("refused");
-                       DrawMaking::makeDraw(app.session, app.shared.matchesToPlay, app.random,
-                                            event, {true, true, false}, {});
-                   }) && made;
-               }));
+        report(
+            "make_draw64", medianMs(9, [&] {
+                made = app.guard(QStringLiteral("Draws Command2 Click Routine."), [&] {
+                    if (DrawMaking::refusal(app.session, event, {}))
+                        throw std::runtime_error("refused");
+                    DrawMaking::makeDraw(app.session, app.random, event, {true, true, false}, {});
+                }) && made;
+            }));
         const Table& ev = app.session.events();
         const int top = Rows::koBlockRow(event);
         if (!made || ev.text(top, EV::KoEntries) != QStringLiteral("64") ||
@@ -707,7 +707,7 @@ int runScale(int players) {
             status = rrEventStatus(s.events(), PlayerIndex(s.players()), event);
             area.showRoundRobinStatus(status);
             TransactionGuard tx(s.db);
-            storeRoundRobinToPlay(s.events(), app.shared.matchesToPlay, event, status);
+            storeRoundRobinToPlay(s.events(), event, status);
             tx.commit();
             QCoreApplication::processEvents();
         };

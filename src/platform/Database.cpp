@@ -641,6 +641,7 @@ void Database::commitNested() {
         // file. What the file holds tells which.
         if (counted >= 0 && fileHoldsCommit(counted)) {
             runCommittedSteps();
+            runCommitHooks();
             throw SavedWithDiskError(
                 QStringLiteral("The change was saved, but %1.\nCheck the disk.")
                     .arg(FileProblems::diskReported(causeOf(why))));
@@ -650,6 +651,8 @@ void Database::commitNested() {
     if (counted >= 0)
         journalMade_ = true;
     runCommittedSteps();
+    if (wrote)
+        runCommitHooks();
 }
 
 void Database::rollbackNested() {
@@ -726,6 +729,27 @@ int Database::addReloadHook(ReloadHook hook) {
 
 void Database::removeReloadHook(int id) {
     std::erase_if(hooks_, [id](const auto& h) { return h.first == id; });
+}
+
+int Database::addCommitHook(CommitHook hook) {
+    int id = nextHookId_++;
+    commitHooks_.emplace_back(id, std::move(hook));
+    return id;
+}
+
+void Database::removeCommitHook(int id) {
+    std::erase_if(commitHooks_, [id](const auto& h) { return h.first == id; });
+}
+
+void Database::runCommitHooks() {
+    auto hooks = commitHooks_;
+    for (auto& h : hooks) {
+        try {
+            h.second();
+        } catch (...) {
+            // The action is in the file; what follows it learns of it later.
+        }
+    }
 }
 
 bool Database::reloadAfterRollback() {

@@ -208,6 +208,15 @@ public:
     int addReloadHook(ReloadHook hook);
     void removeReloadHook(int id);
 
+    // Called after each outermost commit of an action that wrote, once the
+    // file holds it (also when its last sync failed but the file holds it),
+    // so that what shows the file learns that it may have changed; an
+    // action rolled back, or one that only read, calls nothing. A hook that
+    // throws is passed over.
+    using CommitHook = std::function<void()>;
+    int addCommitHook(CommitHook hook);
+    void removeCommitHook(int id);
+
 private:
     // Notes why the connection's last call failed (lastFailure()).
     const Failure& noteFailure();
@@ -285,6 +294,8 @@ private:
     FileErrors notedFileErrors_;
     int nextHookId_ = 1;
     std::vector<std::pair<int, ReloadHook>> hooks_;
+    std::vector<std::pair<int, CommitHook>> commitHooks_;
+    void runCommitHooks();
 };
 
 // One run of a statement from the connection's cache: its values bound, its

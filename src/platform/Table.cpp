@@ -255,6 +255,8 @@ void Table::visitRows(std::span<const qint64> keys, std::span<const int> fields,
                 QStringLiteral("Field %1 of the table %2 does not exist.").arg(f).arg(name_));
     if (theseAlone && keys.empty())
         return;
+    for (int f : fields)
+        noteRead(f);
     RowCells cells(*this, fields);
     if (state_ == State::Read) {
         QSet<qint64> wanted;
@@ -468,7 +470,7 @@ void Table::check(int row, int field) const {
 }
 
 const QVariant& Table::value(int row, int field) const {
-    check(row, field);
+    checkRead(row, field);
     return values_.at(cell(row, field));
 }
 
@@ -479,13 +481,13 @@ QString Table::text(int row, int field) const {
 bool Table::isEmpty(int row, int field) const {
     // Answered from the cell's place among the values, without reading the
     // value: no value and the empty text each have a place of their own.
-    check(row, field);
+    checkRead(row, field);
     const CellValues::Place place = cell(row, field);
     return place == CellValues::NoValue || place == CellValues::EmptyText;
 }
 
 int Table::toInt(int row, int field, int fallback) const {
-    check(row, field);
+    checkRead(row, field);
     const int slot = wholeSlot_[static_cast<size_t>(field)];
     if (slot >= 0) {
         const int whole = wholes_[static_cast<size_t>(row) * static_cast<size_t>(wholeCount_) +
@@ -497,7 +499,7 @@ int Table::toInt(int row, int field, int fallback) const {
 }
 
 bool Table::holds(int row, int field, int number) const {
-    check(row, field);
+    checkRead(row, field);
     const int slot = wholeSlot_[static_cast<size_t>(field)];
     if (slot >= 0 && number != NoWhole)
         return wholes_[static_cast<size_t>(row) * static_cast<size_t>(wholeCount_) +
@@ -517,12 +519,12 @@ bool Table::holds(int row, int field, int number) const {
 }
 
 bool Table::holdsStored(int row, int field, const QVariant& stored) const {
-    check(row, field);
+    checkRead(row, field);
     return placeHolds(cell(row, field), stored);
 }
 
 bool Table::holdsStored(int row, int field, const QVariant& stored, HoldsMemo& memo) const {
-    check(row, field);
+    checkRead(row, field);
     return placeHolds(cell(row, field), stored, memo);
 }
 
@@ -857,8 +859,10 @@ std::vector<QVariant> Table::rowValues(int row) const {
     check(row, 0);
     std::vector<QVariant> values;
     values.reserve(columns_.size());
-    for (int f = 0; f < columnCount(); ++f)
+    for (int f = 0; f < columnCount(); ++f) {
+        noteRead(f);
         values.push_back(values_.at(cell(row, f)));
+    }
     return values;
 }
 

@@ -130,6 +130,12 @@ public:
     quint64 changeStamp(std::span<const int> fields) const;
     // As changeStamp() of every field: changes at any change at all.
     quint64 changeStamp() const;
+    // Told of each field of a table that is read from now on, whatever the
+    // table (a test's record of what a view reads, to hold it against the
+    // view's change stamps); none while null. Writes are not told.
+    using ReadWatch = std::function<void(const Table& table, int field)>;
+    static void watchReads(const ReadWatch* watch) { readWatch_ = watch; }
+
     // Reads another table of the same layout from now on (a saved schedule).
     void setName(const QString& name) { name_ = name; }
     // Reads it again in another order (the draws read players by seed, say).
@@ -256,6 +262,16 @@ private:
     // The keys as a JSON array, for `IN (SELECT value FROM json_each(?))`.
     static QByteArray jsonOf(std::span<const qint64> keys);
     void check(int row, int field) const;
+    // check() of a cell that is read, told to the watch of reads.
+    void checkRead(int row, int field) const {
+        check(row, field);
+        noteRead(field);
+    }
+    void noteRead(int field) const {
+        if (readWatch_) [[unlikely]]
+            (*readWatch_)(*this, field);
+    }
+    static inline const ReadWatch* readWatch_ = nullptr;
     // holdsStored() for the value at a cell's place.
     bool placeHolds(CellValues::Place place, const QVariant& stored) const;
     bool placeHolds(CellValues::Place place, const QVariant& stored, HoldsMemo& memo) const {

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class ReadStamps;
+
 // A main window of the program, held in the frame and reached through the
 // navigation bar. The window registry makes each one from its factory,
 // loads it, and tells it when the bar brings it up.
@@ -33,6 +35,13 @@ public:
     // it again, as if it had been unloaded. Asked of a window that is
     // loaded and wanted again.
     virtual bool outOfDate() { return false; }
+
+    // The change stamps of what the window shows as it last read it
+    // (ReadStamps); null for a window that keeps none.
+    virtual ReadStamps* readStamps() { return nullptr; }
+    // An action changed the file while this window is in front: what it
+    // shows is read again where its stamps say it may have changed.
+    virtual void followFile() {}
 
     // The bar is about to bring this window up from window `from`; false
     // keeps it as it is (not shown again).

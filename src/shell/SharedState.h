@@ -1,14 +1,12 @@
 #pragma once
 
-#include "tournament/store/MatchesToPlay.h"
-
 #include <QString>
 #include <set>
 
 // The program-wide values that every window shares: the loading flags, the
-// shared colours (stored colour values, 0x00BBGGRR), the matches to play, the
-// player shown and picked. The settings are read from the session
-// (TournamentSettings), never copied here.
+// shared colours (stored colour values, 0x00BBGGRR), the player shown and
+// picked. The settings, and the matches to play of each event
+// (gatherMatchesToPlay), are read from the session, never copied here.
 struct SharedState {
     // Colours set by the frame at start-up and by the player window's load.
     qint64 currentWindowColour = 0x00C0FFFF;
@@ -26,9 +24,6 @@ struct SharedState {
     // the listing of its events that follows it has run.
     bool loading = false;
     bool recordLoading = false;
-
-    // Matches still to play, element e - 1 for event e.
-    MatchesToPlay matchesToPlay{};
 
     bool eventGridRefresh = false;
     bool allEventsBoardOff = true;

@@ -5,7 +5,6 @@
 #include "shell/App.h"
 #include "tournament/setup/EventDefinitions.h"
 #include "tournament/store/Fields.h"
-#include "tournament/store/MatchesToPlay.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/SettingsFields.h"
 #include "tournament/store/StoredCodes.h"
@@ -53,17 +52,6 @@ NewDay newDayCheck(App& app, bool withPlayers) {
     }
     ef.set(Rows::Settings, EF::LastUseDate, today);
     return NewDay::DateWritten;
-}
-
-void gatherMatchesToPlay(App& app) {
-    // Gathered whole or not at all: a walk the disk cuts short leaves the
-    // counts as they were, not emptied (an event list made from them would
-    // lose its events).
-    MatchesToPlay counts{};
-    if (app.guard(QStringLiteral("Module MToPlay Routine."), [&] {
-            ::gatherMatchesToPlay(app.session, app.session.settings().eventCount(), counts);
-        }))
-        app.shared.matchesToPlay = counts;
 }
 
 } // namespace StartupSteps

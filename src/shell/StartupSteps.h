@@ -28,9 +28,4 @@ enum class NewDay { NoPlayers, DateWritten, Ask };
 // today's date; an earlier one means the new-day question.
 NewDay newDayCheck(App& app, bool withPlayers);
 
-// The matches still to play of every event, as the draw colouring stored
-// them, gathered into the program-wide counts as one guarded action. When
-// they cannot be read (told), the counts are left as they were.
-void gatherMatchesToPlay(App& app);
-
 } // namespace StartupSteps

@@ -8,11 +8,38 @@
 #include <QMdiSubWindow>
 #include <QTimer>
 
-Windows::Windows(App& app) : app_(app) {}
+Windows::Windows(App& app) : app_(app) {
+    // After each action the file holds, the window in front reads again what
+    // it shows where that changed: a change made while it is in front (a
+    // timed check-in under the board) shows without leaving it. Told once
+    // the handler that committed the action has ended, once for many.
+    followTimer_.setSingleShot(true);
+    followTimer_.setInterval(0);
+    QObject::connect(&followTimer_, &QTimer::timeout, &followTimer_,
+                     [this] { followFileInFront(); });
+    commitHook_ = app_.session.db.addCommitHook([this] { followTimer_.start(); });
+}
 
 Windows::~Windows() {
+    app_.session.db.removeCommitHook(commitHook_);
     QObject::disconnect(keyboardWatch_);
     closeAll();
+}
+
+ChildWindow* Windows::inFront() const {
+    if (mdi_) {
+        QMdiSubWindow* sub = mdi_->currentSubWindow();
+        return sub && sub->isVisible() ? qobject_cast<ChildWindow*>(sub->widget()) : nullptr;
+    }
+    for (const QPointer<ChildWindow>& w : windows_)
+        if (w && w->isVisible() && w->isActiveWindow())
+            return w.data();
+    return nullptr;
+}
+
+void Windows::followFileInFront() {
+    if (ChildWindow* w = inFront())
+        w->followFile();
 }
 
 void Windows::setMdiArea(QMdiArea* mdi) {

@@ -5,6 +5,7 @@
 #include "shell/WindowInterfaces.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <array>
 #include <functional>
 #include <vector>
@@ -108,6 +109,10 @@ public:
     // window's own arriving and arrived steps around the showing.
     void enter(WinId id, WinId from);
 
+    // The window in front of the frame (without a frame, the active one of
+    // the registry's); null when none.
+    ChildWindow* inFront() const;
+
     // Called when a window that the program cannot do without fails to load.
     std::function<void()> onFatal;
 
@@ -122,8 +127,14 @@ private:
     // The main window of the frame that holds the widget; null for any other.
     QWidget* windowHolding(QWidget* w) const;
 
+    // The window in front told that an action changed the file (its
+    // followFile()), once the handler that committed it has ended.
+    void followFileInFront();
+
     App& app_;
     QMdiArea* mdi_ = nullptr;
+    QTimer followTimer_;
+    int commitHook_ = 0;
     std::array<Factory, WinCount> factories_{};
     std::array<bool, WinCount> parked_{};
     std::array<QPointer<ChildWindow>, WinCount> windows_{};

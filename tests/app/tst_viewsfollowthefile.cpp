@@ -1,5 +1,7 @@
 #include "app/MainWindow.h"
 #include "platform/Cell.h"
+#include "platform/ReadStamps.h"
+#include "platform/Table.h"
 #include "shell/NavBar.h"
 #include "support/DrawFixtures.h"
 #include "support/TestSupport.h"
@@ -38,6 +40,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
+#include <set>
 
 using namespace TestSupport;
 using namespace DrawFixtures;
@@ -55,6 +58,9 @@ private slots:
 
     void aViewShowsWhatTheFileHoldsWhenArrivedAt_data();
     void aViewShowsWhatTheFileHoldsWhenArrivedAt();
+    void aViewStampsWhatItReads_data();
+    void aViewStampsWhatItReads();
+    void aTimedCheckInReachesTheBoardInFront();
 
 public:
     enum class View { SetupFigures, Board, Courts, DrawsTotals };
@@ -74,6 +80,8 @@ private:
     Session& session() { return app().session; }
     // The window in front of the frame.
     QWidget* front() const;
+    // The window that shows the view.
+    ChildWindow* windowOf(View view);
     // A press of the bar's button of a window, on the bar of the window in
     // front; the board, which has no bar, goes back to the draws first.
     void press(WinId id);
@@ -166,7 +174,7 @@ void TestViewsFollowTheFile::init() {
         RrPlacement::SheetSizes sheets{};
         sheets[0] = 4;
         for (const int event : {MensSingles, WomensSingles})
-            DrawMaking::makeDraw(s, app().shared.matchesToPlay, app().random, event, {}, sheets);
+            DrawMaking::makeDraw(s, app().random, event, {}, sheets);
         s.players().set(rowOfPlayer(app(), LateWoman), Rows::enteredEventField(1), WomensSingles);
         for (int category : {0, 1})
             s.schedule().set(category, SC::TypeSelected, 1);
@@ -186,6 +194,20 @@ void TestViewsFollowTheFile::cleanup() {
 QWidget* TestViewsFollowTheFile::front() const {
     QMdiSubWindow* sub = frame_->mdiArea()->activeSubWindow();
     return sub ? sub->widget() : nullptr;
+}
+
+ChildWindow* TestViewsFollowTheFile::windowOf(View view) {
+    switch (view) {
+    case View::SetupFigures:
+        return app().windows().loaded(WinId::PreShed);
+    case View::Board:
+        return app().windows().loaded(WinId::Board);
+    case View::Courts:
+        return app().windows().loaded(WinId::Courts);
+    case View::DrawsTotals:
+        return app().windows().loaded(WinId::Draws);
+    }
+    return nullptr;
 }
 
 void TestViewsFollowTheFile::press(WinId id) {
@@ -302,13 +324,12 @@ void TestViewsFollowTheFile::enterResult(const KoBracket::Match& match, const QS
 
 void TestViewsFollowTheFile::make(Change change) {
     Session& s = session();
-    MatchesToPlay& counts = app().shared.matchesToPlay;
     // A rule's change in one action, with the event's matches to play
     // counted again as the draws window counts them when it shows a draw.
     const auto act = [&](int event, const std::function<void()>& body) {
         QVERIFY(app().guard(QStringLiteral("test"), [&] {
             body();
-            DrawMaking::recountToPlay(s, counts, event);
+            DrawMaking::recountToPlay(s, event);
         }));
     };
     switch (change) {
@@ -334,10 +355,10 @@ void TestViewsFollowTheFile::make(Change change) {
         act(WomensSingles, [&] { LateChangeActions::removeRrEntry(s, WomensSingles, 1, 4); });
         break;
     case Change::DrawMade:
-        act(MensPlate, [&] { DrawMaking::makeDraw(s, counts, app().random, MensPlate, {}, {}); });
+        act(MensPlate, [&] { DrawMaking::makeDraw(s, app().random, MensPlate, {}, {}); });
         break;
     case Change::DrawCleared:
-        act(MensSingles, [&] { DrawMaking::clearDraw(s, counts, MensSingles); });
+        act(MensSingles, [&] { DrawMaking::clearDraw(s, MensSingles); });
         break;
     case Change::CheckIn:
         act(WomensSingles, [&] {
@@ -431,6 +452,81 @@ void TestViewsFollowTheFile::aViewShowsWhatTheFileHoldsWhenArrivedAt() {
     QVERIFY(after != before);
     QCOMPARE(shown(view), after);
     // Arriving tells nothing.
+    QCOMPARE(fx_->dialogs.titles(), QStringList());
+}
+
+void TestViewsFollowTheFile::aViewStampsWhatItReads_data() {
+    QTest::addColumn<View>("view");
+    QTest::newRow("schedule set-up figures") << View::SetupFigures;
+    QTest::newRow("all-events board") << View::Board;
+    QTest::newRow("courts window") << View::Courts;
+}
+
+// Every field a view reads when it reads again what it shows is one its
+// change stamps follow: written by anybody, the view knows it may have
+// changed. The fields are those the view reads, as it reads them, not a list
+// written beside it.
+void TestViewsFollowTheFile::aViewStampsWhatItReads() {
+    QFETCH(View, view);
+    arriveAt(view);
+    ChildWindow* w = windowOf(view);
+    QVERIFY(w && front() == w);
+    ReadStamps* stamps = w->readStamps();
+    QVERIFY(stamps);
+    std::set<std::pair<const Table*, int>> read;
+    const Table::ReadWatch watch = [&](const Table& table, int field) {
+        read.insert({&table, field});
+    };
+    stamps->forget();
+    Table::watchReads(&watch);
+    w->followFile();
+    Table::watchReads(nullptr);
+    QVERIFY(!read.empty());
+    QVERIFY(app().quietly([&] { stamps->markRead(); }));
+    QVERIFY(!stamps->changed());
+
+    QStringList unstamped;
+    for (const auto& [table, field] : read) {
+        Table& t = const_cast<Table&>(*table);
+        bool followed = false;
+        {
+            // Written and undone: the tables are read again afterwards.
+            TransactionGuard tx(session().db);
+            const QVariant& held = t.value(0, field);
+            t.set(0, field,
+                  Cell::isNumber(held)  ? QVariant(Cell::toNumber(held) + 1)
+                  : Cell::isEmpty(held) ? QVariant(1)
+                                        : QVariant(Cell::text(held) + QStringLiteral("x")));
+            followed = stamps->changed();
+        }
+        if (!followed)
+            unstamped << t.name() + QLatin1Char('.') + t.columns()[static_cast<size_t>(field)].name;
+        QVERIFY(app().quietly([&] { stamps->markRead(); }));
+    }
+    QVERIFY2(unstamped.isEmpty(), qPrintable(unstamped.join(QStringLiteral(", "))));
+}
+
+// The board in front while the timed check-in checks the absent woman in:
+// the board shows her available without being left.
+void TestViewsFollowTheFile::aTimedCheckInReachesTheBoardInFront() {
+    Session& s = session();
+    QVERIFY(app().guard(QStringLiteral("test"), [&] {
+        s.entryFees().set(Rows::optionRow(TournamentSettings::TimedCheckIn), EF::OptionFlag, 1);
+        s.players().set(rowOfPlayer(app(), AbsentWoman), PD::TimeAvailable,
+                        QStringLiteral("9:00:00 AM"));
+    }));
+    arriveAt(View::Board);
+    QWidget* board = front();
+    QVERIFY(board && board == app().windows().loaded(WinId::Board));
+    const QStringList before = held(View::Board);
+    QCOMPARE(shown(View::Board), before);
+
+    playerWindow(app())->onAutoCheckInTimeout();
+    QCOMPARE(s.players().toInt(rowOfPlayer(app(), AbsentWoman), PD::CheckedIn), 1);
+    const QStringList after = held(View::Board);
+    QVERIFY(after != before);
+    QTRY_COMPARE(shown(View::Board), after);
+    QCOMPARE(front(), board);
     QCOMPARE(fx_->dialogs.titles(), QStringList());
 }
 

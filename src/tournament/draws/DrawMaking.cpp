@@ -157,8 +157,8 @@ std::optional<Question> repeatedSeedQuestion(const Session& session, int event) 
     return Question{QStringLiteral("Warning"), text};
 }
 
-void makeDraw(Session& session, MatchesToPlay& counts, RandomSource& random, int event,
-              const EntryOrder::Options& options, const RrPlacement::SheetSizes& sheets) {
+void makeDraw(Session& session, RandomSource& random, int event, const EntryOrder::Options& options,
+              const RrPlacement::SheetSizes& sheets) {
     if (const std::optional<Refusal> refused = refusal(session, event, sheets))
         throw DbError(refused->text);
     Table& players = session.players();
@@ -200,14 +200,13 @@ void makeDraw(Session& session, MatchesToPlay& counts, RandomSource& random, int
                 DrawRecords::writeRoundRobinSheet(events, event, s, kind,
                                                   dealt[static_cast<size_t>(s - 1)]);
     }
-    recountToPlay(session, counts, event);
+    recountToPlay(session, event);
 }
 
-void clearDraw(Session& session, MatchesToPlay& counts, int event) {
+void clearDraw(Session& session, int event) {
     DrawClearing::clearDraw(session.players(), session.entryFees(), session.events(), event);
     // No count of either draw type is left to describe the draw gone.
     DrawRecords::clearToPlay(session.events(), event);
-    counts[static_cast<size_t>(event - 1)] = 0;
 }
 
 void resetFinishedFlags(Table& players, int event) {
@@ -216,14 +215,14 @@ void resetFinishedFlags(Table& players, int event) {
             players.set(r, Rows::eventFinishedField(slot), 0);
 }
 
-void recountToPlay(Session& session, MatchesToPlay& counts, int event) {
+void recountToPlay(Session& session, int event) {
     Table& events = session.events();
     const PlayerIndex index(session.players());
     if (session.settings().eventIsKnockout(event))
-        storeKnockoutToPlay(events, counts, event,
+        storeKnockoutToPlay(events, event,
                             koSheetStatus(events, index, event, KoSheetGeometry{}).toPlay);
     else
-        storeRoundRobinToPlay(events, counts, event, rrEventStatus(events, index, event));
+        storeRoundRobinToPlay(events, event, rrEventStatus(events, index, event));
 }
 
 } // namespace DrawMaking

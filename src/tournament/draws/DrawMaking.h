@@ -3,7 +3,6 @@
 #include "tournament/draws/DrawRecords.h"
 #include "tournament/draws/EntryOrder.h"
 #include "tournament/draws/RrPlacement.h"
-#include "tournament/store/MatchesToPlay.h"
 
 #include <QString>
 #include <optional>
@@ -63,20 +62,20 @@ std::optional<Question> repeatedSeedQuestion(const Session& session, int event);
 // finally counts its matches to play again. Throws when the draw is refused
 // or a write fails. The old draw's matches in the schedules are the caller's
 // (LateChangeActions::makeDraw).
-void makeDraw(Session& session, MatchesToPlay& counts, RandomSource& random, int event,
-              const EntryOrder::Options& options, const RrPlacement::SheetSizes& sheets);
+void makeDraw(Session& session, RandomSource& random, int event, const EntryOrder::Options& options,
+              const RrPlacement::SheetSizes& sheets);
 
 // Clears the event's draw (DrawClearing::clearDraw) and its matches still
-// to play: both stored counts and the program's count of the event are 0.
-// Its matches in the schedules are the caller's (LateChangeActions::clearDraw).
-void clearDraw(Session& session, MatchesToPlay& counts, int event);
+// to play: both stored counts of the event are 0. Its matches in the
+// schedules are the caller's (LateChangeActions::clearDraw).
+void clearDraw(Session& session, int event);
 
 // The finished flag of the first entry slot holding the event, of every
 // player, set back to 0.
 void resetFinishedFlags(Table& players, int event);
 
-// The event's matches still to play, counted from its stored draw, stored
-// where the counts are read, and kept in the program's counts.
-void recountToPlay(Session& session, MatchesToPlay& counts, int event);
+// The event's matches still to play, counted from its stored draw and
+// stored where the counts are read (storedToPlay).
+void recountToPlay(Session& session, int event);
 
 } // namespace DrawMaking

@@ -5,6 +5,7 @@
 #include "tournament/draws/DrawMaking.h"
 #include "tournament/entries/EventCategories.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/MatchesToPlay.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/TournamentSettings.h"
 
@@ -19,7 +20,7 @@ bool categoryTicked(const EventInfo& event, const Categories& categories) {
 } // namespace
 
 std::vector<EventInfo> readEvents(const Table& entryFees, const Table& events, const Table& players,
-                                  int eventCount, const std::array<int, 61>& matchesToPlay) {
+                                  int eventCount) {
     std::vector<EventInfo> out;
     const int last = std::clamp(eventCount, 0, Rows::MaxEvents);
     // One pass over the players: the events somebody has entered.
@@ -38,7 +39,7 @@ std::vector<EventInfo> readEvents(const Table& entryFees, const Table& events, c
         info.type = EventCategories::categoryOf(entryFees, e);
         info.knockout = TournamentSettings(entryFees).eventIsKnockout(e);
         info.ticked = Cell::same(entryFees.value(row, EF::EventIndSelected), -1);
-        info.matchesToPlay = matchesToPlay[static_cast<size_t>(e - 1)];
+        info.matchesToPlay = storedToPlay(events, e, info.knockout);
         info.awaitingDraw =
             entered[static_cast<size_t>(e)] && !DrawMaking::hasDraw(entryFees, events, e);
         out.push_back(info);

@@ -30,10 +30,10 @@ struct EventInfo {
 };
 
 // Events 1 to `eventCount` read from EntryFees, with their matches to play
-// (element e - 1 for event e), and whether their entries wait for a draw
-// (from the players' entry slots and the draw table).
+// as their draws store them (storedToPlay), and whether their entries wait
+// for a draw (from the players' entry slots and the draw table).
 std::vector<EventInfo> readEvents(const Table& entryFees, const Table& events, const Table& players,
-                                  int eventCount, const std::array<int, 61>& matchesToPlay);
+                                  int eventCount);
 
 // Whether the event has something to show or do: matches to play, or
 // entries waiting for their draw; or events without either are allowed.

@@ -26,14 +26,14 @@ std::vector<int> eventsOfCategory(const Table& entryFees, int event) {
 
 } // namespace
 
-void makeDraw(Session& session, MatchesToPlay& counts, RandomSource& random, int event,
-              const EntryOrder::Options& options, const RrPlacement::SheetSizes& sheets) {
-    DrawMaking::makeDraw(session, counts, random, event, options, sheets);
+void makeDraw(Session& session, RandomSource& random, int event, const EntryOrder::Options& options,
+              const RrPlacement::SheetSizes& sheets) {
+    DrawMaking::makeDraw(session, random, event, options, sheets);
     ScheduledMatches::takeOutEvent(session, event);
 }
 
-void clearDraw(Session& session, MatchesToPlay& counts, int event) {
-    DrawMaking::clearDraw(session, counts, event);
+void clearDraw(Session& session, int event) {
+    DrawMaking::clearDraw(session, event);
     ScheduledMatches::takeOutEvent(session, event);
 }
 

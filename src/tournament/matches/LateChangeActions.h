@@ -6,7 +6,6 @@
 #include "tournament/draws/PartnerRemoval.h"
 #include "tournament/draws/RrPlacement.h"
 #include "tournament/matches/RrEntryMoves.h"
-#include "tournament/store/MatchesToPlay.h"
 
 #include <optional>
 
@@ -27,12 +26,12 @@ namespace LateChangeActions {
 // (DrawMaking::makeDraw, which counts its matches to play); the matches of
 // the draw it replaces leave every schedule (ScheduledMatches::eventTakenOut),
 // since the new draw names its own.
-void makeDraw(Session& session, MatchesToPlay& counts, RandomSource& random, int event,
-              const EntryOrder::Options& options, const RrPlacement::SheetSizes& sheets);
+void makeDraw(Session& session, RandomSource& random, int event, const EntryOrder::Options& options,
+              const RrPlacement::SheetSizes& sheets);
 
 // "Clear Draw": the event's draw cleared (DrawMaking::clearDraw) and its
 // matches taken out of every schedule.
-void clearDraw(Session& session, MatchesToPlay& counts, int event);
+void clearDraw(Session& session, int event);
 
 // "Add Player/Entry": the entry listed under the player `number` goes into
 // the sheet's first free position (RrEntryChanges::add, with `games` for

@@ -138,6 +138,11 @@ bool AllEventsBoard::outOfDate() {
     return !same;
 }
 
+void AllEventsBoard::followFile() {
+    if (outOfDate())
+        build();
+}
+
 std::vector<int> AllEventsBoard::listedEvents() const {
     DrawsWindowInterface* draws = app_.windows().drawsIfLoaded();
     return draws ? draws->listedEvents() : std::vector<int>{};

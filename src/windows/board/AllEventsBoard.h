@@ -16,11 +16,12 @@ class QScrollArea;
 // The all-events board ("All Events"): the draw of every event the draws
 // window lists, in its order, as miniatures coloured by state, under a
 // legend of the five state colours. It is built when it loads and never
-// refreshed while shown; opened again after a draw, a call, a result, a
-// check-in or the events listed changed since it was built (ReadStamps),
-// it is built afresh (outOfDate), so no writer needs to unload it. A double-click
-// (or Enter on the current element) opens the event in the draws window, and
-// a round-robin match's sheet alone a moment later. Escape closes it as
+// refreshed while shown but after an action that changed what it shows
+// (followFile); opened again after a draw, a call, a result, a check-in or
+// the events listed changed since it was built (ReadStamps), it is built
+// afresh (outOfDate), so no writer needs to unload it. A double-click (or
+// Enter on the current element) opens the event in the draws window, and a
+// round-robin match's sheet alone a moment later. Escape closes it as
 // "Close" does; left with the keyboard, it gives it back to "All Events".
 // The board writes nothing.
 class AllEventsBoard : public ChildWindow {
@@ -31,6 +32,9 @@ public:
     bool load() override;
     void unloading() override;
     bool outOfDate() override;
+    ReadStamps* readStamps() override { return &builtFrom_; }
+    // Built afresh in front of the director when what it shows changed.
+    void followFile() override;
 
     // Handlers.
     void onBackClicked();

@@ -323,6 +323,18 @@ bool CourtsWindow::outOfDate() {
     return changed;
 }
 
+void CourtsWindow::followFile() {
+    if (editing_ || dialog || !builtLayout_)
+        return;
+    bool changed = true;
+    app_.quietly([&] { changed = boxesFrom_.changed(); });
+    if (!changed)
+        return;
+    refreshBoxes();
+    if (!app_.quietly([&] { boxesFrom_.markRead(); }))
+        boxesFrom_.forget();
+}
+
 void CourtsWindow::refreshBoxes() {
     Table& ef = app_.session.entryFees();
     app_.guard(QStringLiteral("Courts temp_panel_do Routine."), [&] {

@@ -232,16 +232,14 @@ void DrawSetupPanel::onMakeDrawClicked() {
                                            Dialogs::Buttons::OkCancel) != Dialogs::Answer::Ok)
         return;
     const bool made = app_.guard(routine, [&] {
-        LateChangeActions::makeDraw(app_.session, app_.shared.matchesToPlay, app_.random, event_,
-                                    order, chosenSheets());
+        LateChangeActions::makeDraw(app_.session, app_.random, event_, order, chosenSheets());
     });
     finish(made);
 }
 
 void DrawSetupPanel::onClearDrawClicked() {
-    const bool cleared = app_.guard(QStringLiteral("Draws ClearDe Routine."), [&] {
-        LateChangeActions::clearDraw(app_.session, app_.shared.matchesToPlay, event_);
-    });
+    const bool cleared = app_.guard(QStringLiteral("Draws ClearDe Routine."),
+                                    [&] { LateChangeActions::clearDraw(app_.session, event_); });
     finish(cleared);
 }
 

@@ -9,7 +9,6 @@
 #include "shell/App.h"
 #include "shell/LoadingGuard.h"
 #include "shell/NavBar.h"
-#include "shell/StartupSteps.h"
 #include "tournament/draws/EntryOrder.h"
 #include "tournament/draws/KoSheetFill.h"
 #include "tournament/draws/KoSheetGeometry.h"
@@ -167,9 +166,6 @@ bool DrawsWindow::load() {
     });
     step([&] { grid->close(); });
     step([&] { chooserPanel->loadCategories(); });
-    // The matches to play as the draws store them: the player window gathers
-    // them only after its first frame, which this window may come before.
-    StartupSteps::gatherMatchesToPlay(app_);
     step([&] { rebuildEventList(); });
     step([&] {
         const int last = std::min(50, ef.rowCount() - 1);
@@ -245,8 +241,7 @@ bool DrawsWindow::relistEvents() {
 std::vector<EventFilters::EventInfo> DrawsWindow::readEvents() const {
     const Session& s = app_.session;
     return EventFilters::readEvents(s.entryFees(), s.events(), s.players(),
-                                    app_.session.settings().eventCount(),
-                                    app_.shared.matchesToPlay);
+                                    app_.session.settings().eventCount());
 }
 
 void DrawsWindow::rebuildEventList() {
@@ -576,12 +571,12 @@ void DrawsWindow::colourShownDraw() {
         const KoSheetStatus status =
             koSheetStatus(s.events(), players, shownEvent_, drawArea->knockoutSheet->geometry());
         drawArea->showKnockoutStatus(status);
-        storeKnockoutToPlay(s.events(), app_.shared.matchesToPlay, shownEvent_, status.toPlay);
+        storeKnockoutToPlay(s.events(), shownEvent_, status.toPlay);
         toPlay = status.toPlay;
     } else {
         const RrEventStatus status = rrEventStatus(s.events(), players, shownEvent_);
         drawArea->showRoundRobinStatus(status);
-        storeRoundRobinToPlay(s.events(), app_.shared.matchesToPlay, shownEvent_, status);
+        storeRoundRobinToPlay(s.events(), shownEvent_, status);
         toPlay = status.toPlay;
     }
     summaryPanel->showMatchesToPlay(toPlay);
@@ -699,7 +694,6 @@ void DrawsWindow::connectSheetButtons(RoundRobinSheetPanel* sheet) {
 
 void DrawsWindow::showDrawChange() {
     showChosenEvent();
-    StartupSteps::gatherMatchesToPlay(app_);
     tellSchedule();
     // The player window has its own guard: it reads the file as the change
     // left it.

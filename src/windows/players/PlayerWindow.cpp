@@ -343,7 +343,6 @@ void PlayerWindow::loadWindowsBehind() {
                 setup->finishLoadingNow();
         }
     }
-    StartupSteps::gatherMatchesToPlay(app_);
     if (drawsBehindWanted_)
         app_.guard(QStringLiteral("Player Timer1 Routine."), [&] { makeDrawsBehind(); });
 }

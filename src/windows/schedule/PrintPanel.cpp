@@ -4,6 +4,7 @@
 #include "tournament/players/Namesakes.h"
 #include "tournament/schedule/EventStatisticsPage.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/MatchesToPlay.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/TournamentSettings.h"
 #include "ui/DropCombo.h"
@@ -442,9 +443,11 @@ void PrintPanel::onStatisticsClicked() {
             f.withEmptyEvents =
                 app_.session.settings().allowed(TournamentSettings::ShowEventsWithoutMatches);
             const Table& fees = s.entryFees();
+            MatchesToPlay toPlays{};
+            gatherMatchesToPlay(s, s.settings().eventCount(), toPlays);
             for (int e = 1; e <= app_.session.settings().eventCount() && e <= 40; ++e) {
                 EventStatisticsPage::Event ev;
-                const int toPlay = app_.shared.matchesToPlay[static_cast<size_t>(e - 1)];
+                const int toPlay = toPlays[static_cast<size_t>(e - 1)];
                 ev.entry = {s.settings().eventNumber(e),
                             fees.text(Rows::eventRow(e), EF::EventName), QString::number(toPlay)};
                 ev.selected = t.selection().selected[static_cast<size_t>(e - 1)];

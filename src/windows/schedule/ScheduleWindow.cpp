@@ -970,6 +970,19 @@ void ScheduleWindow::arrived(WinId /*from*/) {
                           [&] { tellStale(tabs->currentIndex()); });
 }
 
+ReadStamps* ScheduleWindow::readStamps() {
+    return &setup->figureStamps();
+}
+
+void ScheduleWindow::followFile() {
+    // Not while the director chooses events or priorities over the figures
+    // (they follow when the panel closes), nor in a window that could not
+    // read what it shows (it loads again at its next showing).
+    if (!loaded_ || setup->choosing())
+        return;
+    app_.guard(QStringLiteral("PreShed Load Matches  Routine."), [&] { setup->followFile(); });
+}
+
 void ScheduleWindow::closeManualSelection() {
     if (manualSelection_)
         manualSelection_->close();

@@ -44,6 +44,8 @@ public:
     ~ScheduleWindow() override;
 
     bool load() override;
+    ReadStamps* readStamps() override;
+    void followFile() override;
     void arrived(WinId from) override;
     void restart() override;
     void followDrawChange() override;

@@ -10,6 +10,7 @@
 #include "tournament/schedule/ScheduleSettings.h"
 #include "tournament/store/ClockText.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/MatchesToPlay.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/TournamentSettings.h"
 #include "ui/DropCombo.h"
@@ -69,11 +70,16 @@ std::vector<SchedulingListPanel::Entry> entriesOf(const Table& fees, const Match
 
 // What the figures are worked out from: the settings (the events, their draw
 // types), the events' names, categories and minutes, the draws' matches to
-// play, and the players' names, sex and open entries.
+// play (of each sheet too: the scheduling list names the sheets to place),
+// the players' names, sex and open entries, and the set-up's own choices
+// kept in the schedule (the events chosen one by one, the priorities, and
+// the days, finish and extra slots the estimate reads and keeps).
 ReadStamps::Stamps figureSources(const Session& s) {
     static constexpr int EventFields[] = {EF::EventName, EF::EventMatchMinutes};
     static constexpr int DrawFields[] = {EV::KoDrawMade, EV::KoToPlay, EV::RrSheetUsed,
-                                         EV::RrEventToPlay};
+                                         EV::RrSheetToPlay, EV::RrEventToPlay};
+    static constexpr int ScheduleFields[] = {SC::ExtraSlots, SC::PriMarked, SC::EventSelected,
+                                             SC::PriNumber};
     std::vector<int> playerFields = {PD::PlayersSurnameName, PD::PlayersSex};
     for (int slot = 1; slot <= 6; ++slot) {
         playerFields.push_back(Rows::enteredEventField(slot));
@@ -81,7 +87,7 @@ ReadStamps::Stamps figureSources(const Session& s) {
     }
     return {s.settings().changeStamp(), s.entryFees().changeStamp(EventFields),
             EventCategories::changeStamp(s.entryFees()), s.events().changeStamp(DrawFields),
-            s.players().changeStamp(playerFields)};
+            s.players().changeStamp(playerFields), s.schedule().changeStamp(ScheduleFields)};
 }
 
 } // namespace
@@ -263,6 +269,11 @@ void SetupTab::closePanels() {
         priorityPanel_->hide();
 }
 
+bool SetupTab::choosing() const {
+    return (individualEvents_ && individualEvents_->isVisible()) ||
+           (priorityPanel_ && priorityPanel_->isVisible());
+}
+
 int SetupTab::courtsToUse() const {
     return courtsList->currentIndex() < 0 ? 0 : courtsList->currentText().toInt();
 }
@@ -345,8 +356,6 @@ void SetupTab::fillIndividualEvents() {
 }
 
 void SetupTab::runEstimate() {
-    gatherMatchesToPlay(app_.session, app_.session.settings().eventCount(),
-                        app_.shared.matchesToPlay);
     Estimate::Inputs in;
     in.eventCount = app_.session.settings().eventCount();
     in.selected = selection_.selected;
@@ -417,7 +426,7 @@ SchedulingList::Inputs SetupTab::listInputs() const {
     in.eventCount = app_.session.settings().eventCount();
     in.selected = selection_.selected;
     in.priorities = priorities_.order;
-    in.toPlay = app_.shared.matchesToPlay;
+    gatherMatchesToPlay(app_.session, in.eventCount, in.toPlay);
     in.showEmptyEvents =
         app_.session.settings().allowed(TournamentSettings::ShowEventsWithoutMatches);
     return in;
@@ -439,7 +448,9 @@ void SetupTab::fillSchedulingList() {
 }
 
 void SetupTab::showOrder(const std::vector<int>& events) {
-    const auto entries = entriesOf(app_.session.entryFees(), app_.shared.matchesToPlay, events);
+    MatchesToPlay toPlay{};
+    gatherMatchesToPlay(app_.session, app_.session.settings().eventCount(), toPlay);
+    const auto entries = entriesOf(app_.session.entryFees(), toPlay, events);
     if (schedulingLists->showOrder(entries) && !window_.ignoringEvents())
         window_.markStale();
 }

@@ -80,6 +80,11 @@ public:
     void followFile();
     // The figures have just been read whole (the window's load).
     void figuresRead();
+    // The change stamps of what the figures were last read from.
+    ReadStamps& figureStamps() { return figuresFrom_; }
+    // Whether a panel over the category boxes (the individual events, the
+    // priorities) is open: the director is choosing.
+    bool choosing() const;
     // Every priority cleared and the priority grid filled again.
     void clearPriorityGrid();
     // Every priority cleared, the scheduling list emptied and built again.

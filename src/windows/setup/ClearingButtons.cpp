@@ -2,7 +2,6 @@
 
 #include "shell/App.h"
 #include "shell/LoadingGuard.h"
-#include "shell/StartupSteps.h"
 #include "tournament/setup/BulkClearing.h"
 #include "ui/FormLayout.h"
 #include "ui/LossQuestion.h"
@@ -149,9 +148,6 @@ void ClearingButtons::refreshWindows(Clearing clearing) {
     if (clearing != Clearing::PlayersNotInEvent) {
         for (WinId id : {WinId::Draws, WinId::Courts, WinId::Report, WinId::Times, WinId::Board})
             windows.unload(id);
-        // Told when it fails; the draws window, unloaded, gathers them again
-        // at its next load.
-        StartupSteps::gatherMatchesToPlay(app_);
     }
     // The focus stays where the user works: the player window is filled
     // again behind this one, and the pre-scheduling window shows what is

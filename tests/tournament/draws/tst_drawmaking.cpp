@@ -4,6 +4,7 @@
 #include "tournament/draws/DrawMaking.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/KoLineTables.h"
+#include "tournament/store/MatchesToPlay.h"
 #include "tournament/store/Rows.h"
 
 #include <QTest>
@@ -117,13 +118,13 @@ void TestDrawMaking::refusals() {
     const std::optional<DrawMaking::Refusal> r = DrawMaking::refusal(fx.session, event, s);
     QCOMPARE(r ? r->title : QString(), title);
     if (!r) {
-        DrawMaking::makeDraw(fx.session, fx.matchesToPlay, fx.random, event, SeedsClubsRandom, s);
+        DrawMaking::makeDraw(fx.session, fx.random, event, SeedsClubsRandom, s);
         QVERIFY(DrawMaking::hasDraw(fx.session.entryFees(), fx.session.events(), event));
         return;
     }
     const QByteArray before = fileBytes(fx.dbPath());
     QVERIFY(!action(fx.session, [&] {
-        DrawMaking::makeDraw(fx.session, fx.matchesToPlay, fx.random, event, SeedsClubsRandom, s);
+        DrawMaking::makeDraw(fx.session, fx.random, event, SeedsClubsRandom, s);
     }));
     QCOMPARE(fileBytes(fx.dbPath()), before);
     QVERIFY(!DrawMaking::hasDraw(fx.session.entryFees(), fx.session.events(), event));
@@ -148,9 +149,8 @@ void TestDrawMaking::damagedLineTableIsRefusedBeforeAnythingIsWritten() {
     QCOMPARE(r->text, QStringLiteral("The knock-out line table of the sheet of 32 lines in this "
                                      "database is damaged.\r\nIt has no first-round line for "
                                      "entry 6.\r\nThe draw of 24 entries cannot be made."));
-    QVERIFY_THROWS_EXCEPTION(std::exception,
-                             DrawMaking::makeDraw(fx.session, fx.matchesToPlay, fx.random,
-                                                  KoSingles, SeedsClubsRandom, {}));
+    QVERIFY_THROWS_EXCEPTION(std::exception, DrawMaking::makeDraw(fx.session, fx.random, KoSingles,
+                                                                  SeedsClubsRandom, {}));
     QCOMPARE(fileBytes(fx.dbPath()), before);
     // A draw on another sheet does not need that table.
     singles(fx, Other, 12, 100);
@@ -170,8 +170,7 @@ void TestDrawMaking::seededKnockoutOfTwentyFour() {
         players.set(rowOfPlayer(fx.session, n), PD::ClubBelongsTo, QStringLiteral("Lakeside"));
     fx.random.seed(5);
     QVERIFY(action(fx.session, [&] {
-        DrawMaking::makeDraw(fx.session, fx.matchesToPlay, fx.random, KoSingles, SeedsClubsRandom,
-                             {});
+        DrawMaking::makeDraw(fx.session, fx.random, KoSingles, SeedsClubsRandom, {});
     }));
     fx.reopen();
     Table& ev = fx.session.events();
@@ -211,7 +210,7 @@ void TestDrawMaking::seededKnockoutOfTwentyFour() {
         QCOMPARE(count, 1);
     // Matches to play: 23, stored and counted.
     QCOMPARE(ev.toInt(top, EV::KoToPlay), 23);
-    QCOMPARE(fx.matchesToPlay[KoSingles - 1], 23);
+    QCOMPARE(storedToPlay(ev, KoSingles, true), 23);
 }
 
 void TestDrawMaking::aPairIsSeededByItsBetterMember() {
@@ -237,8 +236,7 @@ void TestDrawMaking::aPairIsSeededByItsBetterMember() {
              std::map<int, int>{{2, 1}, {3, 2}, {8, 2}, {9, 1}, {1, 100}, {7, 0}})
             players.set(rowOfPlayer(fx.session, number), PD::Seed, seed);
         for (int event : {KoMixed, KoDoubles})
-            DrawMaking::makeDraw(fx.session, fx.matchesToPlay, fx.random, event, SeedsClubsRandom,
-                                 {});
+            DrawMaking::makeDraw(fx.session, fx.random, event, SeedsClubsRandom, {});
     }));
     Table& ev = fx.session.events();
     // Three entries on 4 lines: seed 1 has the bye into the final, seed 2
@@ -294,8 +292,7 @@ void TestDrawMaking::repeatedSeedsAreNamedInTheQuestion() {
                                      "Make the draw anyway?"));
     // Made anyway, the draw places every entry once.
     QVERIFY(action(fx.session, [&] {
-        DrawMaking::makeDraw(fx.session, fx.matchesToPlay, fx.random, KoSingles, SeedsClubsRandom,
-                             {});
+        DrawMaking::makeDraw(fx.session, fx.random, KoSingles, SeedsClubsRandom, {});
     }));
     QCOMPARE(int(numbersInBlock(fx.session.events(), KoSingles, {8, 4}).size()), 6);
 
@@ -334,8 +331,7 @@ void TestDrawMaking::aFileMadeBeforeKeepsItsLineTables() {
         players.set(rowOfPlayer(fx.session, n), PD::ClubBelongsTo,
                     n % 2 ? QStringLiteral("Lakeside") : QStringLiteral("Hillcrest"));
     QVERIFY(!DrawMaking::refusal(fx.session, KoSingles, {}));
-    DrawMaking::makeDraw(fx.session, fx.matchesToPlay, fx.random, KoSingles, {true, true, true},
-                         {});
+    DrawMaking::makeDraw(fx.session, fx.random, KoSingles, {true, true, true}, {});
     fx.reopen();
     QCOMPARE(fx.session.entryFees().toInt(2, EF::KoLine16), 32);
     Table& ev = fx.session.events();
@@ -365,8 +361,7 @@ void TestDrawMaking::mixedKnockoutPlacesEveryEnteredPlayerOnce() {
                             entrant(7, "Gray", "G", "", 0, "Multiple", {}, 0, 6)});
     QCOMPARE(DrawMaking::entryCount(fx.session.players(), KoMixed, DrawRecords::Mixed), 5);
     QVERIFY(action(fx.session, [&] {
-        DrawMaking::makeDraw(fx.session, fx.matchesToPlay, fx.random, KoMixed, {false, false, true},
-                             {});
+        DrawMaking::makeDraw(fx.session, fx.random, KoMixed, {false, false, true}, {});
     }));
     Table& ev = fx.session.events();
     const int top = Rows::koBlockRow(KoMixed);
@@ -403,8 +398,7 @@ void TestDrawMaking::doublesEntriesCountedAsPairsAndLonePlayers() {
                             entrant(4, "Dunn", "D", "", 0, "Multiple", {KoDoubles, KoDoubles})});
     QCOMPARE(DrawMaking::entryKindOf(fx.session.entryFees(), KoDoubles), DrawRecords::Doubles);
     QCOMPARE(DrawMaking::entryCount(fx.session.players(), KoDoubles, DrawRecords::Doubles), 3);
-    DrawMaking::makeDraw(fx.session, fx.matchesToPlay, fx.random, KoDoubles, {false, false, true},
-                         {});
+    DrawMaking::makeDraw(fx.session, fx.random, KoDoubles, {false, false, true}, {});
     const std::map<int, int> seen = numbersInBlock(fx.session.events(), KoDoubles, {4, 2});
     QCOMPARE(seen, (std::map<int, int>{{1, 1}, {2, 1}, {3, 1}, {4, 1}}));
 }
@@ -415,8 +409,7 @@ void TestDrawMaking::roundRobinOverThreeSheets() {
     singles(fx, RrSingles, 11);
     Table& ev = fx.session.events();
     ev.set(Rows::rrSheetRow(RrSingles, 2), EV::RrSheetGameSet, 6);
-    DrawMaking::makeDraw(fx.session, fx.matchesToPlay, fx.random, RrSingles, {false, false, true},
-                         sizes({4, 4, 3}));
+    DrawMaking::makeDraw(fx.session, fx.random, RrSingles, {false, false, true}, sizes({4, 4, 3}));
     fx.reopen();
     Table& stored = fx.session.events();
     const int sizesOf[] = {4, 4, 3};
@@ -439,7 +432,7 @@ void TestDrawMaking::roundRobinOverThreeSheets() {
     // 6 + 6 + 3 matches to play.
     QCOMPARE(stored.toInt(Rows::rrSheetRow(RrSingles, 1), EV::RrEventToPlay), 15);
     QCOMPARE(stored.toInt(Rows::rrSheetRow(RrSingles, 3), EV::RrSheetToPlay), 3);
-    QCOMPARE(fx.matchesToPlay[RrSingles - 1], 15);
+    QCOMPARE(storedToPlay(stored, RrSingles, false), 15);
 }
 
 void TestDrawMaking::remakingClearsTheOldDrawAndOnlyItsCalls() {
@@ -448,8 +441,8 @@ void TestDrawMaking::remakingClearsTheOldDrawAndOnlyItsCalls() {
     singles(fx, KoSingles, 6);
     singles(fx, Other, 2, 50);
     Session& s = fx.session;
-    DrawMaking::makeDraw(s, fx.matchesToPlay, fx.random, KoSingles, SeedsClubsRandom, {});
-    DrawMaking::makeDraw(s, fx.matchesToPlay, fx.random, Other, SeedsClubsRandom, {});
+    DrawMaking::makeDraw(s, fx.random, KoSingles, SeedsClubsRandom, {});
+    DrawMaking::makeDraw(s, fx.random, Other, SeedsClubsRandom, {});
     // Player 1 called next in the event on court 2, player 50 playing in the
     // other event on the same court; player 2 playing in the event on court 3.
     Table& players = s.players();
@@ -471,7 +464,7 @@ void TestDrawMaking::remakingClearsTheOldDrawAndOnlyItsCalls() {
     const int top = Rows::koBlockRow(KoSingles);
     ev.set(top, EV::KoChampionName, QStringLiteral("Pat  Player001"));
 
-    DrawMaking::makeDraw(s, fx.matchesToPlay, fx.random, KoSingles, SeedsClubsRandom, {});
+    DrawMaking::makeDraw(s, fx.random, KoSingles, SeedsClubsRandom, {});
     fx.reopen();
     QCOMPARE(players.text(rowOfPlayer(fx.session, 1), PD::PlayerStatus), QStringLiteral("400000"));
     QCOMPARE(players.text(rowOfPlayer(fx.session, 2), PD::PlayerStatus), QStringLiteral("400000"));
@@ -501,12 +494,12 @@ void TestDrawMaking::clearingEmptiesBothBlocksAndRecounts() {
     singles(fx, KoSingles, 9);
     singles(fx, RrSingles, 4, 40);
     Session& s = fx.session;
-    DrawMaking::makeDraw(s, fx.matchesToPlay, fx.random, KoSingles, SeedsClubsRandom, {});
-    DrawMaking::makeDraw(s, fx.matchesToPlay, fx.random, RrSingles, SeedsClubsRandom, sizes({4}));
-    QCOMPARE(fx.matchesToPlay[KoSingles - 1], 8);
-    QCOMPARE(fx.matchesToPlay[RrSingles - 1], 6);
-    QVERIFY(action(fx.session, [&] { DrawMaking::clearDraw(s, fx.matchesToPlay, KoSingles); }));
-    QVERIFY(action(fx.session, [&] { DrawMaking::clearDraw(s, fx.matchesToPlay, RrSingles); }));
+    DrawMaking::makeDraw(s, fx.random, KoSingles, SeedsClubsRandom, {});
+    DrawMaking::makeDraw(s, fx.random, RrSingles, SeedsClubsRandom, sizes({4}));
+    QCOMPARE(storedToPlay(s.events(), KoSingles, true), 8);
+    QCOMPARE(storedToPlay(s.events(), RrSingles, false), 6);
+    QVERIFY(action(fx.session, [&] { DrawMaking::clearDraw(s, KoSingles); }));
+    QVERIFY(action(fx.session, [&] { DrawMaking::clearDraw(s, RrSingles); }));
     fx.reopen();
     Table& ev = s.events();
     QVERIFY(!DrawMaking::hasDraw(s.entryFees(), ev, KoSingles));
@@ -515,8 +508,8 @@ void TestDrawMaking::clearingEmptiesBothBlocksAndRecounts() {
     QCOMPARE(ev.toInt(Rows::koBlockRow(KoSingles), EV::KoToPlay), 0);
     QCOMPARE(ev.toInt(Rows::rrSheetRow(RrSingles, 1), EV::RrEventToPlay), 0);
     QCOMPARE(ev.toInt(Rows::rrEntryRow(RrSingles, 1, 1), EV::RrPlayerNumber), 0);
-    QCOMPARE(fx.matchesToPlay[KoSingles - 1], 0);
-    QCOMPARE(fx.matchesToPlay[RrSingles - 1], 0);
+    QCOMPARE(storedToPlay(ev, KoSingles, true), 0);
+    QCOMPARE(storedToPlay(ev, RrSingles, false), 0);
 }
 
 void TestDrawMaking::finishedFlagResetAtTheFirstSlotOnly() {
@@ -529,7 +522,7 @@ void TestDrawMaking::finishedFlagResetAtTheFirstSlotOnly() {
     addPlayers(fx.session, {twice, entrant(2, "Bell", "B", "", 0, "Multiple", {KoSingles})});
     // The player holding the event twice is one entry.
     QCOMPARE(DrawMaking::entryCount(fx.session.players(), KoSingles, DrawRecords::Singles), 2);
-    DrawMaking::makeDraw(fx.session, fx.matchesToPlay, fx.random, KoSingles, SeedsClubsRandom, {});
+    DrawMaking::makeDraw(fx.session, fx.random, KoSingles, SeedsClubsRandom, {});
     QCOMPARE(storedPlayerCell(fx.dbPath(), 1, Rows::eventFinishedField(2)).toInt(), 0);
     QCOMPARE(storedPlayerCell(fx.dbPath(), 1, Rows::eventFinishedField(4)).toInt(), 1);
     QCOMPARE(storedPlayerCell(fx.dbPath(), 1, Rows::eventFinishedField(1)).toInt(), 1);
@@ -543,7 +536,7 @@ void TestDrawMaking::failureHalfWayLeavesTheFileAsItWas() {
     singles(fx, KoSingles, 24);
     Session& s = fx.session;
     QVERIFY(action(fx.session, [&] {
-        DrawMaking::makeDraw(s, fx.matchesToPlay, fx.random, KoSingles, {false, false, false}, {});
+        DrawMaking::makeDraw(s, fx.random, KoSingles, {false, false, false}, {});
     }));
     const QByteArray before = fileBytes(fx.dbPath());
     const QString oldFirst = s.events().text(
@@ -553,7 +546,7 @@ void TestDrawMaking::failureHalfWayLeavesTheFileAsItWas() {
                              "Events WHEN NEW.\"Field46\" = 'Bye' BEGIN SELECT RAISE(ABORT, "
                              "'The disk is full'); END"));
     const QString error = actionError(s, [&] {
-        DrawMaking::makeDraw(s, fx.matchesToPlay, fx.random, KoSingles, {false, false, false}, {});
+        DrawMaking::makeDraw(s, fx.random, KoSingles, {false, false, false}, {});
     });
     s.db.exec(QStringLiteral("DROP TRIGGER temp.refuse_bye"));
     QVERIFY2(error.contains(QStringLiteral("The disk is full")), qPrintable(error));

@@ -586,12 +586,11 @@ void TestDrawStatus::countsStoredWhereTheyAreGathered() {
     roundRobinMatchesAndCounts();
     MatchesToPlay& counts = fx_->matchesToPlay;
     Table& ev = events();
-    counts.fill(0);
-    storeRoundRobinToPlay(ev, counts, RrMatches, rrStatus(RrMatches));
+    storeRoundRobinToPlay(ev, RrMatches, rrStatus(RrMatches));
     const KoSheetStatus ko = koStatus(KoSixteen, 16);
-    storeKnockoutToPlay(ev, counts, KoSixteen, ko.toPlay);
-    QCOMPARE(counts[RrMatches - 1], 14);
-    QCOMPARE(counts[KoSixteen - 1], 15);
+    storeKnockoutToPlay(ev, KoSixteen, ko.toPlay);
+    QCOMPARE(storedToPlay(ev, RrMatches, false), 14);
+    QCOMPARE(storedToPlay(ev, KoSixteen, true), 15);
 
     auto fileValue = [&](int row, int field) {
         return fileCell(fx_->dbPath(), QStringLiteral("Events"), QStringLiteral("RowPos"), row,
@@ -614,7 +613,7 @@ void TestDrawStatus::countsStoredWhereTheyAreGathered() {
     QCOMPARE(counts[KoSixteen - 1], 15);
 
     // A failed write throws for the caller's action to undo.
-    QVERIFY_THROWS_EXCEPTION(DbError, storeKnockoutToPlay(ev, counts, 46, 1));
+    QVERIFY_THROWS_EXCEPTION(DbError, storeKnockoutToPlay(ev, 46, 1));
 }
 
 QTEST_GUILESS_MAIN(TestDrawStatus)

@@ -224,10 +224,11 @@ void TestEventFilters::readEventsFromTheTable() {
                              0,
                              {{PD::EnteredEvent1, 1}}}});
     fx.session.events().set(Rows::koBlockRow(1), EV::KoEntries, 2);
-    std::array<int, 61> toPlay{};
-    toPlay[0] = 5;
+    // Event 1's draw stores five matches to play.
+    fx.session.events().set(Rows::koBlockRow(1), EV::KoDrawMade, 1);
+    fx.session.events().set(Rows::koBlockRow(1), EV::KoToPlay, 5);
     const std::vector<EventInfo> events =
-        EventFilters::readEvents(ef, fx.session.events(), fx.session.players(), 3, toPlay);
+        EventFilters::readEvents(ef, fx.session.events(), fx.session.players(), 3);
     QCOMPARE(events.size(), size_t(3));
     QCOMPARE(events[0].name, QStringLiteral("Men"));
     QCOMPARE(events[0].type, 0);

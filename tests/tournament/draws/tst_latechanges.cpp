@@ -971,8 +971,7 @@ void TestLateChanges::aForfeitHoldsForALateEntry() {
     const RrEventStatus status = rrEventStatus(events(), PlayerIndex(players()), 5);
     QCOMPARE(status.sheets[0].toPlay, toPlay);
     // Stored as the draws' colouring stores it, where the compiler reads it.
-    QVERIFY(
-        action(session(), [&] { storeRoundRobinToPlay(events(), fx_->matchesToPlay, 5, status); }));
+    QVERIFY(action(session(), [&] { storeRoundRobinToPlay(events(), 5, status); }));
     Placement::Snapshot snapshot;
     snapshot.list = SchedulingList::List{};
     snapshot.list[0] = ScheduleFixtures::listRow(session(), 5, false);
@@ -1242,10 +1241,9 @@ void TestLateChanges::everyLateChangeReachesEverySchedule() {
         else if (change == "swap ko")
             LateChangeActions::swapKoEntries(s, 6, 400, 416);
         else if (change == "clear")
-            LateChangeActions::clearDraw(s, fx_->matchesToPlay, 5);
+            LateChangeActions::clearDraw(s, 5);
         else if (change == "make")
-            LateChangeActions::makeDraw(s, fx_->matchesToPlay, fx_->random, 6,
-                                        {false, false, false}, {});
+            LateChangeActions::makeDraw(s, fx_->random, 6, {false, false, false}, {});
         else
             QFAIL("no such change");
     }));

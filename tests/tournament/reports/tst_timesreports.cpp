@@ -365,9 +365,8 @@ void TestTimesReports::eventCountsEqualTheSheetsOwn() {
     addPlayers(s, people);
     fx.random.seed(3);
     QVERIFY(action(s, [&] {
-        DrawMaking::makeDraw(s, fx.matchesToPlay, fx.random, 1, {true, true, false}, {});
-        DrawMaking::makeDraw(s, fx.matchesToPlay, fx.random, 2, {true, true, false},
-                             {4, 3, 0, 0, 0, 0, 0, 0});
+        DrawMaking::makeDraw(s, fx.random, 1, {true, true, false}, {});
+        DrawMaking::makeDraw(s, fx.random, 2, {true, true, false}, {4, 3, 0, 0, 0, 0, 0, 0});
     }));
     const int lines = 64 / s.events().toInt(Rows::koBlockRow(1), EV::KoFirstRoundStep);
     const KoSheetGeometry sheet = layoutKoSheet(lines, {});

@@ -454,7 +454,7 @@ void TestSeparatePlayers::aClubDayTakesWhatItsBusiestPlayersNeed() {
             sheets.count(e) ? sheets.at(e) : RrPlacement::SheetSizes{};
         QVERIFY(!DrawMaking::refusal(s, e, made));
         QVERIFY(action(s, [&] {
-            DrawMaking::makeDraw(s, fx.matchesToPlay, fx.random, e, {true, true, false}, made);
+            DrawMaking::makeDraw(s, fx.random, e, {true, true, false}, made);
         }));
     }
 

@@ -4,6 +4,7 @@
 #include "tournament/schedule/SelectionList.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/KoLineTables.h"
+#include "tournament/store/MatchesToPlay.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/SettingsFields.h"
 #include "ui/DropCombo.h"
@@ -49,15 +50,25 @@ private slots:
     void aDrawGoneTakesItsCountsAndScheduledMatches_data();
     void aDrawGoneTakesItsCountsAndScheduledMatches();
     void failureHalfWayThroughMakeDraw();
+    void aClearingTheFileRefusesLeavesTheEventListed();
 
 private:
     DrawsWindow* open(Fixture& fx);
+    // The draws window with the draws of the men's singles (five entered)
+    // and the round robin (a sheet of four) made with the panel.
+    DrawsWindow* openWithTwoDraws(Fixture& fx);
     void showEvent(DrawsWindow* w, int event);
     void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 };
 
 namespace {
 constexpr int Singles = 1, Mixed = 2, RoundRobin = 3;
+
+// The event's matches to play as its draw stores them, where every reader
+// reads them.
+int toPlayOf(App& app, int event) {
+    return storedToPlay(app.session.events(), event, app.session.settings().eventIsKnockout(event));
+}
 
 void events(Fixture& fx) {
     defineEvents(*fx.app, {{Singles, "Mens Singles", 0, 1},
@@ -88,6 +99,22 @@ DrawsWindow* TestDrawSetupPanel::open(Fixture& fx) {
     DrawsWindow* w = loadDrawsWindow(fx);
     if (w)
         w->resize(1360, 700);
+    return w;
+}
+
+DrawsWindow* TestDrawSetupPanel::openWithTwoDraws(Fixture& fx) {
+    singles(fx, Singles, 5);
+    singles(fx, RoundRobin, 4, 1, 21);
+    DrawsWindow* w = open(fx);
+    if (!w)
+        return nullptr;
+    for (int e : {Singles, RoundRobin}) {
+        showEvent(w, e);
+        click(w->summaryPanel->setupDrawButton);
+        if (e == RoundRobin)
+            choose(w->setupPanel->sheetEntries[0], 2); // 4
+        click(w->setupPanel->makeDrawButton);
+    }
     return w;
 }
 
@@ -266,7 +293,7 @@ void TestDrawSetupPanel::seededKnockoutOfTwentyFour() {
     QCOMPARE(ev.toInt(byeBox(7), 41 + EV::KoPlayerNumber), 6);
     QCOMPARE(ev.toInt(top + KoLineTables::firstRoundLine(32, 8), 35 + EV::KoPlayerNumber), 7);
     QCOMPARE(ev.toInt(top + KoLineTables::firstRoundLine(32, 23), 35 + EV::KoPlayerNumber), 24);
-    QCOMPARE(fx.app->shared.matchesToPlay[Singles - 1], 23);
+    QCOMPARE(toPlayOf(*fx.app, Singles), 23);
 }
 
 void TestDrawSetupPanel::repeatedSeedsAreAskedAboutBeforeTheDraw() {
@@ -399,7 +426,7 @@ void TestDrawSetupPanel::roundRobinOverThreeSheets() {
     }
     QCOMPARE(int(seen.size()), 11);
     QVERIFY(!seen.count(0));
-    QCOMPARE(fx.app->shared.matchesToPlay[RoundRobin - 1], 15);
+    QCOMPARE(toPlayOf(*fx.app, RoundRobin), 15);
 }
 
 void TestDrawSetupPanel::rebuildingTheEventListClosesThePanel_data() {
@@ -492,7 +519,7 @@ void TestDrawSetupPanel::clearAndMakeAgain() {
     showEvent(w, Singles);
     click(w->summaryPanel->setupDrawButton);
     click(w->setupPanel->makeDrawButton);
-    QCOMPARE(fx.app->shared.matchesToPlay[Singles - 1], 4);
+    QCOMPARE(toPlayOf(*fx.app, Singles), 4);
 
     fx.dialogs.answers = {Dialogs::Answer::Ok};
     click(w->summaryPanel->setupDrawButton);
@@ -503,7 +530,7 @@ void TestDrawSetupPanel::clearAndMakeAgain() {
     QVERIFY(fileCell(fx.dbPath(), "Events", "RowPos", Rows::koBlockRow(Singles), "Field70")
                 .toString()
                 .isEmpty());
-    QCOMPARE(fx.app->shared.matchesToPlay[Singles - 1], 0);
+    QCOMPARE(toPlayOf(*fx.app, Singles), 0);
     QVERIFY(!w->drawArea->showsADraw());
 
     // Without a draw the panel opens without a question.
@@ -513,7 +540,7 @@ void TestDrawSetupPanel::clearAndMakeAgain() {
     click(w->setupPanel->makeDrawButton);
     QCOMPARE(ev.text(Rows::koBlockRow(Singles), EV::KoEntries), QStringLiteral("5"));
     QVERIFY(w->drawArea->knockoutViewShown());
-    QCOMPARE(fx.app->shared.matchesToPlay[Singles - 1], 4);
+    QCOMPARE(toPlayOf(*fx.app, Singles), 4);
 }
 
 void TestDrawSetupPanel::aDrawGoneTakesItsCountsAndScheduledMatches_data() {
@@ -533,21 +560,12 @@ void TestDrawSetupPanel::aDrawGoneTakesItsCountsAndScheduledMatches() {
     QFETCH(bool, makeAgain);
     Fixture fx;
     events(fx);
-    singles(fx, Singles, 5);
-    singles(fx, RoundRobin, 4, 1, 21);
-    DrawsWindow* w = open(fx);
+    DrawsWindow* w = openWithTwoDraws(fx);
     QVERIFY(w);
-    for (int e : {Singles, RoundRobin}) {
-        showEvent(w, e);
-        click(w->summaryPanel->setupDrawButton);
-        if (e == RoundRobin)
-            choose(w->setupPanel->sheetEntries[0], 2); // 4
-        click(w->setupPanel->makeDrawButton);
-    }
     Session& s = fx.app->session;
     Table& ev = s.events();
-    QCOMPARE(fx.app->shared.matchesToPlay[Singles - 1], 4);
-    QCOMPARE(fx.app->shared.matchesToPlay[RoundRobin - 1], 6);
+    QCOMPARE(toPlayOf(*fx.app, Singles), 4);
+    QCOMPARE(toPlayOf(*fx.app, RoundRobin), 6);
     QCOMPARE(ev.toInt(Rows::rrSheetRow(RoundRobin, 1), EV::RrEventToPlay), 6);
 
     const auto code = [](int e) {
@@ -597,12 +615,11 @@ void TestDrawSetupPanel::aDrawGoneTakesItsCountsAndScheduledMatches() {
     QCOMPARE(fx.dialogs.titles(), QStringList{"Warning"});
     QVERIFY(w->setupPanel->isHidden());
 
-    // The counts of the event gone, both kinds, stored and kept; a draw made
-    // again counts its own matches.
+    // The counts of the event gone, both kinds, as the file holds them; a
+    // draw made again counts its own matches.
     const int other = event == Singles ? RoundRobin : Singles;
-    QCOMPARE(fx.app->shared.matchesToPlay[static_cast<size_t>(event - 1)], makeAgain ? 6 : 0);
-    QCOMPARE(fx.app->shared.matchesToPlay[static_cast<size_t>(other - 1)],
-             other == Singles ? 4 : 6);
+    QCOMPARE(toPlayOf(*fx.app, event), makeAgain ? 6 : 0);
+    QCOMPARE(toPlayOf(*fx.app, other), other == Singles ? 4 : 6);
     fx.reopen();
     const Table& stored = fx.app->session.events();
     QCOMPARE(stored.toInt(Rows::koBlockRow(event), EV::KoToPlay),
@@ -658,7 +675,49 @@ void TestDrawSetupPanel::failureHalfWayThroughMakeDraw() {
     QCOMPARE(fx.app->session.events().text(top, EV::KoEntries), QStringLiteral("24"));
     QVERIFY(w->setupPanel->isHidden());
     QVERIFY(w->drawArea->knockoutViewShown());
-    QCOMPARE(fx.app->shared.matchesToPlay[Singles - 1], 23);
+    QCOMPARE(toPlayOf(*fx.app, Singles), 23);
+}
+
+// Only events with matches to play are listed. The draw of one is cleared,
+// and the file refuses to take its match out of the compiled schedule, after
+// the draw itself went: the clearing is undone whole. The director looks at
+// another event, goes to the player window and comes back: the event, its
+// draw still made with its matches to play, is still listed.
+void TestDrawSetupPanel::aClearingTheFileRefusesLeavesTheEventListed() {
+    Fixture fx;
+    events(fx);
+    Session& s = fx.app->session;
+    s.entryFees().set(Rows::optionRow(TournamentSettings::ShowEventsWithoutMatches), EF::OptionFlag,
+                      0);
+    DrawsWindow* w = openWithTwoDraws(fx);
+    QVERIFY(w);
+    QCOMPARE(toPlayOf(*fx.app, Singles), 4);
+    s.schedule().set(Rows::schAutoRow(1), Rows::schCourtField(1), QStringLiteral("E01-R4-M01"));
+    s.schedule().set(Rows::schAutoRow(1), Rows::schPlayersField(1),
+                     QStringLiteral("001 000 v 002 000"));
+    showEvent(w, Singles);
+    const QByteArray before = fileBytes(fx.dbPath());
+
+    s.db.exec(QStringLiteral("CREATE TEMP TRIGGER refuse_sch BEFORE UPDATE ON sch BEGIN "
+                             "SELECT RAISE(ABORT, 'The disk is full'); END"));
+    fx.dialogs.answers = {Dialogs::Answer::Ok};
+    click(w->summaryPanel->setupDrawButton);
+    click(w->setupPanel->clearDrawButton);
+    s.db.exec(QStringLiteral("DROP TRIGGER temp.refuse_sch"));
+    QCOMPARE(fx.dialogs.titles(), (QStringList{"Warning", "Application Error"}));
+    QVERIFY(fx.dialogs.messages()[1].text.contains(QStringLiteral("The disk is full")));
+    QCOMPARE(fileBytes(fx.dbPath()), before);
+    QCOMPARE(toPlayOf(*fx.app, Singles), 4);
+
+    showEvent(w, RoundRobin);
+    fx.app->windows().enter(WinId::Player, WinId::Draws);
+    fx.app->windows().enter(WinId::Draws, WinId::Player);
+    const std::vector<int> listed = w->chooserPanel->listedEvents();
+    QVERIFY(std::find(listed.begin(), listed.end(), Singles) != listed.end());
+    showEvent(w, Singles);
+    QVERIFY(w->drawArea->knockoutViewShown());
+    QCOMPARE(w->summaryPanel->matchesToPlayLabel->text(),
+             QStringLiteral("Total Matches to Play = 4"));
 }
 
 CORVANE_TEST_MAIN(TestDrawSetupPanel)

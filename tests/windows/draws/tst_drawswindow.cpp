@@ -54,7 +54,7 @@ private slots:
     void init();
     void loadsWithNoEventsPlayersOrDraws();
     void loadRepairsStoredFilters();
-    void loadGathersTheMatchesToPlay();
+    void loadListsByTheStoredMatchesToPlay();
     void aFailingStepOfTheLoadIsToldAndTheLoadGoesOn();
     void categoryBoxesFilterTheList_data();
     void categoryBoxesFilterTheList();
@@ -183,9 +183,9 @@ void TestDrawsWindow::loadsWithNoEventsPlayersOrDraws() {
     QVERIFY(w->bar->lines[0]->isHidden());
 }
 
-// The player window gathers the matches to play only after its first
-// frame: the draws window, made before that, gathers them itself.
-void TestDrawsWindow::loadGathersTheMatchesToPlay() {
+// The draws window made anew lists the events by their matches to play as
+// their draws store them, whatever was read before.
+void TestDrawsWindow::loadListsByTheStoredMatchesToPlay() {
     Fixture fx;
     twelveEvents(fx, false);
     QVERIFY(loadWindows(fx));
@@ -195,15 +195,8 @@ void TestDrawsWindow::loadGathersTheMatchesToPlay() {
     QCOMPARE(stored[11], 15);
     fx.app->windows().unload(WinId::Draws);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    fx.app->shared.matchesToPlay.fill(0);
     auto* w = static_cast<DrawsWindow*>(fx.app->windows().get(WinId::Draws));
     QVERIFY(w);
-    // The shown draw's count is worked out again from its sheet; the others
-    // are as stored.
-    for (int e = 1; e <= 12; ++e)
-        if (e != w->shownEvent())
-            QCOMPARE(fx.app->shared.matchesToPlay[static_cast<size_t>(e - 1)],
-                     stored[static_cast<size_t>(e - 1)]);
     QCOMPARE(listed(w), (QStringList{"1", "2", "5", "6", "7", "9", "10", "11", "12"}));
 }
 

@@ -7,6 +7,7 @@
 #include "tournament/draws/RrMatchOrder.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/KoBracket.h"
+#include "tournament/store/MatchesToPlay.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/SettingsFields.h"
 #include "ui/DropCombo.h"
@@ -580,7 +581,7 @@ void TestSheetView::knockoutMatchesToPlay() {
     auto counted = [&](int toPlay) {
         QCOMPARE(w->summaryPanel->matchesToPlayLabel->text(),
                  QStringLiteral("Total Matches to Play = %1").arg(toPlay));
-        QCOMPARE(app.shared.matchesToPlay[5], toPlay);
+        QCOMPARE(storedToPlay(app.session.events(), 6, true), toPlay);
         QCOMPARE(fileCell(fx.dbPath(), "Events", "RowPos", Rows::koBlockRow(6), "Field77").toInt(),
                  toPlay);
     };
@@ -975,7 +976,7 @@ void TestSheetView::roundRobinColoursAndCounts() {
     QCOMPARE(s->toPlayLabel->text(), QStringLiteral("Matches to Play = 6"));
     QCOMPARE(w->summaryPanel->matchesToPlayLabel->text(),
              QStringLiteral("Total Matches to Play = 6"));
-    QCOMPARE(app.shared.matchesToPlay[3], 6);
+    QCOMPARE(storedToPlay(app.session.events(), 4, false), 6);
     QCOMPARE(fileCell(fx.dbPath(), "Events", "RowPos", Rows::rrSheetRow(4, 2), "Field22").toInt(),
              6);
     QCOMPARE(fileCell(fx.dbPath(), "Events", "RowPos", Rows::rrSheetRow(4, 2), "Field23").toInt(),
