@@ -40,6 +40,13 @@ namespace TestSupport {
 Fixture::Fixture(bool openSession) {
     if (!dir.isValid())
         throw std::runtime_error("no temporary folder");
+    makeApp();
+    createTournament(app->session, dir.path(), app->clock.today());
+    if (openSession)
+        app->session.open();
+}
+
+void Fixture::makeApp() {
     app = std::make_unique<App>(dir.path(), &dialogs);
     registerWindows(app->windows());
     app->printing.printerInstalled = [] { return true; };
@@ -51,9 +58,15 @@ Fixture::Fixture(bool openSession) {
         return true;
     };
     app->clock.set(QDateTime(QDate(2026, 12, 14), QTime(10, 0, 0)));
-    createTournament(app->session, dir.path(), app->clock.today());
-    if (openSession)
-        app->session.open();
+}
+
+void Fixture::restart() {
+    // The windows go first, while the file they read is still open.
+    app.reset();
+    makeApp();
+    app->session.dbFile = dbPath();
+    app->session.layoutDir = dir.path();
+    app->session.open();
 }
 
 Fixture::~Fixture() {

@@ -43,6 +43,10 @@ struct Fixture {
     QString dbPath() const;
     // Closes and opens the session again, reading everything from the file.
     void reopen();
+    // The program quits and starts again on the same file: the run and its
+    // windows go, a new run opens the file (its windows not loaded yet),
+    // the same dialogs recording its boxes.
+    void restart();
 
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
@@ -57,6 +61,10 @@ struct Fixture {
     std::vector<QUrl> opened;
     // The folder PDF files go to.
     QString pdfFolder() const;
+
+private:
+    // A run of the program on the folder, as the tests have it.
+    void makeApp();
 };
 
 // The program's frame started on the fixture's tournament as the program

@@ -202,7 +202,7 @@ void TestFormLayout::colouredTextLooksAsWithAStyleSheet() {
             auto* tab = new QWidget(p);
             tab->setGeometry(0, 0, 400, 120);
             auto* l = new QLabel(text, tab);
-            place(l, 0, 0, 4200, 315);
+            place(l, 0, 0, 3900, 315);
             WidgetColours::setColours(l, 0xFFFFFF, 0x008000);
             return tab;
         };

@@ -95,7 +95,16 @@ std::vector<EventCount> byEvent(const std::vector<const GridCells*>& grids, cons
     return out;
 }
 
-QString line(const std::vector<EventCount>& counts) {
+KindCount byKind(const std::vector<EventCount>& counts, const Table& entryFees) {
+    KindCount k;
+    const TournamentSettings settings(entryFees);
+    for (const EventCount& c : counts)
+        (settings.eventIsKnockout(c.event) ? k.knockout : k.roundRobin) += c.matches;
+    return k;
+}
+
+QString line(const std::vector<EventCount>& counts,
+             const std::function<bool(const QString& line)>& fits) {
     if (counts.empty())
         return QString();
     // A compile that could not place every match leaves many events with
@@ -117,7 +126,22 @@ QString line(const std::vector<EventCount>& counts) {
             << QStringLiteral("%1 of event %2").arg(counts.back().matches).arg(counts.back().event);
     else if (otherEvents > 1)
         parts << QStringLiteral("and %1 of %2 other events").arg(others).arg(otherEvents);
-    return QStringLiteral("Matches in no grid: ") + parts.join(QStringLiteral(", "));
+    QString text = QStringLiteral("Matches in no grid: ") + parts.front();
+    qsizetype lineStart = 0;
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QString& part = parts[i];
+        const QString joined = text + QStringLiteral(", ") + part;
+        // A line that is not the last ends with the comma after its event.
+        const QString comma = i + 1 < parts.size() ? QStringLiteral(",") : QString();
+        if (!fits || fits(joined.mid(lineStart) + comma)) {
+            text = joined;
+        } else {
+            text += QStringLiteral(",\n");
+            lineStart = text.size();
+            text += part;
+        }
+    }
+    return text;
 }
 
 } // namespace UnplacedMatches

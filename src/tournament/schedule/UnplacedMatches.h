@@ -4,6 +4,7 @@
 #include "tournament/schedule/MatchCodes.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 class Table;
@@ -36,10 +37,20 @@ struct EventCount {
 std::vector<EventCount> byEvent(const std::vector<const GridCells*>& grids, const Table& entryFees,
                                 const Table& events, const std::vector<int>& eventList);
 
+// The counts summed by the draw type of their events.
+struct KindCount {
+    int roundRobin = 0;
+    int knockout = 0;
+};
+KindCount byKind(const std::vector<EventCount>& counts, const Table& entryFees);
+
 // "Matches in no grid: 4 of event 2, 1 of event 5"; empty when no match is
 // missing. Past the first NamedEvents events, the others are summed: "…,
-// and 410 of 12 other events".
+// and 410 of 12 other events". Where `fits` is given, the text is broken
+// into lines between the events, each line as long as `fits` lets it be, so
+// that no box it is shown in breaks "4 of event 2" apart.
 constexpr int NamedEvents = 6;
-QString line(const std::vector<EventCount>& counts);
+QString line(const std::vector<EventCount>& counts,
+             const std::function<bool(const QString& line)>& fits = {});
 
 } // namespace UnplacedMatches

@@ -196,9 +196,11 @@ std::optional<GridCells::Place> GridHighlighter::run(Which grid, bool multi, int
     QString counted;
     if (index != 0) {
         counted = QString::number(result.count);
-        // An event or sheet some of whose matches to play the grid lacks (a
-        // late entry's, until the next compile): how many it holds of them.
-        if (what.kind == HighlightLists::Item::Event || what.kind == HighlightLists::Item::Sheet)
+        // An event or sheet some of whose matches to play the compiled grid
+        // lacks (a late entry's, until the next compile): how many it holds
+        // of them. The manual grid fills by hand, and counts what it holds.
+        if (!manual &&
+            (what.kind == HighlightLists::Item::Event || what.kind == HighlightLists::Item::Sheet))
             if (const int missing = UnplacedMatches::count(
                     {&gridCells}, s.entryFees(), s.events(), what.event,
                     what.kind == HighlightLists::Item::Sheet ? what.sheet : 0);

@@ -3,6 +3,7 @@
 #include "shell/App.h"
 #include "tournament/players/Namesakes.h"
 #include "tournament/schedule/EventStatisticsPage.h"
+#include "tournament/schedule/UnplacedMatches.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/MatchesToPlay.h"
 #include "tournament/store/Rows.h"
@@ -347,10 +348,20 @@ SchedulePrint::Request PrintPanel::request() const {
     r.choice = choiceText_.isEmpty() && kind_ == SchedulePrint::AllMatches
                    ? QStringLiteral("  All Matches")
                    : choiceText_;
+    // The set-up's totals of matches to play, less those of the chosen
+    // events that the printed grid does not hold (a late entry's, until the
+    // next compile): the heading claims no match the grid lacks.
     const EventStatisticsPage::Figures shown = window_.setup->shownFigures();
-    r.totalRoundRobin = shown.totalRoundRobin;
-    r.totalKnockout = shown.totalKnockout;
-    r.total = shown.total;
+    const UnplacedMatches::KindCount lacking =
+        UnplacedMatches::byKind(window_.unplacedMatches({offset_}), s.entryFees());
+    const auto less = [](const QString& figure, int lacked) {
+        bool number = false;
+        const int n = figure.toInt(&number);
+        return number && lacked > 0 ? QString::number(std::max(0, n - lacked)) : figure;
+    };
+    r.totalRoundRobin = less(shown.totalRoundRobin, lacking.roundRobin);
+    r.totalKnockout = less(shown.totalKnockout, lacking.knockout);
+    r.total = less(shown.total, lacking.roundRobin + lacking.knockout);
     r.clubName = s.settings().clubName();
     if (r.event >= 1 && r.event <= 40)
         r.eventName = s.entryFees().text(Rows::eventRow(r.event), EF::EventName);

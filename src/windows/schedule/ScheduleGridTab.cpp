@@ -18,13 +18,15 @@ const QString ShowPlayed = QStringLiteral("Show Played");
 } // namespace
 
 ScheduleGridTab::ScheduleGridTab(QWidget* parent) : QWidget(parent) {
-    highlightList = combo(this, 120, 510, 4200);
-    multiHighlightList = combo(this, 120, 510, 4200);
+    highlightList = combo(this, 120, 510, 3900);
+    multiHighlightList = combo(this, 120, 510, 3900);
     multiHighlightList->hide();
-    countLabel = label(this, QString(), 4440, 510, 1800);
-    playerEventsLabel = label(this, QString(), 6360, 510, 4200);
+    // Wide enough for the widest count ("223 of 224 MATCHES") and for a
+    // player in six events ("In Events : 34, 35, 36, 37, 38, 40").
+    countLabel = label(this, QString(), 4140, 510, 2520);
+    playerEventsLabel = label(this, QString(), 6780, 510, 3900);
     WidgetColours::setColours(playerEventsLabel, 0xFFFFFF, 0x008000);
-    playedButton = button(this, HidePlayed, 10680, 480, 1500, 375,
+    playedButton = button(this, HidePlayed, 10800, 480, 1380, 375,
                           QStringLiteral("Show or hide the matches already played."));
     playedLegend = label(this, QStringLiteral("p Means Played"), 12300, 510, 1500);
     grid = new ScheduleGrid(this);

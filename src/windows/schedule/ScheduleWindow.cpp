@@ -41,7 +41,9 @@
 #include "windows/schedule/ScheduleGridModel.h"
 #include "windows/schedule/SetupTab.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -426,9 +428,20 @@ void ScheduleWindow::startUp() {
     highlighter->reset();
     editor->reset();
     hideDetails();
-    const bool read = readSteps(Reading::Load);
+    bool read = readSteps(Reading::Load);
     if (read)
         app_.quietly([&] { setup->figuresRead(); });
+    // Whether the chosen events have matches that no grid holds is a fact
+    // of the file, not of this run: then the schedules are out of date, as
+    // after a late change, and their tabs say so.
+    if (read)
+        read = app_.guard(QStringLiteral("PreShed Form Load Routine."), [&] {
+            if (!unplacedMatches({Rows::schAutoRow(0), Rows::schManualRow(0)}).empty()) {
+                noStaleMark_ = false;
+                autoStale_ = true;
+                manualStale_ = true;
+            }
+        });
     setLoaded(read);
     if (loaded_)
         finishTimer.start(kFinishMs);
@@ -571,6 +584,30 @@ void ScheduleWindow::tellStale(int page) {
     }
 }
 
+std::vector<int> ScheduleWindow::chosenEvents() const {
+    std::vector<int> chosen;
+    for (int e = 1; e <= std::min(app_.session.settings().eventCount(), Rows::MaxEvents); ++e)
+        if (setup->selection().selected[static_cast<size_t>(e - 1)])
+            chosen.push_back(e);
+    return chosen;
+}
+
+std::vector<UnplacedMatches::EventCount>
+ScheduleWindow::unplacedMatches(std::initializer_list<int> gridRecords) const {
+    const Session& s = app_.session;
+    const ScheduleSettings::GridSizes sizes = ScheduleSettings::gridSizes(s.schedule());
+    std::vector<GridCells> grids;
+    grids.reserve(gridRecords.size());
+    for (const int record : gridRecords)
+        grids.emplace_back(s.schedule(), record,
+                           record == Rows::schManualRow(0) ? sizes.manualRows : sizes.autoRows,
+                           sizes.courts);
+    std::vector<const GridCells*> held;
+    for (const GridCells& g : grids)
+        held.push_back(&g);
+    return UnplacedMatches::byEvent(held, s.entryFees(), s.events(), chosenEvents());
+}
+
 void ScheduleWindow::warnStale(bool automatic) {
     const QString which = automatic ? QStringLiteral("auto") : QStringLiteral("manual");
     const QString what =
@@ -580,18 +617,16 @@ void ScheduleWindow::warnStale(bool automatic) {
                                   "%2 schedule tab")
                        .arg(what, which);
     // The matches still to play of the chosen events that neither grid
-    // holds (a late entry's, until the next compile), when there are any.
-    // The callers run this under their guard.
-    const Session& s = app_.session;
-    const ScheduleSettings::GridSizes sizes = ScheduleSettings::gridSizes(s.schedule());
-    const GridCells automaticGrid(s.schedule(), Rows::schAutoRow(0), sizes.autoRows, sizes.courts);
-    const GridCells manualGrid(s.schedule(), Rows::schManualRow(0), sizes.manualRows, sizes.courts);
-    std::vector<int> chosen;
-    for (int e = 1; e <= std::min(s.settings().eventCount(), Rows::MaxEvents); ++e)
-        if (setup->selection().selected[static_cast<size_t>(e - 1)])
-            chosen.push_back(e);
+    // holds (a late entry's, until the next compile), when there are any,
+    // on lines no wider than the box's own, broken between events. The
+    // callers run this under their guard.
+    const QFontMetrics metrics(QApplication::font("QMessageBox"));
+    int widest = 0;
+    for (const QString& fixed : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(fixed));
     const QString missing = UnplacedMatches::line(
-        UnplacedMatches::byEvent({&automaticGrid, &manualGrid}, s.entryFees(), s.events(), chosen));
+        unplacedMatches({Rows::schAutoRow(0), Rows::schManualRow(0)}),
+        [&](const QString& line) { return metrics.horizontalAdvance(line) <= widest; });
     if (!missing.isEmpty())
         text += QStringLiteral("\n") + missing;
     app_.dialogs().message(QStringLiteral("No Player Found"), text, Dialogs::Buttons::Ok);

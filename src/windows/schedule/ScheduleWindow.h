@@ -5,10 +5,12 @@
 #include "tournament/schedule/MultiEventPlayers.h"
 #include "tournament/schedule/ScheduleCompile.h"
 #include "tournament/schedule/SchedulePrintOptions.h"
+#include "tournament/schedule/UnplacedMatches.h"
 
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class App;
@@ -104,6 +106,15 @@ public:
     bool roundRobinOnOneCourt() const { return rrOneCourt_; }
     bool doingMulti() const { return doingMulti_; }
     bool autoCheck() const { return autoCheck_; }
+
+    // The events chosen for scheduling.
+    std::vector<int> chosenEvents() const;
+    // The matches still to play of the chosen events that none of these
+    // grids of the schedule shown holds (each named by its first record: 0
+    // the automatic grid, 310 the manual one), event by event. Reads the
+    // file: run under a guard.
+    std::vector<UnplacedMatches::EventCount>
+    unplacedMatches(std::initializer_list<int> gridRecords) const;
 
     // The highlight lists (and the print choice) built again from the
     // chosen events; the grids' highlight colours cleared.

@@ -41,6 +41,8 @@ private slots:
     void theMatchesNoGridHolds();
     void aLongListOfEventsIsSummed_data();
     void aLongListOfEventsIsSummed();
+    void aLongLineBreaksBetweenEvents_data();
+    void aLongLineBreaksBetweenEvents();
 
 private:
     Table& events() { return fx_->session.events(); }
@@ -156,6 +158,38 @@ void TestUnplacedMatches::aLongListOfEventsIsSummed() {
     for (int e = 1; e <= events; ++e)
         counts.push_back({e, e});
     QCOMPARE(UnplacedMatches::line(counts), line);
+}
+
+void TestUnplacedMatches::aLongLineBreaksBetweenEvents_data() {
+    QTest::addColumn<int>("events");
+    QTest::addColumn<int>("width"); // the characters a line may have
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one event, narrower than its line")
+        << 1 << 10 << "Matches in no grid: 1 of event 1";
+    QTest::newRow("wide enough for all") << 7 << 200
+                                         << "Matches in no grid: 1 of event 1, 2 of event 2, 3 of "
+                                            "event 3, 4 of event 4, 5 of event 5, 6 of event 6, 7 "
+                                            "of event 7";
+    QTest::newRow("forty events in lines of 34")
+        << 40 << 34
+        << "Matches in no grid: 1 of event 1,\n2 of event 2, 3 of event 3,\n4 of event 4, 5 of "
+           "event 5,\n6 of event 6,\nand 799 of 34 other events";
+    QTest::newRow("an event to a line") << 3 << 12
+                                        << "Matches in no grid: 1 of event 1,\n2 of event 2,\n3 "
+                                           "of event 3";
+}
+
+// Broken into lines as wide as the box lets them be, always between two
+// events, each line but the last ending with the comma.
+void TestUnplacedMatches::aLongLineBreaksBetweenEvents() {
+    QFETCH(int, events);
+    QFETCH(int, width);
+    QFETCH(QString, text);
+    std::vector<UnplacedMatches::EventCount> counts;
+    for (int e = 1; e <= events; ++e)
+        counts.push_back({e, e});
+    QCOMPARE(UnplacedMatches::line(counts, [width](const QString& l) { return l.size() <= width; }),
+             text);
 }
 
 QTEST_GUILESS_MAIN(TestUnplacedMatches)

@@ -11,6 +11,7 @@
 #include "tournament/store/Rows.h"
 #include "tournament/store/SettingsFields.h"
 #include "ui/DropCombo.h"
+#include "ui/PagePreview.h"
 #include "windows/draws/AddPanel.h"
 #include "windows/draws/DeletePanel.h"
 #include "windows/draws/DrawArea.h"
@@ -24,6 +25,7 @@
 #include "windows/schedule/ManualScheduleTab.h"
 #include "windows/schedule/ManualSelectionDialog.h"
 #include "windows/schedule/MultiEventPanel.h"
+#include "windows/schedule/PrintPanel.h"
 #include "windows/schedule/SavedSchedulesPanel.h"
 #include "windows/schedule/ScheduleGrid.h"
 #include "windows/schedule/ScheduleGridModel.h"
@@ -84,6 +86,9 @@ private slots:
     void aHighlightStaysAndIsCountedAgainThroughALateChange();
     void aLateEntrysMatchesInNoGridAreCountedInTheHighlight_data();
     void aLateEntrysMatchesInNoGridAreCountedInTheHighlight();
+    void aLateEntrysMatchesInNoGridAreToldAfterARestart_data();
+    void aLateEntrysMatchesInNoGridAreToldAfterARestart();
+    void theManualGridCountsWhatItHolds();
 
 private:
     App& app() { return *fx_->app; }
@@ -118,6 +123,17 @@ private:
     // bar, makes the late change there with the panels, and comes back by
     // the draws window's bar.
     void lateChangeFromTheSchedule(ScheduleWindow* schedule, const QString& change);
+    // Player 53 entered late on sheet 1 of event 2 with the draws window's
+    // add panel.
+    void addLateEntry();
+    // The draws window loaded as the bar loads it, shown and active.
+    void showDrawsWindow();
+    // The program quits and starts again on the file; the draws window
+    // shown, the pre-scheduling window not loaded yet.
+    void restart();
+    // After the automatic tab's stale box was told: the manual tab's comes
+    // once, when it is entered, and neither again.
+    void theManualTabTellsOnceMore(ScheduleWindow* schedule, const QString& inNoGrid);
     // The stale-schedule box of a tab, as the window words it.
     static QString staleText(bool automatic) {
         return automatic ? QStringLiteral("Changes were made in events to be scheduled,\nYou must "
@@ -266,6 +282,10 @@ void TestLateChangePanels::init() {
                        {name(111 + 2 * p), 111 + 2 * p, 4, name(112 + 2 * p), 112 + 2 * p, 4});
         tx.commit();
     }
+    showDrawsWindow();
+}
+
+void TestLateChangePanels::showDrawsWindow() {
     w_ = loadDrawsWindow(*fx_);
     QVERIFY(w_);
     w_->resize(1360, 760);
@@ -346,9 +366,7 @@ void TestLateChangePanels::lateChangeFromTheSchedule(ScheduleWindow* schedule,
             QCOMPARE(w_->deletePanel->entryList->combo->currentData().toInt(), 46);
             click(w_->deletePanel->changeButton);
         } else {
-            click(sheet(1)->buttons->addEntryButton);
-            QCOMPARE(w_->addPanel->entryList->combo->currentData().toInt(), 53);
-            click(w_->addPanel->changeButton);
+            addLateEntry();
         }
     } else {
         showEvent(*w_, 1);
@@ -367,6 +385,20 @@ void TestLateChangePanels::lateChangeFromTheSchedule(ScheduleWindow* schedule,
     QVERIFY2(fx_->dialogs.messages().empty(), qPrintable(boxTexts().join('|')));
     QTest::mouseClick(w_->bar->buttons[6], Qt::LeftButton);
     QVERIFY(schedule->isVisible());
+}
+
+void TestLateChangePanels::addLateEntry() {
+    showEvent(*w_, 2);
+    click(sheet(1)->buttons->addEntryButton);
+    QCOMPARE(w_->addPanel->entryList->combo->currentData().toInt(), 53);
+    click(w_->addPanel->changeButton);
+    QVERIFY(!w_->lateChangePanelOpen());
+}
+
+void TestLateChangePanels::restart() {
+    w_ = nullptr;
+    fx_->restart();
+    showDrawsWindow();
 }
 
 void TestLateChangePanels::joiningAPartnerInTheKnockout() {
@@ -1124,6 +1156,11 @@ void TestLateChangePanels::aLateChangeAfterACompileIsToldOnTheScheduleTabs() {
         clickTab(schedule, ScheduleWindow::AutoPage);
         QCOMPARE(boxTexts(), QStringList{staleBox(true, inNoGrid)});
     }
+    theManualTabTellsOnceMore(schedule, inNoGrid);
+}
+
+void TestLateChangePanels::theManualTabTellsOnceMore(ScheduleWindow* schedule,
+                                                     const QString& inNoGrid) {
     fx_->dialogs.clear();
     clickTab(schedule, ScheduleWindow::ManualPage);
     QCOMPARE(boxTexts(), QStringList{staleBox(false, inNoGrid)});
@@ -1351,6 +1388,90 @@ void TestLateChangePanels::aLateEntrysMatchesInNoGridAreCountedInTheHighlight() 
 
     QCOMPARE(schedule->autoTab->highlightList->currentIndex(), entry);
     QCOMPARE(schedule->autoTab->countLabel->text(), after);
+}
+
+void TestLateChangePanels::aLateEntrysMatchesInNoGridAreToldAfterARestart_data() {
+    // Whether the late entry is made once the program has started again,
+    // before the pre-scheduling window is first opened; else before the
+    // program quits.
+    QTest::addColumn<bool>("afterRestart");
+    QTest::newRow("late entry, restart") << false;
+    QTest::newRow("restart, late entry") << true;
+}
+
+// The men's events compiled; a late entry brings four matches of event 2
+// that no grid holds. In a new run of the program, the pre-scheduling
+// window's first showing knows it from the file: each schedule's tab says
+// it is out of date, with the line naming the matches in no grid, once;
+// the highlight counts what the grid holds of the event's matches; the
+// printout's heading counts no match its grid lacks.
+void TestLateChangePanels::aLateEntrysMatchesInNoGridAreToldAfterARestart() {
+    QFETCH(bool, afterRestart);
+    ScheduleWindow* schedule = compileMensEvents();
+    QVERIFY(schedule);
+    if (!afterRestart)
+        lateChangeFromTheSchedule(schedule, QStringLiteral("add entry"));
+    restart();
+    if (QTest::currentTestFailed())
+        return;
+    if (afterRestart)
+        addLateEntry();
+    fx_->dialogs.clear();
+
+    schedule = showScheduleWindow(app());
+    QVERIFY(schedule);
+    schedule->resize(1600, 900);
+    schedule->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(schedule));
+    QCOMPARE(schedule->tabs->currentIndex(), int(ScheduleWindow::SetupPage));
+    QCOMPARE(boxTexts(), QStringList());
+    const QString inNoGrid = QStringLiteral("Matches in no grid: 4 of event 2");
+    clickTab(schedule, ScheduleWindow::AutoPage);
+    QCOMPARE(boxTexts(), QStringList{staleBox(true, inNoGrid)});
+    theManualTabTellsOnceMore(schedule, inNoGrid);
+    clickTab(schedule, ScheduleWindow::AutoPage);
+
+    const int entry = highlightEntry(schedule, QStringLiteral("02"));
+    QVERIFY(entry > 0);
+    choose(schedule->autoTab->highlightList, entry);
+    QCOMPARE(schedule->autoTab->countLabel->text(), QStringLiteral("17 of 21 MATCHES"));
+
+    // The set-up counts the late entry's matches to play; the printout of
+    // the grid that lacks them does not.
+    const SetupTab* setup = schedule->setup;
+    const int roundRobin = setup->roundRobinBox->text().toInt();
+    const int knockout = setup->knockoutBox->text().toInt();
+    QCOMPARE(setup->totalBox->text().toInt(), roundRobin + knockout);
+    choose(schedule->autoTab->highlightList, 0);
+    QTest::mouseClick(schedule->autoTab->printButton, Qt::LeftButton);
+    PrintPanel* print = schedule->printPanel();
+    QVERIFY(print->isVisible());
+    const PageDocument& printed = print->preview()->document();
+    QVERIFY(printed.pageCount() > 0);
+    QString heading;
+    for (const PageText* t : printed.textsInReadingOrder(0))
+        if (t->text.startsWith(QStringLiteral("Match Schedule for  ")))
+            heading = t->text;
+    const QString totals = QStringLiteral("    Total Matches  RR = %1  KO = %2  Total = %3   ")
+                               .arg(roundRobin - 4)
+                               .arg(knockout)
+                               .arg(roundRobin + knockout - 4);
+    QVERIFY2(heading.contains(totals), qPrintable(heading));
+}
+
+// Matches are placed in the manual grid by hand, one by one: its highlight
+// counts the cells it colours, as the automatic grid's counts them, and
+// says nothing of the matches still to place.
+void TestLateChangePanels::theManualGridCountsWhatItHolds() {
+    ScheduleWindow* schedule = compileMensEvents();
+    QVERIFY(schedule);
+    clickTab(schedule, ScheduleWindow::ManualPage);
+    DropCombo* list = schedule->manualTab->highlightList;
+    const int entry = highlightEntry(schedule, QStringLiteral("02"));
+    QVERIFY(entry > 0);
+    QCOMPARE(list->itemText(entry), schedule->autoTab->highlightList->itemText(entry));
+    choose(list, entry);
+    QCOMPARE(schedule->manualTab->countLabel->text(), QStringLiteral("0 MATCHES"));
 }
 
 CORVANE_TEST_MAIN(TestLateChangePanels)

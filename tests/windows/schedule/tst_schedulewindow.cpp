@@ -29,6 +29,7 @@
 #include "windows/schedule/SavedSchedulesPanel.h"
 #include "windows/schedule/ScheduleGrid.h"
 #include "windows/schedule/ScheduleGridModel.h"
+#include "windows/schedule/ScheduleGridTab.h"
 #include "windows/schedule/ScheduleWindow.h"
 #include "windows/schedule/SchedulingListPanel.h"
 #include "windows/schedule/SetupTab.h"
@@ -39,6 +40,7 @@
 #include "windows/setup/SetupWindow.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -46,6 +48,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
@@ -53,6 +56,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 using namespace TestSupport;
 using ScheduleSettings::Option;
@@ -124,6 +128,8 @@ private slots:
     void multiEventListsWithoutSuchPlayers();
     void multiEventListsAndNamesakes();
     void staleScheduleWarnedOncePerChange();
+    void theLineOfMatchesInNoGridBreaksBetweenEvents();
+    void theHighlightCountsFitTheirBoxes();
     void savedScheduleNamesRefusedInThePanel_data();
     void savedScheduleNamesRefusedInThePanel();
     void saveOpenReturnAndDelete();
@@ -676,6 +682,83 @@ void TestScheduleWindow::staleScheduleWarnedOncePerChange() {
     w->tabs->setCurrentIndex(ScheduleWindow::ColourPage);
     w->tabs->setCurrentIndex(ScheduleWindow::ManualPage);
     QCOMPARE(fx_->dialogs.titles().size(), 2);
+}
+
+// Every category chosen and no schedule compiled yet: at its first showing
+// the window finds the chosen events' matches in no grid, and the automatic
+// tab's box names them. Shown as a real box, each line fits the box's
+// width, so that no event's count is broken from its event.
+void TestScheduleWindow::theLineOfMatchesInNoGridBreaksBetweenEvents() {
+    // Four round robins more, of a sheet of three each.
+    defineEvents(*fx_->app, {{7, "Mens RR A", 0, 0},
+                             {8, "Mens RR B", 0, 0},
+                             {9, "Mens RR C", 0, 0},
+                             {10, "Mens RR D", 0, 0}});
+    for (int e = 7; e <= 10; ++e)
+        makeRoundRobinSheets(*fx_->app, e, {{{21}, {22}, {23}}}, 3);
+    for (int category = 0; category < 5; ++category)
+        sch().set(category, SC::TypeSelected, 1);
+    QtDialogs real;
+    QStringList lines;
+    QStringList overflowing;
+    fx_->dialogs.whileMessageShown = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            if (QTest::qWaitForWindowExposed(box))
+                if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+                    for (const QString& line : label->text().split(QLatin1Char('\n'))) {
+                        lines << line;
+                        if (label->fontMetrics().horizontalAdvance(line) >
+                            label->contentsRect().width())
+                            overflowing << line;
+                    }
+            box->accept();
+        });
+        const ScriptedDialogs::Shown& shown = fx_->dialogs.shown.back();
+        real.message(shown.title, shown.text, Dialogs::Buttons::Ok, shown.icon);
+    };
+    ScheduleWindow* w = show();
+    QVERIFY(w);
+    w->tabs->setCurrentIndex(ScheduleWindow::AutoPage);
+    fx_->dialogs.whileMessageShown = nullptr;
+    QCOMPARE(fx_->dialogs.titles(), QStringList{"No Player Found"});
+    const QString text = fx_->dialogs.messages()[0].text;
+    QVERIFY2(text.count(QStringLiteral(" of event ")) >= 4, qPrintable(text));
+    QVERIFY2(text.count(QLatin1Char('\n')) > 3, qPrintable(text));
+    QCOMPARE(lines, text.split(QLatin1Char('\n')));
+    QCOMPARE(overflowing, QStringList());
+}
+
+// The widest counts the highlight gives ("223 of 224 MATCHES": all but one
+// match of an event of eight sheets of eight) and a player in six chosen
+// events each fit their boxes on both schedule tabs, beside each other.
+void TestScheduleWindow::theHighlightCountsFitTheirBoxes() {
+    ScheduleWindow* w = show();
+    QVERIFY(w);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    for (const int page : {ScheduleWindow::AutoPage, ScheduleWindow::ManualPage}) {
+        w->tabs->setCurrentIndex(page);
+        ScheduleGridTab* tab = page == ScheduleWindow::AutoPage
+                                   ? static_cast<ScheduleGridTab*>(w->autoTab)
+                                   : static_cast<ScheduleGridTab*>(w->manualTab);
+        tab->showHighlightInfo(QStringLiteral("223 of 224 MATCHES"),
+                               QStringLiteral("In Events : 34, 35, 36, 37, 38, 40"));
+        for (QLabel* label : {tab->countLabel, tab->playerEventsLabel}) {
+            QVERIFY(label->isVisible());
+            const int needed = label->fontMetrics().horizontalAdvance(label->text());
+            QVERIFY2(needed <= label->contentsRect().width(),
+                     qPrintable(QStringLiteral("%1: %2 pixels in %3")
+                                    .arg(label->text())
+                                    .arg(needed)
+                                    .arg(label->contentsRect().width())));
+        }
+        QVERIFY(tab->countLabel->geometry().right() < tab->playerEventsLabel->geometry().left());
+        QVERIFY(tab->playerEventsLabel->geometry().right() < tab->playedButton->geometry().left());
+        QVERIFY(tab->highlightList->geometry().right() < tab->countLabel->geometry().left());
+    }
 }
 
 void TestScheduleWindow::savedScheduleNamesRefusedInThePanel_data() {
