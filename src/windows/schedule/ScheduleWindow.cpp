@@ -1015,7 +1015,10 @@ void ScheduleWindow::followFile() {
     // read what it shows (it loads again at its next showing).
     if (!loaded_ || setup->choosing())
         return;
-    app_.guard(QStringLiteral("PreShed Load Matches  Routine."), [&] { setup->followFile(); });
+    // As on arrival, figures that could not be read again leave the window
+    // taking no change until its next showing loads it again.
+    if (!app_.guard(QStringLiteral("PreShed Load Matches  Routine."), [&] { setup->followFile(); }))
+        setLoaded(false);
 }
 
 void ScheduleWindow::closeManualSelection() {
