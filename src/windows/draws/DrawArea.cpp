@@ -14,6 +14,7 @@
 #include "ui/TabStops.h"
 #include "windows/draws/KnockoutGameSetPanel.h"
 #include "windows/draws/KnockoutSheetView.h"
+#include "windows/draws/OrderOfPlayBoxes.h"
 #include "windows/draws/RoundRobinGrid.h"
 #include "windows/draws/RoundRobinSheetPanel.h"
 #include "windows/draws/SheetButtons.h"
@@ -328,12 +329,23 @@ void DrawArea::showSheets(const std::vector<int>& sheetsInUse) {
     for (int s : sheetsInUse)
         inUse[static_cast<size_t>(s - 1)] = true;
     const std::array<int, Rows::RrSheets> lefts = RrSheet::sheetLefts(inUse);
+    // Each over the one before. A raise paints the whole sheet again, so the
+    // sheets are raised only when they do not stand so already (the last of
+    // the area's children, in this order).
+    const QObjectList& stacked = children();
+    bool inOrder = stacked.size() >= static_cast<qsizetype>(sheetsInUse.size());
+    for (size_t i = 0; inOrder && i < sheetsInUse.size(); ++i)
+        inOrder = stacked[stacked.size() - static_cast<qsizetype>(sheetsInUse.size() - i)] ==
+                  sheetIfMade(sheetsInUse[i]);
     for (int s : sheetsInUse) {
         RoundRobinSheetPanel* p = sheet(s);
         place(p, lefts[static_cast<size_t>(s - 1)] - AreaLeft, RrSheet::Top - AreaTop,
               RoundRobinSheetPanel::WidthTwips, RoundRobinSheetPanel::HeightTwips);
         p->show();
-        p->raise();
+        if (!inOrder)
+            p->raise();
+        // The next sheet covers this one's order of play.
+        p->orderOfPlay->setCovered(s != sheetsInUse.back());
     }
     fitToShownSheets();
 }
@@ -360,9 +372,11 @@ void DrawArea::showSheetOrAll(int s) {
     }
     button->setText(QStringLiteral("Show All"));
     for (RoundRobinSheetPanel* p : sheets_)
-        if (p)
+        if (p) {
             place(p, RrSheet::Left - AreaLeft, RrSheet::Top - AreaTop,
                   RoundRobinSheetPanel::WidthTwips, RoundRobinSheetPanel::HeightTwips);
+            p->orderOfPlay->setCovered(p != shown);
+        }
     shown->raise();
     fitToShownSheets();
 }

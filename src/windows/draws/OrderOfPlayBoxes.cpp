@@ -32,7 +32,13 @@ OrderOfPlayBoxes::OrderOfPlayBoxes(QWidget* sheetPanel) : QObject(sheetPanel) {
     }
 }
 
+QLineEdit* OrderOfPlayBoxes::box(int k) {
+    showWaitingLooks();
+    return boxes_[static_cast<size_t>(k - 1)];
+}
+
 void OrderOfPlayBoxes::clear() {
+    showWaitingLooks();
     for (QLineEdit* b : boxes_) {
         b->hide();
         const qint64 back = WidgetColours::backColour(b);
@@ -91,7 +97,30 @@ void OrderOfPlayBoxes::showOrder(int entries) {
     }
 }
 
+void OrderOfPlayBoxes::setCovered(bool covered) {
+    covered_ = covered;
+    if (!covered)
+        showWaitingLooks();
+}
+
+void OrderOfPlayBoxes::showWaitingLooks() {
+    if (!waitingLooks_)
+        return;
+    const std::vector<CellLook> looks = std::move(*waitingLooks_);
+    waitingLooks_.reset();
+    applyLooks(looks);
+}
+
 void OrderOfPlayBoxes::showLooks(const std::vector<CellLook>& looks) {
+    if (covered_) {
+        waitingLooks_ = looks;
+        return;
+    }
+    waitingLooks_.reset();
+    applyLooks(looks);
+}
+
+void OrderOfPlayBoxes::applyLooks(const std::vector<CellLook>& looks) {
     for (size_t k = 0; k < looks.size() && k < boxes_.size(); ++k) {
         const DrawStatus s = looks[k].status;
         WidgetColours::setColours(boxes_[k], StatusColours::backColour(s),

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "tournament/draws/RrSheetStatus.h"
+
 #include <QObject>
 #include <QPoint>
 #include <array>
+#include <optional>
 #include <vector>
 
 class QKeyEvent;
 class QLineEdit;
 class QWidget;
-struct CellLook;
 
 // The order-of-play boxes of one round-robin sheet: box k (1 to 28) shows
 // match k of the sheet's order of play ("1 v 2") in the colour of its state.
@@ -23,8 +25,8 @@ public:
 
     explicit OrderOfPlayBoxes(QWidget* sheetPanel);
 
-    // Box k, 1 to 28.
-    QLineEdit* box(int k) const { return boxes_[static_cast<size_t>(k - 1)]; }
+    // Box k, 1 to 28, in the colours of its match.
+    QLineEdit* box(int k);
 
     // Hides every box and gives them the normal text colour.
     void clear();
@@ -33,6 +35,10 @@ public:
     void showOrder(int entries);
     // Colours match k by looks[k - 1].
     void showLooks(const std::vector<CellLook>& looks);
+    // Whether the next sheet lies over the boxes, so that none of them can
+    // be seen: their colours and tooltips then wait until the sheet is
+    // uncovered or a box is asked for.
+    void setCovered(bool covered);
 
 signals:
     // A mouse button went down on box k (the point on the screen), or a key
@@ -45,6 +51,12 @@ protected:
 private:
     // Reports a key on a box that stands for a press; true when it did.
     bool keyPressed(QLineEdit* box, QKeyEvent* event);
+    // Colours and tooltips of the boxes; those waiting while the boxes were
+    // covered.
+    void applyLooks(const std::vector<CellLook>& looks);
+    void showWaitingLooks();
 
     std::array<QLineEdit*, Count> boxes_{};
+    bool covered_ = false;
+    std::optional<std::vector<CellLook>> waitingLooks_;
 };

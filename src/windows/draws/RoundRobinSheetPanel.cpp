@@ -51,6 +51,7 @@ RoundRobinSheetPanel::RoundRobinSheetPanel(App& app, int sheet, std::function<in
     }
     fit(resultHelpLabel, RrSheet::resultHelpPlace);
     fit(scheduleHelpLabel, RrSheet::schedulePlace);
+    fit(toPlayLabel, RrSheet::toPlayPlace);
     gameSet = new GameSetBoxes(app, sheet, std::move(shownEvent), this);
     buttons = new SheetButtons(this);
     grid = new RoundRobinGrid(sheet, this);
@@ -144,7 +145,11 @@ void RoundRobinSheetPanel::showStatus(const RrSheetStatus& status) {
 }
 
 void RoundRobinSheetPanel::showToPlay(int matches) {
-    toPlayLabel->setText(RrSheet::toPlayCaption(matches));
+    const QString caption = RrSheet::toPlayCaption(matches);
+    // Placed for its text already.
+    if (toPlayLabel->text() == caption)
+        return;
+    toPlayLabel->setText(caption);
     fit(toPlayLabel, RrSheet::toPlayPlace);
 }
 

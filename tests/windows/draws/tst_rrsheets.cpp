@@ -1,5 +1,6 @@
 #include "platform/Dates.h"
 #include "platform/PageDocument.h"
+#include "platform/Units.h"
 #include "support/CourtsAsStored.h"
 #include "support/DrawFixtures.h"
 #include "support/TestSupport.h"
@@ -64,6 +65,7 @@ private slots:
     void printingAMatchCard();
     void draggingNames();
     void aSheetAlone();
+    void aSheetShownAloneShowsItsMatchesColours();
     void playersAbove999();
     void sixCourtsThreeSheets();
 
@@ -865,6 +867,40 @@ void TestRrSheets::aSheetAlone() {
     QCOMPARE(sheet(3)->buttons->showButton->text(), QStringLiteral("Show All"));
     QCOMPARE(sheet(1)->x(), left1);
     QCOMPARE(sheet(3)->x(), left1);
+}
+
+// The order of play of a sheet lies under the next sheet: shown alone, its
+// boxes are drawn in the colours of their matches as they now stand.
+void TestRrSheets::aSheetShownAloneShowsItsMatchesColours() {
+    callMatch(1, 1, false, 1); // "1 v 2" playing on court 1
+    callMatch(1, 2, true, 2);  // "3 v 4" next on court 2
+    // Found by its text: asked for by its number, a box is brought up to
+    // date first.
+    auto drawnColour = [this](const QString& match) {
+        QLineEdit* box = nullptr;
+        for (QLineEdit* e : sheet(1)->findChildren<QLineEdit*>())
+            if (e->text() == match && e->isVisibleTo(sheet(1)))
+                box = e;
+        if (!box)
+            return QColor();
+        const QRect place = box->geometry();
+        return sheet(1)->grab().toImage().pixelColor(place.left() + 4, place.center().y());
+    };
+    QTest::mouseClick(sheet(1)->buttons->showButton, Qt::LeftButton);
+    QCOMPARE(sheet(1)->buttons->showButton->text(), QStringLiteral("Show All"));
+    QCOMPARE(drawnColour(QStringLiteral("1 v 2")),
+             Units::colourFromBgr(StatusColours::backColour(DrawStatus::Playing)));
+    QCOMPARE(drawnColour(QStringLiteral("3 v 4")),
+             Units::colourFromBgr(StatusColours::backColour(DrawStatus::Next)));
+    // Side by side again, a match called on the covered sheet shows when the
+    // sheet is next shown alone.
+    QTest::mouseClick(sheet(1)->buttons->showButton, Qt::LeftButton);
+    QVERIFY(sheet(2)->x() > sheet(1)->x());
+    type(1, 1, 3, QStringLiteral("6"));
+    type(1, 2, 2, QStringLiteral("2"));
+    QTest::mouseClick(sheet(1)->buttons->showButton, Qt::LeftButton);
+    QCOMPARE(drawnColour(QStringLiteral("1 v 2")),
+             Units::colourFromBgr(StatusColours::backColour(DrawStatus::Played)));
 }
 
 // Numbers of four digits call, score and record like any other.
