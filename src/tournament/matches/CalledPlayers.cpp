@@ -120,6 +120,9 @@ struct Called {
 QHash<int, std::vector<Called>> calledByStatus(const Table& players) {
     QHash<int, std::vector<Called>> out;
     for (int r = 0; r < players.rowCount(); ++r) {
+        // Most players are free: passed over without reading their code.
+        if (players.holds(r, PD::PlayerStatus, StoredCodes::FreePlayerStatus))
+            continue;
         const StoredCodes::PlayerStatus s =
             StoredCodes::playerStatusOf(players.value(r, PD::PlayerStatus));
         if (s.kind != StoredCodes::PlayerStatus::Next &&

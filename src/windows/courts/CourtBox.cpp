@@ -6,6 +6,8 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOption>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -162,6 +164,31 @@ void CourtBox::mousePressEvent(QMouseEvent* event) {
         return;
     }
     emit pressed(this, event->button(), event->globalPosition().toPoint());
+}
+
+// The raised frame of the panel, two pixels wide, light above and to the
+// left and dark below and to the right: the pixels the frame's own drawing
+// gives it, filled in strips instead of stroked line by line.
+void CourtBox::paintEvent(QPaintEvent* event) {
+    const int w = width(), h = height();
+    // Too small for the strips to give the same pixels.
+    if (w < 2 || h < 4) {
+        QFrame::paintEvent(event);
+        return;
+    }
+    QStyleOption option;
+    option.initFrom(this);
+    const QColor light = option.palette.light().color();
+    const QColor dark = option.palette.dark().color();
+    QPainter p(this);
+    p.fillRect(0, 0, w - 1, 1, light);
+    p.fillRect(0, 1, w - 2, 1, light);
+    p.fillRect(0, 2, 2, h - 4, light);
+    p.fillRect(0, h - 2, 1, 1, light);
+    p.fillRect(0, h - 1, w, 1, dark);
+    p.fillRect(1, h - 2, w - 1, 1, dark);
+    p.fillRect(w - 2, 1, 2, h - 3, dark);
+    p.fillRect(w - 1, 0, 1, 1, dark);
 }
 
 void CourtBox::resizeEvent(QResizeEvent* event) {

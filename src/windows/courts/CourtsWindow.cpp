@@ -35,6 +35,8 @@
 #include <QScopedValueRollback>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
@@ -54,6 +56,26 @@ constexpr qint64 kEditingButtonColour = 0xC0C0FF;
 std::runtime_error failure(const QString& text) {
     return std::runtime_error(text.toStdString());
 }
+
+// The tabs of the board. A tab widget sizes its pages only once it shows,
+// after they have shown and laid their panes and boxes out at the size they
+// had before; sized first, the front page lays its boxes out at their own
+// size, and measures their texts once fewer.
+class CourtTabs : public QTabWidget {
+public:
+    using QTabWidget::QTabWidget;
+
+    // The pages' place as the tab widget gives it, while it is hidden.
+    void sizePages() {
+        if (isVisible())
+            return;
+        QStyleOptionTabWidgetFrame option;
+        initStyleOption(&option);
+        if (auto* stack = findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            stack->setGeometry(
+                style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this));
+    }
+};
 } // namespace
 
 CourtsWindow::CourtsWindow(App& app, QWidget* parent)
@@ -70,17 +92,12 @@ CourtsWindow::CourtsWindow(App& app, QWidget* parent)
     setMinimumSize(tw(20145), tw(9960));
 
     navBar = new NavBar(app_.windows(), this);
-    tabs = new QTabWidget(this);
+    tabs = new CourtTabs(this);
     place(tabs, 60, 480, 20100, 9495);
     QFont tabFont = tabs->font();
     tabFont.setPointSize(11);
     tabFont.setBold(true);
     tabs->tabBar()->setFont(tabFont);
-    // The tabs' stack is sized by the tab widget once it shows; without
-    // this, showing it would first size it to its hint, measuring every
-    // box of the front tab at lettering about to change.
-    if (auto* stack = tabs->findChild<QStackedWidget*>())
-        stack->setAttribute(Qt::WA_Resized);
     for (int t = 0; t < CourtsSettings::Tabs; ++t) {
         auto* tab = new CourtTab(t);
         tabs->addTab(tab, QStringLiteral("Not Set"));
@@ -144,6 +161,7 @@ void CourtsWindow::resizeEvent(QResizeEvent* event) {
     ChildWindow::resizeEvent(event);
     // The board takes all the room the window has.
     fillRest(tabs, 60, 480, 2000, 2000);
+    static_cast<CourtTabs*>(tabs)->sizePages();
     layoutButton->raise();
 }
 

@@ -25,6 +25,7 @@
 #include "windows/players/PlayerWindow.h"
 
 #include <QFile>
+#include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
@@ -108,6 +109,8 @@ private slots:
     void tabBroughtForwardLaterLooksAsOneMadeAtOnce();
     void tabNotShownYetShowsWhatHappenedOnItsCourts();
     void courtBoxGivenACaptionLater();
+    void courtBoxFrameIsARaisedPanel_data();
+    void courtBoxFrameIsARaisedPanel();
     void courtBoxLinesStandInTheirRooms();
     void editingModeAndBack();
     void menuOffersByWhatWasClicked_data();
@@ -930,6 +933,41 @@ void TestCourtsWindow::courtBoxGivenACaptionLater() {
     box.setCaption(QString());
     QVERIFY(!box.captionLabel->isVisibleTo(&box));
     QVERIFY(box.caption().isEmpty());
+}
+
+void TestCourtsWindow::courtBoxFrameIsARaisedPanel_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("a court") << QSize(300, 240) << true;
+    QTest::newRow("a court of the board of a disabled window") << QSize(300, 240) << false;
+    QTest::newRow("the smallest box that draws its own frame") << QSize(2, 4) << true;
+    QTest::newRow("a narrow one") << QSize(5, 60) << true;
+    QTest::newRow("a flat one") << QSize(60, 5) << false;
+    QTest::newRow("too small for its frame") << QSize(1, 3) << true;
+}
+
+// A box draws its frame itself: the pixels of a raised panel two pixels
+// wide, as a frame of that shape draws them.
+void TestCourtsWindow::courtBoxFrameIsARaisedPanel() {
+    QFETCH(QSize, size);
+    QFETCH(bool, enabled);
+    // Held by a window, so that no window's least size holds them back.
+    QWidget holder;
+    auto& box = *new CourtBox(7, CourtBox::Shows::Caption, 0xC0FFC0, &holder);
+    auto& panel = *new QFrame(&holder);
+    panel.setFrameShape(QFrame::Panel);
+    panel.setFrameShadow(QFrame::Raised);
+    panel.setLineWidth(2);
+    panel.setPalette(box.palette());
+    panel.setAutoFillBackground(true);
+    for (QWidget* w : {static_cast<QWidget*>(&box), static_cast<QWidget*>(&panel)}) {
+        w->setEnabled(enabled);
+        w->setMinimumSize(0, 0);
+        w->resize(size);
+    }
+    QCOMPARE(box.size(), size);
+    QCOMPARE(panel.size(), size);
+    QCOMPARE(box.grab().toImage(), panel.grab().toImage());
 }
 
 void TestCourtsWindow::editingModeAndBack() {
