@@ -7,22 +7,25 @@
 
 namespace Units {
 
-namespace {
-qreal screenDpi(qreal dpi) {
-    if (dpi > 0)
-        return dpi;
+qreal screenDpi() {
     if (auto* screen = QGuiApplication::primaryScreen())
         return screen->logicalDotsPerInch();
     return 96.0;
 }
+
+namespace {
+// The given DPI, or the screen's when none is given.
+qreal dpiOr(qreal dpi) {
+    return dpi > 0 ? dpi : screenDpi();
+}
 } // namespace
 
 int twipsToPixels(int twips, qreal dpi) {
-    return static_cast<int>(std::lround(twips * screenDpi(dpi) / 1440.0));
+    return static_cast<int>(std::lround(twips * dpiOr(dpi) / 1440.0));
 }
 
 int pixelsToTwips(int pixels, qreal dpi) {
-    return static_cast<int>(std::lround(pixels * 1440.0 / screenDpi(dpi)));
+    return static_cast<int>(std::lround(pixels * 1440.0 / dpiOr(dpi)));
 }
 
 QColor colourFromBgr(qint64 value) {

@@ -8,6 +8,9 @@
 // 0x80000000 | n for a system colour) and printed centimetres.
 namespace Units {
 
+// The primary screen's logical DPI (96 without a screen).
+qreal screenDpi();
+
 // Twips to pixels at the given logical DPI (the primary screen's when 0).
 int twipsToPixels(int twips, qreal dpi = 0);
 int pixelsToTwips(int pixels, qreal dpi = 0);

@@ -33,6 +33,9 @@ Member memberAt(const PlayerIndex& index, int row, bool named) {
                                                 players.text(row, PD::PlayersSurnameName),
                                             players.toInt(row, PD::PlayerNumber));
     m.checkedIn = Cell::toInt(players.value(row, PD::CheckedIn)) != 0;
+    // Most players are free: their code is not read.
+    if (players.holds(row, PD::PlayerStatus, StoredCodes::FreePlayerStatus))
+        return m;
     const QVariant& status = players.value(row, PD::PlayerStatus);
     m.free = StoredCodes::isFree(status);
     const StoredCodes::PlayerStatus code = StoredCodes::playerStatusOf(status);

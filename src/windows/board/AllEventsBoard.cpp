@@ -1,5 +1,6 @@
 #include "windows/board/AllEventsBoard.h"
 
+#include "platform/Units.h"
 #include "shell/App.h"
 #include "shell/WindowInterfaces.h"
 #include "tournament/board/BoardContent.h"
@@ -21,6 +22,7 @@ using namespace FormLayout;
 
 namespace {
 constexpr qint64 WindowBack = 0xFDFEF1;
+constexpr qint64 LegendFore = 0xFF0000; // blue
 // The board area's place under the legend, and its least size.
 constexpr int BoardAreaLeft = 120, BoardAreaTop = 540, BoardAreaWidth = 19935,
               BoardAreaHeight = 9375;
@@ -50,7 +52,11 @@ QLabel* blueText(QWidget* parent, const QString& text, int left, int top) {
     auto* l = new QLabel(text, parent);
     l->setFont(legendFont());
     l->setAlignment(Qt::AlignCenter);
-    l->setStyleSheet(QStringLiteral("color: #0000ff;"));
+    // Blue lettering by the palette: a style sheet of its own would make
+    // each label work out the window's style anew.
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, Units::colourFromBgr(LegendFore));
+    l->setPalette(pal);
     l->adjustSize();
     l->move(tw(left), tw(top));
     return l;

@@ -26,8 +26,15 @@ constexpr int MinFramedHeight = 6;
 // colour of a control's frame with the keyboard.
 const QColor CurrentFrame(0x1f, 0x5f, 0xbf);
 
-QRect offset(const TwipRect& r, int left, int top) {
-    return pixelRect({r.left + left, r.top + top, r.width, r.height});
+QRect offset(const TwipRect& r, int left, int top, qreal dpi) {
+    return pixelRect({r.left + left, r.top + top, r.width, r.height}, dpi);
+}
+
+// A box in its colour inside a frame of one pixel, filled rather than drawn
+// with a pen: the same pixels, without stroking the outline.
+void framed(QPainter& p, const QRect& r, const QColor& frame, const QColor& back) {
+    p.fillRect(r, frame);
+    p.fillRect(r.adjusted(1, 1, -1, -1), back);
 }
 } // namespace
 
@@ -50,33 +57,36 @@ void BoardView::showContent(BoardContent content) {
     content_ = std::move(content);
     pixels_.clear();
     pixels_.reserve(content_.panels.size());
+    // The screen's resolution, read once for every element.
+    const qreal dpi = Units::screenDpi();
     for (const BoardPanel& p : content_.panels) {
         PanelPixels px;
         const TwipRect& r = p.rect;
-        px.panel = pixelRect(r);
-        px.label =
-            offset({0, BoardLayout::LabelTop, r.width, BoardLayout::LabelHeight}, r.left, r.top);
+        px.panel = pixelRect(r, dpi);
+        px.label = offset({0, BoardLayout::LabelTop, r.width, BoardLayout::LabelHeight}, r.left,
+                          r.top, dpi);
         for (const BoardSheet& s : p.sheets) {
             SheetPixels sp;
             const int left = r.left + s.rect.left;
             const int top = r.top + s.rect.top;
-            sp.sheet = pixelRect({left, top, s.rect.width, s.rect.height});
+            sp.sheet = pixelRect({left, top, s.rect.width, s.rect.height}, dpi);
             sp.label = offset({0, BoardLayout::LabelTop, s.rect.width, BoardLayout::LabelHeight},
-                              left, top);
+                              left, top, dpi);
+            sp.matches.reserve(s.matches.size());
             for (const BoardMatch& m : s.matches)
-                sp.matches.push_back(offset(m.rect, left, top));
+                sp.matches.push_back(offset(m.rect, left, top, dpi));
             px.sheets.push_back(std::move(sp));
         }
         px.koBoxes.reserve(p.koBoxes.size());
         for (const BoardKoBox& b : p.koBoxes)
-            px.koBoxes.push_back(offset(b.rect, r.left, r.top));
+            px.koBoxes.push_back(offset(b.rect, r.left, r.top, dpi));
         pixels_.push_back(std::move(px));
     }
     // The current element stays when the board still shows it.
     if (current_.kind != Kind::None && rectOf(current_).isNull())
         current_ = {};
     const int height = BoardLayout::RowTops[1] + BoardLayout::PanelHeight + 120;
-    const QSize size = pixelRect({0, 0, content_.scrollWidth, height}).size();
+    const QSize size = pixelRect({0, 0, content_.scrollWidth, height}, dpi).size();
     setMinimumSize(size);
     resize(size);
     update();
@@ -191,9 +201,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
             const SheetPixels& sp = px.sheets[s];
             if (!sp.sheet.intersects(exposed))
                 continue;
-            p.fillRect(sp.sheet, sheetBack);
-            p.setPen(SheetFrame);
-            p.drawRect(sp.sheet.adjusted(0, 0, -1, -1));
+            framed(p, sp.sheet, SheetFrame, sheetBack);
             p.setFont(labelFont_);
             p.setPen(labelFore);
             p.drawText(sp.label, Qt::AlignHCenter | Qt::AlignTop, panel.sheets[s].caption);
@@ -201,9 +209,8 @@ void BoardView::paintEvent(QPaintEvent* event) {
             for (size_t m = 0; m < sp.matches.size(); ++m) {
                 const QRect& r = sp.matches[m];
                 const BoardMatch& match = panel.sheets[s].matches[m];
-                p.fillRect(r, Units::colourFromBgr(StatusColours::backColour(match.status)));
-                p.setPen(BoardBoxFrame);
-                p.drawRect(r.adjusted(0, 0, -1, -1));
+                framed(p, r, BoardBoxFrame,
+                       Units::colourFromBgr(StatusColours::backColour(match.status)));
                 p.setPen(Units::colourFromBgr(StatusColours::foreColour(match.status)));
                 const QStaticText& text = staticText(match.text);
                 const QSizeF size = text.size();
@@ -212,18 +219,20 @@ void BoardView::paintEvent(QPaintEvent* event) {
                                  text);
             }
         }
-        p.setPen(BoardBoxFrame);
         for (size_t b = 0; b < px.koBoxes.size(); ++b) {
             const QRect& r = px.koBoxes[b];
             if (!r.intersects(exposed))
                 continue;
-            p.fillRect(r, Units::colourFromBgr(StatusColours::backColour(panel.koBoxes[b].status)));
+            const QColor back =
+                Units::colourFromBgr(StatusColours::backColour(panel.koBoxes[b].status));
             // The first round's boxes touch and are a few pixels high: a line
             // under each keeps them apart and leaves their colour readable.
-            if (r.height() < MinFramedHeight)
-                p.drawLine(r.bottomLeft(), r.bottomRight());
-            else
-                p.drawRect(r.adjusted(0, 0, -1, -1));
+            if (r.height() < MinFramedHeight) {
+                p.fillRect(r.adjusted(0, 0, 0, -1), back);
+                p.fillRect(r.left(), r.bottom(), r.width(), 1, BoardBoxFrame);
+            } else {
+                framed(p, r, BoardBoxFrame, back);
+            }
         }
     }
     if (hasFocus() && current_.kind != Kind::None) {
