@@ -129,6 +129,11 @@ bool numberOf(const QVariant& v, double* out) {
         *out = *static_cast<const double*>(v.constData());
         return true;
     }
+    // The type of the program's own constants that cells are compared with.
+    if (v.typeId() == QMetaType::Int && !v.isNull()) {
+        *out = *static_cast<const int*>(v.constData());
+        return true;
+    }
     if (isEmpty(v))
         return false;
     if (isNumericType(v)) {

@@ -5,13 +5,24 @@
 #include <QAbstractButton>
 #include <QVariant>
 #include <QWidget>
+#include <utility>
 
 namespace WidgetColours {
 
 namespace {
-qint64 stored(const QWidget* widget, const char* name) {
-    const QVariant v = widget->property(name);
-    return v.isValid() ? v.toLongLong() : -1;
+// The back and text colours last set on a widget (-1 where none), kept in
+// one property: reading and writing a property by its name is what a
+// colouring that changes nothing costs.
+using Stored = std::pair<qint64, qint64>;
+constexpr const char* Property = "colours";
+
+Stored stored(const QWidget* widget) {
+    const QVariant v = widget->property(Property);
+    return v.isValid() ? v.value<Stored>() : Stored{-1, -1};
+}
+
+void store(QWidget* widget, const Stored& colours) {
+    widget->setProperty(Property, QVariant::fromValue(colours));
 }
 
 // Gives the widget a palette with the back colour and, when valid, the text
@@ -39,7 +50,7 @@ void paint(QWidget* widget, const QColor& back, const QColor& fore) {
 } // namespace
 
 void setBackColour(QWidget* widget, qint64 bgr) {
-    widget->setProperty("backColour", QVariant::fromValue(bgr));
+    store(widget, {bgr, stored(widget).second});
     const QColor c = Units::colourFromBgr(bgr);
     if (qobject_cast<QAbstractButton*>(widget)) {
         // Styled buttons ignore the palette; a style sheet colours them. The
@@ -57,21 +68,20 @@ void setBackColour(QWidget* widget, qint64 bgr) {
 }
 
 qint64 backColour(const QWidget* widget) {
-    return stored(widget, "backColour");
+    return stored(widget).first;
 }
 
 void setColours(QWidget* widget, qint64 back, qint64 fore) {
     // A new palette makes the widget lay out and paint again: spared when
     // nothing changes.
-    if (stored(widget, "backColour") == back && stored(widget, "foreColour") == fore)
+    if (stored(widget) == Stored{back, fore})
         return;
-    widget->setProperty("backColour", QVariant::fromValue(back));
-    widget->setProperty("foreColour", QVariant::fromValue(fore));
+    store(widget, {back, fore});
     paint(widget, Units::colourFromBgr(back), Units::colourFromBgr(fore));
 }
 
 qint64 foreColour(const QWidget* widget) {
-    return stored(widget, "foreColour");
+    return stored(widget).second;
 }
 
 } // namespace WidgetColours

@@ -7,9 +7,13 @@
 #include <climits>
 
 PlayerIndex::PlayerIndex(const Table& players) : players_(players) {
-    rows_.reserve(static_cast<size_t>(players.rowCount()));
+    const int count = players.rowCount();
+    // Room for numbers up to a few times the rows: what lies beyond is kept
+    // in the map.
+    const int listed = 4 * count + 64;
+    rowByNumber_.assign(static_cast<size_t>(listed), -1);
     constexpr int none = INT_MIN;
-    for (int r = 0; r < players.rowCount(); ++r) {
+    for (int r = 0; r < count; ++r) {
         // The number kept as a whole number, else read from the cell.
         int n = players.toInt(r, PD::PlayerNumber, none);
         if (n == none) {
@@ -18,7 +22,14 @@ PlayerIndex::PlayerIndex(const Table& players) : players_(players) {
                 continue;
             n = Cell::toInt(v);
         }
-        rows_.emplace(n, r); // keeps the first row of a number
+        // The first row of a number is kept.
+        if (n >= 0 && n < listed) {
+            int& row = rowByNumber_[static_cast<size_t>(n)];
+            if (row < 0)
+                row = r;
+        } else {
+            rows_.emplace(n, r);
+        }
     }
 }
 
@@ -29,6 +40,8 @@ const NamesakeMarks& PlayerIndex::namesakes() const {
 }
 
 int PlayerIndex::rowOf(int number) const {
+    if (number >= 0 && number < static_cast<int>(rowByNumber_.size()))
+        return rowByNumber_[static_cast<size_t>(number)];
     const auto it = rows_.find(number);
     return it == rows_.end() ? -1 : it->second;
 }

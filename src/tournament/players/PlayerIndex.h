@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 class Table;
 
@@ -22,6 +23,9 @@ public:
 
 private:
     const Table& players_;
+    // By number: player numbers run from 1 with few gaps, so the rows are
+    // found in a list by number; numbers out of that range, in a map.
+    std::vector<int> rowByNumber_;
     std::unordered_map<int, int> rows_;
     mutable std::optional<NamesakeMarks> namesakes_;
 };

@@ -1,6 +1,7 @@
 #include "platform/Cell.h"
 #include "platform/Database.h"
 #include "support/TournamentSupport.h"
+#include "tournament/players/PlayerIndex.h"
 #include "tournament/players/PlayerRecords.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -29,6 +30,8 @@ private slots:
 
     void rowOfNumber_data();
     void rowOfNumber();
+    void indexOfNumbers_data();
+    void indexOfNumbers();
     void findPlayerRow_data();
     void findPlayerRow();
     void rowAfterDelete_data();
@@ -57,6 +60,8 @@ private:
     // The new-player values written once over a row full of other values.
     std::unique_ptr<TournamentFixture> defaults_;
     static constexpr int DefaultsNumber = 55;
+    // Players of numbers near and far: 1, 2 twice, 5, 40, 5000 and -3.
+    std::unique_ptr<TournamentFixture> spread_;
 };
 
 void TestPlayerRecords::initTestCase() {
@@ -73,6 +78,7 @@ void TestPlayerRecords::initTestCase() {
 }
 
 void TestPlayerRecords::cleanupTestCase() {
+    spread_.reset();
     shared_.reset();
     numbers_.reset();
     defaults_.reset();
@@ -217,6 +223,46 @@ void TestPlayerRecords::rowOfNumber_data() {
     QTest::newRow("not issued") << 10 << false;
     QTest::newRow("zero") << 0 << false;
     QTest::newRow("negative") << -1 << false;
+}
+
+void TestPlayerRecords::indexOfNumbers_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("the first") << 1 << true;
+    QTest::newRow("held twice: the first row") << 2 << true;
+    QTest::newRow("after a gap") << 5 << true;
+    QTest::newRow("far above the others") << 40 << true;
+    QTest::newRow("far beyond every row") << 5000 << true;
+    QTest::newRow("negative") << -3 << true;
+    QTest::newRow("in a gap") << 3 << false;
+    QTest::newRow("zero") << 0 << false;
+    QTest::newRow("above all but one") << 4999 << false;
+    QTest::newRow("above all") << 100000 << false;
+    QTest::newRow("another negative") << -1 << false;
+}
+
+// The index of a pass over the players finds the first row of each number,
+// however far the numbers lie apart; none for a number no row holds.
+void TestPlayerRecords::indexOfNumbers() {
+    QFETCH(int, number);
+    QFETCH(bool, found);
+    if (!spread_) {
+        spread_ = std::make_unique<TournamentFixture>();
+        addPlayers(spread_->session, {{"Adams", "Al", "", 0, 1},
+                                      {"Brown", "Bea", "", 1, 2},
+                                      {"Cole", "Cy", "", 0, 5},
+                                      {"Dunn", "Dee", "", 1, 40},
+                                      {"Eden", "Eva", "", 1, 5000},
+                                      {"Ford", "Fay", "", 1, 6, {{PD::PlayerNumber, 2}}},
+                                      {"Gray", "Gus", "", 0, 7, {{PD::PlayerNumber, -3}}}});
+    }
+    const Table& pd = spread_->session.players();
+    int first = -1;
+    for (int r = pd.rowCount() - 1; r >= 0; --r)
+        if (pd.toInt(r, PD::PlayerNumber) == number)
+            first = r;
+    QCOMPARE(first >= 0, found);
+    QCOMPARE(PlayerIndex(pd).rowOf(number), first);
 }
 
 void TestPlayerRecords::rowOfNumber() {
