@@ -24,6 +24,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace TestSupport;
 
@@ -291,18 +292,22 @@ void TestTypingOnArrival::aWordTypedOnArrivalFindsThePlayerAndChangesNothing() {
 void TestTypingOnArrival::typingWhileTheStartUpPanelRunsKeepsEveryLetter_data() {
     QTest::addColumn<bool>("clickTown");
     QTest::addColumn<bool>("autoClose");
-    QTest::newRow("Town clicked, CLOSE waits") << true << false;
-    QTest::newRow("Town clicked, the panel closes itself") << true << true;
-    QTest::newRow("a surname typed at once, CLOSE waits") << false << false;
+    QTest::addColumn<bool>("wheelFirst");
+    QTest::newRow("Town clicked, CLOSE waits") << true << false << false;
+    QTest::newRow("Town clicked, the panel closes itself") << true << true << false;
+    QTest::newRow("a surname typed at once, CLOSE waits") << false << false << false;
+    QTest::newRow("the list turned by the wheel, then a surname typed") << false << false << true;
 }
 
-// The director clicks into Town (or types a surname at once) while the
-// start-up panel's progress runs, and goes on typing while it ends: every
-// letter is kept, CLOSE (shown) leaves the keyboard where the director
-// works, and Escape then puts the panel away.
+// The director clicks into Town (or types a surname at once, or turns the
+// wheel over the list first) while the start-up panel's progress runs, and
+// goes on typing while it ends: every letter is kept, CLOSE (shown) leaves
+// the keyboard where the director works, and Escape then puts the panel
+// away.
 void TestTypingOnArrival::typingWhileTheStartUpPanelRunsKeepsEveryLetter() {
     QFETCH(bool, clickTown);
     QFETCH(bool, autoClose);
+    QFETCH(bool, wheelFirst);
     App& app = *fx_->app;
     app.session.entryFees().set(Rows::Settings, EF::SplashAutoClose, autoClose ? 1 : 0);
     start(true);
@@ -318,10 +323,22 @@ void TestTypingOnArrival::typingWhileTheStartUpPanelRunsKeepsEveryLetter() {
     if (clickTown)
         QTest::mouseClick(box, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), box);
-    // A letter between the panel's steps, until its bar is full.
+    if (wheelFirst) {
+        QAbstractScrollArea* list = player->search->typeAheadView->isVisible()
+                                        ? static_cast<QAbstractScrollArea*>(
+                                              player->search->typeAheadView)
+                                        : player->search->tableList;
+        QVERIFY(list->isVisible());
+        const QPoint at = list->viewport()->rect().center();
+        QWheelEvent wheel(at, list->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list->viewport(), &wheel);
+    }
+    // A letter between the panel's steps, until its bar is full (after the
+    // wheel, the letters once it is full).
     int typed = 0;
     while (panel->progressBar->value() < 100) {
-        if (typed < word.size())
+        if (!wheelFirst && typed < word.size())
             QTest::keyClick(QApplication::focusWidget(), word.at(typed++).toLatin1());
         panel->advanceProgress();
     }

@@ -68,9 +68,11 @@ void StartupPanel::watchTouches(bool on) {
 
 bool StartupPanel::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+    // A wheel turned over a list or a box is the director at work too.
     case QEvent::KeyPress:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
         touched_ = true;
         watchTouches(false);
         break;

@@ -33,8 +33,8 @@ public:
     // A step of the progress; at the end the panel closes itself or shows
     // its CLOSE button.
     void advanceProgress();
-    // Whether a key or a mouse button has been pressed in the program since
-    // the panel started.
+    // Whether a key or a mouse button has been pressed, or the wheel turned,
+    // in the program since the panel started.
     bool touched() const { return touched_; }
     void hideLoadingLabel();
     void onCloseClicked();
