@@ -427,7 +427,6 @@ void TestTransactions::anActionTheDiskFailsIsWholeOrNotAtAll() {
         QStringList told;
         for (const auto& m : fx.dialogs.messages())
             told << m.text;
-        qDebug() << "WHOLE" << nth << saved << told;
         if (saved) {
             for (const QString& text : told)
                 QVERIFY2(text.startsWith(QStringLiteral("The change was saved, but the disk "
