@@ -79,6 +79,9 @@ Lists build(const Table& players, int eventCount, const std::array<bool, 61>& se
     // The players, in name order: a chosen event the player is still in
     // lists him once; a second such event lists him among the multi-event
     // players too. An event his slots hold twice is one event.
+    // With no event chosen no player is listed: the players are not read.
+    if (chosen.empty())
+        return out;
     std::array<bool, Rows::MaxEvents + 1> isChosenNumber{};
     for (int e : chosen)
         if (e >= 1 && e <= Rows::MaxEvents)
@@ -119,6 +122,9 @@ std::vector<Item> multiEventList(const Lists& lists) {
 
 PlayerCounts countPlayers(const Table& players, const std::array<bool, 61>& selected) {
     PlayerCounts c;
+    // With no event chosen no player counts: the players are not read.
+    if (std::none_of(selected.begin(), selected.end(), [](bool chosen) { return chosen; }))
+        return c;
     for (int r = 0; r < players.rowCount(); ++r) {
         if (players.isEmpty(r, PD::PlayersSurnameName))
             continue;

@@ -218,18 +218,42 @@ std::optional<GridCells::Place> GridHighlighter::run(Which grid, bool multi, int
 }
 
 void GridHighlighter::checkPlayers(const GridCells* automatic, const GridCells* manual) {
+    checkAutomaticPlayers(automatic);
+    checkManualPlayers(manual);
+}
+
+bool GridHighlighter::inFront(Which grid) {
+    const int page = grid == Which::Manual ? ScheduleWindow::ManualPage : ScheduleWindow::AutoPage;
+    bool& due = checkDue_[grid == Which::Manual];
+    due = w_.tabs->currentIndex() != page;
+    return !due;
+}
+
+void GridHighlighter::checkWhenShown(Which grid) {
+    if (!checkDue_[grid == Which::Manual])
+        return;
+    if (grid == Which::Manual)
+        checkManualPlayers(nullptr);
+    else
+        checkAutomaticPlayers(nullptr);
+}
+
+void GridHighlighter::checkAutomaticPlayers(const GridCells* automatic) {
     // The automatic grid's check ignores its errors; the manual grid's
     // tells them.
+    if (!inFront(Which::Automatic))
+        return;
     app_.quietHandler([&] {
         const ScheduleSettings::GridSizes sizes =
             ScheduleSettings::gridSizes(app_.session.schedule());
         check(w_.autoTab->grid, Rows::schAutoRow(0), sizes.autoRows, w_.editor->playedShown(false),
               automatic);
     });
-    checkManualPlayers(manual);
 }
 
 void GridHighlighter::checkManualPlayers(const GridCells* manual) {
+    if (!inFront(Which::Manual))
+        return;
     app_.guardHandler(QStringLiteral("PreShed CheckPlayersM Routine."), [&] {
         check(w_.manualTab->grid, Rows::schManualRow(0), w_.manualTab->manualRows(),
               w_.editor->playedShown(true), manual);

@@ -31,8 +31,12 @@ public:
     // manual grid; or of the manual grid alone. Each runs under the
     // window's guard: the automatic grid's ignores its errors.
     // A grid's cells already read from the table may be handed in.
+    // The marks of a grid whose tab is not in front are laid when it comes
+    // to the front (checkWhenShown).
     void checkPlayers(const GridCells* automatic = nullptr, const GridCells* manual = nullptr);
     void checkManualPlayers(const GridCells* manual = nullptr);
+    // The marks left for the grid's tab laid now that it is in front.
+    void checkWhenShown(Which grid);
     // Forgets the remembered choices (a new start of the window).
     void reset();
     // Runs `refill`, which builds the highlight lists again, keeping each
@@ -45,8 +49,11 @@ public:
 private:
     // The first cell highlighted, in grid order (none when nothing is).
     std::optional<GridCells::Place> run(Which grid, bool multi, int reselect);
+    void checkAutomaticPlayers(const GridCells* automatic);
     void check(ScheduleGrid* grid, int firstRecord, int rows, bool playedShown,
                const GridCells* read);
+    // Whether the grid's tab is in front; when not, its check is left due.
+    bool inFront(Which grid);
     DropCombo* listOf(Which grid, bool multi) const;
 
     App& app_;
@@ -54,4 +61,6 @@ private:
     // The entry each list last highlighted: automatic, manual; normal,
     // multi-event.
     int chosen_[2][2] = {{0, 0}, {0, 0}};
+    // A check of the grid (automatic, manual) left for its tab's showing.
+    bool checkDue_[2] = {false, false};
 };

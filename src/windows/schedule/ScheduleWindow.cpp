@@ -960,6 +960,10 @@ void ScheduleWindow::onTabChanged(int page) {
     act(QStringLiteral("PreShed TabControl1 SelectedChangerd Routine."), [&] {
         if (page == AutoPage)
             showMultiEventList(multiEventGridShown());
+        // A grid's clash and waiting marks left while its tab was behind.
+        if (page == AutoPage || page == ManualPage)
+            highlighter->checkWhenShown(page == AutoPage ? GridHighlighter::Which::Automatic
+                                                         : GridHighlighter::Which::Manual);
         tellStale(page);
         if (page == ManualPage) {
             fillSelectionList();

@@ -100,6 +100,8 @@ private slots:
     void cleanup();
 
     void highlightAPlayerWithClashesAndWaiting();
+    void marksAreThereWhenTheTabIsClicked_data();
+    void marksAreThereWhenTheTabIsClicked();
     void playedMarksHiddenAndShown();
     void movesInTheAutomaticGrid();
     void orderCheckFollowsTheTickedOption_data();
@@ -209,6 +211,51 @@ void TestScheduleGrids::highlightAPlayerWithClashesAndWaiting() {
     QCOMPARE(cells->style(1, 2).back, ScheduleColours::CellBack);
     QCOMPARE(w->autoTab->countLabel->text(), QString());
     QVERIFY(fx_->dialogs.titles().isEmpty());
+}
+
+// The window opens on its set-up tab; the clash and waiting marks of a
+// grid are there when the director clicks its tab, as they are in a grid
+// shown from the start.
+void TestScheduleGrids::marksAreThereWhenTheTabIsClicked_data() {
+    QTest::addColumn<int>("page");
+    QTest::newRow("automatic") << int(ScheduleWindow::AutoPage);
+    QTest::newRow("manual") << int(ScheduleWindow::ManualPage);
+}
+
+void TestScheduleGrids::marksAreThereWhenTheTabIsClicked() {
+    QFETCH(int, page);
+    {
+        // The manual grid holds what the automatic one holds.
+        TransactionGuard tx(fx_->app->session.db);
+        for (int r = 1; r <= 5; ++r)
+            for (int c = 1; c <= 3; ++c)
+                put(sch(), Rows::schManualRow(r), c,
+                    sch().text(Rows::schAutoRow(r), Rows::schCourtField(c)),
+                    sch().text(Rows::schAutoRow(r), Rows::schPlayersField(c)));
+        tx.commit();
+    }
+    ScheduleWindow* w = showScheduleWindow(*fx_->app);
+    QVERIFY(w);
+    w->resize(1600, 900);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(w->tabs->currentIndex(), int(ScheduleWindow::SetupPage));
+    fx_->dialogs.clear();
+    QTabBar* bar = w->tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+    QCOMPARE(w->tabs->currentIndex(), page);
+    ScheduleGrid* grid = page == ScheduleWindow::AutoPage ? w->autoTab->grid : w->manualTab->grid;
+    QVERIFY(grid->isVisible());
+    const ScheduleGridModel* cells = grid->cells();
+    // 211 in slots 2 and 3: both cells in red and bold.
+    for (int r : {2, 3}) {
+        QCOMPARE(cells->style(r, 2).text, ScheduleColours::ClashText);
+        QVERIFY(cells->style(r, 2).bold);
+    }
+    QVERIFY(!cells->style(3, 3).bold);
+    // Round 4 waits on an earlier result.
+    QCOMPARE(cells->style(2, 1).back, ScheduleColours::ClashBack);
+    QCOMPARE(cells->style(1, 1).back, ScheduleColours::CellBack);
 }
 
 void TestScheduleGrids::playedMarksHiddenAndShown() {
