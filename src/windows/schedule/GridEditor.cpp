@@ -386,6 +386,10 @@ void GridEditor::fillSelectionList() {
     Session& s = app_.session;
     const SelectionList::Shown shown = SelectionList::fill(s.schedule(), s.entryFees(), s.events(),
                                                            w_.manualTab->chosenEventIndex());
+    // The list's window is made when the manual tab first shows, and filled
+    // then.
+    if (!w_.manualSelectionMade() && w_.tabs->currentIndex() != ScheduleWindow::ManualPage)
+        return;
     ManualSelectionDialog* dialog = w_.manualSelection();
     dialog->showCaption(shown.caption);
     ScheduleGridModel* cells = dialog->cells();
@@ -415,8 +419,8 @@ void GridEditor::chooseEvent(bool show) {
 }
 
 void GridEditor::showSelection(bool shown) {
-    ManualSelectionDialog* dialog = w_.manualSelection();
-    dialog->setVisible(shown);
+    if (shown || w_.manualSelectionMade())
+        w_.manualSelection()->setVisible(shown);
     w_.manualTab->showSelectionCaption(shown);
 }
 

@@ -129,7 +129,10 @@ std::optional<GridCells::Place> GridHighlighter::run(Which grid, bool multi, int
     ScheduleGridModel* cells = view->cells();
     const int rows = manual ? sizes.manualRows : sizes.autoRows;
     cells->clearMarks(rows, sizes.courts);
-    ManualSelectionDialog* selection = manual ? w_.manualSelection() : nullptr;
+    // The list to place by hand, once made (its first showing fills it
+    // with no highlight, as a choice can only be made where it shows).
+    ManualSelectionDialog* selection =
+        manual && w_.manualSelectionMade() ? w_.manualSelection() : nullptr;
     if (selection)
         selection->cells()->clearMarks(SelectionList::Rows, SelectionList::Columns - 1);
     // The list's first column is column 0.

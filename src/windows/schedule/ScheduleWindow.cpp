@@ -594,6 +594,10 @@ std::vector<int> ScheduleWindow::chosenEvents() const {
 
 std::vector<UnplacedMatches::EventCount>
 ScheduleWindow::unplacedMatches(std::initializer_list<int> gridRecords) const {
+    // No event chosen, no match of one to miss: the grids are not read.
+    const std::vector<int> chosen = chosenEvents();
+    if (chosen.empty())
+        return {};
     const Session& s = app_.session;
     const ScheduleSettings::GridSizes sizes = ScheduleSettings::gridSizes(s.schedule());
     std::vector<GridCells> grids;
@@ -605,7 +609,7 @@ ScheduleWindow::unplacedMatches(std::initializer_list<int> gridRecords) const {
     std::vector<const GridCells*> held;
     for (const GridCells& g : grids)
         held.push_back(&g);
-    return UnplacedMatches::byEvent(held, s.entryFees(), s.events(), chosenEvents());
+    return UnplacedMatches::byEvent(held, s.entryFees(), s.events(), chosen);
 }
 
 void ScheduleWindow::warnStale(bool automatic) {

@@ -131,8 +131,10 @@ public:
     bool confirmClearSchedules(const QString& whatGoes);
     // The manual grid set up afresh, empty, with this many time slots.
     void setUpManualGrid(int rows);
-    // The list of matches to place by hand, made at its first use.
+    // The list of matches to place by hand, made at its first use: the
+    // manual tab's showing, which fills it.
     ManualSelectionDialog* manualSelection();
+    bool manualSelectionMade() const { return manualSelection_ != nullptr; }
 
     // The saved schedules.
     void onSelectScheduleClicked();

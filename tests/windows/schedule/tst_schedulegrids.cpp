@@ -240,7 +240,8 @@ void TestScheduleGrids::marksAreThereWhenTheTabIsClicked() {
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QCOMPARE(w->tabs->currentIndex(), int(ScheduleWindow::SetupPage));
-    fx_->dialogs.clear();
+    if (w->setup->categoryBoxes[0]->checkState() != Qt::Checked)
+        tick(w->setup->categoryBoxes[0]);
     QTabBar* bar = w->tabs->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
     QCOMPARE(w->tabs->currentIndex(), page);
@@ -256,6 +257,16 @@ void TestScheduleGrids::marksAreThereWhenTheTabIsClicked() {
     // Round 4 waits on an earlier result.
     QCOMPARE(cells->style(2, 1).back, ScheduleColours::ClashBack);
     QCOMPARE(cells->style(1, 1).back, ScheduleColours::CellBack);
+    // The list of matches to place by hand comes up with the manual tab,
+    // and shows the event chosen in it (whose matches the grid holds).
+    if (page != ScheduleWindow::ManualPage)
+        return;
+    ManualSelectionDialog* list = w->manualSelection();
+    QTRY_VERIFY(list->isVisible());
+    QCOMPARE(w->manualTab->selectionButton->text(), QStringLiteral("Hide Selection"));
+    choose(w->manualTab->eventChoice, 1);
+    QVERIFY(list->caption->text().startsWith(QStringLiteral("Event No.  01  Knock Out")));
+    QCOMPARE(list->list->cells()->text(0, 2), QStringLiteral("R3"));
 }
 
 void TestScheduleGrids::playedMarksHiddenAndShown() {
