@@ -734,7 +734,14 @@ int runScale(int players) {
     App windowApp(dir.path(), dialogs);
     registerWindows(windowApp.windows());
     std::unique_ptr<PlayerWindow> player;
-    report("player_window_load", medianMs(5, [&] {
+    // As the program starts: the window made before and its file go
+    // untimed, as the other windows' figures drop theirs; the load opens the
+    // file and fills the first frame.
+    auto dropPlayerWindow = [&] {
+        player.reset();
+        windowApp.session.close();
+    };
+    report("player_window_load", medianMsAfter(5, dropPlayerWindow, [&] {
                player = std::make_unique<PlayerWindow>(windowApp);
                windowApp.windows().attach(WinId::Player, player.get());
                player->load();
