@@ -89,6 +89,7 @@ private:
     void addWomen();
     // A new start of the program, up to its first frame (not shown).
     bool startAgain();
+    bool readsFailBehindTheFirstFrame(bool showFrame);
     DropCombo* firstPartnerBox() const;
     // A press of the bar's "Schedule Matches" on the window in front.
     void pressScheduleButton(NavBar* bar);
@@ -837,6 +838,27 @@ bool TestFailingReads::startAgain() {
     return frame_->start();
 }
 
+// Every read from now on is refused; the frame is shown (unless it is
+// already) and what waits behind its first frame has run and been refused,
+// the record's follow-up included. The start-up's pick of a player waits no
+// more.
+bool TestFailingReads::readsFailBehindTheFirstFrame(bool showFrame) {
+    PlayerWindow* p = frame_->player();
+    FailingSync::failFrom(FailingSync::Call::Read, 1, true);
+    fx_->app->session.db.releaseMemory();
+    if (showFrame) {
+        frame_->show();
+        if (!QTest::qWaitForWindowExposed(frame_.get()))
+            return false;
+    }
+    if (!QTest::qWaitFor([] { return FailingSync::failedAny(); }) ||
+        !QTest::qWaitFor([p] { return !p->recordFollowUpTimer.isActive(); }))
+        return false;
+    QCoreApplication::processEvents();
+    p->startupPickTimer.stop();
+    return true;
+}
+
 void TestFailingReads::keysAfterThePlayersCouldNotBeReadBehindTheFirstFrame_data() {
     QTest::addColumn<QString>("key");
     // The program started, or the file opened again by "Open a Database".
@@ -872,16 +894,7 @@ void TestFailingReads::keysAfterThePlayersCouldNotBeReadBehindTheFirstFrame() {
     PlayerListModel* list = p->search->listModel;
     QVERIFY(!app.session.players().isLoaded());
     QCOMPARE(list->rowCount(), 64);
-    FailingSync::failFrom(FailingSync::Call::Read, 1, true);
-    app.session.db.releaseMemory();
-    if (!switched) {
-        frame_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
-    }
-    QTRY_VERIFY(FailingSync::failedAny());
-    QTRY_VERIFY(!p->recordFollowUpTimer.isActive());
-    QCoreApplication::processEvents();
-    p->startupPickTimer.stop();
+    QVERIFY(readsFailBehindTheFirstFrame(!switched));
     const QStringList readTexts = refusedReadTexts();
     const QString playersRefused = readTexts[2];
     // Behind the frame: the players' reading told once, among what the
@@ -978,14 +991,7 @@ void TestFailingReads::theShownPlayerChangedAfterThePlayersCouldNotBeRead() {
     addWomen();
     QVERIFY(startAgain());
     PlayerWindow* p = frame_->player();
-    FailingSync::failFrom(FailingSync::Call::Read, 1, true);
-    app.session.db.releaseMemory();
-    frame_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
-    QTRY_VERIFY(FailingSync::failedAny());
-    QTRY_VERIFY(!p->recordFollowUpTimer.isActive());
-    QCoreApplication::processEvents();
-    p->startupPickTimer.stop();
+    QVERIFY(readsFailBehindTheFirstFrame(true));
     FailingSync::stopFailing();
     QVERIFY(!app.session.players().isLoaded());
     QCOMPARE(app.shared.shownPlayerNumber, 1);
