@@ -211,8 +211,9 @@ void playEventOne(Session& session) {
     auto win = [&](int roundCode, int line, const QString& score) {
         const std::optional<KoBracket::Match> match =
             KoBracket::matchInto(KoBracket::boxIndex(roundCode, line));
-        if (!match || session.events().toInt(Rows::koLineRow(Event, match->firstLine),
-                                             Rows::koGroupBase(match->code) + EV::KoPlayerNumber) == 0)
+        if (!match ||
+            session.events().toInt(Rows::koLineRow(Event, match->firstLine),
+                                   Rows::koGroupBase(match->code) + EV::KoPlayerNumber) == 0)
             return;
         KoResultCommit::commit(session, Event, *match, KoResultCommit::Winner::First, score,
                                QTime(10, 0));

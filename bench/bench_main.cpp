@@ -492,8 +492,7 @@ int runScale(int players) {
     }
     // As the program opens a file: the player window reads the players whole
     // once its first frame is shown.
-    report("open_session",
-           medianMs(7, [&] { app.session.open(Session::Players::LeftUnread); }));
+    report("open_session", medianMs(7, [&] { app.session.open(Session::Players::LeftUnread); }));
     app.session.players().load();
     benchLists(app, medianMs, report);
     if (!benchDatabaseFiles(pristine, medianMs, report)) {

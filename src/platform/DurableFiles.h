@@ -18,7 +18,6 @@ bool syncFile(const QString& path, FileProblems::SystemFailure* why = nullptr);
 bool syncFolder(const QString& folder, FileProblems::SystemFailure* why = nullptr);
 // Renames `from` to `to` in one step, replacing a file that stands at `to`:
 // at every moment `to` names either its old file or the new one.
-bool replace(const QString& from, const QString& to,
-             FileProblems::SystemFailure* why = nullptr);
+bool replace(const QString& from, const QString& to, FileProblems::SystemFailure* why = nullptr);
 
 } // namespace DurableFiles

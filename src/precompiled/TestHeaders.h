@@ -2,6 +2,6 @@
 // the test programs that share it.
 #pragma once
 
-#include <QTest>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>

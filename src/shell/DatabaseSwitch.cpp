@@ -120,8 +120,7 @@ void openOtherDatabase(App& app) {
 
     // Opened as the start-up opens the file: the player window reads the
     // players once its first frame is shown (without it, they are read now).
-    const Session::Players players =
-        player ? Session::Players::LeftUnread : Session::Players::Read;
+    const Session::Players players = player ? Session::Players::LeftUnread : Session::Players::Read;
     const QFileInfo info(chosen);
     bool opened = false;
     try {

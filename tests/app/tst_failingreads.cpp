@@ -760,10 +760,12 @@ void TestFailingReads::aClickAfterARefusedReadIsToldAsItsOwn() {
 void TestFailingReads::aClickWhileAChangeWaitsToBeUndoneIsToldWhatIsTrue_data() {
     QTest::addColumn<QString>("click");
     QTest::addColumn<QString>("routine");
-    QTest::newRow("the next player picked in the list")
-        << "pick" << "Player Go Player Routine.";
-    QTest::newRow("a button of the bar") << "bar" << "Player Command1 Click Routine.";
-    QTest::newRow("the check-in again") << "check-in" << "Player Check in Click Routine.";
+    QTest::newRow("the next player picked in the list") << "pick"
+                                                        << "Player Go Player Routine.";
+    QTest::newRow("a button of the bar") << "bar"
+                                         << "Player Command1 Click Routine.";
+    QTest::newRow("the check-in again") << "check-in"
+                                        << "Player Check in Click Routine.";
 }
 
 // A check-in that wrote its change, then met a reading the disk refused:

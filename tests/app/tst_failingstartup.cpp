@@ -56,8 +56,8 @@ void TestFailingStartup::init() {
     defineEvents(app, {{Event, "Men's Singles", 0, 1, "20"}});
     std::vector<PlayerSpec> men;
     for (int n = 1; n <= 4; ++n)
-        men.push_back(entrant(n, QStringLiteral("Man%1").arg(n), QStringLiteral("Al"), QString(),
-                              0, QStringLiteral("Multiple"), {Event}));
+        men.push_back(entrant(n, QStringLiteral("Man%1").arg(n), QStringLiteral("Al"), QString(), 0,
+                              QStringLiteral("Multiple"), {Event}));
     addPlayers(app, men);
     makeKnockoutDraw(app, Event, 4, ToPlay);
     {
@@ -114,9 +114,9 @@ void TestFailingStartup::anOutageAtStartUpIsToldOnce() {
     const auto shown = fx_->dialogs.messages();
     QVERIFY2(shown.size() == 1, qPrintable(boxesShown(fx_->dialogs)));
     QCOMPARE(shown[0].title, QStringLiteral("Application Error"));
-    QVERIFY2(shown[0].text.section(QLatin1Char('\n'), 0, 0).endsWith(
-                 refusedReadEnding(app.session.db)),
-             qPrintable(shown[0].text));
+    QVERIFY2(
+        shown[0].text.section(QLatin1Char('\n'), 0, 0).endsWith(refusedReadEnding(app.session.db)),
+        qPrintable(shown[0].text));
 
     // The disk reads again: the draws window, pressed on the bar, lists the
     // event and shows its draw with the matches it has to play.

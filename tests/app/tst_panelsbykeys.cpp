@@ -380,11 +380,11 @@ void TestPanelsByKeys::clearingsReachedByKeys_data() {
 // nothing; the director moves to OK, and the clearing is done.
 void TestPanelsByKeys::clearingsReachedByKeys() {
     QFETCH(Clearing, clearing);
-    putOnCourt(*fx_->app, 1, {MensKo, QStringLiteral("Al  Man1"), QString(), QStringLiteral("Al  Man2")});
+    putOnCourt(*fx_->app, 1,
+               {MensKo, QStringLiteral("Al  Man1"), QString(), QStringLiteral("Al  Man2")});
     start();
     App& app = *fx_->app;
-    const bool setupButton = clearing == Clearing::SetupAll ||
-                             clearing == Clearing::SetupEntries ||
+    const bool setupButton = clearing == Clearing::SetupAll || clearing == Clearing::SetupEntries ||
                              clearing == Clearing::SetupNotInEvent;
     KeyPresses keys;
     // The keys to the control the clearing starts from: the clearing
@@ -409,7 +409,7 @@ void TestPanelsByKeys::clearingsReachedByKeys() {
         QVERIFY(player_->isAncestorOf(focus()));
         QPushButton* opener = player_->checkIn->resetAndClearButton;
         ClearingPanel* panel = player_->clearingPanel();
-        button = panel->buttons[clearing == Clearing::CheckIns   ? ClearingPanel::ClearCheckInsButton
+        button = panel->buttons[clearing == Clearing::CheckIns ? ClearingPanel::ClearCheckInsButton
                                 : clearing == Clearing::ResetAll ? ClearingPanel::ResetAllButton
                                                                  : ClearingPanel::ClearCourtButton];
         reach = [&keys, &toStart, panel, opener] {

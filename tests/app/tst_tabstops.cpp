@@ -217,7 +217,6 @@ QStringList walk(QWidget* window, Qt::Key key, QList<QWidget*>* stops = nullptr)
     return faults << QStringLiteral("Tab never came round");
 }
 
-
 WinId windowOf(Where where) {
     switch (where) {
     case Where::Player:

@@ -324,10 +324,10 @@ void TestTypingOnArrival::typingWhileTheStartUpPanelRunsKeepsEveryLetter() {
         QTest::mouseClick(box, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), box);
     if (wheelFirst) {
-        QAbstractScrollArea* list = player->search->typeAheadView->isVisible()
-                                        ? static_cast<QAbstractScrollArea*>(
-                                              player->search->typeAheadView)
-                                        : player->search->tableList;
+        QAbstractScrollArea* list =
+            player->search->typeAheadView->isVisible()
+                ? static_cast<QAbstractScrollArea*>(player->search->typeAheadView)
+                : player->search->tableList;
         QVERIFY(list->isVisible());
         const QPoint at = list->viewport()->rect().center();
         QWheelEvent wheel(at, list->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),

@@ -185,10 +185,10 @@ void TestFailureTexts::eachFailureIsToldAsWhatItIs_data() {
     const QString gone = QStringLiteral(
         "The database file \"%1\" is no longer there: the file or its folder has been moved or "
         "deleted. The change was not saved.\nSetup Club Routine.");
-    QTest::newRow("folder moved before the first write") << "folder moved" << 0
-                                                         << "Application Error" << gone;
-    QTest::newRow("folder removed before the first write") << "folder removed" << 0
-                                                           << "Application Error" << gone;
+    QTest::newRow("folder moved before the first write")
+        << "folder moved" << 0 << "Application Error" << gone;
+    QTest::newRow("folder removed before the first write")
+        << "folder removed" << 0 << "Application Error" << gone;
     QTest::newRow("folder not writable before the first write")
         << "folder not writable" << 0 << "Application Error"
         << "The database could not be written: there is no permission to write in its "
@@ -211,21 +211,22 @@ void TestFailureTexts::eachFailureIsToldAsWhatItIs_data() {
                                                                   : "EACCES");
         // Told once the file holds the work: the disk's error, and its
         // cause when that says more.
-        const QString reported = number == EIO ? cause : QStringLiteral("the disk reported an "
-                                                                        "error: ") +
-                                                             cause;
+        const QString reported = number == EIO ? cause
+                                               : QStringLiteral("the disk reported an "
+                                                                "error: ") +
+                                                     cause;
         const auto row = [&](const char* what) -> QTestData& {
             return QTest::addRow("%s, %s", what, qPrintable(as));
         };
-        row("a statement's write") << "statement write" << number << "Application Error"
-                                   << "The database could not be written: " + cause +
-                                          "\nSetup Club Routine.";
-        row("the commit's count written") << "commit count" << number << "Application Error"
-                                          << "The database could not save the change: " + cause +
-                                                 "\nSetup Club Routine.";
-        row("the commit's sync of the file") << "commit" << number << "Application Error"
-                                             << "The database could not save the change: " +
-                                                    cause + "\nSetup Club Routine.";
+        row("a statement's write")
+            << "statement write" << number << "Application Error"
+            << "The database could not be written: " + cause + "\nSetup Club Routine.";
+        row("the commit's count written")
+            << "commit count" << number << "Application Error"
+            << "The database could not save the change: " + cause + "\nSetup Club Routine.";
+        row("the commit's sync of the file")
+            << "commit" << number << "Application Error"
+            << "The database could not save the change: " + cause + "\nSetup Club Routine.";
         row("the commit's last sync, once the file holds it")
             << "last sync" << number << "Application Error"
             << "The change was saved, but " + reported + ".\nCheck the disk.\nSetup Club Routine.";
@@ -238,18 +239,17 @@ void TestFailureTexts::eachFailureIsToldAsWhatItIs_data() {
                                                                          "written.\nCheck the "
                                                                          "disk.")) +
                                          ends;
-        row("the lock file written") << "lock file written" << number << "Read Only Database"
-                                     << "The database file \"%1\" cannot be opened for writing: " +
-                                            cause +
-                                            " as its lock file was written.\nCheck the disk." +
-                                            ends;
+        row("the lock file written")
+            << "lock file written" << number << "Read Only Database"
+            << "The database file \"%1\" cannot be opened for writing: " + cause +
+                   " as its lock file was written.\nCheck the disk." + ends;
         const QString notSaved = "The database could not be saved as \"%1\": " + cause + ".";
-        row("a write of the copy saved as") << "save write" << number << "Database Not Saved"
-                                            << notSaved;
-        row("the first sync of the copy saved as") << "save sync" << number
-                                                   << "Database Not Saved" << notSaved;
-        row("the last sync of the copy saved as") << "save copy synced" << number
-                                                  << "Database Not Saved" << notSaved;
+        row("a write of the copy saved as")
+            << "save write" << number << "Database Not Saved" << notSaved;
+        row("the first sync of the copy saved as")
+            << "save sync" << number << "Database Not Saved" << notSaved;
+        row("the last sync of the copy saved as")
+            << "save copy synced" << number << "Database Not Saved" << notSaved;
         row("the last sync of a save, once it is saved")
             << "save last sync" << number << "Application Error"
             << "The database was saved as \"%1\", but " + reported +
@@ -265,8 +265,8 @@ void TestFailureTexts::eachFailureIsToldAsWhatItIs() {
     QFETCH(int, number);
     QFETCH(QString, title);
     QFETCH(QString, text);
-    const auto kind = number == ENOSPC  ? FailingSync::Failure::Full
-                      : number == EROFS ? FailingSync::Failure::ReadOnly
+    const auto kind = number == ENOSPC   ? FailingSync::Failure::Full
+                      : number == EROFS  ? FailingSync::Failure::ReadOnly
                       : number == EACCES ? FailingSync::Failure::Denied
                                          : FailingSync::Failure::Io;
     QTemporaryDir outer;
@@ -292,8 +292,8 @@ void TestFailureTexts::eachFailureIsToldAsWhatItIs() {
         // a save of its own: the copy's first is SQLite's, its last the
         // program's own, each before the save's commit point; the save's
         // last comes after it.
-        const QByteArray copy = failure == QLatin1String("save last sync") ? QByteArray()
-                                                                           : ".Spring.mdb.new.";
+        const QByteArray copy =
+            failure == QLatin1String("save last sync") ? QByteArray() : ".Spring.mdb.new.";
         QTemporaryDir counting;
         syncsFrom(0, 0, copy);
         DatabaseFiles::saveAs(s, QDir(counting.path()).filePath(QStringLiteral("Spring.mdb")),

@@ -37,8 +37,8 @@ std::vector<QStringList> rows(const Table& entryFees, int events) {
         double amount = 0;
         if (Cell::parsePlainNumber(entryFees.text(row, EF::EventFee).trimmed(), &amount))
             fee = ReportPage::money(amount);
-        out.push_back({settings.eventNumber(e), entryFees.text(row, EF::EventName),
-                       type, entryFees.text(row, EF::EventGrade), fee,
+        out.push_back({settings.eventNumber(e), entryFees.text(row, EF::EventName), type,
+                       entryFees.text(row, EF::EventGrade), fee,
                        entryFees.text(row, EF::EventAgeDate)});
     }
     return out;

@@ -136,9 +136,7 @@ public:
         return slot.get();
     }
     double share(int event) const {
-        return TimesChoices::typeBox(entryFees_, event) == 0
-                   ? 0.5
-                   : 0.25;
+        return TimesChoices::typeBox(entryFees_, event) == 0 ? 0.5 : 0.25;
     }
 
 private:

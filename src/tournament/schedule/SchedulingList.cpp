@@ -24,8 +24,7 @@ bool validEvent(int e) {
 std::array<int, 5> describe(const Table& fees, const Inputs& in, int e) {
     const TournamentSettings settings(fees);
     return {settings.eventNumberAsWhole(e), EventCategories::categoryOf(fees, e),
-            settings.eventIsKnockout(e) ? 1 : 0,
-            in.toPlay[static_cast<size_t>(e - 1)], 0};
+            settings.eventIsKnockout(e) ? 1 : 0, in.toPlay[static_cast<size_t>(e - 1)], 0};
 }
 
 } // namespace

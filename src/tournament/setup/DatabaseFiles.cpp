@@ -329,10 +329,10 @@ void saveAs(Session& session, const QString& target, const QString& targetBaseNa
         QFile::remove(database.temp);
         QFile::remove(copyJournal);
         const Database::Failure& failure = session.db.lastFailure();
-        throw FileError(notSavedText(
-            path, database.temp,
-            {failure.systemError,
-             failure.code != 0 ? failure.words : QString::fromUtf8(e.what())}));
+        throw FileError(
+            notSavedText(path, database.temp,
+                         {failure.systemError,
+                          failure.code != 0 ? failure.words : QString::fromUtf8(e.what())}));
     }
     if (QFileInfo::exists(copyJournal)) {
         // A journal that still holds an action would be needed to put the

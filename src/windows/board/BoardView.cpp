@@ -355,8 +355,8 @@ void BoardView::setCurrent(const Hit& element) {
 }
 
 void BoardView::keyPressEvent(QKeyEvent* event) {
-    const bool plain = event->modifiers() == Qt::NoModifier ||
-                       event->modifiers() == Qt::KeypadModifier;
+    const bool plain =
+        event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
     switch (event->key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:

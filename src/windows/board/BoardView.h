@@ -45,7 +45,6 @@ public:
     // The hover text of an event's label, read when the pointer is on it.
     std::function<QString(int event)> eventToolTip;
 
-
 signals:
     // The left button was double-clicked on an element, or Enter pressed on
     // the current one.

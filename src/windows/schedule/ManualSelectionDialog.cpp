@@ -80,8 +80,10 @@ void ManualSelectionDialog::placeBeside(const QRect& frame, const QRect& grid) {
         }
     }
     // Kept whole on the screen that shows the frame.
-    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - whole.width())));
-    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - whole.height())));
+    at.setX(
+        std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - whole.width())));
+    at.setY(
+        std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - whole.height())));
     move(at);
 }
 

@@ -836,9 +836,9 @@ void ScheduleWindow::placeSavedSchedules() {
     // of the schedule shown, below the tab's rows of controls: those stay in
     // sight while it is open.
     int top = 0;
-    for (QWidget* w : std::initializer_list<QWidget*>{autoTab->progress, autoTab->scheduleName,
-                                                      autoTab->printButton,
-                                                      autoTab->selectScheduleButton})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{autoTab->progress, autoTab->scheduleName,
+                                         autoTab->printButton, autoTab->selectScheduleButton})
         top = std::max(top, w->mapTo(this, QPoint(0, w->height())).y());
     savedSchedules->setGeometry(tw(13860), top + tw(60), tw(4155), tw(5235));
 }

@@ -85,9 +85,12 @@ ReadStamps::Stamps figureSources(const Session& s) {
         playerFields.push_back(Rows::enteredEventField(slot));
         playerFields.push_back(Rows::eventFinishedField(slot));
     }
-    return {s.settings().changeStamp(), s.entryFees().changeStamp(EventFields),
-            EventCategories::changeStamp(s.entryFees()), s.events().changeStamp(DrawFields),
-            s.players().changeStamp(playerFields), s.schedule().changeStamp(ScheduleFields)};
+    return {s.settings().changeStamp(),
+            s.entryFees().changeStamp(EventFields),
+            EventCategories::changeStamp(s.entryFees()),
+            s.events().changeStamp(DrawFields),
+            s.players().changeStamp(playerFields),
+            s.schedule().changeStamp(ScheduleFields)};
 }
 
 } // namespace

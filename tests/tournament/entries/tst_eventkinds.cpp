@@ -99,9 +99,8 @@ void TestEventKinds::oneKindEverywhere() {
                                       : QStringLiteral("Ann Smith is available.")});
     // The schedule's match details: two names, or two pairs.
     const PlayerIndex index(s.players());
-    const QString details =
-        MatchDetails::text(fees, index, QStringLiteral("E03-R6-M01"),
-                           QStringLiteral("007 000 v 012 000"));
+    const QString details = MatchDetails::text(fees, index, QStringLiteral("E03-R6-M01"),
+                                               QStringLiteral("007 000 v 012 000"));
     QCOMPARE(details.contains(QStringLiteral("  &  ")), pairs);
     // The times reports: the match-type box that takes the event.
     QCOMPARE(TimesChoices::typeBox(fees, Event), int(kind));

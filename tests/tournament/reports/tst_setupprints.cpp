@@ -3,8 +3,8 @@
 #include "tournament/reports/EventsListPrint.h"
 #include "tournament/reports/MailingLabels.h"
 #include "tournament/store/Fields.h"
-#include "tournament/store/SettingsFields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/SettingsFields.h"
 
 #include <QImage>
 #include <QTest>

@@ -689,9 +689,12 @@ void TestScheduleCompile::aHalfScoredRoundRobinMatchStaysToPlay_data() {
     QTest::addColumn<bool>("played");
     // 0 typed for one entry, the same 0 refused in the mirror cell: the
     // first stays alone.
-    QTest::newRow("the first entry's cell alone") << "0" << "" << false;
-    QTest::newRow("the mirror cell alone") << "" << "0" << false;
-    QTest::newRow("both cells") << "6" << "2" << true;
+    QTest::newRow("the first entry's cell alone") << "0"
+                                                  << "" << false;
+    QTest::newRow("the mirror cell alone") << ""
+                                           << "0" << false;
+    QTest::newRow("both cells") << "6"
+                                << "2" << true;
 }
 
 // Whether a round-robin match is played is read one way by every reader:
@@ -762,8 +765,9 @@ void TestScheduleCompile::aHalfScoredRoundRobinMatchStaysToPlay() {
     const EventMatchesReport::Count count = EventMatchesReport::roundRobinSheet(ev, 1, 1);
     QCOMPARE(count.played, played ? 1 : 0);
     QCOMPARE(count.toPlay, toPlay);
-    const ListContent players = PlayerMatchesReport::build(
-        s.players(), s.entryFees(), ev, fx.eventCount, {true, true, true}, TimesChoices::AllPlayers);
+    const ListContent players =
+        PlayerMatchesReport::build(s.players(), s.entryFees(), ev, fx.eventCount,
+                                   {true, true, true}, TimesChoices::AllPlayers);
     QCOMPARE(players.rows.size(), size_t(2));
     for (const QStringList& row : players.rows) {
         QCOMPARE(row[2], played ? QStringLiteral("1") : QStringLiteral("0"));

@@ -13,8 +13,8 @@
 #include <QTest>
 #include <cerrno>
 #include <clocale>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <optional>
@@ -648,9 +648,8 @@ void TestDatabaseFiles::aSyncTheDiskFailsOnceLeavesNothingBeside() {
             told = QString::fromUtf8(e.what());
             done = false;
             ++refused;
-            QCOMPARE(*told,
-                     QStringLiteral("The database could not be saved as \"%1\": %2.")
-                         .arg(target, cause));
+            QCOMPARE(*told, QStringLiteral("The database could not be saved as \"%1\": %2.")
+                                .arg(target, cause));
         }
         FolderChanges::failSync(0);
         const QString which = QStringLiteral("sync %1 failing: %2")

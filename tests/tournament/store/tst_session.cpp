@@ -583,10 +583,10 @@ void TestSession::writeCause_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("cause");
     QTest::newRow("sqlite full") << "database or disk is full" << 0 << "the disk is full";
-    QTest::newRow("input or output error") << "disk I/O error" << EIO
-                                           << "the disk reported an error";
-    QTest::newRow("input or output error, in German") << "Eingabe-/Ausgabefehler" << EIO
-                                                      << "the disk reported an error";
+    QTest::newRow("input or output error")
+        << "disk I/O error" << EIO << "the disk reported an error";
+    QTest::newRow("input or output error, in German")
+        << "Eingabe-/Ausgabefehler" << EIO << "the disk reported an error";
     QTest::newRow("sqlite's input or output error without its number")
         << "disk I/O error" << 0 << "the disk reported an error";
     QTest::newRow("no space, in SQLite's words for an input or output error")
@@ -594,18 +594,18 @@ void TestSession::writeCause_data() {
     QTest::newRow("read-only disk, in SQLite's words for an input or output error")
         << "disk I/O error" << EROFS << "the disk is read-only";
     QTest::newRow("no space") << "No space left on device" << ENOSPC << "the disk is full";
-    QTest::newRow("no space, in German") << "Auf dem Gerät ist kein Speicherplatz mehr verfügbar"
-                                         << ENOSPC << "the disk is full";
-    QTest::newRow("read-only database") << "attempt to write a readonly database" << 0
-                                        << "the file is read-only";
-    QTest::newRow("read-only disk, in German") << "Das Dateisystem ist nur lesbar" << EROFS
-                                               << "the disk is read-only";
+    QTest::newRow("no space, in German")
+        << "Auf dem Gerät ist kein Speicherplatz mehr verfügbar" << ENOSPC << "the disk is full";
+    QTest::newRow("read-only database")
+        << "attempt to write a readonly database" << 0 << "the file is read-only";
+    QTest::newRow("read-only disk, in German")
+        << "Das Dateisystem ist nur lesbar" << EROFS << "the disk is read-only";
     QTest::newRow("permission") << "Permission denied" << EACCES
                                 << "there is no permission to write in its folder";
-    QTest::newRow("permission, in German") << "Keine Berechtigung" << EACCES
-                                           << "there is no permission to write in its folder";
-    QTest::newRow("the system's words without its number") << "Permission denied" << 0
-                                                            << "Permission denied";
+    QTest::newRow("permission, in German")
+        << "Keine Berechtigung" << EACCES << "there is no permission to write in its folder";
+    QTest::newRow("the system's words without its number")
+        << "Permission denied" << 0 << "Permission denied";
     QTest::newRow("anything else") << "something odd" << 0 << "something odd";
 }
 
@@ -614,8 +614,7 @@ void TestSession::writeCause() {
     QFETCH(int, number);
     QFETCH(QString, cause);
     QTemporaryDir dir;
-    QCOMPARE(FileProblems::writeCause(QDir(dir.path()).filePath("Corv.mdb"), error, number),
-             cause);
+    QCOMPARE(FileProblems::writeCause(QDir(dir.path()).filePath("Corv.mdb"), error, number), cause);
 }
 
 int main(int argc, char* argv[]) {

@@ -576,8 +576,8 @@ void TestAllEventsBoard::arrowsAndEnterOpenADraw() {
     QCOMPARE(board(), b);
     QVERIFY(!b->sheetTimer.isActive());
     QVERIFY(fx_->dialogs.messages().empty());
-    qInfo().noquote() << QStringLiteral("the board's draw opened: %1 keys from the draws window")
-                             .arg(keys.count);
+    qInfo().noquote()
+        << QStringLiteral("the board's draw opened: %1 keys from the draws window").arg(keys.count);
 }
 
 void TestAllEventsBoard::leavingTheBoardGivesTheKeyboardBackToAllEvents_data() {
@@ -600,8 +600,8 @@ void TestAllEventsBoard::leavingTheBoardGivesTheKeyboardBackToAllEvents() {
     if (leaving == QStringLiteral("Escape")) {
         keys.press(Qt::Key_Escape);
     } else {
-        QVERIFY(keys.until(Qt::Key_Tab, leaving == QStringLiteral("Close") ? b->closeButton
-                                                                          : b->backButton));
+        QVERIFY(keys.until(Qt::Key_Tab,
+                           leaving == QStringLiteral("Close") ? b->closeButton : b->backButton));
         keys.press(Qt::Key_Space);
     }
     QCOMPARE(inFront(), static_cast<QWidget*>(draws_));

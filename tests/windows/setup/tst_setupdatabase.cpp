@@ -290,8 +290,7 @@ void TestSetupDatabase::aCompactionTheDiskRefusesIsToldInOneSentence_data() {
     QTest::addColumn<FailingSync::Call>("call");
     QTest::addColumn<QString>("cause");
     QTest::newRow("its reads refused") << FailingSync::Call::Read << "the disk reported an error";
-    QTest::newRow("its writes refused") << FailingSync::Call::Write
-                                        << "the disk reported an error";
+    QTest::newRow("its writes refused") << FailingSync::Call::Write << "the disk reported an error";
 }
 
 // Compacting on a disk that refuses the file's reads or writes: one box

@@ -434,10 +434,9 @@ void TestSetupWindow::showingAnUnfilledEventWritesItsDefaults() {
     Fixture fx;
     Table& ef = fx.app->session.entryFees();
     ef.set(0, EF::NumberOfEvents, 3);
-    for (int f : std::initializer_list<int>{EF::EventName, EF::EventFee, EF::EventType,
-                                            EF::EventAgeDate, EF::EventRoundFormat,
-                                            EF::EventFinalFormat, EF::EventKoRr, EF::EventGrade,
-                                            EF::EventMatchMinutes})
+    for (int f : std::initializer_list<int>{
+             EF::EventName, EF::EventFee, EF::EventType, EF::EventAgeDate, EF::EventRoundFormat,
+             EF::EventFinalFormat, EF::EventKoRr, EF::EventGrade, EF::EventMatchMinutes})
         ef.set(3, f, QStringLiteral(""));
     ef.set(3, EF::EventName, QStringLiteral("Veterans"));
     SetupWindow* s = start(fx);
