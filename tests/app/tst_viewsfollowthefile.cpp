@@ -14,6 +14,7 @@
 #include "tournament/matches/LateChangeActions.h"
 #include "tournament/matches/RrResults.h"
 #include "tournament/players/CheckIn.h"
+#include "tournament/reports/TimesReport.h"
 #include "tournament/schedule/Estimate.h"
 #include "tournament/schedule/HighlightLists.h"
 #include "tournament/store/Fields.h"
@@ -21,6 +22,9 @@
 #include "tournament/store/MatchesToPlay.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/SettingsFields.h"
+#include "ui/DropCombo.h"
+#include "ui/ListPreview.h"
+#include "ui/PrintOptionsPanel.h"
 #include "windows/board/AllEventsBoard.h"
 #include "windows/courts/CourtBox.h"
 #include "windows/courts/CourtsWindow.h"
@@ -31,8 +35,10 @@
 #include "windows/draws/KnockoutSheetView.h"
 #include "windows/draws/ResultPanel.h"
 #include "windows/players/PlayerWindow.h"
+#include "windows/reports/ReportWindow.h"
 #include "windows/schedule/ScheduleWindow.h"
 #include "windows/schedule/SetupTab.h"
+#include "windows/times/TimesWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -48,8 +54,8 @@ using namespace DrawFixtures;
 // Whatever changes the file, the views that show a figure of it show what
 // the file holds when the director next arrives at them, without a restart
 // and without the writer telling them: the schedule set-up tab's counts and
-// estimate, the all-events board, the courts window and the draws window's
-// total of matches to play.
+// estimate, the all-events board, the courts window, the draws window's
+// total of matches to play and the times window's report, and its printout.
 class TestViewsFollowTheFile : public QObject {
     Q_OBJECT
 private slots:
@@ -63,7 +69,16 @@ private slots:
     void aTimedCheckInReachesTheBoardInFront();
 
 public:
-    enum class View { SetupFigures, Board, Courts, DrawsTotals };
+    enum class View {
+        SetupFigures,
+        Board,
+        Courts,
+        DrawsTotals,
+        TimesReport,
+        EntriesList,
+        PlayersList,
+        FeesList
+    };
     enum class Change {
         KnockoutResult,
         KnockoutWalkover,
@@ -122,6 +137,15 @@ const KoBracket::Match& firstMatch() {
 const KoBracket::Match& secondMatch() {
     static const KoBracket::Match m = *KoBracket::match(4, 2);
     return m;
+}
+
+// Every text of a printout, page by page.
+QStringList texts(const PageDocument& doc) {
+    QStringList out;
+    for (int p = 0; p < doc.pageCount(); ++p)
+        for (const PageText& t : doc.page(p).texts)
+            out << t.text;
+    return out;
 }
 
 QStringList described(const BoardContent& content) {
@@ -206,6 +230,12 @@ ChildWindow* TestViewsFollowTheFile::windowOf(View view) {
         return app().windows().loaded(WinId::Courts);
     case View::DrawsTotals:
         return app().windows().loaded(WinId::Draws);
+    case View::TimesReport:
+        return app().windows().loaded(WinId::Times);
+    case View::EntriesList:
+    case View::PlayersList:
+    case View::FeesList:
+        return app().windows().loaded(WinId::Report);
     }
     return nullptr;
 }
@@ -240,6 +270,28 @@ void TestViewsFollowTheFile::arriveAt(View view) {
     case View::DrawsTotals:
         press(WinId::Draws);
         break;
+    case View::TimesReport: {
+        press(WinId::Times);
+        // The first report, which its timer builds a moment after the load.
+        auto* times = qobject_cast<TimesWindow*>(app().windows().loaded(WinId::Times));
+        if (times && times->firstBuildTimer.isActive()) {
+            times->firstBuildTimer.stop();
+            times->onFirstBuildTimeout();
+        }
+        break;
+    }
+    case View::EntriesList:
+    case View::PlayersList:
+    case View::FeesList: {
+        press(WinId::Report);
+        auto* lists = qobject_cast<ReportWindow*>(app().windows().loaded(WinId::Report));
+        QVERIFY(lists);
+        choose(view == View::EntriesList   ? lists->eventList
+               : view == View::PlayersList ? lists->playersList
+                                           : lists->feesList,
+               0);
+        break;
+    }
     }
 }
 
@@ -261,6 +313,13 @@ QStringList TestViewsFollowTheFile::shown(View view) {
     }
     case View::DrawsTotals:
         return {drawsWindow(app())->summaryPanel->matchesToPlayLabel->text()};
+    case View::TimesReport:
+        return texts(qobject_cast<TimesWindow*>(windowOf(view))->preview->document());
+    case View::EntriesList:
+    case View::PlayersList:
+    case View::FeesList:
+        // The lists' arrival is tst_reportwindow's.
+        break;
     }
     return {};
 }
@@ -302,6 +361,24 @@ QStringList TestViewsFollowTheFile::held(View view) {
         return {
             totalToPlayCaption(storedToPlay(s.events(), event, settings.eventIsKnockout(event)))};
     }
+    case View::TimesReport: {
+        // The report of the window's choices, built from the file.
+        const auto* times = qobject_cast<TimesWindow*>(windowOf(view));
+        TimesReport::Choice choice;
+        choice.report = times->chosenReport();
+        choice.types = times->ticks();
+        choice.sex = times->sexFilter();
+        choice.markedSex = times->markedSex();
+        choice.print = times->optionsPanel->choice();
+        ReportPrint frame;
+        return texts(TimesReport::print(
+            frame, {s.players(), s.entryFees(), s.events(), settings.eventCount()}, choice,
+            app().logoPath()));
+    }
+    case View::EntriesList:
+    case View::PlayersList:
+    case View::FeesList:
+        break;
     }
     return {};
 }
@@ -381,7 +458,7 @@ void TestViewsFollowTheFile::aViewShowsWhatTheFileHoldsWhenArrivedAt_data() {
     } changes[] = {
         {"knock-out result",
          Change::KnockoutResult,
-         {View::SetupFigures, View::Board, View::Courts, View::DrawsTotals},
+         {View::SetupFigures, View::Board, View::Courts, View::DrawsTotals, View::TimesReport},
          MensSingles},
         {"knock-out walkover",
          Change::KnockoutWalkover,
@@ -402,7 +479,7 @@ void TestViewsFollowTheFile::aViewShowsWhatTheFileHoldsWhenArrivedAt_data() {
         {"draw made", Change::DrawMade, {View::SetupFigures, View::Board}, MensSingles},
         {"draw cleared",
          Change::DrawCleared,
-         {View::SetupFigures, View::Board, View::Courts, View::DrawsTotals},
+         {View::SetupFigures, View::Board, View::Courts, View::DrawsTotals, View::TimesReport},
          MensSingles},
         {"check-in", Change::CheckIn, {View::Board}, WomensSingles},
     };
@@ -416,6 +493,12 @@ void TestViewsFollowTheFile::aViewShowsWhatTheFileHoldsWhenArrivedAt_data() {
             return "courts window";
         case View::DrawsTotals:
             return "draws window's total";
+        case View::TimesReport:
+            return "times report";
+        case View::EntriesList:
+        case View::PlayersList:
+        case View::FeesList:
+            break;
         }
         return "";
     };
@@ -453,6 +536,13 @@ void TestViewsFollowTheFile::aViewShowsWhatTheFileHoldsWhenArrivedAt() {
     QCOMPARE(shown(view), after);
     // Arriving tells nothing.
     QCOMPARE(fx_->dialogs.titles(), QStringList());
+    // A report prints what it shows.
+    if (view == View::TimesReport) {
+        QTest::mouseClick(qobject_cast<TimesWindow*>(windowOf(view))->preview->printButton,
+                          Qt::LeftButton);
+        QCOMPARE(fx_->printed.size(), size_t(1));
+        QCOMPARE(texts(fx_->printed.back()), after);
+    }
 }
 
 void TestViewsFollowTheFile::aViewStampsWhatItReads_data() {
@@ -460,6 +550,10 @@ void TestViewsFollowTheFile::aViewStampsWhatItReads_data() {
     QTest::newRow("schedule set-up figures") << View::SetupFigures;
     QTest::newRow("all-events board") << View::Board;
     QTest::newRow("courts window") << View::Courts;
+    QTest::newRow("times report") << View::TimesReport;
+    QTest::newRow("entries list") << View::EntriesList;
+    QTest::newRow("players list") << View::PlayersList;
+    QTest::newRow("fees list") << View::FeesList;
 }
 
 // Every field a view reads when it reads again what it shows is one its

@@ -4,6 +4,7 @@
 #include "shell/App.h"
 #include "shell/LoadingGuard.h"
 #include "shell/NavBar.h"
+#include "tournament/entries/EventCategories.h"
 #include "tournament/reports/EventEntryList.h"
 #include "tournament/reports/FeesList.h"
 #include "tournament/reports/ListPrintOptions.h"
@@ -40,9 +41,18 @@ QGroupBox* group(QWidget* parent, const QString& title, int left, int top, int w
     return g;
 }
 
+// What the lists are built from: every player, the settings and the events'
+// names, categories and grades.
+ReadStamps::Stamps listSources(const Session& s) {
+    static constexpr int EventFields[] = {EF::EventName, EF::EventGrade};
+    return {s.players().changeStamp(), s.settings().changeStamp(),
+            s.entryFees().changeStamp(EventFields), EventCategories::changeStamp(s.entryFees())};
+}
+
 } // namespace
 
-ReportWindow::ReportWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(app) {
+ReportWindow::ReportWindow(App& app, QWidget* parent)
+    : ChildWindow(parent), app_(app), builtFrom_([&app] { return listSources(app.session); }) {
     setWindowTitle(QStringLiteral("Player & Event Lists"));
     buildWindow();
 }
@@ -173,8 +183,31 @@ void ReportWindow::fillEventList() {
 void ReportWindow::arrived(WinId from) {
     // From any window but the player window the preview starts empty; the
     // choices and the label stay as they were.
-    if (from != WinId::Player)
+    if (from != WinId::Player) {
         preview->clear();
+        return;
+    }
+    // The list kept is the list as the file now holds it.
+    followFile();
+}
+
+void ReportWindow::followFile() {
+    if (!kind_ || preview->document().isEmpty())
+        return;
+    bool changed = true;
+    app_.quietly([&] { changed = builtFrom_.changed(); });
+    if (!changed)
+        return;
+    // An event's list is headed by the event as it now stands.
+    if (*kind_ == ListKind::EventEntries)
+        app_.guardHandler(QStringLiteral("Report ReportPrint Routine."), [&] {
+            const ListTitles::Heading h = ListTitles::event(app_.session.entryFees(), event_);
+            title_ = h.title;
+            // The label reads "None" after a change of the font size.
+            if (listLabel->text() != QStringLiteral("None"))
+                listLabel->setText(h.label);
+        });
+    buildList();
 }
 
 void ReportWindow::showSexChoice() {
@@ -299,6 +332,10 @@ void ReportWindow::buildList() {
                               title_.isEmpty() ? QStringLiteral("List")
                                                : QStringLiteral("List - ") + title_);
     });
+    // A list that could not be built, or whose sources cannot be stamped,
+    // is built again at the next chance.
+    if (!built || !app_.quietly([&] { builtFrom_.markRead(); }))
+        builtFrom_.forget();
     if (!built)
         preview->clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ReadStamps.h"
 #include "shell/ChildWindow.h"
 #include "tournament/reports/ListContent.h"
 #include "tournament/reports/ReportPrint.h"
@@ -24,6 +25,10 @@ class QRadioButton;
 // options and looks at the list in the preview before printing it. Every
 // choice, and every option changed once a list has been chosen, builds the
 // list's whole document again from the tables; building writes nothing.
+// A list shown is built again from the file as it stands when what it was
+// built from changed: when the director comes back to it from the player
+// window (from any other window the preview starts empty), and while it is
+// in front.
 class ReportWindow : public ChildWindow {
     Q_OBJECT
 public:
@@ -31,6 +36,9 @@ public:
 
     bool load() override;
     void arrived(WinId from) override;
+    ReadStamps* readStamps() override { return &builtFrom_; }
+    // The list shown built again when what it was built from changed.
+    void followFile() override;
 
     // The lists the window builds.
     enum class ListKind { EventEntries, Players, Fees };
@@ -79,4 +87,6 @@ private:
     SexChoice sex_ = SexChoice::All;
     // The frame keeps the border style of the document before.
     ReportPrint frame_;
+    // What the list shown was built from, as it stood then.
+    ReadStamps builtFrom_;
 };

@@ -3,6 +3,7 @@
 #include "platform/Table.h"
 #include "shell/App.h"
 #include "shell/NavBar.h"
+#include "tournament/entries/EventCategories.h"
 #include "tournament/reports/TimesReport.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -56,9 +57,22 @@ struct Place {
     int left, top, width;
 };
 
+// What the reports are built from: every player and draw, the settings, the
+// events' names and categories and the courts' matches now and next.
+ReadStamps::Stamps reportSources(const Session& s) {
+    static constexpr int EntryFeesFields[] = {
+        EF::EventName,       EF::CourtNumber,       EF::OnCourtEvent,    EF::OnCourtLine1,
+        EF::OnCourtPartner1, EF::OnCourtLine2,      EF::OnCourtPartner2, EF::NextCourtEvent,
+        EF::NextCourtLine1,  EF::NextCourtPartner1, EF::NextCourtLine2,  EF::NextCourtPartner2};
+    return {s.players().changeStamp(), s.events().changeStamp(), s.settings().changeStamp(),
+            s.entryFees().changeStamp(EntryFeesFields),
+            EventCategories::changeStamp(s.entryFees())};
+}
+
 } // namespace
 
-TimesWindow::TimesWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(app) {
+TimesWindow::TimesWindow(App& app, QWidget* parent)
+    : ChildWindow(parent), app_(app), builtFrom_([&app] { return reportSources(app.session); }) {
     setWindowTitle(QStringLiteral("Times & Match Reports"));
     buildWindow();
 }
@@ -206,6 +220,21 @@ void TimesWindow::onFirstBuildTimeout() {
     onReportChosen(report);
 }
 
+void TimesWindow::arrived(WinId /*from*/) {
+    // The report kept is the report as the file now holds it.
+    followFile();
+}
+
+void TimesWindow::followFile() {
+    // Before the first build there is nothing shown to follow.
+    if (busy_ || !built_)
+        return;
+    bool changed = true;
+    app_.quietly([&] { changed = builtFrom_.changed(); });
+    if (changed)
+        buildReport();
+}
+
 // ---------------------------------------------------------------------------
 // Choices
 
@@ -258,6 +287,8 @@ void TimesWindow::onSexPressed(int sex) {
 // Building
 
 void TimesWindow::buildReport() {
+    // A report is chosen: from now on it follows the file.
+    built_ = true;
     // Building reads the tables and writes nothing.
     try {
         const Session& s = app_.session;
@@ -280,7 +311,10 @@ void TimesWindow::buildReport() {
                     QString(reportButtons[static_cast<size_t>(report_)]->text()).remove('&'));
         // The page shown from its top, at the zoom chosen.
         preview->setZoom(preview->zoom());
+        builtFrom_.markRead();
     } catch (const std::exception& e) {
+        // Built again at the next chance.
+        builtFrom_.forget();
         ErrorGuard::tell(app_.dialogs(), QString::fromUtf8(e.what()),
                          QStringLiteral("Times SetPrint Routine."));
     }

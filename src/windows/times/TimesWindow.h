@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ReadStamps.h"
 #include "shell/ChildWindow.h"
 #include "tournament/reports/ReportPrint.h"
 #include "tournament/reports/TimesChoices.h"
@@ -22,13 +23,19 @@ class QRadioButton;
 // and looks at the report in the preview before printing it. Every choice
 // is stored at once (one guarded write) and the report built afresh from
 // the tables; the window opens again with the choices it was left with.
-// Showing it again builds nothing: the preview keeps the report last built.
+// The report shown is built again from the file as it stands when what it
+// was built from changed: when the director comes back to it, and while it
+// is in front.
 class TimesWindow : public ChildWindow {
     Q_OBJECT
 public:
     explicit TimesWindow(App& app, QWidget* parent = nullptr);
 
     bool load() override;
+    void arrived(WinId from) override;
+    ReadStamps* readStamps() override { return &builtFrom_; }
+    // The report shown built again when what it was built from changed.
+    void followFile() override;
 
     // How long after loading the first report is built.
     static constexpr int FirstBuildDelayMs = 20;
@@ -75,4 +82,8 @@ private:
     QButtonGroup* reportGroup_ = nullptr;
     // The frame keeps the border style from one report to the next.
     ReportPrint frame_;
+    // What the report shown was built from, as it stood then; whether a
+    // report was built yet.
+    ReadStamps builtFrom_;
+    bool built_ = false;
 };

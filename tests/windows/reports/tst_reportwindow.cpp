@@ -1,3 +1,4 @@
+#include "app/MainWindow.h"
 #include "platform/PageFlow.h"
 #include "platform/ReportPage.h"
 #include "shell/App.h"
@@ -7,6 +8,7 @@
 #include "support/TestSupport.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/SettingsFields.h"
 #include "ui/DropCombo.h"
 #include "ui/ListPreview.h"
 #include "ui/PagePreview.h"
@@ -49,10 +51,13 @@ private slots:
     void feesListAgreesWithThePlayerWindow();
     void arrivalFromAnotherWindowEmptiesThePreview();
     void aListTheDiskWillNotReadIsToldOnce();
+    void aListShownAgainShowsWhatTheFileHolds_data();
+    void aListShownAgainShowsWhatTheFileHolds();
 
 private:
     ReportWindow* openLists();
     std::unique_ptr<Fixture> fx_;
+    std::unique_ptr<MainWindow> frame_;
     PlayerWindow* player_ = nullptr;
 };
 
@@ -103,6 +108,7 @@ void TestReportWindow::init() {
 
 void TestReportWindow::cleanup() {
     FailingSync::stopFailing();
+    frame_.reset();
     fx_.reset();
 }
 
@@ -375,6 +381,80 @@ void TestReportWindow::arrivalFromAnotherWindowEmptiesThePreview() {
     QVERIFY(w->isVisible());
     QVERIFY(w->preview->document().isEmpty());
     QCOMPARE(w->listLabel->text(), QStringLiteral("Players Fees\nMonies Still Owed"));
+}
+
+void TestReportWindow::aListShownAgainShowsWhatTheFileHolds_data() {
+    QTest::addColumn<bool>("fees");
+    QTest::addColumn<QString>("gone");
+    QTest::addColumn<QString>("come");
+    // Adams owes $22.00 and pays it: the list of monies still owed names him
+    // no more.
+    QTest::newRow("payment") << true << QStringLiteral("Adams") << QString();
+    // Adams of Ashby moves to Burley.
+    QTest::newRow("club") << false << QStringLiteral("Ashby") << QStringLiteral("Burley");
+}
+
+// A list shown, the director goes to the player window, records a payment
+// or changes a club, and comes back by the bar: the list shown, and its
+// printout, are what the file now holds.
+void TestReportWindow::aListShownAgainShowsWhatTheFileHolds() {
+    QFETCH(bool, fees);
+    QFETCH(QString, gone);
+    QFETCH(QString, come);
+    fx_ = std::make_unique<Fixture>();
+    App& app = *fx_->app;
+    defineEvents(app, {{1, "Mens Singles", 0}, {2, "Womens Singles", 1}});
+    auto member = [](PlayerSpec p, const QString& club, double fee) {
+        p.more.push_back({PD::ClubBelongsTo, club});
+        p.more.push_back({PD::FeesEntries, fee});
+        p.more.push_back({PD::FeesPaid, 0});
+        p.more.push_back({PD::FeesOwing, fee});
+        return p;
+    };
+    addPlayers(app, {member(entrant(1, "Adams", "Al", "A", 0, "Open", {1}), "Ashby", 22),
+                     member(entrant(2, "Bell", "Bo", "B", 1, "Open", {2}), "Ashby", 15)});
+    QVERIFY(action(app.session, [&] {
+        Table& ef = app.session.entryFees();
+        ef.set(1, EF::ClubListName, QStringLiteral("Ashby"));
+        ef.set(2, EF::ClubListName, QStringLiteral("Burley"));
+        ef.set(Rows::eventRow(1), EF::EventFee, 22);
+        ef.set(Rows::eventRow(2), EF::EventFee, 15);
+    }));
+    startFrame(*fx_, frame_);
+    QVERIFY(frame_);
+    player_ = playerWindow(app);
+
+    ReportWindow* w = openLists();
+    QVERIFY(w && w->isVisible());
+    choose(fees ? w->feesList : w->eventList, 0);
+    const auto shows = [](const PageDocument& doc, const QString& text) {
+        return !text.isEmpty() && doc.find(text) != nullptr;
+    };
+    QVERIFY(shows(w->preview->document(), gone));
+    QVERIFY(!shows(w->preview->document(), come));
+
+    QTest::mouseClick(w->navBar->button(WinId::Player), Qt::LeftButton);
+    QVERIFY(player_->isVisible());
+    retype(player_->search->typeAheadEdit, QStringLiteral("Adams"));
+    QCOMPARE(player_->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Adams"));
+    if (fees) {
+        retype(player_->fees->paidEdit, QStringLiteral("22"));
+        QCOMPARE(storedPlayerCell(*fx_, 1, PD::FeesOwing).toDouble(), 0.0);
+    } else {
+        DropCombo* club = player_->details->clubCombo;
+        choose(club, club->findText(QStringLiteral("Burley")));
+        QCOMPARE(storedPlayerCell(*fx_, 1, PD::ClubBelongsTo).toString(), QStringLiteral("Burley"));
+    }
+
+    QTest::mouseClick(player_->navBar->button(WinId::Report), Qt::LeftButton);
+    QVERIFY(w->isVisible());
+    QVERIFY(!shows(w->preview->document(), gone));
+    QCOMPARE(shows(w->preview->document(), come), !come.isEmpty());
+    QTest::mouseClick(w->preview->printButton, Qt::LeftButton);
+    QCOMPARE(fx_->printed.size(), size_t(1));
+    QVERIFY(!shows(fx_->printed[0], gone));
+    QCOMPARE(shows(fx_->printed[0], come), !come.isEmpty());
+    QCOMPARE(fx_->dialogs.titles(), QStringList());
 }
 
 CORVANE_TEST_MAIN(TestReportWindow)

@@ -37,7 +37,7 @@ private slots:
     void choiceHandlers();
     void printOptionsAreStoredAndShown();
     void reopenedAfterARestartAsItWasLeft();
-    void showingAgainBuildsNothing();
+    void showingAgainShowsWhatTheFileHolds();
 
 private:
     // Opens the window by the bar; its first report built when `build`.
@@ -375,9 +375,13 @@ void TestTimesWindow::reopenedAfterARestartAsItWasLeft() {
     QVERIFY(fx_->dialogs.messages().empty());
 }
 
-void TestTimesWindow::showingAgainBuildsNothing() {
+// Shown again by the bar after another match went on court 1, the report
+// is built again from the file: the match now on the court, not the one
+// before.
+void TestTimesWindow::showingAgainShowsWhatTheFileHolds() {
     TimesWindow* w = openTimes();
     QVERIFY(w);
+    QVERIFY(w->preview->document().find(QStringLiteral("Adams Al v Five Ed")));
     QTest::mouseClick(w->navBar->button(WinId::Player), Qt::LeftButton);
     QVERIFY(player_->isVisible());
     putOnCourt(*fx_->app, 1, {3, "Cole Cy", QString(), "Eleven Ed"});
@@ -385,8 +389,9 @@ void TestTimesWindow::showingAgainBuildsNothing() {
     QCOMPARE(fx_->app->windows().loaded(WinId::Times), w);
     QVERIFY(w->isVisible());
     QVERIFY(!w->firstBuildTimer.isActive());
-    QVERIFY(w->preview->document().find(QStringLiteral("Adams Al v Five Ed")));
-    QVERIFY(!w->preview->document().find(QStringLiteral("Cole Cy v Eleven Ed")));
+    QVERIFY(!w->preview->document().find(QStringLiteral("Adams Al v Five Ed")));
+    QVERIFY(w->preview->document().find(QStringLiteral("Cole Cy v Eleven Ed")));
+    QVERIFY(fx_->dialogs.messages().empty());
 }
 
 CORVANE_TEST_MAIN(TestTimesWindow)
