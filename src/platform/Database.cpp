@@ -591,10 +591,11 @@ void Database::beginNested() {
         if (!runOwn(QStringLiteral("BEGIN")))
             throw DbError(
                 failureText(QStringLiteral("The database could not start a transaction: %1")));
-        changesAtBegin_ = sqlite3_total_changes64(handle());
     } else {
         exec(QStringLiteral("SAVEPOINT s%1").arg(depth_));
     }
+    changesAt_.resize(static_cast<size_t>(depth_));
+    changesAt_.push_back(sqlite3_total_changes64(handle()));
     ++depth_;
 }
 
@@ -676,10 +677,18 @@ void Database::rollbackNested() {
         // A savepoint undone with the transaction is not made again.
         if (!lost && !runOwn(QStringLiteral("RELEASE s%1").arg(depth_)))
             goOnAfterLostAction();
-        reloadAfterRollback();
+        // A step that wrote nothing undid nothing: the tables are as the
+        // file holds them, unless SQLite undid the whole action meanwhile.
+        if (wroteSince(depth_) || lost || actionLost_)
+            reloadAfterRollback();
         return;
     }
     undoFailedAction();
+}
+
+bool Database::wroteSince(int depth) const {
+    const auto at = static_cast<size_t>(depth);
+    return at >= changesAt_.size() || sqlite3_total_changes64(handle()) != changesAt_[at];
 }
 
 void Database::refuseAction(Failure why) {
@@ -692,13 +701,12 @@ void Database::refuseAction(Failure why) {
 
 bool Database::undoFailedAction() {
     // An action that wrote nothing (one that failed reading, say) has
-    // nothing to undo, whether or not the tables can be read again.
-    const bool wrote = sqlite3_total_changes64(handle()) != changesAtBegin_;
+    // nothing to undo: the tables are not read again.
+    const bool wrote = wroteSince(0);
     rollBackPlainTransaction();
     committedSteps_.clear();
-    const bool reread = reloadAfterRollback();
     if (wrote)
-        noteUndoing(reread);
+        noteUndoing(reloadAfterRollback());
     return wrote;
 }
 

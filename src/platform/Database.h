@@ -203,7 +203,9 @@ public:
     // back. A step that throws is passed over.
     void whenCommitted(std::function<void()> step);
 
-    // Called after a rollback, so that in-memory copies match the file again.
+    // Called after a rollback that undid writes (an action, or a step of
+    // one, that wrote before it failed), so that in-memory copies match the
+    // file again; one that wrote nothing has nothing to read again.
     using ReloadHook = std::function<void()>;
     int addReloadHook(ReloadHook hook);
     void removeReloadHook(int id);
@@ -255,9 +257,9 @@ private:
     // whether they all were): notes whether its undoing is pending.
     void noteUndoing(bool reread);
     // Ends the outermost action that failed: rolled back, the steps waiting
-    // for its commit dropped, the tables read again. Only an action that
-    // wrote (SQLite's count of changes moved since it began) can leave its
-    // undoing pending (noteUndoing); whether it wrote.
+    // for its commit dropped, and, when it wrote (SQLite's count of changes
+    // moved since it began), the tables read again. Only an action that
+    // wrote can leave its undoing pending (noteUndoing); whether it wrote.
     bool undoFailedAction();
     // Ends the outermost action that failed for `why` (undoFailedAction)
     // and throws its failure: that its change could not be saved, or, when
@@ -279,8 +281,10 @@ private:
     std::unique_ptr<SqliteConnection> connection_;
     QString path_;
     int depth_ = 0;
-    // The rows the connection had written when the running action began.
-    qint64 changesAtBegin_ = 0;
+    // The rows the connection had written when the running action, and each
+    // of its savepoints, began (by depth): whether a failed one wrote.
+    std::vector<qint64> changesAt_;
+    bool wroteSince(int depth) const;
     int openCount_ = 0;
     bool keptJournal_ = false;
     // A commit wrote through the kept journal: it stands in its folder.

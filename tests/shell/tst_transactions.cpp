@@ -28,6 +28,8 @@ private slots:
     void interruptedActionLeavesFileAsItWas();
     void completedActionIsKept();
     void failedInnerStepIsUndoneAndOuterGoesOn();
+    void aFailureReadsAgainOnlyWhatWasWritten_data();
+    void aFailureReadsAgainOnlyWhatWasWritten();
     void stepsWaitForTheCommit();
     void quietGuardShowsNothing();
     void guardWithoutDatabaseStillReports();
@@ -101,6 +103,62 @@ void TestTransactions::failedInnerStepIsUndoneAndOuterGoesOn() {
     QCOMPARE(t.text(0, EF::ClubPhone), QStringLiteral("After"));
     QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Application Error")});
     QVERIFY(fx.dialogs.messages()[0].text.endsWith(QStringLiteral("Inner Routine.")));
+}
+
+void TestTransactions::aFailureReadsAgainOnlyWhatWasWritten_data() {
+    QTest::addColumn<bool>("step");
+    QTest::addColumn<bool>("writes");
+    QTest::newRow("an action that wrote nothing") << false << false;
+    QTest::newRow("a step that wrote nothing") << true << false;
+    QTest::newRow("an action that wrote") << false << true;
+    QTest::newRow("a step that wrote") << true << true;
+}
+
+// An action, or a step of one, that fails having written nothing has
+// nothing to undo: no table is read again, so none looks changed. One that
+// wrote is undone and its tables read back.
+void TestTransactions::aFailureReadsAgainOnlyWhatWasWritten() {
+    QFETCH(bool, step);
+    QFETCH(bool, writes);
+    Fixture fx;
+    App& app = *fx.app;
+    addPlayers(app, {{"Smith", "Ann"}});
+    Session& s = app.session;
+    Table* tables[] = {&s.entryFees(), &s.events(), &s.players(), &s.schedule()};
+    const auto stamps = [&] {
+        std::vector<quint64> out;
+        for (const Table* t : tables)
+            out.push_back(t->changeStamp());
+        return out;
+    };
+    int reloads = 0;
+    const int hook = s.db.addReloadHook([&] { ++reloads; });
+    // The failing body reads the players, and writes a name when it writes.
+    const auto failing = [&] {
+        QCOMPARE(s.players().text(0, PD::PlayersSurnameName), QStringLiteral("Smith"));
+        if (writes)
+            s.players().set(0, PD::PlayersSurnameName, QStringLiteral("Jones"));
+        throw std::runtime_error("failed");
+    };
+    // The action around a step writes before the step.
+    bool outerKept = false;
+    if (step)
+        outerKept = app.guard(QStringLiteral("Outer Routine."), [&] {
+            s.entryFees().set(Rows::Settings, EF::ClubName, QStringLiteral("Outer"));
+            const std::vector<quint64> before = stamps();
+            QVERIFY(!app.guard(QStringLiteral("Step Routine."), failing));
+            QCOMPARE(stamps() != before, writes);
+        });
+    else {
+        const std::vector<quint64> before = stamps();
+        QVERIFY(!app.guard(QStringLiteral("Action Routine."), failing));
+        QCOMPARE(stamps() != before, writes);
+    }
+    s.db.removeReloadHook(hook);
+    QCOMPARE(outerKept, step);
+    QCOMPARE(reloads, writes ? 1 : 0);
+    QCOMPARE(s.players().text(0, PD::PlayersSurnameName), QStringLiteral("Smith"));
+    QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Application Error")});
 }
 
 // Work that must follow the writes into the file (putting files in place)

@@ -5,6 +5,7 @@
 #include "support/TestSupport.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "windows/players/FeesPanel.h"
 #include "windows/players/PlayerListModel.h"
 #include "windows/players/PlayerWindow.h"
 #include "windows/setup/SetupWindow.h"
@@ -50,7 +51,10 @@ private:
     void pick(int number);
     // A failure of the database on every write of a player's phone number:
     // the action that writes it fails and is undone as a whole.
-    static void failPhoneWrites(Fixture& fx);
+    // A payment typed fails once it is partly written: the amount paid is
+    // written, what is owed is refused, and the action is undone, its tables
+    // read again.
+    static void failPayments(Fixture& fx);
     static QString stored(Fixture& fx, int number, const QString& column);
     QLineEdit* box(int detail) const { return p_->details->detailEdits[size_t(detail)]; }
 
@@ -87,10 +91,10 @@ void TestPlayerIntegrity::pick(int number) {
     QCOMPARE(p_->details->playerNumberText(), QString::number(number));
 }
 
-void TestPlayerIntegrity::failPhoneWrites(Fixture& fx) {
-    fx.app->session.db.exec(QStringLiteral(
-        "CREATE TEMP TRIGGER refusePhone BEFORE UPDATE OF PlayersPhone ON PlayerData "
-        "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END"));
+void TestPlayerIntegrity::failPayments(Fixture& fx) {
+    fx.app->session.db.exec(
+        QStringLiteral("CREATE TEMP TRIGGER refuseOwing BEFORE UPDATE OF FeesOwing ON PlayerData "
+                       "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END"));
 }
 
 QString TestPlayerIntegrity::stored(Fixture& fx, int number, const QString& column) {
@@ -117,10 +121,11 @@ void TestPlayerIntegrity::failedActionMovesNoEdit() {
     QVERIFY(p_);
     pick(cole);
     retype(box(Detail::Surname), QStringLiteral("Aaron"));
-    failPhoneWrites(fx);
+    failPayments(fx);
     fx.dialogs.clear();
-    retype(box(Detail::Phone), QStringLiteral("5"));
+    retype(p_->fees->paidEdit, QStringLiteral("5"));
     QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Application Error")});
+    QCOMPARE(stored(fx, cole, "FeesPaid"), QStringLiteral("0"));
     // The tables were read again in name order: Aaron is now the first row.
     QCOMPARE(fx.app->session.players().toInt(0, PD::PlayerNumber), cole);
 
@@ -189,8 +194,8 @@ void TestPlayerIntegrity::newPlayerKeepsItsRowThroughAFailure() {
     QVERIFY(p_->addingNew());
     const int added = p_->details->playerNumberText().toInt();
     QVERIFY(added > n[2]);
-    failPhoneWrites(fx);
-    retype(box(Detail::Phone), QStringLiteral("5"));
+    failPayments(fx);
+    retype(p_->fees->paidEdit, QStringLiteral("5"));
     QCOMPARE(fx.app->session.players().toInt(0, PD::PlayerNumber), added);
     retype(box(Detail::Surname), QStringLiteral("Zed"));
     QCOMPARE(stored(fx, added, "PlayersSurnameName"), QStringLiteral("Zed"));
