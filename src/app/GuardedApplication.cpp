@@ -1,6 +1,7 @@
 #include "app/GuardedApplication.h"
 
 #include "shell/App.h"
+#include "shell/DirectorInput.h"
 #include "ui/Dialogs.h"
 #include "ui/ErrorGuard.h"
 
@@ -29,6 +30,9 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
     // The guards one event runs (a click, a key, a timer's step), one after
     // another or one inside another, tell its failure once.
     const ErrorGuard::Scope scope;
+    // What the program does by itself asks whether the director has begun
+    // something since it was set going.
+    DirectorInput::note(*event);
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {

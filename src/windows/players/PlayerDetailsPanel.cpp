@@ -359,8 +359,10 @@ void PlayerDetailsPanel::onDetailEdited(int detail) {
         players.set(row, storedField(detail), box->text());
         if (detail <= Detail::Initial) {
             const int number = players.toInt(row, PD::PlayerNumber);
-            PlayerRecords::renameInDraws(app_.session.events(), number,
-                                         PlayerRecords::drawName(players, row));
+            // A new player being added is in no draw yet.
+            if (!window_.addingNew())
+                PlayerRecords::renameInDraws(app_.session.events(), number,
+                                             PlayerRecords::drawName(players, row));
             window_.showRenamed(number);
             window_.markNeedsSort();
         }

@@ -189,7 +189,6 @@ void highlight(const std::array<QPushButton*, 3>& buttons, QPushButton* chosen,
 } // namespace
 
 void PlayerSearchPanel::resetFilterAndLists() {
-    userPicked_ = false;
     place(typeAheadList, 240, 500, 4095, 6200);
     place(tableList, 240, 500, 4095, 6200);
     highlight(filterButtons, filterButton(Filter::All), app_.shared);
@@ -416,7 +415,6 @@ void PlayerSearchPanel::readShiftKey() {
 }
 
 void PlayerSearchPanel::pickListRow(int listRow) {
-    userPicked_ = true;
     const PlayerRecords::ListedPlayer r = listModel->at(listRow);
     app_.shared.pickedSurname = r.surname;
     app_.shared.pickedGivenName = r.second;
@@ -436,10 +434,6 @@ void PlayerSearchPanel::showPickedTogglingOnShift() {
     readShiftKey();
     if (app_.shared.shiftDown)
         window_.toggleCheckIn();
-}
-
-bool PlayerSearchPanel::userHasPicked() const {
-    return userPicked_;
 }
 
 bool PlayerSearchPanel::pickFirstListed() {

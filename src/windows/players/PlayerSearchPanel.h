@@ -82,9 +82,6 @@ public:
     // The start-up pick: the first listed player is selected and picked.
     // False when nobody is listed.
     bool pickFirstListed();
-    // Whether the user has picked a player since the lists were filled at
-    // start-up.
-    bool userHasPicked() const;
 
     // Handlers of the lists and the filter.
     void onFilterClicked(PlayerRecords::Filter filter);
@@ -152,6 +149,5 @@ private:
     bool selectingByCode_ = false;
     // True while letters typed into the typing box move the highlight.
     bool typingInBox_ = false;
-    bool userPicked_ = false;
     int styleMarker_ = 0;
 };

@@ -101,7 +101,7 @@ void PlayerWindow::buildWindow() {
         button(body_, QStringLiteral("Delete Current Selected Player"), 12060, 9000, 4575, 480);
     checkIn = new CheckInPanel(app_, *this, body_);
     fees = new FeesPanel(app_, *this, body_);
-    startup = new StartupPanel(app_, body_);
+    startup = new StartupPanel(app_, body_, [this] { return directorAtWork(); });
     // Tab reaches the start-up panel where it stands, over the details.
     TabStops::followAfter(details, startup);
     for (QWidget* w :
@@ -157,6 +157,7 @@ bool PlayerWindow::load() {
 void PlayerWindow::prepareWindow() {
     // The window's own controls, before the database is touched.
     SharedState& shared = app_.shared;
+    loadMark_ = DirectorInput::mark();
     saveButton->setEnabled(false);
     shared.buttonOnColour = 0x000000FF;
     shared.buttonOffColour = 0x0000FF00;
@@ -312,6 +313,7 @@ void PlayerWindow::rebuildAfterClearing() {
 }
 
 void PlayerWindow::rebuild(bool tellIfEmpty) {
+    loadMark_ = DirectorInput::mark();
     // A new player begun in the file left stays there as typed; this window
     // starts afresh on the file now open.
     if (addingNew_) {
@@ -725,7 +727,8 @@ void PlayerWindow::followUpRecord() {
             firstRecordHandled_ = true;
             if (!hasPlayers())
                 return;
-            search->selectPlayerInLists(listedRow());
+            if (!directorAtWork())
+                search->selectPlayerInLists(listedRow());
             // The draws window is made now, behind this one, and coloured;
             // at start-up not before the first frame has shown.
             drawsBehindWanted_ = true;
@@ -785,6 +788,7 @@ void PlayerWindow::addPlayer() {
         for (int s = 1; s <= EntriesPanel::SlotCount; ++s)
             players.set(row, Rows::enteredEventField(s), 0);
         entries->showNoEvents();
+        addedNumber_ = shared.shownPlayerNumber;
         setAddingMode(true);
         saveButton->setEnabled(false);
         // The new record is shown whole: its sex and grade are the user's to pick.
@@ -896,8 +900,9 @@ void PlayerWindow::deletePlayer() {
 void PlayerWindow::takeBackNewPlayer() {
     if (!addingNew_ || !hasPlayers())
         return;
-    SharedState& shared = app_.shared;
-    const int number = shared.shownPlayerNumber;
+    // The number added when the adding began, and nobody else, whatever
+    // record the window shows by now.
+    const int number = addedNumber_;
     const bool takenBack = app_.guard(QStringLiteral("Player Form KeyDown Routine."), [&] {
         Table& players = app_.session.players();
         if (const int row = PlayerRecords::rowOfNumber(players, number); row >= 0)
@@ -937,7 +942,7 @@ void PlayerWindow::leaveWindow() {
     app_.guard(QStringLiteral("Player Leave Routine."), [&] {
         SharedState& shared = app_.shared;
         Table& players = app_.session.players();
-        const int row = PlayerRecords::rowOfNumber(players, shared.shownPlayerNumber);
+        const int row = PlayerRecords::rowOfNumber(players, addedNumber_);
         if (row < 0 || !players.isEmpty(row, PD::PlayersSurnameName))
             return;
         // The blank player is removed; its number stays given out.
@@ -1017,6 +1022,10 @@ void PlayerWindow::onNavBarPressed(int index) {
     });
 }
 
+bool PlayerWindow::directorAtWork() const {
+    return addingNew_ || DirectorInput::touchedSince(loadMark_);
+}
+
 void PlayerWindow::onPointerOverPanels() {
     // The pointer reads nothing of the file: the first players listed stay
     // as they are while every player waits to be read.
@@ -1039,9 +1048,10 @@ bool PlayerWindow::eventFilter(QObject* watched, QEvent* event) {
 void PlayerWindow::onStartupPickTimeout() {
     startupPickTimer.stop();
     app_.guard(QStringLiteral("Player Timer6 Routine."), [&] {
-        // A player the user has picked already stays shown and highlighted;
-        // the players the first frame did without are picked from once read.
-        if (playersWaiting() || !hasPlayers() || search->userHasPicked())
+        // A director at work (a player picked, a box typed in, a new player
+        // begun) keeps what he sees; the players the first frame did without
+        // are picked from once read.
+        if (directorAtWork() || playersWaiting() || !hasPlayers())
             return;
         app_.shared.shownPlayerRow = 0;
         if (!search->pickFirstListed())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/ChildWindow.h"
+#include "shell/DirectorInput.h"
 #include "shell/WindowInterfaces.h"
 #include "tournament/store/TournamentSettings.h"
 #include "windows/players/CheckInPanel.h"
@@ -161,9 +162,17 @@ public:
     // The pointer over the window or a panel puts the table list back on
     // the listed player.
     void onPointerOverPanels();
-    // The start-up pick of the first listed player, unless the user has
-    // picked one already.
+    // The start-up pick of the first listed player, unless the director is
+    // at work.
     void onStartupPickTimeout();
+    // Whether the director has begun something that the work this window
+    // does by itself (the start-up pick, the steps behind the first frame,
+    // the start-up panel's CLOSE) must leave as it is: a new player being
+    // added, or a key, a mouse button or the wheel pressed since the
+    // window's load, or another file's opening, began. That work then
+    // changes neither the record shown, nor the lists' highlight, nor where
+    // the keyboard is.
+    bool directorAtWork() const;
 
     NavBar* navBar = nullptr;
     PlayerDetailsPanel* details = nullptr;
@@ -237,6 +246,9 @@ private:
 
     App& app_;
     bool addingNew_ = false;
+    // The number of the new player being added: the one taken back by
+    // Escape, whatever the window shows by then.
+    int addedNumber_ = 0;
     // Where the adding began: the player shown, the last number given out
     // and the control with the keyboard.
     int numberBeforeAdding_ = 0;
@@ -244,6 +256,9 @@ private:
     QPointer<QWidget> keyboardBeforeAdding_;
     int listedNumber_ = 0;
     int reloadHook_ = 0;
+    // The director's presses counted when the load, or the opening of
+    // another file, began (directorAtWork).
+    DirectorInput::Mark loadMark_ = 0;
     bool firstRecordHandled_ = false;
     bool behindPending_ = false;
     // The set-up window waits for loadWindowsBehind.

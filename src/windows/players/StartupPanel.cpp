@@ -7,7 +7,6 @@
 #include "ui/FormLayout.h"
 #include "ui/WidgetColours.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -15,7 +14,8 @@
 
 using namespace FormLayout;
 
-StartupPanel::StartupPanel(App& app, QWidget* parent) : QFrame(parent), app_(app) {
+StartupPanel::StartupPanel(App& app, QWidget* parent, std::function<bool()> directorAtWork)
+    : QFrame(parent), app_(app), directorAtWork_(std::move(directorAtWork)) {
     setFrameShape(QFrame::Box);
     WidgetColours::setBackColour(this, 0x00FFFFC0);
     place(this, 7920, 2940, 5400, 2400);
@@ -46,8 +46,6 @@ StartupPanel::StartupPanel(App& app, QWidget* parent) : QFrame(parent), app_(app
 }
 
 void StartupPanel::start() {
-    touched_ = false;
-    watchTouches(true);
     closeButton->hide();
     progressBar->setRange(0, 100);
     progressBar->setValue(0);
@@ -56,34 +54,7 @@ void StartupPanel::start() {
     raise();
 }
 
-void StartupPanel::watchTouches(bool on) {
-    if (on == watching_)
-        return;
-    watching_ = on;
-    if (on)
-        qApp->installEventFilter(this);
-    else
-        qApp->removeEventFilter(this);
-}
-
-bool StartupPanel::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-    // A wheel turned over a list or a box is the director at work too.
-    case QEvent::KeyPress:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-        touched_ = true;
-        watchTouches(false);
-        break;
-    default:
-        break;
-    }
-    return QFrame::eventFilter(watched, event);
-}
-
 void StartupPanel::closeNow() {
-    watchTouches(false);
     progressTimer.stop();
     progressBar->setValue(100);
     keyboard_.giveBack();
@@ -106,17 +77,16 @@ void StartupPanel::advanceProgress() {
         return;
     }
     progressTimer.stop();
-    watchTouches(false);
     if (autoCloseBox->isChecked()) {
         hide();
         return;
     }
-    // The panel waits for CLOSE. Untouched, the director finds the keyboard
-    // on it (Enter or Space closes it, as Escape does), and closing gives
-    // it back; a director at work keeps it, and puts the panel away by the
-    // mouse or Escape.
+    // The panel waits for CLOSE. Not at work yet, the director finds the
+    // keyboard on it (Enter or Space closes it, as Escape does), and closing
+    // gives it back; a director at work keeps it, and puts the panel away by
+    // the mouse or Escape.
     closeButton->show();
-    if (!touched_)
+    if (!directorAtWork_())
         keyboard_.take(closeButton);
 }
 

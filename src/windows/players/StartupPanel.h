@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QTimer>
+#include <functional>
 
 class App;
 class QCheckBox;
@@ -15,12 +16,13 @@ class QPushButton;
 // the program's name, a progress bar, the "close automatically" box and a
 // CLOSE button that appears when it does not close by itself. Escape
 // closes it at any time. CLOSE takes the keyboard only from a director who
-// has not yet pressed a key or a mouse button since the panel started:
-// from one at work it would take the letters being typed.
+// is not at work yet (`directorAtWork`, the window's rule for all the work
+// it does by itself): from one at work it would take the letters being
+// typed.
 class StartupPanel : public QFrame {
     Q_OBJECT
 public:
-    StartupPanel(App& app, QWidget* parent);
+    StartupPanel(App& app, QWidget* parent, std::function<bool()> directorAtWork);
 
     // Shown in front with the progress at 0 and running.
     void start();
@@ -33,9 +35,6 @@ public:
     // A step of the progress; at the end the panel closes itself or shows
     // its CLOSE button.
     void advanceProgress();
-    // Whether a key or a mouse button has been pressed, or the wheel turned,
-    // in the program since the panel started.
-    bool touched() const { return touched_; }
     void hideLoadingLabel();
     void onCloseClicked();
     void onAutoCloseClicked();
@@ -48,15 +47,8 @@ public:
     // Hides the loading text; runs from the window's creation.
     QTimer loadingLabelTimer{this};
 
-protected:
-    // Watches the program's keys and mouse buttons while the progress runs.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void watchTouches(bool on);
-
     App& app_;
+    std::function<bool()> directorAtWork_;
     PanelKeyboard keyboard_{*this};
-    bool touched_ = false;
-    bool watching_ = false;
 };
