@@ -24,6 +24,7 @@
 #include "windows/schedule/ClockTimeBox.h"
 #include "windows/schedule/ScheduleWindow.h"
 #include "windows/schedule/SetupTab.h"
+#include "windows/times/TimesWindow.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -63,6 +64,8 @@ private slots:
     void courtsWindowLoadedWhileReadsFail();
     void drawsWindowLoadedWhileReadsFail();
     void aSheetWithoutItsSizeIsShownWhileTheDiskRefuses();
+    void aWindowSwitchTellsItsFailureOutsideATransaction_data();
+    void aWindowSwitchTellsItsFailureOutsideATransaction();
     void aRefusedReadIsToldOnceAndNothingWritten_data();
     void aRefusedReadIsToldOnceAndNothingWritten();
     void aClickAfterARefusedReadIsToldAsItsOwn_data();
@@ -599,6 +602,70 @@ void TestFailingReads::aSheetWithoutItsSizeIsShownWhileTheDiskRefuses() {
     QCOMPARE(fx_->dialogs.messages().size(), size_t(0));
 }
 
+void TestFailingReads::aWindowSwitchTellsItsFailureOutsideATransaction_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("routine");
+    QTest::newRow("times") << static_cast<int>(WinId::Times) << "Times Command1 Click Routine.";
+    QTest::newRow("lists") << static_cast<int>(WinId::Report) << "Report Command1 Click Routine.";
+    QTest::newRow("set-up") << static_cast<int>(WinId::Setup) << "Setup Command1 Click Routine.";
+    QTest::newRow("courts") << static_cast<int>(WinId::Courts) << "Courts Command1 Click Routine.";
+    QTest::newRow("draws") << static_cast<int>(WinId::Draws) << "Draws Command1 Click Routine.";
+    QTest::newRow("schedule") << static_cast<int>(WinId::PreShed)
+                              << "PreShed Command1 Click Routine.";
+}
+
+// "Player & Entry" pressed on another window's bar while the disk refuses
+// the players' reading, which the player window's arrival needs: the switch
+// is no transaction, so its box waits outside one, and the failure is told
+// once, as the bar's own; once the disk reads again the press goes through.
+void TestFailingReads::aWindowSwitchTellsItsFailureOutsideATransaction() {
+    QFETCH(int, from);
+    QFETCH(QString, routine);
+    App& app = *fx_->app;
+    const auto id = static_cast<WinId>(from);
+    QTest::mouseClick(frame_->player()->navBar->button(id), Qt::LeftButton);
+    ChildWindow* w = app.windows().loaded(id);
+    QVERIFY(w);
+    QTRY_VERIFY(w->isVisible());
+    if (auto* times = qobject_cast<TimesWindow*>(w))
+        QTRY_VERIFY(!times->firstBuildTimer.isActive());
+    NavBar* bar = w->findChild<NavBar*>();
+    QVERIFY(bar);
+    QVERIFY(bar->button(WinId::Player)->isVisible());
+
+    fx_->dialogs.clear();
+    // The players are read again at their next use, which the disk refuses.
+    app.session.players().loadOnFirstUse();
+    FailingSync::failFrom(FailingSync::Call::Read, 1, true);
+    app.session.db.releaseMemory();
+    std::vector<int> depths;
+    fx_->dialogs.whileMessageShown = [&] { depths.push_back(app.session.db.transactionDepth()); };
+    QTest::mouseClick(bar->button(WinId::Player), Qt::LeftButton);
+    fx_->dialogs.whileMessageShown = nullptr;
+    QVERIFY(FailingSync::failedAny());
+    FailingSync::stopFailing();
+    const auto shown = fx_->dialogs.messages();
+    QVERIFY2(shown.size() == 1, qPrintable(boxesShown(fx_->dialogs)));
+    QCOMPARE(shown[0].title, QStringLiteral("Application Error"));
+    QVERIFY2(shown[0].text.endsWith(QLatin1Char('\n') + routine), qPrintable(shown[0].text));
+    QCOMPARE(depths, std::vector<int>{0});
+    QCOMPARE(app.session.db.transactionDepth(), 0);
+
+    // The disk reads again: the press brings the player window up, untold.
+    // The courts window, put away by every press, is brought back first.
+    fx_->dialogs.clear();
+    if (!bar->isVisible()) {
+        QTest::mouseClick(frame_->player()->navBar->button(id), Qt::LeftButton);
+        w = app.windows().loaded(id);
+        QVERIFY(w);
+        QTRY_VERIFY(w->isVisible());
+        bar = w->findChild<NavBar*>();
+    }
+    QTest::mouseClick(bar->button(WinId::Player), Qt::LeftButton);
+    QCOMPARE(fx_->dialogs.messages().size(), size_t(0));
+    QCOMPARE(app.windows().inFront(), app.windows().loaded(WinId::Player));
+}
+
 void TestFailingReads::aRefusedReadIsToldOnceAndNothingWritten_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<int>("nth");
@@ -762,8 +829,9 @@ void TestFailingReads::aClickWhileAChangeWaitsToBeUndoneIsToldWhatIsTrue_data() 
     QTest::addColumn<QString>("routine");
     QTest::newRow("the next player picked in the list") << "pick"
                                                         << "Player Go Player Routine.";
+    // The bar's press is no action: the load of the window it brings up is.
     QTest::newRow("a button of the bar") << "bar"
-                                         << "Player Command1 Click Routine.";
+                                         << "Times Form Load Routine.";
     QTest::newRow("the check-in again") << "check-in"
                                         << "Player Check in Click Routine.";
 }
@@ -790,11 +858,11 @@ void TestFailingReads::aClickWhileAChangeWaitsToBeUndoneIsToldWhatIsTrue() {
             FailingSync::stopFailing();
     }
     fx_->dialogs.clear();
+    PlayerSearchPanel* search = p->search;
+    QTableView* list =
+        search->typeAheadView->isVisible() ? search->typeAheadView : search->tableList;
+    QVERIFY(list->isVisible());
     if (click == QLatin1String("pick")) {
-        PlayerSearchPanel* search = p->search;
-        QTableView* list =
-            search->typeAheadView->isVisible() ? search->typeAheadView : search->tableList;
-        QVERIFY(list->isVisible());
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Down);
     } else if (click == QLatin1String("bar")) {
@@ -814,10 +882,17 @@ void TestFailingReads::aClickWhileAChangeWaitsToBeUndoneIsToldWhatIsTrue() {
     QVERIFY(app.session.db.undoPending());
 
     // The disk reads again: the click goes through, untold, and the file
-    // holds none of the check-in.
+    // holds none of the check-in. The next player picked in the list is an
+    // action, whose start finishes the undoing.
     FailingSync::stopFailing();
     fx_->dialogs.clear();
-    QTest::mouseClick(p->navBar->button(WinId::Player), Qt::LeftButton);
+    if (click == QLatin1String("bar"))
+        QTest::mouseClick(
+            app.windows().loaded(WinId::Times)->findChild<NavBar*>()->button(WinId::Player),
+            Qt::LeftButton);
+    QTRY_VERIFY(list->isVisible());
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(fx_->dialogs.messages().size(), size_t(0));
     QVERIFY(!app.session.db.undoPending());
     QCOMPARE(storedPlayerCell(*fx_, 1, PD::CheckedIn).toInt(), 0);

@@ -174,7 +174,14 @@ void TestNavigation::halfEnteredNewPlayerKeepsTheWindow() {
     QTest::keyClicks(p_->details->detailEdits[Detail::Surname], QStringLiteral("Dunn"));
     QVERIFY(p_->saveButton->isEnabled());
     fx_->dialogs.clear();
+    // The box waits with no transaction open: a press of the bar is none.
+    std::vector<int> depths;
+    fx_->dialogs.whileMessageShown = [&] {
+        depths.push_back(fx_->app->session.db.transactionDepth());
+    };
     QTest::mouseClick(p_->navBar->buttons[5], Qt::LeftButton);
+    fx_->dialogs.whileMessageShown = nullptr;
+    QCOMPARE(depths, std::vector<int>{0});
     const auto shown = fx_->dialogs.messages();
     QCOMPARE(shown.size(), size_t(1));
     QCOMPARE(shown[0].title, QStringLiteral("Fisish Add a New Player"));

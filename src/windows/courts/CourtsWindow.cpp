@@ -170,7 +170,10 @@ void CourtsWindow::resizeEvent(QResizeEvent* event) {
 
 bool CourtsWindow::load() {
     Table& ef = app_.session.entryFees();
-    // Each step that fails is told and the load goes on with the next.
+    // Each step that fails is told and the load goes on with the next, but
+    // lays out and stores nothing after it: nothing is written from what it
+    // could not read, and the window is built again at its next showing.
+    const ErrorGuard::Scope steps;
     auto step = [&](const std::function<void()>& body) { app_.guard(kCourtsLoadRoutine, body); };
     // The slider set by the load stores nothing, however the load ends.
     const QScopedValueRollback loading(loading_, true);
@@ -188,23 +191,40 @@ bool CourtsWindow::load() {
             tab->setEditing(false);
     });
     step([&] { showTabNames(); });
-    applyLabelColours();
-    if (refreshOnly_) {
-        // The boxes stand as built: their status is read again only when
-        // what it is read from changed since.
-        bool changed = true;
-        app_.quietly([&] { changed = boxesFrom_.changed(); });
-        if (changed)
-            refreshBoxes();
-    } else {
+    const bool building = !refreshOnly_;
+    if (building)
         step([&] {
             namesakes_ = CalledPlayers::courtNamesakes(
                 app_.session.players(), app_.session.events(), app_.session.entryFees());
         });
-        loadLayout();
+    // What the load puts right is one action, made once the rest is read:
+    // the label colours never stored and, at a first building, the courts
+    // never laid out (a box each, from Setup's number of courts) and the
+    // rows no pane holds. A failure undoes it all and is told as that of
+    // the part it came in, which `routine` names as the body goes on.
+    QString routine = QStringLiteral("Courts labelcolor Routine.");
+    const bool repaired = !steps.failed() && app_.guard(routine, [&] {
+        labelColours_ = CourtsSettings::labelColours(ef);
+        if (!building)
+            return;
+        routine = QStringLiteral("Courts load_split Routine.");
+        DefaultCourts::layOut(app_.session);
+        routine = QStringLiteral("Courts temp_panel_do Routine.");
+        LayoutRows::markUnusedRows(ef);
+    });
+    if (!building) {
+        // The boxes stand as built: their status is read again only when
+        // what it is read from changed since.
+        bool changed = true;
+        app_.quietly([&] { changed = boxesFrom_.changed(); });
+        if (changed && repaired)
+            refreshBoxes();
+    } else {
+        loadLayout(repaired);
     }
     refreshOnly_ = false;
-    if (!app_.quietly([&] { boxesFrom_.markRead(); }))
+    // Boxes not read again now are read at the next chance.
+    if (!repaired || !app_.quietly([&] { boxesFrom_.markRead(); }))
         boxesFrom_.forget();
     step([&] {
         navBar->colour(kCourtsButton, app_.shared.currentWindowColour, app_.shared.panelColour);
@@ -213,12 +233,11 @@ bool CourtsWindow::load() {
     return true;
 }
 
-void CourtsWindow::loadLayout() {
+void CourtsWindow::loadLayout(bool repaired) {
     const QString routine = QStringLiteral("Courts load_split Routine.");
     LayoutStore::Layout layout;
-    // Courts never laid out get a box each, from Setup's number of courts.
-    app_.guard(routine, [&] { DefaultCourts::layOut(app_.session); });
-    const bool read = app_.guard(routine, [&] { layout = LayoutStore::read(app_.session); });
+    const bool read =
+        repaired && app_.guard(routine, [&] { layout = LayoutStore::read(app_.session); });
     // A layout that could not be read is not laid out anew over what is
     // stored: the window is built again at its next showing.
     layoutButton->setEnabled(read);
@@ -277,8 +296,6 @@ void CourtsWindow::loadLayout() {
                              QStringLiteral("\nThey were not read and are kept as they are; "
                                             "their tabs show their boxes in a plain layout."),
                          routine);
-    app_.guard(QStringLiteral("Courts temp_panel_do Routine."),
-               [&] { LayoutRows::markUnusedRows(app_.session.entryFees()); });
     for (const LayoutStore::Placement& p : layout.boxes) {
         if (p.tab < 0)
             continue;
@@ -382,11 +399,6 @@ void CourtsWindow::showTabNames() {
         tabs->setTabText(t, name);
         tabs->setTabVisible(t, name != CourtsSettings::hiddenTabCaption());
     }
-}
-
-void CourtsWindow::applyLabelColours() {
-    app_.guard(QStringLiteral("Courts labelcolor Routine."),
-               [&] { labelColours_ = CourtsSettings::labelColours(app_.session.entryFees()); });
 }
 
 void CourtsWindow::buildBox(CourtTab* tab, const QString& pane, int row) {
@@ -522,7 +534,10 @@ void CourtsWindow::arrived(WinId from) {
 }
 
 void CourtsWindow::onNavBarPressed(int index) {
-    app_.quietly([&] { Navigation::act(app_, WinId::Courts, index); });
+    // The next window loads and arrives through guarded steps of its own:
+    // no transaction holds the switch, and what fails beside them is told.
+    app_.guardHandler(QStringLiteral("Courts Command1 Click Routine."),
+                      [&] { Navigation::act(app_, WinId::Courts, index); });
 }
 
 // ---------------------------------------------------------------------------

@@ -113,10 +113,10 @@ protected:
 
 private:
     // The panes of each tab and the boxes in them, from the layout files and
-    // rows.
-    void loadLayout();
+    // rows. Plain tabs, built again at the next showing, unless the load's
+    // repairs were `repaired` (made, or found made) before.
+    void loadLayout(bool repaired);
     void showTabNames();
-    void applyLabelColours();
     void buildBox(CourtTab* tab, const QString& pane, int row);
     // Puts the box of the row into the pane, made when none is yet, in the
     // colour, tag and text or status of the row.

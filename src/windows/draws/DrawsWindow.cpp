@@ -511,7 +511,10 @@ void DrawsWindow::onBarPressed(int index) {
     if (index != NavBar::HelpButton && index != static_cast<int>(WinId::Draws) &&
         scoreEntry->refusesLeaving())
         return;
-    app_.quietly([&] { Navigation::act(app_, WinId::Draws, index); });
+    // The next window loads and arrives through guarded steps of its own:
+    // no transaction holds the switch, and what fails beside them is told.
+    app_.guardHandler(QStringLiteral("Draws Command1 Click Routine."),
+                      [&] { Navigation::act(app_, WinId::Draws, index); });
 }
 
 void DrawsWindow::openDrawSetup() {

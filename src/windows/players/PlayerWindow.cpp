@@ -969,7 +969,9 @@ void PlayerWindow::onFunctionKey(int keyCode) {
     // in is stored (or refused) first.
     if (keyCode == F5Key || keyCode == F6Key)
         RefusedValue::finishTyping(this);
-    app_.guard(QStringLiteral("Player Form KeyDown Routine."), [&] {
+    // Each key acts through guarded actions of its own: no transaction holds
+    // the window switch of F1 or the box that follows a new player.
+    app_.guardHandler(QStringLiteral("Player Form KeyDown Routine."), [&] {
         switch (keyCode) {
         case F1Key:
             onNavBarPressed(NavBar::HelpButton);
@@ -991,7 +993,10 @@ void PlayerWindow::onFunctionKey(int keyCode) {
 }
 
 void PlayerWindow::onNavBarPressed(int index) {
-    app_.guard(QStringLiteral("Player Command1 Click Routine."), [&] {
+    // The switch writes through guarded steps of its own (a blank new player
+    // taken away, the next window's load): no transaction holds it, nor the
+    // box it may show.
+    app_.guardHandler(QStringLiteral("Player Command1 Click Routine."), [&] {
         // The other windows show every player.
         if (index != NavBar::HelpButton && !playersRead())
             return;

@@ -344,10 +344,11 @@ void ReportWindow::buildList() {
 // Navigation bar
 
 void ReportWindow::onNavBarPressed(int index) {
-    app_.quietly([&] {
-        // This window's own button does nothing.
-        if (index == kReportButton)
-            return;
-        Navigation::act(app_, WinId::Report, index);
-    });
+    // This window's own button does nothing.
+    if (index == kReportButton)
+        return;
+    // The next window loads and arrives through guarded steps of its own:
+    // no transaction holds the switch, and what fails beside them is told.
+    app_.guardHandler(QStringLiteral("Report Command1 Click Routine."),
+                      [&] { Navigation::act(app_, WinId::Report, index); });
 }

@@ -1043,11 +1043,13 @@ void ScheduleWindow::showCurrentAfresh() {
 }
 
 void ScheduleWindow::onNavBarPressed(int index) {
-    app_.quietly([&] {
-        // This window's own button does nothing.
-        if (WidgetColours::backColour(navBar->buttons[static_cast<size_t>(index)]) ==
-            ScheduleColours::Info)
-            return;
+    // This window's own button does nothing.
+    if (WidgetColours::backColour(navBar->buttons[static_cast<size_t>(index)]) ==
+        ScheduleColours::Info)
+        return;
+    // The next window loads and arrives through guarded steps of its own:
+    // no transaction holds the switch, and what fails beside them is told.
+    app_.guardHandler(QStringLiteral("PreShed Command1 Click Routine."), [&] {
         showManualSelection(false);
         Navigation::act(app_, WinId::PreShed, index);
     });

@@ -213,11 +213,12 @@ void SetupWindow::bringToFront() {
 // Navigation bar
 
 void SetupWindow::onNavBarPressed(int index) {
-    app_.quietly([&] {
-        // This window's own button does nothing.
-        if (WidgetColours::backColour(navBar->buttons[static_cast<size_t>(index)]) ==
-            app_.shared.currentWindowColour)
-            return;
-        Navigation::act(app_, WinId::Setup, index);
-    });
+    // This window's own button does nothing.
+    if (WidgetColours::backColour(navBar->buttons[static_cast<size_t>(index)]) ==
+        app_.shared.currentWindowColour)
+        return;
+    // The next window loads and arrives through guarded steps of its own:
+    // no transaction holds the switch, and what fails beside them is told.
+    app_.guardHandler(QStringLiteral("Setup Command1 Click Routine."),
+                      [&] { Navigation::act(app_, WinId::Setup, index); });
 }

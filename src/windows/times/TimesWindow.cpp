@@ -324,10 +324,11 @@ void TimesWindow::buildReport() {
 // Navigation bar
 
 void TimesWindow::onNavBarPressed(int index) {
-    app_.quietly([&] {
-        // This window's own button does nothing.
-        if (index == kTimesButton)
-            return;
-        Navigation::act(app_, WinId::Times, index);
-    });
+    // This window's own button does nothing.
+    if (index == kTimesButton)
+        return;
+    // The next window loads and arrives through guarded steps of its own:
+    // no transaction holds the switch, and what fails beside them is told.
+    app_.guardHandler(QStringLiteral("Times Command1 Click Routine."),
+                      [&] { Navigation::act(app_, WinId::Times, index); });
 }

@@ -35,6 +35,7 @@ private slots:
     void addAndSortAmongOthers();
     void addingModeControls();
     void updatePromptWhenOptionTicked();
+    void updatePromptOfF5WaitsOutsideATransaction();
     void functionKeys();
     void numbersAreNeverReused();
     void leavingDropsABlankNewPlayer();
@@ -274,6 +275,24 @@ void TestPlayerRecord::updatePromptWhenOptionTicked() {
         fx.dialogs.messages()[0].text,
         QStringLiteral("You must update the database before enterning events,\nby pressing the "
                        "\"Update & Re Sort\" button surround coloured red."));
+}
+
+// F5 acts through the new player's own action: the box that follows it
+// waits with no transaction open, so that nothing done beneath it (the court
+// clock's minute) hangs on the key's success.
+void TestPlayerRecord::updatePromptOfF5WaitsOutsideATransaction() {
+    Fixture& fx = *fx_;
+    fx.app->session.entryFees().set(Rows::optionRow(9), EF::OptionFlag, 1);
+    p_ = start(fx);
+    QVERIFY(p_);
+    fx.dialogs.clear();
+    std::vector<int> depths;
+    fx.dialogs.whileMessageShown = [&] { depths.push_back(fx.app->session.db.transactionDepth()); };
+    QTest::keyClick(p_->details->detailEdits[Detail::Address2], Qt::Key_F5);
+    fx.dialogs.whileMessageShown = nullptr;
+    QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Update")});
+    QCOMPARE(depths, std::vector<int>{0});
+    QVERIFY(p_->addingNew());
 }
 
 void TestPlayerRecord::functionKeys() {
