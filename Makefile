@@ -11,9 +11,12 @@ deps:
 	@scripts/install-deps
 
 # Clang where it is installed (the set-up installs it): it compiles the test
-# programs in about half the time GCC takes. The choice is made when a build
-# folder is first configured, after the set-up has run.
-CONFIGURE = cxx=$$(command -v clang++ || true); cmake -S . $${cxx:+-DCMAKE_CXX_COMPILER=$$cxx}
+# programs in about half the time GCC takes. Ninja where it is installed: it
+# finds a new file's target by name (`cmake --build build --target tst_new`),
+# where make knows only the targets of the last configure. The choices are
+# made when a build folder is first configured, after the set-up has run.
+CONFIGURE = cxx=$$(command -v clang++ || true); gen=$$(command -v ninja >/dev/null && echo Ninja || true); \
+	cmake -S . $${cxx:+-DCMAKE_CXX_COMPILER=$$cxx} $${gen:+-G $$gen}
 
 $(BUILD_DIR)/CMakeCache.txt:
 	$(CONFIGURE) -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
