@@ -1,10 +1,15 @@
 #include "app/MainWindow.h"
+#include "platform/Database.h"
 #include "shell/NavBar.h"
 #include "support/TestSupport.h"
+#include "tournament/entries/EventEntries.h"
+#include "tournament/players/PlayerRecords.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/Session.h"
 #include "tournament/store/SettingsFields.h"
 #include "ui/DropCombo.h"
+#include "windows/players/EntriesPanel.h"
 #include "windows/players/PlayerDetailsPanel.h"
 #include "windows/players/PlayerSearchPanel.h"
 #include "windows/players/PlayerWindow.h"
@@ -43,6 +48,8 @@ private slots:
     void typingWhileTheStartUpPanelRunsKeepsEveryLetter_data();
     void typingWhileTheStartUpPanelRunsKeepsEveryLetter();
     void closeShowsItHasTheKeyboard();
+    void aChoiceWhileTheRecordLoadsIsStoredOrShownAsStored_data();
+    void aChoiceWhileTheRecordLoadsIsStoredOrShownAsStored();
 
 private:
     // Starts the frame as the program starts, shown and active. With
@@ -374,6 +381,169 @@ void TestTypingOnArrival::closeShowsItHasTheKeyboard() {
     panel->autoCloseBox->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(panel->autoCloseBox));
     QVERIFY(close->grab().toImage() != withKeyboard);
+}
+
+namespace {
+// The box of the record in which a choice is made.
+enum class Choice { Sex, Grade, Event, Partner };
+
+// Chooses the item by keys in a drop-down list of a shown window: a click
+// drops it down, the arrows go to the item (of this text, or of this
+// number as its data), Enter takes it.
+void chooseByKeys(QComboBox* list, const QString& text, int number = 0) {
+    QTest::mouseClick(list, Qt::LeftButton);
+    QTRY_VERIFY(list->view()->isVisible());
+    const int target = number > 0 ? list->findData(number, Qt::UserRole) : list->findText(text);
+    QVERIFY(target >= 0);
+    const int from = list->view()->currentIndex().row();
+    for (int r = from; r < target; ++r)
+        QTest::keyClick(list->view(), Qt::Key_Down);
+    for (int r = from; r > target; --r)
+        QTest::keyClick(list->view(), Qt::Key_Up);
+    QTest::keyClick(list->view(), Qt::Key_Return);
+    QTRY_VERIFY(!list->view()->isVisible());
+}
+
+constexpr int Mixed = 3, Aaron = 5, Baker = 6, Dunn = 7;
+} // namespace
+
+Q_DECLARE_METATYPE(Choice)
+
+void TestTypingOnArrival::aChoiceWhileTheRecordLoadsIsStoredOrShownAsStored_data() {
+    QTest::addColumn<Choice>("choice");
+    QTest::addColumn<Arrival>("arrival");
+    QTest::newRow("sex, at start-up") << Choice::Sex << Arrival::StartUp;
+    QTest::newRow("grade, at start-up") << Choice::Grade << Arrival::StartUp;
+    QTest::newRow("sex, after Open a Database") << Choice::Sex << Arrival::OpenADatabase;
+    QTest::newRow("an event slot, after Open a Database")
+        << Choice::Event << Arrival::OpenADatabase;
+    QTest::newRow("a partner, after Open a Database") << Choice::Partner << Arrival::OpenADatabase;
+}
+
+// The window shows the first player, Aaron, at start-up or after "Open a
+// Database", and his record still loads (its events not yet listed, as on
+// a slow disk) when the director makes a choice in it. A choice of the
+// record's own (sex, grade) is stored once the record has loaded; one made
+// in the event slots, which still list the record shown before the other
+// file was opened, is not taken, and the slots show Aaron's entries as
+// stored. Never a choice shown and not kept.
+void TestTypingOnArrival::aChoiceWhileTheRecordLoadsIsStoredOrShownAsStored() {
+    QFETCH(Choice, choice);
+    QFETCH(Arrival, arrival);
+    App& app = *fx_->app;
+    defineEvents(
+        app,
+        {{1, "Mens Singles", 0, 1}, {2, "Womens Singles", 1, 1}, {Mixed, "Mixed Doubles", 4, 1}});
+    addPlayers(app, {entrant(Aaron, "Aaron", "Al", "", 0, "Multiple", {1, Mixed}, 0, Baker),
+                     entrant(Baker, "Baker", "Bea", "", 1, "Multiple", {Mixed}, 0, Aaron),
+                     entrant(Dunn, "Dunn", "Di", "", 1, "Multiple", {Mixed})});
+    app.session.entryFees().set(Rows::Settings, EF::SplashAutoClose, 1);
+    PlayerWindow* player = nullptr;
+    if (arrival == Arrival::StartUp) {
+        app.session.close();
+        frame_ = std::make_unique<MainWindow>(app);
+        QVERIFY(frame_->start());
+        player = frame_->player();
+        QVERIFY(player);
+        // The record's follow-up has not come yet.
+        player->recordFollowUpTimer.stop();
+        player->startupPickTimer.stop();
+        frame_->show();
+        QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
+    } else {
+        const QString copy = copyOfTheFile();
+        QVERIFY(!copy.isEmpty());
+        if (choice == Choice::Partner) {
+            // In the other file Aaron's mixed partner is still to choose.
+            Session other;
+            other.dbFile = copy;
+            other.layoutDir = other_->path();
+            other.open();
+            TransactionGuard tx(other.db);
+            for (int number : {Aaron, Baker}) {
+                Table& players = other.players();
+                const int row = PlayerRecords::rowOfNumber(players, number);
+                players.set(row, PD::MixedPartner, 0);
+            }
+            tx.commit();
+            other.close();
+        }
+        start();
+        player = playerWindow(app);
+        // The slots list Jones's events when the other file is opened, or
+        // Aaron's with Baker his partner.
+        if (choice == Choice::Event)
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Jones"));
+        SetupWindow* setup = databasePage();
+        QVERIFY(setup);
+        fx_->dialogs.files.push_back(copy);
+        QTest::mouseClick(setup->databasePanel->openDatabaseButton, Qt::LeftButton);
+        QCOMPARE(app.session.dbFile, copy);
+        player->recordFollowUpTimer.stop();
+        QCOMPARE(inFront(), static_cast<QWidget*>(player));
+    }
+    // The players are read behind the first frame; the record still loads.
+    QTRY_VERIFY(app.session.players().isLoaded());
+    QCOMPARE(app.shared.shownPlayerNumber, Aaron);
+    QVERIFY(app.shared.recordLoading);
+    // What a choice in a record could change of a player, as stored.
+    const auto stored = [&app](int number) {
+        QVariantList cells;
+        for (int field : {PD::PlayersSex, PD::PlayersGrade, PD::EnteredEvent1, PD::EnteredEvent2,
+                          PD::EnteredEvent3, PD::EnteredEvent4, PD::EnteredEvent5,
+                          PD::EnteredEvent6, PD::DoublesPartner, PD::MixedPartner})
+            cells << storedPlayerCell(app.session.dbFile, number, field);
+        return cells;
+    };
+    const auto bakerBefore = stored(Baker), dunnBefore = stored(Dunn);
+    // Aaron as his choice leaves him: the sex or grade chosen, nothing else.
+    QVariantList aaronBefore = stored(Aaron);
+
+    EntriesPanel* entries = player->entries;
+    switch (choice) {
+    case Choice::Sex:
+        aaronBefore[0] = 1;
+        chooseByKeys(player->details->sexCombo, QStringLiteral("Female"));
+        QCOMPARE(storedPlayerCell(app.session.dbFile, Aaron, PD::PlayersSex).toInt(), 1);
+        QCOMPARE(player->details->sexCombo->currentText(), QStringLiteral("Female"));
+        break;
+    case Choice::Grade:
+        aaronBefore[1] = QStringLiteral("Open");
+        chooseByKeys(player->details->gradeCombo, QStringLiteral("Open"));
+        QCOMPARE(storedPlayerCell(app.session.dbFile, Aaron, PD::PlayersGrade).toString(),
+                 QStringLiteral("Open"));
+        QCOMPARE(player->details->gradeCombo->currentText(), QStringLiteral("Open"));
+        break;
+    case Choice::Event:
+        // Jones's third slot, empty, given the mixed doubles.
+        chooseByKeys(entries->eventCombos[2], QString::number(Mixed));
+        break;
+    case Choice::Partner:
+        // Aaron's mixed partner, still to choose in this file, given Dunn.
+        chooseByKeys(entries->partnerCombos[1], QString(), Dunn);
+        break;
+    }
+    QCOMPARE(app.shared.shownPlayerNumber, Aaron);
+    // Every event slot, and the mixed partner, shows Aaron's entries as stored.
+    for (int s = 0; s < EntriesPanel::SlotCount; ++s)
+        QCOMPARE(
+            entries->eventCombos[size_t(s)]->currentText(),
+            storedPlayerCell(app.session.dbFile, Aaron, EventEntries::slotField(s)).toString());
+    // The mixed partner as stored: Baker, or still to choose.
+    if (storedPlayerCell(app.session.dbFile, Aaron, PD::MixedPartner).toInt() == Baker)
+        QVERIFY(entries->partnerCombos[1]->boxText().contains(QStringLiteral("Baker")));
+    else
+        QCOMPARE(entries->partnerCombos[1]->boxText(), QStringLiteral("To Be Entered"));
+    QVERIFY(!app.shared.recordLoading);
+    QCOMPARE(stored(Dunn), dunnBefore);
+    // A new sex withdraws the player from his events, and his partner with
+    // him.
+    if (choice == Choice::Sex) {
+        QCOMPARE(stored(Aaron).value(0), aaronBefore.value(0));
+    } else {
+        QCOMPARE(stored(Aaron), aaronBefore);
+        QCOMPARE(stored(Baker), bakerBefore);
+    }
 }
 
 CORVANE_TEST_MAIN(TestTypingOnArrival)

@@ -267,9 +267,25 @@ bool EntriesPanel::tell(const std::optional<Notice>& notice) {
     return true;
 }
 
+bool EntriesPanel::takesChoices() {
+    // Made while the record shown still loads, a choice was made among the
+    // slots of the record shown before: it is not taken, and the record's
+    // own slots come as stored.
+    if (app_.shared.recordLoading) {
+        window_.finishRecordLoading();
+        return false;
+    }
+    if (app_.shared.loading || window_.addingNew() || !window_.playersAtHand()) {
+        // Never a choice shown and not kept: the slots show what is stored.
+        if (!window_.addingNew() && !window_.playersWaiting() && window_.hasPlayers())
+            app_.quietly([&] { window_.refreshEnteredEvents(); });
+        return false;
+    }
+    return true;
+}
+
 void EntriesPanel::onEventChosen(int slot) {
-    if (app_.shared.loading || window_.addingNew() || !window_.playersAtHand() ||
-        app_.shared.recordLoading)
+    if (!takesChoices())
         return;
     DropCombo* combo = eventCombos[static_cast<size_t>(slot)];
     const int event = combo->currentData(Qt::UserRole).toInt();
@@ -295,8 +311,7 @@ void EntriesPanel::onEventChosen(int slot) {
 }
 
 void EntriesPanel::onPartnerChosen(int slot) {
-    if (app_.shared.loading || window_.addingNew() || !window_.playersAtHand() ||
-        app_.shared.recordLoading)
+    if (!takesChoices())
         return;
     DropCombo* combo = partnerCombos[static_cast<size_t>(slot)];
     const int partner = combo->currentData(Qt::UserRole).toInt();

@@ -61,6 +61,9 @@ private:
     void listPartners(int slot);
     // Shows a rule's message; true when there was one.
     bool tell(const std::optional<Notice>& notice);
+    // Whether a choice in a slot or a partner list can be taken now; when
+    // not, the slots show the shown player's entries as stored.
+    bool takesChoices();
 
     App& app_;
     PlayerWindow& window_;

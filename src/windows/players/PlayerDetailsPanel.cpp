@@ -195,15 +195,34 @@ void PlayerDetailsPanel::showPlayer(const Table& players, int row) {
     selectText(clubCombo, players.text(row, PD::ClubBelongsTo));
     selectText(stateCombo, players.text(row, PD::PlayersState));
     selectText(countryCombo, players.text(row, PD::PlayersCountry));
+    showSexAndGrade(players, row);
+    mailingListBox->setChecked(Cell::same(players.value(row, PD::MailingList), 1));
+    detailEdits[Detail::PlayerNumber]->setText(players.text(row, PD::PlayerNumber));
+    textWhenDropped_.clear();
+}
+
+void PlayerDetailsPanel::showSexAndGrade(const Table& players, int row) {
     const QVariant& sex = players.value(row, PD::PlayersSex);
     if (sexCombo->count() > 0) {
         const int s = Cell::toInt(sex, -1);
         sexCombo->setCurrentIndex(Cell::isNumber(sex) && s >= 0 && s < sexCombo->count() ? s : 0);
     }
     selectText(gradeCombo, players.text(row, PD::PlayersGrade));
-    mailingListBox->setChecked(Cell::same(players.value(row, PD::MailingList), 1));
-    detailEdits[Detail::PlayerNumber]->setText(players.text(row, PD::PlayerNumber));
-    textWhenDropped_.clear();
+}
+
+void PlayerDetailsPanel::showStoredSexAndGrade() {
+    app_.quietHandler([&] {
+        if (window_.playersWaiting())
+            return;
+        if (!window_.hasPlayers()) {
+            // No record: the lists stand on their first items, as emptied.
+            for (DropCombo* combo : {sexCombo, gradeCombo})
+                if (combo->count() > 0)
+                    combo->setCurrentIndex(0);
+            return;
+        }
+        showSexAndGrade(app_.session.players(), window_.shownRow());
+    });
 }
 
 void PlayerDetailsPanel::storeShownDefaults(Table& players, int row) {
@@ -461,14 +480,24 @@ void PlayerDetailsPanel::onGradeDroppedDown() {
     textWhenDropped_ = gradeCombo->currentText();
 }
 
-void PlayerDetailsPanel::changeSexOrGrade(QComboBox* combo, int field, const QVariant& value) {
+void PlayerDetailsPanel::chooseSexOrGrade(const QString& routine, QComboBox* combo, int field,
+                                          const QVariant& value) {
+    // Chosen while the record still loads: its loading is finished first
+    // (the players read, its events listed), then the choice is stored.
+    window_.finishRecordLoading();
+    bool stored = false;
+    const bool done = app_.guard(routine, [&] { stored = changeSexOrGrade(combo, field, value); });
+    // Never a choice shown and not kept.
+    if (!done || !stored)
+        showStoredSexAndGrade();
+}
+
+bool PlayerDetailsPanel::changeSexOrGrade(QComboBox* combo, int field, const QVariant& value) {
     SharedState& shared = app_.shared;
-    // The players waiting are read first: their reading lists the record's
-    // events, which the choice waits for.
     if (shared.loading || !window_.playersAtHand() || shared.recordLoading)
-        return;
+        return false;
     if (combo->currentText() == textWhenDropped_)
-        return; // the same choice again
+        return true; // the same choice again
     textWhenDropped_ = combo->currentText();
     Table& players = app_.session.players();
     const int row = window_.shownRow();
@@ -480,16 +509,17 @@ void PlayerDetailsPanel::changeSexOrGrade(QComboBox* combo, int field, const QVa
     // The withdrawals changed the stored fees, and a new sex the counts.
     window_.showStoredFeesAndCounts();
     window_.markNeedsSort();
+    return true;
 }
 
 void PlayerDetailsPanel::onSexChosen() {
-    app_.guard(QStringLiteral("Player MaleFemale SelChange Routine."),
-               [&] { changeSexOrGrade(sexCombo, PD::PlayersSex, sexCombo->currentIndex()); });
+    chooseSexOrGrade(QStringLiteral("Player MaleFemale SelChange Routine."), sexCombo,
+                     PD::PlayersSex, sexCombo->currentIndex());
 }
 
 void PlayerDetailsPanel::onGradeChosen() {
-    app_.guard(QStringLiteral("Player PlayerGrade_SelChange Routine."),
-               [&] { changeSexOrGrade(gradeCombo, PD::PlayersGrade, gradeCombo->currentText()); });
+    chooseSexOrGrade(QStringLiteral("Player PlayerGrade_SelChange Routine."), gradeCombo,
+                     PD::PlayersGrade, gradeCombo->currentText());
 }
 
 void PlayerDetailsPanel::onStateChosen() {

@@ -136,7 +136,16 @@ private:
     void closeAddClub();
     void build();
     void connectHandlers();
-    void changeSexOrGrade(QComboBox* combo, int field, const QVariant& value);
+    // The sex or grade chosen: stored once the record has loaded, the
+    // player withdrawn from the events it no longer allows; a choice that
+    // cannot be stored gives way to the values stored.
+    void chooseSexOrGrade(const QString& routine, QComboBox* combo, int field,
+                          const QVariant& value);
+    // True when the choice is stored (or was already).
+    bool changeSexOrGrade(QComboBox* combo, int field, const QVariant& value);
+    // The shown player's sex and grade as stored.
+    void showSexAndGrade(const Table& players, int row);
+    void showStoredSexAndGrade();
     void refillList(QComboBox* combo, const QStringList& items, int field);
     void refillClubs();
     // The shown player's club chosen in the club list; while the players

@@ -739,6 +739,12 @@ void PlayerWindow::followUpRecord() {
     });
 }
 
+bool PlayerWindow::finishRecordLoading() {
+    if (app_.shared.recordLoading && app_.session.isOpen())
+        followUpRecord();
+    return !app_.shared.recordLoading;
+}
+
 void PlayerWindow::refreshEnteredEvents() {
     // The listing ends the record's loading, however it ends.
     const auto listed = qScopeGuard([this] { app_.shared.recordLoading = false; });

@@ -84,6 +84,10 @@ public:
     // The shown player's events entered, with the age list and the fees
     // total that follow from them.
     void refreshEnteredEvents();
+    // A choice made while the shown record still loads (its events not
+    // listed yet) waits for nothing: the record's follow-up is made now.
+    // False when the record still loads (its players could not be read).
+    bool finishRecordLoading();
 
     // Adding, saving and deleting players.
     // A new player at the end of the players, in adding mode until saved.

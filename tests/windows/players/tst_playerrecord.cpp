@@ -563,11 +563,14 @@ void TestPlayerRecord::sexAndGradeChanges() {
     p_->details->gradeCombo->setCurrentIndex(1);
     p_->details->onGradeChosen();
     QCOMPARE(fx.app->session.players().text(0, PD::PlayersGrade), QStringLiteral("B Grade"));
-    // Ignored while a player is being shown.
+    // Chosen while a player is being shown: stored once the record's
+    // loading is finished.
     fx.app->shared.recordLoading = true;
     p_->details->gradeCombo->setCurrentIndex(0);
     p_->details->onGradeChosen();
-    QCOMPARE(fx.app->session.players().text(0, PD::PlayersGrade), QStringLiteral("B Grade"));
+    QVERIFY(!fx.app->shared.recordLoading);
+    QCOMPARE(fx.app->session.players().text(0, PD::PlayersGrade), QStringLiteral("Multiple"));
+    QCOMPARE(p_->details->gradeCombo->currentText(), QStringLiteral("Multiple"));
 }
 
 void TestPlayerRecord::addClub() {
