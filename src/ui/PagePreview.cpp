@@ -1,6 +1,7 @@
 #include "ui/PagePreview.h"
 
 #include "ui/PagePainter.h"
+#include "ui/PreviewFromTop.h"
 #include "ui/TabStops.h"
 #include "ui/WidgetColours.h"
 
@@ -32,9 +33,16 @@ void PagePreview::makeView() {
     view = new QPrintPreviewWidget(this);
     connect(view, &QPrintPreviewWidget::paintRequested, this, &PagePreview::paintPages);
     connect(view, &QPrintPreviewWidget::previewChanged, this, &PagePreview::onPreviewChanged);
-    connect(pageBox, &QSpinBox::valueChanged, view, &QPrintPreviewWidget::setCurrentPage);
+    // Pages are shown from their top: the first of a document, the one
+    // chosen in the box.
+    fromTop_ = new PreviewFromTop(view);
+    connect(pageBox, &QSpinBox::valueChanged, view, [this](int page) {
+        fromTop_->showPage(page);
+        view->setCurrentPage(page);
+    });
     placeView();
     fitZoom();
+    fromTop_->showFirstPage();
     // The arrow keys scroll the pages; the view shows when it has them.
     if (auto* pages = view->findChild<QAbstractScrollArea*>())
         TabStops::framesItsFocus(pages);
@@ -75,6 +83,7 @@ void PagePreview::showDocument(PageDocument document, const QString& name) {
         return;
     view->updatePreview();
     fitZoom();
+    fromTop_->showFirstPage();
 }
 
 void PagePreview::discard() {

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class PreviewFromTop;
 class QFrame;
 class QLabel;
 class QPrintPreviewWidget;
@@ -59,4 +60,5 @@ private:
     PageDocument document_;
     QString name_;
     Zoom zoom_ = Zoom::PageWidth;
+    PreviewFromTop* fromTop_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
 #include "ui/PagePainter.h"
+#include "ui/PreviewFromTop.h"
 #include "ui/WidgetColours.h"
 
 #include <QPrintPreviewWidget>
@@ -43,12 +44,14 @@ void PreviewFrame::showDocument(PageDocument document) {
         preview = new QPrintPreviewWidget(this);
         place(preview, 1500, 100, FrameWidth - 2000, FrameHeight - 200);
         connect(preview, &QPrintPreviewWidget::paintRequested, this, &PreviewFrame::paintPreview);
+        fromTop_ = new PreviewFromTop(preview);
     }
     show();
     raise();
     preview->show();
     preview->updatePreview();
     preview->fitToWidth();
+    fromTop_->showFirstPage();
 }
 
 void PreviewFrame::paintPreview(QPrinter* printer) {

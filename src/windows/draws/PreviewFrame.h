@@ -5,6 +5,7 @@
 #include <QFrame>
 
 class App;
+class PreviewFromTop;
 class QPrintPreviewWidget;
 class QPrinter;
 class QPushButton;
@@ -38,4 +39,5 @@ private:
 
     App& app_;
     PageDocument document_;
+    PreviewFromTop* fromTop_ = nullptr;
 };
