@@ -115,8 +115,5 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // Nor a round-robin score half entered.
     if (DrawsWindowInterface* draws = app_.windows().drawsIfLoaded())
         draws->leaveWindow();
-    // The list of matches to place is a window of its own.
-    if (ScheduleWindowInterface* schedule = app_.windows().scheduleIfLoaded())
-        schedule->closeManualSelection();
     QMainWindow::closeEvent(event);
 }

@@ -119,8 +119,6 @@ public:
     // of players a compile waits on). Both schedules are out of date: the
     // next visit to their tabs says so.
     virtual void followDrawChange() = 0;
-    // The list of matches to place by hand closed (the frame closes).
-    virtual void closeManualSelection() = 0;
     // Another window changed the schedule table shown to sch (clearing the
     // schedules with the draws): the window shows sch, read again.
     virtual void showCurrentAfresh() = 0;

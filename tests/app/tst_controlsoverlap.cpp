@@ -591,8 +591,8 @@ QRect onScreen(const QWidget* w) {
 // What opens over the schedule window leaves in sight what the director
 // works with beside it: the saved schedules leave the compile's progress bar
 // and the name of the schedule shown; the list of matches to place by hand
-// leaves the tabs, the manual tab's controls and the time slots of its grid,
-// and is not left over the print panel.
+// leaves the tabs, the manual tab's controls and its grid in sight, and is
+// not left over the print panel.
 void TestControlsOverlap::theSchedulePanelsHideNothingTheyServe() {
     start();
     auto* schedule = static_cast<ScheduleWindow*>(enter(WinId::PreShed));
@@ -614,7 +614,7 @@ void TestControlsOverlap::theSchedulePanelsHideNothingTheyServe() {
     QCoreApplication::processEvents();
     ManualSelectionDialog* list = schedule->manualSelection();
     QVERIFY(list->isVisible());
-    const QRect over = list->frameGeometry();
+    const QRect over = onScreen(list);
     QTabBar* tabs = schedule->tabs->tabBar();
     for (int t = 0; t < tabs->count(); ++t)
         QVERIFY2(!over.intersects(
@@ -625,11 +625,12 @@ void TestControlsOverlap::theSchedulePanelsHideNothingTheyServe() {
     for (QWidget* w : manual->findChildren<QWidget*>()) {
         const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) ||
                              qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w);
-        if (control && w->isVisible() && !grid->isAncestorOf(w))
+        if (control && w->isVisible() && !grid->isAncestorOf(w) && !list->isAncestorOf(w))
             QVERIFY2(!over.intersects(onScreen(w)),
                      qPrintable(describe({w, w->rect(), false, QRegion(w->rect())})));
     }
-    // The time slots, down the grid's first column.
+    // The grid, the time slots down its first column among them.
+    QVERIFY(!over.intersects(onScreen(grid)));
     const QRect times(grid->viewport()->mapToGlobal(QPoint(grid->columnViewportPosition(0), 0)),
                       QSize(grid->columnWidth(0), grid->viewport()->height()));
     QVERIFY(!times.isEmpty());
@@ -643,7 +644,7 @@ void TestControlsOverlap::theSchedulePanelsHideNothingTheyServe() {
     QTest::mouseClick(schedule->printPanel()->cancelButton, Qt::LeftButton);
     QVERIFY(!schedule->printPanel()->isVisible());
     QVERIFY(list->isVisible());
-    QCOMPARE(list->frameGeometry(), over);
+    QCOMPARE(onScreen(list), over);
     QCOMPARE(manual->selectionButton->text(), QStringLiteral("Hide Selection"));
 }
 

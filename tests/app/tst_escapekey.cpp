@@ -40,6 +40,7 @@
 #include "windows/schedule/PrintPanel.h"
 #include "windows/schedule/PriorityPanel.h"
 #include "windows/schedule/SavedSchedulesPanel.h"
+#include "windows/schedule/ScheduleGrid.h"
 #include "windows/schedule/ScheduleWindow.h"
 #include "windows/schedule/SetupTab.h"
 #include "windows/setup/ClubPanel.h"
@@ -339,13 +340,18 @@ void TestEscapeKey::escapeCancelsThePanel() {
             w->tabs->setCurrentIndex(ScheduleWindow::ManualPage);
             ManualSelectionDialog* list = w->manualSelection();
             QVERIFY(list->isVisible());
-            // The director works in the list's own window.
-            list->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(list));
-            window = list;
+            // The director works in the list, reached by Tab from the grid
+            // beside it.
+            ScheduleGrid* grid = w->manualTab->grid;
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->centreOf(1, 1));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
+            QTest::keyClick(grid, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list->list));
             shown = list;
-            leftAsCancelLeavesIt = [w] {
+            // Hidden as by "Hide Selection", the keyboard back on the grid.
+            leftAsCancelLeavesIt = [w, grid] {
                 QCOMPARE(w->manualTab->selectionButton->text(), QStringLiteral("Show Selection"));
+                QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
             };
         }
         break;
@@ -441,7 +447,7 @@ void TestEscapeKey::escapeCancelsThePanel() {
     QCOMPARE(fx_->dialogs.titles(), titlesBefore);
     if (writesNothing)
         QVERIFY(stored() == before);
-    if (panel != Panel::ManualSelection && panel != Panel::FillBox) {
+    if (panel != Panel::FillBox) {
         QWidget* now = QApplication::focusWidget();
         QWidget* after = windowAfter ? windowAfter : window;
         QVERIFY(now && (now == after || after->isAncestorOf(now)));

@@ -3,8 +3,10 @@
 #include "support/DrawFixtures.h"
 #include "support/KeyPresses.h"
 #include "support/TestSupport.h"
+#include "tournament/schedule/ScheduleSettings.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/SettingsFields.h"
 #include "windows/draws/AddPanel.h"
 #include "windows/draws/CallMenu.h"
 #include "windows/draws/CallPanel.h"
@@ -21,6 +23,10 @@
 #include "windows/draws/SheetButtons.h"
 #include "windows/players/PlayerWindow.h"
 #include "windows/schedule/AutoScheduleTab.h"
+#include "windows/schedule/ManualScheduleTab.h"
+#include "windows/schedule/ManualSelectionDialog.h"
+#include "windows/schedule/ScheduleGrid.h"
+#include "windows/schedule/ScheduleGridModel.h"
 #include "windows/schedule/ScheduleWindow.h"
 #include "windows/schedule/SetupTab.h"
 
@@ -53,6 +59,7 @@ private slots:
     void theMenuKeysOnAnOrderBoxHighlightTheFirstItem_data();
     void theMenuKeysOnAnOrderBoxHighlightTheFirstItem();
     void theDaysLateChangesByKeysAlone();
+    void aMatchIsPlacedByHandByKeysAlone();
 
 private:
     QAction* menuKeyAnswered(QWidget* target, CallMenu* menu, bool shiftF10);
@@ -543,6 +550,146 @@ void TestKeysAlone::theDaysLateChangesByKeysAlone() {
     for (const QString& count : counts)
         qInfo().noquote() << count;
     QVERIFY(fx_->dialogs.titles().isEmpty());
+}
+
+// On the manual schedule's tab, the event chosen by keys: Tab goes from the
+// grid to the list of its matches to place and Shift+Tab back; Enter there
+// places the list's current match in the grid's current cell, with the
+// checks of a drop: a final before its semi-finals is refused and told, a
+// taken cell takes nothing. The list lies inside the window and the frame,
+// beside the grid.
+void TestKeysAlone::aMatchIsPlacedByHandByKeysAlone() {
+    App& app = *fx_->app;
+    {
+        // Schedules of two courts; the manual one of five time slots.
+        TransactionGuard tx(app.session.db);
+        Table& t = app.session.schedule();
+        t.set(ScheduleSettings::GridCourtsRecord, SC::GridCourts, 2);
+        t.set(ScheduleSettings::ManualRowsRecord, SC::ManualRows, 5);
+        tx.commit();
+    }
+    start();
+    QVERIFY(player_);
+    // To the schedule's manual tab by the mouse (not counted), the men's
+    // singles ticked on its set-up.
+    QTest::mouseClick(player_->navBar->button(WinId::PreShed), Qt::LeftButton);
+    ScheduleWindow* schedule = scheduleWindow(app);
+    QVERIFY(schedule);
+    if (schedule->finishTimer.isActive())
+        schedule->finishStartUp();
+    QTabBar* pages = schedule->tabs->tabBar();
+    QTest::mouseClick(pages, Qt::LeftButton, {},
+                      pages->tabRect(ScheduleWindow::SetupPage).center());
+    for (QCheckBox* box : schedule->setup->categoryBoxes)
+        if (box->isEnabled() && !box->isChecked())
+            tick(box);
+    QTest::mouseClick(pages, Qt::LeftButton, {},
+                      pages->tabRect(ScheduleWindow::ManualPage).center());
+    QCOMPARE(schedule->tabs->currentIndex(), int(ScheduleWindow::ManualPage));
+    fx_->dialogs.clear();
+    fx_->dialogs.answerAsEnter = true;
+    ManualScheduleTab* manual = schedule->manualTab;
+    ScheduleGrid* grid = manual->grid;
+    ManualSelectionDialog* selection = schedule->manualSelection();
+    QTRY_VERIFY(selection->isVisible());
+    ScheduleGrid* list = selection->list;
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(frame_.get()));
+    const Table& sch = app.session.schedule();
+    QStringList counts;
+
+    // The event chosen, and the list reached from the grid.
+    Keys keys;
+    QVERIFY(keys.until(Qt::Key_Tab, manual->eventChoice));
+    QVERIFY(keys.choose(manual->eventChoice, 1));
+    keys.mark(QStringLiteral("the event chosen"));
+    QVERIFY(manual->eventChoice->currentText().startsWith(QStringLiteral("Event No.  01")));
+    QVERIFY(selection->caption->text().startsWith(QStringLiteral("Event No.  01  Knock Out")));
+    QVERIFY(keys.until(Qt::Key_Tab, grid));
+    keys.mark(QStringLiteral("to the grid"));
+    // Slot 1, court 1.
+    keys.press(Qt::Key_Home, Qt::ControlModifier);
+    keys.press(Qt::Key_Right);
+    QCOMPARE(grid->currentIndex(), grid->cells()->cellIndex(1, 1));
+    keys.press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list));
+    keys.mark(QStringLiteral("to court 1 of slot 1, and on to the list"));
+
+    // Where the list's first match stands: its round's column, its row.
+    ScheduleGridModel* items = list->cells();
+    int semiColumn = -1, finalColumn = -1;
+    for (int c = 0; c < items->gridColumns(); ++c) {
+        if (items->text(0, c) == QStringLiteral("R5"))
+            semiColumn = c;
+        if (items->text(0, c) == QStringLiteral("R6"))
+            finalColumn = c;
+    }
+    QVERIFY(semiColumn >= 0 && finalColumn >= 0);
+    QCOMPARE(items->text(1, semiColumn), QStringLiteral("M01"));
+    QCOMPARE(items->text(1, finalColumn), QStringLiteral("M01"));
+    // The final, before its semi-finals are placed: placed in slot 1.
+    // Then the first semi-final into slot 2 is refused: it would be
+    // played after the final.
+    keys.press(Qt::Key_Home, Qt::ControlModifier);
+    for (int c = 0; c < finalColumn; ++c)
+        keys.press(Qt::Key_Right);
+    QCOMPARE(list->currentIndex(), items->cellIndex(1, finalColumn));
+    keys.press(Qt::Key_Return);
+    keys.mark(QStringLiteral("the final chosen and placed"));
+    QCOMPARE(sch.text(Rows::schManualRow(1), Rows::schCourtField(1)), QStringLiteral("E01-R6-M01"));
+    QCOMPARE(grid->cells()->text(1, 1), QStringLiteral("E01-R6-M01"));
+    QCOMPARE(items->text(1, finalColumn), QString());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list));
+    QVERIFY(fx_->dialogs.titles().isEmpty());
+
+    // Enter again on the emptied place, and on a taken cell: nothing.
+    const auto before = [&sch] {
+        std::vector<std::vector<QVariant>> out;
+        for (int r = Rows::schManualRow(1); r <= 653; ++r)
+            out.push_back(sch.rowValues(r));
+        return out;
+    };
+    const auto placed = before();
+    keys.press(Qt::Key_Return);
+    for (int c = finalColumn; c > semiColumn; --c)
+        keys.press(Qt::Key_Left);
+    keys.press(Qt::Key_Return);
+    QVERIFY(before() == placed);
+    QVERIFY(fx_->dialogs.titles().isEmpty());
+    QCOMPARE(items->text(1, semiColumn), QStringLiteral("M01"));
+
+    // Back to the grid, down to slot 2, and the semi-final refused there.
+    keys.press(Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
+    keys.press(Qt::Key_Down);
+    QCOMPARE(grid->currentIndex(), grid->cells()->cellIndex(2, 1));
+    keys.press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list));
+    QCOMPARE(list->currentIndex(), items->cellIndex(1, semiColumn));
+    keys.press(Qt::Key_Return);
+    QCOMPARE(fx_->dialogs.titles(), QStringList{"Not Allowed"});
+    QCOMPARE(fx_->dialogs.messages().front().text,
+             QStringLiteral("You cannot play this match at this time.\nThe match that you are "
+                            "placing is timed to play before or at the same time\nas another "
+                            "match which must be played before the match you are placing.\n"
+                            "The placeing of the match will be cancelled."));
+    keys.count += 1;
+    keys.mark(QStringLiteral("back to the grid, slot 2, the semi-final refused"));
+    QVERIFY(before() == placed);
+    QCOMPARE(items->text(1, semiColumn), QStringLiteral("M01"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list));
+    counts << QStringLiteral("a match placed by hand: %1 keys (%2)")
+                  .arg(keys.count)
+                  .arg(keys.parts.join(QStringLiteral(", ")));
+    qInfo().noquote() << counts.join(QLatin1Char('\n'));
+
+    // The list stands in the window beside the grid, covering none of it,
+    // inside the frame.
+    const QRect listOnScreen(selection->mapToGlobal(QPoint(0, 0)), selection->size());
+    const QRect gridOnScreen(grid->mapToGlobal(QPoint(0, 0)), grid->size());
+    const QRect windowOnScreen(schedule->mapToGlobal(QPoint(0, 0)), schedule->size());
+    QVERIFY(!listOnScreen.intersects(gridOnScreen));
+    QVERIFY(windowOnScreen.contains(listOnScreen));
+    QVERIFY(QRect(frame_->mapToGlobal(QPoint(0, 0)), frame_->size()).contains(listOnScreen));
 }
 
 CORVANE_TEST_MAIN(TestKeysAlone)

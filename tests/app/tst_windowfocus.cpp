@@ -1448,15 +1448,10 @@ void TestWindowFocus::aPanelOpenedByKeysTakesTheKeyboardAndGivesItBack() {
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
         QCOMPARE(schedule->tabs->currentIndex(), static_cast<int>(page));
         if (page == ScheduleWindow::ManualPage) {
-            // The list of matches to place by hand comes up beside the frame
-            // without taking the front, which the offscreen desktop gives
-            // every window it shows: the frame takes it back as a desktop
-            // that honours that never took it.
+            // The list of matches to place by hand comes up beside the grid.
             ManualSelectionDialog* list = schedule->manualSelection();
             QTRY_VERIFY(list->isVisible());
-            QCoreApplication::processEvents();
-            frame_->activateWindow();
-            QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(frame_.get()));
+            QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(frame_.get()));
         }
         from = opener == Opener::AutoPrint     ? schedule->autoTab->printButton
                : opener == Opener::ManualPrint ? schedule->manualTab->printButton
@@ -1539,16 +1534,10 @@ void TestWindowFocus::aPanelOpenedByKeysTakesTheKeyboardAndGivesItBack() {
     QVERIFY(shown->isHidden());
     if (opener == Opener::ManualPrint) {
         // The list of matches to place by hand, out of sight while the
-        // panel was open, is back. It is shown without taking the front,
-        // which the offscreen desktop gives every window it shows: the
-        // frame takes it back as a desktop that honours that never took it.
+        // panel was open, is back, the frame still in front.
         ManualSelectionDialog* list = schedule->manualSelection();
         QVERIFY(list->isVisible());
-        QVERIFY(list->testAttribute(Qt::WA_ShowWithoutActivating));
-        if (QApplication::activeWindow() == list) {
-            frame_->activateWindow();
-            QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(frame_.get()));
-        }
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(frame_.get()));
     }
     QCOMPARE(fx_->dialogs.titles(), titles);
     QCOMPARE(inFront(), working);

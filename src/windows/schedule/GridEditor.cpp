@@ -267,7 +267,19 @@ void GridEditor::onListDropped(int pickRow, int pickColumn, const QPoint& global
     const QWidget* under = QApplication::widgetAt(globalPos);
     if (!under || (under != grid->viewport() && !grid->viewport()->isAncestorOf(under)))
         return;
-    const ScheduleGrid::Spot at = grid->spotAtGlobal(globalPos);
+    placeFromList(pickRow, pickColumn, grid->spotAtGlobal(globalPos));
+}
+
+void GridEditor::onListEntered(int pickRow, int pickColumn) {
+    ScheduleGrid* grid = w_.manualTab->grid;
+    const QModelIndex current = grid->currentIndex();
+    if (!current.isValid())
+        return;
+    placeFromList(pickRow, pickColumn, {current.row() + 1, current.column()});
+}
+
+void GridEditor::placeFromList(int pickRow, int pickColumn, ScheduleGrid::Spot at) {
+    ScheduleGrid* grid = w_.manualTab->grid;
     if (at.row <= 0 || at.column <= 0)
         return;
     Table& sch = app_.session.schedule();

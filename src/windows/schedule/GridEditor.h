@@ -33,6 +33,9 @@ public:
     void onDoubleClicked(bool manual, ScheduleGrid::Spot at);
     // A match dragged from the list released at a point of the screen.
     void onListDropped(int pickRow, int pickColumn, const QPoint& globalPos);
+    // Enter on a match of the list: placed in the manual grid's current
+    // cell as a drop there places it.
+    void onListEntered(int pickRow, int pickColumn);
 
     // The played marks of both schedules brought up to date from the
     // draws; the grids show the new codes. Throws on a failed write.
@@ -65,6 +68,10 @@ private:
     int recordOf(bool manual, int row) const;
     void reapply(bool manual);
     void refuseWhileHidden(bool manual, ScheduleGrid::Spot at);
+    // A match of the list placed in a cell of the manual grid, with the
+    // drop's checks: nothing on the heading row, the time slots or a taken
+    // cell, a knock-out match refused out of its draw's order.
+    void placeFromList(int pickRow, int pickColumn, ScheduleGrid::Spot at);
 
     App& app_;
     ScheduleWindow& w_;

@@ -6,11 +6,12 @@
 #include "windows/schedule/ScheduleGrid.h"
 #include "windows/schedule/ScheduleGridModel.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
+#include <QStyle>
 #include <algorithm>
 
 using namespace FormLayout;
@@ -22,72 +23,40 @@ constexpr int CaptionTwips = 615;
 constexpr qint64 ListDragColour = 0xFBAEFD;
 } // namespace
 
-ManualSelectionDialog::ManualSelectionDialog(QWidget* parent) : QWidget(parent, Qt::Tool) {
-    setWindowTitle(QStringLiteral("Manual Selection"));
-    // Shown beside the schedule it serves, it leaves the keyboard there.
-    setAttribute(Qt::WA_ShowWithoutActivating);
+ManualSelectionDialog::ManualSelectionDialog(QWidget* parent) : QWidget(parent) {
+    setAutoFillBackground(true);
     WidgetColours::setBackColour(this, 0xFDFEF1);
     caption = new QLabel(this);
     caption->setAutoFillBackground(true);
     caption->setWordWrap(true);
     list = new ScheduleGrid(this);
-    fitHeight(tw(HeightTwips));
     list->cells()->setSize(SelectionList::Rows + 1, SelectionList::Columns);
-    const int column = (width() - tw(10)) / SelectionList::Columns - tw(5);
+    const int column = (tw(WidthTwips) - tw(10)) / SelectionList::Columns - tw(5);
     for (int c = 0; c < SelectionList::Columns; ++c)
         list->setColumnWidth(c, column);
     list->horizontalHeader()->setDefaultSectionSize(column);
     list->viewport()->installEventFilter(this);
+    list->installEventFilter(this);
+    resize(panelWidth(), tw(HeightTwips));
     caption->raise();
 }
 
-void ManualSelectionDialog::fitHeight(int height) {
-    setFixedSize(tw(WidthTwips), height);
-    caption->setGeometry(0, 0, width(), tw(CaptionTwips));
-    const int top = tw(CaptionTwips) + tw(30);
-    list->setGeometry(0, top, width() - tw(10), height - top);
+int ManualSelectionDialog::panelWidth() {
+    // Room for the list's scroll bar beside its eight columns: the tab is
+    // seldom high enough for its 32 rows.
+    return tw(WidthTwips) + QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 }
 
-void ManualSelectionDialog::placeBeside(const QRect& frame, const QRect& grid) {
-    const QScreen* screen = QGuiApplication::screenAt(frame.center());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen) {
-        move(frame.left() - frameGeometry().width(), frame.top());
-        return;
-    }
-    const QRect room = screen->availableGeometry();
-    fitHeight(tw(HeightTwips));
-    // The window's frame around its contents.
-    const QSize edges = frameGeometry().size() - size();
-    QSize whole = frameGeometry().size();
-    QPoint at(frame.left() - whole.width(), frame.top());
-    // Beside the frame, left of it, else right of it, where the screen has
-    // room; else over the right end of the grid's part on the screen, level
-    // with its top: the tabs, the tab's controls and the grid's time slots
-    // stay in sight, and the list is no taller than the room under the
-    // grid's top.
-    if (at.x() < room.left()) {
-        at.setX(frame.right() + 1);
-        if (at.x() + whole.width() - 1 > room.right()) {
-            const QRect shown = grid & room;
-            const int below = room.bottom() + 1 - grid.top();
-            if (below < whole.height() && below - edges.height() >= tw(CaptionTwips) * 4) {
-                fitHeight(below - edges.height());
-                whole = frameGeometry().size();
-            }
-            at = QPoint(shown.right() + 1 - whole.width(), grid.top());
-        }
-    }
-    // Kept whole on the screen that shows the frame.
-    at.setX(
-        std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - whole.width())));
-    at.setY(
-        std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - whole.height())));
-    move(at);
+void ManualSelectionDialog::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    caption->setGeometry(0, 0, width(), tw(CaptionTwips));
+    const int top = tw(CaptionTwips) + tw(30);
+    list->setGeometry(0, top, width() - tw(10), std::max(height() - top, 0));
 }
 
 bool ManualSelectionDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list && event->type() == QEvent::KeyPress)
+        return key(static_cast<QKeyEvent*>(event));
     if (watched != list->viewport())
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
@@ -152,9 +121,32 @@ void ManualSelectionDialog::release(QMouseEvent* event) {
     // Released over the list itself, the press was a click: it picks, and
     // drops nothing on what the list may cover.
     const QPoint at = event->globalPosition().toPoint();
-    if (frameGeometry().contains(at))
+    if (rect().contains(mapFromGlobal(at)))
         return;
     emit dropped(pickRow_, pickColumn_, at);
+}
+
+bool ManualSelectionDialog::key(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        // The current match, as a drop of it on the grid's current cell.
+        const QModelIndex current = list->currentIndex();
+        if (current.isValid())
+            emit placeAsked(current.row() + 1, current.column());
+        event->accept();
+        return true;
+    }
+    case Qt::Key_Escape:
+        event->accept();
+        emit hideAsked();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void ManualSelectionDialog::showCaption(const QString& text) {

@@ -6,24 +6,22 @@ class QLabel;
 class ScheduleGrid;
 class ScheduleGridModel;
 
-// The list of the chosen event's matches still to be placed by hand: a tool
-// window of its own beside the frame, with the event's title over a list
-// of eight columns (the knock-out rounds or the round-robin sheets) and 32
-// rows. A match is dragged from the list with the left button; the release,
-// wherever the pointer then is outside the list, tells where it was
-// dropped. A press and release on the list only pick.
+// The list of the chosen event's matches still to be placed by hand, shown
+// on the manual schedule's tab beside its grid: the event's title over a
+// list of eight columns (the knock-out rounds or the round-robin sheets) and
+// 32 rows. A match is dragged from the list with the left button; the
+// release, wherever the pointer then is outside the list, tells where it
+// was dropped. A press and release on the list only pick. By keys the list
+// follows the grid in Tab's order: the arrows move its current cell, Enter
+// places the current match in the grid's current cell, and Escape hides the
+// list as "Hide Selection" does.
 class ManualSelectionDialog : public QWidget {
     Q_OBJECT
 public:
     explicit ManualSelectionDialog(QWidget* parent = nullptr);
 
-    // Places the window beside the frame (`frame`, on the screen): its right
-    // edge against the frame's left edge, or its left edge against the
-    // frame's right edge, top level with the frame's, where the screen has
-    // room; else over the right end of the manual grid (`grid`, on the
-    // screen), top level with the grid's, no taller than the room under it.
-    // Kept whole on the screen.
-    void placeBeside(const QRect& frame, const QRect& grid);
+    // Its width on the tab, whatever its height.
+    static int panelWidth();
 
     // The event's title over the list, and the list's cells.
     void showCaption(const QString& text);
@@ -39,15 +37,20 @@ public:
 signals:
     // A drag ended with the release at this point of the screen.
     void dropped(int pickRow, int pickColumn, const QPoint& globalPos);
+    // Enter on the list's current cell: its match to be placed in the
+    // grid's current cell.
+    void placeAsked(int pickRow, int pickColumn);
+    // Escape in the list.
+    void hideAsked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The window's height, the list filling what the caption leaves.
-    void fitHeight(int height);
     void press(QMouseEvent* event);
     void release(QMouseEvent* event);
+    bool key(QKeyEvent* event);
 
     bool dragging_ = false;
     bool skipNextUp_ = false;

@@ -41,8 +41,32 @@ void ScheduleGridTab::showMultiEventList(bool multi) {
 
 void ScheduleGridTab::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    grid->setGeometry(tw(120), tw(GridTop), std::max(width() - tw(240), tw(2000)),
-                      std::max(height() - tw(GridTop) - tw(120), tw(1000)));
+    layOutGrid();
+}
+
+void ScheduleGridTab::holdBesideGrid(QWidget* panel, QWidget* keys) {
+    besideGrid_ = panel;
+    panel->installEventFilter(this);
+    QWidget::setTabOrder(grid, keys);
+    layOutGrid();
+}
+
+bool ScheduleGridTab::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == besideGrid_ &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        layOutGrid();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ScheduleGridTab::layOutGrid() {
+    const int height = std::max(this->height() - tw(GridTop) - tw(120), tw(1000));
+    int width = std::max(this->width() - tw(240), tw(2000));
+    if (besideGrid_ && !besideGrid_->isHidden()) {
+        const int panel = besideGrid_->width();
+        width = std::max(width - panel - tw(60), tw(2000));
+        besideGrid_->setGeometry(tw(120) + width + tw(60), tw(GridTop), panel, height);
+    }
+    grid->setGeometry(tw(120), tw(GridTop), width, height);
 }
 
 DropCombo* ScheduleGridTab::highlightListFor(bool multi) const {

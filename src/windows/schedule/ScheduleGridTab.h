@@ -25,6 +25,10 @@ public:
     // The played button offers to hide the played matches while they are
     // shown, else to show them.
     void showPlayedCaption(bool playedShown);
+    // A panel standing at the right end of the grid's room, as high as the
+    // grid, while it is shown: the grid takes the room it leaves. Its
+    // control `keys` comes after the grid in Tab's order.
+    void holdBesideGrid(QWidget* panel, QWidget* keys);
 
     DropCombo* highlightList = nullptr;
     DropCombo* multiHighlightList = nullptr;
@@ -38,4 +42,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void layOutGrid();
+
+    QWidget* besideGrid_ = nullptr;
 };

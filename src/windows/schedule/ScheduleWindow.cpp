@@ -1029,11 +1029,6 @@ void ScheduleWindow::followFile() {
         setLoaded(false);
 }
 
-void ScheduleWindow::closeManualSelection() {
-    if (manualSelection_)
-        manualSelection_->close();
-}
-
 void ScheduleWindow::showCurrentAfresh() {
     if (showingSaved_) {
         showingSaved_ = false;
@@ -1235,15 +1230,29 @@ void ScheduleWindow::finishCompile(const ScheduleCompile::Outcome& outcome) {
 
 ManualSelectionDialog* ScheduleWindow::manualSelection() {
     if (!manualSelection_) {
-        manualSelection_ = new ManualSelectionDialog(this);
+        // On the manual tab beside its grid, after the grid in Tab's order.
+        manualSelection_ = new ManualSelectionDialog(manualTab);
+        manualSelection_->hide();
+        manualTab->holdBesideGrid(manualSelection_, manualSelection_->list);
         // The drop reads the schedule before it places: under the guard.
         connect(manualSelection_, &ManualSelectionDialog::dropped, editor,
                 [this](int pickRow, int pickColumn, const QPoint& at) {
                     app_.guardHandler(QStringLiteral("manselect VSGridMS MouseUp Routine."),
                                       [&] { editor->onListDropped(pickRow, pickColumn, at); });
                 });
-        // Escape in the list's window hides it as "Hide Selection" does.
-        EscapeKey::cancels(manualSelection_, [this] { editor->showSelection(false); });
+        // Enter places the list's current match in the grid's current cell,
+        // as a drop there does.
+        connect(manualSelection_, &ManualSelectionDialog::placeAsked, editor,
+                [this](int pickRow, int pickColumn) {
+                    app_.guardHandler(QStringLiteral("manselect VSGridMS MouseUp Routine."),
+                                      [&] { editor->onListEntered(pickRow, pickColumn); });
+                });
+        // Escape in the list hides it as "Hide Selection" does; the keyboard
+        // goes back to the grid it came from.
+        connect(manualSelection_, &ManualSelectionDialog::hideAsked, editor, [this] {
+            manualTab->grid->setFocus(Qt::OtherFocusReason);
+            editor->showSelection(false);
+        });
     }
     return manualSelection_;
 }
@@ -1337,14 +1346,6 @@ void ScheduleWindow::fillSelectionList() {
 }
 
 void ScheduleWindow::showManualSelection(bool shown) {
-    if (shown && !selectionPlaced_) {
-        // Beside the frame the first time it shows; where the user leaves it
-        // afterwards.
-        selectionPlaced_ = true;
-        ScheduleGrid* grid = manualTab->grid;
-        manualSelection()->placeBeside(window()->frameGeometry(),
-                                       QRect(grid->mapToGlobal(QPoint(0, 0)), grid->size()));
-    }
     editor->showSelection(shown);
 }
 

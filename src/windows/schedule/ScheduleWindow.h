@@ -51,7 +51,6 @@ public:
     void arrived(WinId from) override;
     void restart() override;
     void followDrawChange() override;
-    void closeManualSelection() override;
     void showCurrentAfresh() override;
 
     // The start-up: the window's state set afresh, every control restored
@@ -139,9 +138,9 @@ public:
     // The saved schedules.
     void onSelectScheduleClicked();
     void closeSavedSchedules();
-    // While the print panel is open the manual-placement window, which
-    // would stand over it, is out of sight; it is back when the panel
-    // closes.
+    // While the print panel is open the list of matches to place, which it
+    // covers, is out of sight (and out of Tab's way); it is back when the
+    // panel closes.
     void keepSelectionOffPrint(bool printing);
     // The saved schedules' panel put under the tab's rows of controls.
     void placeSavedSchedules();
@@ -243,8 +242,8 @@ private:
     void fillEventChoice();
     // The list of matches to place by hand built again for the chosen event.
     void fillSelectionList();
-    // The manual-placement window shown (on the manual tab, when it may be)
-    // or hidden.
+    // The list of matches to place shown (on the manual tab, when it may
+    // be) or hidden.
     void showManualSelection(bool shown);
     // The played marks of both schedules brought up to date.
     void updatePlayedMarks();
@@ -266,8 +265,7 @@ private:
     std::unique_ptr<GridHighlighter> highlighter_;
     std::unique_ptr<GridEditor> editor_;
     ManualSelectionDialog* manualSelection_ = nullptr;
-    bool selectionPlaced_ = false;
-    // The manual-placement window was hidden for the print panel.
+    // The list of matches to place was hidden for the print panel.
     bool selectionUnderPrint_ = false;
     bool loaded_ = false;
     bool ignoreEvents_ = false;

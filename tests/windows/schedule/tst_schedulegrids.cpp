@@ -19,12 +19,10 @@
 #include "windows/schedule/SetupTab.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -456,34 +454,27 @@ void TestScheduleGrids::placingByHand() {
     w->tabs->setCurrentIndex(ScheduleWindow::AutoPage);
     QVERIFY(!list->isVisible());
 
-    // A frame filling the screen leaves no room beside it: the list stands
-    // over the right end of the grid, level with its top, no taller than
-    // the room under it, whole on the screen.
-    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
-    const QRect gridOnScreen = room.adjusted(20, room.height() / 4, -20, -10);
-    list->placeBeside(room, gridOnScreen);
-    QVERIFY(room.contains(list->frameGeometry()));
-    QCOMPARE(list->frameGeometry().right(), gridOnScreen.right());
-    QCOMPARE(list->frameGeometry().top(), gridOnScreen.top());
-    const int shortened = list->height();
-    // With room left of the frame, its right edge lies against the frame's
-    // left edge, its top level with the frame's, at its own height.
-    const int frameLeft = room.left() + list->frameGeometry().width() + 10;
-    list->placeBeside(QRect(frameLeft, room.top() + 10, 300, 200), gridOnScreen);
-    QCOMPARE(list->frameGeometry().right(), frameLeft - 1);
-    QCOMPARE(list->frameGeometry().top(), room.top() + 10);
-    const int fullHeight = list->height();
-    QVERIFY(shortened < fullHeight);
-    // With room on the right only, its left edge against the frame's right.
-    list->placeBeside(QRect(room.left(), room.top() + 10, 300, 200), gridOnScreen);
-    QCOMPARE(list->frameGeometry().left(), room.left() + 300);
-    QCOMPARE(list->height(), fullHeight);
+    // Back on the tab it stands at the right end of the grid's room, as
+    // high as the grid, covering none of it; hidden, the grid takes its
+    // room.
+    w->tabs->setCurrentIndex(ScheduleWindow::ManualPage);
+    QVERIFY(list->isVisible());
+    QCOMPARE(list->parentWidget(), static_cast<QWidget*>(w->manualTab));
+    QCOMPARE(list->geometry().top(), grid->geometry().top());
+    QCOMPARE(list->geometry().height(), grid->geometry().height());
+    QVERIFY(list->geometry().left() > grid->geometry().right());
+    QVERIFY(w->manualTab->rect().contains(list->geometry()));
+    const int besideList = grid->width();
+    QTest::mouseClick(w->manualTab->selectionButton, Qt::LeftButton);
+    QVERIFY(!list->isVisible());
+    QVERIFY(grid->width() >= besideList + list->width());
+    QTest::mouseClick(w->manualTab->selectionButton, Qt::LeftButton);
+    QVERIFY(list->isVisible());
+    QCOMPARE(grid->width(), besideList);
 }
 
-// The list standing over the grid (a screen with no room beside the
-// frame): a click on a match in it, over an empty cell of the grid, picks
-// the match and places nothing; dragged to a cell of the grid in sight, it
-// is placed there.
+// A click on a match in the list picks the match and places nothing;
+// dragged to a cell of the grid, it is placed there.
 void TestScheduleGrids::aClickInTheListPlacesNothing() {
     ScheduleWindow* w = show();
     QVERIFY(w);
@@ -496,30 +487,17 @@ void TestScheduleGrids::aClickInTheListPlacesNothing() {
     QCOMPARE(items->text(2, 2), QStringLiteral("M02"));
     ScheduleGrid* grid = w->manualTab->grid;
     QWidget* port = list->list->viewport();
-    const QPoint cell = grid->viewport()->mapToGlobal(grid->centreOf(2, 1));
-    list->move(list->pos() + cell - port->mapToGlobal(list->list->centreOf(2, 2)));
-    QTRY_COMPARE(port->mapToGlobal(list->list->centreOf(2, 2)), cell);
-    QCOMPARE(grid->cells()->text(2, 1), QString());
     const auto before = records(sch(), 311, 653);
     QTest::mouseClick(port, Qt::LeftButton, {}, list->list->centreOf(2, 2));
     QVERIFY(records(sch(), 311, 653) == before);
-    QCOMPARE(grid->cells()->text(2, 1), QString());
     QCOMPARE(items->text(2, 2), QStringLiteral("M02"));
+    QCOMPARE(list->list->currentIndex(), items->cellIndex(2, 2));
     QVERIFY(fx_->dialogs.titles().isEmpty());
 
-    // Onto an empty cell of the grid out from under the list, it is placed.
-    int slot = 0, court = 0;
-    for (int r = 1; r <= 5 && !slot; ++r)
-        for (int c = 1; c <= 3 && !slot; ++c)
-            if (const QPoint at = grid->viewport()->mapToGlobal(grid->centreOf(r, c));
-                grid->cells()->text(r, c).isEmpty() && !list->frameGeometry().contains(at) &&
-                QGuiApplication::screenAt(at)) {
-                slot = r;
-                court = c;
-            }
-    QVERIFY(slot > 0);
-    dropFromList(list, 2, 2, grid, slot, court);
-    QCOMPARE(sch().text(Rows::schManualRow(slot), court), QStringLiteral("E01-R3-M02"));
+    // Onto an empty cell of the grid, it is placed.
+    QCOMPARE(grid->cells()->text(2, 1), QString());
+    dropFromList(list, 2, 2, grid, 2, 1);
+    QCOMPARE(sch().text(Rows::schManualRow(2), 1), QStringLiteral("E01-R3-M02"));
     QCOMPARE(items->text(2, 2), QString());
 }
 
