@@ -371,12 +371,19 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
+    case Qt::Key_Enter: {
         if (!plain || current_.kind == Kind::None)
             break;
         event->accept();
-        emit doubleClicked(current_);
+        // A round-robin sheet stands, for the keys, for its match boxes,
+        // which they do not reach: Enter on it shows that sheet, as a
+        // double-click on one of them does.
+        Hit chosen = current_;
+        if (chosen.kind == Kind::Sheet)
+            chosen.kind = Kind::Match;
+        emit doubleClicked(chosen);
         return;
+    }
     default:
         break;
     }

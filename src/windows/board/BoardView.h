@@ -16,7 +16,8 @@
 // the pointer gives the tooltip and answers the double-click. The keys move
 // a current element, an event's panel or a round-robin sheet, framed while
 // the board has the keyboard and told by its label's hover text as the
-// pointer tells it; Enter on it does what a double-click on it does.
+// pointer tells it; Enter on it does what a double-click on it does, on a
+// sheet what a double-click on one of its match boxes does.
 class BoardView : public QWidget {
     Q_OBJECT
 public:
@@ -47,7 +48,7 @@ public:
 
 signals:
     // The left button was double-clicked on an element, or Enter pressed on
-    // the current one.
+    // the current one (a sheet told as one of its match boxes, `match` 0).
     void doubleClicked(const BoardView::Hit& element);
     // The current element moved to this place (for the area to bring it
     // into sight).

@@ -536,13 +536,16 @@ void TestAllEventsBoard::arrowsAndEnterOpenADraw_data() {
     QTest::addColumn<int>("sheet");
     QTest::newRow("a knock-out event") << int(WomensKo) << 0;
     QTest::newRow("a round-robin sheet") << int(WomensRr) << 2;
+    QTest::newRow("a round robin's first sheet") << int(WomensRr) << 1;
 }
 
 // The board opened by keys and its draw opened by keys: Tab reaches the
 // board with its first event current, told by the event label's hover
 // text; Right moves through the events and each round-robin event's
-// sheets (told by the sheet label's), Left back; Enter on an event or a
-// sheet opens the event in the draws window, as a double-click on it does.
+// sheets (told by the sheet label's), Left back; Enter on an event opens
+// it in the draws window, as a double-click on it does, and Enter on a
+// sheet shows that sheet alone there, as a double-click on one of its
+// match boxes does.
 void TestAllEventsBoard::arrowsAndEnterOpenADraw() {
     QFETCH(int, event);
     QFETCH(int, sheet);
@@ -571,6 +574,17 @@ void TestAllEventsBoard::arrowsAndEnterOpenADraw() {
     }
     keys.press(Qt::Key_Return);
     QCOMPARE(draws_->shownEvent(), event);
+    if (sheet > 0) {
+        // The sheet alone once the board's delayed step has run; the
+        // event's other sheets behind it.
+        QTRY_COMPARE(draws_->drawArea->sheet(sheet)->buttons->showButton->text(),
+                     QStringLiteral("Show All"));
+        QVERIFY(!b->sheetTimer.isActive());
+        for (int s : draws_->drawArea->shownSheets())
+            if (s != sheet)
+                QCOMPARE(draws_->drawArea->sheet(s)->buttons->showButton->text(),
+                         QStringLiteral("Show Sheet"));
+    }
     QCOMPARE(inFront(), static_cast<QWidget*>(draws_));
     QVERIFY(draws_->isAncestorOf(QApplication::focusWidget()));
     QCOMPARE(board(), b);
