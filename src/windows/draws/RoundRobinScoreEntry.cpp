@@ -241,9 +241,22 @@ bool RoundRobinScoreEntry::refusesLeaving() {
     app_.dialogs().message(QStringLiteral("No Score"),
                            QStringLiteral("You have not put the complete score in for the match."),
                            Dialogs::Buttons::Ok, Dialogs::Icon::Information);
-    if (chosen_)
-        if (QLineEdit* back = cellOf(chosen_->sheet, chosen_->cell))
-            back->setFocus(Qt::OtherFocusReason);
+    if (!chosen_)
+        return true;
+    // Back into the cell of the score still to type, however the director
+    // tried to leave: the chosen cell, unless it holds its score and the
+    // other cell of the match does not.
+    ScoreCell back = chosen_->cell;
+    app_.quietly([&] {
+        const int event = window_.shownRoundRobinEvent();
+        const Table& events = app_.session.events();
+        const ScoreCell mirror = RrScores::mirrorOf(back);
+        if (event != 0 && !RrScores::scoreOf(events, event, chosen_->sheet, back).isEmpty() &&
+            RrScores::scoreOf(events, event, chosen_->sheet, mirror).isEmpty())
+            back = mirror;
+    });
+    if (QLineEdit* cell = cellOf(chosen_->sheet, back))
+        cell->setFocus(Qt::OtherFocusReason);
     return true;
 }
 

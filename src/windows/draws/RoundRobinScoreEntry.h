@@ -48,7 +48,7 @@ public:
     // While an entry is open its match keeps the director on its sheet:
     // every way off it (the bar, a sheet's panels and "Show Sheet", another
     // event) is refused, told once ("No Score"), and the keyboard goes back
-    // into the entry's cell. True when refused.
+    // into the cell of the score still to type. True when refused.
     bool refusesLeaving();
     // The director leaves the sheet all the same (the window goes with the
     // run or the file, or another event is shown): the entry ends, and half

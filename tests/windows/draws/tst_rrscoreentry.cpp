@@ -56,6 +56,8 @@ private slots:
     void aResultIsTypedAlongTheRowByKeys();
     void aHalfScoreKeepsTheDirectorOnItsSheet_data();
     void aHalfScoreKeepsTheDirectorOnItsSheet();
+    void theOtherScoreIsTypedWhereTheRefusalLeavesTheKeyboard_data();
+    void theOtherScoreIsTypedWhereTheRefusalLeavesTheKeyboard();
     void aHalfScoreGoesWithTheWindow();
 
 private:
@@ -620,8 +622,8 @@ void TestRrScoreEntry::aHalfScoreKeepsTheDirectorOnItsSheet_data() {
 // "8 Game Set": 8 typed for position 3 against 4, the other score not yet.
 // Every way off the sheet is refused the same way: "No Score" told once,
 // the draws window, its event and the half score stay, and the keyboard is
-// back in the cell of the score to type; "Cancel Result Entry" then takes
-// the half score away.
+// back in the cell of the score still to type (the empty one of the match);
+// "Cancel Result Entry" then takes the half score away.
 void TestRrScoreEntry::aHalfScoreKeepsTheDirectorOnItsSheet() {
     QFETCH(QString, way);
     showScores(1, QString(), QString());
@@ -668,10 +670,11 @@ void TestRrScoreEntry::aHalfScoreKeepsTheDirectorOnItsSheet() {
     QVERIFY(w_->setupPanel->isHidden());
     QCOMPARE(sheet()->buttons->showButton->text(), QStringLiteral("Show Sheet"));
     QVERIFY(entry()->pending());
-    QCOMPARE(entry()->chosen()->cell, A);
+    // The same match, chosen through either of its cells.
+    QVERIFY(entry()->chosen()->cell == A || entry()->chosen()->cell == B);
     QCOMPARE(stored(A.position, Rows::rrGamesField(B.position)), QStringLiteral("8"));
     QCOMPARE(typed->text(), QStringLiteral("8"));
-    QTRY_COMPARE(QApplication::focusWidget(), typed);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(cell(B.position, B.column)));
 
     // The sheet's own way out of the entry.
     fx_->dialogs.clear();
@@ -680,6 +683,53 @@ void TestRrScoreEntry::aHalfScoreKeepsTheDirectorOnItsSheet() {
     QVERIFY(!entry()->pending());
     QCOMPARE(stored(A.position, Rows::rrGamesField(B.position)), QString());
     QCOMPARE(typed->text(), QString());
+}
+
+void TestRrScoreEntry::theOtherScoreIsTypedWhereTheRefusalLeavesTheKeyboard_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("the event list reached by Shift+Tab, Down") << "list";
+    QTest::newRow("the bar's Player & Entry reached by Tab, Space") << "bar";
+    QTest::newRow("the event list clicked") << "click";
+}
+
+// 8 typed for position 3 against 4 and taken by Enter; the director tries
+// to leave by keys (or the mouse) and is refused: "No Score", the keyboard
+// in the empty cell of 4 against 3, wherever he tried, so the 5 he types
+// next is that score: the result 8-5 recorded, nothing refused.
+void TestRrScoreEntry::theOtherScoreIsTypedWhereTheRefusalLeavesTheKeyboard() {
+    QFETCH(QString, way);
+    showScores(1, QString(), QString());
+    QTest::mouseClick(sheet()->orderOfPlay->box(2), Qt::LeftButton);
+    QLineEdit* typed = cell(A.position, A.column);
+    QLineEdit* other = cell(B.position, B.column);
+    QCOMPARE(QApplication::focusWidget(), typed);
+    QTest::keyClicks(typed, QStringLiteral("8"));
+    QTest::keyClick(typed, Qt::Key_Return);
+    QCOMPARE(stored(A.position, Rows::rrGamesField(B.position)), QStringLiteral("8"));
+    QVERIFY(entry()->pending());
+    DropCombo* chooser = w_->chooserPanel->chooser;
+    if (way == QLatin1String("list")) {
+        QVERIFY(keyUntil(Qt::Key_Backtab, chooser));
+        QTest::keyClick(chooser, Qt::Key_Down);
+    } else if (way == QLatin1String("bar")) {
+        QPushButton* player = w_->bar->button(WinId::Player);
+        QVERIFY(keyUntil(Qt::Key_Tab, player));
+        QTest::keyClick(player, Qt::Key_Space);
+    } else {
+        QTest::mouseClick(chooser, Qt::LeftButton);
+    }
+    QCOMPARE(titles(), QStringList{QStringLiteral("No Score")});
+    QCOMPARE(w_->shownEvent(), 2);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(other));
+    QCOMPARE(other->text(), QString());
+
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(titles(), QStringList{QStringLiteral("No Score")});
+    QCOMPARE(stored(A.position, Rows::rrGamesField(B.position)), QStringLiteral("8"));
+    QCOMPARE(stored(B.position, Rows::rrGamesField(A.position)), QStringLiteral("5"));
+    QVERIFY(RrScores::played(events(), 2, 1, A.position, B.position));
+    QVERIFY(!entry()->pending());
 }
 
 // Where the director does leave the window with half a score typed (the end
