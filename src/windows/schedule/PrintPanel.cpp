@@ -414,9 +414,13 @@ void PrintPanel::printSchedule() {
     ErrorGuard::run(nullptr, app_.dialogs(), kDoPrint, [&] {
         const SchedulePrint::Request r = request();
         border_ = r.border;
+        // The printout's name (its PDF file's, without a printer) says
+        // which tab's schedule it holds; the heading on the page does not.
+        const QString tab = offset_ == Rows::schManualRow(0) ? QStringLiteral("Manual Schedule - ")
+                                                             : QStringLiteral("Auto Schedule - ");
         preview()->showDocument(
             SchedulePrint::compose(app_.session.schedule(), app_.session.players(), r),
-            QStringLiteral("Schedule - ") + r.choice);
+            tab + r.choice);
     });
     QApplication::restoreOverrideCursor();
 }

@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,6 +48,7 @@ private slots:
     void dayTextStoredAsTypedPrintedOnEnter();
     void kindTakenFromTheItem();
     void printButtonPrintsTheLastChoice();
+    void eachTabsPdfFileNamesItsTab();
     void namesakePrintsHisOwnMatches();
     void zoomPrintAndCancel();
     void thePreviewIsInFrontOfThePanel();
@@ -319,6 +321,42 @@ void TestPrintPanel::printButtonPrintsTheLastChoice() {
     QVERIFY(shown().find(heading));
     QVERIFY(shown().find(QStringLiteral("E02-S1-1v3")));
     QVERIFY(!shown().find(QStringLiteral("E02-S1-1v2")));
+}
+
+// With no printer, the automatic and the manual schedule printed as all
+// matches make two PDF files whose names say which tab each came from; the
+// heading on the page stays the same for both.
+void TestPrintPanel::eachTabsPdfFileNamesItsTab() {
+    fx_->app->printing.printerInstalled = [] { return false; };
+    PrintPanel* p = panel();
+    chooseToPrint(choiceOf(HighlightLists::Item::AllMatches));
+    QCOMPARE(p->kind(), SchedulePrint::AllMatches);
+    // The heading's first line on the first page.
+    const auto heading = [this] {
+        for (const PageText& t : shown().page(0).texts)
+            if (t.text.startsWith(QStringLiteral("Match Schedule for")))
+                return t.text;
+        return QString();
+    };
+    QStringList files, headings;
+    for (const bool manual : {false, true}) {
+        window_->tabs->setCurrentIndex(manual ? ScheduleWindow::ManualPage
+                                              : ScheduleWindow::AutoPage);
+        QTest::mouseClick(manual ? window_->manualTab->printButton : window_->autoTab->printButton,
+                          Qt::LeftButton);
+        QVERIFY(p->isVisible());
+        headings << heading();
+        QTest::mouseClick(p->printButton, Qt::LeftButton);
+        QVERIFY(!p->isVisible());
+        files << QFileInfo(fx_->app->printing.lastPdfFile()).fileName();
+    }
+    QVERIFY2(files[0].startsWith(QStringLiteral("Auto Schedule - All Matches - ")),
+             qPrintable(files[0]));
+    QVERIFY2(files[1].startsWith(QStringLiteral("Manual Schedule - All Matches - ")),
+             qPrintable(files[1]));
+    QVERIFY(fx_->printed.empty());
+    QVERIFY2(headings[0].contains(QStringLiteral("All Matches")), qPrintable(headings[0]));
+    QCOMPARE(headings[1], headings[0]);
 }
 
 void TestPrintPanel::namesakePrintsHisOwnMatches() {
