@@ -2,6 +2,7 @@
 
 #include "shell/App.h"
 #include "shell/DirectorInput.h"
+#include "ui/AfterHandler.h"
 #include "ui/Dialogs.h"
 #include "ui/ErrorGuard.h"
 
@@ -34,7 +35,14 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
     // something since it was set going.
     DirectorInput::note(*event);
     try {
-        return QApplication::notify(receiver, event);
+        bool delivered = false;
+        {
+            const AfterHandler::Delivery delivery;
+            delivered = QApplication::notify(receiver, event);
+        }
+        // What waited for the handler's end, once no handler runs.
+        AfterHandler::runWaiting();
+        return delivered;
     } catch (const std::exception& e) {
         fault(QString::fromUtf8(e.what()));
     } catch (...) {

@@ -15,6 +15,8 @@ class App;
 // back the action under way and closes the file, tells in one box that the
 // program must close and that every saved action is kept, and ends the
 // program. A test build has the running test fail instead (failTestsBy).
+// Each event is counted as delivered (AfterHandler::Delivery) while it is,
+// and once none is, what waits for the handler's end runs.
 class GuardedApplication : public QApplication {
     Q_OBJECT
 public:

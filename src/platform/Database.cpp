@@ -66,7 +66,10 @@ void Database::open(const QString& path, bool readOnly) {
     notedFileErrors_ = FileErrors();
     path_ = path;
     depth_ = 0;
+    changesAt_.clear();
     ++openCount_;
+    // Another file, or the same read afresh.
+    runChangeHooks();
 }
 
 void Database::keepJournal() {
@@ -642,7 +645,7 @@ void Database::commitNested() {
         // file. What the file holds tells which.
         if (counted >= 0 && fileHoldsCommit(counted)) {
             runCommittedSteps();
-            runCommitHooks();
+            runChangeHooks();
             throw SavedWithDiskError(
                 QStringLiteral("The change was saved, but %1.\nCheck the disk.")
                     .arg(FileProblems::diskReported(causeOf(why))));
@@ -653,7 +656,7 @@ void Database::commitNested() {
         journalMade_ = true;
     runCommittedSteps();
     if (wrote)
-        runCommitHooks();
+        runChangeHooks();
 }
 
 void Database::rollbackNested() {
@@ -739,23 +742,23 @@ void Database::removeReloadHook(int id) {
     std::erase_if(hooks_, [id](const auto& h) { return h.first == id; });
 }
 
-int Database::addCommitHook(CommitHook hook) {
+int Database::addChangeHook(ChangeHook hook) {
     int id = nextHookId_++;
-    commitHooks_.emplace_back(id, std::move(hook));
+    changeHooks_.emplace_back(id, std::move(hook));
     return id;
 }
 
-void Database::removeCommitHook(int id) {
-    std::erase_if(commitHooks_, [id](const auto& h) { return h.first == id; });
+void Database::removeChangeHook(int id) {
+    std::erase_if(changeHooks_, [id](const auto& h) { return h.first == id; });
 }
 
-void Database::runCommitHooks() {
-    auto hooks = commitHooks_;
+void Database::runChangeHooks() {
+    auto hooks = changeHooks_;
     for (auto& h : hooks) {
         try {
             h.second();
         } catch (...) {
-            // The action is in the file; what follows it learns of it later.
+            // The change is in the file; what follows it learns of it later.
         }
     }
 }
@@ -772,6 +775,8 @@ bool Database::reloadAfterRollback() {
             all = false;
         }
     }
+    // Writes were taken away: what shows the file follows.
+    runChangeHooks();
     return all;
 }
 

@@ -210,14 +210,17 @@ public:
     int addReloadHook(ReloadHook hook);
     void removeReloadHook(int id);
 
-    // Called after each outermost commit of an action that wrote, once the
-    // file holds it (also when its last sync failed but the file holds it),
-    // so that what shows the file learns that it may have changed; an
-    // action rolled back, or one that only read, calls nothing. A hook that
-    // throws is passed over.
-    using CommitHook = std::function<void()>;
-    int addCommitHook(CommitHook hook);
-    void removeCommitHook(int id);
+    // Called whenever what the file holds may differ from what it held:
+    // after each outermost commit of an action that wrote, once the file
+    // holds it (also when its last sync failed but the file holds it); after
+    // an undoing that took writes away, the tables read back (a failed
+    // action's, a failed step's, one finished late, finishUndoing); and when
+    // a file is opened. So that what shows the file learns that it may have
+    // changed; an action, or a step, that only read calls nothing. A hook
+    // that throws is passed over.
+    using ChangeHook = std::function<void()>;
+    int addChangeHook(ChangeHook hook);
+    void removeChangeHook(int id);
 
 private:
     // Notes why the connection's last call failed (lastFailure()).
@@ -298,8 +301,8 @@ private:
     FileErrors notedFileErrors_;
     int nextHookId_ = 1;
     std::vector<std::pair<int, ReloadHook>> hooks_;
-    std::vector<std::pair<int, CommitHook>> commitHooks_;
-    void runCommitHooks();
+    std::vector<std::pair<int, ChangeHook>> changeHooks_;
+    void runChangeHooks();
 };
 
 // One run of a statement from the connection's cache: its values bound, its

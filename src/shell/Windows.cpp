@@ -2,6 +2,7 @@
 
 #include "shell/App.h"
 #include "shell/NavBar.h"
+#include "ui/AfterHandler.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -9,21 +10,37 @@
 #include <QTimer>
 
 Windows::Windows(App& app) : app_(app) {
-    // After each action the file holds, the window in front reads again what
-    // it shows where that changed: a change made while it is in front (a
-    // timed check-in under the board) shows without leaving it. Told once
-    // the handler that committed the action has ended, once for many.
-    followTimer_.setSingleShot(true);
-    followTimer_.setInterval(0);
-    QObject::connect(&followTimer_, &QTimer::timeout, &followTimer_,
-                     [this] { followFileInFront(); });
-    commitHook_ = app_.session.db.addCommitHook([this] { followTimer_.start(); });
+    // Whenever the file changes (an action that wrote, an undoing, another
+    // file opened), the windows learn of it in one way.
+    changeHook_ = app_.session.db.addChangeHook([this] { fileChanged(); });
 }
 
 Windows::~Windows() {
-    app_.session.db.removeCommitHook(commitHook_);
+    app_.session.db.removeChangeHook(changeHook_);
     QObject::disconnect(keyboardWatch_);
     closeAll();
+}
+
+void Windows::fileChanged() {
+    if (telling_)
+        return;
+    telling_ = true;
+    // Not while the handler that changed the file runs, nor in a box it
+    // shows: once it has ended, and once for every change it made.
+    AfterHandler::run([this, alive = std::weak_ptr<int>(alive_)] {
+        if (alive.expired())
+            return;
+        telling_ = false;
+        tellWindows();
+    });
+}
+
+void Windows::tellWindows() {
+    // A change made while a window is in front (a timed check-in under the
+    // board) shows without leaving it; the windows behind read again what
+    // changed when the director arrives at them.
+    if (ChildWindow* w = inFront())
+        w->followFile();
 }
 
 ChildWindow* Windows::inFront() const {
@@ -35,11 +52,6 @@ ChildWindow* Windows::inFront() const {
         if (w && w->isVisible() && w->isActiveWindow())
             return w.data();
     return nullptr;
-}
-
-void Windows::followFileInFront() {
-    if (ChildWindow* w = inFront())
-        w->followFile();
 }
 
 void Windows::setMdiArea(QMdiArea* mdi) {

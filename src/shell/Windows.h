@@ -5,9 +5,9 @@
 #include "shell/WindowInterfaces.h"
 
 #include <QPointer>
-#include <QTimer>
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class App;
@@ -127,14 +127,21 @@ private:
     // The main window of the frame that holds the widget; null for any other.
     QWidget* windowHolding(QWidget* w) const;
 
-    // The window in front told that an action changed the file (its
-    // followFile()), once the handler that committed it has ended.
-    void followFileInFront();
+    // The file changed (Database::addChangeHook): the windows are told once
+    // the handler that changed it has ended, once for many changes.
+    void fileChanged();
+    // The windows told: the one in front reads again at once what its
+    // stamps say changed (ChildWindow::followFile); the others do when the
+    // director next arrives at them.
+    void tellWindows();
 
     App& app_;
     QMdiArea* mdi_ = nullptr;
-    QTimer followTimer_;
-    int commitHook_ = 0;
+    int changeHook_ = 0;
+    // The windows wait to be told; what the steps waiting for that hold,
+    // gone with the registry.
+    bool telling_ = false;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     std::array<Factory, WinCount> factories_{};
     std::array<bool, WinCount> parked_{};
     std::array<QPointer<ChildWindow>, WinCount> windows_{};

@@ -72,6 +72,7 @@ private slots:
     void aClickAfterARefusedReadIsToldAsItsOwn();
     void aClickWhileAChangeWaitsToBeUndoneIsToldWhatIsTrue_data();
     void aClickWhileAChangeWaitsToBeUndoneIsToldWhatIsTrue();
+    void anUndoingMadeLateShowsInTheWindowInFront();
     void keysAfterThePlayersCouldNotBeReadBehindTheFirstFrame_data();
     void keysAfterThePlayersCouldNotBeReadBehindTheFirstFrame();
     void theShownPlayerChangedAfterThePlayersCouldNotBeRead_data();
@@ -896,6 +897,37 @@ void TestFailingReads::aClickWhileAChangeWaitsToBeUndoneIsToldWhatIsTrue() {
     QCOMPARE(fx_->dialogs.messages().size(), size_t(0));
     QVERIFY(!app.session.db.undoPending());
     QCOMPARE(storedPlayerCell(*fx_, 1, PD::CheckedIn).toInt(), 0);
+}
+
+// A check-in whose undoing waited for the disk: the box still shows it
+// checked in, as the tables could not be read back. Once the disk reads
+// again, a town typed into the same record is an action whose start
+// finishes the undoing: the window shows the record as the file holds it,
+// not checked in, with the town typed.
+void TestFailingReads::anUndoingMadeLateShowsInTheWindowInFront() {
+    App& app = *fx_->app;
+    PlayerWindow* p = frame_->player();
+    for (int nth = 1; !app.session.db.undoPending(); ++nth) {
+        QVERIFY2(nth < 100, "no refused reading left the check-in's undoing waiting");
+        reopenWithReadsFailing(nth, true);
+        QTest::mouseClick(p->checkIn->checkInBox, Qt::LeftButton);
+        QVERIFY2(FailingSync::failedAny(), "the check-in went through before its undoing waited");
+        if (!app.session.db.undoPending())
+            FailingSync::stopFailing();
+    }
+    QVERIFY(p->checkIn->checkInBox->isChecked());
+    FailingSync::stopFailing();
+    fx_->dialogs.clear();
+    QLineEdit* town = p->details->detailEdits[Detail::Town];
+    town->setFocus();
+    QTest::keyClick(town, Qt::Key_A);
+    QCOMPARE(fx_->dialogs.messages().size(), size_t(0));
+    QVERIFY(!app.session.db.undoPending());
+    QCOMPARE(storedPlayerCell(*fx_, 1, PD::CheckedIn).toInt(), 0);
+    QCOMPARE(p->details->playerNumberText(), QStringLiteral("1"));
+    QVERIFY(!p->checkIn->checkInBox->isChecked());
+    QCOMPARE(town->text(), storedPlayerCell(*fx_, 1, PD::PlayersTown).toString());
+    QVERIFY(town->text().endsWith(QLatin1Char('a')));
 }
 
 void TestFailingReads::addWomen() {

@@ -40,12 +40,14 @@
 #include "windows/schedule/SetupTab.h"
 #include "windows/times/TimesWindow.h"
 
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <set>
 
 using namespace TestSupport;
@@ -67,6 +69,7 @@ private slots:
     void aViewStampsWhatItReads_data();
     void aViewStampsWhatItReads();
     void aTimedCheckInReachesTheBoardInFront();
+    void theWindowInFrontFollowsOnceTheHandlerHasEnded();
 
 public:
     enum class View {
@@ -622,6 +625,53 @@ void TestViewsFollowTheFile::aTimedCheckInReachesTheBoardInFront() {
     QTRY_COMPARE(shown(View::Board), after);
     QCOMPARE(front(), board);
     QCOMPARE(fx_->dialogs.titles(), QStringList());
+}
+
+// The timed check-in checks the absent woman in, and a man playing on court
+// 1, whose time has come too, is refused and told in a box. While the box
+// is up (its event loop letting the program's events run) the check-in's
+// handler is not over: the board in front still shows what it showed. Once
+// the handler has ended, it shows what the file holds.
+void TestViewsFollowTheFile::theWindowInFrontFollowsOnceTheHandlerHasEnded() {
+    Session& s = session();
+    int playing = -1;
+    for (int r = 0; r < s.players().rowCount() && playing < 0; ++r)
+        if (s.players().text(r, PD::PlayerStatus).startsWith(QLatin1Char('1')))
+            playing = s.players().toInt(r, PD::PlayerNumber);
+    QVERIFY(playing > 0);
+    QVERIFY(app().guard(QStringLiteral("test"), [&] {
+        s.entryFees().set(Rows::optionRow(TournamentSettings::TimedCheckIn), EF::OptionFlag, 1);
+        for (const int number : {AbsentWoman, playing}) {
+            s.players().set(rowOfPlayer(app(), number), PD::TimeAvailable,
+                            QStringLiteral("9:00:00 AM"));
+            s.players().set(rowOfPlayer(app(), number), PD::CheckedIn, 0);
+        }
+    }));
+    arriveAt(View::Board);
+    QWidget* board = front();
+    QVERIFY(board && board == app().windows().loaded(WinId::Board));
+    const QStringList before = held(View::Board);
+    QCOMPARE(shown(View::Board), before);
+
+    QStringList inTheBox;
+    fx_->dialogs.whileMessageShown = [&] {
+        // The box's own event loop runs what is due meanwhile.
+        QEventLoop boxLoop;
+        QTimer::singleShot(0, &boxLoop, &QEventLoop::quit);
+        boxLoop.exec();
+        inTheBox = shown(View::Board);
+    };
+    // The check-in's timer, as it ticks.
+    PlayerWindow* player = playerWindow(app());
+    player->autoCheckInTimer.start(0);
+    QTRY_COMPARE(fx_->dialogs.titles(), QStringList{QStringLiteral("Playing/Sheduled")});
+    fx_->dialogs.whileMessageShown = nullptr;
+    QCOMPARE(s.players().toInt(rowOfPlayer(app(), AbsentWoman), PD::CheckedIn), 1);
+    QCOMPARE(inTheBox, before);
+    const QStringList after = held(View::Board);
+    QVERIFY(after != before);
+    QTRY_COMPARE(shown(View::Board), after);
+    QCOMPARE(front(), board);
 }
 
 CORVANE_TEST_MAIN(TestViewsFollowTheFile)

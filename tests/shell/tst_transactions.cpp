@@ -115,8 +115,9 @@ void TestTransactions::aFailureReadsAgainOnlyWhatWasWritten_data() {
 }
 
 // An action, or a step of one, that fails having written nothing has
-// nothing to undo: no table is read again, so none looks changed. One that
-// wrote is undone and its tables read back.
+// nothing to undo: no table is read again, so none looks changed, and what
+// shows the file is not told of a change. One that wrote is undone, its
+// tables read back, and what shows the file told.
 void TestTransactions::aFailureReadsAgainOnlyWhatWasWritten() {
     QFETCH(bool, step);
     QFETCH(bool, writes);
@@ -131,8 +132,9 @@ void TestTransactions::aFailureReadsAgainOnlyWhatWasWritten() {
             out.push_back(t->changeStamp());
         return out;
     };
-    int reloads = 0;
+    int reloads = 0, told = 0;
     const int hook = s.db.addReloadHook([&] { ++reloads; });
+    const int changeHook = s.db.addChangeHook([&] { ++told; });
     // The failing body reads the players, and writes a name when it writes.
     const auto failing = [&] {
         QCOMPARE(s.players().text(0, PD::PlayersSurnameName), QStringLiteral("Smith"));
@@ -155,8 +157,12 @@ void TestTransactions::aFailureReadsAgainOnlyWhatWasWritten() {
         QCOMPARE(stamps() != before, writes);
     }
     s.db.removeReloadHook(hook);
+    s.db.removeChangeHook(changeHook);
     QCOMPARE(outerKept, step);
     QCOMPARE(reloads, writes ? 1 : 0);
+    // What shows the file is told of the undoing only when something was
+    // undone (and of the action around a step, which wrote, at its commit).
+    QCOMPARE(told, (writes ? 1 : 0) + (step ? 1 : 0));
     QCOMPARE(s.players().text(0, PD::PlayersSurnameName), QStringLiteral("Smith"));
     QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Application Error")});
 }

@@ -371,9 +371,9 @@ void CourtsWindow::followFile() {
 }
 
 void CourtsWindow::refreshBoxes() {
+    // Reads only: a follow of the file writes nothing.
     Table& ef = app_.session.entryFees();
     app_.guard(QStringLiteral("Courts temp_panel_do Routine."), [&] {
-        LayoutRows::markUnusedRows(ef);
         namesakes_ = CalledPlayers::courtNamesakes(app_.session.players(), app_.session.events(),
                                                    app_.session.entryFees());
     });

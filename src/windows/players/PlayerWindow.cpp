@@ -438,6 +438,8 @@ bool PlayerWindow::arriving(WinId from) {
 }
 
 void PlayerWindow::arrived(WinId /*from*/) {
+    // The record as the file holds it, after an undoing meanwhile.
+    followFile();
     // Whatever box had the keyboard when the director left, a word typed on
     // arrival looks a player up and writes into no record.
     app_.windows().giveKeyboardHome(WinId::Player);
@@ -458,6 +460,18 @@ void PlayerWindow::onTablesReloaded() {
     const int row = PlayerRecords::rowOfNumber(app_.session.players(), shared.shownPlayerNumber);
     if (row >= 0)
         shared.shownPlayerRow = row;
+    // The record is shown as read once the handler has ended (followFile).
+    showAgainDue_ = true;
+}
+
+void PlayerWindow::followFile() {
+    if (!showAgainDue_)
+        return;
+    showAgainDue_ = false;
+    // A new player being added keeps the record being typed.
+    if (addingNew_ || playersWaiting() || !hasPlayers())
+        return;
+    showPlayer();
 }
 
 void PlayerWindow::showAgain(int number) {

@@ -38,6 +38,9 @@ public:
     // state. False when the program must end (the user has been told why).
     bool load() override;
     bool arriving(WinId from) override;
+    // After the tables were read again (an undoing), the record shown is
+    // shown again as the file holds it.
+    void followFile() override;
     // Brought up by the bar, the window takes the keyboard on its search.
     void arrived(WinId from) override;
     // Typing looks a player up: the search list's typing control, unless
@@ -275,6 +278,8 @@ private:
     bool repairsBehind_ = false;
     // The shown record's follow-up waits for the players' reading.
     bool followUpWaiting_ = false;
+    // The players were read again since the record was shown.
+    bool showAgainDue_ = false;
     bool autoCheckInRunning_ = false;
     QWidget* body_ = nullptr;
     ClearingPanel* clearing_ = nullptr;
