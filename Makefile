@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 BENCH_DIR ?= build-bench
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build run test bench clean format
+.PHONY: all deps build run test bench clean format check-format
 
 all: build
 
@@ -18,8 +18,12 @@ deps:
 CONFIGURE = cxx=$$(command -v clang++ || true); gen=$$(command -v ninja >/dev/null && echo Ninja || true); \
 	cmake -S . $${cxx:+-DCMAKE_CXX_COMPILER=$$cxx} $${gen:+-G $$gen}
 
+# CMake's options for a build folder's first configure, e.g.
+# CMAKE_ARGS=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+CMAKE_ARGS ?=
+
 $(BUILD_DIR)/CMakeCache.txt:
-	$(CONFIGURE) -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	$(CONFIGURE) -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
 
 build: deps $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -35,8 +39,14 @@ bench: deps
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ./$(BENCH_DIR)/bench/corvane_bench
 
+# The planted trees of the source checks have a .clang-format of their own
+# that turns formatting off: they keep the forms they plant.
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+# Fails, naming each file, where a source differs from the project's format.
+check-format: deps
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 clean:
 	rm -rf $(BUILD_DIR) $(BENCH_DIR)
