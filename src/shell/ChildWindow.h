@@ -53,8 +53,9 @@ public:
     virtual void unloading() {}
 
     // The control that takes the keyboard where none of the window's own
-    // has it (the window shown at start, the control that had it gone):
-    // null for the window's first control past its bar.
+    // has it (the window shown at start, the control that had it gone), and
+    // at each arrival by the bar: null for the window's first control past
+    // its bar, and no move on arrival.
     virtual QWidget* keyboardHome() { return nullptr; }
 
 protected:

@@ -191,6 +191,11 @@ void Windows::enter(WinId id, WinId from) {
         return;
     showWidget(w, true);
     w->arrived(from);
+    // A window with a home for the keyboard takes it there on arrival,
+    // wherever the director left it (a box of a tab, whose every step is
+    // stored).
+    if (w->keyboardHome() && loaded(id) == w)
+        giveKeyboardHome(id);
 }
 
 QMdiSubWindow* Windows::frameOf(QWidget* window) {

@@ -42,6 +42,7 @@
 #include "windows/players/PlayerWindow.h"
 #include "windows/players/StartupPanel.h"
 #include "windows/schedule/AutoScheduleTab.h"
+#include "windows/schedule/ClockTimeBox.h"
 #include "windows/schedule/ManualScheduleTab.h"
 #include "windows/schedule/ManualSelectionDialog.h"
 #include "windows/schedule/MultiEventPanel.h"
@@ -115,6 +116,10 @@ private slots:
     void aPanelOpenedByKeysTakesTheKeyboardAndGivesItBack();
     void theFramesOwnWindowGesturesChangeNoWindow_data();
     void theFramesOwnWindowGesturesChangeNoWindow();
+    void arrivalOnATabLeavesTheKeyboardWhereAStrayKeyStoresNothing_data();
+    void arrivalOnATabLeavesTheKeyboardWhereAStrayKeyStoresNothing();
+    void aWindowComeBackToTakesTheKeyboardOffItsBoxes_data();
+    void aWindowComeBackToTakesTheKeyboardOffItsBoxes();
 
 private:
     // Starts the frame on the tournament and waits until it is active and
@@ -145,6 +150,8 @@ private:
     void addPairsAndAFullSheet();
     // The draws window brought up by the bar, showing the event.
     DrawsWindow* drawsShowing(int event);
+    // The settings, the schedule and the players as the file holds them.
+    std::vector<QVariantList> storedSettings() const;
 
     std::unique_ptr<Fixture> fx_;
     std::unique_ptr<MainWindow> frame_;
@@ -1681,6 +1688,117 @@ void TestWindowFocus::theFramesOwnWindowGesturesChangeNoWindow() {
     QCOMPARE(QApplication::focusWidget(), typing);
     QCOMPARE(player_->addingNew(), window == WinId::Player);
     QVERIFY(fx_->dialogs.messages().empty());
+}
+
+void TestWindowFocus::arrivalOnATabLeavesTheKeyboardWhereAStrayKeyStoresNothing_data() {
+    QTest::addColumn<WinId>("window");
+    QTest::addColumn<int>("tab");
+    for (int tab = 0; tab < 4; ++tab) {
+        QTest::addRow("schedule, tab %d", tab) << WinId::PreShed << tab;
+        QTest::addRow("set-up, tab %d", tab) << WinId::Setup << tab;
+    }
+}
+
+// From a player just added, the keyboard on Surname, the director brings a
+// window up by its bar and clicks one of its tabs (another first, when the
+// tab is in front already), then presses the arrows and Page Up and Down as
+// a hand on the keyboard might: the keyboard is on a control where such a
+// key stores nothing (the tab bar, a button, a list), and the file has not
+// changed.
+void TestWindowFocus::arrivalOnATabLeavesTheKeyboardWhereAStrayKeyStoresNothing() {
+    QFETCH(WinId, window);
+    QFETCH(int, tab);
+    start();
+    App& app = *fx_->app;
+    QTest::mouseClick(player_->newButton, Qt::LeftButton);
+    QLineEdit* surname = player_->details->detailEdits[Detail::Surname];
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(surname));
+    QTest::keyClicks(surname, QStringLiteral("Newman"));
+    QTest::keyClick(surname, Qt::Key_F6);
+    QVERIFY(!player_->addingNew());
+    QTest::mouseClick(player_->navBar->button(window), Qt::LeftButton);
+    QWidget* shown = app.windows().loaded(window);
+    QVERIFY(shown);
+    QCOMPARE(inFront(), shown);
+    QTabWidget* tabs = window == WinId::PreShed ? static_cast<ScheduleWindow*>(shown)->tabs
+                                                : static_cast<SetupWindow*>(shown)->tabs;
+    QTabBar* bar = tabs->tabBar();
+    // Another tab first, the keyboard taken into it by Tab.
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                      bar->tabRect((tab + 1) % tabs->count()).center());
+    QTRY_VERIFY(!app.shared.loading);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
+    QCOMPARE(tabs->currentIndex(), tab);
+    QVERIFY(fx_->dialogs.messages().empty());
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus && shown->isAncestorOf(focus));
+    const QString where = QString::fromLatin1(focus->metaObject()->className());
+    QVERIFY2(qobject_cast<QTabBar*>(focus) || qobject_cast<QAbstractButton*>(focus) ||
+                 qobject_cast<QAbstractItemView*>(focus),
+             qPrintable(where));
+    const auto before = storedSettings();
+    for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    QVERIFY2(storedSettings() == before, qPrintable(where));
+}
+
+void TestWindowFocus::aWindowComeBackToTakesTheKeyboardOffItsBoxes_data() {
+    QTest::addColumn<WinId>("window");
+    QTest::newRow("schedule: Set The Start Time") << WinId::PreShed;
+    QTest::newRow("set-up: the number of events") << WinId::Setup;
+}
+
+// The director worked in a box of a tabbed window (the day's start, the
+// number of events), went to the player window by the bar and comes back
+// by the bar: the keyboard is on the window's tabs, where the arrows store
+// nothing, not in the box he left.
+void TestWindowFocus::aWindowComeBackToTakesTheKeyboardOffItsBoxes() {
+    QFETCH(WinId, window);
+    start();
+    App& app = *fx_->app;
+    QTest::mouseClick(player_->navBar->button(window), Qt::LeftButton);
+    QWidget* shown = app.windows().loaded(window);
+    QVERIFY(shown);
+    QTRY_VERIFY(!app.shared.loading);
+    QWidget* box = nullptr;
+    NavBar* bar = nullptr;
+    QTabWidget* tabs = nullptr;
+    if (window == WinId::PreShed) {
+        auto* schedule = static_cast<ScheduleWindow*>(shown);
+        box = schedule->setup->dayStartBox;
+        bar = schedule->navBar;
+        tabs = schedule->tabs;
+    } else {
+        auto* setup = static_cast<SetupWindow*>(shown);
+        box = setup->eventsPanel->numberOfEventsEdit;
+        bar = setup->navBar;
+        tabs = setup->tabs;
+    }
+    tabs->setCurrentIndex(0);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QTest::mouseClick(bar->button(WinId::Player), Qt::LeftButton);
+    QCOMPARE(inFront(), static_cast<QWidget*>(player_));
+    QTest::mouseClick(player_->navBar->button(window), Qt::LeftButton);
+    QCOMPARE(inFront(), shown);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tabs->tabBar()));
+    const auto before = storedSettings();
+    for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    QVERIFY(storedSettings() == before);
+    QVERIFY(fx_->dialogs.messages().empty());
+}
+
+std::vector<QVariantList> TestWindowFocus::storedSettings() const {
+    std::vector<QVariantList> rows;
+    for (const char* table : {"EntryFees", "sch", "PlayerData"}) {
+        const auto some =
+            fileRows(fx_->dbPath(),
+                     QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QLatin1String(table)));
+        rows.insert(rows.end(), some.begin(), some.end());
+    }
+    return rows;
 }
 
 CORVANE_TEST_MAIN(TestWindowFocus)

@@ -16,6 +16,7 @@
 #include "tournament/store/Fields.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FormLayout.h"
+#include "ui/TabPages.h"
 #include "ui/WidgetColours.h"
 #include "windows/courts/CourtBox.h"
 #include "windows/courts/CourtTab.h"
@@ -93,6 +94,7 @@ CourtsWindow::CourtsWindow(App& app, QWidget* parent)
 
     navBar = new NavBar(app_.windows(), this);
     tabs = new CourtTabs(this);
+    TabPages::keyboardOnTabBar(tabs);
     place(tabs, 60, 480, 20100, 9495);
     QFont tabFont = tabs->font();
     tabFont.setPointSize(11);

@@ -438,11 +438,9 @@ bool PlayerWindow::arriving(WinId from) {
 }
 
 void PlayerWindow::arrived(WinId /*from*/) {
-    // The record as the file holds it, after an undoing meanwhile.
+    // The record as the file holds it, after an undoing meanwhile. (The
+    // keyboard then goes to the window's home, keyboardHome.)
     followFile();
-    // Whatever box had the keyboard when the director left, a word typed on
-    // arrival looks a player up and writes into no record.
-    app_.windows().giveKeyboardHome(WinId::Player);
 }
 
 QWidget* PlayerWindow::keyboardHome() {

@@ -25,6 +25,7 @@
 #include "ui/LossQuestion.h"
 #include "ui/PacedProgress.h"
 #include "ui/TabFrames.h"
+#include "ui/TabPages.h"
 #include "ui/WidgetColours.h"
 #include "windows/schedule/AutoScheduleTab.h"
 #include "windows/schedule/ClockTimeBox.h"
@@ -52,6 +53,7 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -108,6 +110,7 @@ void ScheduleWindow::build() {
     navBar = new NavBar(app_.windows(), this);
     tabs = new QTabWidget(this);
     TabFrames::drawInBands(tabs);
+    TabPages::keyboardOnTabBar(tabs);
     place(tabs, 60, 480, 20025, 9420);
     setup = new SetupTab(app_, *this);
     autoTab = new AutoScheduleTab;
@@ -980,6 +983,10 @@ void ScheduleWindow::onTabChanged(int page) {
         doingMulti_ = autoTab->multiEventBox->isChecked();
         showMultiEventLists(doingMulti_);
     });
+}
+
+QWidget* ScheduleWindow::keyboardHome() {
+    return tabs->tabBar();
 }
 
 void ScheduleWindow::arrived(WinId /*from*/) {

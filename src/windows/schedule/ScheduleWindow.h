@@ -49,6 +49,8 @@ public:
     ReadStamps* readStamps() override;
     void followFile() override;
     void arrived(WinId from) override;
+    // The tab bar: arriving, the director lands on the tabs.
+    QWidget* keyboardHome() override;
     void restart() override;
     void followDrawChange() override;
     void showCurrentAfresh() override;

@@ -11,6 +11,7 @@
 #include "tournament/store/Rows.h"
 #include "ui/FormLayout.h"
 #include "ui/TabFrames.h"
+#include "ui/TabPages.h"
 #include "ui/WidgetColours.h"
 #include "windows/setup/ClearingButtons.h"
 #include "windows/setup/ClubPanel.h"
@@ -20,7 +21,6 @@
 #include "windows/setup/LabelsPreview.h"
 #include "windows/setup/OptionsPanel.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -56,6 +56,10 @@ void SetupWindow::arrived(WinId from) {
         fillFromDatabase();
 }
 
+QWidget* SetupWindow::keyboardHome() {
+    return tabs->tabBar();
+}
+
 void SetupWindow::showListStyle(int style) {
     optionsPanel->showListStyle(style);
 }
@@ -80,6 +84,7 @@ void SetupWindow::buildWindow() {
     navBar = new NavBar(app_.windows(), this);
     tabs = new QTabWidget(this);
     TabFrames::drawInBands(tabs);
+    TabPages::keyboardOnTabBar(tabs);
     // The tabs end above the row of clearing buttons.
     place(tabs, 120, 540, 19905, 8760);
     eventsPanel = new EventsPanel(app_);
@@ -98,7 +103,6 @@ void SetupWindow::buildWindow() {
 
 void SetupWindow::wireHandlers() {
     connect(navBar, &NavBar::pressed, this, &SetupWindow::onNavBarPressed);
-    connect(tabs, &QTabWidget::currentChanged, this, &SetupWindow::onTabShown);
     connect(&firstEventTimer, &QTimer::timeout, this, &SetupWindow::onFirstEventTimeout);
     connect(&endLoadingTimer, &QTimer::timeout, this, &SetupWindow::endLoading);
     connect(&bringToFrontTimer, &QTimer::timeout, this, &SetupWindow::bringToFront);
@@ -106,26 +110,6 @@ void SetupWindow::wireHandlers() {
             &EventsListPreview::openList);
     connect(databasePanel, &DatabasePanel::labelsWanted, labelsPreview, &LabelsPreview::openLabels);
     connect(databasePanel, &DatabasePanel::saved, this, &SetupWindow::onDatabaseSaved);
-}
-
-void SetupWindow::onTabShown() {
-    QWidget* page = tabs->currentWidget();
-    QWidget* focus = QApplication::focusWidget();
-    // Only the keyboard of this window, and not when it is in the tab shown
-    // or on the tab bar already.
-    if (!page || !focus || !isAncestorOf(focus) || page->isAncestorOf(focus) ||
-        focus == tabs->tabBar())
-        return;
-    for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain()) {
-        if (!page->isAncestorOf(w))
-            continue;
-        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isEnabled() &&
-            w->isVisibleTo(page) && !w->focusProxy()) {
-            w->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
-    tabs->tabBar()->setFocus(Qt::TabFocusReason);
 }
 
 void SetupWindow::onDatabaseSaved() {

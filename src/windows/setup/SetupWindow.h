@@ -32,6 +32,8 @@ public:
     void fillFromDatabase();
     bool load() override;
     void arrived(WinId from) override;
+    // The tab bar: arriving, the director lands on the tabs.
+    QWidget* keyboardHome() override;
     void showListStyle(int style) override;
     void showStyleMarker(int style) override;
     void finishLoadingNow() override;
@@ -49,9 +51,6 @@ public:
     void onDatabaseSaved();
 
     void onNavBarPressed(int index);
-    // A tab shown: the keyboard goes to its first control (the tab bar when
-    // it has none), never to the clearing buttons below the tabs.
-    void onTabShown();
 
     NavBar* navBar = nullptr;
     QTabWidget* tabs = nullptr;
