@@ -48,6 +48,7 @@ private slots:
     void typingWhileTheStartUpPanelRunsKeepsEveryLetter_data();
     void typingWhileTheStartUpPanelRunsKeepsEveryLetter();
     void closeShowsItHasTheKeyboard();
+    void onlyADeliberateShiftChecksInFromTheDropDownList();
     void aChoiceWhileTheRecordLoadsIsStoredOrShownAsStored_data();
     void aChoiceWhileTheRecordLoadsIsStoredOrShownAsStored();
 
@@ -94,6 +95,24 @@ QWidget* typingControlOf(PlayerWindow* player) {
     if (search->shownList() == search->typeAheadList)
         return search->typeAheadEdit;
     return search->shownList();
+}
+
+// Types the word where the keyboard is, as a person does: Shift held down
+// for each capital letter (the keyboard's state, as the search list reads
+// it, says so while the letter is pressed), then Enter.
+void typeSearch(PlayerWindow* player, const QString& word) {
+    bool shift = false;
+    PlayerSearchPanel* search = player->search;
+    const auto keyboard = search->keyboardState;
+    search->keyboardState = [&shift] { return shift ? Qt::ShiftModifier : Qt::NoModifier; };
+    for (const QChar c : word) {
+        shift = c.isUpper();
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1(),
+                        shift ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+    shift = false;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    search->keyboardState = keyboard;
 }
 
 QString describe(const QWidget* w) {
@@ -198,18 +217,30 @@ void TestTypingOnArrival::aWordTypedOnArrivalFindsThePlayerAndChangesNothing_dat
     QTest::newRow("start-up, table") << Arrival::StartUp << 2;
     QTest::newRow("start-up, table with its typing box") << Arrival::StartUp << 3;
     QTest::newRow("start-up panel: CLOSE") << Arrival::StartUpClose << 0;
+    QTest::newRow("start-up panel: CLOSE, drop-down list") << Arrival::StartUpClose << 1;
     QTest::newRow("start-up panel: CLOSE, table") << Arrival::StartUpClose << 2;
+    QTest::newRow("start-up panel: CLOSE, table with its typing box") << Arrival::StartUpClose << 3;
     QTest::newRow("start-up panel: Escape") << Arrival::StartUpEscape << 0;
+    QTest::newRow("start-up panel: Escape, drop-down list") << Arrival::StartUpEscape << 1;
     QTest::newRow("bar") << Arrival::Bar << 0;
     QTest::newRow("bar, drop-down list") << Arrival::Bar << 1;
+    QTest::newRow("bar, table") << Arrival::Bar << 2;
+    QTest::newRow("bar, table with its typing box") << Arrival::Bar << 3;
     QTest::newRow("bar, after Surname was clicked") << Arrival::BarAfterSurname << 0;
+    QTest::newRow("bar, after Surname was clicked, drop-down list")
+        << Arrival::BarAfterSurname << 1;
     QTest::newRow("Open a Database") << Arrival::OpenADatabase << 0;
+    QTest::newRow("Open a Database, drop-down list") << Arrival::OpenADatabase << 1;
+    QTest::newRow("Open a Database, table") << Arrival::OpenADatabase << 2;
     QTest::newRow("return to the default database") << Arrival::ReturnToDefault << 0;
+    QTest::newRow("return to the default database, drop-down list")
+        << Arrival::ReturnToDefault << 1;
 }
 
-// The director arrives and types "Reid" at once, without a click: the
-// search finds Reid, whose record the window shows, and no record of the
-// file has changed.
+// The director arrives and types "Reid" at once, without a click, Shift
+// held for the capital, and Enter: the search finds Reid, whose record the
+// window shows, and no record of the file has changed (nobody checked in or
+// out by the letters of a search).
 void TestTypingOnArrival::aWordTypedOnArrivalFindsThePlayerAndChangesNothing() {
     QFETCH(Arrival, arrival);
     QFETCH(int, listStyle);
@@ -243,8 +274,10 @@ void TestTypingOnArrival::aWordTypedOnArrivalFindsThePlayerAndChangesNothing() {
     case Arrival::Bar:
     case Arrival::BarAfterSurname: {
         // Jones looked up first: the search shows his surname.
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Jones"));
+        const std::vector<QVariantList> beforeJones = storedPlayers();
+        typeSearch(player, QStringLiteral("Jones"));
         QCOMPARE(app.shared.shownPlayerNumber, 2);
+        QCOMPARE(storedPlayers(), beforeJones);
         if (arrival == Arrival::BarAfterSurname) {
             QLineEdit* surname = player->details->detailEdits[Detail::Surname];
             QTest::mouseClick(surname, Qt::LeftButton);
@@ -284,7 +317,7 @@ void TestTypingOnArrival::aWordTypedOnArrivalFindsThePlayerAndChangesNothing() {
     QVERIFY2(focus == typing, qPrintable(describe(focus)));
 
     const std::vector<QVariantList> before = storedPlayers();
-    QTest::keyClicks(focus, QStringLiteral("Reid"));
+    typeSearch(player, QStringLiteral("Reid"));
     QCOMPARE(QApplication::focusWidget(), typing);
     QCOMPARE(app.shared.shownPlayerNumber, Reid);
     QCOMPARE(player->details->surname(), QStringLiteral("Reid"));
@@ -381,6 +414,39 @@ void TestTypingOnArrival::closeShowsItHasTheKeyboard() {
     panel->autoCloseBox->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(panel->autoCloseBox));
     QVERIFY(close->grab().toImage() != withKeyboard);
+}
+
+// In the drop-down list style the director drops the list down, goes to
+// Reid and takes him with Shift held and Enter: Reid is checked in. Then he
+// types "Wilson" in the box, Shift held for the capital, and Enter: Wilson
+// is shown, and nobody else is checked in or out.
+void TestTypingOnArrival::onlyADeliberateShiftChecksInFromTheDropDownList() {
+    App& app = *fx_->app;
+    app.session.entryFees().set(Rows::ListStyleRow, EF::PlayerListStyle, 1);
+    start();
+    PlayerWindow* player = playerWindow(app);
+    DropCombo* list = player->search->dropDownList;
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list));
+    const auto checkedIn = [this](int number) {
+        return storedPlayerCell(*fx_, number, PD::CheckedIn).toInt();
+    };
+    const int reidBefore = checkedIn(Reid), wilsonBefore = checkedIn(Wilson);
+    QTest::mouseClick(list, Qt::LeftButton);
+    QTRY_VERIFY(list->view()->isVisible());
+    for (int r = list->view()->currentIndex().row(); r < 2; ++r)
+        QTest::keyClick(list->view(), Qt::Key_Down);
+    player->search->keyboardState = [] { return Qt::ShiftModifier; };
+    QTest::keyClick(list->view(), Qt::Key_Return, Qt::ShiftModifier);
+    player->search->keyboardState = [] { return Qt::NoModifier; };
+    QTRY_VERIFY(!list->view()->isVisible());
+    QCOMPARE(app.shared.shownPlayerNumber, Reid);
+    QCOMPARE(checkedIn(Reid), 1 - reidBefore);
+
+    const std::vector<QVariantList> before = storedPlayers();
+    typeSearch(player, QStringLiteral("Wilson"));
+    QCOMPARE(app.shared.shownPlayerNumber, Wilson);
+    QCOMPARE(checkedIn(Wilson), wilsonBefore);
+    QCOMPARE(storedPlayers(), before);
 }
 
 namespace {

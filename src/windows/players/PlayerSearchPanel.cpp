@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTableView>
+#include <utility>
 
 using namespace FormLayout;
 using PlayerRecords::Filter;
@@ -118,12 +119,14 @@ void PlayerSearchPanel::build() {
         return popup;
     });
     dropDownList->setDropDownRows(20);
-    dropDownList->installEventFilter(this);
     // The lists find a surname as it is typed and go to their first and last
     // players by Home and End, in every style.
     for (QTableView* v : {typeAheadView, tableList})
         ListKeys::attach(v);
     ListKeys::attach(dropDownList);
+    // Watched after the search of its letters is attached, so that a key in
+    // the box is seen before the search answers it.
+    dropDownList->installEventFilter(this);
 
     auto at = [](Filter f) { return static_cast<size_t>(f); };
     filterButtons[at(Filter::Men)] = button(this, QStringLiteral("Men"), 240, 6960, 1275, 435);
@@ -514,13 +517,20 @@ void PlayerSearchPanel::onTableListKeyPressed(int keyCode) {
 }
 
 void PlayerSearchPanel::onDropDownChosen() {
+    // A pick moved by the letters of a search, the arrows or the wheel in
+    // the box shows the player and no more: only a choice in the dropped-down
+    // list, with Shift held, checks the player in or out.
+    const bool searched = std::exchange(searchInBox_, false);
     app_.guard(QStringLiteral("Player PlayerList2Mu Routine."), [&] {
         const int row = dropDownList->currentIndex();
         if (!hasListed() || row < 0 || row >= listModel->rowCount())
             return;
         pickListRow(row);
         showDropDownPick();
-        showPickedTogglingOnShift();
+        if (searched)
+            window_.showPickedPlayer();
+        else
+            showPickedTogglingOnShift();
     });
 }
 
@@ -560,6 +570,8 @@ void PlayerSearchPanel::onRefillTimeout() {
 
 bool PlayerSearchPanel::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (watched == dropDownList)
+        searchInBox_ = type == QEvent::KeyPress || type == QEvent::Wheel;
     // The box takes the keyboard from the program (the window arrived at,
     // a panel closed) or by Tab: what it shows is the surname last found,
     // replaced by the next one typed.

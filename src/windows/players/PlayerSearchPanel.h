@@ -149,5 +149,8 @@ private:
     bool selectingByCode_ = false;
     // True while letters typed into the typing box move the highlight.
     bool typingInBox_ = false;
+    // True while a key or the wheel in the drop-down list's closed box
+    // moves its pick: a search, never a check-in gesture.
+    bool searchInBox_ = false;
     int styleMarker_ = 0;
 };
