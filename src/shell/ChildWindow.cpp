@@ -31,6 +31,12 @@ void ChildWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+void ChildWindow::takeKeyboardHome() {
+    QWidget* home = keyboardHome();
+    if (home && home->isVisible() && home->isEnabled())
+        home->setFocus(Qt::OtherFocusReason);
+}
+
 bool ChildWindow::focusNextPrevChild(bool next) {
     const TabStops::Skipping skipping(this);
     return QWidget::focusNextPrevChild(next);

@@ -57,6 +57,10 @@ public:
     // at each arrival by the bar: null for the window's first control past
     // its bar, and no move on arrival.
     virtual QWidget* keyboardHome() { return nullptr; }
+    // The keyboard to that home, where a step of the window's own leaves the
+    // director (a player saved, the last player deleted); nothing without
+    // one, or while it cannot take the keyboard.
+    void takeKeyboardHome();
 
 protected:
     // Enter presses the button that has the keyboard, as Space does.

@@ -15,6 +15,11 @@ QString reopenedText(const QString& openFile) {
         .arg(QFileInfo(openFile).fileName());
 }
 
+QString stayingOpenText(const QString& openFile) {
+    return QStringLiteral("The data base file in use (%1) stays open.")
+        .arg(QFileInfo(openFile).fileName());
+}
+
 // A file that could not be opened as a tournament database, with the
 // reason the opening gave.
 void showNotValid(App& app, const QString& reason, const QString& openFile) {
@@ -153,12 +158,20 @@ void openOtherDatabase(App& app) {
 
 void returnToDefaultDatabase(App& app) {
     Windows& windows = app.windows();
+    Session& s = app.session;
+    // Another copy of the program holding the default file is found before
+    // anything is let go: the director stays on the file he has.
+    try {
+        s.checkNotInUse(app.defaultDbFile());
+    } catch (const std::exception& e) {
+        showRefusal(app, e, stayingOpenText(s.dbFile));
+        return;
+    }
     if (PlayerWindowInterface* player = windows.player())
         player->leaveWindow();
     for (WinId id : {WinId::Board, WinId::Courts, WinId::Draws, WinId::Report, WinId::Times,
                      WinId::Setup, WinId::PreShed, WinId::Player})
         windows.unload(id);
-    Session& s = app.session;
     s.close();
     s.dbFile = app.defaultDbFile();
     s.baseName = QStringLiteral("Corv");

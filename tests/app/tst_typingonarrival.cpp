@@ -5,10 +5,13 @@
 #include "tournament/entries/EventEntries.h"
 #include "tournament/players/PlayerRecords.h"
 #include "tournament/store/Fields.h"
+#include "tournament/store/FileLock.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/Schema.h"
 #include "tournament/store/Session.h"
 #include "tournament/store/SettingsFields.h"
 #include "ui/DropCombo.h"
+#include "windows/players/CheckInPanel.h"
 #include "windows/players/EntriesPanel.h"
 #include "windows/players/PlayerDetailsPanel.h"
 #include "windows/players/PlayerSearchPanel.h"
@@ -49,6 +52,9 @@ private slots:
     void typingWhileTheStartUpPanelRunsKeepsEveryLetter();
     void closeShowsItHasTheKeyboard();
     void onlyADeliberateShiftChecksInFromTheDropDownList();
+    void afterASaveTheKeyboardIsOnTheSearch();
+    void aFileWithoutPlayersGivesTheKeyboardToAddANewPlayer();
+    void aReturnRefusedLeavesTheDirectorOnHisFile();
     void aChoiceWhileTheRecordLoadsIsStoredOrShownAsStored_data();
     void aChoiceWhileTheRecordLoadsIsStoredOrShownAsStored();
 
@@ -447,6 +453,102 @@ void TestTypingOnArrival::onlyADeliberateShiftChecksInFromTheDropDownList() {
     QCOMPARE(app.shared.shownPlayerNumber, Wilson);
     QCOMPARE(checkedIn(Wilson), wilsonBefore);
     QCOMPARE(storedPlayers(), before);
+}
+
+// A new player saved by a click on "Save Player & Sort": the keyboard goes
+// back to the search, not on to "Check All In". Reached by Tab from "Time
+// Available", "Check All In" asks first, and Enter there checks nobody in.
+void TestTypingOnArrival::afterASaveTheKeyboardIsOnTheSearch() {
+    App& app = *fx_->app;
+    start();
+    PlayerWindow* player = playerWindow(app);
+    QTest::mouseClick(player->newButton, Qt::LeftButton);
+    QLineEdit* surname = player->details->detailEdits[Detail::Surname];
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(surname));
+    QTest::keyClicks(surname, QStringLiteral("Newman"));
+    QTest::mouseClick(player->saveButton, Qt::LeftButton);
+    QVERIFY(!player->addingNew());
+    QCOMPARE(player->details->surname(), QStringLiteral("Newman"));
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY2(focus == typingControlOf(player), qPrintable(describe(focus)));
+
+    QTest::mouseClick(player->checkIn->timeAvailableEdit, Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(player->checkIn->checkAllInButton));
+    const std::vector<QVariantList> before = storedPlayers();
+    fx_->dialogs.clear();
+    fx_->dialogs.answerAsEnter = true;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    const auto asked = fx_->dialogs.messages();
+    QCOMPARE(asked.size(), size_t(1));
+    QCOMPARE(asked[0].title, QStringLiteral("Warning"));
+    QCOMPARE(asked[0].enterAnswer, Dialogs::Answer::Cancel);
+    QCOMPARE(storedPlayers(), before);
+}
+
+// "Open a Database" of a file without players: after the "No Entries" box
+// the keyboard is on "Add a New Player", the one control of use there, and
+// Space begins the first player.
+void TestTypingOnArrival::aFileWithoutPlayersGivesTheKeyboardToAddANewPlayer() {
+    App& app = *fx_->app;
+    const QString empty = QDir(other_->path()).filePath(QStringLiteral("Empty.mdb"));
+    Schema::create(empty, QDate(2026, 12, 1));
+    start();
+    SetupWindow* setup = databasePage();
+    QVERIFY(setup);
+    fx_->dialogs.clear();
+    fx_->dialogs.files.push_back(empty);
+    QTest::mouseClick(setup->databasePanel->openDatabaseButton, Qt::LeftButton);
+    QCOMPARE(app.session.dbFile, empty);
+    QCOMPARE(fx_->dialogs.titles(), QStringList{QStringLiteral("No Entries")});
+    PlayerWindow* player = playerWindow(app);
+    QCOMPARE(inFront(), static_cast<QWidget*>(player));
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY2(focus == player->newButton, qPrintable(describe(focus)));
+    QTest::keyClick(focus, Qt::Key_Space);
+    QVERIFY(player->addingNew());
+}
+
+// "Return to Current Database" while another copy of the program holds the
+// default file: refused with one box before anything is let go; the
+// director stays on the file he had, its player window in front, and the
+// program goes on.
+void TestTypingOnArrival::aReturnRefusedLeavesTheDirectorOnHisFile() {
+    App& app = *fx_->app;
+    const QString copy = copyOfTheFile();
+    QVERIFY(!copy.isEmpty());
+    start();
+    SetupWindow* setup = databasePage();
+    QVERIFY(setup);
+    fx_->dialogs.files.push_back(copy);
+    QTest::mouseClick(setup->databasePanel->openDatabaseButton, Qt::LeftButton);
+    QCOMPARE(app.session.dbFile, copy);
+    settleAfterSwitch();
+    bool ended = false;
+    app.windows().onFatal = [&ended] { ended = true; };
+    // Another copy of the program opens the default file.
+    FileLock otherCopy(fx_->dbPath());
+    QCOMPARE(otherCopy.take({}), FileLock::Outcome::Taken);
+    setup = databasePage();
+    QVERIFY(setup);
+    fx_->dialogs.clear();
+    QTest::mouseClick(setup->databasePanel->returnToDefaultButton, Qt::LeftButton);
+    QCOMPARE(fx_->dialogs.titles(), QStringList{QStringLiteral("File In Use")});
+    QVERIFY(!fx_->dialogs.messages()[0].text.contains(QStringLiteral("will end")));
+    QVERIFY(!ended);
+    QVERIFY(app.session.isOpen());
+    QCOMPARE(app.session.dbFile, copy);
+    PlayerWindow* player = playerWindow(app);
+    QVERIFY(player);
+    QCOMPARE(app.shared.shownPlayerNumber, 1);
+    // Once the other copy has let the file go, the return is made.
+    otherCopy.release();
+    fx_->dialogs.clear();
+    setup = databasePage();
+    QVERIFY(setup);
+    QTest::mouseClick(setup->databasePanel->returnToDefaultButton, Qt::LeftButton);
+    QCOMPARE(app.session.dbFile, fx_->dbPath());
+    QVERIFY(!ended);
 }
 
 namespace {

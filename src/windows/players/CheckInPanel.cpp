@@ -184,7 +184,8 @@ void CheckInPanel::onCheckAllInClicked() {
     app_.guard(QStringLiteral("Player Check in Click Routine."), [&] {
         if (!window_.playersAtHand())
             return;
-        const auto answer = app_.dialogs().message(
+        // A bulk change: the question stands on Cancel.
+        const auto answer = app_.dialogs().askBeforeLoss(
             QStringLiteral("Warning"),
             QStringLiteral("This will check all players to be available to play.\nAre you sure,"),
             Dialogs::Buttons::OkCancel);

@@ -268,8 +268,6 @@ void PlayerWindow::loadWorkingState(bool startUp, bool tellIfEmpty) {
         clearWindow();
         if (startUp)
             startup->hide();
-        else
-            newButton->setFocus();
     }
     details->fillGrades(StartupSteps::gradeList(app_));
     if (clearing_)
@@ -446,6 +444,9 @@ void PlayerWindow::arrived(WinId /*from*/) {
 QWidget* PlayerWindow::keyboardHome() {
     if (addingNew_)
         return nullptr;
+    // Without players, "Add a New Player", the one control of use.
+    if (!playersWaiting() && !hasPlayers())
+        return newButton;
     return search->typingControl();
 }
 
@@ -852,6 +853,7 @@ void PlayerWindow::writeNewPlayer() {
 }
 
 void PlayerWindow::savePlayer() {
+    bool saved = false;
     app_.guard(QStringLiteral("Player Command2 Click Routine."), [&] {
         saveButton->setEnabled(false);
         if (!hasPlayers())
@@ -872,7 +874,12 @@ void PlayerWindow::savePlayer() {
         refreshEnteredEvents();
         search->followShownPlayer();
         markNeedsSort();
+        saved = true;
     });
+    // Saved, the director is back at the search, whatever had the keyboard
+    // (the save button, disabled now, would hand it on to "Check All In").
+    if (saved)
+        takeKeyboardHome();
 }
 
 void PlayerWindow::deletePlayer() {
@@ -911,7 +918,8 @@ void PlayerWindow::deletePlayer() {
                            "the first entry"),
             Dialogs::Buttons::Ok);
         clearWindow();
-        newButton->setFocus();
+        // "Add a New Player", the one control of use without players.
+        takeKeyboardHome();
     });
 }
 

@@ -44,10 +44,11 @@ public:
     // Brought up by the bar, the window shows the record as the file holds
     // it.
     void arrived(WinId from) override;
-    // Typing looks a player up: the search list's typing control, unless
-    // a new player is being added. Brought up by the bar, the window takes
-    // the keyboard there: whatever box had it when the director left, a
-    // word typed on arrival looks a player up and writes into no record.
+    // Typing looks a player up: the search list's typing control, unless a
+    // new player is being added; without players, "Add a New Player".
+    // Brought up by the bar, the window takes the keyboard there: whatever
+    // box had it when the director left, a word typed on arrival looks a
+    // player up and writes into no record.
     QWidget* keyboardHome() override;
 
     // What other windows ask of this one.
