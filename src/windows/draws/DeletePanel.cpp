@@ -139,8 +139,10 @@ void DeletePanel::startEntryMode() {
 // The lists
 
 void DeletePanel::onEntryChosen() {
-    app_.guard(QStringLiteral("Draws ComboDelete SelChange Routine."),
-               [&] { takeUpChosenEntry(); });
+    // It reads and asks, and writes nothing: no question waits inside a
+    // transaction.
+    app_.guardHandler(QStringLiteral("Draws ComboDelete SelChange Routine."),
+                      [&] { takeUpChosenEntry(); });
 }
 
 void DeletePanel::takeUpChosenEntry() {
@@ -199,8 +201,8 @@ void DeletePanel::changeEntry() {
     // opened: its forfeit is offered first, as when it is chosen.
     if (!forfeit_ &&
         LateChanges::hasPlayed(app_.session.events(), event_, sheet_, entry->position)) {
-        app_.guard(QStringLiteral("Draws ComboDelete SelChange Routine."),
-                   [&] { takeUpChosenEntry(); });
+        app_.guardHandler(QStringLiteral("Draws ComboDelete SelChange Routine."),
+                          [&] { takeUpChosenEntry(); });
         return;
     }
     if (const auto refusal = RrEntryChanges::deleteRefusal(

@@ -180,21 +180,22 @@ void CheckInPanel::onCheckInToggled() {
 }
 
 void CheckInPanel::onCheckAllInClicked() {
-    bool done = false;
-    app_.guard(QStringLiteral("Player Check in Click Routine."), [&] {
-        if (!window_.playersAtHand())
-            return;
-        // A bulk change: the question stands on Cancel.
-        const auto answer = app_.dialogs().askBeforeLoss(
-            QStringLiteral("Warning"),
-            QStringLiteral("This will check all players to be available to play.\nAre you sure,"),
-            Dialogs::Buttons::OkCancel);
-        if (answer != Dialogs::Answer::Ok)
-            return;
-        CheckIn::checkAllIn(app_.session.players(), app_.session.events(), app_.clock.time());
-        done = true;
-    });
-    if (!done)
+    const QString routine = QStringLiteral("Player Check in Click Routine.");
+    // Read and ask first, then check in in an action of its own: no
+    // question waits inside a transaction.
+    bool atHand = false;
+    if (!app_.guardHandler(routine, [&] { atHand = window_.playersAtHand(); }) || !atHand)
+        return;
+    // A bulk change: the question stands on Cancel.
+    const auto answer = app_.dialogs().askBeforeLoss(
+        QStringLiteral("Warning"),
+        QStringLiteral("This will check all players to be available to play.\nAre you sure,"),
+        Dialogs::Buttons::OkCancel);
+    if (answer != Dialogs::Answer::Ok)
+        return;
+    if (!app_.guard(routine, [&] {
+            CheckIn::checkAllIn(app_.session.players(), app_.session.events(), app_.clock.time());
+        }))
         return;
     window_.showPlayer();
     recolourDraws();

@@ -200,7 +200,10 @@ void ClearingPanel::onCourtChosen(int index) {
 void ClearingPanel::onButtonClicked(Button button) {
     bool commonEnd = false;
     toldAfterClearing_.reset();
-    const bool done = app_.guard(ClearingRoutine, [&] {
+    // The panel reads and asks under the handler's guard, and each clearing
+    // writes in an action of its own: no question, nor the printer's box of
+    // the day's record, waits inside a transaction.
+    const bool done = app_.guardHandler(ClearingRoutine, [&] {
         refresh(true);
         switch (button) {
         case ExitButton:
@@ -285,13 +288,18 @@ bool ClearingPanel::clearCourt() {
                                      QStringLiteral("Now"));
     }
     Session& s = app_.session;
-    if (clearNow)
-        CourtClearing::clearHalf(s.events(), s.players(), s.entryFees(), chosenCourt_,
-                                 CourtClearing::Half::Now, chosenNowEvent_);
-    if (clearNext)
-        CourtClearing::clearHalf(s.events(), s.players(), s.entryFees(), chosenCourt_,
-                                 CourtClearing::Half::Next, chosenNextEvent_);
-    return true;
+    const bool cleared = app_.guard(ClearingRoutine, [&] {
+        if (clearNow)
+            CourtClearing::clearHalf(s.events(), s.players(), s.entryFees(), chosenCourt_,
+                                     CourtClearing::Half::Now, chosenNowEvent_);
+        if (clearNext)
+            CourtClearing::clearHalf(s.events(), s.players(), s.entryFees(), chosenCourt_,
+                                     CourtClearing::Half::Next, chosenNextEvent_);
+    });
+    // Nothing cleared is told as cleared.
+    if (!cleared)
+        toldAfterClearing_.reset();
+    return cleared;
 }
 
 ClearingPanel::Told ClearingPanel::partlyCleared(const QString& title, const QString& cleared,
@@ -335,8 +343,7 @@ bool ClearingPanel::resetAll() {
             Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
         return false;
     }
-    resetForNewDay(s, app_.clock.today());
-    return true;
+    return app_.guard(ClearingRoutine, [&] { resetForNewDay(s, app_.clock.today()); });
 }
 
 bool ClearingPanel::clearCheckIns() {
@@ -347,8 +354,8 @@ bool ClearingPanel::clearCheckIns() {
                    QStringLiteral("It also clears every player's record of matches played.")))
         return false;
     Session& s = app_.session;
-    clearAllCheckIns(s.players(), s.events(), app_.clock.time());
-    return true;
+    return app_.guard(ClearingRoutine,
+                      [&] { clearAllCheckIns(s.players(), s.events(), app_.clock.time()); });
 }
 
 void ClearingPanel::showDrawsAnew() {

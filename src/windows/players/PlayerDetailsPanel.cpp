@@ -678,24 +678,28 @@ void PlayerDetailsPanel::closeAddClub() {
 
 void PlayerDetailsPanel::onDeleteClubClicked() {
     const LoadingGuard editing(app_.shared, LoadingGuard::Afterwards::NotLoading);
-    app_.guard(QStringLiteral("Player ClubDel Click Routine."), [&] {
-        const QString name = clubCombo->currentText();
-        if (name == StoredCodes::NoListEntry) {
-            app_.dialogs().message(QStringLiteral("Cannot Delete"),
-                                   QStringLiteral("You cannot delete this club,\nThis is used for "
-                                                  "placing the player anywhere on event sheets."),
-                                   Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
-            return;
-        }
-        if (app_.dialogs().askBeforeLoss(
-                QStringLiteral("Warning"),
-                QStringLiteral("Are you sure,\nThis will delete the club from the "
-                               "database"),
-                Dialogs::Buttons::OkCancel) == Dialogs::Answer::Cancel)
-            return;
-        // The club goes from every player that belongs to it: read first.
-        if (name.isEmpty() || !window_.playersRead())
-            return;
+    const QString routine = QStringLiteral("Player ClubDel Click Routine.");
+    const QString name = clubCombo->currentText();
+    if (name == StoredCodes::NoListEntry) {
+        app_.dialogs().message(QStringLiteral("Cannot Delete"),
+                               QStringLiteral("You cannot delete this club,\nThis is used for "
+                                              "placing the player anywhere on event sheets."),
+                               Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
+        return;
+    }
+    // Asked first, then the club goes in an action of its own: no question
+    // waits inside a transaction.
+    if (app_.dialogs().askBeforeLoss(QStringLiteral("Warning"),
+                                     QStringLiteral("Are you sure,\nThis will delete the club "
+                                                    "from the database"),
+                                     Dialogs::Buttons::OkCancel) == Dialogs::Answer::Cancel)
+        return;
+    // The club goes from every player that belongs to it: read first.
+    bool read = false;
+    if (name.isEmpty() || !app_.guardHandler(routine, [&] { read = window_.playersRead(); }) ||
+        !read)
+        return;
+    app_.guard(routine, [&] {
         ClubList::remove(app_.session.entryFees(), app_.session.players(), name);
         refillClubs();
         selectShownClub(QString());

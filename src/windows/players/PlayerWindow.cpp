@@ -136,9 +136,7 @@ bool PlayerWindow::load() {
     if (!startupOpen(app_, Session::Players::LeftUnread))
         return false;
     try {
-        TransactionGuard tx(app_.session.db);
-        loadWorkingState(true, true);
-        tx.commit();
+        buildWorkingState(true, true);
     } catch (const std::exception& e) {
         // A read the disk refused is told as the opening tells it; without
         // the file the program cannot go on.
@@ -180,7 +178,24 @@ void PlayerWindow::prepareWindow() {
     search->resetFilterAndLists();
 }
 
-void PlayerWindow::loadWorkingState(bool startUp, bool tellIfEmpty) {
+void PlayerWindow::buildWorkingState(bool startUp, bool tellIfEmpty) {
+    // The reading and its repairs are one transaction, the showing of the
+    // first player another; the boxes come between, so that none waits
+    // inside a transaction (a minute of the court clock counted meanwhile
+    // is an action of its own).
+    LoadBoxes boxes;
+    {
+        TransactionGuard tx(app_.session.db);
+        boxes = loadWorkingState(startUp, tellIfEmpty);
+        tx.commit();
+    }
+    askAfterLoading(boxes);
+    TransactionGuard tx(app_.session.db);
+    showWorkingState(boxes);
+    tx.commit();
+}
+
+PlayerWindow::LoadBoxes PlayerWindow::loadWorkingState(bool startUp, bool tellIfEmpty) {
     SharedState& shared = app_.shared;
     Table& ef = app_.session.entryFees();
     navBar->showLine(0);
@@ -202,6 +217,8 @@ void PlayerWindow::loadWorkingState(bool startUp, bool tellIfEmpty) {
     repairsBehind_ = false;
     followUpWaiting_ = false;
     const bool anyPlayers = first ? first->rowCount() > 0 : hasPlayers();
+    LoadBoxes boxes;
+    boxes.anyPlayers = anyPlayers;
     shared.playerNumberOnLeaving =
         anyPlayers ? (first ? *first : app_.session.players()).toInt(0, PD::PlayerNumber) : 0;
     // Timed check-in runs only when its option is ticked.
@@ -257,14 +274,7 @@ void PlayerWindow::loadWorkingState(bool startUp, bool tellIfEmpty) {
         else
             search->fillSearchLists();
     } else {
-        if (tellIfEmpty)
-            app_.dialogs().message(
-                QStringLiteral("No Entries"),
-                QStringLiteral("There are no entries in the database, put at least "
-                               "one entry in\nPress the \"Add New Entry\" button to "
-                               "enter the first entry, then,\nPress \"Re Sort\" to "
-                               "update the players list"),
-                Dialogs::Buttons::Ok);
+        boxes.noEntries = tellIfEmpty;
         clearWindow();
         if (startUp)
             startup->hide();
@@ -274,7 +284,20 @@ void PlayerWindow::loadWorkingState(bool startUp, bool tellIfEmpty) {
         clearing_->hide();
 
     // A new day?
-    if (startUp && StartupSteps::newDayCheck(app_, anyPlayers) == StartupSteps::NewDay::Ask) {
+    boxes.newDay =
+        startUp && StartupSteps::newDayCheck(app_, anyPlayers) == StartupSteps::NewDay::Ask;
+    return boxes;
+}
+
+void PlayerWindow::askAfterLoading(const LoadBoxes& boxes) {
+    if (boxes.noEntries)
+        app_.dialogs().message(QStringLiteral("No Entries"),
+                               QStringLiteral("There are no entries in the database, put at least "
+                                              "one entry in\nPress the \"Add New Entry\" button to "
+                                              "enter the first entry, then,\nPress \"Re Sort\" to "
+                                              "update the players list"),
+                               Dialogs::Buttons::Ok);
+    if (boxes.newDay) {
         const auto answer = app_.dialogs().askBeforeLoss(
             QStringLiteral("New Day"),
             LossQuestion::text(
@@ -289,14 +312,16 @@ void PlayerWindow::loadWorkingState(bool startUp, bool tellIfEmpty) {
             app_.guard(QStringLiteral("Player Reset All Routine."),
                        [&] { resetForNewDay(app_.session, app_.clock.today()); });
     }
+}
 
+void PlayerWindow::showWorkingState(const LoadBoxes& boxes) {
     update();
     details->setDropDownHeights();
     if (playersBehind_)
         showFirstPlayers();
     else
         showPickedPlayer();
-    if (!anyPlayers) {
+    if (!boxes.anyPlayers) {
         clearWindow();
         details->selectFirstItems();
     }
@@ -318,9 +343,7 @@ void PlayerWindow::rebuild(bool tellIfEmpty) {
         setAddingMode(false);
         saveButton->setEnabled(false);
     }
-    TransactionGuard tx(app_.session.db);
-    loadWorkingState(false, tellIfEmpty);
-    tx.commit();
+    buildWorkingState(false, tellIfEmpty);
     // The search box speaks of the file now open: the player shown, as
     // highlighted; emptied with the lists when the file has no player.
     search->followShownPlayer();
@@ -883,27 +906,38 @@ void PlayerWindow::savePlayer() {
 }
 
 void PlayerWindow::deletePlayer() {
-    app_.guard(QStringLiteral("Player NavDelete Click Routine."), [&] {
-        if (!playersRead() || !hasPlayers())
-            return;
-        SharedState& shared = app_.shared;
-        const auto answer = app_.dialogs().askBeforeLoss(
-            QStringLiteral("Warning"),
-            QStringLiteral(
-                "Are you sure,\nThis will delete the entry and player details from the "
-                "database\nIf the player is in any events where the draw has been done,\n"
-                "You must delete the player from the draws or redraw the event"),
-            Dialogs::Buttons::OkCancel);
-        if (answer == Dialogs::Answer::Cancel)
-            return;
+    const QString routine = QStringLiteral("Player NavDelete Click Routine.");
+    // Read and ask first, then delete in an action of its own: no question
+    // waits inside a transaction.
+    int number = 0;
+    if (!app_.guardHandler(routine,
+                           [&] {
+                               if (playersRead() && hasPlayers())
+                                   number =
+                                       app_.session.players().toInt(shownRow(), PD::PlayerNumber);
+                           }) ||
+        number <= 0)
+        return;
+    const auto answer = app_.dialogs().askBeforeLoss(
+        QStringLiteral("Warning"),
+        QStringLiteral("Are you sure,\nThis will delete the entry and player details from the "
+                       "database\nIf the player is in any events where the draw has been done,\n"
+                       "You must delete the player from the draws or redraw the event"),
+        Dialogs::Buttons::OkCancel);
+    if (answer == Dialogs::Answer::Cancel)
+        return;
+    bool noneLeft = false;
+    const bool deleted = app_.guard(routine, [&] {
         Table& players = app_.session.players();
-        // The player shown, found by number: never a row that moved. The
-        // player is withdrawn from every event first, and no partner keeps
-        // the number.
-        const int deleted =
-            EventEntries::deletePlayer(players, app_.session.entryFees(), shownRow());
+        // The player asked about, found by number: never a row that moved.
+        // The player is withdrawn from every event first, and no partner
+        // keeps the number.
+        const int row = PlayerRecords::rowOfNumber(players, number);
+        if (row < 0)
+            return;
+        const int deletedRow = EventEntries::deletePlayer(players, app_.session.entryFees(), row);
         const int left = players.rowCount();
-        shared.shownPlayerRow = PlayerRecords::rowAfterDelete(deleted, left);
+        app_.shared.shownPlayerRow = PlayerRecords::rowAfterDelete(deletedRow, left);
         showPlayer();
         search->fillSearchLists();
         if (left > 0) {
@@ -911,16 +945,18 @@ void PlayerWindow::deletePlayer() {
             return;
         }
         details->clearNames();
-        app_.dialogs().message(
-            QStringLiteral("No Entries"),
-            QStringLiteral("There are no entries in the database, put at least one "
-                           "entry in\nPress the \"Add New Entry\" button to enter "
-                           "the first entry"),
-            Dialogs::Buttons::Ok);
-        clearWindow();
-        // "Add a New Player", the one control of use without players.
-        takeKeyboardHome();
+        noneLeft = true;
     });
+    if (!deleted || !noneLeft)
+        return;
+    app_.dialogs().message(QStringLiteral("No Entries"),
+                           QStringLiteral("There are no entries in the database, put at least one "
+                                          "entry in\nPress the \"Add New Entry\" button to enter "
+                                          "the first entry"),
+                           Dialogs::Buttons::Ok);
+    clearWindow();
+    // "Add a New Player", the one control of use without players.
+    takeKeyboardHome();
 }
 
 void PlayerWindow::takeBackNewPlayer() {

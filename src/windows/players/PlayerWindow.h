@@ -225,8 +225,24 @@ private:
     // The program's working state built from the open database: copies of
     // the settings, the lists, repairs, the first player shown; at start-up
     // also the new-day question. A file without players is told with the
-    // "No Entries" box when `tellIfEmpty`.
-    void loadWorkingState(bool startUp, bool tellIfEmpty);
+    // "No Entries" box when `tellIfEmpty`. No box waits inside a
+    // transaction: the reading, then the boxes, then the showing.
+    void buildWorkingState(bool startUp, bool tellIfEmpty);
+    // What the load tells and asks once its reading and repairs are in the
+    // file.
+    struct LoadBoxes {
+        bool anyPlayers = false;
+        // The "No Entries" box.
+        bool noEntries = false;
+        // The new day's question.
+        bool newDay = false;
+    };
+    // The reading and repairs of buildWorkingState.
+    LoadBoxes loadWorkingState(bool startUp, bool tellIfEmpty);
+    // Its boxes; a new day reset on Yes, in an action of its own.
+    void askAfterLoading(const LoadBoxes& boxes);
+    // The first player shown, or the window emptied.
+    void showWorkingState(const LoadBoxes& boxes);
     // The working state built again on the file now open.
     void rebuild(bool tellIfEmpty);
     // Writes a new player's defaults and the next number into the shown

@@ -537,12 +537,19 @@ void TestLateChangePanels::forfeitingAPlayedEntry() {
     QVERIFY(titles().isEmpty());
     QCOMPARE(panel->entryList->combo->currentIndex(), 0);
     QVERIFY(!panel->forfeitChosen());
-    // The offer comes when the director chooses it, or deletes it.
+    // The offer comes when the director chooses it, or deletes it; it waits
+    // with no transaction open.
     fx_->dialogs.answers.push_back(accepted ? Dialogs::Answer::Ok : Dialogs::Answer::Cancel);
+    std::vector<int> depths;
+    fx_->dialogs.whileMessageShown = [&] {
+        depths.push_back(fx_->app->session.db.transactionDepth());
+    };
     if (chosen)
         choose(panel->entryList->combo, 0);
     else
         click(panel->changeButton);
+    fx_->dialogs.whileMessageShown = nullptr;
+    QCOMPARE(depths, std::vector<int>{0});
     QCOMPARE(titles(), QStringList{QStringLiteral("Warning")});
     QVERIFY(fx_->dialogs.messages()[0].text.startsWith(
         "This player has already played a match. You cannot delete the player.\r\n\r\n"));
