@@ -507,14 +507,20 @@ void TestTabStops::tabGoesAsTheScreenReads() {
     // "Hide Selection" to "PRINT", not off the page.
     const auto inTurn = [&walks](QList<QWidget*> expected) {
         // A control that cannot take the keyboard here (a category with no
-        // event) is no stop.
-        expected.removeIf([](const QWidget* w) { return !w->isVisible() || !w->isEnabled(); });
-        // The walk goes round: it may begin anywhere.
+        // event) is no stop. Hidden is asked of the control itself: the
+        // page it stands on may no longer be in front.
+        expected.removeIf([](const QWidget* w) { return w->isHidden() || !w->isEnabled(); });
+        if (expected.isEmpty())
+            return false;
+        // The walk goes round: it may begin anywhere. The stops are compared
+        // one by one: QList's == hands memcmp the null data of an empty list.
         for (const QList<QWidget*>& stops : walks) {
             const QList<QWidget*> round = stops + stops;
-            for (qsizetype i = 0; i < stops.size(); ++i)
-                if (round.mid(i, expected.size()) == expected)
+            for (qsizetype i = 0; i < stops.size(); ++i) {
+                const QList<QWidget*> part = round.mid(i, expected.size());
+                if (std::equal(part.begin(), part.end(), expected.begin(), expected.end()))
                     return true;
+            }
         }
         return false;
     };
