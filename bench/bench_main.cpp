@@ -11,6 +11,7 @@
 #include "ScheduleGridBench.h"
 #include "SchedulePrintBench.h"
 #include "TimesBench.h"
+#include "WindowSwitchBench.h"
 
 #include "app/MainWindow.h"
 #include "app/WindowFactories.h"
@@ -409,6 +410,10 @@ int main(int argc, char* argv[]) {
                     day.newDayReset);
         return day.ok ? 0 : 1;
     }
+    // The bar's presses alone on a tournament file, for comparing builds run
+    // by turns.
+    if (args.size() == 3 && args[1] == QLatin1String("--window-switch"))
+        return benchWindowSwitch(args[2]);
     // Writes the generated tournament of a size into a file, for profiling.
     if (args.size() == 4 && args[1] == QLatin1String("--make")) {
         makeLargeTournament(args[2], args[3].toInt());
@@ -1383,6 +1388,9 @@ int runScale(int players) {
     }
 
     if (benchMatchCards(windowApp.session, FullDrawEvent, medianMs, report) != 0)
+        return 1;
+
+    if (benchWindowSwitch(pristine) != 0)
         return 1;
 
     // Opening a copy of the tournament and returning to the default file.
