@@ -91,9 +91,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QProcess>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -259,8 +258,8 @@ int startProgram() {
 }
 
 // The floors: a minimal Qt program that opens the same file with SQLite,
-// counts its players and shows a main window holding a child-window area;
-// with `text`, the area shows one child window with a label and a line edit
+// counts its players and shows a main window holding a stack of windows;
+// with `text`, the stack shows one window with a label and a line edit
 // (the first text drawn pays for the fonts).
 int startMinimal(const QString& file, bool text) {
     {
@@ -270,14 +269,14 @@ int startMinimal(const QString& file, bool text) {
             return 1;
     }
     QMainWindow frame;
-    auto* area = new QMdiArea(&frame);
+    auto* area = new QStackedWidget(&frame);
     frame.setCentralWidget(area);
     if (text) {
         auto* child = new QWidget;
         auto* row = new QHBoxLayout(child);
         row->addWidget(new QLabel(QStringLiteral("Surname"), child));
         row->addWidget(new QLineEdit(QStringLiteral("Anderson"), child));
-        area->addSubWindow(child)->show();
+        area->addWidget(child);
     }
     frame.resize(1366, 730);
     reportFirstFrame(&frame);

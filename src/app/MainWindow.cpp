@@ -13,38 +13,23 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-
-namespace {
-
-// The area that holds the main windows. Qt's own area switches its windows
-// by Ctrl+Tab and Ctrl+Shift+Tab, past the navigation bar (which refuses to
-// leave a player half added, and brings a window up with its arriving
-// steps): here those keys go on to the control that has the keyboard, as
-// any other key does, and only the bar changes the window in front.
-class FrameArea : public QMdiArea {
-public:
-    using QMdiArea::QMdiArea;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        // The area watches the whole program's keys for its window cycling.
-        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
-            return false;
-        return QMdiArea::eventFilter(watched, event);
-    }
-};
-
-} // namespace
+#include <QStackedWidget>
 
 MainWindow::MainWindow(App& app, QWidget* parent) : QMainWindow(parent), app_(app) {
     registerWindows(app_.windows());
     setWindowTitle(QStringLiteral("Corvane"));
-    mdi_ = new FrameArea(this);
-    mdi_->setBackground(QBrush(Units::colourFromBgr(0x00FFFFFF)));
-    setCentralWidget(mdi_);
-    app_.windows().setMdiArea(mdi_);
+    // One window in front at a time, all of the frame, changed by the bar
+    // alone: the stack has no keys or frames of its own. Its first page is
+    // the frame's own white background, shown while no window is in front.
+    stack_ = new QStackedWidget(this);
+    auto* background = new QWidget(stack_);
+    background->setAutoFillBackground(true);
+    QPalette white = background->palette();
+    white.setColor(QPalette::Window, Units::colourFromBgr(0x00FFFFFF));
+    background->setPalette(white);
+    stack_->addWidget(background);
+    setCentralWidget(stack_);
+    app_.windows().setStack(stack_);
     // A window the program cannot do without failed to load: the run ends.
     app_.windows().onFatal = [this] {
         courtClockTimer.stop();
@@ -56,16 +41,11 @@ MainWindow::MainWindow(App& app, QWidget* parent) : QMainWindow(parent), app_(ap
 
 MainWindow::~MainWindow() {
     app_.windows().onFatal = nullptr;
-    app_.windows().setMdiArea(nullptr);
+    app_.windows().setStack(nullptr);
 }
 
 PlayerWindow* MainWindow::player() const {
     return static_cast<PlayerWindow*>(app_.windows().loaded(WinId::Player));
-}
-
-QMdiSubWindow* MainWindow::playerSubWindow() const {
-    PlayerWindow* p = player();
-    return p ? qobject_cast<QMdiSubWindow*>(p->parentWidget()) : nullptr;
 }
 
 bool MainWindow::fileExists(const QString& fileName) {
@@ -85,7 +65,7 @@ bool MainWindow::start() {
     // At its size before the player window is shown maximised in it.
     resize(Units::twipsToPixels(20490), Units::twipsToPixels(10950));
     installHelp(app_);
-    if (!app_.windows().show(WinId::Player, true))
+    if (!app_.windows().show(WinId::Player))
         return false;
 
     courtClockTimer.start();
@@ -100,12 +80,11 @@ void MainWindow::onCourtClockTick() {
     app_.quietly([&] { courtClockTick(app_.session.entryFees()); });
 }
 
-bool MainWindow::event(QEvent* event) {
-    // Before the frame hands the keyboard back on its own (to the next
-    // control it finds, in any window), the window in front takes it back.
-    if (event->type() == QEvent::WindowActivate)
-        app_.windows().frameActivated();
-    return QMainWindow::event(event);
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (ChildWindow* front = app_.windows().inFront())
+        if (QWidget* home = front->keyboardHomeNow())
+            home->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

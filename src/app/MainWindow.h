@@ -5,8 +5,7 @@
 
 class App;
 class PlayerWindow;
-class QMdiArea;
-class QMdiSubWindow;
+class QStackedWidget;
 
 // The frame window: holds every main window as a child, starts the program
 // and runs the one-minute court clock.
@@ -25,18 +24,20 @@ public:
 
     static bool fileExists(const QString& fileName);
 
-    QMdiArea* mdiArea() const { return mdi_; }
+    // The program's windows, one in front at a time, changed only by the
+    // navigation bar.
+    QStackedWidget* stack() const { return stack_; }
     PlayerWindow* player() const;
-    QMdiSubWindow* playerSubWindow() const;
     QTimer courtClockTimer;
     // The help file registered at start-up, "" when there is none.
     QString helpFile;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool event(QEvent* event) override;
+    // Shown, the window in front has the keyboard on its home for it.
+    void showEvent(QShowEvent* event) override;
 
 private:
     App& app_;
-    QMdiArea* mdi_;
+    QStackedWidget* stack_;
 };

@@ -1,11 +1,19 @@
 #include "shell/ChildWindow.h"
 
+#include "shell/NavBar.h"
 #include "shell/WindowTeardown.h"
+#include "ui/EscapeKey.h"
+#include "ui/PanelKeyboard.h"
 #include "ui/TabStops.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+
+ChildWindow::ChildWindow(QWidget* parent) : QWidget(parent) {
+    // Panels find the window they stand in by it (EscapeKey::windowOf).
+    setProperty(EscapeKey::WindowMark, true);
+}
 
 ChildWindow::~ChildWindow() {
     // The window's own members are gone by now; its parts (panels, boxes,
@@ -31,9 +39,15 @@ void ChildWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+QWidget* ChildWindow::keyboardHomeNow() {
+    if (QWidget* home = keyboardHome(); PanelKeyboard::canTake(home))
+        return home;
+    return PanelKeyboard::firstControl(*this,
+                                       [](QWidget* w) { return NavBar::holding(w) != nullptr; });
+}
+
 void ChildWindow::takeKeyboardHome() {
-    QWidget* home = keyboardHome();
-    if (home && home->isVisible() && home->isEnabled())
+    if (QWidget* home = keyboardHomeNow())
         home->setFocus(Qt::OtherFocusReason);
 }
 

@@ -18,7 +18,7 @@ class ReadStamps;
 class ChildWindow : public QWidget {
     Q_OBJECT
 public:
-    using QWidget::QWidget;
+    explicit ChildWindow(QWidget* parent = nullptr);
     ~ChildWindow() override;
 
     // The window's load: fills it from the database. False when the program
@@ -52,14 +52,15 @@ public:
     // deleted once the running handler has ended.
     virtual void unloading() {}
 
-    // The control that takes the keyboard where none of the window's own
-    // has it (the window shown at start, the control that had it gone), and
-    // at each arrival by the bar: null for the window's first control past
-    // its bar, and no move on arrival.
+    // The control that takes the keyboard at each arrival by the bar (and
+    // the window shown at start or after another file was opened): null for
+    // the window's first control past its bar.
     virtual QWidget* keyboardHome() { return nullptr; }
+    // That home, or the first control past the bar when the home cannot take
+    // the keyboard now; null when none can.
+    QWidget* keyboardHomeNow();
     // The keyboard to that home, where a step of the window's own leaves the
-    // director (a player saved, the last player deleted); nothing without
-    // one, or while it cannot take the keyboard.
+    // director (a player saved, the last player deleted).
     void takeKeyboardHome();
 
 protected:

@@ -118,7 +118,7 @@ void openOtherDatabase(App& app) {
             });
     } catch (const std::exception& e) {
         showRefused(app, e, before.dbFile);
-        if (player && windows.show(WinId::Player, true))
+        if (player && windows.show(WinId::Player))
             windows.giveKeyboardHome(WinId::Player);
         return;
     }
@@ -152,7 +152,7 @@ void openOtherDatabase(App& app) {
         fillFirstFrame(app, player);
     }
     // The keyboard where typing looks a player up, not in a record.
-    if (player && windows.show(WinId::Player, true))
+    if (player && windows.show(WinId::Player))
         windows.giveKeyboardHome(WinId::Player);
 }
 
@@ -176,7 +176,7 @@ void returnToDefaultDatabase(App& app) {
     s.dbFile = app.defaultDbFile();
     s.baseName = QStringLiteral("Corv");
     s.layoutDir = app.programFolder();
-    if (!windows.show(WinId::Player, true)) {
+    if (!windows.show(WinId::Player)) {
         if (windows.onFatal)
             windows.onFatal();
         return;

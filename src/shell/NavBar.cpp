@@ -6,7 +6,6 @@
 #include "ui/FormLayout.h"
 #include "ui/WidgetColours.h"
 
-#include <QFocusEvent>
 #include <QFrame>
 #include <QPushButton>
 
@@ -37,12 +36,9 @@ NavBar::NavBar(const Windows& windows, QWidget* parent) : QWidget(parent) {
         const int width = d.index == HelpButton ? 1665 : 2640;
         auto* b = new QPushButton(QString::fromLatin1(d.caption), this);
         place(b, d.left, 0, width, 375);
-        // Tab and Shift+Tab reach the bar, a click does not; the window
-        // takes the keyboard off it where it lands there otherwise (see
-        // Windows::keyboardMoved), so that Enter or Space typed for the
-        // window's own controls never changes window.
+        // Tab and Shift+Tab reach the bar, a click does not, so that Enter
+        // or Space typed for the window's own controls never changes window.
         b->setFocusPolicy(Qt::TabFocus);
-        b->installEventFilter(this);
         b->setEnabled(d.index == HelpButton || windows.has(static_cast<WinId>(d.index)));
         const int index = d.index;
         connect(b, &QPushButton::clicked, this, [this, index] { emit pressed(index); });
@@ -56,18 +52,6 @@ NavBar::NavBar(const Windows& windows, QWidget* parent) : QWidget(parent) {
         line->hide();
         lines[static_cast<size_t>(d.index)] = line;
     }
-}
-
-bool NavBar::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn)
-        lastFocusReason_ = static_cast<QFocusEvent*>(event)->reason();
-    // The keyboard gone to another control; a box or a menu only borrows it.
-    if (event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            heldByTab_ = false;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 NavBar* NavBar::holding(QWidget* w) {

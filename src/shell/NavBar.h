@@ -34,21 +34,12 @@ public:
 
     // The bar the widget is on; null when it is on none.
     static NavBar* holding(QWidget* w);
-    // Why a button of the bar last took the keyboard.
-    Qt::FocusReason lastFocusReason() const { return lastFocusReason_; }
-    // Whether the director took the keyboard onto the bar by Tab and it is
-    // there still, or away only while a box or a menu has it.
-    bool heldByTab() const { return heldByTab_; }
-    void setHeldByTab(bool held) { heldByTab_ = held; }
 
     // Height of the bar with its lines, in twips.
     static constexpr int HeightTwips = 480;
 
 signals:
     void pressed(int index);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Colours the button through its style sheet.
@@ -57,8 +48,6 @@ private:
     // The buttons whose style sheet has been set again once polished, and
     // which letter in the application's font since.
     std::array<bool, 8> restyled_{};
-    Qt::FocusReason lastFocusReason_ = Qt::OtherFocusReason;
-    bool heldByTab_ = false;
 };
 
 // What a press of a bar button does once the window's own checks have

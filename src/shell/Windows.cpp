@@ -4,9 +4,7 @@
 #include "shell/NavBar.h"
 #include "ui/AfterHandler.h"
 
-#include <QApplication>
-#include <QMdiArea>
-#include <QMdiSubWindow>
+#include <QStackedWidget>
 #include <QTimer>
 
 Windows::Windows(App& app) : app_(app) {
@@ -17,7 +15,6 @@ Windows::Windows(App& app) : app_(app) {
 
 Windows::~Windows() {
     app_.session.db.removeChangeHook(changeHook_);
-    QObject::disconnect(keyboardWatch_);
     closeAll();
 }
 
@@ -44,9 +41,9 @@ void Windows::tellWindows() {
 }
 
 ChildWindow* Windows::inFront() const {
-    if (mdi_) {
-        QMdiSubWindow* sub = mdi_->currentSubWindow();
-        return sub && sub->isVisible() ? qobject_cast<ChildWindow*>(sub->widget()) : nullptr;
+    if (stack_) {
+        auto* w = qobject_cast<ChildWindow*>(stack_->currentWidget());
+        return w && w->isVisible() ? w : nullptr;
     }
     for (const QPointer<ChildWindow>& w : windows_)
         if (w && w->isVisible() && w->isActiveWindow())
@@ -54,13 +51,8 @@ ChildWindow* Windows::inFront() const {
     return nullptr;
 }
 
-void Windows::setMdiArea(QMdiArea* mdi) {
-    QObject::disconnect(keyboardWatch_);
-    mdi_ = mdi;
-    if (mdi_)
-        keyboardWatch_ =
-            QObject::connect(qApp, &QApplication::focusChanged, mdi_,
-                             [this](QWidget* from, QWidget* to) { keyboardMoved(from, to); });
+void Windows::setStack(QStackedWidget* stack) {
+    stack_ = stack;
 }
 
 void Windows::closeAll() {
@@ -156,19 +148,15 @@ void Windows::putAway(QWidget* w) {
     // Nothing of a window out of sight runs any more.
     for (QTimer* t : w->findChildren<QTimer*>())
         t->stop();
-    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
-    if (sub && mdi_) {
-        // Hiding the window that holds the keyboard, or the one in front,
-        // would hand them on to another window of the frame until the next
-        // one shows: the window that shows next takes them. The frame's own
-        // focus is asked, as the app has none while a message box is up.
-        if (QWidget* focus = sub->window()->focusWidget(); focus && sub->isAncestorOf(focus))
-            focus->clearFocus();
-        if (mdi_->activeSubWindow() == sub)
-            mdi_->setActiveSubWindow(nullptr);
-        sub->hide();
-        return;
-    }
+    // Its keyboard goes with it: the window shown next takes it at its
+    // arrival, and no control of another page in between.
+    if (QWidget* focus = w->window()->focusWidget(); focus && w->isAncestorOf(focus))
+        focus->clearFocus();
+    // The window in front goes: the frame shows its own background until
+    // the next window is brought up, and no other window comes to the front
+    // meanwhile.
+    if (stack_ && stack_->currentWidget() == w && stack_->count() > 0)
+        stack_->setCurrentIndex(0);
     w->hide();
 }
 
@@ -177,11 +165,11 @@ void Windows::adopt(QWidget* window) {
     owned_.emplace_back(window);
 }
 
-bool Windows::show(WinId id, bool maximised) {
+bool Windows::show(WinId id) {
     ChildWindow* w = get(id);
     if (!w)
         return false;
-    showWidget(w, maximised);
+    showWidget(w);
     return true;
 }
 
@@ -189,164 +177,49 @@ void Windows::enter(WinId id, WinId from) {
     ChildWindow* w = get(id);
     if (!w || !w->arriving(from))
         return;
-    showWidget(w, true);
+    showWidget(w);
     w->arrived(from);
-    // A window with a home for the keyboard takes it there on arrival,
-    // wherever the director left it (a box of a tab, whose every step is
-    // stored).
-    if (w->keyboardHome() && loaded(id) == w)
+    // The keyboard's one place on arrival, whatever had it before: the
+    // window's home for it.
+    if (loaded(id) == w)
         giveKeyboardHome(id);
 }
 
-QMdiSubWindow* Windows::frameOf(QWidget* window) {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
-        return sub;
-    QMdiSubWindow* sub = mdi_->addSubWindow(window);
-    // A window is brought up, left and closed only by the program's own
-    // steps (the navigation bar, an unload): its frame has a title and no
-    // close, minimise or restore button, no menu and no close key (Ctrl+F4).
-    sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    sub->setSystemMenu(nullptr);
-    return sub;
-}
-
-void Windows::showWidget(QWidget* window, bool maximised) {
-    if (!mdi_) {
+void Windows::showWidget(QWidget* window) {
+    if (!stack_) {
         window->show();
         window->raise();
         return;
     }
-    QMdiSubWindow* sub = frameOf(window);
-    if (maximised)
-        sub->showMaximized();
-    else
-        sub->show();
-    mdi_->setActiveSubWindow(sub);
-    sub->raise();
+    if (stack_->indexOf(window) < 0)
+        stack_->addWidget(window);
+    stack_->setCurrentWidget(window);
+    // A window put away while in front is still the stack's current one.
+    window->show();
+    // Qt hands the keyboard of the window left to the first control of the
+    // one shown, its bar: the window's home takes it instead.
+    QWidget* focus = window->window()->focusWidget();
+    if (auto* child = qobject_cast<ChildWindow*>(window);
+        child && (!focus || !window->isAncestorOf(focus) || NavBar::holding(focus)))
+        if (QWidget* home = child->keyboardHomeNow())
+            home->setFocus(Qt::OtherFocusReason);
 }
 
-void Windows::showBehind(QWidget* window) {
-    if (!mdi_) {
+void Windows::placeBehind(QWidget* window) {
+    if (!stack_) {
         window->show();
         return;
     }
-    QMdiSubWindow* front = mdi_->activeSubWindow();
-    QMdiSubWindow* sub = frameOf(window);
-    // A frame that shows takes the keyboard from the window in front (whose
-    // boxes would see it leave); disabled while it shows, it cannot.
-    const bool enabled = sub->isEnabled();
-    if (front && front != sub)
-        sub->setEnabled(false);
-    sub->show();
-    sub->setEnabled(enabled);
-    if (front && front != sub) {
-        mdi_->setActiveSubWindow(front);
-        front->raise();
-    }
+    if (stack_->indexOf(window) < 0)
+        stack_->addWidget(window);
 }
-
-namespace {
-
-// Whether the keyboard can be handed to the widget.
-bool canTakeKeyboard(const QWidget* w) {
-    return w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
-}
-
-// Where the keyboard goes in the window when none of its controls has it:
-// the window's own home for it, else its first control in the order the
-// Tab key goes, past its bar.
-QWidget* firstControlOf(QWidget* window) {
-    if (auto* child = qobject_cast<ChildWindow*>(window))
-        if (QWidget* home = child->keyboardHome(); home && canTakeKeyboard(home))
-            return home;
-    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
-        if (window->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
-            !w->focusProxy() && canTakeKeyboard(w) && !NavBar::holding(w))
-            return w;
-    return nullptr;
-}
-
-} // namespace
 
 void Windows::giveKeyboardHome(WinId id) {
     ChildWindow* w = loaded(id);
     if (!w || !w->isVisible())
         return;
-    if (QWidget* home = firstControlOf(w))
+    if (QWidget* home = w->keyboardHomeNow())
         home->setFocus(Qt::OtherFocusReason);
-}
-
-void Windows::frameActivated() {
-    if (!mdi_)
-        return;
-    QMdiSubWindow* front = mdi_->activeSubWindow();
-    if (!front || !front->isVisible())
-        return;
-    QWidget* focus = mdi_->window()->focusWidget();
-    if (focus && front->isAncestorOf(focus) && canTakeKeyboard(focus))
-        return;
-    QWidget* first = front->widget() ? firstControlOf(front->widget()) : nullptr;
-    (first ? first : front)->setFocus(Qt::ActiveWindowFocusReason);
-}
-
-QWidget* Windows::windowHolding(QWidget* w) const {
-    for (; w; w = w->parentWidget()) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
-            return sub->mdiArea() == mdi_ ? w : nullptr;
-        if (w->isWindow())
-            return nullptr;
-    }
-    return nullptr;
-}
-
-void Windows::keyboardMoved(QWidget* from, QWidget* to) {
-    if (!mdi_ || !to)
-        return;
-    if (NavBar* bar = NavBar::holding(to)) {
-        keyboardOnBar(*bar, from, to);
-        return;
-    }
-    if (!from || canTakeKeyboard(from))
-        return;
-    // The control that had the keyboard went, and Qt handed it on to the
-    // next control in line: within the window that is where the director
-    // works; onto the window's frame, or into another window, it is not.
-    QWidget* left = windowHolding(from);
-    if (!left || left == from || (to != left && left->isAncestorOf(to)))
-        return;
-    QMdiSubWindow* front = mdi_->activeSubWindow();
-    if (!front || front->widget() != left || !left->isVisible())
-        return;
-    if (QWidget* first = firstControlOf(left); first && first != to)
-        first->setFocus(Qt::OtherFocusReason);
-}
-
-void Windows::keyboardOnBar(NavBar& bar, QWidget* from, QWidget* to) {
-    QWidget* window = windowHolding(to);
-    if (!window)
-        return;
-    const Qt::FocusReason reason = bar.lastFocusReason();
-    // Tab or Shift+Tab pressed on a control of the window or on its frame
-    // (where Tab goes round), or the bar given back the keyboard that Tab
-    // took there before a box or a menu: the director took it there.
-    const bool byTab = (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && from &&
-                       canTakeKeyboard(from) &&
-                       (windowHolding(from) == window || from == window->parentWidget());
-    const bool givenBack =
-        (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) &&
-        bar.heldByTab();
-    if (byTab || givenBack) {
-        bar.setHeldByTab(true);
-        return;
-    }
-    // Handed on by a control that went, or by a window coming to the front:
-    // the first control of the window in front takes it instead.
-    QMdiSubWindow* front = mdi_->activeSubWindow();
-    QWidget* target = front && front->widget() ? front->widget() : window;
-    if (QWidget* first = firstControlOf(target))
-        first->setFocus(Qt::OtherFocusReason);
-    else
-        target->setFocus(Qt::OtherFocusReason);
 }
 
 void Windows::unload(WinId id) {
@@ -357,10 +230,9 @@ void Windows::unload(WinId id) {
     parked_[static_cast<size_t>(id)] = false;
     w->unloading();
     putAway(w);
-    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
-    if (sub && mdi_) {
-        mdi_->removeSubWindow(sub);
-        sub->deleteLater();
+    if (stack_ && stack_->indexOf(w) >= 0) {
+        stack_->removeWidget(w);
+        w->deleteLater();
         return;
     }
     const bool ours = std::any_of(owned_.begin(), owned_.end(),

@@ -11,9 +11,7 @@
 #include <vector>
 
 class App;
-class NavBar;
-class QMdiArea;
-class QMdiSubWindow;
+class QStackedWidget;
 
 // The program's main windows: which the program has (each registers a
 // factory), which are loaded, loading on first touch, showing them in the
@@ -32,10 +30,10 @@ public:
     Windows(const Windows&) = delete;
     Windows& operator=(const Windows&) = delete;
 
-    // The frame's child-window area; without one (tests) windows stand alone.
-    // With one, the registry follows the keyboard in its windows.
-    void setMdiArea(QMdiArea* mdi);
-    QMdiArea* mdiArea() const { return mdi_; }
+    // The frame's stack of windows, one in front at a time; without one
+    // (tests) windows stand alone.
+    void setStack(QStackedWidget* stack);
+    QStackedWidget* stack() const { return stack_; }
 
     // Registers the factory of a window the program has.
     void registerWindow(WinId id, Factory factory);
@@ -67,13 +65,13 @@ public:
     // The pre-scheduling window; null when not loaded.
     ScheduleWindowInterface* scheduleIfLoaded() const;
 
-    // Loads the window when needed and shows it in the frame, maximised or
-    // as it is, in front of the others. False when it could not be loaded.
-    bool show(WinId id, bool maximised);
-    void showWidget(QWidget* window, bool maximised);
-    // Makes the window visible without taking the front from the window
-    // there.
-    void showBehind(QWidget* window);
+    // Loads the window when needed and shows it in the frame, in front of
+    // the others. False when it could not be loaded.
+    bool show(WinId id);
+    void showWidget(QWidget* window);
+    // The window takes its place in the frame behind the window in front,
+    // out of sight, taking neither the front nor the keyboard.
+    void placeBehind(QWidget* window);
     // Closes the window; it is built anew when next shown. Safe from one of
     // the window's own handlers: the widget goes when the handler has ended.
     void unload(WinId id);
@@ -84,29 +82,14 @@ public:
     bool parked(WinId id) const { return parked_[static_cast<size_t>(id)]; }
 
     // The window takes the keyboard on its home for it (see
-    // ChildWindow::keyboardHome), as when it is shown afresh after another
+    // ChildWindow::keyboardHomeNow), as when it is shown afresh after another
     // database was opened.
     void giveKeyboardHome(WinId id);
 
-    // The frame takes the front back, as when a message box closes: the
-    // window in front keeps it, and the keyboard goes back to the control
-    // that had it or, where that control was hidden or closed meanwhile
-    // (a panel the box's handler closed, a window rebuilt), to the first
-    // control of the window in front, never to another window.
-    void frameActivated();
-
-    // The keyboard moved from one control to another. When the control that
-    // had it went (a panel closed by its own button, a box disabled) and the
-    // keyboard would fall onto the frame of the window in front or out of
-    // that window, it goes to the window's first control instead. The bar
-    // keeps the keyboard only where Tab took it there, or where it is given
-    // back after a box: otherwise the first control of the window in front
-    // takes it.
-    void keyboardMoved(QWidget* from, QWidget* to);
-
     // What a press of a bar button does to the window it names, coming from
-    // window `from`: loads it when needed and shows it maximised, with the
-    // window's own arriving and arrived steps around the showing.
+    // window `from`: loads it when needed and shows it, with the window's
+    // own arriving and arrived steps around the showing; arrived, the window
+    // takes the keyboard on its home for it.
     void enter(WinId id, WinId from);
 
     // The window in front of the frame (without a frame, the active one of
@@ -117,15 +100,10 @@ public:
     std::function<void()> onFatal;
 
 private:
-    void keyboardOnBar(NavBar& bar, QWidget* from, QWidget* to);
     void adopt(QWidget* window);
-    // Stops the window's timers and takes its frame out of sight, handing
-    // the keyboard and the front to no other window.
+    // Stops the window's timers and takes it out of sight, handing the
+    // front to no other window.
     void putAway(QWidget* window);
-    // The window's frame in the child-window area, made on first showing.
-    QMdiSubWindow* frameOf(QWidget* window);
-    // The main window of the frame that holds the widget; null for any other.
-    QWidget* windowHolding(QWidget* w) const;
 
     // The file changed (Database::addChangeHook): the windows are told once
     // the handler that changed it has ended, once for many changes.
@@ -136,7 +114,7 @@ private:
     void tellWindows();
 
     App& app_;
-    QMdiArea* mdi_ = nullptr;
+    QStackedWidget* stack_ = nullptr;
     int changeHook_ = 0;
     // The windows wait to be told; what the steps waiting for that hold,
     // gone with the registry.
@@ -146,5 +124,4 @@ private:
     std::array<bool, WinCount> parked_{};
     std::array<QPointer<ChildWindow>, WinCount> windows_{};
     std::vector<QPointer<QWidget>> owned_;
-    QMetaObject::Connection keyboardWatch_;
 };

@@ -2,7 +2,7 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
-#include <QMdiSubWindow>
+#include <QVariant>
 #include <utility>
 
 EscapeKey::EscapeKey(QWidget* panel, std::function<void()> cancel)
@@ -25,12 +25,8 @@ void EscapeKey::cancels(QWidget* panel, std::function<void()> cancel) {
 
 QWidget* EscapeKey::windowOf(QWidget* panel) {
     QWidget* w = panel;
-    while (!w->isWindow()) {
-        QWidget* parent = w->parentWidget();
-        if (!parent || qobject_cast<QMdiSubWindow*>(parent))
-            break;
-        w = parent;
-    }
+    while (!w->isWindow() && !w->property(WindowMark).toBool() && w->parentWidget())
+        w = w->parentWidget();
     return w;
 }
 

@@ -22,8 +22,11 @@ public:
     static void cancels(QWidget* panel, std::function<void()> cancel);
 
     // The window whose keys reach the panel: the main window of the frame
-    // that holds it, or the panel's own window.
+    // that holds it (the widget marked by WindowMark), or the panel's own
+    // window.
     static QWidget* windowOf(QWidget* panel);
+    // The property that marks a main window of the frame.
+    static constexpr const char* WindowMark = "frameWindow";
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

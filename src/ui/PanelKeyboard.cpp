@@ -6,10 +6,11 @@ bool PanelKeyboard::canTake(const QWidget* w) {
     return w && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
 }
 
-QWidget* PanelKeyboard::firstControl(QWidget& panel) {
+QWidget* PanelKeyboard::firstControl(QWidget& panel,
+                                     const std::function<bool(QWidget*)>& passOver) {
     for (QWidget* w = panel.nextInFocusChain(); w && w != &panel; w = w->nextInFocusChain())
         if (panel.isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
-            !w->focusProxy() && canTake(w))
+            !w->focusProxy() && canTake(w) && !(passOver && passOver(w)))
             return w;
     return nullptr;
 }

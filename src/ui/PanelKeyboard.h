@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 // The keyboard of a panel shown over a window's controls: the panel takes it
 // when it opens, on its first control (or itself, a list shown as a panel),
@@ -30,8 +31,9 @@ public:
     QWidget* opener() const { return before_; }
 
     // The first control of `panel` that Tab reaches and that can take the
-    // keyboard now; null when none.
-    static QWidget* firstControl(QWidget& panel);
+    // keyboard now, passing over those `passOver` names; null when none.
+    static QWidget* firstControl(QWidget& panel,
+                                 const std::function<bool(QWidget*)>& passOver = {});
     // Whether the widget can be given the keyboard now.
     static bool canTake(const QWidget* w);
 

@@ -52,8 +52,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegion>
@@ -168,11 +166,11 @@ bool opaque(const QWidget* w) {
 }
 
 // Controls that are the inner parts of another (a tab bar's arrows, a spin
-// box's buttons, a sub-window's title buttons) are the holder's business.
+// box's buttons) are the holder's business.
 bool innerPart(const QWidget* w, const QWidget* window) {
     for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
         if (qobject_cast<const QTabBar*>(p) || qobject_cast<const QAbstractSpinBox*>(p) ||
-            qobject_cast<const QComboBox*>(p) || qobject_cast<const QMdiSubWindow*>(p) ||
+            qobject_cast<const QComboBox*>(p) ||
             (qobject_cast<const QAbstractScrollArea*>(p) && w->parentWidget() == p))
             return true;
     return w->objectName().startsWith(QLatin1String("qt_"));

@@ -34,6 +34,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 
@@ -160,7 +161,12 @@ void TestDropDownRows::cleanup() {
 }
 
 QWidget* TestDropDownRows::showWindow(WinId id) {
-    QTest::mouseClick(frame_->player()->navBar->button(id), Qt::LeftButton);
+    // The bar of the window in front.
+    auto* front = qobject_cast<QWidget*>(frame_->stack()->currentWidget());
+    NavBar* bar = front ? front->findChild<NavBar*>() : nullptr;
+    if (!bar)
+        return nullptr;
+    QTest::mouseClick(bar->button(id), Qt::LeftButton);
     QWidget* w = app().windows().loaded(id);
     return w && w->isVisible() ? w : nullptr;
 }

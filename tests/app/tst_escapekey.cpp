@@ -49,9 +49,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 
@@ -396,7 +395,7 @@ void TestEscapeKey::escapeCancelsThePanel() {
         // As its "Close": unloaded, the draws window in front.
         leftAsCancelLeavesIt = [this, w] {
             QVERIFY(!app().windows().isLoaded(WinId::Board));
-            QCOMPARE(frame_->mdiArea()->currentSubWindow()->widget(), static_cast<QWidget*>(w));
+            QCOMPARE(frame_->stack()->currentWidget(), static_cast<QWidget*>(w));
         };
         break;
     }

@@ -18,9 +18,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPrintPreviewWidget>
+#include <QStackedWidget>
 #include <QTest>
 #include <algorithm>
 
@@ -59,13 +58,16 @@ void TestMainWindow::startUpOnAFreshFolder() {
     QCOMPARE(m.windowTitle(), QStringLiteral("Corvane"));
     QCOMPARE(QDir::currentPath(), QDir(fx.folder()).canonicalPath());
     QVERIFY(m.player() != nullptr);
-    QVERIFY(m.playerSubWindow()->isMaximized());
-    // The set-up window follows the first frame, behind the player window.
-    QCOMPARE(m.mdiArea()->subWindowList().size(), 1);
+    // The player window in front fills the frame; the set-up window follows
+    // the first frame, behind it (the frame's own background is the stack's
+    // first page).
+    QCOMPARE(m.stack()->currentWidget(), static_cast<QWidget*>(m.player()));
+    QCOMPARE(m.stack()->count(), 2);
     m.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m));
-    QTRY_COMPARE(m.mdiArea()->subWindowList().size(), 2);
-    QCOMPARE(m.mdiArea()->activeSubWindow(), m.playerSubWindow());
+    QTRY_COMPARE(m.stack()->count(), 3);
+    QCOMPARE(m.stack()->currentWidget(), static_cast<QWidget*>(m.player()));
+    QCOMPARE(m.player()->geometry(), m.stack()->rect());
     QVERIFY(m.player()->isVisible());
     QVERIFY(m.courtClockTimer.isActive());
     QCOMPARE(m.courtClockTimer.interval(), 60000);

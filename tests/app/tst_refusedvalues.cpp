@@ -23,8 +23,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -188,8 +187,7 @@ void TestRefusedValues::start() {
 }
 
 QWidget* TestRefusedValues::inFront() const {
-    QMdiSubWindow* sub = frame_->mdiArea()->currentSubWindow();
-    return sub ? sub->widget() : nullptr;
+    return frame_->stack()->currentWidget();
 }
 
 void TestRefusedValues::aRefusedValueKeepsTheStoredOne_data() {

@@ -25,10 +25,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -167,8 +166,7 @@ void TestTypingOnArrival::start(bool holdPanel) {
 }
 
 QWidget* TestTypingOnArrival::inFront() const {
-    QMdiSubWindow* sub = frame_->mdiArea()->currentSubWindow();
-    return sub ? sub->widget() : nullptr;
+    return frame_->stack()->currentWidget();
 }
 
 std::vector<QVariantList> TestTypingOnArrival::storedPlayers() const {

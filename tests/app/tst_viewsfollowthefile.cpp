@@ -43,9 +43,8 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 #include <set>
@@ -219,8 +218,7 @@ void TestViewsFollowTheFile::cleanup() {
 }
 
 QWidget* TestViewsFollowTheFile::front() const {
-    QMdiSubWindow* sub = frame_->mdiArea()->activeSubWindow();
-    return sub ? sub->widget() : nullptr;
+    return frame_->stack()->currentWidget();
 }
 
 ChildWindow* TestViewsFollowTheFile::windowOf(View view) {

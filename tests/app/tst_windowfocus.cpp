@@ -57,18 +57,19 @@
 #include "windows/setup/SetupWindow.h"
 
 #include "ui/DropCombo.h"
+#include "ui/EscapeKey.h"
 #include "ui/PagePreview.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -169,15 +170,17 @@ constexpr int MensSingles = 1, WomensRoundRobin = 2, MensPairs = 3;
 // frame brings to the front, however briefly.
 class FocusWatch {
 public:
-    explicit FocusWatch(QMdiArea* mdi) {
+    explicit FocusWatch(QStackedWidget* stack) {
         focus_ =
             QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget* now) {
                 if (now)
                     took_.emplace_back(now);
             });
-        front_ = QObject::connect(mdi, &QMdiArea::subWindowActivated, [this](QMdiSubWindow* sub) {
-            if (sub)
-                fronts_.emplace_back(sub->widget());
+        front_ = QObject::connect(stack, &QStackedWidget::currentChanged, [this, stack] {
+            // The frame's own background between two windows is no window.
+            if (QWidget* w = stack->currentWidget();
+                w && w->property(EscapeKey::WindowMark).toBool())
+                fronts_.emplace_back(w);
         });
     }
     ~FocusWatch() {
@@ -194,10 +197,9 @@ public:
             if (!w)
                 continue;
             bool inside = false;
-            // A window, its own frame in the frame's area, and what it holds.
+            // A window and what it holds.
             for (const QWidget* window : windows)
-                inside = inside || (window && (w == window || window->isAncestorOf(w) ||
-                                               w == window->parentWidget()));
+                inside = inside || (window && (w == window || window->isAncestorOf(w)));
             if (!inside)
                 return w;
         }
@@ -254,7 +256,7 @@ void TestWindowFocus::start() {
     player_ = frame_->player();
     QVERIFY(player_);
     // The first record's follow-up makes the draws window, behind.
-    FocusWatch watch(frame_->mdiArea());
+    FocusWatch watch(frame_->stack());
     QTRY_VERIFY(fx_->app->windows().isLoaded(WinId::Draws));
     player_->startupPickTimer.stop();
     finishSetupLoad(setupWindow(*fx_->app));
@@ -264,8 +266,7 @@ void TestWindowFocus::start() {
 }
 
 QWidget* TestWindowFocus::inFront() const {
-    QMdiSubWindow* sub = frame_->mdiArea()->currentSubWindow();
-    return sub ? sub->widget() : nullptr;
+    return frame_->stack()->currentWidget();
 }
 
 bool TestWindowFocus::focusIn(const QWidget* window) {
@@ -368,7 +369,7 @@ void TestWindowFocus::startsOnThePlayerWindowWithPlayersCheckedIn() {
     // The finder of the draws window lists the man checked in; the player
     // window stays in front with the keyboard.
     QCOMPARE(inFront(), static_cast<QWidget*>(player_));
-    QCOMPARE(frame_->mdiArea()->activeSubWindow(), frame_->playerSubWindow());
+    QCOMPARE(frame_->stack()->currentWidget(), static_cast<QWidget*>(player_));
     QVERIFY(focusIn(player_));
     QVERIFY(!focusIn(drawsWindow(*fx_->app)));
 }
@@ -380,13 +381,13 @@ void TestWindowFocus::checkingPlayersInStaysInThePlayerWindow() {
     for (int listRow = 1; listRow <= 3; ++listRow) {
         pickListRow(listRow);
         QVERIFY(!box->isChecked());
-        FocusWatch watch(frame_->mdiArea());
+        FocusWatch watch(frame_->stack());
         tick(box);
         QVERIFY(box->isChecked());
         QCOMPARE(watch.strayFocus({player_}), nullptr);
         QVERIFY(watch.fronts().isEmpty());
         QCOMPARE(inFront(), static_cast<QWidget*>(player_));
-        QCOMPARE(frame_->mdiArea()->activeSubWindow(), frame_->playerSubWindow());
+        QCOMPARE(frame_->stack()->currentWidget(), static_cast<QWidget*>(player_));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
     }
     const Table& players = fx_->app->session.players();
@@ -409,7 +410,7 @@ void TestWindowFocus::theDaysButtonsStayInThePlayerWindow() {
         openPanel,
         player_->clearingPanel()->buttons[ClearingPanel::ExitButton]};
     for (QAbstractButton* button : presses) {
-        FocusWatch watch(frame_->mdiArea());
+        FocusWatch watch(frame_->stack());
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(watch.fronts().isEmpty());
         QCOMPARE(watch.strayFocus({player_}), nullptr);
@@ -434,7 +435,7 @@ void TestWindowFocus::fillingACourtBoxStaysInTheCourtsWindow() {
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(courts->layoutButton));
 
     // "Fill Box with Court Number or Other" on the empty pane.
-    FocusWatch watch(frame_->mdiArea());
+    FocusWatch watch(frame_->stack());
     courts->paneMenu->popup = [](PaneMenu& menu, QPoint) { return menu.fillBoxAction; };
     QTest::mouseClick(courts->courtTabs[0]->pane(QStringLiteral("3")), Qt::RightButton, {},
                       QPoint(5, 5));
@@ -483,7 +484,7 @@ void TestWindowFocus::tabNamesEndTheEditingInTheCourtsWindow() {
     QPointer<CourtsWindow> courts = courtsWindow(*fx_->app);
     QVERIFY(courts);
     QTest::mouseClick(courts->layoutButton, Qt::LeftButton);
-    FocusWatch watch(frame_->mdiArea());
+    FocusWatch watch(frame_->stack());
     QTest::mouseClick(courts->tabNamesButton, Qt::LeftButton);
     QPointer<LayoutEditDialog> dialog = courts->dialog;
     QVERIFY(dialog && dialog->isVisible());
@@ -546,7 +547,7 @@ void TestWindowFocus::leavingTheCourtsWindowByItsBarGoesStraightThere() {
     QVERIFY(courts);
     QTest::mouseClick(courts->navBar->button(WinId::Draws), Qt::LeftButton);
     DrawsWindow* draws = drawsWindow(*fx_->app);
-    FocusWatch watch(frame_->mdiArea());
+    FocusWatch watch(frame_->stack());
     QTest::mouseClick(draws->bar->button(WinId::Courts), Qt::LeftButton);
     courts = courtsWindow(*fx_->app);
     QVERIFY(courts);
@@ -572,7 +573,7 @@ void TestWindowFocus::refusedMakeDrawGivesTheKeyboardBack() {
     // The draw is to be made again; Make Draw with no entries on the sheets
     // is refused and the panel closes.
     fx_->dialogs.answers = {Dialogs::Answer::Ok};
-    FocusWatch watch(frame_->mdiArea());
+    FocusWatch watch(frame_->stack());
     QPushButton* setupDraw = draws->summaryPanel->setupDrawButton;
     QTest::mouseClick(setupDraw, Qt::LeftButton);
     QVERIFY(!draws->setupPanel->isHidden());
@@ -692,7 +693,7 @@ void TestWindowFocus::theWindowThatShowedABoxKeepsTheFront() {
     QVERIFY(press && press->isVisible());
     QCOMPARE(inFront(), working);
 
-    FocusWatch watch(frame_->mdiArea());
+    FocusWatch watch(frame_->stack());
     QTest::mouseClick(press, Qt::LeftButton);
     fx_->dialogs.whileMessageShown = nullptr;
     QCOMPARE(fx_->dialogs.titles(), titles);
@@ -715,7 +716,7 @@ void TestWindowFocus::theWindowThatShowedABoxKeepsTheFront() {
     // The window the director works in is in front with the keyboard; no
     // other window came to the front or took the keyboard meanwhile.
     QCOMPARE(inFront(), working);
-    QCOMPARE(frame_->mdiArea()->activeSubWindow(), working->parentWidget());
+    QCOMPARE(frame_->stack()->currentWidget(), working);
     QVERIFY(focusIn(working));
     QVERIFY(!focusIn(player_));
     QCOMPARE(watch.strayFocus({working}), nullptr);
@@ -739,7 +740,7 @@ void TestWindowFocus::aLateEntryGivesTheKeyboardBackToItsSheet() {
     QTest::mouseClick(add, Qt::LeftButton);
     QVERIFY(draws->addPanel->isVisible());
     QCOMPARE(draws->addPanel->entryList->combo->currentData().toInt(), 8);
-    FocusWatch watch(frame_->mdiArea());
+    FocusWatch watch(frame_->stack());
     QTest::mouseClick(draws->addPanel->changeButton, Qt::LeftButton);
     QVERIFY(!draws->addPanel->isVisible());
     QVERIFY(fx_->dialogs.messages().empty());
@@ -1516,7 +1517,7 @@ void TestWindowFocus::aPanelOpenedByKeysTakesTheKeyboardAndGivesItBack() {
 
     if (!typed.isEmpty())
         QTest::keyClicks(first, typed);
-    FocusWatch watch(frame_->mdiArea());
+    FocusWatch watch(frame_->stack());
     switch (closing) {
     case Closing::Ok:
         QVERIFY(keyUntil(Qt::Key_Tab, [ok](QWidget* w) { return w == ok; }));
@@ -1602,17 +1603,21 @@ void TestWindowFocus::theFramesOwnWindowGesturesChangeNoWindow() {
     QWidget* working = fx_->app->windows().loaded(window);
     QVERIFY(working);
     QCOMPARE(inFront(), working);
-    const QList<QMdiSubWindow*> frames = frame_->mdiArea()->subWindowList();
-    QVERIFY(frames.size() >= 3);
-    // How each window's frame stands.
-    const auto states = [&frames] {
+    // The windows stand in the frame's stack, with no frame, title or
+    // buttons of their own; the window worked in fills the frame.
+    QVERIFY(frame_->findChildren<QMdiSubWindow*>().isEmpty());
+    const QList<QWidget*> windows =
+        frame_->stack()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(windows.size() >= 4);
+    // How each window stands.
+    const auto states = [&windows] {
         QList<std::pair<Qt::WindowStates, bool>> out;
-        for (QMdiSubWindow* f : frames)
-            out.push_back({f->windowState(), f->isVisible()});
+        for (QWidget* w : windows)
+            out.push_back({w->windowState(), w->isVisible()});
         return out;
     };
-    auto* sub = qobject_cast<QMdiSubWindow*>(working->parentWidget());
-    QVERIFY(sub && sub->isMaximized());
+    QCOMPARE(working->parentWidget(), static_cast<QWidget*>(frame_->stack()));
+    QCOMPARE(working->geometry(), frame_->stack()->rect());
     QVERIFY(focusIn(working));
     QWidget* typing = QApplication::focusWidget();
     if (window == WinId::Player) {
@@ -1624,9 +1629,12 @@ void TestWindowFocus::theFramesOwnWindowGesturesChangeNoWindow() {
     }
     const auto before = states();
 
-    FocusWatch watch(frame_->mdiArea());
-    // The middle of the window's title bar, above the window.
-    const QPoint titleBar(sub->width() / 2, working->geometry().top() / 2);
+    FocusWatch watch(frame_->stack());
+    // Where a child window's title bar would stand: the window's own top
+    // edge, just below its bar, where no control is.
+    const QPoint titleBar(2, working->findChild<NavBar*>()->geometry().bottom() + 2);
+    const QWidget* there = working->childAt(titleBar);
+    QVERIFY(!there || there->focusPolicy() == Qt::NoFocus);
     switch (gesture) {
     case FrameGesture::CtrlTab:
         QTest::keyClick(typing, Qt::Key_Tab, Qt::ControlModifier);
@@ -1643,8 +1651,7 @@ void TestWindowFocus::theFramesOwnWindowGesturesChangeNoWindow() {
         QTest::keyClick(typing, Qt::Key_W, Qt::ControlModifier);
         break;
     case FrameGesture::TitleBarMenu: {
-        QVERIFY(titleBar.y() > 0);
-        // A right-click on the title bar, through the desktop's window; a
+        // A right-click there, through the desktop's window; a
         // menu that came up is noted and closed.
         bool menuShown = false;
         QTimer closer;
@@ -1654,7 +1661,7 @@ void TestWindowFocus::theFramesOwnWindowGesturesChangeNoWindow() {
                 popup->close();
             }
         });
-        const QPoint at = sub->mapTo(frame_.get(), titleBar);
+        const QPoint at = working->mapTo(frame_.get(), titleBar);
         QTest::mouseMove(frame_->windowHandle(), at);
         // Each turn of the event loop, the menu's own included.
         closer.start(0);
@@ -1666,9 +1673,8 @@ void TestWindowFocus::theFramesOwnWindowGesturesChangeNoWindow() {
         break;
     }
     case FrameGesture::TitleBarDoubleClick: {
-        QVERIFY(titleBar.y() > 0);
         // Pointed at and double-clicked, through the desktop's window.
-        const QPoint at = sub->mapTo(frame_.get(), titleBar);
+        const QPoint at = working->mapTo(frame_.get(), titleBar);
         QTest::mouseMove(frame_->windowHandle(), at);
         QTest::mouseClick(frame_->windowHandle(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(frame_->windowHandle(), Qt::LeftButton, {}, at);
@@ -1680,7 +1686,8 @@ void TestWindowFocus::theFramesOwnWindowGesturesChangeNoWindow() {
 
     // Every window still there as it was, the window worked in in front
     // with the keyboard where it was.
-    QCOMPARE(frame_->mdiArea()->subWindowList(), frames);
+    QCOMPARE(frame_->stack()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly),
+             windows);
     QCOMPARE(states(), before);
     QCOMPARE(inFront(), working);
     QVERIFY(watch.fronts().isEmpty());

@@ -124,7 +124,7 @@ void TestChildWindow::nothingReachesATornDownWindow() {
     Log log;
     app->windows().registerWindow(WinId::Times,
                                   [&log](App&) -> ChildWindow* { return new ProbeWindow(log); });
-    QVERIFY(app->windows().show(WinId::Times, false));
+    QVERIFY(app->windows().show(WinId::Times));
     QPointer<ProbeWindow> w = static_cast<ProbeWindow*>(app->windows().loaded(WinId::Times));
     QVERIFY(w);
     w->activateWindow();
@@ -178,7 +178,7 @@ void TestChildWindow::heldBackEventsAreTold() {
     Log log;
     app.windows().registerWindow(WinId::Times,
                                  [&log](App&) -> ChildWindow* { return new ProbeWindow(log); });
-    QVERIFY(app.windows().show(WinId::Times, false));
+    QVERIFY(app.windows().show(WinId::Times));
     QPointer<ProbeWindow> w = static_cast<ProbeWindow*>(app.windows().loaded(WinId::Times));
     QVERIFY(w);
     w->activateWindow();

@@ -483,7 +483,7 @@ void TestDatabaseSwitch::theOpenFileChosenAgain() {
     QVERIFY(fx.app->guard(QStringLiteral("x"), [&] {
         fx.app->session.entryFees().set(Rows::Settings, EF::ClubName, QStringLiteral("Kept"));
     }));
-    fx.app->windows().show(WinId::Setup, true);
+    fx.app->windows().show(WinId::Setup);
     SetupWindow* s = setupWindow(*fx.app);
     QVERIFY(s);
     fx.dialogs.clear();

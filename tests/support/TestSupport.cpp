@@ -153,7 +153,7 @@ std::unique_ptr<PlayerWindow> loadPlayerWindow(Fixture& fx) {
 
 PlayerWindow* loadWindows(Fixture& fx) {
     fx.app->session.close();
-    if (!fx.app->windows().show(WinId::Player, true))
+    if (!fx.app->windows().show(WinId::Player))
         return nullptr;
     PlayerWindow* p = playerWindow(*fx.app);
     p->loadWindowsBehind();
@@ -204,7 +204,7 @@ DrawsWindow* loadDrawsWindow(Fixture& fx) {
 }
 
 CourtsWindow* showCourtsWindow(App& app) {
-    if (!app.windows().show(WinId::Courts, true))
+    if (!app.windows().show(WinId::Courts))
         return nullptr;
     return courtsWindow(app);
 }

@@ -194,7 +194,7 @@ bool AllEventsBoard::hasKeyboard() const {
 }
 
 void AllEventsBoard::bringDrawsToFront(bool withKeyboard) {
-    app_.windows().show(WinId::Draws, true);
+    app_.windows().show(WinId::Draws);
     if (DrawsWindowInterface* draws = app_.windows().drawsIfLoaded(); draws && withKeyboard)
         draws->takeKeyboardFromBoard();
 }

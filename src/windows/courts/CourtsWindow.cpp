@@ -31,7 +31,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMdiArea>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSlider>
@@ -594,7 +593,7 @@ void CourtsWindow::rebuildWindow() {
     if (windows.loaded(WinId::Courts) != this)
         return;
     windows.unload(WinId::Courts);
-    windows.show(WinId::Courts, true);
+    windows.show(WinId::Courts);
 }
 
 bool CourtsWindow::saveLayout(const QString& routine) {
@@ -780,8 +779,8 @@ void CourtsWindow::onEmptyBoxTimeout() {
 
 LayoutEditDialog* CourtsWindow::openDialog() {
     closeDialog();
-    QMdiArea* mdi = app_.windows().mdiArea();
-    auto* d = new LayoutEditDialog(app_, mdi ? mdi->window() : nullptr);
+    QStackedWidget* frame = app_.windows().stack();
+    auto* d = new LayoutEditDialog(app_, frame ? frame->window() : nullptr);
     dialog = d;
     connect(d->coloursPanel->okButton, &QPushButton::clicked, this, &CourtsWindow::onColoursOk);
     connect(d->coloursPanel->cancelButton, &QPushButton::clicked, this,

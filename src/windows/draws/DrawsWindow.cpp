@@ -182,7 +182,7 @@ bool DrawsWindow::load() {
         bar->colour(static_cast<int>(WinId::Draws), shared.currentWindowColour, shared.panelColour);
     });
     fitGrid();
-    step([&] { app_.windows().showBehind(this); });
+    step([&] { app_.windows().placeBehind(this); });
     loadFailed_ = loading.failed();
     return true;
 }
@@ -626,7 +626,7 @@ void DrawsWindow::onAllEventsClicked() {
         }
     });
     if (open)
-        app_.windows().show(WinId::Board, true);
+        app_.windows().show(WinId::Board);
 }
 
 std::vector<int> DrawsWindow::listedEvents() const {

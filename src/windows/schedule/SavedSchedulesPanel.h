@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/PanelKeyboard.h"
+
 #include <QFrame>
 
 class App;
@@ -40,6 +42,9 @@ public:
     QPushButton* saveButton = nullptr;
     QPushButton* deleteButton = nullptr;
     QPushButton* cancelButton = nullptr;
+    // The control the panel was opened from has the keyboard back when the
+    // panel closes with it.
+    PanelKeyboard keyboard{*this};
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

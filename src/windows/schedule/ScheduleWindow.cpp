@@ -829,6 +829,7 @@ void ScheduleWindow::onSelectScheduleClicked() {
     }
     autoTab->selectScheduleButton->setText(kCloseSelect);
     placeSavedSchedules();
+    savedSchedules->keyboard.note();
     savedSchedules->show();
     savedSchedules->raise();
     savedSchedules->fill();
@@ -848,6 +849,7 @@ void ScheduleWindow::placeSavedSchedules() {
 
 void ScheduleWindow::closeSavedSchedules() {
     autoTab->selectScheduleButton->setText(kSelectSchedule);
+    savedSchedules->keyboard.giveBack(autoTab->selectScheduleButton);
     savedSchedules->hide();
 }
 

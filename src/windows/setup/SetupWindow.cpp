@@ -155,7 +155,7 @@ void SetupWindow::fillFromDatabase() {
     firstEventTimer.start();
     step([&] {
         eventsListPreview->hide();
-        app_.windows().showBehind(this);
+        app_.windows().placeBehind(this);
         labelsPreview->hide();
         navBar->colour(kSetupButton, shared.currentWindowColour, shared.panelColour);
     });
@@ -189,8 +189,7 @@ void SetupWindow::endLoading() {
 
 void SetupWindow::bringToFront() {
     bringToFrontTimer.stop();
-    app_.guard(QStringLiteral("Setup Timer3 Routine."),
-               [&] { app_.windows().showWidget(this, false); });
+    app_.guard(QStringLiteral("Setup Timer3 Routine."), [&] { app_.windows().showWidget(this); });
 }
 
 // ---------------------------------------------------------------------------

@@ -31,11 +31,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QTableView>
 #include <QTest>
 #include <QToolTip>
@@ -188,8 +187,7 @@ AllEventsBoard* TestAllEventsBoard::openBoardByKeys(KeyPresses& keys) {
 }
 
 QWidget* TestAllEventsBoard::inFront() const {
-    QMdiSubWindow* sub = frame_->mdiArea()->currentSubWindow();
-    return sub ? sub->widget() : nullptr;
+    return frame_->stack()->currentWidget();
 }
 
 QPoint TestAllEventsBoard::pointOf(AllEventsBoard* b, const BoardView::Hit& element) {
@@ -236,7 +234,7 @@ void TestAllEventsBoard::opensFromTheDrawsWindow() {
     AllEventsBoard* b = openBoard();
     QVERIFY(b);
     QCOMPARE(inFront(), static_cast<QWidget*>(b));
-    QVERIFY(b->parentWidget()->isMaximized());
+    QCOMPARE(b->geometry(), frame_->stack()->rect());
     QVERIFY(!app().shared.allEventsBoardOff);
     QVERIFY(draws_->summaryPanel->boardProgress->isHidden());
     // The bar went through every step of the build, painted or not.
@@ -315,8 +313,8 @@ void TestAllEventsBoard::backKeepsTheBoardCloseBuildsItAgain() {
     QVERIFY(again);
     QCOMPARE(koStatus(again, MensKo, 112), DrawStatus::Available);
 
-    // Closed by its frame, it is unloaded too.
-    again->parentWidget()->close();
+    // Closed otherwise than by its button, it is unloaded too.
+    again->close();
     QVERIFY(!board());
     QVERIFY(app().shared.allEventsBoardOff);
 }

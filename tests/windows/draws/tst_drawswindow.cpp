@@ -34,11 +34,10 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QTableView>
 #include <QTest>
 
@@ -1071,14 +1070,14 @@ void TestDrawsWindow::firstRecordMakesTheWindowBehind() {
     Fixture fx;
     twelveEvents(fx, false);
     addPlayers(*fx.app, {idle("Able", "Ann", 1, 2, {})});
-    QMdiArea mdi;
-    fx.app->windows().setMdiArea(&mdi);
+    QStackedWidget stack;
+    stack.addWidget(new QWidget);
+    fx.app->windows().setStack(&stack);
     PlayerWindow* p = loadWindows(fx);
     QVERIFY(p);
     QVERIFY(fx.app->windows().drawsIfLoaded());
-    QVERIFY(mdi.activeSubWindow());
-    QCOMPARE(mdi.activeSubWindow()->widget(), static_cast<QWidget*>(p));
-    fx.app->windows().setMdiArea(nullptr);
+    QCOMPARE(stack.currentWidget(), static_cast<QWidget*>(p));
+    fx.app->windows().setStack(nullptr);
     fx.app->windows().unload(WinId::Draws);
     fx.app->windows().unload(WinId::Setup);
     fx.app->windows().unload(WinId::Player);
@@ -1088,28 +1087,29 @@ void TestDrawsWindow::firstRecordMakesTheWindowBehind() {
 void TestDrawsWindow::interfaceLoadsTheWindowBehind() {
     Fixture fx;
     twelveEvents(fx, false);
-    QMdiArea mdi;
-    mdi.resize(1400, 800);
-    mdi.show();
-    QVERIFY(QTest::qWaitForWindowActive(&mdi));
-    fx.app->windows().setMdiArea(&mdi);
+    QStackedWidget stack;
+    stack.addWidget(new QWidget);
+    stack.resize(1400, 800);
+    stack.show();
+    QVERIFY(QTest::qWaitForWindowActive(&stack));
+    fx.app->windows().setStack(&stack);
     PlayerWindow* p = loadWindows(fx);
     QVERIFY(p);
-    fx.app->windows().show(WinId::Player, true);
+    fx.app->windows().show(WinId::Player);
     QVERIFY(!fx.app->windows().drawsIfLoaded());
     DrawsWindowInterface* draws = fx.app->windows().draws();
     QVERIFY(draws);
     draws->recolourDraw();
     QCOMPARE(draws->shownEvent(), 1);
-    QVERIFY(mdi.activeSubWindow());
-    QCOMPARE(mdi.activeSubWindow()->widget(), static_cast<QWidget*>(p));
-    // Made visible behind the player window, which keeps the keyboard.
-    QVERIFY(drawsWindow(*fx.app)->parentWidget()->isVisible());
+    QCOMPARE(stack.currentWidget(), static_cast<QWidget*>(p));
+    // Placed behind the player window, which keeps the keyboard.
+    QCOMPARE(drawsWindow(*fx.app)->parentWidget(), static_cast<QWidget*>(&stack));
+    QVERIFY(!drawsWindow(*fx.app)->isVisible());
     QVERIFY(QApplication::focusWidget());
     QVERIFY(p->isAncestorOf(QApplication::focusWidget()));
     // Asked again, the same window: it is loaded once.
     QCOMPARE(fx.app->windows().draws(), draws);
-    fx.app->windows().setMdiArea(nullptr);
+    fx.app->windows().setStack(nullptr);
     fx.app->windows().unload(WinId::Draws);
     fx.app->windows().unload(WinId::Setup);
     fx.app->windows().unload(WinId::Player);
@@ -1153,7 +1153,7 @@ void TestDrawsWindow::refusedSetupOptionIsNotFollowed() {
                        "WHEN OLD.RowPos = %2 BEGIN SELECT RAISE(ABORT, 'Options are locked'); END")
             .arg(EF::OptionFlag)
             .arg(Rows::optionRow(OptionsPanel::EmptyEventsOption)));
-    QVERIFY(fx.app->windows().show(WinId::Setup, true));
+    QVERIFY(fx.app->windows().show(WinId::Setup));
     SetupWindow* s = setupWindow(*fx.app);
     QVERIFY(s);
     QVERIFY(QTest::qWaitForWindowExposed(s));
@@ -1167,7 +1167,7 @@ void TestDrawsWindow::refusedSetupOptionIsNotFollowed() {
 
     // Back in the draws window, the men's doubles box unticked: event 3, with
     // no match to play, is still not offered one by one.
-    QVERIFY(fx.app->windows().show(WinId::Draws, true));
+    QVERIFY(fx.app->windows().show(WinId::Draws));
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QVERIFY(w->chooserPanel->categoryBoxes[2]->isChecked());
     tick(w->chooserPanel->categoryBoxes[2]);

@@ -24,9 +24,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTest>
 
 using namespace TestSupport;
@@ -88,7 +87,7 @@ private:
     static bool keyUntil(Qt::Key key, QWidget* there);
 
     std::unique_ptr<Fixture> fx_;
-    std::unique_ptr<QMdiArea> mdi_;
+    std::unique_ptr<QStackedWidget> stack_;
     DrawsWindow* w_ = nullptr;
 };
 
@@ -127,15 +126,16 @@ void TestRrScoreEntry::initTestCase() {
         tx.commit();
     }
     layOutCourts(app(), {{{1}, {2}}});
-    mdi_ = std::make_unique<QMdiArea>();
-    mdi_->resize(1400, 900);
-    mdi_->show();
-    QVERIFY(QTest::qWaitForWindowActive(mdi_.get()));
-    app().windows().setMdiArea(mdi_.get());
+    stack_ = std::make_unique<QStackedWidget>();
+    stack_->addWidget(new QWidget);
+    stack_->resize(1400, 900);
+    stack_->show();
+    QVERIFY(QTest::qWaitForWindowActive(stack_.get()));
+    app().windows().setStack(stack_.get());
     w_ = loadDrawsWindow(*fx_);
     QVERIFY(w_);
-    QVERIFY(app().windows().show(WinId::Draws, true));
-    QCOMPARE(mdi_->activeSubWindow()->widget(), static_cast<QWidget*>(w_));
+    QVERIFY(app().windows().show(WinId::Draws));
+    QCOMPARE(stack_->currentWidget(), static_cast<QWidget*>(w_));
 }
 
 void TestRrScoreEntry::init() {
@@ -143,14 +143,14 @@ void TestRrScoreEntry::init() {
 }
 
 void TestRrScoreEntry::cleanupTestCase() {
-    app().windows().setMdiArea(nullptr);
+    app().windows().setStack(nullptr);
     app().windows().unload(WinId::Draws);
     app().windows().unload(WinId::Setup);
     app().windows().unload(WinId::Player);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     w_ = nullptr;
     fx_.reset();
-    mdi_.reset();
+    stack_.reset();
 }
 
 void TestRrScoreEntry::showScores(int format, const QString& a, const QString& b,
@@ -662,7 +662,7 @@ void TestRrScoreEntry::aHalfScoreKeepsTheDirectorOnItsSheet() {
     QCOMPARE(titles(), QStringList{QStringLiteral("No Score")});
     QCOMPARE(fx_->dialogs.messages()[0].text,
              QStringLiteral("You have not put the complete score in for the match."));
-    QCOMPARE(mdi_->activeSubWindow()->widget(), static_cast<QWidget*>(w_));
+    QCOMPARE(stack_->currentWidget(), static_cast<QWidget*>(w_));
     QVERIFY(!chooser->view()->isVisible());
     QCOMPARE(w_->shownEvent(), 2);
     QCOMPARE(w_->chooserPanel->chosenEvent(), 2);
