@@ -42,10 +42,14 @@ struct PageBox {
     qint64 fill = -1; // a stored colour value (0x00BBGGRR), -1 for none
 };
 
-// A picture file drawn at its own size.
+// A picture file drawn in a place and at a size (its own, unless made
+// smaller to fit a band of the page).
 struct PagePicture {
     QRectF cm;
     QString file;
+    // Where the printout asked for its top left corner (PageFlow::picture
+    // moves it left to stay inside the right margin).
+    QPointF asked = {};
 };
 
 struct Page {

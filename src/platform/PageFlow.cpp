@@ -198,7 +198,10 @@ void PageFlow::picture(const QString& file, const QPointF& cm) {
     const qreal dotsPerCmY =
         image.dotsPerMeterY() > 0 ? image.dotsPerMeterY() / 100.0 : 96.0 / 2.54;
     const QSizeF size(image.width() / dotsPerCm, image.height() / dotsPerCmY);
-    const qreal left =
-        std::max(0.0, std::min(cm.x(), paperWidth() - margins_.right - size.width()));
-    page().pictures.push_back({QRectF(QPointF(left, cm.y()), size), file});
+    const qreal left = pictureLeft(cm.x(), size.width());
+    page().pictures.push_back({QRectF(QPointF(left, cm.y()), size), file, cm});
+}
+
+qreal PageFlow::pictureLeft(qreal left, qreal width) const {
+    return std::max(0.0, std::min(left, paperWidth() - margins_.right - width));
 }

@@ -67,6 +67,9 @@ public:
     // of the current page, moved left as far as needed to stay inside the
     // right margin; nothing when the file holds no picture.
     void picture(const QString& file, const QPointF& cm);
+    // Where a picture of that width asked for at `left` stands: moved left
+    // as far as needed to stay inside the right margin.
+    qreal pictureLeft(qreal left, qreal width) const;
 
 private:
     // Makes room for a line of this height, starting a new page if needed;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 
 namespace ReportPage {
@@ -51,6 +52,63 @@ void drawLogo(PageFlow& flow, const QString& path, const std::vector<qreal>& lef
         return;
     for (qreal left : lefts)
         flow.picture(path, QPointF(left, flow.margins().top));
+}
+
+void fitLogos(PageFlow& flow) {
+    Page& page = flow.page();
+    if (page.pictures.empty())
+        return;
+    const qreal bandBottom = flow.y();
+    const qreal leftEdge = flow.margins().left;
+    const qreal rightEdge = flow.paperWidth() - flow.margins().right;
+    const qreal middle = (leftEdge + rightEdge) / 2;
+    const qreal widest = (rightEdge - leftEdge) / 4;
+    // The room the copies leave the heading's texts, at either side.
+    qreal clearLeft = leftEdge;
+    qreal clearRight = rightEdge;
+    bool atLeft = false;
+    bool atRight = false;
+    for (PagePicture& p : page.pictures) {
+        if (p.cm.isEmpty())
+            continue;
+        // A little room is left between a copy and the first line under
+        // the band.
+        const qreal room = std::max(0.0, bandBottom - 0.1 - p.cm.top());
+        const qreal scale = std::min({1.0, room / p.cm.height(), widest / p.cm.width()});
+        const QSizeF size = p.cm.size() * scale;
+        // Placed as asked, as a picture of its new size would have been.
+        p.cm = QRectF(QPointF(flow.pictureLeft(p.asked.x(), size.width()), p.cm.top()), size);
+        if (p.asked.x() > middle) {
+            atRight = true;
+            clearRight = std::min(clearRight, p.cm.left());
+        } else {
+            atLeft = true;
+            clearLeft = std::max(clearLeft, p.cm.right());
+        }
+    }
+    // A copy made too small to be seen is not drawn.
+    std::erase_if(page.pictures,
+                  [](const PagePicture& p) { return p.cm.width() < 0.05 || p.cm.height() < 0.05; });
+    const qreal gap = 0.15;
+    for (PageText& t : page.texts) {
+        const bool covered =
+            std::any_of(page.pictures.begin(), page.pictures.end(),
+                        [&](const PagePicture& p) { return p.cm.intersects(t.cm); });
+        if (!covered)
+            continue;
+        qreal left = atLeft ? std::max(t.cm.left(), clearLeft + gap) : t.cm.left();
+        qreal right = atRight ? std::min(t.cm.right(), clearRight - gap) : t.cm.right();
+        // A centred text stays centred where it stood.
+        if (t.align & Qt::AlignHCenter) {
+            const qreal inset = std::max(left - t.cm.left(), t.cm.right() - right);
+            left = t.cm.left() + inset;
+            right = t.cm.right() - inset;
+        }
+        if (right > left) {
+            t.cm.setLeft(left);
+            t.cm.setRight(right);
+        }
+    }
 }
 
 void begin(PageFlow& flow, const QString& logoPath, const std::vector<qreal>& logoLefts,

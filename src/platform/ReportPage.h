@@ -41,6 +41,18 @@ std::vector<qreal> logoLefts(const PageDocument& document, const PageFlow::Margi
 // page; nothing when `path` is "".
 void drawLogo(PageFlow& flow, const QString& path, const std::vector<qreal>& lefts);
 
+// Fits the logo's copies on the flow's page into the heading band, from
+// their top down to a little above where the flow stands once the heading
+// is laid: a copy
+// larger than the band is made smaller in its proportions (never larger
+// than its own size), and none is wider than a quarter of the width between
+// the margins; each stands where it was asked for, as a picture of its new
+// size would. The heading's texts that reach under a copy are kept
+// to the room beside the copies (a centred one alike on both sides): a logo
+// covers no word. Every printout with a logo calls it at the end of its
+// heading.
+void fitLogos(PageFlow& flow);
+
 // The top of a printout's first page: the logo's copies, then the club's
 // line from the top margin in the heading style, bold, underlined and
 // centred, at `points`.

@@ -26,6 +26,8 @@ private slots:
     void moneyFormat();
     void logoIsAFileOfTheProgramsFolder();
     void logoStandsAtBothTopCornersAtItsOwnSize();
+    void logoIsFittedIntoTheHeadingBand_data();
+    void logoIsFittedIntoTheHeadingBand();
 };
 
 void TestReportPage::marginsAndPaper() {
@@ -341,6 +343,87 @@ void TestReportPage::logoStandsAtBothTopCornersAtItsOwnSize() {
     flow.picture(smallFile, QPointF(lefts[1], 1.0));
     QCOMPARE(pictures[2].cm.left(), lefts[1]);
     QCOMPARE(pictures[1].file, file);
+}
+
+void TestReportPage::logoIsFittedIntoTheHeadingBand_data() {
+    QTest::addColumn<QSize>("pixels");
+    // The logo's size on the page: its own, or the band's height (the
+    // heading from the top margin to its last line), or a quarter of the
+    // width between the margins.
+    QTest::addColumn<QSizeF>("fitted");
+    // A little room is left under the logo.
+    const qreal band = PageFlow::lineHeight(ReportPage::font(12)) +
+                       3 * PageFlow::lineHeight(ReportPage::font(10)) - 0.1;
+    QTest::newRow("smaller than the band")
+        << QSize(30, 30) << QSizeF(30 / 96.0 * 2.54, 30 / 96.0 * 2.54);
+    QTest::newRow("taller than the band") << QSize(120, 80) << QSizeF(band * 1.5, band);
+    QTest::newRow("wider than a quarter") << QSize(900, 100) << QSizeF(19.5 / 4, 19.5 / 4 / 9);
+}
+
+// The logo's copies are fitted into the heading band, in their proportions,
+// at the corners they were asked for; the heading's lines keep clear of
+// them, a centred one about its own centre; what follows the heading is
+// laid as ever.
+void TestReportPage::logoIsFittedIntoTheHeadingBand() {
+    QFETCH(QSize, pixels);
+    QFETCH(QSizeF, fitted);
+    QTemporaryDir dir;
+    QImage image(pixels, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    image.setDotsPerMeterX(qRound(96 / 0.0254));
+    image.setDotsPerMeterY(qRound(96 / 0.0254));
+    const QString file = dir.filePath(QStringLiteral("logo.png"));
+    QVERIFY(image.save(file));
+
+    PageDocument doc;
+    const PageFlow::Margins m = ReportPage::margins();
+    PageFlow flow(doc, m);
+    ReportPage::begin(flow, file, ReportPage::logoLefts(doc, m), QStringLiteral("Riverside"), 12);
+    const PageFont plain = ReportPage::font(10);
+    flow.paragraph(QString(), plain);
+    flow.paragraph(QStringLiteral("Explanation of the list"), ReportPage::font(10, true));
+    flow.paragraph(QString(), plain);
+    const qreal bandBottom = flow.y();
+    ReportPage::fitLogos(flow);
+    flow.paragraph(QStringLiteral("First line of the body"), plain);
+
+    const Page& page = doc.page(0);
+    QCOMPARE(page.pictures.size(), size_t(2));
+    for (const PagePicture& logo : page.pictures) {
+        QVERIFY2(qAbs(logo.cm.width() - fitted.width()) < 0.01,
+                 qPrintable(QString::number(logo.cm.width())));
+        QVERIFY2(qAbs(logo.cm.height() - fitted.height()) < 0.01,
+                 qPrintable(QString::number(logo.cm.height())));
+        QCOMPARE(logo.cm.top(), 1.0);
+        QVERIFY(logo.cm.bottom() <= bandBottom + 1e-9);
+    }
+    // At the left margin, and as far right as asked but inside the right
+    // margin.
+    QCOMPARE(page.pictures[0].cm.left(), 0.75);
+    const qreal second = ReportPage::logoLefts(doc, m)[1];
+    QVERIFY(qAbs(page.pictures[1].cm.left() - std::min(second, 21.0 - 0.75 - fitted.width())) <
+            1e-9);
+    const PageText* club = doc.find(QStringLiteral("Riverside"));
+    const PageText* explanation = doc.find(QStringLiteral("Explanation of the list"));
+    const PageText* body = doc.find(QStringLiteral("First line of the body"));
+    QVERIFY(club && explanation && body);
+    for (const PageText* heading : {club, explanation})
+        for (const PagePicture& logo : page.pictures)
+            QVERIFY(!heading->cm.intersects(logo.cm));
+    // The club's line about the page's centre still; the explanation from
+    // beside the left copy where that reaches down to it, else from the
+    // margin.
+    QVERIFY(qAbs(club->cm.center().x() - 10.5) < 0.01);
+    if (explanation->cm.top() < page.pictures[0].cm.bottom()) {
+        QVERIFY(explanation->cm.left() > page.pictures[0].cm.right());
+        QVERIFY(explanation->cm.left() < page.pictures[0].cm.right() + 0.5);
+    } else {
+        QCOMPARE(explanation->cm.left(), 0.75);
+    }
+    // The body under the band: from the margin, across the width.
+    QCOMPARE(body->cm.left(), 0.75);
+    QCOMPARE(body->cm.width(), 19.5);
+    QVERIFY(body->cm.top() >= bandBottom - 1e-9);
 }
 
 QTEST_GUILESS_MAIN(TestReportPage)

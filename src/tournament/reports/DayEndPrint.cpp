@@ -32,6 +32,7 @@ void begin(PageDocument& doc, PageFlow& flow, const QString& clubName, const QSt
     flow.paragraph(QString(), heading, Qt::AlignHCenter);
     flow.paragraph(title, heading, Qt::AlignHCenter);
     flow.paragraph(QString(), heading, Qt::AlignHCenter);
+    ReportPage::fitLogos(flow);
 }
 
 QString matchText(const Table& entryFees, const CourtNamesakes& namesakes, int row, int firstLine,

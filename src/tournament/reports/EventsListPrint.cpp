@@ -57,6 +57,7 @@ PageDocument print(const Table& entryFees, int events, const Options& options) {
     flow.paragraph(QString(), plain, Qt::AlignHCenter);
     flow.paragraph(options.tournamentName, plain, Qt::AlignHCenter);
     flow.paragraph(QString(), plain, Qt::AlignHCenter);
+    ReportPage::fitLogos(flow);
 
     ReportPrint::Options sized;
     ListPrintOptions::apply(options.choice, sized);

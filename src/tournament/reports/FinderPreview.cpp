@@ -39,6 +39,7 @@ PageDocument compose(const Listing& listing, const Table& players, const Table& 
     const PageFont blank = ReportPage::font(8);
     flow.paragraph(QString(), blank);
     flow.paragraph(QString(), blank);
+    ReportPage::fitLogos(flow);
 
     PageTable table(PageTable::columnsOf(Format), ReportPage::font(10));
     table.border = PageTable::Border::AllColumns;

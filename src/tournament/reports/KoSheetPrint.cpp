@@ -143,6 +143,7 @@ PageDocument compose(const Sheet& sheet) {
                    Qt::AlignHCenter);
     flow.paragraph(QString(), ReportPage::font(4, true));
     flow.paragraph(gameSetLine(sheet), line, Qt::AlignHCenter);
+    ReportPage::fitLogos(flow);
 
     printBoxes(flow, sheet, 0);
     if (sheet.lines == 64) {

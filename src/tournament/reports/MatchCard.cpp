@@ -165,6 +165,7 @@ void printHeading(PageFlow& flow, const Heading& h, const HeadingSizes& sizes) {
     flow.paragraph(QString(), between);
     flow.paragraph(h.courtLine, line, Qt::AlignHCenter);
     flow.paragraph(QString(), ReportPage::font(sizes.end));
+    ReportPage::fitLogos(flow);
 }
 
 } // namespace

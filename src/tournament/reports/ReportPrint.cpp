@@ -18,6 +18,7 @@ PageDocument ReportPrint::print(const Options& options, const List& list) {
     flow.paragraph(QString(), heading, Qt::AlignHCenter);
     flow.paragraph(options.title, heading, Qt::AlignHCenter);
     flow.paragraph(QString(), heading, Qt::AlignHCenter);
+    ReportPage::fitLogos(flow);
 
     bool sized = false;
     const int points = options.bodySize.trimmed().toInt(&sized);

@@ -168,6 +168,7 @@ PageDocument compose(const NamesSheet& s) {
     flow.paragraph(QString(), space);
     flow.paragraph(gameSetLine(s), line, Qt::AlignHCenter);
     flow.paragraph(QString(), space);
+    ReportPage::fitLogos(flow);
 
     const Sizes sizes = namesSheetSizes();
     table(flow, s.sheet, s.content, sizes);

@@ -59,6 +59,7 @@ PageDocument compose(const Figures& f) {
     flow.paragraph(QStringLiteral("Events Statistics"), bold, Qt::AlignHCenter);
     flow.paragraph(QString(), bold);
     flow.paragraph(QString(), plain);
+    ReportPage::fitLogos(flow);
     flow.paragraph(QStringLiteral("Events Selected Overall"), bold);
     flow.paragraph(QString(), plain);
     for (size_t i = 0; i < f.categoryMatches.size(); ++i)

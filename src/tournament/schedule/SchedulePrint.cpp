@@ -202,6 +202,7 @@ PageDocument compose(const Table& sch, const Table& players, const Request& r) {
         flow.paragraph(QString(), gap);
     }
     flow.paragraph(QString(), gap);
+    ReportPage::fitLogos(flow);
     if (isGrid(r.kind))
         timeGrid(flow, sch, r);
     else

@@ -1,5 +1,6 @@
 #include "platform/PageDocument.h"
 #include "platform/ReportPage.h"
+#include "support/LogoFixtures.h"
 #include "support/TournamentSupport.h"
 #include "tournament/courts/CourtNamesakes.h"
 #include "tournament/reports/DayEndPrint.h"
@@ -22,6 +23,8 @@ private slots:
     void courtsInNumberOrderWhateverTheirRows();
     void courtsTableDocument();
     void noCourts();
+    void aLargeLogoCoversNothing_data();
+    void aLargeLogoCoversNothing();
 };
 
 void TestDayEndPrint::checkedInList() {
@@ -148,6 +151,37 @@ void TestDayEndPrint::noCourts() {
     const PageDocument doc = DayEndPrint::courtsTable(fx.session.entryFees(), CourtNamesakes(),
                                                       QStringLiteral("Riverside"), QString());
     QVERIFY(doc.find(QStringLiteral("Playing Next")));
+}
+
+void TestDayEndPrint::aLargeLogoCoversNothing_data() {
+    QTest::addColumn<QSize>("pixels");
+    for (const QSize& size : LogoFixtures::largeLogos())
+        QTest::addRow("%d x %d pixels", size.width(), size.height()) << size;
+}
+
+// A logo as large as the heading or larger is fitted into the heading band
+// of both documents of the day's end: the first name checked in, the title
+// and the "Court" heading stand clear of it.
+void TestDayEndPrint::aLargeLogoCoversNothing() {
+    QFETCH(QSize, pixels);
+    TournamentFixture fx;
+    addPlayers(fx.session, {{"Ames", "Al", "", 0, 1, {{PD::CheckedIn, 1}}},
+                            {"Bell", "Bo", "", 0, 2, {{PD::CheckedIn, 1}}}});
+    layOutCourts(fx.session, {{{1}, {2}}});
+    putOnCourt(fx.session, 1, {5, "Ames", "", "Bell"});
+    const QString logo = LogoFixtures::writeLogo(fx.folder(), pixels);
+    QVERIFY(!logo.isEmpty());
+    const PageDocument docs[] = {
+        DayEndPrint::checkedInList(fx.session.players(), QStringLiteral("Riverside"), logo),
+        DayEndPrint::courtsTable(fx.session.entryFees(), CourtNamesakes(),
+                                 QStringLiteral("Riverside"), logo)};
+    for (const PageDocument& doc : docs) {
+        QCOMPARE(doc.page(0).pictures.size(), size_t(2));
+        const QStringList faults = LogoFixtures::logoFaults(doc, 0, pixels);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+    QVERIFY(docs[0].find(QStringLiteral("Ames   Al")));
+    QVERIFY(docs[1].find(QStringLiteral("Court")));
 }
 
 QTEST_GUILESS_MAIN(TestDayEndPrint)

@@ -1,4 +1,5 @@
 #include "support/DrawFixtures.h"
+#include "support/LogoFixtures.h"
 #include "support/TournamentSupport.h"
 #include "tournament/matches/PlayerFinderRules.h"
 #include "tournament/players/Namesakes.h"
@@ -26,6 +27,8 @@ private slots:
     void headingAndColumns();
     void rowsAndEntryColumns();
     void emptyFinderGivesTheHeadingsAndOneEmptyRow();
+    void aLargeLogoCoversNothing_data();
+    void aLargeLogoCoversNothing();
 
 private:
     Session& session() { return fx_->session; }
@@ -197,6 +200,30 @@ void TestFinderPreview::emptyFinderGivesTheHeadingsAndOneEmptyRow() {
     QCOMPARE(table.size(), size_t(1));
     // Two rows of nine boxed cells.
     QCOMPARE(doc.page(0).boxes.size(), size_t(18));
+}
+
+void TestFinderPreview::aLargeLogoCoversNothing_data() {
+    QTest::addColumn<QSize>("pixels");
+    for (const QSize& size : LogoFixtures::largeLogos())
+        QTest::addRow("%d x %d pixels", size.width(), size.height()) << size;
+}
+
+// A logo as large as the heading or larger is fitted into the heading band:
+// the heading's lines and the table's column headings stand clear of it.
+void TestFinderPreview::aLargeLogoCoversNothing() {
+    QFETCH(QSize, pixels);
+    FinderPreview::Listing listing;
+    listing.clubName = QStringLiteral("Riverside Tennis Club");
+    listing.logoPath = LogoFixtures::writeLogo(fx_->folder(), pixels);
+    QVERIFY(!listing.logoPath.isEmpty());
+    listing.categories = {true, true, true, true, true};
+    listing.rows = finderRows(listing.categories);
+    const PageDocument doc = FinderPreview::compose(listing, session().players(),
+                                                    session().entryFees(), session().events());
+    QCOMPARE(doc.page(0).pictures.size(), size_t(2));
+    const QStringList faults = LogoFixtures::logoFaults(doc, 0, pixels);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QVERIFY(doc.find(QStringLiteral("Surname")));
 }
 
 QTEST_GUILESS_MAIN(TestFinderPreview)

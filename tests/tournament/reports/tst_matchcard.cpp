@@ -1,5 +1,6 @@
 #include "platform/ReportPage.h"
 #include "support/DrawFixtures.h"
+#include "support/LogoFixtures.h"
 #include "support/TournamentSupport.h"
 #include "tournament/draws/RrMatchOrder.h"
 #include "tournament/matches/CourtCalls.h"
@@ -34,6 +35,8 @@ private slots:
     void roundRobinCard();
     void roundRobinPairs();
     void aSheetCodeOfNoSizePrintsTheHeadingAlone();
+    void aLargeLogoCoversNothing_data();
+    void aLargeLogoCoversNothing();
 
 private:
     Session& session() { return fx_->session; }
@@ -437,6 +440,33 @@ void TestMatchCard::aSheetCodeOfNoSizePrintsTheHeadingAlone() {
     QCOMPARE(doc.page(0).boxes.size(), size_t(0));
     QVERIFY(doc.find(QStringLiteral("NEXT ON   Court No  4")));
     QVERIFY(MatchCard::koBracket(events(), koCall(2, 808, CourtCalls::Slot::Next, 4)).empty());
+}
+
+void TestMatchCard::aLargeLogoCoversNothing_data() {
+    QTest::addColumn<QSize>("pixels");
+    for (const QSize& size : LogoFixtures::largeLogos())
+        QTest::addRow("%d x %d pixels", size.width(), size.height()) << size;
+}
+
+// A logo as large as the card's heading or larger is fitted into its
+// heading band, on the card of a knock-out match and of a round-robin one,
+// of singles (two copies) and of pairs (four).
+void TestMatchCard::aLargeLogoCoversNothing() {
+    QFETCH(QSize, pixels);
+    logo_ = LogoFixtures::writeLogo(fx_->folder(), pixels, QStringLiteral("large.png"));
+    QVERIFY(!logo_.isEmpty());
+    const CourtCalls::KoCall ko = koCall(2, 808, CourtCalls::Slot::Next, 4);
+    QVERIFY(action(session(), [&] { CourtCalls::commit(session(), ko, fx_->clock.time()); }));
+    const std::pair<PageDocument, size_t> cards[] = {
+        {koCard(ko, CourtCalls::courtItem(4)), 2},
+        {rrCard({{3, 2, 2, 4}, CourtCalls::Slot::Now, 12}, CourtCalls::courtItem(12)), 2},
+        {rrCard({{3, 3, 1, 3}, CourtCalls::Slot::Next, 1}, CourtCalls::courtItem(1)), 4}};
+    for (const auto& [doc, copies] : cards) {
+        QCOMPARE(doc.page(0).pictures.size(), copies);
+        const QStringList faults = LogoFixtures::logoFaults(doc, 0, pixels);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QVERIFY(doc.find(QStringLiteral("Riverside Tennis Club")));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestMatchCard)

@@ -1,5 +1,6 @@
 #include "platform/PageDocument.h"
 #include "platform/ReportPage.h"
+#include "support/LogoFixtures.h"
 #include "support/TournamentSupport.h"
 #include "tournament/courts/CourtNamesakes.h"
 #include "tournament/reports/DayEndPrint.h"
@@ -26,6 +27,8 @@ private slots:
     void borderStyleIsKeptWhenNoneIsChosen();
     void everyPageHasTheHeadingsAndItsNumber_data();
     void everyPageHasTheHeadingsAndItsNumber();
+    void aLargeLogoCoversNothing_data();
+    void aLargeLogoCoversNothing();
 };
 
 // The printed lists, each long enough for several pages.
@@ -277,6 +280,35 @@ void TestReportPrint::everyPageHasTheHeadingsAndItsNumber() {
         // headings first.
         if (p > 0)
             QCOMPARE(headingText->cm.top(), top);
+    }
+}
+
+void TestReportPrint::aLargeLogoCoversNothing_data() {
+    QTest::addColumn<QSize>("pixels");
+    for (const QSize& size : LogoFixtures::largeLogos())
+        QTest::addRow("%d x %d pixels", size.width(), size.height()) << size;
+}
+
+// A logo as large as the heading or larger is fitted into the heading band
+// of a list: the club, the title and the column headings stand clear of
+// it, whatever the width of the side margins.
+void TestReportPrint::aLargeLogoCoversNothing() {
+    QFETCH(QSize, pixels);
+    QTemporaryDir dir;
+    for (qreal sides : {0.75, 0.5}) {
+        ReportPrint frame;
+        ReportPrint::Options o;
+        o.clubName = QStringLiteral("Riverside Tennis Club");
+        o.title = QStringLiteral("Players Fees (Monies Still Owed)");
+        o.logoPath = LogoFixtures::writeLogo(dir.path(), pixels);
+        QVERIFY(!o.logoPath.isEmpty());
+        o.sideMarginsCm = sides;
+        o.bodySize = QStringLiteral("8");
+        const PageDocument doc = frame.print(o, players(3));
+        QCOMPARE(doc.page(0).pictures.size(), size_t(2));
+        const QStringList faults = LogoFixtures::logoFaults(doc, 0, pixels);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QVERIFY(doc.find(QStringLiteral("Surname")));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "platform/ReportPage.h"
+#include "support/LogoFixtures.h"
 #include "support/TournamentSupport.h"
 #include "tournament/reports/EventsListPrint.h"
 #include "tournament/reports/MailingLabels.h"
@@ -20,6 +21,8 @@ private slots:
     void eventsListDocument_data();
     void eventsListDocument();
     void eventsListLogoOnce();
+    void aLargeLogoCoversNothing_data();
+    void aLargeLogoCoversNothing();
 
     void labelTexts();
     void labelPages_data();
@@ -239,6 +242,31 @@ void TestSetupPrints::labelLogo() {
         QVERIFY(label.contains(page.pictures[1].cm));
         QVERIFY(page.pictures[1].cm.right() <= page.texts[1].cm.left());
     }
+}
+
+void TestSetupPrints::aLargeLogoCoversNothing_data() {
+    QTest::addColumn<QSize>("pixels");
+    for (const QSize& size : LogoFixtures::largeLogos())
+        QTest::addRow("%d x %d pixels", size.width(), size.height()) << size;
+}
+
+// A logo as large as the heading or larger is fitted into the heading band
+// of the events list: the club, the tournament's name and the column
+// headings stand clear of it.
+void TestSetupPrints::aLargeLogoCoversNothing() {
+    QFETCH(QSize, pixels);
+    TournamentFixture fx;
+    defineEvents(fx, {{1, "Boys 12"}, {2, "Girls 12", 1}});
+    EventsListPrint::Options o;
+    o.clubName = QStringLiteral("Riverside Tennis Club");
+    o.tournamentName = QStringLiteral("Summer Open");
+    o.logoPath = LogoFixtures::writeLogo(fx.folder(), pixels);
+    QVERIFY(!o.logoPath.isEmpty());
+    const PageDocument doc = EventsListPrint::print(fx.session.entryFees(), 2, o);
+    QCOMPARE(doc.page(0).pictures.size(), size_t(1));
+    const QStringList faults = LogoFixtures::logoFaults(doc, 0, pixels);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QVERIFY(doc.find(QStringLiteral("Summer Open")));
 }
 
 QTEST_GUILESS_MAIN(TestSetupPrints)

@@ -1,5 +1,6 @@
 #include "platform/ReportPage.h"
 #include "support/DrawFixtures.h"
+#include "support/LogoFixtures.h"
 #include "support/TournamentSupport.h"
 #include "tournament/draws/GameSet.h"
 #include "tournament/draws/KoSheetFill.h"
@@ -40,6 +41,8 @@ private slots:
     void namePoints();
     void matchCardSizesMarkThisMatch();
     void aSheetOfNoSizePrintsNoOrder();
+    void aLargeLogoCoversNothing_data();
+    void aLargeLogoCoversNothing();
 
 private:
     Table& events() { return fx_->session.events(); }
@@ -424,6 +427,39 @@ void TestSheetPrints::aSheetOfNoSizePrintsNoOrder() {
     const PageDocument doc = RrSheetPrint::compose(n);
     QVERIFY(doc.find(QStringLiteral("Names Sheet 2")));
     QVERIFY(!doc.find(QStringLiteral("1 v 2")));
+}
+
+void TestSheetPrints::aLargeLogoCoversNothing_data() {
+    QTest::addColumn<QSize>("pixels");
+    for (const QSize& size : LogoFixtures::largeLogos())
+        QTest::addRow("%d x %d pixels", size.width(), size.height()) << size;
+}
+
+// A logo as large as the heading or larger is fitted into the heading band
+// of every sheet printout: the knock-out sheet of singles (two copies) and
+// of pairs (four), and the round-robin names sheet.
+void TestSheetPrints::aLargeLogoCoversNothing() {
+    QFETCH(QSize, pixels);
+    QTemporaryDir dir;
+    const QString logo = LogoFixtures::writeLogo(dir.path(), pixels);
+    QVERIFY(!logo.isEmpty());
+    KoSheetPrint::Sheet singles = knockout(2, 16);
+    singles.logoPath = logo;
+    KoSheetPrint::Sheet pairs = knockout(5, 64);
+    pairs.logoPath = logo;
+    RrSheetPrint::NamesSheet names = namesSheet(3, 2);
+    names.logoPath = logo;
+    const std::pair<PageDocument, size_t> printouts[] = {{KoSheetPrint::compose(singles), 2},
+                                                         {KoSheetPrint::compose(pairs), 4},
+                                                         {RrSheetPrint::compose(names), 2}};
+    for (const auto& [doc, copies] : printouts) {
+        QCOMPARE(doc.page(0).pictures.size(), copies);
+        const QStringList faults = LogoFixtures::logoFaults(doc, 0, pixels);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+    // The heading's lines are all there.
+    const PageDocument card = KoSheetPrint::compose(singles);
+    QVERIFY(card.find(QStringLiteral("Riverside Tennis Club")));
 }
 
 QTEST_GUILESS_MAIN(TestSheetPrints)

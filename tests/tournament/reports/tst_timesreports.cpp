@@ -2,6 +2,7 @@
 #include "platform/ReportPage.h"
 #include "platform/Rounding.h"
 #include "support/DrawFixtures.h"
+#include "support/LogoFixtures.h"
 #include "support/TournamentSupport.h"
 #include "tournament/draws/DrawMaking.h"
 #include "tournament/draws/KoSheetGeometry.h"
@@ -49,6 +50,8 @@ private slots:
     void pageOfTheReport();
     void noMatchTypeTickedGivesAnEmptyDocument();
     void noPlayersStillGivesHeadingsAndEmptyTables();
+    void aLargeLogoCoversNothing_data();
+    void aLargeLogoCoversNothing();
 
 private:
     TimesReport::Tables tables() {
@@ -515,6 +518,34 @@ void TestTimesReports::noPlayersStillGivesHeadingsAndEmptyTables() {
         QVERIFY(doc.find(TimesReport::title(choice(report))));
         const ListContent list = TimesReport::content(t, choice(report));
         QCOMPARE(list.rows.size(), size_t(report == 0 || report == 3 ? 1 : 0));
+    }
+}
+
+void TestTimesReports::aLargeLogoCoversNothing_data() {
+    QTest::addColumn<QSize>("pixels");
+    for (const QSize& size : LogoFixtures::largeLogos())
+        QTest::addRow("%d x %d pixels", size.width(), size.height()) << size;
+}
+
+// A logo as large as the heading or larger is fitted into the heading band
+// of each of the five reports: the club, the title and the column headings
+// ("Court" of the courts now and next) stand clear of it.
+void TestTimesReports::aLargeLogoCoversNothing() {
+    QFETCH(QSize, pixels);
+    QTemporaryDir dir;
+    const QString logo = LogoFixtures::writeLogo(dir.path(), pixels);
+    QVERIFY(!logo.isEmpty());
+    QVERIFY(action(fx_->session, [&] {
+        fx_->session.entryFees().set(Rows::Settings, EF::ClubName, QStringLiteral("Lakeside TC"));
+    }));
+    for (int report = 0; report < TimesChoices::ReportCount; ++report) {
+        ReportPrint frame;
+        const PageDocument doc = TimesReport::print(frame, tables(), choice(report), logo);
+        QVERIFY(!doc.isEmpty());
+        QCOMPARE(doc.page(0).pictures.size(), size_t(2));
+        const QStringList faults = LogoFixtures::logoFaults(doc, 0, pixels);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QVERIFY(doc.find(QStringLiteral("Lakeside TC")));
     }
 }
 

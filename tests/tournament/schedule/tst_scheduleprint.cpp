@@ -1,5 +1,6 @@
 #include "platform/PageFlow.h"
 #include "platform/ReportPage.h"
+#include "support/LogoFixtures.h"
 #include "support/TournamentSupport.h"
 #include "tournament/schedule/EventStatisticsPage.h"
 #include "tournament/schedule/MatchCodes.h"
@@ -58,6 +59,8 @@ private slots:
     void timeSortedLaterMatchesAndMarks();
     void statisticsPageGroups();
     void statisticsPageTexts();
+    void aLargeLogoCoversNothing_data();
+    void aLargeLogoCoversNothing();
 
 private:
     Table& sch() { return fx_->session.schedule(); }
@@ -994,6 +997,43 @@ void TestSchedulePrint::statisticsPageTexts() {
         "Events Selected in Event Number Order (including events that have no entries)")));
     QVERIFY(with.find(QStringLiteral("Events Selected in Priority Play Event Number Order (with "
                                      "events having no entries)")));
+}
+
+void TestSchedulePrint::aLargeLogoCoversNothing_data() {
+    QTest::addColumn<QSize>("pixels");
+    for (const QSize& size : LogoFixtures::largeLogos())
+        QTest::addRow("%d x %d pixels", size.width(), size.height()) << size;
+}
+
+// A logo as large as the heading or larger is fitted into the heading band
+// of every schedule printout and of the statistics page: the heading, the
+// explanation lines under it and the tables stand clear of it.
+void TestSchedulePrint::aLargeLogoCoversNothing() {
+    QFETCH(QSize, pixels);
+    addSlots(2);
+    const QString logo = LogoFixtures::writeLogo(fx_->folder(), pixels);
+    QVERIFY(!logo.isEmpty());
+    std::vector<PageDocument> docs;
+    for (SchedulePrint::Kind kind :
+         {SchedulePrint::AllMatches, SchedulePrint::AllPlayers, SchedulePrint::OneEvent,
+          SchedulePrint::OneSheet, SchedulePrint::OnePlayer}) {
+        Request r = request(kind, 2, 3);
+        r.logoPath = logo;
+        docs.push_back(SchedulePrint::compose(sch(), fx_->session.players(), r));
+    }
+    EventStatisticsPage::Figures f;
+    f.clubName = QStringLiteral("Riverside Tennis Club");
+    f.logoPath = logo;
+    f.categoryMatches = {"12   Matches", "0   Matches", "3   Matches", "", "7   Matches"};
+    f.categoryCaptions = {"Mens Singles (ALL)", "Womens Singles", "Mens Doubles (NOT ALL)",
+                          "Womens Doubles", "Mixed Doubles (ALL)"};
+    docs.push_back(EventStatisticsPage::compose(f));
+    for (const PageDocument& doc : docs) {
+        QCOMPARE(doc.page(0).pictures.size(), size_t(2));
+        const QStringList faults = LogoFixtures::logoFaults(doc, 0, pixels);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QVERIFY(doc.find(QStringLiteral("Riverside Tennis Club")));
+    }
 }
 
 QTEST_MAIN(TestSchedulePrint)
