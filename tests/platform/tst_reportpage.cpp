@@ -2,6 +2,7 @@
 #include "platform/PageFlow.h"
 #include "platform/PageTable.h"
 #include "platform/ReportPage.h"
+#include "support/LogoFixtures.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -368,12 +369,8 @@ void TestReportPage::logoIsFittedIntoTheHeadingBand() {
     QFETCH(QSize, pixels);
     QFETCH(QSizeF, fitted);
     QTemporaryDir dir;
-    QImage image(pixels, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    image.setDotsPerMeterX(qRound(96 / 0.0254));
-    image.setDotsPerMeterY(qRound(96 / 0.0254));
-    const QString file = dir.filePath(QStringLiteral("logo.png"));
-    QVERIFY(image.save(file));
+    const QString file = LogoFixtures::writeLogo(dir.path(), pixels);
+    QVERIFY(!file.isEmpty());
 
     PageDocument doc;
     const PageFlow::Margins m = ReportPage::margins();

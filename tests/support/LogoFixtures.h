@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 // A club's logo for the printouts, and what a printout does with it: drawn
 // in the heading band, it covers no word, box or line of the page.
@@ -17,6 +18,13 @@ namespace LogoFixtures {
 // band and larger, wide and tall.
 inline QList<QSize> largeLogos() {
     return {QSize(120, 80), QSize(400, 300), QSize(900, 100), QSize(80, 400)};
+}
+
+// The rows of a test of every large logo: the column "pixels".
+inline void addLargeLogoRows() {
+    QTest::addColumn<QSize>("pixels");
+    for (const QSize& size : largeLogos())
+        QTest::addRow("%d x %d pixels", size.width(), size.height()) << size;
 }
 
 // A picture of that many pixels written into the folder (a PNG of 96 dots

@@ -154,9 +154,7 @@ void TestDayEndPrint::noCourts() {
 }
 
 void TestDayEndPrint::aLargeLogoCoversNothing_data() {
-    QTest::addColumn<QSize>("pixels");
-    for (const QSize& size : LogoFixtures::largeLogos())
-        QTest::addRow("%d x %d pixels", size.width(), size.height()) << size;
+    LogoFixtures::addLargeLogoRows();
 }
 
 // A logo as large as the heading or larger is fitted into the heading band

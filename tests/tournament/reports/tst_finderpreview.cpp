@@ -203,9 +203,7 @@ void TestFinderPreview::emptyFinderGivesTheHeadingsAndOneEmptyRow() {
 }
 
 void TestFinderPreview::aLargeLogoCoversNothing_data() {
-    QTest::addColumn<QSize>("pixels");
-    for (const QSize& size : LogoFixtures::largeLogos())
-        QTest::addRow("%d x %d pixels", size.width(), size.height()) << size;
+    LogoFixtures::addLargeLogoRows();
 }
 
 // A logo as large as the heading or larger is fitted into the heading band:

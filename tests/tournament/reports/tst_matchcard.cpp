@@ -443,9 +443,7 @@ void TestMatchCard::aSheetCodeOfNoSizePrintsTheHeadingAlone() {
 }
 
 void TestMatchCard::aLargeLogoCoversNothing_data() {
-    QTest::addColumn<QSize>("pixels");
-    for (const QSize& size : LogoFixtures::largeLogos())
-        QTest::addRow("%d x %d pixels", size.width(), size.height()) << size;
+    LogoFixtures::addLargeLogoRows();
 }
 
 // A logo as large as the card's heading or larger is fitted into its

@@ -284,9 +284,7 @@ void TestReportPrint::everyPageHasTheHeadingsAndItsNumber() {
 }
 
 void TestReportPrint::aLargeLogoCoversNothing_data() {
-    QTest::addColumn<QSize>("pixels");
-    for (const QSize& size : LogoFixtures::largeLogos())
-        QTest::addRow("%d x %d pixels", size.width(), size.height()) << size;
+    LogoFixtures::addLargeLogoRows();
 }
 
 // A logo as large as the heading or larger is fitted into the heading band

@@ -245,9 +245,7 @@ void TestSetupPrints::labelLogo() {
 }
 
 void TestSetupPrints::aLargeLogoCoversNothing_data() {
-    QTest::addColumn<QSize>("pixels");
-    for (const QSize& size : LogoFixtures::largeLogos())
-        QTest::addRow("%d x %d pixels", size.width(), size.height()) << size;
+    LogoFixtures::addLargeLogoRows();
 }
 
 // A logo as large as the heading or larger is fitted into the heading band
