@@ -83,8 +83,7 @@ void MainWindow::onCourtClockTick() {
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (ChildWindow* front = app_.windows().inFront())
-        if (QWidget* home = front->keyboardHomeNow())
-            home->setFocus(Qt::OtherFocusReason);
+        front->takeKeyboardHome();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 
 ChildWindow::ChildWindow(QWidget* parent) : QWidget(parent) {
@@ -47,8 +48,16 @@ QWidget* ChildWindow::keyboardHomeNow() {
 }
 
 void ChildWindow::takeKeyboardHome() {
-    if (QWidget* home = keyboardHomeNow())
-        home->setFocus(Qt::OtherFocusReason);
+    QWidget* home = keyboardHomeNow();
+    if (!home)
+        return;
+    home->setFocus(Qt::OtherFocusReason);
+    // A box at home shows its text chosen, so that what is typed next
+    // replaces it, also where the box had the keyboard already or its
+    // window gets it back only later (from a dialog): neither tells the box
+    // it has been given the keyboard.
+    if (auto* box = qobject_cast<QLineEdit*>(home))
+        box->selectAll();
 }
 
 bool ChildWindow::focusNextPrevChild(bool next) {

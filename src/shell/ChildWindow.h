@@ -60,7 +60,8 @@ public:
     // the keyboard now; null when none can.
     QWidget* keyboardHomeNow();
     // The keyboard to that home, where a step of the window's own leaves the
-    // director (a player saved, the last player deleted).
+    // director (a player saved, the last player deleted), and at each
+    // arrival; a box there has its text chosen.
     void takeKeyboardHome();
 
 protected:

@@ -201,8 +201,7 @@ void Windows::showWidget(QWidget* window) {
     QWidget* focus = window->window()->focusWidget();
     if (auto* child = qobject_cast<ChildWindow*>(window);
         child && (!focus || !window->isAncestorOf(focus) || NavBar::holding(focus)))
-        if (QWidget* home = child->keyboardHomeNow())
-            home->setFocus(Qt::OtherFocusReason);
+        child->takeKeyboardHome();
 }
 
 void Windows::placeBehind(QWidget* window) {
@@ -218,8 +217,7 @@ void Windows::giveKeyboardHome(WinId id) {
     ChildWindow* w = loaded(id);
     if (!w || !w->isVisible())
         return;
-    if (QWidget* home = w->keyboardHomeNow())
-        home->setFocus(Qt::OtherFocusReason);
+    w->takeKeyboardHome();
 }
 
 void Windows::unload(WinId id) {

@@ -230,6 +230,10 @@ QString ScriptedDialogs::openFile(const QString& title, const QString&, const QS
                                   const QString&) {
     shown.push_back(
         {QStringLiteral("open"), title, QString(), Buttons::OkCancel, Icon::None, Answer::Ok});
+    if (whileFileDialogShown) {
+        const Opened opened(*this);
+        whileFileDialogShown();
+    }
     if (files.empty())
         return QString();
     QString f = files.front();
@@ -241,6 +245,10 @@ QString ScriptedDialogs::saveFile(const QString& title, const QString&, const QS
                                   const QString&) {
     shown.push_back(
         {QStringLiteral("save"), title, QString(), Buttons::OkCancel, Icon::None, Answer::Ok});
+    if (whileFileDialogShown) {
+        const Opened opened(*this);
+        whileFileDialogShown();
+    }
     if (files.empty())
         return QString();
     QString f = files.front();

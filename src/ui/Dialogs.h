@@ -144,6 +144,9 @@ public:
     // Runs while each message is up, as the events a modal box lets through
     // would run (a test moves the focus away and back in it).
     std::function<void()> whileMessageShown;
+    // Runs while each file dialog is up (a test has a window of its own take
+    // the keyboard from the frame, as the platform's dialog does).
+    std::function<void()> whileFileDialogShown;
 
     // With no answer queued, a message is answered as Enter would answer
     // it (its default button) rather than by its first button.

@@ -87,9 +87,11 @@ enum class Arrival {
     StartUp,
     StartUpClose,
     StartUpEscape,
+    StartUpTypedAtClose,
     Bar,
     BarAfterSurname,
     OpenADatabase,
+    OpenADatabaseFromItsDialog,
     ReturnToDefault
 };
 
@@ -224,6 +226,14 @@ void TestTypingOnArrival::aWordTypedOnArrivalFindsThePlayerAndChangesNothing_dat
     QTest::newRow("start-up panel: CLOSE, drop-down list") << Arrival::StartUpClose << 1;
     QTest::newRow("start-up panel: CLOSE, table") << Arrival::StartUpClose << 2;
     QTest::newRow("start-up panel: CLOSE, table with its typing box") << Arrival::StartUpClose << 3;
+    QTest::newRow("start-up panel: CLOSE, a surname typed at it")
+        << Arrival::StartUpTypedAtClose << 0;
+    QTest::newRow("start-up panel: CLOSE, a surname typed at it, drop-down list")
+        << Arrival::StartUpTypedAtClose << 1;
+    QTest::newRow("start-up panel: CLOSE, a surname typed at it, table")
+        << Arrival::StartUpTypedAtClose << 2;
+    QTest::newRow("start-up panel: CLOSE, a surname typed at it, table with its typing box")
+        << Arrival::StartUpTypedAtClose << 3;
     QTest::newRow("start-up panel: Escape") << Arrival::StartUpEscape << 0;
     QTest::newRow("start-up panel: Escape, drop-down list") << Arrival::StartUpEscape << 1;
     QTest::newRow("bar") << Arrival::Bar << 0;
@@ -236,6 +246,10 @@ void TestTypingOnArrival::aWordTypedOnArrivalFindsThePlayerAndChangesNothing_dat
     QTest::newRow("Open a Database") << Arrival::OpenADatabase << 0;
     QTest::newRow("Open a Database, drop-down list") << Arrival::OpenADatabase << 1;
     QTest::newRow("Open a Database, table") << Arrival::OpenADatabase << 2;
+    QTest::newRow("Open a Database, its dialog taking the keyboard")
+        << Arrival::OpenADatabaseFromItsDialog << 0;
+    QTest::newRow("Open a Database, its dialog taking the keyboard, table with its typing box")
+        << Arrival::OpenADatabaseFromItsDialog << 3;
     QTest::newRow("return to the default database") << Arrival::ReturnToDefault << 0;
     QTest::newRow("return to the default database, drop-down list")
         << Arrival::ReturnToDefault << 1;
@@ -251,10 +265,12 @@ void TestTypingOnArrival::aWordTypedOnArrivalFindsThePlayerAndChangesNothing() {
     App& app = *fx_->app;
     Table& ef = app.session.entryFees();
     ef.set(Rows::ListStyleRow, EF::PlayerListStyle, listStyle);
-    const bool panelWaits = arrival == Arrival::StartUpClose || arrival == Arrival::StartUpEscape;
+    const bool panelWaits = arrival == Arrival::StartUpClose || arrival == Arrival::StartUpEscape ||
+                            arrival == Arrival::StartUpTypedAtClose;
     ef.set(Rows::Settings, EF::SplashAutoClose, panelWaits ? 0 : 1);
     QString copy;
-    if (arrival == Arrival::OpenADatabase || arrival == Arrival::ReturnToDefault) {
+    if (arrival == Arrival::OpenADatabase || arrival == Arrival::OpenADatabaseFromItsDialog ||
+        arrival == Arrival::ReturnToDefault) {
         copy = copyOfTheFile();
         QVERIFY(!copy.isEmpty());
     }
@@ -275,6 +291,12 @@ void TestTypingOnArrival::aWordTypedOnArrivalFindsThePlayerAndChangesNothing() {
         QVERIFY(player->startup->isHidden());
         break;
     }
+    case Arrival::StartUpTypedAtClose:
+        // The director begins typing once CLOSE has the keyboard: its first
+        // letter puts the panel away and is the search's, as the rest are.
+        QTRY_COMPARE(QApplication::focusWidget(),
+                     static_cast<QWidget*>(player->startup->closeButton));
+        break;
     case Arrival::Bar:
     case Arrival::BarAfterSurname: {
         // Jones looked up first: the search shows his surname.
@@ -295,15 +317,32 @@ void TestTypingOnArrival::aWordTypedOnArrivalFindsThePlayerAndChangesNothing() {
         break;
     }
     case Arrival::OpenADatabase:
+    case Arrival::OpenADatabaseFromItsDialog:
     case Arrival::ReturnToDefault: {
         SetupWindow* setup = databasePage();
         QVERIFY(setup);
         fx_->dialogs.files.push_back(copy);
+        // The platform's file dialog, a window of its own, takes the
+        // keyboard from the frame, which has it back only once the file has
+        // been opened and its player window shown.
+        if (arrival == Arrival::OpenADatabaseFromItsDialog)
+            fx_->dialogs.whileFileDialogShown = [] {
+                QWidget dialog;
+                dialog.show();
+                dialog.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            };
         QTest::mouseClick(setup->databasePanel->openDatabaseButton, Qt::LeftButton);
         QCOMPARE(app.session.dbFile, copy);
         settleAfterSwitch();
         if (arrival == Arrival::OpenADatabase)
             break;
+        if (arrival == Arrival::OpenADatabaseFromItsDialog) {
+            // The dialog closed, the frame has the keyboard back.
+            frame_->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
+            break;
+        }
         setup = databasePage();
         QVERIFY(setup);
         QTest::mouseClick(setup->databasePanel->returnToDefaultButton, Qt::LeftButton);
@@ -315,13 +354,16 @@ void TestTypingOnArrival::aWordTypedOnArrivalFindsThePlayerAndChangesNothing() {
     }
     QVERIFY(fx_->dialogs.messages().empty());
     QCOMPARE(inFront(), static_cast<QWidget*>(player));
-    QVERIFY(player->startup->isHidden());
     QWidget* typing = typingControlOf(player);
-    QWidget* focus = QApplication::focusWidget();
-    QVERIFY2(focus == typing, qPrintable(describe(focus)));
+    if (arrival != Arrival::StartUpTypedAtClose) {
+        QVERIFY(player->startup->isHidden());
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY2(focus == typing, qPrintable(describe(focus)));
+    }
 
     const std::vector<QVariantList> before = storedPlayers();
     typeSearch(player, QStringLiteral("Reid"));
+    QVERIFY(player->startup->isHidden());
     QCOMPARE(QApplication::focusWidget(), typing);
     QCOMPARE(app.shared.shownPlayerNumber, Reid);
     QCOMPARE(player->details->surname(), QStringLiteral("Reid"));

@@ -7,7 +7,9 @@
 #include "ui/FormLayout.h"
 #include "ui/WidgetColours.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -36,6 +38,7 @@ StartupPanel::StartupPanel(App& app, QWidget* parent, std::function<bool()> dire
     progressTimer.setInterval(10);
     loadingLabelTimer.setInterval(2000);
     connect(closeButton, &QPushButton::clicked, this, &StartupPanel::onCloseClicked);
+    closeButton->installEventFilter(this);
     // Escape closes the panel as CLOSE does, also before CLOSE is shown,
     // while the keyboard is anywhere in the window beneath.
     EscapeKey::cancels(this, [this] { closeNow(); });
@@ -105,4 +108,23 @@ void StartupPanel::onAutoCloseClicked() {
         app_.session.entryFees().set(Rows::Settings, EF::SplashAutoClose,
                                      autoCloseBox->isChecked() ? 1 : 0);
     });
+}
+
+bool StartupPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != closeButton || event->type() != QEvent::KeyPress)
+        return QFrame::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const QString text = key->text();
+    const bool letter = !text.isEmpty() && text.at(0).isPrint() && !text.at(0).isSpace() &&
+                        !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (!letter)
+        return false;
+    closeNow();
+    QWidget* back = QApplication::focusWidget();
+    if (!back || back == closeButton || isAncestorOf(back))
+        return true;
+    QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers(), text, key->isAutoRepeat(),
+                    ushort(key->count()));
+    QApplication::sendEvent(back, &again);
+    return true;
 }

@@ -18,7 +18,9 @@ class QPushButton;
 // closes it at any time. CLOSE takes the keyboard only from a director who
 // is not at work yet (`directorAtWork`, the window's rule for all the work
 // it does by itself): from one at work it would take the letters being
-// typed.
+// typed. A letter typed while CLOSE has the keyboard puts the panel away
+// and goes where closing gives the keyboard back, to the search: the
+// director's first letter is the search's, as the rest are.
 class StartupPanel : public QFrame {
     Q_OBJECT
 public:
@@ -46,6 +48,9 @@ public:
     QTimer progressTimer{this};
     // Hides the loading text; runs from the window's creation.
     QTimer loadingLabelTimer{this};
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     App& app_;
