@@ -231,7 +231,12 @@ void TestNavigation::f1OpensTheHelpThroughTheBar() {
     QTest::keyClicks(p_->details->detailEdits[Detail::Surname], QStringLiteral("Dunn"));
     fx_->dialogs.clear();
     p_->show();
-    QTest::keyClick(p_->details->detailEdits[Detail::Surname], Qt::Key_F1);
+    // The keys of the window in front.
+    p_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p_));
+    QLineEdit* surname = p_->details->detailEdits[Detail::Surname];
+    surname->setFocus();
+    QTest::keyClick(surname, Qt::Key_F1);
     QVERIFY(fx_->dialogs.shown.empty());
     QCOMPARE(opened_.size(), 1);
 }

@@ -69,7 +69,6 @@ void PlayerSearchPanel::build() {
     typeAheadList->setMouseTracking(true);
     typeAheadEdit = new QLineEdit(typeAheadList);
     typeAheadEdit->setGeometry(0, 0, tw(4095), tw(315));
-    typeAheadEdit->installEventFilter(this);
     typeAheadView = new QTableView(typeAheadList);
     typeAheadView->setGeometry(0, tw(330), tw(4095), tw(6200 - 330));
     tableList = new QTableView(this);
@@ -85,8 +84,6 @@ void PlayerSearchPanel::build() {
         v->verticalHeader()->setDefaultSectionSize(tw(260));
         v->horizontalHeader()->setStretchLastSection(true);
         v->setColumnWidth(0, tw(2000));
-        v->viewport()->installEventFilter(this);
-        v->installEventFilter(this);
         v->setMouseTracking(true);
         v->viewport()->setMouseTracking(true);
     }
@@ -124,9 +121,12 @@ void PlayerSearchPanel::build() {
     for (QTableView* v : {typeAheadView, tableList})
         ListKeys::attach(v);
     ListKeys::attach(dropDownList);
-    // Watched after the search of its letters is attached, so that a key in
-    // the box is seen before the search answers it.
-    dropDownList->installEventFilter(this);
+    // Watched after the search of their letters is attached, so that a key
+    // in a list or the box is seen before the search answers it.
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{typeAheadEdit, typeAheadView, typeAheadView->viewport(),
+                                         tableList, tableList->viewport(), dropDownList})
+        w->installEventFilter(this);
 
     auto at = [](Filter f) { return static_cast<size_t>(f); };
     filterButtons[at(Filter::Men)] = button(this, QStringLiteral("Men"), 240, 6960, 1275, 435);
@@ -570,6 +570,13 @@ void PlayerSearchPanel::onRefillTimeout() {
 
 bool PlayerSearchPanel::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    // The search looks among every player: while they wait to be read (the
+    // start-up's first frame, or their reading refused since), a key, a
+    // press or the wheel in a list has them read first; refused (told
+    // there), it goes nowhere.
+    if ((type == QEvent::KeyPress || type == QEvent::MouseButtonPress || type == QEvent::Wheel) &&
+        window_.playersWaiting() && !window_.playersRead())
+        return true;
     if (watched == dropDownList)
         searchInBox_ = type == QEvent::KeyPress || type == QEvent::Wheel;
     // The box takes the keyboard from the program (the window arrived at,

@@ -23,7 +23,6 @@
 #include "windows/players/ClearingPanel.h"
 #include "windows/players/EntriesPanel.h"
 #include "windows/players/FeesPanel.h"
-#include "windows/players/FunctionKeys.h"
 #include "windows/players/PlayerDetailsPanel.h"
 #include "windows/players/PlayerListModel.h"
 #include "windows/players/PlayerSearchPanel.h"
@@ -37,6 +36,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
+#include <QShortcut>
 
 using namespace FormLayout;
 
@@ -65,8 +65,6 @@ PlayerWindow::PlayerWindow(App& app, QWidget* parent) : ChildWindow(parent), app
 
 PlayerWindow::~PlayerWindow() {
     app_.session.db.removeReloadHook(reloadHook_);
-    // The watch over the application's keys ends with the window.
-    qApp->removeEventFilter(keyWatcher_);
 }
 
 ClearingPanel* PlayerWindow::clearingPanel() {
@@ -120,9 +118,15 @@ void PlayerWindow::connectHandlers() {
     connect(checkIn->resetAndClearButton, &QPushButton::clicked, this,
             [this] { clearingPanel()->open(); });
 
-    // The window sees its function keys before its controls.
-    keyWatcher_ = new FunctionKeys(this);
-    qApp->installEventFilter(keyWatcher_);
+    // F1, F5 and F6 anywhere in the window, before its controls see them.
+    const std::pair<Qt::Key, int> functionKeys[] = {
+        {Qt::Key_F1, F1Key}, {Qt::Key_F5, F5Key}, {Qt::Key_F6, F6Key}};
+    for (const std::pair<Qt::Key, int>& key : functionKeys) {
+        auto* shortcut = new QShortcut(QKeySequence(key.first), this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        const int code = key.second;
+        connect(shortcut, &QShortcut::activated, this, [this, code] { onFunctionKey(code); });
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -17,7 +17,6 @@
 #include <QTimer>
 
 class App;
-class FunctionKeys;
 class NavBar;
 class QPushButton;
 
@@ -303,5 +302,4 @@ private:
     bool autoCheckInRunning_ = false;
     QWidget* body_ = nullptr;
     ClearingPanel* clearing_ = nullptr;
-    FunctionKeys* keyWatcher_ = nullptr;
 };

@@ -9,12 +9,15 @@
 #include "windows/players/PlayerWindow.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+
+#include <map>
 
 using namespace TestSupport;
 
@@ -37,6 +40,8 @@ private slots:
     void updatePromptWhenOptionTicked();
     void updatePromptOfF5WaitsOutsideATransaction();
     void functionKeys();
+    void f5WhereverTheKeyboardIsInTheWindow_data();
+    void f5WhereverTheKeyboardIsInTheWindow();
     void numbersAreNeverReused();
     void leavingDropsABlankNewPlayer();
 
@@ -285,6 +290,10 @@ void TestPlayerRecord::updatePromptOfF5WaitsOutsideATransaction() {
     fx.app->session.entryFees().set(Rows::optionRow(9), EF::OptionFlag, 1);
     p_ = start(fx);
     QVERIFY(p_);
+    // The keys of the window in front.
+    p_->show();
+    QVERIFY(QTest::qWaitForWindowActive(p_.get()));
+    p_->details->detailEdits[Detail::Address2]->setFocus();
     fx.dialogs.clear();
     std::vector<int> depths;
     fx.dialogs.whileMessageShown = [&] { depths.push_back(fx.app->session.db.transactionDepth()); };
@@ -300,6 +309,10 @@ void TestPlayerRecord::functionKeys() {
     addPlayers(*fx.app, {{"Baker", "Bo"}});
     p_ = start(fx);
     QVERIFY(p_);
+    // The keys of the window in front.
+    p_->show();
+    QVERIFY(QTest::qWaitForWindowActive(p_.get()));
+    p_->details->detailEdits[Detail::Address2]->setFocus();
     // F6 outside the adding mode does nothing, even with the button enabled.
     p_->saveButton->setEnabled(true);
     QTest::keyClick(p_->details->detailEdits[Detail::Address2], Qt::Key_F6);
@@ -323,6 +336,38 @@ void TestPlayerRecord::functionKeys() {
     fx.dialogs.clear();
     QTest::keyClick(p_->details->detailEdits[Detail::Surname], Qt::Key_F1);
     QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("No Help")});
+}
+
+void TestPlayerRecord::f5WhereverTheKeyboardIsInTheWindow_data() {
+    QTest::addColumn<QString>("control");
+    for (const char* control : {"search", "list", "sex", "check-in", "paid", "new button"})
+        QTest::newRow(control) << QString::fromLatin1(control);
+}
+
+// F5 begins a new player from any control of the window that has the
+// keyboard, a list, a box or a button alike.
+void TestPlayerRecord::f5WhereverTheKeyboardIsInTheWindow() {
+    QFETCH(QString, control);
+    Fixture& fx = *fx_;
+    addPlayers(*fx.app, {{"Baker", "Bo"}});
+    p_ = start(fx);
+    QVERIFY(p_);
+    p_->show();
+    QVERIFY(QTest::qWaitForWindowActive(p_.get()));
+    const std::map<QString, QWidget*> controls = {
+        {QStringLiteral("search"), p_->search->typeAheadEdit},
+        {QStringLiteral("list"), p_->search->typeAheadView},
+        {QStringLiteral("sex"), p_->details->sexCombo},
+        {QStringLiteral("check-in"), p_->checkIn->checkInBox},
+        {QStringLiteral("paid"), p_->fees->paidEdit},
+        {QStringLiteral("new button"), p_->newButton}};
+    QWidget* w = controls.at(control);
+    QVERIFY(w->isVisible());
+    w->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), w);
+    QTest::keyClick(w, Qt::Key_F5);
+    QVERIFY(p_->addingNew());
+    QCOMPARE(fx.app->session.players().rowCount(), 2);
 }
 
 void TestPlayerRecord::numbersAreNeverReused() {
