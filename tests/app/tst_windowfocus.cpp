@@ -36,6 +36,7 @@
 #include "windows/draws/SheetButtons.h"
 #include "windows/players/CheckInPanel.h"
 #include "windows/players/ClearingPanel.h"
+#include "windows/players/EntriesPanel.h"
 #include "windows/players/PlayerDetailsPanel.h"
 #include "windows/players/PlayerListModel.h"
 #include "windows/players/PlayerSearchPanel.h"
@@ -121,6 +122,8 @@ private slots:
     void arrivalOnATabLeavesTheKeyboardWhereAStrayKeyStoresNothing();
     void aWindowComeBackToTakesTheKeyboardOffItsBoxes_data();
     void aWindowComeBackToTakesTheKeyboardOffItsBoxes();
+    void afterAnEntryIsDeletedAStrayKeyChangesNothing_data();
+    void afterAnEntryIsDeletedAStrayKeyChangesNothing();
 
 private:
     // Starts the frame on the tournament and waits until it is active and
@@ -1806,6 +1809,60 @@ std::vector<QVariantList> TestWindowFocus::storedSettings() const {
         rows.insert(rows.end(), some.begin(), some.end());
     }
     return rows;
+}
+
+void TestWindowFocus::afterAnEntryIsDeletedAStrayKeyChangesNothing_data() {
+    QTest::addColumn<int>("events");
+    QTest::addColumn<int>("slot");
+    QTest::newRow("the only entry") << 1 << 0;
+    QTest::newRow("the second of two entries") << 2 << 1;
+    QTest::newRow("the first of two entries") << 2 << 0;
+}
+
+// Aaron's entry is deleted from the keyboard (Tab to its Delete, Space, the
+// question answered): the keyboard is left where a stray key changes
+// nothing, never on an event list, where an arrow would enter an event.
+void TestWindowFocus::afterAnEntryIsDeletedAStrayKeyChangesNothing() {
+    QFETCH(int, events);
+    QFETCH(int, slot);
+    App& app = *fx_->app;
+    constexpr int Plate = 4, Veterans = 5, Aaron = 8;
+    defineEvents(app, {{Plate, "Mens Plate", 0, 1}, {Veterans, "Mens Veterans", 0, 1}});
+    const QList<int> entered = events == 1 ? QList<int>{Plate} : QList<int>{Plate, Veterans};
+    addPlayers(app, {entrant(Aaron, "Aaron", "Al", "", 0, "Multiple", entered)});
+    start();
+    QTest::keyClicks(QApplication::focusWidget(), "aaron");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(app.shared.shownPlayerNumber, Aaron);
+    EntriesPanel* entries = player_->entries;
+    QPushButton* del = entries->withdrawButtons[size_t(slot)];
+    QVERIFY(keyUntil(Qt::Key_Tab, [del](QWidget* w) { return w == del; }));
+    fx_->dialogs.answers = {Dialogs::Answer::Yes};
+    QTest::keyClick(del, Qt::Key_Space);
+    QCOMPARE(fx_->dialogs.messages().size(), size_t(1));
+    int stillEntered = 0;
+    for (int k = 1; k <= EntriesPanel::SlotCount; ++k)
+        stillEntered += storedPlayerCell(*fx_, Aaron, Rows::enteredEventField(k)).toInt() != 0;
+    QCOMPARE(stillEntered, events - 1);
+    // The record shown again, its events listed once more by its follow-up.
+    QTRY_VERIFY(!player_->recordFollowUpTimer.isActive());
+    QVERIFY(!app.shared.recordLoading);
+
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus && focusIn(player_));
+    for (size_t s = 0; s < EntriesPanel::SlotCount; ++s) {
+        QVERIFY2(focus != entries->eventCombos[s], qPrintable(QString::number(s)));
+        QVERIFY2(focus != entries->partnerCombos[s], qPrintable(QString::number(s)));
+    }
+    const std::vector<QVariantList> before = storedSettings();
+    fx_->dialogs.clear();
+    fx_->dialogs.answerAsEnter = true;
+    for (const Qt::Key key :
+         {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_Space, Qt::Key_Return, Qt::Key_X})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    QCOMPARE(storedSettings(), before);
+    for (const ScriptedDialogs::Shown& asked : fx_->dialogs.messages())
+        QCOMPARE(asked.enterAnswer, Dialogs::keepingAnswer(asked.buttons));
 }
 
 CORVANE_TEST_MAIN(TestWindowFocus)

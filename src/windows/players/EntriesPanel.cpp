@@ -10,10 +10,12 @@
 #include "ui/WidgetColours.h"
 #include "windows/players/PlayerWindow.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QTableView>
@@ -126,7 +128,27 @@ EntriesPanel::EntriesPanel(App& app, PlayerWindow& window, QWidget* parent)
 // ---------------------------------------------------------------------------
 // Showing
 
+QWidget* EntriesPanel::buttonWithKeyboard() const {
+    QWidget* focus = QApplication::focusWidget();
+    for (size_t s = 0; s < SlotCount; ++s)
+        if (focus && (focus == withdrawButtons[s] || focus == partnerCombos[s]))
+            return focus;
+    return nullptr;
+}
+
+void EntriesPanel::keyboardOffTheLists(QWidget* had) {
+    if (!had || had->isVisible())
+        return;
+    // Only while the keyboard is still in the slots, where Qt put it.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && !isAncestorOf(focus))
+        return;
+    window_.takeKeyboardHome();
+}
+
 QStringList EntriesPanel::showEntered(int playerRow) {
+    QWidget* had = buttonWithKeyboard();
+    const auto keyboard = qScopeGuard([this, had] { keyboardOffTheLists(had); });
     if (playerRow < 0 || !app_.session.isOpen()) {
         clear();
         return {};
@@ -212,6 +234,8 @@ void EntriesPanel::listPartners(int slot) {
 }
 
 void EntriesPanel::showNoEvents() {
+    QWidget* had = buttonWithKeyboard();
+    const auto keyboard = qScopeGuard([this, had] { keyboardOffTheLists(had); });
     for (size_t s = 0; s < SlotCount; ++s) {
         QStandardItemModel* events = eventModels_[s];
         events->removeRows(0, events->rowCount());
@@ -225,6 +249,8 @@ void EntriesPanel::showNoEvents() {
 }
 
 void EntriesPanel::clear() {
+    QWidget* had = buttonWithKeyboard();
+    const auto keyboard = qScopeGuard([this, had] { keyboardOffTheLists(had); });
     for (size_t s = 0; s < SlotCount; ++s) {
         partnerCombos[s]->hide();
         withdrawButtons[s]->hide();

@@ -61,6 +61,15 @@ private:
     void listPartners(int slot);
     // Shows a rule's message; true when there was one.
     bool tell(const std::optional<Notice>& notice);
+    // The Delete button or partner list that has the keyboard; null when
+    // none has it.
+    QWidget* buttonWithKeyboard() const;
+    // Where the slots shown again hid that control (its entry deleted, or
+    // another player shown): the keyboard, which Qt handed on to the next
+    // control, an event list where an arrow would enter an event, goes to
+    // the window's home, where a stray key changes nothing. (On another
+    // Delete button an arrow would hand it on to an event list too.)
+    void keyboardOffTheLists(QWidget* had);
     // Whether a choice in a slot or a partner list can be taken now; when
     // not, the slots show the shown player's entries as stored.
     bool takesChoices();
