@@ -3,6 +3,7 @@
 #include "shell/WinId.h"
 
 #include <QWidget>
+#include <vector>
 
 class ReadStamps;
 
@@ -37,11 +38,19 @@ public:
     virtual bool outOfDate() { return false; }
 
     // The change stamps of what the window shows as it last read it
-    // (ReadStamps); null for a window that keeps none.
-    virtual ReadStamps* readStamps() { return nullptr; }
-    // An action changed the file while this window is in front: what it
-    // shows is read again where its stamps say it may have changed.
+    // (ReadStamps), one for each part it reads again apart; none for a
+    // window that keeps none.
+    virtual std::vector<ReadStamps*> readStamps() { return {}; }
+    // The file changed while this window is in front (told once the
+    // handler that changed it has ended): what it shows is read again where
+    // its stamps say it may have changed. A window behind reads again when
+    // the director arrives at it (arrived()).
     virtual void followFile() {}
+    // The file changed while this window is behind another (told as
+    // followFile() is): what it must keep in step with while out of sight (a
+    // timer an option turns on or off) follows now; what it shows it reads
+    // again on arrival.
+    virtual void followFileBehind() {}
 
     // The bar is about to bring this window up from window `from`; false
     // keeps it as it is (not shown again).

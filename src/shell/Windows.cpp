@@ -35,9 +35,15 @@ void Windows::fileChanged() {
 void Windows::tellWindows() {
     // A change made while a window is in front (a timed check-in under the
     // board) shows without leaving it; the windows behind read again what
-    // changed when the director arrives at them.
-    if (ChildWindow* w = inFront())
-        w->followFile();
+    // changed when the director arrives at them, and keep in step now only
+    // what must run while they are out of sight.
+    ChildWindow* front = inFront();
+    for (const QPointer<ChildWindow>& w : windows_)
+        if (w && w != front)
+            w->followFileBehind();
+    // A window the others' following unloaded is told no more.
+    if (front && front == inFront())
+        front->followFile();
 }
 
 ChildWindow* Windows::inFront() const {
@@ -130,10 +136,6 @@ DrawsWindowInterface* Windows::drawsIfLoaded() const {
 
 DrawsWindowInterface* Windows::draws() {
     return dynamic_cast<DrawsWindowInterface*>(get(WinId::Draws));
-}
-
-ScheduleWindowInterface* Windows::scheduleIfLoaded() const {
-    return dynamic_cast<ScheduleWindowInterface*>(loaded(WinId::PreShed));
 }
 
 void Windows::park(WinId id) {

@@ -62,8 +62,6 @@ public:
     // The draws window, loaded (behind the window in front) when it is not
     // yet; null when the program has no draws window.
     DrawsWindowInterface* draws();
-    // The pre-scheduling window; null when not loaded.
-    ScheduleWindowInterface* scheduleIfLoaded() const;
 
     // Loads the window when needed and shows it in the frame, in front of
     // the others. False when it could not be loaded.

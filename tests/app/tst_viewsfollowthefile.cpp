@@ -47,6 +47,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <set>
 
 using namespace TestSupport;
@@ -79,7 +80,9 @@ public:
         TimesReport,
         EntriesList,
         PlayersList,
-        FeesList
+        FeesList,
+        PlayerRecord,
+        SetupWindow
     };
     enum class Change {
         KnockoutResult,
@@ -237,6 +240,10 @@ ChildWindow* TestViewsFollowTheFile::windowOf(View view) {
     case View::PlayersList:
     case View::FeesList:
         return app().windows().loaded(WinId::Report);
+    case View::PlayerRecord:
+        return app().windows().loaded(WinId::Player);
+    case View::SetupWindow:
+        return app().windows().loaded(WinId::Setup);
     }
     return nullptr;
 }
@@ -293,6 +300,13 @@ void TestViewsFollowTheFile::arriveAt(View view) {
                0);
         break;
     }
+    case View::PlayerRecord:
+        press(WinId::Draws);
+        press(WinId::Player);
+        break;
+    case View::SetupWindow:
+        press(WinId::Setup);
+        break;
     }
 }
 
@@ -319,7 +333,9 @@ QStringList TestViewsFollowTheFile::shown(View view) {
     case View::EntriesList:
     case View::PlayersList:
     case View::FeesList:
-        // The lists' arrival is tst_reportwindow's.
+    case View::PlayerRecord:
+    case View::SetupWindow:
+        // Their arrival is their own tests' (tst_reportwindow ...).
         break;
     }
     return {};
@@ -379,6 +395,8 @@ QStringList TestViewsFollowTheFile::held(View view) {
     case View::EntriesList:
     case View::PlayersList:
     case View::FeesList:
+    case View::PlayerRecord:
+    case View::SetupWindow:
         break;
     }
     return {};
@@ -499,6 +517,8 @@ void TestViewsFollowTheFile::aViewShowsWhatTheFileHoldsWhenArrivedAt_data() {
         case View::EntriesList:
         case View::PlayersList:
         case View::FeesList:
+        case View::PlayerRecord:
+        case View::SetupWindow:
             break;
         }
         return "";
@@ -548,57 +568,89 @@ void TestViewsFollowTheFile::aViewShowsWhatTheFileHoldsWhenArrivedAt() {
 
 void TestViewsFollowTheFile::aViewStampsWhatItReads_data() {
     QTest::addColumn<View>("view");
-    QTest::newRow("schedule set-up figures") << View::SetupFigures;
+    QTest::newRow("schedule window") << View::SetupFigures;
     QTest::newRow("all-events board") << View::Board;
     QTest::newRow("courts window") << View::Courts;
+    QTest::newRow("draws window") << View::DrawsTotals;
     QTest::newRow("times report") << View::TimesReport;
     QTest::newRow("entries list") << View::EntriesList;
     QTest::newRow("players list") << View::PlayersList;
     QTest::newRow("fees list") << View::FeesList;
+    QTest::newRow("player window") << View::PlayerRecord;
+    QTest::newRow("set-up window") << View::SetupWindow;
 }
 
-// Every field a view reads when it reads again what it shows is one its
-// change stamps follow: written by anybody, the view knows it may have
-// changed. The fields are those the view reads, as it reads them, not a list
-// written beside it.
+// Every field a window reads when it reads again what it shows, on arrival
+// or in front, is one its change stamps follow: written by anybody, the
+// window knows it may have changed. Each part the window reads again apart
+// is held to its own stamps: a field read because that part is read again
+// must move that part's stamps, not another's. The fields are those the
+// window reads, as it reads them, not a list written beside it.
 void TestViewsFollowTheFile::aViewStampsWhatItReads() {
     QFETCH(View, view);
     arriveAt(view);
     ChildWindow* w = windowOf(view);
     QVERIFY(w && front() == w);
-    ReadStamps* stamps = w->readStamps();
-    QVERIFY(stamps);
-    std::set<std::pair<const Table*, int>> read;
-    const Table::ReadWatch watch = [&](const Table& table, int field) {
-        read.insert({&table, field});
+    const std::vector<ReadStamps*> parts = w->readStamps();
+    QVERIFY(!parts.empty());
+    const auto markRead = [&] {
+        QVERIFY(app().quietly([&] {
+            for (ReadStamps* part : parts)
+                part->markRead();
+        }));
     };
-    stamps->forget();
-    Table::watchReads(&watch);
-    w->followFile();
-    Table::watchReads(nullptr);
-    QVERIFY(!read.empty());
-    QVERIFY(app().quietly([&] { stamps->markRead(); }));
-    QVERIFY(!stamps->changed());
-
+    using Fields = std::set<std::pair<const Table*, int>>;
+    // What the window reads, on arrival from another window and in front,
+    // with the given part to be read again (none: what it reads whatever
+    // changed).
+    const auto readsWith = [&](ReadStamps* again) {
+        Fields read;
+        const Table::ReadWatch watch = [&](const Table& table, int field) {
+            read.insert({&table, field});
+        };
+        markRead();
+        if (again)
+            again->forget();
+        Table::watchReads(&watch);
+        w->arrived(view == View::PlayerRecord ? WinId::Draws : WinId::Player);
+        if (again)
+            again->forget();
+        w->followFile();
+        Table::watchReads(nullptr);
+        return read;
+    };
+    const Fields always = readsWith(nullptr);
     QStringList unstamped;
-    for (const auto& [table, field] : read) {
-        Table& t = const_cast<Table&>(*table);
-        bool followed = false;
-        {
-            // Written and undone: the tables are read again afterwards.
-            TransactionGuard tx(session().db);
-            const QVariant& held = t.value(0, field);
-            t.set(0, field,
-                  Cell::isNumber(held)  ? QVariant(Cell::toNumber(held) + 1)
-                  : Cell::isEmpty(held) ? QVariant(1)
-                                        : QVariant(Cell::text(held) + QStringLiteral("x")));
-            followed = stamps->changed();
+    bool readAny = false;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        ReadStamps* part = parts[i];
+        const Fields read = readsWith(part);
+        readAny = readAny || !read.empty();
+        markRead();
+        QVERIFY(!part->changed());
+        for (const auto& [table, field] : read) {
+            if (always.count({table, field}))
+                continue;
+            Table& t = const_cast<Table&>(*table);
+            bool followed = false;
+            {
+                // Written and undone: the tables are read again afterwards.
+                TransactionGuard tx(session().db);
+                const QVariant& held = t.value(0, field);
+                t.set(0, field,
+                      Cell::isNumber(held)  ? QVariant(Cell::toNumber(held) + 1)
+                      : Cell::isEmpty(held) ? QVariant(1)
+                                            : QVariant(Cell::text(held) + QStringLiteral("x")));
+                followed = part->changed();
+            }
+            if (!followed)
+                unstamped << QStringLiteral("part %1: ").arg(i) + t.name() + QLatin1Char('.') +
+                                 t.columns()[static_cast<size_t>(field)].name;
+            markRead();
         }
-        if (!followed)
-            unstamped << t.name() + QLatin1Char('.') + t.columns()[static_cast<size_t>(field)].name;
-        QVERIFY(app().quietly([&] { stamps->markRead(); }));
     }
-    QVERIFY2(unstamped.isEmpty(), qPrintable(unstamped.join(QStringLiteral(", "))));
+    QVERIFY(readAny);
+    QVERIFY2(unstamped.isEmpty(), qPrintable(unstamped.join(QStringLiteral("\n"))));
 }
 
 // The board in front while the timed check-in checks the absent woman in:

@@ -28,17 +28,20 @@ std::vector<int> eventsOfCategory(const Table& entryFees, int event) {
 
 void makeDraw(Session& session, RandomSource& random, int event, const EntryOrder::Options& options,
               const RrPlacement::SheetSizes& sheets) {
+    session.noteDrawChange();
     DrawMaking::makeDraw(session, random, event, options, sheets);
     ScheduledMatches::takeOutEvent(session, event);
 }
 
 void clearDraw(Session& session, int event) {
+    session.noteDrawChange();
     DrawMaking::clearDraw(session, event);
     ScheduledMatches::takeOutEvent(session, event);
 }
 
 int addRrEntry(Session& session, int event, int sheet, DrawRecords::EntryKind kind, int number,
                std::optional<int> games) {
+    session.noteDrawChange();
     const int position = RrEntryChanges::add(session, event, sheet, kind, number, games);
     RrResults::settleFinished(session, event, sheet);
     ScheduledMatches::followAddedEntry(session, event, sheet);
@@ -46,6 +49,7 @@ int addRrEntry(Session& session, int event, int sheet, DrawRecords::EntryKind ki
 }
 
 void removeRrEntry(Session& session, int event, int sheet, int position) {
+    session.noteDrawChange();
     RrEntryChanges::remove(session.events(), event, sheet, position);
     // The entries left may have played every match they now have.
     RrResults::settleFinished(session, event, sheet);
@@ -54,10 +58,12 @@ void removeRrEntry(Session& session, int event, int sheet, int position) {
 
 void forfeitRrEntry(Session& session, int event, int sheet, int position,
                     std::optional<int> games) {
+    session.noteDrawChange();
     RrResults::forfeit(session, event, sheet, position, games);
 }
 
 void joinPartner(Session& session, const PartnerJoin::Join& join) {
+    session.noteDrawChange();
     const std::vector<int> events = eventsOfCategory(session.entryFees(), join.event);
     const std::optional<LateChanges::RrPlace> gone = PartnerJoin::join(session, join);
     std::vector<ScheduledMatches::Change> follow;
@@ -71,17 +77,20 @@ void joinPartner(Session& session, const PartnerJoin::Join& join) {
 }
 
 void removePartner(Session& session, const PartnerRemoval::Removal& removal) {
+    session.noteDrawChange();
     PartnerRemoval::remove(session, removal);
     ScheduledMatches::readPlayersAgain(session,
                                        eventsOfCategory(session.entryFees(), removal.event));
 }
 
 void swapRrEntries(Session& session, int event, RrEntryMoves::Place from, RrEntryMoves::Place to) {
+    session.noteDrawChange();
     RrEntryMoves::swap(session.events(), event, from, to);
     ScheduledMatches::readPlayersAgain(session, {event});
 }
 
 void swapKoEntries(Session& session, int event, int from, int to) {
+    session.noteDrawChange();
     KoEntryMoves::swap(session.events(), event, from, to);
     ScheduledMatches::readPlayersAgain(session, {event});
 }

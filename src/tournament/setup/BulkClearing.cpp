@@ -87,6 +87,7 @@ void clearToPlayCounts(Session& s) {
 }
 
 void clearSchedules(Session& s) {
+    s.noteSchedulesCleared();
     const QString current = QStringLiteral("sch");
     if (s.scheduleTable != current)
         s.showSchedule(current);

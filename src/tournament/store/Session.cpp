@@ -430,3 +430,11 @@ std::vector<int> Session::courtsQuery() const {
     std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return key(a) < key(b); });
     return rows;
 }
+
+void Session::noteDrawChange() {
+    db.whenCommitted([this] { ++drawChanges_; });
+}
+
+void Session::noteSchedulesCleared() {
+    db.whenCommitted([this] { ++schedulesCleared_; });
+}

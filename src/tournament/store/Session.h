@@ -144,6 +144,18 @@ public:
     // throws DbError then.
     void showSchedule(const QString& table);
 
+    // Change stamps of whole actions, as Table::changeStamp is of fields:
+    // numbers that change once an action that changed the draws' entries (a
+    // draw made or cleared, a late change) is in the file, and once one
+    // that cleared the schedules with the draws is. What a view worked out
+    // from the draws' shape, or from the schedules, holds while they are
+    // the same. An action undone moves neither.
+    quint64 drawChangeStamp() const { return drawChanges_; }
+    quint64 schedulesClearedStamp() const { return schedulesCleared_; }
+    // Called by the action that makes such a change, inside it.
+    void noteDrawChange();
+    void noteSchedulesCleared();
+
     // The rows of EntryFees in the order of "tempscanchannumber", which is the
     // court number: the order in which free courts are offered.
     std::vector<int> courtsQuery() const;
@@ -171,4 +183,6 @@ private:
     std::unique_ptr<Table> players_;
     std::unique_ptr<Table> schedule_;
     TournamentSettings settings_{*entryFees_};
+    quint64 drawChanges_ = 0;
+    quint64 schedulesCleared_ = 0;
 };

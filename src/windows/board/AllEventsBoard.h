@@ -32,7 +32,7 @@ public:
     bool load() override;
     void unloading() override;
     bool outOfDate() override;
-    ReadStamps* readStamps() override { return &builtFrom_; }
+    std::vector<ReadStamps*> readStamps() override { return {&builtFrom_}; }
     // Built afresh in front of the director when what it shows changed.
     void followFile() override;
 

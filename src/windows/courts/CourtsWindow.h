@@ -57,7 +57,7 @@ public:
     // the bar): built anew when its boxes' status changed since it was read,
     // unless its layout is being edited.
     bool outOfDate() override;
-    ReadStamps* readStamps() override { return &boxesFrom_; }
+    std::vector<ReadStamps*> readStamps() override { return {&boxesFrom_}; }
     // The boxes' status read again when what it is read from changed,
     // unless the layout is being edited.
     void followFile() override;

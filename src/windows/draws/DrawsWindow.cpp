@@ -16,6 +16,7 @@
 #include "tournament/draws/RrSheetFill.h"
 #include "tournament/draws/RrSheetStatus.h"
 #include "tournament/draws/ToPlayCounts.h"
+#include "tournament/entries/EventCategories.h"
 #include "tournament/players/NamesakeMarks.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/reports/FinderPreview.h"
@@ -58,13 +59,51 @@ using namespace FormLayout;
 
 namespace {
 const QString kDrawsLoadRoutine = QStringLiteral("Draws Form Load Routine.");
+
+// What the event list and the grid of single events are read from: the
+// events as the settings define them, whether they are ticked, their draws'
+// matches to play and whether any player entered them.
+ReadStamps::Stamps listSources(const Session& s) {
+    static constexpr int EventFields[] = {EF::EventName, EF::EventIndSelected};
+    static constexpr int DrawFields[] = {EV::KoDrawMade, EV::KoToPlay, EV::KoEntries,
+                                         EV::RrSheetUsed, EV::RrEventToPlay};
+    std::vector<int> entryFields;
+    for (int slot = 1; slot <= 6; ++slot)
+        entryFields.push_back(Rows::enteredEventField(slot));
+    return {s.settings().changeStamp(), EventCategories::changeStamp(s.entryFees()),
+            s.entryFees().changeStamp(EventFields), s.events().changeStamp(DrawFields),
+            s.players().changeStamp(entryFields)};
+}
+
+// What the sheets of the shown draw are filled from: the draws, the players
+// they name and the events' definitions.
+ReadStamps::Stamps sheetSources(const Session& s) {
+    static constexpr int EventFields[] = {EF::EventName, EF::EventRoundFormat, EF::EventFinalFormat,
+                                          EF::EventIndSelected};
+    return {s.settings().changeStamp(), EventCategories::changeStamp(s.entryFees()),
+            s.entryFees().changeStamp(EventFields), s.events().changeStamp(),
+            s.players().changeStamp()};
+}
+
+// What the shown draw is coloured by (the draws and the players' states)
+// and what the player finder beside it lists (the players, their entries
+// and times, the events ticked and their kinds).
+ReadStamps::Stamps colourSources(const Session& s) {
+    static constexpr int EventFields[] = {EF::EventName, EF::EventIndSelected};
+    return {s.settings().changeStamp(), EventCategories::changeStamp(s.entryFees()),
+            s.entryFees().changeStamp(EventFields), s.events().changeStamp(),
+            s.players().changeStamp()};
+}
 // Where the draw's view begins, under the top panels.
 constexpr int DrawViewLeft = 120;
 constexpr int DrawViewTop = 1836;
 constexpr int EventListedNone = 40000;
 } // namespace
 
-DrawsWindow::DrawsWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(app) {
+DrawsWindow::DrawsWindow(App& app, QWidget* parent)
+    : ChildWindow(parent), listFrom_([&app] { return listSources(app.session); }),
+      sheetsFrom_([&app] { return sheetSources(app.session); }),
+      coloursFrom_([&app] { return colourSources(app.session); }), app_(app) {
     setWindowTitle(QStringLiteral("855"));
     WidgetColours::setBackColour(this, 0x00FFFFFF);
     setMinimumSize(tw(20145), tw(9960));
@@ -197,25 +236,49 @@ void DrawsWindow::arrived(WinId from) {
     }
     // Entries made, events set up or draws made since the list was built
     // (this window is made behind the player window before the first
-    // entry): the list shows the events as they now stand.
-    if (relistEvents())
+    // entry): the list shows the events as they now stand, and the chosen
+    // event's draw is shown again.
+    if (changedSince(listFrom_) && relistEvents())
         return;
-    // The draw's colours are worked out again, except coming from the
-    // windows that change no state (the times and the schedule).
-    if (from != WinId::Times && from != WinId::PreShed)
+    // The draw's sheets changed (names, late changes, a new day), and its
+    // colours (a check-in, a call; shown with the sheets where they are).
+    if (changedSince(sheetsFrom_))
+        showChosenEvent();
+    if (changedSince(coloursFrom_))
         recolourDraw();
 }
 
+void DrawsWindow::followFile() {
+    // Not while a panel or an entry on the draw waits for the director:
+    // the draw follows when it is shown again.
+    if (!chooserPanel->isEnabled() || courtChoiceOpen() || lateChangePanelOpen() ||
+        scoreEntryPending() || matchBoxes->resultPanelOpen())
+        return;
+    if (changedSince(coloursFrom_))
+        recolourDraw();
+}
+
+bool DrawsWindow::changedSince(ReadStamps& stamps) {
+    bool changed = true;
+    app_.quietly([&] { changed = stamps.changed(); });
+    return changed;
+}
+
+void DrawsWindow::markRead(ReadStamps& stamps) {
+    if (!app_.quietly([&] { stamps.markRead(); }))
+        stamps.forget();
+}
+
 bool DrawsWindow::relistEvents() {
-    // Not while the draw set-up panel holds the list for its event.
-    if (!chooserPanel->isEnabled())
+    // Not while a result is entered (the list is held for it).
+    if (!chooserPanel->isEnabled() && !setupPanel->isOpen())
         return false;
     const int chosen = chooserPanel->chosenEvent();
     QStringList before;
     for (int i = 0; i < chooserPanel->itemCount(); ++i)
         before << chooserPanel->itemText(i);
     bool changed = false;
-    app_.guard(QStringLiteral("Draws Vsfg Click Routine."), [&] {
+    const bool read = app_.guard(QStringLiteral("Draws Vsfg Click Routine."), [&] {
         const std::vector<EventFilters::EventInfo> events = readEvents();
         const std::vector<EventFilters::EventInfo> offered = EventFilters::offeredEvents(
             events, chooserPanel->categories(),
@@ -229,9 +292,14 @@ bool DrawsWindow::relistEvents() {
         if (after == before)
             return;
         changed = true;
+        // The draw set-up panel was opened for an event of the list that is
+        // built again: it closes with the list, its draw left as it was.
+        setupPanel->closeUnchanged();
         chooserPanel->setEvents(offered);
         chooserPanel->chooseEvent(chosen);
     });
+    if (read)
+        markRead(listFrom_);
     if (!changed)
         return false;
     afterListRebuilt();
@@ -248,6 +316,7 @@ void DrawsWindow::rebuildEventList() {
     chooserPanel->setEvents(EventFilters::offeredEvents(
         readEvents(), chooserPanel->categories(),
         app_.session.settings().allowed(TournamentSettings::ShowEventsWithoutMatches)));
+    markRead(listFrom_);
 }
 
 void DrawsWindow::afterListRebuilt() {
@@ -310,7 +379,7 @@ void DrawsWindow::showChosenEvent() {
         if (!now || isAncestorOf(now))
             keyboard->setFocus(Qt::OtherFocusReason);
     });
-    app_.quietly([&] {
+    const bool shown = app_.quietly([&] {
         // Handlers that test the loading flag keep still while the draw is
         // shown; a caller that was loading already stays so.
         const LoadingGuard showing(shared);
@@ -367,6 +436,12 @@ void DrawsWindow::showChosenEvent() {
     });
     if (grid->isOpen())
         grid->raise();
+    // Shown from the file as it stands; a draw whose showing failed is
+    // read again at the next chance.
+    if (shown)
+        markRead(sheetsFrom_);
+    else
+        sheetsFrom_.forget();
 }
 
 void DrawsWindow::showRoundRobinSheets() {
@@ -394,13 +469,10 @@ void DrawsWindow::refreshRoundRobinDraw() {
 void DrawsWindow::recolourDraw() {
     if (shownEvent_ == 0 || chooserPanel->chosenEvent() == 0)
         return;
-    app_.quietly([&] { colourShownDraw(); });
+    const bool coloured = app_.quietly([&] { colourShownDraw(); });
     finderPanel->refill();
-}
-
-void DrawsWindow::showEventAnew() {
-    drawArea->forgetKnockoutLayout();
-    showChosenEvent();
+    if (coloured)
+        markRead(coloursFrom_);
 }
 
 void DrawsWindow::leaveWindow() {
@@ -409,15 +481,6 @@ void DrawsWindow::leaveWindow() {
 
 void DrawsWindow::unloading() {
     leaveWindow();
-}
-
-void DrawsWindow::refreshEventList() {
-    // The panel was opened for an event of the list that is built again: it
-    // closes with the list, its draw left as it was.
-    setupPanel->closeUnchanged();
-    fitGrid();
-    app_.guard(QStringLiteral("Draws Vsfg Click Routine."), [&] { rebuildEventList(); });
-    afterListRebuilt();
 }
 
 // ---------------------------------------------------------------------------
@@ -697,17 +760,6 @@ void DrawsWindow::connectSheetButtons(RoundRobinSheetPanel* sheet) {
 
 void DrawsWindow::showDrawChange() {
     showChosenEvent();
-    tellSchedule();
-    // The player window has its own guard: it reads the file as the change
-    // left it.
-    if (PlayerWindowInterface* player = app_.windows().player())
-        player->showPickedPlayer();
-}
-
-void DrawsWindow::tellSchedule() {
-    // So that it shows no code or players the change left behind.
-    if (ScheduleWindowInterface* schedule = app_.windows().scheduleIfLoaded())
-        schedule->followDrawChange();
 }
 
 QString DrawsWindow::sheetCaptions(int sheet) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ReadStamps.h"
 #include "shell/ChildWindow.h"
 #include "shell/WindowInterfaces.h"
 #include "tournament/draws/EventFilters.h"
@@ -40,13 +41,22 @@ public:
     ~DrawsWindow() override;
 
     bool load() override;
+    // Brought up by the bar: the event list, the shown draw's sheets and its
+    // colours read again where what they were read from changed since.
     void arrived(WinId from) override;
+    std::vector<ReadStamps*> readStamps() override {
+        return {&listFrom_, &sheetsFrom_, &coloursFrom_};
+    }
+    // In front, the draw's colours follow what others change meanwhile (the
+    // timed check-in); what its own handlers change they show themselves.
+    void followFile() override;
     // The window goes (another file, or the bar's windows unloaded): as
     // leaveWindow().
     void unloading() override;
 
-    void recolourDraw() override;
-    void refreshEventList() override;
+    // Colours the shown draw by the players' states, counts its matches to
+    // play and refills the player finder.
+    void recolourDraw();
     int shownEvent() const override { return shownEvent_; }
     std::vector<int> listedEvents() const override;
     bool showListedEvent(int event) override;
@@ -54,7 +64,6 @@ public:
     void showBoardProgress(int value, int maximum) override;
     void hideBoardProgress() override;
     void takeKeyboardFromBoard() override;
-    void showEventAnew() override;
     void leaveWindow() override;
     // The shown event when its draw is a round robin; 0 otherwise.
     int shownRoundRobinEvent() const;
@@ -92,16 +101,9 @@ public:
     bool lateChangePanelOpen() const;
     // What follows every change of the draws made in this window (a draw
     // made or cleared with the set-up panel, an entry or partner added or
-    // taken out with the add and delete panels): the draw shown again, the
-    // matches to play of every event gathered again, the pre-scheduling
-    // window told, and the player window's picked player shown again (the
-    // courts window and the all-events board read the change when next
-    // shown).
+    // taken out with the add and delete panels): the draw shown again (the
+    // other windows read the change when next shown).
     void showDrawChange();
-    // A loaded pre-scheduling window follows a change of the draws that the
-    // schedules followed: it reads the draws and schedules again, keeps the
-    // rest as it was, and says to compile again.
-    void tellSchedule();
     // A round-robin sheet's title and event name, four blanks apart.
     QString sheetCaptions(int sheet);
     // Whether a match is being given its court.
@@ -145,6 +147,15 @@ private:
     std::optional<PacedProgress> boardPaced_;
     // A step of the last load failed: the next showing loads again.
     bool loadFailed_ = false;
+    // What the event list, the shown draw's sheets and its colours were
+    // read from, as it stood then.
+    ReadStamps listFrom_;
+    ReadStamps sheetsFrom_;
+    ReadStamps coloursFrom_;
+    // Whether what a part was read from changed since (true when that
+    // cannot be told); and the part read now.
+    bool changedSince(ReadStamps& stamps);
+    void markRead(ReadStamps& stamps);
 
     std::vector<EventFilters::EventInfo> readEvents() const;
     // The event list built again from the filters (the first item chosen).

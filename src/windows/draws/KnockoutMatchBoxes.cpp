@@ -443,11 +443,9 @@ void KnockoutMatchBoxes::onBoxDropped(int from, int to) {
         return;
     // The scheduled matches keep their places; the players they name follow
     // the entries that moved.
-    const bool moved = app_.guard(
-        KoDropRoutine, [&] { LateChangeActions::swapKoEntries(app_.session, event, from, to); });
+    app_.guard(KoDropRoutine,
+               [&] { LateChangeActions::swapKoEntries(app_.session, event, from, to); });
     window_.showChosenEvent();
-    if (moved)
-        window_.tellSchedule();
 }
 
 bool KnockoutMatchBoxes::commitResult(const PendingResult& result) {

@@ -239,11 +239,9 @@ void RoundRobinMatchBoxes::onNameDropped(int sheet, int position, QPoint globalP
         return;
     // The scheduled matches keep their places; the players they name follow
     // the entries that moved.
-    const bool moved = app_.guard(
-        RrDropRoutine, [&] { LateChangeActions::swapRrEntries(app_.session, event, from, *to); });
+    app_.guard(RrDropRoutine,
+               [&] { LateChangeActions::swapRrEntries(app_.session, event, from, *to); });
     window_.refreshRoundRobinDraw();
-    if (moved)
-        window_.tellSchedule();
 }
 
 // ---------------------------------------------------------------------------

@@ -134,15 +134,7 @@ void CheckInPanel::tellBusy(const QString& name) {
     app_.dialogs().message(QStringLiteral("Playing/Sheduled"), text, Dialogs::Buttons::Ok);
 }
 
-void CheckInPanel::recolourDraws() {
-    if (DrawsWindowInterface* draws = app_.windows().draws())
-        draws->recolourDraw();
-}
-
 void CheckInPanel::onCheckInToggled() {
-    // Every run that gets past the loading test and finds the players read
-    // ends with the draw shown in the draws window coloured again, whatever
-    // the run did.
     if (app_.shared.loading)
         return;
     bool busy = false;
@@ -176,7 +168,6 @@ void CheckInPanel::onCheckInToggled() {
     } else if (busy || !done) {
         showStoredCheckIn();
     }
-    recolourDraws();
 }
 
 void CheckInPanel::onCheckAllInClicked() {
@@ -198,7 +189,6 @@ void CheckInPanel::onCheckAllInClicked() {
         }))
         return;
     window_.showPlayer();
-    recolourDraws();
 }
 
 void CheckInPanel::checkInDuePlayers() {
@@ -248,7 +238,6 @@ void CheckInPanel::checkInDuePlayers() {
     if (checkedIn == 0)
         return;
     showStoredCheckIn();
-    recolourDraws();
 }
 
 void CheckInPanel::onTimeAvailableEdited(const QString& typed) {

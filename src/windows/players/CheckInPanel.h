@@ -70,9 +70,6 @@ private:
     // The message of a refused check-in; the timed check-in names the
     // player on a line of its own.
     void tellBusy(const QString& name = QString());
-    // The draw shown in the draws window coloured again (the window made
-    // behind this one when it is not yet).
-    void recolourDraws();
 
     App& app_;
     PlayerWindow& window_;

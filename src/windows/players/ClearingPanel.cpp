@@ -198,7 +198,6 @@ void ClearingPanel::onCourtChosen(int index) {
 }
 
 void ClearingPanel::onButtonClicked(Button button) {
-    bool commonEnd = false;
     toldAfterClearing_.reset();
     // The panel reads and asks under the handler's guard, and each clearing
     // writes in an action of its own: no question, nor the printer's box of
@@ -207,26 +206,23 @@ void ClearingPanel::onButtonClicked(Button button) {
         refresh(true);
         switch (button) {
         case ExitButton:
-            commonEnd = true;
             break;
         case ClearCourtButton:
-            commonEnd = clearCourt();
+            clearCourt();
             break;
         case ResetAllButton:
-            commonEnd = resetAll();
+            resetAll();
             break;
         case ClearCheckInsButton:
-            commonEnd = clearCheckIns();
+            clearCheckIns();
             break;
         }
     });
-    // The writes are committed; the windows show what they left, also after
-    // a failed action was undone.
+    // The writes are committed; this window shows what they left, also after
+    // a failed action was undone (the others when next shown).
     hide();
     if (button != ExitButton && !window_.playersWaiting() && window_.hasPlayers())
         window_.showPlayer();
-    if (commonEnd)
-        showDrawsAnew();
     if (done && toldAfterClearing_)
         app_.dialogs().message(toldAfterClearing_->title, toldAfterClearing_->text,
                                Dialogs::Buttons::Ok);
@@ -356,9 +352,4 @@ bool ClearingPanel::clearCheckIns() {
     Session& s = app_.session;
     return app_.guard(ClearingRoutine,
                       [&] { clearAllCheckIns(s.players(), s.events(), app_.clock.time()); });
-}
-
-void ClearingPanel::showDrawsAnew() {
-    if (DrawsWindowInterface* draws = app_.windows().draws())
-        draws->showEventAnew();
 }

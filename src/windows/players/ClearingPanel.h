@@ -73,9 +73,6 @@ private:
     bool confirmed(const QString& words, const QString& alsoGoes = QString());
     bool resetAll();
     bool clearCheckIns();
-    // What every button but an early way out ends with: the draws window
-    // shows its event anew.
-    void showDrawsAnew();
     // A box told once the button's action is done and the windows show it.
     struct Told {
         QString title;

@@ -319,6 +319,16 @@ void PlayerDetailsPanel::refillCountries(const QStringList& countries) {
     refillList(countryCombo, countries, PD::PlayersCountry);
 }
 
+void PlayerDetailsPanel::refillLists(const QStringList& grades, const QStringList& states,
+                                     const QStringList& countries) {
+    refillGrades(grades);
+    refillStates(states);
+    refillCountries(countries);
+    const QString club = clubCombo->currentText();
+    refillClubs();
+    selectShownClub(club);
+}
+
 void PlayerDetailsPanel::refillList(QComboBox* combo, const QStringList& items, int field) {
     const QString shownBefore = combo->currentText();
     fillList(combo, items);

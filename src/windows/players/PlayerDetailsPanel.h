@@ -74,6 +74,10 @@ public:
     void refillGrades(const QStringList& grades);
     void refillStates(const QStringList& states);
     void refillCountries(const QStringList& countries);
+    // The grade, state, country and club lists filled again, the shown
+    // player's values chosen in them.
+    void refillLists(const QStringList& grades, const QStringList& states,
+                     const QStringList& countries);
     // At most ten items of each list show when it drops down.
     void setDropDownHeights();
 

@@ -299,7 +299,14 @@ void PlayerSearchPanel::followShownPlayer() {
     shared.pickedSurname = players.text(row, PD::PlayersSurnameName);
     shared.pickedGivenName = PlayerRecords::secondColumn(players, row);
     window_.setListedNumber(shared.pickedPlayerNumber);
+    // A surname held whole for the next one typed to replace (the box took
+    // the keyboard at the window's arrival) stays so when the record is
+    // shown again.
+    const bool replaced =
+        !typeAheadEdit->text().isEmpty() && typeAheadEdit->selectedText() == typeAheadEdit->text();
     typeAheadEdit->setText(shared.pickedSurname);
+    if (replaced)
+        typeAheadEdit->selectAll();
     highlightShownPlayer();
 }
 

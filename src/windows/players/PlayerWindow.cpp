@@ -8,6 +8,7 @@
 #include "shell/NavBar.h"
 #include "shell/StartupOpen.h"
 #include "shell/StartupSteps.h"
+#include "tournament/entries/EventCategories.h"
 #include "tournament/players/DayReset.h"
 #include "tournament/players/PlayerRecords.h"
 #include "tournament/setup/NameLists.h"
@@ -49,7 +50,29 @@ constexpr qint64 kSaveButtonNeedsSort = 0x00C0C0FF;
 constexpr int FirstPlayersListed = 64;
 } // namespace
 
-PlayerWindow::PlayerWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(app) {
+namespace {
+// What the record is shown from: the players, and the events it lists (as
+// many as the settings hold, their names and kinds).
+ReadStamps::Stamps recordSources(const Session& s) {
+    static constexpr int Fields[] = {EF::EventName};
+    return {s.players().changeStamp(), s.settings().changeStamp(),
+            EventCategories::changeStamp(s.entryFees()), s.entryFees().changeStamp(Fields)};
+}
+
+// What the record's lists are filled from: the events' grades (as many
+// events as the settings hold) and age dates, the state and country lists
+// and the clubs; filled again, they show the shown player's values.
+ReadStamps::Stamps recordListSources(const Session& s) {
+    static constexpr int Fields[] = {EF::EventName, EF::EventGrade, EF::EventAgeDate,
+                                     EF::StateListName, EF::CountryListName};
+    return {s.settings().changeStamp(), EventCategories::changeStamp(s.entryFees()),
+            s.entryFees().changeStamp(Fields), s.players().changeStamp()};
+}
+} // namespace
+
+PlayerWindow::PlayerWindow(App& app, QWidget* parent)
+    : ChildWindow(parent), app_(app), recordFrom_([&app] { return recordSources(app.session); }),
+      listsFrom_([&app] { return recordListSources(app.session); }) {
     setWindowTitle(QStringLiteral("Player and Entry Data"));
     for (QTimer* t : {&recordFollowUpTimer, &startupPickTimer})
         t->setSingleShot(true);
@@ -250,7 +273,7 @@ PlayerWindow::LoadBoxes PlayerWindow::loadWorkingState(bool startUp, bool tellIf
     // the first frame is painted; else what waits follows at once.
     if (!startUp && !playersBehind_)
         QTimer::singleShot(0, this, &PlayerWindow::loadWindowsBehind);
-    search->applyListStyle(listStyle);
+    applyListStyle(listStyle);
 
     // The fixed lists.
     details->fillSexes();
@@ -329,17 +352,10 @@ void PlayerWindow::showWorkingState(const LoadBoxes& boxes) {
         clearWindow();
         details->selectFirstItems();
     }
+    markShownFromFile();
 }
 
 void PlayerWindow::rebuildFromDatabase() {
-    rebuild(true);
-}
-
-void PlayerWindow::rebuildAfterClearing() {
-    rebuild(false);
-}
-
-void PlayerWindow::rebuild(bool tellIfEmpty) {
     loadMark_ = DirectorInput::mark();
     // A new player begun in the file left stays there as typed; this window
     // starts afresh on the file now open.
@@ -347,7 +363,7 @@ void PlayerWindow::rebuild(bool tellIfEmpty) {
         setAddingMode(false);
         saveButton->setEnabled(false);
     }
-    buildWorkingState(false, tellIfEmpty);
+    buildWorkingState(false, true);
     // The search box speaks of the file now open: the player shown, as
     // highlighted; emptied with the lists when the file has no player.
     search->followShownPlayer();
@@ -413,7 +429,8 @@ void PlayerWindow::readPlayersBehind() {
     // The lists and counts show every player from now on; the shown player
     // stays highlighted, and the follow-up of its record that waited for
     // them is made now.
-    app_.guard(routine, [&] { search->fillSearchLists(); });
+    if (app_.guard(routine, [&] { search->fillSearchLists(); }))
+        app_.quietly([&] { recordFrom_.markRead(); });
     if (followUpWaiting_)
         followUpRecord();
 }
@@ -436,8 +453,8 @@ void PlayerWindow::showFirstPlayers() {
 
 void PlayerWindow::makeDrawsBehind() {
     drawsBehindWanted_ = false;
-    if (DrawsWindowInterface* draws = app_.windows().draws())
-        draws->recolourDraw();
+    // Its load shows its first event, coloured.
+    app_.windows().draws();
 }
 
 void PlayerWindow::enableSearchList(bool on) {
@@ -463,9 +480,11 @@ bool PlayerWindow::arriving(WinId from) {
 }
 
 void PlayerWindow::arrived(WinId /*from*/) {
-    // The record as the file holds it, after an undoing meanwhile. (The
-    // keyboard then goes to the window's home, keyboardHome.)
+    // The record as the file holds it, after an undoing meanwhile, and as
+    // the other windows left it. (The keyboard then goes to the window's
+    // home, keyboardHome.)
     followFile();
+    followChangesElsewhere();
 }
 
 QWidget* PlayerWindow::keyboardHome() {
@@ -490,7 +509,59 @@ void PlayerWindow::onTablesReloaded() {
     showAgainDue_ = true;
 }
 
+void PlayerWindow::followChangesElsewhere() {
+    // The players not read yet are read with the bar's press.
+    if (addingNew_ || playersWaiting())
+        return;
+    bool lists = true, record = true;
+    app_.quietly([&] {
+        lists = listsFrom_.changed();
+        record = recordFrom_.changed();
+    });
+    if (!lists && !record)
+        return;
+    const QString routine = QStringLiteral("Player GetPlayer Routine.");
+    if (lists)
+        app_.guard(routine, [&] {
+            const Table& ef = app_.session.entryFees();
+            details->refillLists(StartupSteps::gradeList(app_),
+                                 NameLists::listColumn(ef, EF::StateListName),
+                                 NameLists::listColumn(ef, EF::CountryListName));
+            details->setDropDownHeights();
+        });
+    // The player left shown again (the first when he is gone), the lists
+    // listing the players as they stand; or, with the lists, the events the
+    // record lists for its age, the age and the fees' total.
+    if (record) {
+        app_.guard(QStringLiteral("Player Go Player Routine."), [&] {
+            if (hasPlayers())
+                search->fillSearchLists();
+        });
+        showAgain(app_.shared.playerNumberOnLeaving);
+        // The record is shown whole on arrival, its events and age with it.
+        if (recordFollowUpTimer.isActive())
+            followUpRecord();
+    } else if (hasPlayers()) {
+        app_.guard(QStringLiteral("Player Timer1 Routine."), [&] { refreshEnteredEvents(); });
+    }
+    markShownFromFile();
+}
+
+void PlayerWindow::markShownFromFile() {
+    // Tables waiting to be read are not read for it (a reading the disk
+    // refused would go untold): the window reads again at its next arrival.
+    const Session& s = app_.session;
+    if (!s.isOpen() || !s.entryFees().isLoaded() || !s.players().isLoaded() || !app_.quietly([&] {
+            recordFrom_.markRead();
+            listsFrom_.markRead();
+        })) {
+        recordFrom_.forget();
+        listsFrom_.forget();
+    }
+}
+
 void PlayerWindow::followFile() {
+    followOptions();
     if (!showAgainDue_)
         return;
     showAgainDue_ = false;
@@ -516,26 +587,6 @@ void PlayerWindow::showAgain(int number) {
     shared.shownPlayerRow = row >= 0 ? row : 0;
     showPlayer();
     search->followShownPlayer();
-}
-
-void PlayerWindow::refreshAge() {
-    details->showAge();
-}
-
-void PlayerWindow::refreshGrades(const QStringList& grades) {
-    details->refillGrades(grades);
-}
-
-void PlayerWindow::refreshStates(const QStringList& states) {
-    details->refillStates(states);
-}
-
-void PlayerWindow::refreshCountries(const QStringList& countries) {
-    details->refillCountries(countries);
-}
-
-void PlayerWindow::refreshDropDownHeights() {
-    details->setDropDownHeights();
 }
 
 void PlayerWindow::setAutoCheckIn(bool on) {
@@ -567,7 +618,28 @@ void PlayerWindow::onAutoCheckInTimeout() {
 }
 
 void PlayerWindow::applyListStyle(int style) {
+    listStyleApplied_ = style;
     search->applyListStyle(style);
+}
+
+void PlayerWindow::followOptions() {
+    if (!app_.session.isOpen())
+        return;
+    app_.quietHandler([&] {
+        const TournamentSettings& settings = app_.session.settings();
+        // Running on (not started again: its minute goes on) or stopped.
+        if (!timedCheckInAllowed())
+            autoCheckInTimer.stop();
+        else if (!autoCheckInTimer.isActive())
+            autoCheckInTimer.start();
+        if (const int style = settings.listStyle(); style != listStyleApplied_)
+            applyListStyle(style);
+        startup->setAutoClose(settings.splashClosesItself());
+    });
+}
+
+void PlayerWindow::followFileBehind() {
+    followOptions();
 }
 
 void PlayerWindow::showSplashAutoClose(bool on) {
@@ -1089,6 +1161,10 @@ void PlayerWindow::onNavBarPressed(int index) {
         if (!playersWaiting())
             shared.playerNumberOnLeaving =
                 hasPlayers() ? app_.session.players().toInt(shownRow(), PD::PlayerNumber) : 0;
+        // The window shows what its own handlers wrote: what others change
+        // from now on is shown on its next arrival.
+        if (index != static_cast<int>(WinId::Player) && index != NavBar::HelpButton)
+            markShownFromFile();
         Navigation::act(app_, WinId::Player, index);
     });
 }

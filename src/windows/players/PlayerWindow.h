@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ReadStamps.h"
 #include "shell/ChildWindow.h"
 #include "shell/DirectorInput.h"
 #include "shell/WindowInterfaces.h"
@@ -40,9 +41,15 @@ public:
     // After the tables were read again (an undoing), the record shown is
     // shown again as the file holds it.
     void followFile() override;
-    // Brought up by the bar, the window shows the record as the file holds
-    // it.
+    // Behind another window too, the timed check-in, the search list's style
+    // and the start-up panel's closing follow their options as stored.
+    void followFileBehind() override;
+    // Brought up by the bar, the window shows what other windows changed
+    // since the director left it (the players, and the lists the record
+    // chooses from: grades, states, countries, clubs, the events' age
+    // dates, names and kinds).
     void arrived(WinId from) override;
+    std::vector<ReadStamps*> readStamps() override { return {&recordFrom_, &listsFrom_}; }
     // Typing looks a player up: the search list's typing control, unless a
     // new player is being added; without players, "Add a New Player".
     // Brought up by the bar, the window takes the keyboard there: whatever
@@ -51,19 +58,16 @@ public:
     QWidget* keyboardHome() override;
 
     // What other windows ask of this one.
-    void refreshAge() override;
-    void refreshGrades(const QStringList& grades) override;
-    void refreshStates(const QStringList& states) override;
-    void refreshCountries(const QStringList& countries) override;
-    void refreshDropDownHeights() override;
-    void setAutoCheckIn(bool on) override;
-    void applyListStyle(int style) override;
-    void showSplashAutoClose(bool on) override;
+    // Timed automatic check-in on or off.
+    void setAutoCheckIn(bool on);
+    // The search list of the given style (0 automatic, 1 to 3) is shown.
+    void applyListStyle(int style);
+    // The start-up panel's "close automatically" box.
+    void showSplashAutoClose(bool on);
     // Called when the user leaves the window: a new player still without a
     // surname is removed again, so no blank row stays behind.
     void leaveWindow() override;
     void rebuildFromDatabase() override;
-    void rebuildAfterClearing() override;
     // What the first frame does without: makes the set-up window when it
     // waits, gathers the draws' matches to play and, once the first player
     // has been followed up, makes the draws window behind this one. Run once
@@ -78,7 +82,7 @@ public:
     // every panel and starts the follow-up.
     void showPlayer();
     // Finds the player last picked in a search list and shows it.
-    void showPickedPlayer() override;
+    void showPickedPlayer();
     // Shows again the player with this number, or the first player when
     // it is gone; the lists follow.
     void showAgain(int number);
@@ -242,8 +246,6 @@ private:
     void askAfterLoading(const LoadBoxes& boxes);
     // The first player shown, or the window emptied.
     void showWorkingState(const LoadBoxes& boxes);
-    // The working state built again on the file now open.
-    void rebuild(bool tellIfEmpty);
     // Writes a new player's defaults and the next number into the shown
     // row and shows them.
     void writeNewPlayer();
@@ -299,6 +301,18 @@ private:
     bool followUpWaiting_ = false;
     // The players were read again since the record was shown.
     bool showAgainDue_ = false;
+    // The style of the search list applied (0 automatic, 1 to 3).
+    int listStyleApplied_ = -1;
+    // The options this window follows wherever the director is.
+    void followOptions();
+    // What the record and its lists were shown from, as the file stood when
+    // the director last left the window or it showed them again.
+    ReadStamps recordFrom_;
+    ReadStamps listsFrom_;
+    // What others changed shown (on arrival), and the record and the lists
+    // marked as showing the file as it stands.
+    void followChangesElsewhere();
+    void markShownFromFile();
     bool autoCheckInRunning_ = false;
     QWidget* body_ = nullptr;
     ClearingPanel* clearing_ = nullptr;

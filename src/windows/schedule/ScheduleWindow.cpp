@@ -90,7 +90,16 @@ void setQuietly(QCheckBox* box, bool ticked) {
 
 bool ScheduleWindow::makesPrintPanelLater = true;
 
-ScheduleWindow::ScheduleWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(app) {
+ScheduleWindow::ScheduleWindow(App& app, QWidget* parent)
+    : ChildWindow(parent), app_(app), playedMarksFrom_([&app] {
+          return ReadStamps::Stamps{app.session.schedule().changeStamp(),
+                                    app.session.events().changeStamp()};
+      }),
+      selectionFrom_([&app] {
+          const Session& s = app.session;
+          return ReadStamps::Stamps{s.schedule().changeStamp(), s.events().changeStamp(),
+                                    s.players().changeStamp(), s.settings().changeStamp()};
+      }) {
     setWindowTitle(QStringLiteral("Pre Scheduling"));
     finishTimer.setSingleShot(true);
     returnTimer.setSingleShot(true);
@@ -263,11 +272,8 @@ bool ScheduleWindow::load() {
     return loaded_;
 }
 
-void ScheduleWindow::restart() {
-    startUp();
-}
-
 void ScheduleWindow::followDrawChange() {
+    drawChangesRead_ = app_.session.drawChangeStamp();
     // A window that could not read what it shows loads anew when shown.
     if (!loaded_)
         return;
@@ -416,6 +422,13 @@ void ScheduleWindow::setLoaded(bool loaded) {
 }
 
 void ScheduleWindow::startUp() {
+    // Read from the file as it stands from here on.
+    clearingsRead_ = app_.session.schedulesClearedStamp();
+    drawChangesRead_ = app_.session.drawChangeStamp();
+    app_.quietHandler([&] {
+        eventsWithoutMatches_ =
+            app_.session.settings().allowed(TournamentSettings::ShowEventsWithoutMatches);
+    });
     multiShown_ = false;
     showMultiEventList(false);
     autoTab->progress->hide();
@@ -997,6 +1010,28 @@ void ScheduleWindow::arrived(WinId /*from*/) {
         startUp();
         return;
     }
+    const Session& s = app_.session;
+    // The schedules cleared with the draws, or the saved schedule shown gone
+    // meanwhile (a clearing may have gone back to sch before it failed): sch
+    // is shown, read again.
+    if (s.schedulesClearedStamp() != clearingsRead_ ||
+        (showingSaved_ && s.scheduleTable == QLatin1String("sch"))) {
+        showCurrentAfresh();
+        return;
+    }
+    // Events without matches listed or not: the lists are built again with
+    // the start-up.
+    bool listedWithout = eventsWithoutMatches_;
+    app_.quietHandler([&] {
+        listedWithout = s.settings().allowed(TournamentSettings::ShowEventsWithoutMatches);
+    });
+    if (listedWithout != eventsWithoutMatches_) {
+        startUp();
+        return;
+    }
+    // The draws changed under the schedules.
+    if (s.drawChangeStamp() != drawChangesRead_)
+        followDrawChange();
     // A follow-up that could not read leaves the window showing what the
     // file may not hold: it takes no change, and loads again at its next
     // showing.
@@ -1012,7 +1047,16 @@ void ScheduleWindow::arrived(WinId /*from*/) {
     if (!follow("PreShed Load Matches  Routine.", [&] { setup->followFile(); }))
         return;
     // The manual placement's list follows the draws; the played marks too.
-    editor->chooseEvent(tabs->currentIndex() == ManualPage);
+    // Only when what it lists changed since it was filled.
+    bool listChanged = true;
+    app_.quietly([&] { listChanged = selectionFrom_.changed(); });
+    if (listChanged) {
+        editor->chooseEvent(tabs->currentIndex() == ManualPage);
+        if (!app_.quietly([&] { selectionFrom_.markRead(); }))
+            selectionFrom_.forget();
+    } else {
+        editor->showSelection(tabs->currentIndex() == ManualPage);
+    }
     if (!follow("PreShed UdPlayed Routine.", [&] { updatePlayedMarks(); }))
         return;
     // Back on a schedule's tab that the draws changed under meanwhile: told
@@ -1022,8 +1066,8 @@ void ScheduleWindow::arrived(WinId /*from*/) {
                           [&] { tellStale(tabs->currentIndex()); });
 }
 
-ReadStamps* ScheduleWindow::readStamps() {
-    return &setup->figureStamps();
+std::vector<ReadStamps*> ScheduleWindow::readStamps() {
+    return {&setup->figureStamps(), &playedMarksFrom_, &selectionFrom_};
 }
 
 void ScheduleWindow::followFile() {
@@ -1376,11 +1420,10 @@ void ScheduleWindow::updatePlayedMarks() {
     // Nothing to mark while neither the schedule nor the draws have changed
     // since the marks were last brought up to date (the window's load and
     // its arrival, one after the other, read every cell of both grids).
-    const Session& s = app_.session;
-    if (playedMarksFrom_ == std::make_pair(s.schedule().changeStamp(), s.events().changeStamp()))
+    if (!playedMarksFrom_.changed())
         return;
     editor->updatePlayedMarks();
-    playedMarksFrom_ = {s.schedule().changeStamp(), s.events().changeStamp()};
+    playedMarksFrom_.markRead();
 }
 
 void ScheduleWindow::setUpManualGrid(int rows) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/ReadStamps.h"
 #include "shell/ChildWindow.h"
-#include "shell/WindowInterfaces.h"
 #include "tournament/schedule/MultiEventPlayers.h"
 #include "tournament/schedule/ScheduleCompile.h"
 #include "tournament/schedule/SchedulePrintOptions.h"
@@ -37,7 +37,7 @@ class SetupTab;
 // left. The window composes the tabs and holds what they share: the flags
 // of its loading and of schedules out of date, the options, the highlight
 // lists and the schedule shown.
-class ScheduleWindow : public ChildWindow, public ScheduleWindowInterface {
+class ScheduleWindow : public ChildWindow {
     Q_OBJECT
 public:
     enum Page { SetupPage = 0, AutoPage = 1, ManualPage = 2, ColourPage = 3 };
@@ -46,14 +46,15 @@ public:
     ~ScheduleWindow() override;
 
     bool load() override;
-    ReadStamps* readStamps() override;
+    std::vector<ReadStamps*> readStamps() override;
     void followFile() override;
+    // Brought up by the bar: what changed in the file since the window read
+    // it is read again (followDrawChange, below, and the set-up's figures),
+    // or the window starts up again where what it started from changed (the
+    // schedules cleared, the set-up option for events without matches).
     void arrived(WinId from) override;
     // The tab bar: arriving, the director lands on the tabs.
     QWidget* keyboardHome() override;
-    void restart() override;
-    void followDrawChange() override;
-    void showCurrentAfresh() override;
 
     // The start-up: the window's state set afresh, every control restored
     // from the schedule table shown, the event lists, the estimate, the
@@ -263,7 +264,26 @@ private:
     void plainCompile();
     void finishCompile(const ScheduleCompile::Outcome& outcome);
 
+    // The draws changed under the schedules (a late change, a draw made or
+    // cleared; the schedules' codes and players already follow them): what
+    // the window shows of the draws is read again (both grids, the played
+    // and clash marks, the event lists, the estimate, the highlight lists
+    // and each list's choice, the list of matches to place by hand) and the
+    // rest of the window stays as it was (a saved schedule shown, the list
+    // of players a compile waits on). Both schedules are out of date: the
+    // next visit to their tabs says so.
+    void followDrawChange();
+    // The schedules were cleared (with the draws), or the saved schedule
+    // shown went: the window shows sch, read again.
+    void showCurrentAfresh();
+
     App& app_;
+    // What the window last started up from and followed: the clearings of
+    // the schedules and the changes of the draws seen (the session's stamps
+    // of them), and whether events without matches were listed.
+    quint64 clearingsRead_ = 0;
+    quint64 drawChangesRead_ = 0;
+    bool eventsWithoutMatches_ = false;
     std::unique_ptr<GridHighlighter> highlighter_;
     std::unique_ptr<GridEditor> editor_;
     ManualSelectionDialog* manualSelection_ = nullptr;
@@ -273,8 +293,10 @@ private:
     bool ignoreEvents_ = false;
     bool noStaleMark_ = true;
     // The schedule and the draws as the played marks were last brought up
-    // to date from them (their tables' change stamps).
-    std::pair<quint64, quint64> playedMarksFrom_{0, 0};
+    // to date from them; what the list of matches to place by hand was last
+    // filled from (the schedule, the draws and the players).
+    ReadStamps playedMarksFrom_;
+    ReadStamps selectionFrom_;
     bool autoStale_ = false;
     bool manualStale_ = false;
     bool optionsByCode_ = false;

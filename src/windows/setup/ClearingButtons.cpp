@@ -1,13 +1,11 @@
 #include "windows/setup/ClearingButtons.h"
 
 #include "shell/App.h"
-#include "shell/LoadingGuard.h"
 #include "tournament/setup/BulkClearing.h"
 #include "ui/FormLayout.h"
 #include "ui/LossQuestion.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QPushButton>
 
 using namespace FormLayout;
@@ -85,10 +83,9 @@ void ClearingButtons::onClearClicked(Clearing clearing) {
         Dialogs::Answer::Ok)
         return;
 
+    // The other windows show what the clearing left when next shown.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::optional<int> deleted = clear(clearing);
-    if (deleted)
-        refreshWindows(clearing);
     QApplication::restoreOverrideCursor();
     if (!deleted)
         return;
@@ -118,7 +115,6 @@ void ClearingButtons::onClearClicked(Clearing clearing) {
 
 std::optional<int> ClearingButtons::clear(Clearing clearing) {
     Session& s = app_.session;
-    const QString scheduleShown = s.scheduleTable;
     int deleted = 0;
     const bool done = app_.guard(kRoutine, [&] {
         switch (clearing) {
@@ -133,34 +129,7 @@ std::optional<int> ClearingButtons::clear(Clearing clearing) {
             break;
         }
     });
-    if (!done) {
-        // The clearing may have gone back to sch before it failed.
-        if (s.scheduleTable != scheduleShown)
-            if (ScheduleWindowInterface* schedule = app_.windows().scheduleIfLoaded())
-                schedule->showCurrentAfresh();
+    if (!done)
         return std::nullopt;
-    }
     return deleted;
-}
-
-void ClearingButtons::refreshWindows(Clearing clearing) {
-    Windows& windows = app_.windows();
-    if (clearing != Clearing::PlayersNotInEvent) {
-        for (WinId id : {WinId::Draws, WinId::Courts, WinId::Report, WinId::Times, WinId::Board})
-            windows.unload(id);
-    }
-    // The focus stays where the user works: the player window is filled
-    // again behind this one, and the pre-scheduling window shows what is
-    // left of the schedules, which went with the draws.
-    const QPointer<QWidget> focus = QApplication::focusWidget();
-    if (clearing != Clearing::PlayersNotInEvent)
-        if (ScheduleWindowInterface* schedule = windows.scheduleIfLoaded())
-            schedule->showCurrentAfresh();
-    if (PlayerWindowInterface* player = windows.player()) {
-        const LoadingGuard refilling(app_.shared);
-        // The clearing's own message says what is left: one box a click.
-        app_.guard(kRoutine, [&] { player->rebuildAfterClearing(); });
-    }
-    if (focus)
-        focus->setFocus();
 }

@@ -26,9 +26,6 @@ private:
     // Runs the clearing as one action; the number of players deleted by the
     // clearing of those in no event, none when it failed.
     std::optional<int> clear(Clearing clearing);
-    // The windows that show the cleared data are rebuilt when next shown;
-    // the player window shows the file as it is now.
-    void refreshWindows(Clearing clearing);
 
     App& app_;
 };

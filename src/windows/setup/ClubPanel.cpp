@@ -310,8 +310,6 @@ void ClubPanel::onNameEntryOk() {
         refillNameLists(field);
         nameEntryBox->hide();
         window_.fitDropDownHeights();
-        if (PlayerWindowInterface* p = app_.windows().player())
-            p->refreshDropDownHeights();
     });
 }
 
@@ -321,12 +319,4 @@ void ClubPanel::refillNameLists(int field) {
     DropDownLists::fill(club, names);
     if (club->count() > 0)
         club->setCurrentIndex(0);
-    PlayerWindowInterface* p = app_.windows().player();
-    if (!p)
-        return;
-    // The player window's list shows the name the shown player holds.
-    if (field == EF::CountryListName)
-        p->refreshCountries(names);
-    else
-        p->refreshStates(names);
 }

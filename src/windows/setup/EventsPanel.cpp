@@ -214,7 +214,7 @@ void EventsPanel::showChosenEvent() {
         if (row < 0)
             return;
         Table& ef = app_.session.entryFees();
-        const std::vector<int> written = EventDefinitions::writeEventDefaults(ef, row);
+        EventDefinitions::writeEventDefaults(ef, row);
         matchMinutesEdit->setText(ef.text(row, EF::EventMatchMinutes));
         eventNameEdit->setText(ef.text(row, EF::EventName));
         eventFeeEdit->setText(ef.text(row, EF::EventFee));
@@ -231,9 +231,6 @@ void EventsPanel::showChosenEvent() {
         selectCode(finalFormatList, EF::EventFinalFormat);
         selectCode(drawTypeList, EF::EventKoRr);
         eventGradeEdit->setText(ef.text(row, EF::EventGrade));
-        // A grade given by default is offered to the players at once.
-        if (std::find(written.begin(), written.end(), int(EF::EventGrade)) != written.end())
-            refreshGrades();
     });
 }
 
@@ -310,8 +307,6 @@ void EventsPanel::onAgeCutOffDateEdited() {
         return;
     storeEventField("Setup EntryCutoffDate Routine.", [&](Table& ef, int row) {
         ef.set(row, EF::EventAgeDate, ageCutOffDateEdit->text().trimmed());
-        if (PlayerWindowInterface* p = app_.windows().player())
-            p->refreshAge();
     });
 }
 
@@ -336,7 +331,6 @@ void EventsPanel::onEventGradeEdited() {
         if (eventGradeEdit->text().isEmpty())
             return;
         ef.set(row, EF::EventGrade, eventGradeEdit->text());
-        refreshGrades();
     });
 }
 
@@ -354,20 +348,6 @@ void EventsPanel::onMatchMinutesEdited() {
             return;
         }
         ef.set(row, EF::EventMatchMinutes, m.value);
-    });
-}
-
-void EventsPanel::refreshGrades() {
-    app_.guard(QStringLiteral("Setup UpdateGrades Clicl Routine."), [&] {
-        PlayerWindowInterface* p = app_.windows().player();
-        if (!p)
-            return;
-        // The events the selector lists; while the number box is being
-        // retyped, the number of events in force.
-        const EventDefinitions::EventCount c =
-            EventDefinitions::checkNumberOfEvents(numberOfEventsEdit->text());
-        const int events = c.check == Check::Ok ? c.events : app_.session.settings().eventCount();
-        p->refreshGrades(EventDefinitions::gradeList(app_.session.entryFees(), events));
     });
 }
 

@@ -33,8 +33,6 @@ public:
     // The selected event's values put into its boxes, with the defaults of
     // its empty fields written first.
     void showChosenEvent();
-    // The player window's grade list built again from the events' grades.
-    void refreshGrades();
 
     // Handlers of the boxes and lists.
     void onNumberOfEventsEdited();

@@ -77,7 +77,7 @@ void OptionsPanel::build() {
 void OptionsPanel::wireHandlers() {
     for (int k = 0; k < OptionCount; ++k)
         connect(optionBoxes[static_cast<size_t>(k)], &QCheckBox::toggled, this,
-                [this, k] { onOptionToggled(k); });
+                &OptionsPanel::onOptionToggled);
     for (int i = 0; i < ListStyleCount; ++i)
         connect(listStyleButtons[static_cast<size_t>(i)], &QRadioButton::toggled, this,
                 [this, i](bool on) {
@@ -104,39 +104,24 @@ void OptionsPanel::showStyleMarker(int style) {
             m->setVisible(i == style);
 }
 
-void OptionsPanel::onOptionToggled(int option) {
+void OptionsPanel::onOptionToggled() {
     if (fillingOptions_)
         return;
     app_.guard(QStringLiteral("Setup Ck1 Click Routine."), [&] {
         Table& ef = app_.session.entryFees();
-        PlayerWindowInterface* player = app_.windows().player();
-        // Every option row is written again from the boxes, the hidden ones too.
-        for (int k = 0; k < OptionCount; ++k) {
-            const int v = optionBoxes[static_cast<size_t>(k)]->isChecked() ? 1 : 0;
-            if (k == TimedCheckInOption && player)
-                player->setAutoCheckIn(v == 1);
-            ef.set(Rows::optionRow(k), EF::OptionFlag, v);
-        }
-        // Events without entries or matches shown or not: the draws window's
-        // list is built again (the window is made when not yet loaded), and
-        // the schedule window's lists with its start-up when it is loaded
-        // (one not loaded builds them when first shown). This window stays
-        // in front.
-        if (option == EmptyEventsOption && app_.session.players().rowCount() > 0) {
-            if (DrawsWindowInterface* draws = app_.windows().draws())
-                draws->refreshEventList();
-            if (ScheduleWindowInterface* schedule = app_.windows().scheduleIfLoaded())
-                schedule->restart();
-        }
+        // Every option row is written again from the boxes, the hidden ones
+        // too. The windows follow what they store (the timed check-in at
+        // once, the lists of events when next shown).
+        for (int k = 0; k < OptionCount; ++k)
+            ef.set(Rows::optionRow(k), EF::OptionFlag,
+                   optionBoxes[static_cast<size_t>(k)]->isChecked() ? 1 : 0);
     });
 }
 
 void OptionsPanel::onListStyleChosen(int style) {
     if (app_.shared.loading)
         return;
-    app_.quietly([&] {
-        app_.session.entryFees().set(Rows::ListStyleRow, EF::PlayerListStyle, style);
-        if (PlayerWindowInterface* p = app_.windows().player())
-            p->applyListStyle(style);
-    });
+    // The player window's list follows the style stored.
+    app_.quietly(
+        [&] { app_.session.entryFees().set(Rows::ListStyleRow, EF::PlayerListStyle, style); });
 }

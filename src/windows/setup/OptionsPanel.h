@@ -37,7 +37,7 @@ public:
     // The marker beside the style the automatic choice took (0 none).
     void showStyleMarker(int style);
 
-    void onOptionToggled(int option);
+    void onOptionToggled();
     void onListStyleChosen(int style);
 
     QFrame* optionsFrame = nullptr;

@@ -6,9 +6,11 @@
 #include "platform/Cell.h"
 #include "shell/App.h"
 #include "shell/NavBar.h"
+#include "tournament/entries/EventCategories.h"
 #include "tournament/setup/SetupSettings.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "ui/ErrorGuard.h"
 #include "ui/FormLayout.h"
 #include "ui/TabFrames.h"
 #include "ui/TabPages.h"
@@ -32,7 +34,28 @@ const QString kSetupLoadRoutine = QStringLiteral("Setup Form Load Routine.");
 constexpr int kSetupButton = static_cast<int>(WinId::Setup);
 } // namespace
 
-SetupWindow::SetupWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(app) {
+namespace {
+// What the set-up window's controls show: the settings and the events'
+// definitions, the lists and the print options it keeps.
+ReadStamps::Stamps setupSources(const Session& s) {
+    static constexpr int Fields[] = {
+        // The tournament's dates and days, the club's details, and the
+        // events' definitions (on the same fields of the events' rows).
+        EF::StartDate, EF::EntryCutOffDate, EF::NumberOfDays, EF::ClubAddress, EF::ClubAddress2,
+        EF::ClubTown, EF::ClubPostCode, EF::ClubPhone, EF::ClubFax, EF::ClubEmail,
+        EF::ClubCountryName, EF::ClubStateName, EF::EventFee, EF::EventRoundFormat,
+        EF::EventFinalFormat, EF::EventGrade, EF::EventMatchMinutes,
+        // The state and country lists, the print options of the events list
+        // and of the labels.
+        EF::StateListName, EF::CountryListName, EF::EventsListShading, EF::EventsListFontSize,
+        EF::EventsListBorders, EF::LabelsFontSize};
+    return {s.settings().changeStamp(), EventCategories::changeStamp(s.entryFees()),
+            s.entryFees().changeStamp(Fields)};
+}
+} // namespace
+
+SetupWindow::SetupWindow(App& app, QWidget* parent)
+    : ChildWindow(parent), app_(app), filledFrom_([&app] { return setupSources(app.session); }) {
     setWindowTitle(QStringLiteral("Setup"));
     for (QTimer* t : {&firstEventTimer, &endLoadingTimer, &bringToFrontTimer})
         t->setSingleShot(true);
@@ -51,8 +74,12 @@ bool SetupWindow::load() {
 }
 
 void SetupWindow::arrived(WinId from) {
-    // Shows the database's current values.
-    if (from != WinId::Setup)
+    // Shows the database's current values, where they changed.
+    if (from == WinId::Setup)
+        return;
+    bool changed = true;
+    app_.quietly([&] { changed = filledFrom_.changed(); });
+    if (changed)
         fillFromDatabase();
 }
 
@@ -124,6 +151,7 @@ void SetupWindow::fillFromDatabase() {
     SharedState& shared = app_.shared;
     Table& ef = app_.session.entryFees();
     // Each step that fails is reported and the load goes on with the next.
+    const ErrorGuard::Scope filling;
     auto step = [&](const std::function<void()>& body) { app_.guard(kSetupLoadRoutine, body); };
     shared.loading = true;
     step([&] {
@@ -132,11 +160,8 @@ void SetupWindow::fillFromDatabase() {
         navBar->showLine(kSetupButton);
     });
     step([&] { optionsPanel->showStoredOptions(); });
-    step([&] {
-        SetupSettings::ensure(ef, SetupSettings::splashAutoClose());
-        if (PlayerWindowInterface* p = app_.windows().player())
-            p->showSplashAutoClose(app_.session.settings().splashClosesItself());
-    });
+    // The player window's start-up panel follows what is stored.
+    step([&] { SetupSettings::ensure(ef, SetupSettings::splashAutoClose()); });
     step([&] { clubPanel->showLogoChoice(); });
     step([&] { clubPanel->showClubDetails(); });
     for (const int field : {EF::StateListName, EF::CountryListName})
@@ -164,6 +189,9 @@ void SetupWindow::fillFromDatabase() {
     step([&] { eventsListPreview->showStoredOptions(); });
     step([&] { eventsPanel->showStoredEvents(); });
     fitDropDownHeights();
+    // What a step could not read is read again at the next arrival.
+    if (filling.failed() || !app_.quietly([&] { filledFrom_.markRead(); }))
+        filledFrom_.forget();
 }
 
 void SetupWindow::fitDropDownHeights() {

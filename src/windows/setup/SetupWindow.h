@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ReadStamps.h"
 #include "shell/ChildWindow.h"
 #include "shell/WindowInterfaces.h"
 
@@ -31,9 +32,12 @@ public:
     // or unreadable settings; also the window's load.
     void fillFromDatabase();
     bool load() override;
+    // Brought up by the bar: every control filled again from the file when
+    // what they show changed since.
     void arrived(WinId from) override;
     // The tab bar: arriving, the director lands on the tabs.
     QWidget* keyboardHome() override;
+    std::vector<ReadStamps*> readStamps() override { return {&filledFrom_}; }
     void showListStyle(int style) override;
     void showStyleMarker(int style) override;
     void finishLoadingNow() override;
@@ -69,4 +73,6 @@ private:
     void wireHandlers();
 
     App& app_;
+    // What the controls were filled from, as it stood then.
+    ReadStamps filledFrom_;
 };

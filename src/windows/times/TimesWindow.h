@@ -33,7 +33,7 @@ public:
 
     bool load() override;
     void arrived(WinId from) override;
-    ReadStamps* readStamps() override { return &builtFrom_; }
+    std::vector<ReadStamps*> readStamps() override { return {&builtFrom_}; }
     // The report shown built again when what it was built from changed.
     void followFile() override;
 

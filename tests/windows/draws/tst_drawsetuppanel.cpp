@@ -7,6 +7,7 @@
 #include "tournament/store/MatchesToPlay.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/SettingsFields.h"
+#include "tournament/store/TournamentSettings.h"
 #include "ui/DropCombo.h"
 #include "ui/LossQuestion.h"
 #include "windows/draws/AvailabilityGrid.h"
@@ -431,7 +432,7 @@ void TestDrawSetupPanel::roundRobinOverThreeSheets() {
 
 void TestDrawSetupPanel::rebuildingTheEventListClosesThePanel_data() {
     QTest::addColumn<int>("how");
-    QTest::newRow("the set-up option refreshes the list") << 0;
+    QTest::newRow("the set-up option, followed on arrival") << 0;
     QTest::newRow("a tick in the grid") << 1;
 }
 
@@ -459,7 +460,14 @@ void TestDrawSetupPanel::rebuildingTheEventListClosesThePanel() {
     choose(p->sheetEntries[1], 1); // 3
     QCOMPARE(p->toInsertLabel->text(), QStringLiteral("Entries to Insert = 0"));
     if (how == 0) {
-        fx.app->windows().drawsIfLoaded()->refreshEventList();
+        // The option that lists the events without matches unticked in the
+        // set-up window; back by the bar, the list is built again without
+        // them.
+        QVERIFY(fx.app->guard(QStringLiteral("test"), [&] {
+            fx.app->session.entryFees().set(
+                Rows::optionRow(TournamentSettings::ShowEventsWithoutMatches), EF::OptionFlag, 0);
+        }));
+        fx.app->windows().enter(WinId::Draws, WinId::Setup);
     } else {
         w->grid->setCurrentCell(Singles - 1, 2);
         QTest::keyClick(w->grid->viewport(), Qt::Key_Space);

@@ -1048,19 +1048,18 @@ void TestDrawsWindow::barButtonOpensAndRecolours() {
     DrawsWindow* w = drawsWindow(*fx.app);
     QVERIFY(w);
     QCOMPARE(w->finderPanel->count(), 1);
-    // Checked out elsewhere: coming from the times window leaves the finder
-    // as it was, coming from the player window works it out again.
+    // Checked out elsewhere: coming back from whichever window, the finder
+    // is worked out again as the file holds it; checked in again, likewise.
     fx.app->session.players().set(rowOfPlayer(*fx.app, n[0]), PD::CheckedIn, 0);
     fx.app->windows().enter(WinId::Draws, WinId::Times);
-    QCOMPARE(w->finderPanel->count(), 1);
+    QCOMPARE(w->finderPanel->count(), 0);
+    fx.app->session.players().set(rowOfPlayer(*fx.app, n[0]), PD::CheckedIn, 1);
     fx.app->windows().enter(WinId::Draws, WinId::PreShed);
     QCOMPARE(w->finderPanel->count(), 1);
-    fx.app->windows().enter(WinId::Draws, WinId::Player);
-    QCOMPARE(w->finderPanel->count(), 0);
     // Its own button shows it again without working anything out.
-    fx.app->session.players().set(rowOfPlayer(*fx.app, n[0]), PD::CheckedIn, 1);
+    fx.app->session.players().set(rowOfPlayer(*fx.app, n[0]), PD::CheckedIn, 0);
     QTest::mouseClick(w->bar->button(WinId::Draws), Qt::LeftButton);
-    QCOMPARE(w->finderPanel->count(), 0);
+    QCOMPARE(w->finderPanel->count(), 1);
     QCOMPARE(drawsWindow(*fx.app), w);
 }
 
@@ -1099,7 +1098,6 @@ void TestDrawsWindow::interfaceLoadsTheWindowBehind() {
     QVERIFY(!fx.app->windows().drawsIfLoaded());
     DrawsWindowInterface* draws = fx.app->windows().draws();
     QVERIFY(draws);
-    draws->recolourDraw();
     QCOMPARE(draws->shownEvent(), 1);
     QCOMPARE(stack.currentWidget(), static_cast<QWidget*>(p));
     // Placed behind the player window, which keeps the keyboard.
@@ -1122,8 +1120,10 @@ void TestDrawsWindow::setupOptionRefreshesTheList() {
     DrawsWindow* w = open(fx);
     QVERIFY(w);
     QVERIFY(!listed(w).contains("3"));
+    // The option ticked in another window, then the draws window brought up
+    // by the bar again: the list follows.
     fx.app->session.entryFees().set(Rows::optionRow(3), EF::OptionFlag, 1);
-    fx.app->windows().drawsIfLoaded()->refreshEventList();
+    fx.app->windows().enter(WinId::Draws, WinId::Setup);
     QCOMPARE(w->chooserPanel->itemCount(), 12);
     QCOMPARE(w->shownEvent(), 1);
     // Event 3 (men's doubles, no match to play) is now offered: by its
@@ -1134,7 +1134,7 @@ void TestDrawsWindow::setupOptionRefreshesTheList() {
     QVERIFY(!listed(w).contains("3"));
     QVERIFY(!w->grid->isRowHidden(2));
     fx.app->session.entryFees().set(Rows::optionRow(3), EF::OptionFlag, 0);
-    fx.app->windows().drawsIfLoaded()->refreshEventList();
+    fx.app->windows().enter(WinId::Draws, WinId::Setup);
     QVERIFY(w->grid->isRowHidden(2));
     tick(w->chooserPanel->categoryBoxes[2]);
     QVERIFY(!listed(w).contains("3"));

@@ -606,8 +606,10 @@ void TestLateChangePanels::removingAnEntryRenamesItsScheduledMatches() {
     QVERIFY(titles().isEmpty());
 
     // 45, 47, 48 now stand in positions 1, 2, 3: the order of play of 3 is
-    // 1v2, 2v3, 1v3.
+    // 1v2, 2v3, 1v3. The schedule window, brought up, shows it.
     const QStringList renamed = {"", "E02-S2-2v3", "E02-S2-1v2", "", "E02-S2-1v3", ""};
+    QTest::mouseClick(w_->bar->buttons[6], Qt::LeftButton);
+    QVERIFY(schedule->isVisible());
     QStringList playersLeft;
     for (int c = 1; c <= 6; ++c) {
         QCOMPARE(schedule->autoTab->grid->cells()->text(1, c), renamed[c - 1]);
@@ -900,6 +902,9 @@ void TestLateChangePanels::aSheetChangedByAJoinOrAnAddKeepsItsScheduledMatches()
     QVERIFY(!panel->isVisible());
     QCOMPARE(titles(), joined ? QStringList{QStringLiteral("Warning")} : QStringList{});
 
+    // The schedule window, brought up, shows the matches renamed.
+    QTest::mouseClick(w_->bar->buttons[6], Qt::LeftButton);
+    QVERIFY(schedule->isVisible());
     for (int c = 1; c <= 6; ++c)
         QCOMPARE(schedule->autoTab->grid->cells()->text(1, c), renamed[c - 1]);
     if (joined)

@@ -1135,16 +1135,20 @@ void TestSheetView::checkInColoursTheDraw() {
     QVERIFY(p);
     p->showAgain(1200);
     QVERIFY(!p->checkIn->checkInBox->isChecked());
-    // Ticking the box checks Ann in: her box turns available at once.
+    // Ticking the box checks Ann in: her box is available when the draws
+    // window is next brought up.
+    const auto backToTheDraws = [&] { app.windows().enter(WinId::Draws, WinId::Player); };
     tick(p->checkIn->checkInBox);
     QCOMPARE(app.session.players().toInt(rowOfPlayer(app, 1200), PD::CheckedIn), 1);
+    backToTheDraws();
     QCOMPARE(view->box(200)->status, DrawStatus::Available);
     QCOMPARE(view->box(200)->toolTip, QStringLiteral("Player is available"));
     // Unticking: unavailable again.
     tick(p->checkIn->checkInBox);
+    backToTheDraws();
     QCOMPARE(view->box(200)->status, DrawStatus::Unavailable);
-    // Ann called to a court elsewhere: the refused check-out still colours
-    // the draw again, which shows her call.
+    // Ann called to a court elsewhere: the refused check-out leaves her
+    // checked in, and the draw shows her call.
     app.session.players().set(rowOfPlayer(app, 1200), PD::CheckedIn, 1);
     p->showAgain(1200);
     app.session.players().set(rowOfPlayer(app, 1200), PD::PlayerStatus, "002005");
@@ -1152,6 +1156,7 @@ void TestSheetView::checkInColoursTheDraw() {
     tick(p->checkIn->checkInBox);
     QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("Playing/Sheduled")});
     QVERIFY(p->checkIn->checkInBox->isChecked());
+    backToTheDraws();
     QCOMPARE(view->box(200)->status, DrawStatus::Next);
 }
 

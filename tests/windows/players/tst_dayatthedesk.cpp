@@ -212,11 +212,13 @@ void TestDayAtTheDesk::checkAllIn() {
         QCOMPARE(storedPlayerCell(*fx_, n, PD::CheckInTime).toString(),
                  QStringLiteral("10:20:00 AM"));
     }
-    // The shown player's box agrees, and the draw shows everybody available.
+    // The shown player's box agrees, and the draw, brought up, shows
+    // everybody available.
     QVERIFY(p()->checkIn->checkInBox->isChecked());
     QCOMPARE(p()->details->playerNumberText().toInt(), 1);
     for (int line : {0, 16, 32, 48})
         QCOMPARE(events().text(line, FirstRound + EV::KoEntryState), QStringLiteral("42"));
+    fx_->app->windows().enter(WinId::Draws, WinId::Player);
     KnockoutSheetView* view = drawsWindow(*fx_->app)->drawArea->knockoutSheet;
     QCOMPARE(view->box(400)->status, DrawStatus::Available);
 }
@@ -505,7 +507,8 @@ void TestDayAtTheDesk::clearTheCourt() {
     events().set(32, Final + EV::KoEntryName, QStringLiteral(">> Next on Court No. 3"));
     putOnCourt(app, 3, {1, "Ames  Al", "", "Bell  Bo"});
     callNext(app, 3, {1, "Cole  Cy", "", "Dunn  Di"});
-    drawsWindow(app)->showEventAnew();
+    // The draws window brought up: it shows the calls.
+    app.windows().enter(WinId::Draws, WinId::Player);
     QVERIFY(drawsWindow(app)->drawArea->knockoutSheet->box(200)->courtMark);
     QVERIFY(showCourtsWindow(app));
     p()->show();
@@ -532,10 +535,12 @@ void TestDayAtTheDesk::clearTheCourt() {
     QCOMPARE(events().isEmpty(32, Final + EV::KoEntryName), next);
     QCOMPARE(checkedIn(1), 1);
     QCOMPARE(checkedIn(2), 0);
-    // The windows follow: the draw is shown anew, the panel closes, and the
-    // courts window, shown again, shows the court cleared.
-    QCOMPARE(drawsWindow(app)->drawArea->knockoutSheet->box(200)->courtMark, !now);
+    // The windows follow: the panel closes, the draws window, brought up
+    // again, shows the draw as the clearing left it, and so does the courts
+    // window.
     QVERIFY(!panel->isVisible());
+    app.windows().enter(WinId::Draws, WinId::Player);
+    QCOMPARE(drawsWindow(app)->drawArea->knockoutSheet->box(200)->courtMark, !now);
     QCOMPARE(courtsNotAsStored(app), QStringList());
 }
 

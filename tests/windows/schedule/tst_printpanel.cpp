@@ -537,11 +537,11 @@ void TestPrintPanel::aPanelMadeAtItsFirstUseEqualsOneMadeWithTheWindow() {
             storeOption(Opt::DuplexRecord, 1);
             storeOption(Opt::VerticalRecord, 0);
             storeOption(Opt::DayTextRecord, QStringLiteral("Saturday"));
-            window_->restart();
+            window_->startUp();
             storeOption(Opt::ShadingRecord, 0);
             if (before == QLatin1String("noButton"))
                 storeOption(Opt::BorderRecord, 9);
-            window_->restart();
+            window_->startUp();
         } else if (before == QLatin1String("details")) {
             window_->detailsBox()->show();
         } else if (before == QLatin1String("colour")) {

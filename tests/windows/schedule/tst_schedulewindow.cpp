@@ -187,9 +187,10 @@ void TestScheduleWindow::init() {
                      entrant(3, "Ames", "Ann", "", 1, "Open", {3, 5}),
                      entrant(4, "Bell", "Bob", "", 0, "Open", {4})});
     QVERIFY(loadWindows(*fx_));
-    // The draws, made once the draws window (which recounts the event it
-    // shows) is loaded.
-    makeKnockoutDraw(app, 1, 3, 15);
+    // The draws, made once the draws window is loaded. The draws window
+    // counts the matches of the event it shows when it is next brought up:
+    // the first event's sheet of 16 lines has its 15 still to play.
+    makeKnockoutDraw(app, 1, 1, 15);
     makeRoundRobinSheets(app, 2, {{{1}, {2}, {11}}}, 3);
     makeKnockoutDraw(app, 3, 1, 7);
     makeKnockoutDraw(app, 4, 8, 3);
@@ -1166,6 +1167,8 @@ void TestScheduleWindow::setUpOptionRestartsTheWindow() {
     setup->tabs->setCurrentIndex(1);
     tick(setup->optionsPanel->optionBoxes[OptionsPanel::EmptyEventsOption]);
     QVERIFY(fx_->app->session.settings().allowed(3));
+    // Brought up again, the window lists it.
+    fx_->app->windows().enter(WinId::PreShed, WinId::Setup);
     QCOMPARE(current(), w);
     QCOMPARE(schedulingOrder(w), QStringList{"6 Mixed 0"});
     QVERIFY(w->setup->categoryBoxes[4]->isChecked());

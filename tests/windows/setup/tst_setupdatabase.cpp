@@ -10,6 +10,8 @@
 #include "ui/DropCombo.h"
 #include "ui/ListPreview.h"
 #include "ui/PrintOptionsPanel.h"
+#include "windows/draws/DrawArea.h"
+#include "windows/draws/DrawsWindow.h"
 #include "windows/players/PlayerListModel.h"
 #include "windows/players/PlayerSearchPanel.h"
 #include "windows/players/PlayerWindow.h"
@@ -361,16 +363,21 @@ void TestSetupDatabase::clearing() {
     QCOMPARE(fx.dialogs.titles(), (QStringList{"WARNING", title}));
     QCOMPARE(fx.dialogs.messages().back().text, done);
     QCOMPARE(fx.app->session.players().rowCount(), playersLeft);
-    // The file open stays open; the player window shows it as it is now.
+    // The file open stays open; the player window, brought up, shows it as
+    // it is now, and so does the draws window.
     QCOMPARE(fx.app->session.dbFile, fx.dbPath());
     QCOMPARE(playerWindow(*fx.app), player);
+    fx.app->windows().enter(WinId::Player, WinId::Setup);
     QCOMPARE(listedPlayers(player), playersLeft);
     QVERIFY(!fx.app->shared.loading);
+    const bool drawCleared = button != 2;
+    fx.app->windows().enter(WinId::Draws, WinId::Player);
+    QCOMPARE(drawsWindow(*fx.app), draws);
+    QCOMPARE(draws->drawArea->knockoutViewShown(), !drawCleared);
+    QCOMPARE(fx.dialogs.titles(), (QStringList{"WARNING", title}));
     fx.reopen();
     QCOMPARE(fx.app->session.players().rowCount(), playersLeft);
-    const bool drawCleared = button != 2;
     QCOMPARE(fx.app->session.events().isEmpty(Rows::koBlockRow(1), EV::KoDrawMade), drawCleared);
-    QCOMPARE(drawsWindow(*fx.app) == nullptr, drawCleared);
 }
 
 void TestSetupDatabase::clearingAsksFirst_data() {

@@ -534,9 +534,13 @@ void TestSetupWindow::gradeChangeRebuildsThePlayersGradeList() {
     QVERIFY(s);
     choose(s->eventsPanel->eventSelector, 1);
     retype(s->eventsPanel->eventGradeEdit, QStringLiteral("a"));
+    // The player window, brought up, offers the grades as they now stand.
+    const auto toThePlayers = [&] { fx.app->windows().enter(WinId::Player, WinId::Setup); };
+    toThePlayers();
     QCOMPARE(items(player_->details->gradeCombo), (QStringList{"Multiple", "A", "a", "C"}));
     // The shown player's grade is shown again.
     retype(s->eventsPanel->eventGradeEdit, QStringLiteral("B"));
+    toThePlayers();
     QCOMPARE(player_->details->gradeCombo->currentText(), QStringLiteral("B"));
     // While the number box is retyped, the number of events in force counts.
     {
@@ -546,6 +550,7 @@ void TestSetupWindow::gradeChangeRebuildsThePlayersGradeList() {
     fx.dialogs.clear();
     retype(s->eventsPanel->eventGradeEdit, QStringLiteral("D"));
     QVERIFY(fx.dialogs.shown.empty());
+    toThePlayers();
     QCOMPARE(items(player_->details->gradeCombo), (QStringList{"Multiple", "A", "D", "C"}));
     QCOMPARE(fx.app->session.players().text(0, PD::PlayersGrade), QStringLiteral("B"));
 }
@@ -557,9 +562,12 @@ void TestSetupWindow::cutOffDateChangesTheAgeShown() {
         {{"Reed", "Ann", "", 1, 0, {{PD::DateOfBirth, "15/03/2000"}, {PD::EnteredEvent1, 1}}}});
     SetupWindow* s = start(fx);
     QVERIFY(s);
+    // The player window, brought up, shows the age at the date typed.
     enter(s->eventsPanel->ageCutOffDateEdit, QStringLiteral("15/03/2010"));
+    fx.app->windows().enter(WinId::Player, WinId::Setup);
     QCOMPARE(player_->details->detailEdits[Detail::Age]->text(), QStringLiteral("10:00:00"));
     enter(s->eventsPanel->ageCutOffDateEdit, QStringLiteral("15/04/2011"));
+    fx.app->windows().enter(WinId::Player, WinId::Setup);
     QCOMPARE(player_->details->detailEdits[Detail::Age]->text(), QStringLiteral("11:01:00"));
 }
 
@@ -594,6 +602,7 @@ void TestSetupWindow::addedNameTakesTheLowestFreeRow() {
     const QStringList expected{"--------", "Chile", "Peru", " New Zealand ", "Laos", "Togo"};
     QCOMPARE(items(s->clubPanel->clubCountryList), expected);
     QCOMPARE(s->clubPanel->clubCountryList->currentIndex(), 0);
+    fx.app->windows().enter(WinId::Player, WinId::Setup);
     QCOMPARE(items(player_->details->countryCombo), expected);
     QCOMPARE(s->clubPanel->nameToDeleteList->maxVisibleItems(), 6);
 }
@@ -668,6 +677,9 @@ void TestSetupWindow::deletingANameResetsItsPlayers() {
         fileCell(fx.dbPath(), "PlayerData", "PlayerNumber", numbers[2], "PlayersState").toString(),
         QStringLiteral("--------"));
     QVERIFY(ef.isEmpty(1, EF::StateListName));
+    // The player window, brought up, shows the list and the record as they
+    // now stand.
+    fx.app->windows().enter(WinId::Player, WinId::Setup);
     QCOMPARE(items(player_->details->stateCombo), (QStringList{"--------", "Queensland"}));
     QCOMPARE(player_->details->stateCombo->currentText(), QStringLiteral("--------"));
     // The club keeps its stored state until it is chosen again.
@@ -998,11 +1010,13 @@ void TestSetupWindow::timedCheckInFollowsItsOption() {
     SetupWindow* s = start(fx);
     QVERIFY(s);
     QVERIFY(!player_->autoCheckInTimer.isActive());
+    // The player window, behind, follows the option once its box's handler
+    // has ended.
     tick(s->optionsPanel->optionBoxes[OptionsPanel::TimedCheckInOption]);
-    QVERIFY(player_->autoCheckInTimer.isActive());
+    QTRY_VERIFY(player_->autoCheckInTimer.isActive());
     QCOMPARE(fx.app->session.settings().allowed(2), true);
     tick(s->optionsPanel->optionBoxes[OptionsPanel::TimedCheckInOption]);
-    QVERIFY(!player_->autoCheckInTimer.isActive());
+    QTRY_VERIFY(!player_->autoCheckInTimer.isActive());
     QCOMPARE(fx.app->session.entryFees().text(2, EF::OptionFlag), QStringLiteral("0"));
 }
 
@@ -1020,13 +1034,14 @@ void TestSetupWindow::listStyleIsStoredAndShown() {
     QCOMPARE(fx.app->session.entryFees().text(Rows::ListStyleRow, EF::PlayerListStyle),
              QStringLiteral("1"));
     QCOMPARE(fx.app->session.settings().listStyle(), 1);
-    QVERIFY(player_->search->dropDownList->isVisibleTo(player_));
+    // The player window follows the style stored once the handler has ended.
+    QTRY_VERIFY(player_->search->dropDownList->isVisibleTo(player_));
     QVERIFY(!player_->search->typeAheadList->isVisibleTo(player_));
     for (int i = 1; i <= 3; ++i)
         QVERIFY(s->optionsPanel->styleMarkers[i]->isHidden());
     QCOMPARE(fx.app->shared.shownPlayerRow, 1);
     tick(s->optionsPanel->listStyleButtons[2]);
-    QVERIFY(player_->search->tableList->isVisibleTo(player_));
+    QTRY_VERIFY(player_->search->tableList->isVisibleTo(player_));
     QCOMPARE(fx.app->session.entryFees().text(Rows::ListStyleRow, EF::PlayerListStyle),
              QStringLiteral("2"));
 }
