@@ -85,6 +85,7 @@ constexpr int Reid = 3, Wilson = 4;
 
 enum class Arrival {
     StartUp,
+    StartUpAfterFirstPick,
     StartUpClose,
     StartUpEscape,
     StartUpTypedAtClose,
@@ -159,10 +160,13 @@ void TestTypingOnArrival::start(bool holdPanel) {
     // Nothing has run of the panel's progress yet.
     if (holdPanel)
         player->startup->progressTimer.stop();
+    // Nor of the start-up's pick of the first player, which a test makes by
+    // its handler where it wants it, so that no run depends on how long the
+    // frame took to show.
+    player->startupPickTimer.stop();
     frame_->show();
     QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
     QTRY_VERIFY(app.windows().isLoaded(WinId::Draws));
-    player->startupPickTimer.stop();
     finishSetupLoad(setupWindow(app));
     QCoreApplication::processEvents();
 }
@@ -222,6 +226,12 @@ void TestTypingOnArrival::aWordTypedOnArrivalFindsThePlayerAndChangesNothing_dat
     QTest::newRow("start-up, drop-down list") << Arrival::StartUp << 1;
     QTest::newRow("start-up, table") << Arrival::StartUp << 2;
     QTest::newRow("start-up, table with its typing box") << Arrival::StartUp << 3;
+    QTest::newRow("start-up, after its first pick") << Arrival::StartUpAfterFirstPick << 0;
+    QTest::newRow("start-up, after its first pick, drop-down list")
+        << Arrival::StartUpAfterFirstPick << 1;
+    QTest::newRow("start-up, after its first pick, table") << Arrival::StartUpAfterFirstPick << 2;
+    QTest::newRow("start-up, after its first pick, table with its typing box")
+        << Arrival::StartUpAfterFirstPick << 3;
     QTest::newRow("start-up panel: CLOSE") << Arrival::StartUpClose << 0;
     QTest::newRow("start-up panel: CLOSE, drop-down list") << Arrival::StartUpClose << 1;
     QTest::newRow("start-up panel: CLOSE, table") << Arrival::StartUpClose << 2;
@@ -281,6 +291,13 @@ void TestTypingOnArrival::aWordTypedOnArrivalFindsThePlayerAndChangesNothing() {
         QTRY_VERIFY(player->startup->isHidden());
     switch (arrival) {
     case Arrival::StartUp:
+        break;
+    case Arrival::StartUpAfterFirstPick:
+        // The start-up's own pick of the first player comes, as its timer
+        // brings it a second after the start, before the director's first
+        // key.
+        player->onStartupPickTimeout();
+        QCOMPARE(app.shared.shownPlayerNumber, 1);
         break;
     case Arrival::StartUpClose:
     case Arrival::StartUpEscape: {

@@ -453,10 +453,14 @@ bool PlayerSearchPanel::pickFirstListed() {
     const int style = app_.session.settings().listStyle();
     if (style == 1 || style == 3) {
         pickListRow(0);
-        if (style == 1)
+        if (style == 1) {
             showDropDownPick();
-        else
+        } else {
+            // Selected, as when the box takes the keyboard: the letters the
+            // director types next replace the surname the program put there.
             typeAheadEdit->setText(app_.shared.pickedSurname);
+            typeAheadEdit->selectAll();
+        }
     }
     return true;
 }
