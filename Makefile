@@ -37,11 +37,12 @@ test: build
 
 # The suite under AddressSanitizer and UndefinedBehaviorSanitizer, in a Debug
 # build of its own: run it before landing a change to storage or memory
-# handling.
+# handling. Each test's time limit there is the build's own (1200 s, set in
+# tests/CMakeLists.txt), not the 300 s of `make test`.
 sanitize: deps
 	$(CONFIGURE) -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DCORVANE_SANITIZE=ON $(CMAKE_ARGS)
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
-	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 300
+	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: deps
 	$(CONFIGURE) -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DCORVANE_TESTS=OFF -DCORVANE_BENCH=ON

@@ -236,9 +236,16 @@ void TestFailingReads::partnerListOpenedWhileReadsFail() {
         QTest::mouseClick(box, Qt::LeftButton);
     else
         QTest::keyClicks(box, QStringLiteral("m"));
-    QCoreApplication::processEvents();
+    // The list as it opens. A refused change shows the record again as
+    // stored, whose follow-up, 100 ms on, lists its entries afresh (the
+    // partner list emptied, to be filled when next used): it is run here by
+    // its handler, at the same step in every run, fast or slow.
     QCOMPARE(box->count(), Men);
     QCOMPARE(box->itemText(1), surnameOf(2));
+    QCoreApplication::processEvents();
+    PlayerWindow* player = frame_->player();
+    if (player->recordFollowUpTimer.isActive())
+        player->followUpRecord();
     const auto shown = fx_->dialogs.messages();
     QVERIFY(shown.size() <= 1);
     if (!shown.empty()) {
