@@ -4,7 +4,6 @@
 #include "shell/WindowTeardown.h"
 #include "ui/EscapeKey.h"
 #include "ui/PanelKeyboard.h"
-#include "ui/TabStops.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -58,9 +57,4 @@ void ChildWindow::takeKeyboardHome() {
     // it has been given the keyboard.
     if (auto* box = qobject_cast<QLineEdit*>(home))
         box->selectAll();
-}
-
-bool ChildWindow::focusNextPrevChild(bool next) {
-    const TabStops::Skipping skipping(this);
-    return QWidget::focusNextPrevChild(next);
 }

@@ -76,6 +76,4 @@ public:
 protected:
     // Enter presses the button that has the keyboard, as Space does.
     void keyPressEvent(QKeyEvent* event) override;
-    // Tab passes over the controls that are read-only or lie under a panel.
-    bool focusNextPrevChild(bool next) override;
 };

@@ -1,76 +1,120 @@
 #include "ui/TabStops.h"
 
 #include <QAbstractScrollArea>
-#include <QAbstractSpinBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
+#include <QEvent>
+#include <QPointer>
 #include <QWidget>
 #include <algorithm>
+#include <vector>
 
 namespace TabStops {
 
 namespace {
 
 const char* const WorkedByKeys = "workedByKeys";
+// On a control under a cover: how many covers lie over it, and its own
+// focus policy, given back when the last one goes.
+const char* const CoveredBy = "tabStopsCoveredBy";
+const char* const OwnPolicy = "tabStopsOwnPolicy";
+const char* const CoverName = "TabStops::Cover";
 
-bool readOnly(const QWidget* w) {
-    if (w->property(WorkedByKeys).toBool())
-        return false;
-    if (const auto* e = qobject_cast<const QLineEdit*>(w))
-        return e->isReadOnly();
-    if (const auto* s = qobject_cast<const QAbstractSpinBox*>(w))
-        return s->isReadOnly();
-    if (const auto* t = qobject_cast<const QTextEdit*>(w))
-        return t->isReadOnly();
-    if (const auto* t = qobject_cast<const QPlainTextEdit*>(w))
-        return t->isReadOnly();
-    return false;
+Qt::FocusPolicy withoutTab(Qt::FocusPolicy policy) {
+    return static_cast<Qt::FocusPolicy>(policy & ~Qt::TabFocus);
 }
 
-// A widget that hides what lies under it: a panel with its own back colour,
-// a list or grid, one that paints all of itself.
-bool opaque(const QWidget* w) {
-    return w->autoFillBackground() || w->testAttribute(Qt::WA_OpaquePaintEvent) ||
-           qobject_cast<const QAbstractScrollArea*>(w);
-}
-
-// Whether the widget, or a shown widget it holds, hides part of `area` (in
-// the coordinates of the widget's holder); neighbours that meet by a
-// pixel's rounding hide nothing of each other.
-bool hides(const QWidget* w, const QRect& area) {
-    const QRect both = w->geometry() & area;
-    if (w->isWindow() || w->isHidden() || both.width() <= 1 || both.height() <= 1)
-        return false;
-    if (opaque(w))
-        return true;
-    const QRect inside = area.translated(-w->pos());
-    for (const QObject* o : w->children())
-        if (o->isWidgetType() && hides(static_cast<const QWidget*>(o), inside))
-            return true;
-    return false;
-}
-
-bool covered(const QWidget* control, const QWidget* window) {
-    QRect area = control->rect();
-    for (const QWidget* w = control; w != window && !w->isWindow(); w = w->parentWidget()) {
-        const QWidget* holder = w->parentWidget();
-        if (!holder)
-            break;
-        area.translate(w->pos());
-        // The holder's children after this one are painted over it.
-        const QObjectList& siblings = holder->children();
-        const auto at = siblings.indexOf(const_cast<QWidget*>(w));
-        for (auto i = at + 1; i < siblings.size(); ++i)
-            if (siblings[i]->isWidgetType() &&
-                hides(static_cast<const QWidget*>(siblings[i]), area))
-                return true;
-        area &= holder->rect();
-        if (area.isEmpty())
-            return false;
+// Watches a panel laid over others; the controls under it, while it shows.
+class Cover : public QObject {
+public:
+    explicit Cover(QWidget* panel) : QObject(panel), panel_(panel) {
+        setObjectName(QLatin1String(CoverName));
+        panel->installEventFilter(this);
     }
-    return false;
-}
+
+    // Gives back the Tab of the controls this cover took it from.
+    void lift() {
+        for (const QPointer<QWidget>& w : std::as_const(under_)) {
+            if (!w)
+                continue;
+            const int left = w->property(CoveredBy).toInt() - 1;
+            if (left > 0) {
+                w->setProperty(CoveredBy, left);
+                continue;
+            }
+            const auto own = static_cast<Qt::FocusPolicy>(w->property(OwnPolicy).toInt());
+            w->setProperty(CoveredBy, QVariant());
+            w->setProperty(OwnPolicy, QVariant());
+            w->setFocusPolicy(own);
+        }
+        under_.clear();
+    }
+
+    // Takes the Tab of the controls under the panel, while it is shown.
+    void lay() {
+        QWidget* holder = panel_->parentWidget();
+        if (!holder || panel_->isHidden())
+            return;
+        const QRect area = panel_->geometry();
+        for (QObject* o : holder->children()) {
+            if (o == panel_)
+                break; // the rest are stacked over it
+            auto* branch = qobject_cast<QWidget*>(o);
+            if (!branch || branch->isWindow() || branch->isHidden())
+                continue;
+            QList<QWidget*> parts = branch->findChildren<QWidget*>();
+            parts.prepend(branch);
+            for (QWidget* w : std::as_const(parts)) {
+                const QRect both = QRect(w->mapTo(holder, QPoint(0, 0)), w->size()) & area;
+                // A holder that hands the keyboard on (its policy goes to its
+                // proxy too) or takes none is no control of its own.
+                if (w->isWindow() || w->focusProxy() || w->focusPolicy() == Qt::NoFocus ||
+                    both.width() <= 1 || both.height() <= 1)
+                    continue;
+                const int covers = w->property(CoveredBy).toInt();
+                if (covers == 0)
+                    w->setProperty(OwnPolicy, static_cast<int>(w->focusPolicy()));
+                w->setProperty(CoveredBy, covers + 1);
+                w->setFocusPolicy(withoutTab(w->focusPolicy()));
+                under_.push_back(w);
+            }
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::ZOrderChange:
+            if (QWidget* holder = panel_->parentWidget())
+                layAll(holder);
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // Every cover of the holder anew: one restacked changes what the others
+    // lie over.
+    static void layAll(QWidget* holder) {
+        std::vector<Cover*> all;
+        for (QObject* o : holder->children())
+            if (auto* w = qobject_cast<QWidget*>(o))
+                if (QObject* c = w->findChild<QObject*>(QLatin1String(CoverName),
+                                                        Qt::FindDirectChildrenOnly))
+                    all.push_back(static_cast<Cover*>(c));
+        for (Cover* c : all)
+            c->lift();
+        for (Cover* c : all)
+            c->lay();
+    }
+
+    QWidget* panel_;
+    QList<QPointer<QWidget>> under_;
+};
 
 // Whether Tab stops on the widget itself: it takes the keyboard by Tab and
 // hands it to no other widget.
@@ -164,8 +208,16 @@ void comeBefore(QWidget* next, QWidget* holder) {
     }
 }
 
-bool passedOver(const QWidget* control, const QWidget* window) {
-    return readOnly(control) || covered(control, window);
+void covers(QWidget* panel) {
+    new Cover(panel);
+}
+
+void setFocusPolicy(QWidget* control, Qt::FocusPolicy policy) {
+    if (control->property(CoveredBy).toInt() > 0) {
+        control->setProperty(OwnPolicy, static_cast<int>(policy));
+        policy = withoutTab(policy);
+    }
+    control->setFocusPolicy(policy);
 }
 
 void workedByKeys(QWidget* box) {
@@ -177,28 +229,6 @@ void framesItsFocus(QAbstractScrollArea* view) {
     view->setStyleSheet(
         QStringLiteral("QAbstractScrollArea { border: 1px solid #7a7a7a; padding: 1px; } "
                        "QAbstractScrollArea:focus { border: 2px solid #1f5fbf; padding: 0px; }"));
-}
-
-Skipping::Skipping(QWidget* window) {
-    const QList<QWidget*> all = window->findChildren<QWidget*>();
-    for (QWidget* w : all) {
-        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(window) || !passedOver(w, window))
-            continue;
-        // Tab reads the way of the control's deepest focus proxy.
-        QWidget* taker = w;
-        while (taker->focusProxy())
-            taker = taker->focusProxy();
-        if (!(taker->focusPolicy() & Qt::TabFocus))
-            continue;
-        held_.emplace_back(taker, taker->focusPolicy());
-        taker->setFocusPolicy(static_cast<Qt::FocusPolicy>(taker->focusPolicy() & ~Qt::TabFocus));
-    }
-}
-
-Skipping::~Skipping() {
-    for (auto& [w, policy] : held_)
-        if (w)
-            w->setFocusPolicy(policy);
 }
 
 } // namespace TabStops

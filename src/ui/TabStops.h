@@ -1,28 +1,30 @@
 #pragma once
 
-#include <QPointer>
-#include <utility>
-#include <vector>
-
 #include <Qt>
 
 class QAbstractScrollArea;
 class QWidget;
 
-// Which controls Tab and Shift+Tab stop on in a window: only those the user
-// can see and work. A control that is read-only (a box that shows a value
-// worked out elsewhere), or that lies under a panel or sheet stacked above
-// it, is passed over, however it was made; a press of the mouse may still
-// give it the keyboard.
+// Which controls Tab and Shift+Tab stop on in a window, and in what order:
+// only those the user can see and work, as the screen reads. A read-only box
+// takes the keyboard by a click alone (Qt::ClickFocus, given where it is
+// made); a control under a panel laid over it takes no Tab while the panel
+// is shown (`covers`).
 namespace TabStops {
 
-// Whether the control, shown in `window`, is read-only (and not worked by
-// keys) or lies wholly or in part under a sibling (of it or of a holder
-// within the window) stacked above it that hides what lies under it.
-bool passedOver(const QWidget* control, const QWidget* window);
+// Makes `panel`, laid over other controls of its holder while it shows, a
+// cover: while it is shown, the controls of its holder that lie wholly or in
+// part under it, stacked below it, take no Tab, and Qt's chain passes over
+// them (a press may still give them the keyboard). Decided when the panel is
+// shown, hidden, moved, sized or restacked, for every cover of the holder.
+void covers(QWidget* panel);
+
+// Sets a control's focus policy: the control's own, kept while a cover
+// takes its Tab away and given back when the cover goes.
+void setFocusPolicy(QWidget* control, Qt::FocusPolicy policy);
 
 // A read-only box that answers keys of its own, as a button does (a match
-// box of a draw): Tab stops on it.
+// box of a draw): it takes Tab, as its maker sets.
 void workedByKeys(QWidget* box);
 
 // Sets the order Tab goes through the controls the holder holds to the
@@ -43,19 +45,5 @@ void comeBefore(QWidget* next, QWidget* holder);
 // it to mark, or no cell to mark) has a frame in the colour of a button
 // with the keyboard while it has it.
 void framesItsFocus(QAbstractScrollArea* view);
-
-// While it lives, the controls of the window that Tab passes over take no
-// keyboard by Tab; each gets its own way of taking the keyboard back when
-// it goes.
-class Skipping {
-public:
-    explicit Skipping(QWidget* window);
-    ~Skipping();
-    Skipping(const Skipping&) = delete;
-    Skipping& operator=(const Skipping&) = delete;
-
-private:
-    std::vector<std::pair<QPointer<QWidget>, Qt::FocusPolicy>> held_;
-};
 
 } // namespace TabStops

@@ -6,7 +6,6 @@
 #include "tournament/schedule/Priorities.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
-#include "ui/TabStops.h"
 #include "windows/draws/AvailabilityGrid.h"
 #include "windows/draws/DrawsWindow.h"
 #include "windows/draws/EventChooserPanel.h"
@@ -72,6 +71,19 @@ constexpr int MensKo = 1, MensRr = 2, WomensKo = 3;
 
 QWidget* focus() {
     return QApplication::focusWidget();
+}
+
+// Whether the control is what the window shows at its middle and corners:
+// nothing lies over it.
+bool inSight(QWidget* control, const QWidget* window) {
+    const QRect r = control->rect().adjusted(2, 2, -3, -3);
+    for (const QPoint p :
+         {r.center(), r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
+        const QWidget* seen = window->childAt(control->mapTo(window, p));
+        if (seen != control && !control->isAncestorOf(seen))
+            return false;
+    }
+    return true;
 }
 
 enum class Grid { Priorities, SingleEvents };
@@ -222,7 +234,7 @@ void TestPanelsByKeys::eventGridsTickedByKeys() {
     QVERIFY(setup->isAncestorOf(focus()));
     QVERIFY(!panel->isAncestorOf(focus()));
     QVERIFY(focus()->isVisible());
-    QVERIFY(!TabStops::passedOver(focus(), schedule));
+    QVERIFY(inSight(focus(), schedule));
     QTest::keyClick(focus(), Qt::Key_Backtab);
     QCOMPARE(focus(), static_cast<QWidget*>(ticks));
 

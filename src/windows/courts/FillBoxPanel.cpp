@@ -5,6 +5,7 @@
 #include "tournament/courts/CourtBoxTag.h"
 #include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
+#include "ui/TabStops.h"
 #include "ui/WidgetColours.h"
 #include "windows/courts/ColourSwatches.h"
 
@@ -17,6 +18,8 @@
 using namespace FormLayout;
 
 FillBoxPanel::FillBoxPanel(App& app, QWidget* parent) : QFrame(parent), app_(app) {
+    // Tab passes over what the panel covers while it shows.
+    TabStops::covers(this);
     WidgetColours::setBackColour(this, 0xFDFEF1);
     place(this, 120, 120, 5232, 3735);
     selectColourCaption = label(this, QStringLiteral("Select Colour"), 3930, 540, 1200);

@@ -6,6 +6,7 @@
 #include "tournament/store/Rows.h"
 #include "ui/FormLayout.h"
 #include "ui/ListKeys.h"
+#include "ui/TabStops.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -19,6 +20,8 @@ constexpr int TickColumn = 2;
 } // namespace
 
 AvailabilityGrid::AvailabilityGrid(App& app, QWidget* parent) : QTableWidget(parent), app_(app) {
+    // Tab passes over what the panel covers while it shows.
+    TabStops::covers(this);
     // Tab leaves the grid for the next control, as from every control.
     setTabKeyNavigation(false);
     setColumnCount(3);

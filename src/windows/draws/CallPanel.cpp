@@ -5,6 +5,7 @@
 #include "tournament/store/KoBracket.h"
 #include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
+#include "ui/TabStops.h"
 #include "ui/WidgetColours.h"
 
 #include <QComboBox>
@@ -34,6 +35,8 @@ QLabel* tallLabel(QWidget* parent, int top, int height) {
 } // namespace
 
 CallPanel::CallPanel(QWidget* parent) : QFrame(parent) {
+    // Tab passes over what the panel covers while it shows.
+    TabStops::covers(this);
     setFrameShape(QFrame::Box);
     WidgetColours::setBackColour(this, BackColour);
     place(this, 0, 0, WidthTwips, HeightTwips);

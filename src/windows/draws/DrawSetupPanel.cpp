@@ -6,6 +6,7 @@
 #include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
 #include "ui/LossQuestion.h"
+#include "ui/TabStops.h"
 #include "ui/WidgetColours.h"
 
 #include <QCheckBox>
@@ -29,6 +30,8 @@ const QString KnockoutHelp = QStringLiteral(
 } // namespace
 
 DrawSetupPanel::DrawSetupPanel(App& app, QWidget* parent) : QFrame(parent), app_(app) {
+    // Tab passes over what the panel covers while it shows.
+    TabStops::covers(this);
     setFrameShape(QFrame::Box);
     WidgetColours::setBackColour(this, app.shared.panelColour);
     place(this, 1000, 1836, 9000, 4680);

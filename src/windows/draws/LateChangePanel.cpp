@@ -11,6 +11,7 @@
 #include "ui/DropCombo.h"
 #include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
+#include "ui/TabStops.h"
 #include "windows/draws/DrawArea.h"
 #include "windows/draws/DrawsWindow.h"
 #include "windows/draws/PanelList.h"
@@ -28,6 +29,8 @@ const QString OpenRoutine = QStringLiteral("Draws Cmd Click Routine.");
 
 LateChangePanel::LateChangePanel(App& app, DrawsWindow& window, const Frame& frame)
     : QFrame(&window), app_(app), window_(window), frame_(frame) {
+    // Tab passes over what the panel covers while it shows.
+    TabStops::covers(this);
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
     place(this, 120, 480, 7995, 3435);

@@ -1,6 +1,7 @@
 #include "windows/draws/PlayerFinderPanel.h"
 
 #include "ui/ListKeys.h"
+#include "ui/TabStops.h"
 #include "windows/draws/PlayerFinderModel.h"
 
 #include "shell/App.h"
@@ -20,6 +21,8 @@
 using namespace FormLayout;
 
 PlayerFinderPanel::PlayerFinderPanel(App& app, QWidget* parent) : QFrame(parent), app_(app) {
+    // Tab passes over what the panel covers while it shows.
+    TabStops::covers(this);
     setFrameShape(QFrame::Box);
     setFocusPolicy(Qt::ClickFocus);
     WidgetColours::setBackColour(this, app_.shared.panelColour);

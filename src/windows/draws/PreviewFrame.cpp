@@ -5,6 +5,7 @@
 #include "ui/FormLayout.h"
 #include "ui/PagePainter.h"
 #include "ui/PreviewFromTop.h"
+#include "ui/TabStops.h"
 #include "ui/WidgetColours.h"
 
 #include <QPrintPreviewWidget>
@@ -19,6 +20,8 @@ constexpr int FrameHeight = 8055;
 } // namespace
 
 PreviewFrame::PreviewFrame(App& app, QWidget* parent) : QFrame(parent), app_(app) {
+    // Tab passes over what the panel covers while it shows.
+    TabStops::covers(this);
     setFrameShape(QFrame::Box);
     WidgetColours::setBackColour(this, app_.shared.panelColour);
     printButton = button(this, QStringLiteral("Print"), 120, 240, 1260, 375,

@@ -3,6 +3,7 @@
 #include "tournament/draws/StatusColours.h"
 #include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
+#include "ui/TabStops.h"
 #include "ui/WidgetColours.h"
 
 #include <QEvent>
@@ -29,6 +30,8 @@ QLabel* entryBox(QWidget* parent, int top) {
 } // namespace
 
 ResultPanel::ResultPanel(QWidget* parent) : QFrame(parent) {
+    // Tab passes over what the panel covers while it shows.
+    TabStops::covers(this);
     setFrameShape(QFrame::Box);
     WidgetColours::setBackColour(this, 0x00FDFEF1);
     place(this, 0, 0, WidthTwips, HeightTwips);

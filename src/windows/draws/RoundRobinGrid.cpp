@@ -4,6 +4,7 @@
 #include "tournament/draws/RrSheetStatus.h"
 #include "tournament/store/Rows.h"
 #include "ui/FormLayout.h"
+#include "ui/TabStops.h"
 #include "ui/TextFit.h"
 #include "ui/WidgetColours.h"
 
@@ -21,7 +22,7 @@ namespace {
 // keyboard.
 void takeTyping(QLineEdit* c, bool takes) {
     c->setReadOnly(!takes);
-    c->setFocusPolicy(takes ? Qt::StrongFocus : Qt::ClickFocus);
+    TabStops::setFocusPolicy(c, takes ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 QLineEdit* cell(QWidget* parent, const TwipRect& r) {

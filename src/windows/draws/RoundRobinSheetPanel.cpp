@@ -6,6 +6,7 @@
 #include "tournament/draws/RrSheetGeometry.h"
 #include "tournament/draws/RrSheetStatus.h"
 #include "ui/FormLayout.h"
+#include "ui/TabStops.h"
 #include "ui/WidgetColours.h"
 #include "windows/draws/GameSetBoxes.h"
 #include "windows/draws/OrderOfPlayBoxes.h"
@@ -34,6 +35,8 @@ QLabel* caption(QWidget* parent, const QString& text) {
 RoundRobinSheetPanel::RoundRobinSheetPanel(App& app, int sheet, std::function<int()> shownEvent,
                                            QWidget* parent)
     : QFrame(parent), sheet_(sheet) {
+    // Tab passes over what the panel covers while it shows.
+    TabStops::covers(this);
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
     WidgetColours::setBackColour(this, RrSheet::BackColour);

@@ -34,6 +34,7 @@ CheckInPanel::CheckInPanel(App& app, PlayerWindow& window, QWidget* parent)
         label(this, names[i], 240 + 900 * i, 2100, 860);
         *counts[i] = edit(this, 240 + 900 * i, 2460, 820);
         (*counts[i])->setReadOnly(true);
+        (*counts[i])->setFocusPolicy(Qt::ClickFocus);
     }
     checkAllInButton = button(
         this, QStringLiteral("Check All In"), 240, 2940, 2500, 375,

@@ -52,6 +52,8 @@ QLabel* explanation(QWidget* parent, const QString& text, int left, int top, int
 
 ClearingPanel::ClearingPanel(App& app, PlayerWindow& window, QWidget* parent)
     : QFrame(parent), app_(app), window_(window) {
+    // Tab passes over what the panel covers while it shows.
+    TabStops::covers(this);
     build();
     hide();
 }

@@ -112,6 +112,7 @@ EntriesPanel::EntriesPanel(App& app, PlayerWindow& window, QWidget* parent)
                    QStringLiteral("Click to delete this event from the selected player."));
         auto* name = edit(this, 7860, top, 3315, QStringLiteral("The event name."));
         name->setReadOnly(true);
+        name->setFocusPolicy(Qt::ClickFocus);
         name->setText(EventEntries::NoEvent);
         eventNameEdits[s] = name;
         partnerCombos[s]->hide();

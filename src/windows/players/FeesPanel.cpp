@@ -30,6 +30,8 @@ FeesPanel::FeesPanel(App& app, PlayerWindow& window, QWidget* parent)
     }
     entriesEdit->setReadOnly(true); // worked out from the events entered
     owingEdit->setReadOnly(true);   // entries + extras - paid
+    entriesEdit->setFocusPolicy(Qt::ClickFocus);
+    owingEdit->setFocusPolicy(Qt::ClickFocus);
     datePaidEdit->setPlaceholderText(QStringLiteral("__/__/____"));
     totalLabel = new QLabel(QStringLiteral("Fees Total $ "), parent);
     totalLabel->setToolTip(QStringLiteral("The total fees that are to be paid by the players."));

@@ -19,6 +19,7 @@
 #include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
 #include "ui/RefusedValue.h"
+#include "ui/TabStops.h"
 #include "ui/WidgetColours.h"
 #include "windows/players/PlayerWindow.h"
 
@@ -77,6 +78,7 @@ void PlayerDetailsPanel::build() {
     QLineEdit* number =
         edit(this, bx, y(row++), 1200, QStringLiteral("The players number, cannot be changed."));
     number->setReadOnly(true);
+    number->setFocusPolicy(Qt::ClickFocus);
     detailEdits[Detail::PlayerNumber] = number;
     label(this, QStringLiteral("Seed"), lx, y(row), 1600);
     detailEdits[Detail::Seed] =
@@ -107,6 +109,7 @@ void PlayerDetailsPanel::build() {
         this, bx, y(row), 1200,
         QStringLiteral("Displays the players age in Years, Months and Days from the cutoff date."));
     age->setReadOnly(true);
+    age->setFocusPolicy(Qt::ClickFocus);
     detailEdits[Detail::Age] = age;
     ageEventCombo = combo(this, bx + 1260, y(row), 900,
                           QStringLiteral("The event whose age cut-off date is used."));
@@ -117,6 +120,7 @@ void PlayerDetailsPanel::build() {
     place(mailingListBox, bx, y(row++), 1800, 315);
 
     addClubFrame = new QFrame(this);
+    TabStops::covers(addClubFrame);
     addClubFrame->setFrameShape(QFrame::Box);
     WidgetColours::setBackColour(addClubFrame, 0x00C0FFFF);
     place(addClubFrame, 6300, 1800, 4800, 1700);

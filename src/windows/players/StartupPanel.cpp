@@ -5,6 +5,7 @@
 #include "tournament/store/SettingsFields.h"
 #include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
+#include "ui/TabStops.h"
 #include "ui/WidgetColours.h"
 
 #include <QApplication>
@@ -18,6 +19,8 @@ using namespace FormLayout;
 
 StartupPanel::StartupPanel(App& app, QWidget* parent, std::function<bool()> directorAtWork)
     : QFrame(parent), app_(app), directorAtWork_(std::move(directorAtWork)) {
+    // Tab passes over what the panel covers while it shows.
+    TabStops::covers(this);
     setFrameShape(QFrame::Box);
     WidgetColours::setBackColour(this, 0x00FFFFC0);
     place(this, 7920, 2940, 5400, 2400);

@@ -2,6 +2,7 @@
 
 #include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
+#include "ui/TabStops.h"
 #include "ui/WidgetColours.h"
 #include "windows/schedule/TickGrid.h"
 
@@ -10,6 +11,8 @@
 using namespace FormLayout;
 
 EventTickPanel::EventTickPanel(const Design& design, QWidget* parent) : QFrame(parent) {
+    // Tab passes over what the panel covers while it shows.
+    TabStops::covers(this);
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
     WidgetColours::setBackColour(this, 0xF2FFFF);

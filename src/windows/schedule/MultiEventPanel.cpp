@@ -5,6 +5,7 @@
 #include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
 #include "ui/ListKeys.h"
+#include "ui/TabStops.h"
 #include "ui/WidgetColours.h"
 
 #include <QHeaderView>
@@ -30,6 +31,8 @@ QPlainTextEdit* note(QWidget* parent, const QString& text) {
 } // namespace
 
 MultiEventPanel::MultiEventPanel(QWidget* parent) : QWidget(parent) {
+    // Tab passes over what the panel covers while it shows.
+    TabStops::covers(this);
     WidgetColours::setBackColour(this, ScheduleColours::CellBack);
     closeAndCompileButton = button(this, QStringLiteral("Close and Compile"), 120, 60, 2280, 480,
                                    QStringLiteral("Close and Continue to Compile."));

@@ -14,6 +14,7 @@
 #include "ui/FormLayout.h"
 #include "ui/ListKeys.h"
 #include "ui/PagePreview.h"
+#include "ui/TabStops.h"
 #include "ui/WidgetColours.h"
 #include "windows/schedule/AutoScheduleTab.h"
 #include "windows/schedule/HighlightListModel.h"
@@ -56,6 +57,8 @@ void setQuietly(QAbstractButton* button, bool on) {
 
 PrintPanel::PrintPanel(App& app, ScheduleWindow& window, QWidget* parent)
     : QFrame(parent), app_(app), window_(window) {
+    // Tab passes over what the panel covers while it shows.
+    TabStops::covers(this);
     build();
     wireHandlers();
     hide();

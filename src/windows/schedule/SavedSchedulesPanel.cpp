@@ -5,6 +5,7 @@
 #include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
 #include "ui/LossQuestion.h"
+#include "ui/TabStops.h"
 #include "ui/WidgetColours.h"
 #include "windows/schedule/ScheduleWindow.h"
 
@@ -20,6 +21,8 @@ using namespace FormLayout;
 
 SavedSchedulesPanel::SavedSchedulesPanel(App& app, ScheduleWindow& window, QWidget* parent)
     : QFrame(parent), app_(app), window_(window) {
+    // Tab passes over what the panel covers while it shows.
+    TabStops::covers(this);
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
     WidgetColours::setBackColour(this, 0xEFFEEB);

@@ -26,6 +26,7 @@
 #include "ui/PacedProgress.h"
 #include "ui/TabFrames.h"
 #include "ui/TabPages.h"
+#include "ui/TabStops.h"
 #include "ui/WidgetColours.h"
 #include "windows/schedule/AutoScheduleTab.h"
 #include "windows/schedule/ClockTimeBox.h"
@@ -172,6 +173,8 @@ QPlainTextEdit* ScheduleWindow::detailsBox() {
         // other parts, as when made with them.
         detailsBox_ = new QPlainTextEdit(this);
         detailsBox_->setReadOnly(true);
+        detailsBox_->setFocusPolicy(Qt::ClickFocus);
+        TabStops::covers(detailsBox_);
         place(detailsBox_, 6840, 480, 4155, 1275);
         detailsBox_->hide();
     }

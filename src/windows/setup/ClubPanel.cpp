@@ -98,6 +98,7 @@ void ClubPanel::build() {
 
 void ClubPanel::buildNameEntryBox() {
     nameEntryBox = new QFrame(&window_);
+    TabStops::covers(nameEntryBox);
     nameEntryBox->setFrameShape(QFrame::Box);
     WidgetColours::setBackColour(nameEntryBox, 0x00F8DFC0);
     placeNameEntryBox();

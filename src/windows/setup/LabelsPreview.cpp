@@ -22,6 +22,7 @@ LabelsPreview::LabelsPreview(App& app, QWidget* parent)
     placeButtons(1800, 2460, 3480, 4200);
     sheetNote = new QPlainTextEdit(this);
     sheetNote->setReadOnly(true);
+    sheetNote->setFocusPolicy(Qt::ClickFocus);
     sheetNote->setPlainText(QStringLiteral(
         "The page is setup for 3 columns x 10 rows. Unisat number 38935. The first label is "
         "21.5mm from the top of the page and labels are 64mm x 25.4mm high."));

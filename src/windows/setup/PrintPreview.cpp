@@ -4,6 +4,7 @@
 #include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
 #include "ui/ListPreview.h"
+#include "ui/TabStops.h"
 #include "ui/WidgetColours.h"
 
 #include <QPushButton>
@@ -13,6 +14,8 @@ using namespace FormLayout;
 PrintPreview::PrintPreview(App& app, const QString& printRoutine, const QString& printName,
                            QWidget* parent)
     : QFrame(parent), app_(app), printName_(printName) {
+    // Tab passes over what the panel covers while it shows.
+    TabStops::covers(this);
     setFrameShape(QFrame::Box);
     WidgetColours::setBackColour(this, 0x00FDFEF1);
     place(this, 180, 540, 16000, 8775);
