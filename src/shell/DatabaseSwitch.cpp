@@ -181,8 +181,6 @@ void returnToDefaultDatabase(App& app) {
             windows.onFatal();
         return;
     }
-    // The switch ends the loading state, which the load leaves on without players.
-    app.shared.loading = false;
     windows.unload(WinId::Courts);
     if (PlayerWindowInterface* player = windows.player())
         player->hideSplash();

@@ -3,7 +3,10 @@
 #include "shell/SharedState.h"
 
 LoadingGuard::LoadingGuard(SharedState& shared, Afterwards afterwards)
-    : flag_(shared.loading), after_(afterwards == Afterwards::Restore && shared.loading) {
+    : LoadingGuard(shared.loading, afterwards) {}
+
+LoadingGuard::LoadingGuard(bool& flag, Afterwards afterwards)
+    : flag_(flag), after_(afterwards == Afterwards::Restore && flag) {
     flag_ = true;
 }
 

@@ -16,6 +16,8 @@ public:
     enum class Afterwards { Restore, NotLoading };
 
     explicit LoadingGuard(SharedState& shared, Afterwards afterwards = Afterwards::Restore);
+    // The same for a window's own flag.
+    explicit LoadingGuard(bool& flag, Afterwards afterwards = Afterwards::Restore);
     ~LoadingGuard();
     LoadingGuard(const LoadingGuard&) = delete;
     LoadingGuard& operator=(const LoadingGuard&) = delete;

@@ -34,10 +34,6 @@ public:
     virtual void showListStyle(int style) = 0;
     // The marker beside the style the automatic choice took (0 none, 2, 3).
     virtual void showStyleMarker(int marker) = 0;
-    // Ends its load's loading state now rather than on the load's timers: a
-    // window made behind one already shown leaves no moment in which the
-    // boxes of the one shown ignore what is typed.
-    virtual void finishLoadingNow() = 0;
 };
 
 // The draws window.

@@ -131,7 +131,6 @@ void TestAddingAtStartUp::returnToDefault() {
     QTest::mouseClick(player()->navBar->button(WinId::Setup), Qt::LeftButton);
     auto* setup = setupWindow(app());
     QVERIFY(setup);
-    finishSetupLoad(setup);
     QTRY_VERIFY(!app().shared.loading);
     setup->tabs->setCurrentWidget(setup->databasePanel);
     QTest::mouseClick(setup->databasePanel->returnToDefaultButton, Qt::LeftButton);

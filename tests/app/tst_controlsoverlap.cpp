@@ -333,7 +333,6 @@ void TestControlsOverlap::start() {
     QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
     QTRY_VERIFY(fx_->app->windows().isLoaded(WinId::Draws));
     frame_->player()->startupPickTimer.stop();
-    finishSetupLoad(setupWindow(*fx_->app));
     QCoreApplication::processEvents();
 }
 

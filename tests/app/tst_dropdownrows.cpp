@@ -179,7 +179,6 @@ QComboBox* TestDropDownRows::reach(Box which) {
         auto* setup = static_cast<SetupWindow*>(showWindow(WinId::Setup));
         if (!setup)
             return nullptr;
-        finishSetupLoad(setup);
         setup->tabs->setCurrentWidget(setup->optionsPanel);
         tick(setup->optionsPanel->listStyleButtons[1]);
         showWindow(WinId::Player);
@@ -210,7 +209,6 @@ QComboBox* TestDropDownRows::reach(Box which) {
         auto* setup = static_cast<SetupWindow*>(showWindow(WinId::Setup));
         if (!setup)
             return nullptr;
-        finishSetupLoad(setup);
         if (which == Box::SetupEventSelector) {
             setup->tabs->setCurrentWidget(setup->eventsPanel);
             return setup->eventsPanel->eventSelector;

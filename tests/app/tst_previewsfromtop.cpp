@@ -149,7 +149,6 @@ void TestPreviewsFromTop::open(const QString& preview, QPrintPreviewWidget*& vie
     press(WinId::Setup, window);
     auto* w = qobject_cast<SetupWindow*>(window);
     QVERIFY(w);
-    finishSetupLoad(w);
     const bool labels = preview == QLatin1String("labels");
     w->tabs->setCurrentWidget(labels ? static_cast<QWidget*>(w->databasePanel) : w->eventsPanel);
     QTest::mouseClick(labels ? w->databasePanel->previewLabelsButton

@@ -93,7 +93,6 @@ void TestQuestionsOutsideActions::start(const std::function<void()>& whileShown,
     if (players)
         QTRY_VERIFY(app.windows().isLoaded(WinId::Draws));
     frame_->player()->startupPickTimer.stop();
-    finishSetupLoad(setupWindow(app));
 }
 
 void TestQuestionsOutsideActions::refuse(const QString& what) {

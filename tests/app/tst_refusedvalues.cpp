@@ -340,8 +340,6 @@ void TestRefusedValues::aRefusedValueKeepsTheStoredOne() {
         QTest::mouseClick(player_->navBar->button(WinId::Setup), Qt::LeftButton);
         SetupWindow* setup = setupWindow(app);
         QVERIFY(setup);
-        // Its loading state ends, as its timers end it a moment later.
-        finishSetupLoad(setup);
         window = setup;
         EventsPanel* events = setup->eventsPanel;
         edit = which == Box::EventFee         ? events->eventFeeEdit
@@ -530,7 +528,6 @@ void TestRefusedValues::aValueTypedIsStoredWhenTheBarIsPressed() {
         QTest::mouseClick(player_->navBar->button(WinId::Setup), Qt::LeftButton);
         SetupWindow* setup = setupWindow(app);
         QVERIFY(setup);
-        finishSetupLoad(setup);
         edit = setup->eventsPanel->matchMinutesEdit;
         away = setup->navBar->button(WinId::Player);
     } else {

@@ -167,7 +167,6 @@ void TestTypingOnArrival::start(bool holdPanel) {
     frame_->show();
     QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
     QTRY_VERIFY(app.windows().isLoaded(WinId::Draws));
-    finishSetupLoad(setupWindow(app));
     QCoreApplication::processEvents();
 }
 
@@ -212,7 +211,6 @@ void TestTypingOnArrival::settleAfterSwitch() {
     // The set-up window is made behind once the player window is painted.
     QTRY_VERIFY(app.windows().isLoaded(WinId::Setup));
     player->startupPickTimer.stop();
-    finishSetupLoad(setupWindow(app));
     QTRY_VERIFY(!app.shared.loading);
     QCoreApplication::processEvents();
 }

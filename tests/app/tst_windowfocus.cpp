@@ -262,7 +262,6 @@ void TestWindowFocus::start() {
     FocusWatch watch(frame_->stack());
     QTRY_VERIFY(fx_->app->windows().isLoaded(WinId::Draws));
     player_->startupPickTimer.stop();
-    finishSetupLoad(setupWindow(*fx_->app));
     QCoreApplication::processEvents();
     startStray_ = watch.strayFocus({player_});
     startFronts_ = watch.fronts();

@@ -185,7 +185,6 @@ void TestDatabaseSwitch::switchToACopyAndBack() {
     SetupWindow* s2 = setupWindow(*fx.app);
     QVERIFY(s2);
     QVERIFY(!setupBefore);
-    finishSetupLoad(s2);
     QCOMPARE(s2->databasePanel->databaseInUseLabel->text(),
              QStringLiteral("Database in use is -  ") + QFileInfo(copy).absoluteFilePath());
     QCOMPARE(s2->eventsPanel->numberOfEventsEdit->text(), QStringLiteral("3"));
@@ -231,7 +230,6 @@ void TestDatabaseSwitch::switchToACopyAndBack() {
     p2->loadWindowsBehind();
     SetupWindow* s3 = setupWindow(*fx.app);
     QVERIFY(s3);
-    finishSetupLoad(s3);
     QCOMPARE(s3->databasePanel->databaseInUseLabel->text(),
              QStringLiteral("Database in use is -  ") + fx.dbPath());
     QCOMPARE(s3->eventsPanel->numberOfEventsEdit->text(), QStringLiteral("12"));

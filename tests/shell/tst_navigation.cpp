@@ -151,8 +151,9 @@ void TestNavigation::playerBarOpensTheSetupWindowWithCurrentValues() {
     QTest::mouseClick(p_->navBar->buttons[5], Qt::LeftButton);
     QVERIFY(s->isVisible());
     QCOMPARE(s->eventsPanel->numberOfCourtsEdit->text(), QStringLiteral("14"));
-    QVERIFY(fx_->app->shared.loading);
-    finishSetupLoad(s);
+    // The window's fill is over once it is shown; the other windows' loading
+    // is not its concern.
+    QVERIFY(!s->loading());
     QVERIFY(!fx_->app->shared.loading);
     QVERIFY(p_->navBar->lines[0]->isVisibleTo(p_));
     QVERIFY(fx_->dialogs.shown.empty());
@@ -218,7 +219,6 @@ void TestNavigation::returningRestoresTheShownPlayer() {
     QCOMPARE(shared.shownPlayerRow, 2);
     QTest::mouseClick(p_->navBar->buttons[5], Qt::LeftButton);
     QCOMPARE(shared.playerNumberOnLeaving, cole);
-    finishSetupLoad(s);
     shared.shownPlayerRow = 0;
     QTest::mouseClick(s->navBar->buttons[0], Qt::LeftButton);
     QCOMPARE(shared.shownPlayerRow, 2);

@@ -160,7 +160,6 @@ PlayerWindow* loadWindows(Fixture& fx) {
     if (p->recordFollowUpTimer.isActive())
         p->followUpRecord();
     p->startupPickTimer.stop();
-    finishSetupLoad(setupWindow(*fx.app));
     return p;
 }
 
@@ -185,7 +184,6 @@ void startFrame(Fixture& fx, std::unique_ptr<MainWindow>& frame, QSize size) {
     QVERIFY(player);
     QTRY_VERIFY(app.windows().isLoaded(WinId::Draws));
     player->startupPickTimer.stop();
-    finishSetupLoad(setupWindow(app));
     QCoreApplication::processEvents();
 }
 
@@ -250,15 +248,6 @@ ScheduleWindow* scheduleWindow(App& app) {
 
 DrawsWindow* drawsWindow(App& app) {
     return static_cast<DrawsWindow*>(app.windows().loaded(WinId::Draws));
-}
-
-void finishSetupLoad(SetupWindow* setup) {
-    if (!setup)
-        return;
-    if (setup->firstEventTimer.isActive())
-        setup->onFirstEventTimeout();
-    if (setup->endLoadingTimer.isActive())
-        setup->endLoading();
 }
 
 void showEvent(DrawsWindow& window, int event) {

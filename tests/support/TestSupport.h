@@ -140,10 +140,6 @@ ScheduleWindow* showScheduleWindow(App& app);
 // The loaded schedule window of the run; null when not loaded.
 ScheduleWindow* scheduleWindow(App& app);
 
-// Runs the set-up window's pending timers at once: the end of its loading
-// state and the showing of the first event.
-void finishSetupLoad(SetupWindow* setup);
-
 // What a user does to the controls of a window: a choice in a drop-down
 // list, typing into a box emptied quietly first (so only the typing runs the
 // box's handler), a click on a box's tick; and the texts of a list. A list

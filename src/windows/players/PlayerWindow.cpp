@@ -209,7 +209,10 @@ void PlayerWindow::buildWorkingState(bool startUp, bool tellIfEmpty) {
     // The reading and its repairs are one transaction, the showing of the
     // first player another; the boxes come between, so that none waits
     // inside a transaction (a minute of the court clock counted meanwhile
-    // is an action of its own).
+    // is an action of its own). The window's handlers keep still while it
+    // is filled; the load ends its loading state, also for a file without
+    // players, whose window shows no record.
+    const LoadingGuard building(app_.shared, LoadingGuard::Afterwards::NotLoading);
     LoadBoxes boxes;
     {
         TransactionGuard tx(app_.session.db);
@@ -250,7 +253,6 @@ PlayerWindow::LoadBoxes PlayerWindow::loadWorkingState(bool startUp, bool tellIf
         anyPlayers ? (first ? *first : app_.session.players()).toInt(0, PD::PlayerNumber) : 0;
     // Timed check-in runs only when its option is ticked.
     setAutoCheckIn(timedCheckInAllowed());
-    shared.loading = true;
     shared.recordLoading = true;
     StartupSteps::repairOptionFlags(app_);
     const int listStyle = StartupSteps::repairListStyle(app_);
@@ -377,13 +379,9 @@ void PlayerWindow::loadWindowsBehind() {
         readPlayersBehind();
     if (setupBehind_) {
         setupBehind_ = false;
-        const bool made = !app_.windows().setupIfLoaded();
         if (SetupWindowInterface* setup = app_.windows().setup()) {
             setup->showListStyle(app_.session.settings().listStyle());
             setup->showStyleMarker(search->styleMarker());
-            // This window is shown already: its boxes take typing at once.
-            if (made)
-                setup->finishLoadingNow();
         }
     }
     if (drawsBehindWanted_)
@@ -798,7 +796,7 @@ void PlayerWindow::showPickedPlayer() {
 
 void PlayerWindow::clearWindow() {
     SharedState& shared = app_.shared;
-    shared.loading = true;
+    const LoadingGuard clearing(shared);
     shared.recordLoading = true;
     app_.guard(QStringLiteral("Player Delete Form Routine."), [&] {
         details->clear();

@@ -22,10 +22,11 @@ constexpr std::array<int, ListPrintOptions::BorderButtons> kBorderTops{420, 1500
                                                                        780, 2220, 1860};
 } // namespace
 
-EventsListPreview::EventsListPreview(App& app, QWidget* parent)
+EventsListPreview::EventsListPreview(App& app, const bool& loading, QWidget* parent)
     : PrintPreview(app, QStringLiteral("Setup Command12 Click Routine."),
-                   QStringLiteral("Events List"), parent) {
-    options = new PrintOptionsPanel(app.session, app.dialogs(), app.shared.loading,
+                   QStringLiteral("Events List"), parent),
+      loading_(loading) {
+    options = new PrintOptionsPanel(app.session, app.dialogs(), loading,
                                     ListPrintOptions::eventsListFields(),
                                     {QStringLiteral("Setup ChkEvents Click Routine."),
                                      QStringLiteral("Setup Option1 Click Routine.")},
@@ -59,7 +60,7 @@ void EventsListPreview::showStoredOptions() {
 }
 
 void EventsListPreview::openList() {
-    if (app_.shared.loading)
+    if (loading_)
         return;
     open();
 }

@@ -10,7 +10,8 @@ class PrintOptionsPanel;
 class EventsListPreview : public PrintPreview {
     Q_OBJECT
 public:
-    explicit EventsListPreview(App& app, QWidget* parent = nullptr);
+    // `loading` is the set-up window's flag that it is being filled.
+    EventsListPreview(App& app, const bool& loading, QWidget* parent = nullptr);
 
     // What the window's load does: the stored options shown, their defaults
     // written where needed.
@@ -24,4 +25,7 @@ protected:
     PageDocument buildDocument() override;
     bool zoomsToPageWidth() const override { return true; }
     bool discardsOnCancel() const override { return false; }
+
+private:
+    const bool& loading_;
 };

@@ -24,7 +24,8 @@
 using namespace FormLayout;
 using EventDefinitions::Check;
 
-EventsPanel::EventsPanel(App& app, QWidget* parent) : QWidget(parent), app_(app) {
+EventsPanel::EventsPanel(App& app, const bool& loading, QWidget* parent)
+    : QWidget(parent), app_(app), loading_(loading) {
     build();
     wireHandlers();
 }
@@ -206,7 +207,7 @@ int EventsPanel::selectedEventRow() const {
 }
 
 void EventsPanel::showChosenEvent() {
-    if (app_.shared.loading)
+    if (loading_)
         return;
     const QScopedValueRollback showing(showingEvent_, true);
     app_.guard(QStringLiteral("Setup EventSelect SelChange Routine."), [&] {
@@ -235,7 +236,7 @@ void EventsPanel::showChosenEvent() {
 }
 
 void EventsPanel::onNumberOfEventsEdited() {
-    if (app_.shared.loading || showingEvent_)
+    if (loading_ || showingEvent_)
         return;
     app_.guard(QStringLiteral("Setup MaxEntry Change Routine."), [&] {
         Table& ef = app_.session.entryFees();
@@ -260,7 +261,7 @@ void EventsPanel::onNumberOfEventsEdited() {
 
 template <typename Body> void EventsPanel::storeEventField(const char* routine, Body body) {
     const int row = selectedEventRow();
-    if (app_.shared.loading || showingEvent_ || row < 0)
+    if (loading_ || showingEvent_ || row < 0)
         return;
     app_.guard(QString::fromLatin1(routine), [&] { body(app_.session.entryFees(), row); });
 }
@@ -355,7 +356,7 @@ void EventsPanel::onMatchMinutesEdited() {
 // Courts and tournament days
 
 void EventsPanel::onNumberOfCourtsEdited() {
-    if (app_.shared.loading || showingEvent_)
+    if (loading_ || showingEvent_)
         return;
     app_.guard(QStringLiteral("Setup NumofCourts Change Routine."), [&] {
         Table& ef = app_.session.entryFees();
@@ -376,7 +377,7 @@ void EventsPanel::onNumberOfCourtsEdited() {
 }
 
 void EventsPanel::storeTournamentDate(const char* routine, QLineEdit* box, int field) {
-    if (app_.shared.loading || !DateBox::isAcceptable(box->text()))
+    if (loading_ || !DateBox::isAcceptable(box->text()))
         return;
     app_.guard(QString::fromLatin1(routine),
                [&] { app_.session.entryFees().set(Rows::Settings, field, box->text().trimmed()); });
@@ -391,7 +392,7 @@ void EventsPanel::onEntryCutOffDateEdited() {
 }
 
 void EventsPanel::onNumberOfDaysEdited() {
-    if (app_.shared.loading)
+    if (loading_)
         return;
     app_.guard(QStringLiteral("Setup DaysT Change Routine."), [&] {
         Table& ef = app_.session.entryFees();

@@ -17,7 +17,8 @@ class QPushButton;
 class EventsPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit EventsPanel(App& app, QWidget* parent = nullptr);
+    // `loading` is the set-up window's flag that it is being filled.
+    EventsPanel(App& app, const bool& loading, QWidget* parent = nullptr);
 
     // What the window's load puts into the panel, one step each.
     void fillCodeLists();
@@ -91,6 +92,7 @@ private:
     void storeTournamentDate(const char* routine, QLineEdit* box, int field);
 
     App& app_;
+    const bool& loading_;
     // True while the selected event's values are put into its boxes: their
     // handlers store nothing then.
     bool showingEvent_ = false;

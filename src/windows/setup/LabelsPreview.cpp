@@ -13,9 +13,10 @@
 
 using namespace FormLayout;
 
-LabelsPreview::LabelsPreview(App& app, QWidget* parent)
+LabelsPreview::LabelsPreview(App& app, const bool& loading, QWidget* parent)
     : PrintPreview(app, QStringLiteral("Setup PushButton5 Click Routine."),
-                   QStringLiteral("Mailing Labels"), parent) {
+                   QStringLiteral("Mailing Labels"), parent),
+      loading_(loading) {
     fontSizeList = combo(this, 240, 720, 795, QStringLiteral("Select the font size."));
     label(this, QStringLiteral("Font Size"), 1260, 780, 1000);
     connect(fontSizeList, &QComboBox::activated, this, &LabelsPreview::onFontSizeChosen);
@@ -45,7 +46,7 @@ void LabelsPreview::fitDropDownHeight() {
 }
 
 void LabelsPreview::onFontSizeChosen() {
-    if (app_.shared.loading)
+    if (loading_)
         return;
     const SetupSettings::Rule rule = SetupSettings::labelsFontSize();
     const bool stored = app_.guard(QStringLiteral("Setup FontLabels SelChange Routine."), [&] {

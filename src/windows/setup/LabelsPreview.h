@@ -10,7 +10,8 @@ class QPlainTextEdit;
 class LabelsPreview : public PrintPreview {
     Q_OBJECT
 public:
-    explicit LabelsPreview(App& app, QWidget* parent = nullptr);
+    // `loading` is the set-up window's flag that it is being filled.
+    LabelsPreview(App& app, const bool& loading, QWidget* parent = nullptr);
 
     // What the window's load does to the font-size list.
     void fillFontSizes();
@@ -36,4 +37,5 @@ protected:
 private:
     // Tells that nobody is on the mailing list; false when somebody is.
     bool tellNoneListed();
+    const bool& loading_;
 };

@@ -37,7 +37,8 @@ const char* const kOptionCaptions[OptionsPanel::CaptionedOptions] = {
 
 } // namespace
 
-OptionsPanel::OptionsPanel(App& app, QWidget* parent) : QWidget(parent), app_(app) {
+OptionsPanel::OptionsPanel(App& app, const bool& loading, QWidget* parent)
+    : QWidget(parent), app_(app), loading_(loading) {
     build();
     wireHandlers();
 }
@@ -119,7 +120,7 @@ void OptionsPanel::onOptionToggled() {
 }
 
 void OptionsPanel::onListStyleChosen(int style) {
-    if (app_.shared.loading)
+    if (loading_)
         return;
     // The player window's list follows the style stored.
     app_.quietly(

@@ -28,7 +28,8 @@ public:
     static constexpr int ListStyleCount = 4;
     static constexpr int AutoSelectStyle = 0;
 
-    explicit OptionsPanel(App& app, QWidget* parent = nullptr);
+    // `loading` is the set-up window's flag that it is being filled.
+    OptionsPanel(App& app, const bool& loading, QWidget* parent = nullptr);
 
     // The boxes ticked from the stored option flags; stores nothing.
     void showStoredOptions();
@@ -52,6 +53,7 @@ private:
     void wireHandlers();
 
     App& app_;
+    const bool& loading_;
     // True while the boxes are ticked from the table: their handler stores
     // nothing then.
     bool fillingOptions_ = false;

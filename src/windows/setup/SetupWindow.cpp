@@ -5,6 +5,7 @@
 
 #include "platform/Cell.h"
 #include "shell/App.h"
+#include "shell/LoadingGuard.h"
 #include "shell/NavBar.h"
 #include "tournament/entries/EventCategories.h"
 #include "tournament/setup/SetupSettings.h"
@@ -57,10 +58,7 @@ ReadStamps::Stamps setupSources(const Session& s) {
 SetupWindow::SetupWindow(App& app, QWidget* parent)
     : ChildWindow(parent), app_(app), filledFrom_([&app] { return setupSources(app.session); }) {
     setWindowTitle(QStringLiteral("Setup"));
-    for (QTimer* t : {&firstEventTimer, &endLoadingTimer, &bringToFrontTimer})
-        t->setSingleShot(true);
-    firstEventTimer.setInterval(20);
-    endLoadingTimer.setInterval(50);
+    bringToFrontTimer.setSingleShot(true);
     bringToFrontTimer.setInterval(100);
     buildWindow();
     wireHandlers();
@@ -95,13 +93,6 @@ void SetupWindow::showStyleMarker(int style) {
     optionsPanel->showStyleMarker(style);
 }
 
-void SetupWindow::finishLoadingNow() {
-    if (firstEventTimer.isActive())
-        onFirstEventTimeout();
-    if (endLoadingTimer.isActive())
-        endLoading();
-}
-
 // ---------------------------------------------------------------------------
 // Layout
 
@@ -114,9 +105,9 @@ void SetupWindow::buildWindow() {
     TabPages::keyboardOnTabBar(tabs);
     // The tabs end above the row of clearing buttons.
     place(tabs, 120, 540, 19905, 8760);
-    eventsPanel = new EventsPanel(app_);
+    eventsPanel = new EventsPanel(app_, loading_);
     tabs->addTab(eventsPanel, QStringLiteral("Events Setup"));
-    optionsPanel = new OptionsPanel(app_);
+    optionsPanel = new OptionsPanel(app_, loading_);
     tabs->addTab(optionsPanel, QStringLiteral("Defaults and Allowances"));
     // The club panel's entry box lies over the window, above the tabs.
     clubPanel = new ClubPanel(app_, *this);
@@ -124,14 +115,12 @@ void SetupWindow::buildWindow() {
     databasePanel = new DatabasePanel(app_);
     tabs->addTab(databasePanel, QStringLiteral("Data Base Utilities && Print Mailing Labels."));
     clearingButtons = new ClearingButtons(app_, this);
-    eventsListPreview = new EventsListPreview(app_, this);
-    labelsPreview = new LabelsPreview(app_, this);
+    eventsListPreview = new EventsListPreview(app_, loading_, this);
+    labelsPreview = new LabelsPreview(app_, loading_, this);
 }
 
 void SetupWindow::wireHandlers() {
     connect(navBar, &NavBar::pressed, this, &SetupWindow::onNavBarPressed);
-    connect(&firstEventTimer, &QTimer::timeout, this, &SetupWindow::onFirstEventTimeout);
-    connect(&endLoadingTimer, &QTimer::timeout, this, &SetupWindow::endLoading);
     connect(&bringToFrontTimer, &QTimer::timeout, this, &SetupWindow::bringToFront);
     connect(eventsPanel, &EventsPanel::eventsListWanted, eventsListPreview,
             &EventsListPreview::openList);
@@ -153,42 +142,48 @@ void SetupWindow::fillFromDatabase() {
     // Each step that fails is reported and the load goes on with the next.
     const ErrorGuard::Scope filling;
     auto step = [&](const std::function<void()>& body) { app_.guard(kSetupLoadRoutine, body); };
-    shared.loading = true;
-    step([&] {
-        clubPanel->placeNameEntryBox();
-        eventsListPreview->placeOverTabs();
-        navBar->showLine(kSetupButton);
-    });
-    step([&] { optionsPanel->showStoredOptions(); });
-    // The player window's start-up panel follows what is stored.
-    step([&] { SetupSettings::ensure(ef, SetupSettings::splashAutoClose()); });
-    step([&] { clubPanel->showLogoChoice(); });
-    step([&] { clubPanel->showClubDetails(); });
-    for (const int field : {EF::StateListName, EF::CountryListName})
-        step([&] { clubPanel->showNameList(field); });
-    step([&] { clubPanel->selectClubStateAndCountry(); });
-    step([&] {
-        labelsPreview->fillFontSizes();
-        eventsPanel->fillCodeLists();
-    });
-    step([&] { databasePanel->showDatabaseInUse(); });
-    step([&] { eventsPanel->showNumberOfEvents(); });
-    step([&] { eventsPanel->showTournamentDates(); });
-    step([&] { eventsPanel->showNumberOfDays(); });
-    step([&] { eventsPanel->showNumberOfCourts(); });
-    firstEventTimer.setInterval(20);
-    firstEventTimer.start();
-    step([&] {
-        eventsListPreview->hide();
-        app_.windows().placeBehind(this);
-        labelsPreview->hide();
-        navBar->colour(kSetupButton, shared.currentWindowColour, shared.panelColour);
-    });
-    step([&] { labelsPreview->showStoredFontSize(); });
-    step([&] { databasePanel->showLabelOptions(); });
-    step([&] { eventsListPreview->showStoredOptions(); });
-    step([&] { eventsPanel->showStoredEvents(); });
-    fitDropDownHeights();
+    {
+        // The controls' handlers keep still while they are filled, the first
+        // event chosen among them; the other windows' handlers are not this
+        // window's concern.
+        const LoadingGuard fillingControls(loading_);
+        step([&] {
+            clubPanel->placeNameEntryBox();
+            eventsListPreview->placeOverTabs();
+            navBar->showLine(kSetupButton);
+        });
+        step([&] { optionsPanel->showStoredOptions(); });
+        // The player window's start-up panel follows what is stored.
+        step([&] { SetupSettings::ensure(ef, SetupSettings::splashAutoClose()); });
+        step([&] { clubPanel->showLogoChoice(); });
+        step([&] { clubPanel->showClubDetails(); });
+        for (const int field : {EF::StateListName, EF::CountryListName})
+            step([&] { clubPanel->showNameList(field); });
+        step([&] { clubPanel->selectClubStateAndCountry(); });
+        step([&] {
+            labelsPreview->fillFontSizes();
+            eventsPanel->fillCodeLists();
+        });
+        step([&] { databasePanel->showDatabaseInUse(); });
+        step([&] { eventsPanel->showNumberOfEvents(); });
+        step([&] { eventsPanel->showTournamentDates(); });
+        step([&] { eventsPanel->showNumberOfDays(); });
+        step([&] { eventsPanel->showNumberOfCourts(); });
+        step([&] {
+            eventsListPreview->hide();
+            app_.windows().placeBehind(this);
+            labelsPreview->hide();
+            navBar->colour(kSetupButton, shared.currentWindowColour, shared.panelColour);
+        });
+        step([&] { labelsPreview->showStoredFontSize(); });
+        step([&] { databasePanel->showLabelOptions(); });
+        step([&] { eventsListPreview->showStoredOptions(); });
+        step([&] { eventsPanel->showStoredEvents(); });
+        fitDropDownHeights();
+        eventsPanel->selectFirstEvent();
+    }
+    // The first event shown, its defaults written where it has none.
+    eventsPanel->showChosenEvent();
     // What a step could not read is read again at the next arrival.
     if (filling.failed() || !app_.quietly([&] { filledFrom_.markRead(); }))
         filledFrom_.forget();
@@ -200,19 +195,6 @@ void SetupWindow::fitDropDownHeights() {
         eventsPanel->fitDropDownHeights();
         labelsPreview->fitDropDownHeight();
     });
-}
-
-void SetupWindow::onFirstEventTimeout() {
-    firstEventTimer.stop();
-    eventsPanel->selectFirstEvent();
-    endLoadingTimer.setInterval(20);
-    endLoadingTimer.start();
-}
-
-void SetupWindow::endLoading() {
-    endLoadingTimer.stop();
-    app_.shared.loading = false;
-    eventsPanel->showChosenEvent();
 }
 
 void SetupWindow::bringToFront() {

@@ -21,7 +21,7 @@ class QTabWidget;
 // allowances, the club and the database, each a panel of its own, and the
 // hidden panes of the events-list and mailing-labels prints. Every change is
 // written into EntryFees at once. The window fills the panels from the
-// database and ends its loading state by two timers.
+// database under its own loading flag, raised for the fill alone.
 class SetupWindow : public ChildWindow, public SetupWindowInterface {
     Q_OBJECT
 public:
@@ -40,15 +40,11 @@ public:
     std::vector<ReadStamps*> readStamps() override { return {&filledFrom_}; }
     void showListStyle(int style) override;
     void showStyleMarker(int style) override;
-    void finishLoadingNow() override;
+    // Whether the window is being filled (its controls' handlers keep still).
+    bool loading() const { return loading_; }
     // How many rows each drop-down list of the window shows when opened: its
     // entries, ten at the most.
     void fitDropDownHeights();
-    // The end of the loading, in two steps after the load has returned: the
-    // first event selected and the stored shading shown, then the loading
-    // state ended and the first event shown.
-    void onFirstEventTimeout();
-    void endLoading();
     // Brings the window to the front (armed for 100 ms after the database
     // was saved under another name).
     void bringToFront();
@@ -66,13 +62,15 @@ public:
     LabelsPreview* labelsPreview = nullptr;
     ClearingButtons* clearingButtons = nullptr;
 
-    QTimer firstEventTimer{this}, endLoadingTimer{this}, bringToFrontTimer{this};
+    QTimer bringToFrontTimer{this};
 
 private:
     void buildWindow();
     void wireHandlers();
 
     App& app_;
+    // Raised by a LoadingGuard while the window is filled.
+    bool loading_ = false;
     // What the controls were filled from, as it stood then.
     ReadStamps filledFrom_;
 };

@@ -249,7 +249,6 @@ void TestPlayerIntegrity::leaveWithBlankNewPlayerThenDelete() {
     QTest::mouseClick(p->navBar->button(WinId::Setup), Qt::LeftButton);
     QCOMPARE(fx.app->session.players().rowCount(), 3);
     SetupWindow* s = setupWindow(*fx.app);
-    finishSetupLoad(s);
     QTest::mouseClick(s->navBar->button(WinId::Player), Qt::LeftButton);
     fx.dialogs.clear();
     QTest::mouseClick(p->deleteButton, Qt::LeftButton);

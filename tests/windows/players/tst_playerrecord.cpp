@@ -468,7 +468,13 @@ void TestPlayerRecord::deleteOnlyPlayer() {
     QVERIFY(fx.app->session.entryFees().isEmpty(7, EF::NextCourtEvent));
     QVERIFY(p_->details->detailEdits[Detail::Surname]->text().isEmpty());
     QCOMPARE(p_->search->listModel->rowCount(), 0);
-    QVERIFY(fx.app->shared.loading);
+    // The window left without players is out of its loading state, as a
+    // file without players opens: with no record, what is typed into a box
+    // goes nowhere.
+    QVERIFY(!fx.app->shared.loading);
+    retype(p_->details->detailEdits[Detail::Surname], QStringLiteral("Baker"));
+    QVERIFY(p_->details->detailEdits[Detail::Surname]->text().isEmpty());
+    QCOMPARE(fx.app->session.players().rowCount(), 0);
 }
 
 void TestPlayerRecord::editDetails() {

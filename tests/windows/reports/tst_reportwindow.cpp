@@ -376,7 +376,6 @@ void TestReportWindow::arrivalFromAnotherWindowEmptiesThePreview() {
     QTest::mouseClick(w->navBar->button(WinId::Setup), Qt::LeftButton);
     SetupWindow* setup = setupWindow(*fx_->app);
     QVERIFY(setup);
-    finishSetupLoad(setup);
     QTest::mouseClick(setup->navBar->button(WinId::Report), Qt::LeftButton);
     QVERIFY(w->isVisible());
     QVERIFY(w->preview->document().isEmpty());

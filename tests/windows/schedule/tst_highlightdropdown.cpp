@@ -177,7 +177,6 @@ void TestHighlightDropDown::theWindowsOtherLongListsDropDownTenRows() {
         QTest::mouseClick(frame_->player()->navBar->button(WinId::Setup), Qt::LeftButton);
         SetupWindow* setup = setupWindow(app());
         QVERIFY(setup && setup->isVisible());
-        finishSetupLoad(setup);
         enter(setup->eventsPanel->numberOfCourtsEdit, QStringLiteral("100"));
         QCOMPARE(app().session.settings().courtCount(), 100);
     }

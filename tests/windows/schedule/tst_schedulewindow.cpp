@@ -487,7 +487,6 @@ void TestScheduleWindow::theCourtsListFollowsTheSetUp() {
         QTest::mouseClick(current()->navBar->button(WinId::Setup), Qt::LeftButton);
         SetupWindow* setup = setupWindow(*fx_->app);
         QVERIFY(setup && setup->isVisible());
-        finishSetupLoad(setup);
         enter(setup->eventsPanel->numberOfCourtsEdit, courts);
         QCOMPARE(fx_->app->session.settings().courtCount(), courts.toInt());
         QTest::mouseClick(setup->navBar->button(WinId::PreShed), Qt::LeftButton);
@@ -1003,7 +1002,6 @@ void TestScheduleWindow::clearingTheTournamentLeavesNoSchedule() {
     QTest::mouseClick(w->navBar->button(WinId::Setup), Qt::LeftButton);
     SetupWindow* setup = setupWindow(*fx_->app);
     QVERIFY(setup && setup->isVisible());
-    finishSetupLoad(setup);
     fx_->dialogs.clear();
     QTest::mouseClick(allPlayers ? setup->clearingButtons->clearAllButton
                                  : setup->clearingButtons->clearEntriesButton,
@@ -1092,7 +1090,6 @@ void TestScheduleWindow::aDrawMadeAfterItsTypeChangedIsCountedByItsNewType() {
     QTest::mouseClick(w->navBar->button(WinId::Setup), Qt::LeftButton);
     SetupWindow* setup = setupWindow(app);
     QVERIFY(setup && setup->isVisible());
-    finishSetupLoad(setup);
     choose(setup->eventsPanel->eventSelector, 1);
     QCOMPARE(setup->eventsPanel->eventNameEdit->text(), QStringLiteral("Mens Plate"));
     choose(setup->eventsPanel->drawTypeList, 1);

@@ -119,7 +119,6 @@ SetupWindow* openCopy(Fixture& fx, const QString& copy) {
     // The new player window makes the set-up window once its first frame is
     // painted; done here at once.
     playerWindow(*fx.app)->loadWindowsBehind();
-    finishSetupLoad(setupWindow(*fx.app));
     return setupOf(fx);
 }
 

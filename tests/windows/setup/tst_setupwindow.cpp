@@ -31,6 +31,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
+#include <vector>
 
 using namespace TestSupport;
 
@@ -52,6 +54,7 @@ private slots:
     void loadRepairsRowZeroOfNameLists();
     void loadTwiceFillsEachListOnce();
     void handlersWaitForTheLoadingToEnd();
+    void aFillBehindLeavesTheWindowInFrontListening();
 
     void eventDefinitions_data();
     void eventDefinitions();
@@ -298,7 +301,6 @@ void TestSetupWindow::loadTwiceFillsEachListOnce() {
     QVERIFY(s);
     s->fillFromDatabase();
     s->fillFromDatabase();
-    finishSetupLoad(s);
     QCOMPARE(s->eventsPanel->eventTypeList->count(), 5);
     QCOMPARE(s->eventsPanel->roundFormatList->count(), 10);
     QCOMPARE(s->eventsPanel->drawTypeList->count(), 2);
@@ -312,17 +314,37 @@ void TestSetupWindow::handlersWaitForTheLoadingToEnd() {
     SetupWindow* s = start(fx);
     QVERIFY(s);
     Table& ef = fx.app->session.entryFees();
+    // The boxes are filled while the window's own loading flag is raised, so
+    // their handlers keep still; it is lowered once the fill has ended.
+    std::vector<bool> loadingWhenFilled;
+    connect(s->eventsPanel->startDateEdit, &QLineEdit::textChanged, s,
+            [&loadingWhenFilled, s] { loadingWhenFilled.push_back(s->loading()); });
+    ef.set(0, EF::StartDate, QStringLiteral("8/08/2027"));
     s->fillFromDatabase();
-    QVERIFY(fx.app->shared.loading);
-    retype(s->eventsPanel->eventNameEdit, QStringLiteral("Early"));
-    enter(s->eventsPanel->startDateEdit, QStringLiteral("9/09/2027"));
-    QCOMPARE(ef.text(1, EF::EventName), QStringLiteral("New Event"));
-    QVERIFY(ef.isEmpty(0, EF::StartDate));
-    // The loading ends by the window's own timers.
-    QTRY_VERIFY_WITH_TIMEOUT(!fx.app->shared.loading, 2000);
+    QVERIFY(!loadingWhenFilled.empty());
+    QVERIFY(std::all_of(loadingWhenFilled.begin(), loadingWhenFilled.end(),
+                        [](bool loading) { return loading; }));
+    QVERIFY(!s->loading());
+    QVERIFY(!fx.app->shared.loading);
     QCOMPARE(s->eventsPanel->eventNameEdit->text(), QStringLiteral("New Event"));
     retype(s->eventsPanel->eventNameEdit, QStringLiteral("Late"));
     QCOMPARE(ef.text(1, EF::EventName), QStringLiteral("Late"));
+}
+
+// The set-up window filled again behind the player window (as when it is
+// made behind it, or the file changed): what the director types into the
+// player window in front right after is stored, the set-up's loading being
+// its own.
+void TestSetupWindow::aFillBehindLeavesTheWindowInFrontListening() {
+    Fixture fx;
+    addPlayers(*fx.app, {{"Reed", "Ann", "", 1, 0, {}}});
+    SetupWindow* s = start(fx);
+    QVERIFY(s);
+    fx.app->windows().enter(WinId::Player, WinId::Setup);
+    s->fillFromDatabase();
+    retype(player_->details->detailEdits[Detail::Surname], QStringLiteral("Reid"));
+    QCOMPARE(fx.app->session.players().text(player_->shownRow(), PD::PlayersSurnameName),
+             QStringLiteral("Reid"));
 }
 
 // ---------------------------------------------------------------------------
