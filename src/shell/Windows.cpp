@@ -179,7 +179,7 @@ void Windows::enter(WinId id, WinId from) {
     ChildWindow* w = get(id);
     if (!w || !w->arriving(from))
         return;
-    showWidget(w);
+    bringForward(w);
     w->arrived(from);
     // The keyboard's one place on arrival, whatever had it before: the
     // window's home for it.
@@ -187,7 +187,7 @@ void Windows::enter(WinId id, WinId from) {
         giveKeyboardHome(id);
 }
 
-void Windows::showWidget(QWidget* window) {
+void Windows::bringForward(QWidget* window) {
     if (!stack_) {
         window->show();
         window->raise();
@@ -198,6 +198,12 @@ void Windows::showWidget(QWidget* window) {
     stack_->setCurrentWidget(window);
     // A window put away while in front is still the stack's current one.
     window->show();
+}
+
+void Windows::showWidget(QWidget* window) {
+    bringForward(window);
+    if (!stack_)
+        return;
     // Qt hands the keyboard of the window left to the first control of the
     // one shown, its bar: the window's home takes it instead.
     QWidget* focus = window->window()->focusWidget();

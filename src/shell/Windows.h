@@ -64,7 +64,8 @@ public:
     DrawsWindowInterface* draws();
 
     // Loads the window when needed and shows it in the frame, in front of
-    // the others. False when it could not be loaded.
+    // the others, the keyboard on its home unless it has it there already.
+    // False when it could not be loaded.
     bool show(WinId id);
     void showWidget(QWidget* window);
     // The window takes its place in the frame behind the window in front,
@@ -98,6 +99,8 @@ public:
     std::function<void()> onFatal;
 
 private:
+    // The window in front of the others, the keyboard left as it is.
+    void bringForward(QWidget* window);
     void adopt(QWidget* window);
     // Stops the window's timers and takes it out of sight, handing the
     // front to no other window.

@@ -607,8 +607,6 @@ bool PlayerSearchPanel::eventFilter(QObject* watched, QEvent* event) {
         dropDownList->setFocus();
         dropDownList->showPopup();
     }
-    if (type == QEvent::MouseButtonPress && watched == tableList->viewport())
-        tableList->setFocus();
     if (type == QEvent::MouseButtonRelease) {
         auto* me = static_cast<QMouseEvent*>(event);
         if (watched == typeAheadView->viewport()) {

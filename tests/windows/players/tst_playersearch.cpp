@@ -13,6 +13,7 @@
 #include "windows/players/PlayerWindow.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QEnterEvent>
 #include <QHeaderView>
@@ -39,6 +40,8 @@ private slots:
     void shiftClickTogglesCheckIn_data();
     void shiftClickTogglesCheckIn();
     void rightButtonChecksInOnly();
+    void aPressOnTheTableGivesItTheKeyboard_data();
+    void aPressOnTheTableGivesItTheKeyboard();
     void enterPicks_data();
     void enterPicks();
     void enterWithoutSelectionDoesNothing();
@@ -239,6 +242,31 @@ void TestPlayerSearch::rightButtonChecksInOnly() {
     QCOMPARE(p_->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Young"));
     QVERIFY(!p_->checkIn->checkInBox->isChecked());
     QCOMPARE(p_->listedRow(), 4);
+}
+
+void TestPlayerSearch::aPressOnTheTableGivesItTheKeyboard_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("left") << Qt::LeftButton;
+    QTest::newRow("right") << Qt::RightButton;
+}
+
+// The keyboard on Surname, a press on a row of the table gives the table
+// the keyboard, the right button's check-in too.
+void TestPlayerSearch::aPressOnTheTableGivesItTheKeyboard() {
+    QFETCH(Qt::MouseButton, button);
+    // The table style, as stored: the window keeps the style the file names.
+    fx_->app->session.entryFees().set(Rows::ListStyleRow, EF::PlayerListStyle, 2);
+    p_->applyListStyle(2);
+    p_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p_.get()));
+    QLineEdit* surname = p_->details->detailEdits[Detail::Surname];
+    surname->setFocus();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(surname));
+    QTableView* table = p_->search->tableList;
+    const QRect cell = table->visualRect(p_->search->listModel->index(1, 0));
+    QTest::mouseClick(table->viewport(), button, Qt::NoModifier, cell.center());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table));
+    QCOMPARE(p_->details->surname(), QStringLiteral("Odd"));
 }
 
 void TestPlayerSearch::enterPicks_data() {
