@@ -3,9 +3,12 @@
 #include "shell/App.h"
 #include "shell/Help.h"
 #include "shell/Windows.h"
+#include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
+#include "ui/PanelKeyboard.h"
 #include "ui/WidgetColours.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QPushButton>
 
@@ -41,7 +44,7 @@ NavBar::NavBar(const Windows& windows, QWidget* parent) : QWidget(parent) {
         b->setFocusPolicy(Qt::TabFocus);
         b->setEnabled(d.index == HelpButton || windows.has(static_cast<WinId>(d.index)));
         const int index = d.index;
-        connect(b, &QPushButton::clicked, this, [this, index] { emit pressed(index); });
+        connect(b, &QPushButton::clicked, this, [this, index] { onButtonClicked(index); });
         buttons[static_cast<size_t>(d.index)] = b;
 
         auto* line = new QFrame(this);
@@ -52,6 +55,21 @@ NavBar::NavBar(const Windows& windows, QWidget* parent) : QWidget(parent) {
         line->hide();
         lines[static_cast<size_t>(d.index)] = line;
     }
+}
+
+void NavBar::onButtonClicked(int index) {
+    // An open panel keeps the director in its window: no button but HELP
+    // leaves it behind the panel. The press is refused, the keyboard in the
+    // panel.
+    if (index != HelpButton)
+        if (QWidget* panel = EscapeKey::openPanelIn(EscapeKey::windowOf(this))) {
+            QWidget* focus = QApplication::focusWidget();
+            if (!focus || !panel->isAncestorOf(focus))
+                if (QWidget* first = PanelKeyboard::firstControl(*panel))
+                    first->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    emit pressed(index);
 }
 
 NavBar* NavBar::holding(QWidget* w) {

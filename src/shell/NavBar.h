@@ -14,7 +14,9 @@ class Windows;
 // line under the button of the window in front. A button of a window the
 // program does not have is shown disabled. Buttons and lines are indexed as
 // the windows they open (WinId), the help button last. The buttons take the
-// keyboard by Tab alone.
+// keyboard by Tab alone. While a panel of its window is open
+// (EscapeKey::openPanelIn) a press of any but HELP is refused: the window is
+// not left behind the panel.
 class NavBar : public QWidget {
     Q_OBJECT
 public:
@@ -42,6 +44,8 @@ signals:
     void pressed(int index);
 
 private:
+    // A press, refused while a panel of the window is open (but for HELP).
+    void onButtonClicked(int index);
     // Colours the button through its style sheet.
     void setButtonColour(size_t i, qint64 colour);
 

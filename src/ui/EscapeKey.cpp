@@ -1,26 +1,56 @@
 #include "ui/EscapeKey.h"
 
+#include "ui/TabStops.h"
+
 #include <QAbstractButton>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QVariant>
 #include <utility>
 
-EscapeKey::EscapeKey(QWidget* panel, std::function<void()> cancel)
-    : QObject(panel), panel_(panel), cancel_(std::move(cancel)) {
+EscapeKey::EscapeKey(QWidget* panel, std::function<void()> cancel, Holds holds)
+    : QObject(panel), panel_(panel), cancel_(std::move(cancel)), holds_(holds) {
+    // While open it holds its window's Tab (a main window Escape closes
+    // holds nothing: it is the window).
+    if (holds == Holds::KeyboardAndBar && !panel->property(WindowMark).toBool())
+        TabStops::holdsWindow(panel, [panel] { return windowOf(panel); });
     panel->installEventFilter(this);
     listen();
 }
 
-void EscapeKey::cancels(QWidget* panel, QAbstractButton* button) {
+void EscapeKey::cancels(QWidget* panel, QAbstractButton* button, Holds holds) {
     const QPointer<QAbstractButton> b = button;
-    new EscapeKey(panel, [b] {
-        if (b && b->isVisible() && b->isEnabled())
-            b->click();
-    });
+    new EscapeKey(
+        panel,
+        [b] {
+            if (b && b->isVisible() && b->isEnabled())
+                b->click();
+        },
+        holds);
 }
 
-void EscapeKey::cancels(QWidget* panel, std::function<void()> cancel) {
-    new EscapeKey(panel, std::move(cancel));
+void EscapeKey::cancels(QWidget* panel, std::function<void()> cancel, Holds holds) {
+    new EscapeKey(panel, std::move(cancel), holds);
+}
+
+QWidget* EscapeKey::openPanelIn(QWidget* window) {
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* holdingKeyboard = nullptr;
+    QWidget* shown = nullptr;
+    for (EscapeKey* key : window->findChildren<EscapeKey*>()) {
+        QWidget* panel = key->panel_;
+        if (key->holds_ != Holds::KeyboardAndBar || panel == window ||
+            panel->property(WindowMark).toBool() || !panel->isVisible() ||
+            windowOf(panel) != window)
+            continue;
+        if (focus && panel->isAncestorOf(focus)) {
+            if (!holdingKeyboard || holdingKeyboard->isAncestorOf(panel))
+                holdingKeyboard = panel;
+        } else if (!shown) {
+            shown = panel;
+        }
+    }
+    return holdingKeyboard ? holdingKeyboard : shown;
 }
 
 QWidget* EscapeKey::windowOf(QWidget* panel) {

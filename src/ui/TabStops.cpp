@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace TabStops {
@@ -22,6 +23,34 @@ Qt::FocusPolicy withoutTab(Qt::FocusPolicy policy) {
     return static_cast<Qt::FocusPolicy>(policy & ~Qt::TabFocus);
 }
 
+// Takes a control's Tab for one more cover (or hold), its own policy kept.
+void takeTab(QWidget* w) {
+    const int covers = w->property(CoveredBy).toInt();
+    if (covers == 0)
+        w->setProperty(OwnPolicy, static_cast<int>(w->focusPolicy()));
+    w->setProperty(CoveredBy, covers + 1);
+    w->setFocusPolicy(withoutTab(w->focusPolicy()));
+}
+
+// Gives back the Tab of the controls one cover (or hold) took it from, when
+// no other takes it still.
+void giveTabBack(QList<QPointer<QWidget>>& taken) {
+    for (const QPointer<QWidget>& w : std::as_const(taken)) {
+        if (!w)
+            continue;
+        const int left = w->property(CoveredBy).toInt() - 1;
+        if (left > 0) {
+            w->setProperty(CoveredBy, left);
+            continue;
+        }
+        const auto own = static_cast<Qt::FocusPolicy>(w->property(OwnPolicy).toInt());
+        w->setProperty(CoveredBy, QVariant());
+        w->setProperty(OwnPolicy, QVariant());
+        w->setFocusPolicy(own);
+    }
+    taken.clear();
+}
+
 // Watches a panel laid over others; the controls under it, while it shows.
 class Cover : public QObject {
 public:
@@ -31,22 +60,7 @@ public:
     }
 
     // Gives back the Tab of the controls this cover took it from.
-    void lift() {
-        for (const QPointer<QWidget>& w : std::as_const(under_)) {
-            if (!w)
-                continue;
-            const int left = w->property(CoveredBy).toInt() - 1;
-            if (left > 0) {
-                w->setProperty(CoveredBy, left);
-                continue;
-            }
-            const auto own = static_cast<Qt::FocusPolicy>(w->property(OwnPolicy).toInt());
-            w->setProperty(CoveredBy, QVariant());
-            w->setProperty(OwnPolicy, QVariant());
-            w->setFocusPolicy(own);
-        }
-        under_.clear();
-    }
+    void lift() { giveTabBack(under_); }
 
     // Takes the Tab of the controls under the panel, while it is shown.
     void lay() {
@@ -69,11 +83,7 @@ public:
                 if (w->isWindow() || w->focusProxy() || w->focusPolicy() == Qt::NoFocus ||
                     both.width() <= 1 || both.height() <= 1)
                     continue;
-                const int covers = w->property(CoveredBy).toInt();
-                if (covers == 0)
-                    w->setProperty(OwnPolicy, static_cast<int>(w->focusPolicy()));
-                w->setProperty(CoveredBy, covers + 1);
-                w->setFocusPolicy(withoutTab(w->focusPolicy()));
+                takeTab(w);
                 under_.push_back(w);
             }
         }
@@ -114,6 +124,44 @@ private:
 
     QWidget* panel_;
     QList<QPointer<QWidget>> under_;
+};
+
+// Watches a panel that holds its window while it shows: every control of
+// the window outside the panel, the bar's too, takes no Tab meanwhile.
+class Hold : public QObject {
+public:
+    Hold(QWidget* panel, std::function<QWidget*()> window)
+        : QObject(panel), panel_(panel), window_(std::move(window)) {
+        panel->installEventFilter(this);
+    }
+    ~Hold() override { giveTabBack(held_); }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+            giveTabBack(held_);
+            // Shown within a window in sight: the window's controls held.
+            QWidget* window = panel_->isVisible() ? window_() : nullptr;
+            if (window && window != panel_ && window->isAncestorOf(panel_)) {
+                for (QWidget* w : window->findChildren<QWidget*>()) {
+                    if (w == panel_ || panel_->isAncestorOf(w) || w->isWindow() ||
+                        w->focusProxy() ||
+                        (!(w->focusPolicy() & Qt::TabFocus) && w->property(CoveredBy).toInt() == 0))
+                        continue;
+                    takeTab(w);
+                    held_.push_back(w);
+                }
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* panel_;
+    std::function<QWidget*()> window_;
+    QList<QPointer<QWidget>> held_;
 };
 
 // Whether Tab stops on the widget itself: it takes the keyboard by Tab and
@@ -210,6 +258,10 @@ void comeBefore(QWidget* next, QWidget* holder) {
 
 void covers(QWidget* panel) {
     new Cover(panel);
+}
+
+void holdsWindow(QWidget* panel, std::function<QWidget*()> window) {
+    new Hold(panel, std::move(window));
 }
 
 void setFocusPolicy(QWidget* control, Qt::FocusPolicy policy) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Qt>
+#include <functional>
 
 class QAbstractScrollArea;
 class QWidget;
@@ -18,6 +19,12 @@ namespace TabStops {
 // them (a press may still give them the keyboard). Decided when the panel is
 // shown, hidden, moved, sized or restacked, for every cover of the holder.
 void covers(QWidget* panel);
+
+// Makes `panel` hold the window `window()` names while the panel is shown
+// in it: every other control of that window (its bar too) takes no Tab,
+// and Qt's chain goes round the panel's controls alone. Decided when the
+// panel is shown or hidden, its window's going out of sight included.
+void holdsWindow(QWidget* panel, std::function<QWidget*()> window);
 
 // Sets a control's focus policy: the control's own, kept while a cover
 // takes its Tab away and given back when the cover goes.

@@ -228,11 +228,13 @@ void TestPanelsByKeys::eventGridsTickedByKeys() {
     if (priorities)
         QCOMPARE(Priorities::numberText(sch, WomensKo), QStringLiteral("2"));
     // The grid keeps the keyboard through every tick; Tab goes on to the
-    // set-up tab's controls in sight, not to the bar, and Shift+Tab back.
+    // panel's own controls in sight, while it is open not to the tab's
+    // controls beneath it nor to the bar, and Shift+Tab back.
     QCOMPARE(focus(), static_cast<QWidget*>(ticks));
     QTest::keyClick(ticks, Qt::Key_Tab);
     QVERIFY(setup->isAncestorOf(focus()));
-    QVERIFY(!panel->isAncestorOf(focus()));
+    QVERIFY(panel->isAncestorOf(focus()));
+    QVERIFY(focus() != ticks);
     QVERIFY(focus()->isVisible());
     QVERIFY(inSight(focus(), schedule));
     QTest::keyClick(focus(), Qt::Key_Backtab);

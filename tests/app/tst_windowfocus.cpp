@@ -15,6 +15,7 @@
 #include "windows/courts/PaneSlot.h"
 #include "windows/courts/TabNamesPanel.h"
 #include "windows/draws/AddPanel.h"
+#include "windows/draws/AvailabilityGrid.h"
 #include "windows/draws/CallMenu.h"
 #include "windows/draws/CallPanel.h"
 #include "windows/draws/DeletePanel.h"
@@ -44,6 +45,7 @@
 #include "windows/players/StartupPanel.h"
 #include "windows/schedule/AutoScheduleTab.h"
 #include "windows/schedule/ClockTimeBox.h"
+#include "windows/schedule/EventTickPanel.h"
 #include "windows/schedule/ManualScheduleTab.h"
 #include "windows/schedule/ManualSelectionDialog.h"
 #include "windows/schedule/MultiEventPanel.h"
@@ -51,6 +53,7 @@
 #include "windows/schedule/SavedSchedulesPanel.h"
 #include "windows/schedule/ScheduleWindow.h"
 #include "windows/schedule/SetupTab.h"
+#include "windows/setup/ClubPanel.h"
 #include "windows/setup/DatabasePanel.h"
 #include "windows/setup/EventsListPreview.h"
 #include "windows/setup/EventsPanel.h"
@@ -124,6 +127,8 @@ private slots:
     void aWindowComeBackToTakesTheKeyboardOffItsBoxes();
     void afterAnEntryIsDeletedAStrayKeyChangesNothing_data();
     void afterAnEntryIsDeletedAStrayKeyChangesNothing();
+    void anOpenPanelKeepsTheKeyboardAndItsWindow_data();
+    void anOpenPanelKeepsTheKeyboardAndItsWindow();
 
 private:
     // Starts the frame on the tournament and waits until it is active and
@@ -1862,6 +1867,234 @@ void TestWindowFocus::afterAnEntryIsDeletedAStrayKeyChangesNothing() {
     QCOMPARE(storedSettings(), before);
     for (const ScriptedDialogs::Shown& asked : fx_->dialogs.messages())
         QCOMPARE(asked.enterAnswer, Dialogs::keepingAnswer(asked.buttons));
+}
+
+namespace {
+enum class OpenPanel {
+    KnockoutResult,
+    Call,
+    LateEntry,
+    LateDeletion,
+    DrawSetup,
+    SingleEvents,
+    FinderPreview,
+    Clearing,
+    AddClub,
+    SchedulePrint,
+    SavedSchedules,
+    Priorities,
+    AddCountry,
+    Labels
+};
+} // namespace
+
+void TestWindowFocus::anOpenPanelKeepsTheKeyboardAndItsWindow_data() {
+    QTest::addColumn<OpenPanel>("kind");
+    QTest::newRow("draws: knock-out result") << OpenPanel::KnockoutResult;
+    QTest::newRow("draws: call") << OpenPanel::Call;
+    QTest::newRow("draws: late entry") << OpenPanel::LateEntry;
+    QTest::newRow("draws: late deletion") << OpenPanel::LateDeletion;
+    QTest::newRow("draws: SETUP AN EVENT") << OpenPanel::DrawSetup;
+    QTest::newRow("draws: single events") << OpenPanel::SingleEvents;
+    QTest::newRow("draws: the finder's preview") << OpenPanel::FinderPreview;
+    QTest::newRow("player: clearing") << OpenPanel::Clearing;
+    QTest::newRow("player: ADD CLUB") << OpenPanel::AddClub;
+    QTest::newRow("schedule: PRINT") << OpenPanel::SchedulePrint;
+    QTest::newRow("schedule: saved schedules") << OpenPanel::SavedSchedules;
+    QTest::newRow("schedule: priorities") << OpenPanel::Priorities;
+    QTest::newRow("setup: a country added") << OpenPanel::AddCountry;
+    QTest::newRow("setup: the labels' preview") << OpenPanel::Labels;
+}
+
+// A panel opened over a window holds the director there until it closes:
+// Tab and Shift+Tab go round its controls alone, never to the bar or the
+// window beneath, and a bar button pressed leaves nothing behind it (the
+// window stays in front, the panel open, the keyboard in it). Closed by
+// Escape, the bar goes on again.
+void TestWindowFocus::anOpenPanelKeepsTheKeyboardAndItsWindow() {
+    QFETCH(OpenPanel, kind);
+    App& app = *fx_->app;
+    addPlayers(app, {entrant(8, "Woman8", "Bea", "", 1, "Multiple", {WomensRoundRobin})});
+    {
+        Table& events = app.session.events();
+        TransactionGuard tx(app.session.db);
+        for (int n = 1; n <= 2; ++n)
+            putKoBox(events, MensSingles, 8, 8 * (n - 1), {QStringLiteral("Al  Man%1").arg(n), n});
+        // The first sheet's entries by name, to be deleted from.
+        for (int p = 1; p <= 2; ++p)
+            putRrEntry(events, WomensRoundRobin, 1, p,
+                       {QStringLiteral("Bea Woman%1").arg(p + 4), p + 4});
+        tx.commit();
+    }
+    // Both men of the first match here, to be called; one on the mailing
+    // list, for its labels.
+    Table& players = app.session.players();
+    players.set(rowOfPlayer(app, 2), PD::CheckedIn, 1);
+    players.set(rowOfPlayer(app, 1), PD::MailingList, 1);
+    start();
+    QWidget* window = nullptr;
+    QWidget* panel = nullptr;
+    const auto openByClick = [](QWidget* opener) {
+        QVERIFY(opener && opener->isVisible());
+        QTest::mouseClick(opener, Qt::LeftButton);
+    };
+    switch (kind) {
+    case OpenPanel::KnockoutResult:
+    case OpenPanel::Call: {
+        DrawsWindow* draws = drawsShowing(MensSingles);
+        QVERIFY(draws);
+        window = draws;
+        KnockoutSheetView* sheet = draws->drawArea->knockoutSheet;
+        QVERIFY(keyUntil(Qt::Key_Tab, [sheet](QWidget* w) { return w == sheet; }));
+        QTest::keyClick(sheet, Qt::Key_Right);
+        QCOMPARE(sheet->currentBox(), 400);
+        if (kind == OpenPanel::KnockoutResult) {
+            fx_->dialogs.answers = {Dialogs::Answer::Ok};
+            QTest::keyClick(sheet, Qt::Key_Return);
+            panel = draws->matchBoxes->resultPanel;
+        } else {
+            MenuAnswers answers;
+            answerMenu(*draws->matchBoxes->callMenu, answers, &CallMenu::nextAction);
+            QTest::keyClick(sheet, Qt::Key_Menu);
+            panel = draws->matchBoxes->callPanel;
+        }
+        break;
+    }
+    case OpenPanel::LateEntry:
+    case OpenPanel::LateDeletion: {
+        DrawsWindow* draws = drawsShowing(WomensRoundRobin);
+        QVERIFY(draws);
+        window = draws;
+        SheetButtons* buttons =
+            draws->drawArea->sheet(kind == OpenPanel::LateEntry ? 2 : 1)->buttons;
+        openByClick(kind == OpenPanel::LateEntry ? buttons->addEntryButton
+                                                 : buttons->deleteEntryButton);
+        panel = kind == OpenPanel::LateEntry ? static_cast<QWidget*>(draws->addPanel)
+                                             : draws->deletePanel;
+        break;
+    }
+    case OpenPanel::DrawSetup:
+    case OpenPanel::SingleEvents:
+    case OpenPanel::FinderPreview: {
+        DrawsWindow* draws = drawsShowing(MensSingles);
+        QVERIFY(draws);
+        window = draws;
+        if (kind == OpenPanel::DrawSetup) {
+            openByClick(draws->summaryPanel->setupDrawButton);
+            panel = draws->setupPanel;
+        } else if (kind == OpenPanel::SingleEvents) {
+            openByClick(draws->chooserPanel->individualEventsButton);
+            panel = draws->grid;
+        } else {
+            openByClick(draws->finderPanel->previewButton);
+            panel = draws->previewFrame;
+        }
+        break;
+    }
+    case OpenPanel::Clearing:
+    case OpenPanel::AddClub:
+        window = player_;
+        // The start-up panel, over the controls, put away first.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(player_->startup->isHidden());
+        if (kind == OpenPanel::Clearing) {
+            openByClick(player_->checkIn->resetAndClearButton);
+            panel = player_->clearingIfMade();
+        } else {
+            openByClick(player_->details->addClubButton);
+            panel = player_->details->addClubFrame;
+        }
+        break;
+    case OpenPanel::SchedulePrint:
+    case OpenPanel::SavedSchedules:
+    case OpenPanel::Priorities: {
+        QTest::mouseClick(player_->navBar->button(WinId::PreShed), Qt::LeftButton);
+        ScheduleWindow* schedule = scheduleWindow(app);
+        QVERIFY(schedule);
+        window = schedule;
+        QTRY_VERIFY(!app.shared.loading);
+        const ScheduleWindow::Page page =
+            kind == OpenPanel::Priorities ? ScheduleWindow::SetupPage : ScheduleWindow::AutoPage;
+        QTabBar* tabs = schedule->tabs->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+        if (kind == OpenPanel::SchedulePrint) {
+            openByClick(schedule->autoTab->printButton);
+            panel = schedule->printPanel();
+        } else if (kind == OpenPanel::SavedSchedules) {
+            openByClick(schedule->autoTab->selectScheduleButton);
+            panel = schedule->savedSchedules;
+        } else {
+            openByClick(schedule->setup->priorityButton);
+            for (EventTickPanel* ticks : schedule->findChildren<EventTickPanel*>())
+                if (ticks->isVisible())
+                    panel = ticks;
+        }
+        break;
+    }
+    case OpenPanel::AddCountry:
+    case OpenPanel::Labels: {
+        QTest::mouseClick(player_->navBar->button(WinId::Setup), Qt::LeftButton);
+        SetupWindow* setup = setupWindow(app);
+        QVERIFY(setup);
+        window = setup;
+        QTRY_VERIFY(!app.shared.loading);
+        QWidget* page = kind == OpenPanel::AddCountry ? static_cast<QWidget*>(setup->clubPanel)
+                                                      : setup->databasePanel;
+        QTabBar* tabs = setup->tabs->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {},
+                          tabs->tabRect(setup->tabs->indexOf(page)).center());
+        QCOMPARE(setup->tabs->currentWidget(), page);
+        if (kind == OpenPanel::AddCountry) {
+            openByClick(setup->clubPanel->addCountryButton);
+            panel = setup->clubPanel->nameEntryBox;
+        } else {
+            openByClick(setup->databasePanel->previewLabelsButton);
+            panel = setup->labelsPreview;
+        }
+        break;
+    }
+    }
+    QVERIFY(window && panel);
+    QCOMPARE(inFront(), window);
+    QTRY_VERIFY(panel->isVisible());
+    // The panel takes the keyboard as it opens, or Tab takes it there (from
+    // the saved schedules' opening button, which keeps it).
+    if (!focusIn(panel))
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(focusIn(panel));
+
+    const auto describeFocus = [] {
+        QWidget* w = QApplication::focusWidget();
+        return w ? QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') +
+                       w->property("text").toString()
+                 : QStringLiteral("none");
+    };
+    for (const Qt::Key key : {Qt::Key_Backtab, Qt::Key_Tab})
+        for (int press = 0; press < 30; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QVERIFY2(focusIn(panel), qPrintable(describeFocus()));
+        }
+    QVERIFY(panel->isVisible());
+
+    // Another window's button on the bar, by the mouse.
+    NavBar* bar = nullptr;
+    for (NavBar* b : window->findChildren<NavBar*>())
+        if (b->isVisible())
+            bar = b;
+    QVERIFY(bar);
+    const WinId other = window == player_ ? WinId::Draws : WinId::Player;
+    fx_->dialogs.clear();
+    QTest::mouseClick(bar->button(other), Qt::LeftButton);
+    QCOMPARE(inFront(), window);
+    QVERIFY(panel->isVisible());
+    QVERIFY2(focusIn(panel), qPrintable(describeFocus()));
+
+    // Closed by Escape, the window is left by the bar.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!panel->isVisible());
+    QTRY_VERIFY(!app.shared.loading);
+    QTest::mouseClick(bar->button(other), Qt::LeftButton);
+    QCOMPARE(inFront(), static_cast<QWidget*>(app.windows().loaded(other)));
 }
 
 CORVANE_TEST_MAIN(TestWindowFocus)

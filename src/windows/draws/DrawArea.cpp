@@ -123,7 +123,9 @@ DrawArea::DrawArea(App& app, std::function<int()> shownEvent, QWidget* parent)
             &DrawArea::knockoutBoxDoubleClicked);
     connect(knockoutSheet, &KnockoutSheetView::boxDropped, this, &DrawArea::knockoutBoxDropped);
     connect(hideInformationButton, &QPushButton::clicked, this, &DrawArea::hideInformation);
-    EscapeKey::cancels(knockoutInformation, hideInformationButton);
+    // Shown beside the sheet the director works on: it holds neither Tab
+    // nor the bar.
+    EscapeKey::cancels(knockoutInformation, hideInformationButton, EscapeKey::Holds::Nothing);
     knockoutView->hide();
 }
 

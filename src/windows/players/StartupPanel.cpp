@@ -44,7 +44,9 @@ StartupPanel::StartupPanel(App& app, QWidget* parent, std::function<bool()> dire
     closeButton->installEventFilter(this);
     // Escape closes the panel as CLOSE does, also before CLOSE is shown,
     // while the keyboard is anywhere in the window beneath.
-    EscapeKey::cancels(this, [this] { closeNow(); });
+    // The director works beside it: it holds neither Tab nor the bar.
+    EscapeKey::cancels(
+        this, [this] { closeNow(); }, EscapeKey::Holds::Nothing);
     connect(autoCloseBox, &QCheckBox::clicked, this, &StartupPanel::onAutoCloseClicked);
     connect(&progressTimer, &QTimer::timeout, this, &StartupPanel::advanceProgress);
     connect(&loadingLabelTimer, &QTimer::timeout, this, &StartupPanel::hideLoadingLabel);
