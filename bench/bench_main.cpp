@@ -786,14 +786,8 @@ int runScale(int players) {
 
     // The set-up window on the large tournament.
     auto* setup = static_cast<SetupWindow*>(windowApp.windows().get(WinId::Setup));
-    auto finish = [&] {
-        setup->onFirstEventTimeout();
-        setup->endLoading();
-    };
-    report("setup_window_load", medianMs(7, [&] {
-               setup->fillFromDatabase();
-               finish();
-           }));
+    // The fill chooses and shows the first event itself.
+    report("setup_window_load", medianMs(7, [&] { setup->fillFromDatabase(); }));
     int shown = 0;
     report("select_event", medianMs(9, [&] {
                setup->eventsPanel->eventSelector->setCurrentIndex(
