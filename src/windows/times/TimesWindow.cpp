@@ -2,6 +2,7 @@
 
 #include "platform/Table.h"
 #include "shell/App.h"
+#include "shell/LoadingGuard.h"
 #include "shell/NavBar.h"
 #include "tournament/entries/EventCategories.h"
 #include "tournament/reports/TimesReport.h"
@@ -184,8 +185,11 @@ void TimesWindow::markSex(int sex) {
 // Loading
 
 bool TimesWindow::load() {
-    // The controls are set by code until the first report is built.
-    busy_ = true;
+    // The controls' handlers keep still while they are set by code; the
+    // first report is built by the timer, unless the director chose one
+    // first.
+    const LoadingGuard filling(busy_);
+    built_ = false;
     for (QCheckBox* box : typeBoxes)
         box->setChecked(false);
     navBar->showLine(kTimesButton);
@@ -197,6 +201,8 @@ bool TimesWindow::load() {
             const QSignalBlocker quiet(reportGroup_);
             reportButtons[static_cast<size_t>(saved.report)]->setChecked(true);
         }
+        report_ = saved.report;
+        title_ = TimesChoices::title(saved.report);
         optionsPanel->showStored();
         sex_ = saved.sex;
         markSex(saved.sex);
@@ -208,7 +214,9 @@ bool TimesWindow::load() {
 
 void TimesWindow::onFirstBuildTimeout() {
     firstBuildTimer.stop();
-    busy_ = false;
+    // A report the director chose meanwhile is built already.
+    if (built_)
+        return;
     // The report as stored (no value counts as the first).
     int report = app_.session.entryFees().toInt(Rows::Settings, EF::TimesReport);
     if (report < 0 || report >= TimesChoices::ReportCount)

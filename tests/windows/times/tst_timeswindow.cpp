@@ -38,6 +38,8 @@ private slots:
     void printOptionsAreStoredAndShown();
     void reopenedAfterARestartAsItWasLeft();
     void showingAgainShowsWhatTheFileHolds();
+    void aReportChosenBeforeTheFirstBuildIsKept_data();
+    void aReportChosenBeforeTheFirstBuildIsKept();
 
 private:
     // Opens the window by the bar; its first report built when `build`.
@@ -153,7 +155,6 @@ void TestTimesWindow::opensFromTheBarWithDefaults() {
     QVERIFY(w->isVisible());
     QCOMPARE(w->windowTitle(), QStringLiteral("Times & Match Reports"));
     // The first report waits for the timer.
-    QVERIFY(w->busy());
     QVERIFY(w->firstBuildTimer.isActive());
     QVERIFY(w->firstBuildTimer.isSingleShot());
     QCOMPARE(w->firstBuildTimer.interval(), 20);
@@ -184,6 +185,34 @@ void TestTimesWindow::opensFromTheBarWithDefaults() {
     QVERIFY(!w->navBar->lines[static_cast<size_t>(WinId::Player)]->isVisible());
     for (QPushButton* b : w->navBar->buttons)
         QCOMPARE(WidgetColours::backColour(b), qint64(-1));
+    QVERIFY(fx_->dialogs.messages().empty());
+}
+
+void TestTimesWindow::aReportChosenBeforeTheFirstBuildIsKept_data() {
+    QTest::addColumn<int>("report");
+    QTest::newRow("third report") << 2;
+    QTest::newRow("last report") << TimesChoices::ReportCount - 1;
+}
+
+// A report the director clicks as the window opens, before its first
+// report is built, is stored and shown, and the first build keeps it.
+void TestTimesWindow::aReportChosenBeforeTheFirstBuildIsKept() {
+    QFETCH(int, report);
+    TimesWindow* w = openTimes(false);
+    QVERIFY(w);
+    QVERIFY(w->firstBuildTimer.isActive());
+    QTest::mouseClick(w->reportButtons[static_cast<size_t>(report)], Qt::LeftButton);
+    QCOMPARE(stored(EF::TimesReport).toInt(), report);
+    QCOMPARE(w->chosenReport(), report);
+    // The first build's timer, run as it fires.
+    if (w->firstBuildTimer.isActive()) {
+        w->firstBuildTimer.stop();
+        w->onFirstBuildTimeout();
+    }
+    QCOMPARE(w->chosenReport(), report);
+    QVERIFY(w->reportButtons[static_cast<size_t>(report)]->isChecked());
+    QCOMPARE(stored(EF::TimesReport).toInt(), report);
+    QVERIFY(title().startsWith(TimesChoices::title(report) + QStringLiteral(", ")));
     QVERIFY(fx_->dialogs.messages().empty());
 }
 
