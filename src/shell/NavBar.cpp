@@ -8,7 +8,6 @@
 #include "ui/PanelKeyboard.h"
 #include "ui/WidgetColours.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QPushButton>
 
@@ -63,7 +62,7 @@ void NavBar::onButtonClicked(int index) {
     // panel.
     if (index != HelpButton)
         if (QWidget* panel = EscapeKey::openPanelIn(EscapeKey::windowOf(this))) {
-            QWidget* focus = QApplication::focusWidget();
+            QWidget* focus = window()->focusWidget();
             if (!focus || !panel->isAncestorOf(focus))
                 if (QWidget* first = PanelKeyboard::firstControl(*panel))
                     first->setFocus(Qt::OtherFocusReason);

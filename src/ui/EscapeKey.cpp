@@ -3,7 +3,6 @@
 #include "ui/TabStops.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QVariant>
 #include <utility>
@@ -34,7 +33,7 @@ void EscapeKey::cancels(QWidget* panel, std::function<void()> cancel, Holds hold
 }
 
 QWidget* EscapeKey::openPanelIn(QWidget* window) {
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* focus = window->window()->focusWidget();
     QWidget* holdingKeyboard = nullptr;
     QWidget* shown = nullptr;
     for (EscapeKey* key : window->findChildren<EscapeKey*>()) {

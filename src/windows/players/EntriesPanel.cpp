@@ -10,7 +10,6 @@
 #include "ui/WidgetColours.h"
 #include "windows/players/PlayerWindow.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,7 +129,7 @@ EntriesPanel::EntriesPanel(App& app, PlayerWindow& window, QWidget* parent)
 // Showing
 
 QWidget* EntriesPanel::buttonWithKeyboard() const {
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* focus = window()->focusWidget();
     for (size_t s = 0; s < SlotCount; ++s)
         if (focus && (focus == withdrawButtons[s] || focus == partnerCombos[s]))
             return focus;
@@ -141,7 +140,7 @@ void EntriesPanel::keyboardOffTheLists(QWidget* had) {
     if (!had || had->isVisible())
         return;
     // Only while the keyboard is still in the slots, where Qt put it.
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* focus = window()->focusWidget();
     if (focus && !isAncestorOf(focus))
         return;
     window_.takeKeyboardHome();

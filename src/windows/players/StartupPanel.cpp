@@ -125,7 +125,9 @@ bool StartupPanel::eventFilter(QObject* watched, QEvent* event) {
     if (!letter)
         return false;
     closeNow();
-    QWidget* back = QApplication::focusWidget();
+    // Where closing put the keyboard in the frame (asked of the frame, which
+    // gets the letters whether or not the application counts it active).
+    QWidget* back = window()->focusWidget();
     if (!back || back == closeButton || isAncestorOf(back))
         return true;
     QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers(), text, key->isAutoRepeat(),
