@@ -1254,7 +1254,6 @@ void ScheduleWindow::onCloseAndCompileClicked() {
     });
     multiShown_ = false;
     showMultiEventList(false);
-    autoTab->compileButton->setFocus();
     if (done)
         finishCompile(outcome);
     PacedProgress::setQuietly(autoTab->progress, 0);
@@ -1264,7 +1263,6 @@ void ScheduleWindow::onCloseAndCompileClicked() {
 void ScheduleWindow::onCancelCompileClicked() {
     multiShown_ = false;
     showMultiEventList(false);
-    autoTab->compileButton->setFocus();
     autoStale_ = false;
 }
 
