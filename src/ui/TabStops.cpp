@@ -58,6 +58,11 @@ public:
         setObjectName(QLatin1String(CoverName));
         panel->installEventFilter(this);
     }
+    // A panel deleted while shown sends no hide: what it covered takes Tab
+    // again.
+    ~Cover() override { lift(); }
+    Cover(const Cover&) = delete;
+    Cover& operator=(const Cover&) = delete;
 
     // Gives back the Tab of the controls this cover took it from.
     void lift() { giveTabBack(under_); }

@@ -17,6 +17,7 @@ private slots:
     void tabPassesOverWhatAPanelCovers_data();
     void tabPassesOverWhatAPanelCovers();
     void aPolicySetUnderACoverComesBackWithIt();
+    void aPanelDeletedWhileShownGivesTabBack();
 
 private:
     // The boxes Tab stops on, going round from the first.
@@ -118,6 +119,18 @@ void TestCovers::aPolicySetUnderACoverComesBackWithIt() {
     QVERIFY(round().contains(boxes_[2]));
     TabStops::setFocusPolicy(boxes_[2], Qt::ClickFocus);
     QVERIFY(!round().contains(boxes_[2]));
+}
+
+// A panel deleted while it is shown (a preview closed by deleting it) gives
+// the controls it covered their Tab back.
+void TestCovers::aPanelDeletedWhileShownGivesTabBack() {
+    panel_->show();
+    panel_->raise();
+    QVERIFY(!round().contains(boxes_[1]));
+    delete panel_;
+    panel_ = nullptr;
+    const QList<QWidget*> expected{boxes_[0], boxes_[1], boxes_[2], boxes_[3]};
+    QCOMPARE(round(), expected);
 }
 
 QTEST_MAIN(TestCovers)
