@@ -57,6 +57,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <optional>
 
 using namespace FormLayout;
 using ScheduleSettings::Option;
@@ -331,15 +332,17 @@ bool ScheduleWindow::readSteps(Reading reading) {
     // grids with their codes, clashes and played marks, and the highlight
     // lists. The window's own settings, restored from the schedule table,
     // and the set-up's figures read where they are used stay as they are.
+    // A load fills the controls of the steps marked as filling with the
+    // set-up handlers kept still.
     struct Step {
         const char* routine;
         bool onDrawChange;
         std::function<void()> run;
+        bool filling = false;
     };
     const Step steps[] = {
-        {nullptr, false, [&] { ignoreEvents_ = true; }},
-        {"PreShed LoadDS Routine.", false, [&] { restoreSettings(); }},
-        {nullptr, false, [&] { navBar->showLine(kScheduleButton); }},
+        {"PreShed LoadDS Routine.", false, [&] { restoreSettings(); }, true},
+        {nullptr, false, [&] { navBar->showLine(kScheduleButton); }, true},
         {"PreShed Form Load Routine.", false,
          [&] {
              // The set-up option that checks the times of matches moved by
@@ -347,10 +350,10 @@ bool ScheduleWindow::readSteps(Reading reading) {
              autoCheck_ = app_.session.settings().allowed(TournamentSettings::OrderCheckOnMoves);
              setup->closePanels();
              navBar->colour(kScheduleButton, ScheduleColours::Info, ScheduleColours::NavButton);
-         }},
-        {"PreShed SetNumCourts Routine.", false, [&] { setup->fillCourts(); }},
-        {"PreShed Fill_Vsfg Routine.", true, [&] { setup->fillIndividualEvents(); }},
-        {nullptr, true, [&] { ignoreEvents_ = false; }},
+         },
+         true},
+        {"PreShed SetNumCourts Routine.", false, [&] { setup->fillCourts(); }, true},
+        {"PreShed Fill_Vsfg Routine.", true, [&] { setup->fillIndividualEvents(); }, true},
         {"PreShed Fill_Vsfgp Routine.", true, [&] { setup->fillPriorityGrid(); }},
         {"PreShed Fill_Players Routine.", true, [&] { setup->fillPlayerCounts(); }},
         {"PreShed Fill_AllSel Routine.", true, [&] { setup->fillSelectedEvents(); }},
@@ -381,9 +384,14 @@ bool ScheduleWindow::readSteps(Reading reading) {
         {"PreShed R1_Set Routine.", true,
          [&] { highlighter->keepChoicesThrough([&] { refillHighlightLists(); }); }},
     };
+    std::optional<LoadingGuard> filling;
     for (const Step& s : steps) {
         if (drawChange && !s.onDrawChange)
             continue;
+        if (!s.filling || drawChange)
+            filling.reset();
+        else if (!filling)
+            filling.emplace(ignoreEvents_);
         if (!s.routine)
             s.run();
         else if (!scope.failed())
@@ -471,7 +479,6 @@ void ScheduleWindow::finishStartUp() {
     noStaleMark_ = false;
     if (tabs->currentIndex() != ManualPage)
         showManualSelection(false);
-    ignoreEvents_ = false;
     reapplyHighlight();
 }
 
@@ -922,10 +929,11 @@ void ScheduleWindow::showScheduleTable(bool saved) {
         if (!reading.failed())
             step(routine, body);
     };
-    ignoreEvents_ = true;
-    read(QStringLiteral("PreShed FillC3  Routine."), [&] { editor->fillEventChoice(); });
-    read(QStringLiteral("PreShed LoadDS Routine."), [&] { restoreSettings(); });
-    ignoreEvents_ = false;
+    {
+        const LoadingGuard filling(ignoreEvents_);
+        read(QStringLiteral("PreShed FillC3  Routine."), [&] { editor->fillEventChoice(); });
+        read(QStringLiteral("PreShed LoadDS Routine."), [&] { restoreSettings(); });
+    }
     const QString routine = QStringLiteral("PreShed CurrentSch Click Routine.");
     read(routine, [&] {
         setup->fillIndividualEvents();
@@ -1218,7 +1226,6 @@ void ScheduleWindow::onCompileClicked() {
             autoTab->multiEventPanel()->takeKeyboard();
         }
     } else {
-        ignoreEvents_ = false;
         plainCompile();
     }
     closeSavedSchedules();
@@ -1240,7 +1247,6 @@ void ScheduleWindow::plainCompile() {
 void ScheduleWindow::onCloseAndCompileClicked() {
     if (!multiShown_)
         return;
-    ignoreEvents_ = false;
     startProgress();
     ScheduleCompile::Outcome outcome;
     const bool done = act(QStringLiteral("PreShed C1 Click  Routine."), [&] {

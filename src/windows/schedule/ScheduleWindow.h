@@ -2,12 +2,12 @@
 
 #include "platform/ReadStamps.h"
 #include "shell/ChildWindow.h"
+#include "shell/LoadingGuard.h"
 #include "tournament/schedule/MultiEventPlayers.h"
 #include "tournament/schedule/ScheduleCompile.h"
 #include "tournament/schedule/SchedulePrintOptions.h"
 #include "tournament/schedule/UnplacedMatches.h"
 
-#include <QScopedValueRollback>
 #include <QTimer>
 #include <functional>
 #include <initializer_list>
@@ -73,15 +73,13 @@ public:
     // failed takes no change and loads again at its next showing.
     bool loaded() const { return loaded_; }
 
-    // While set, the set-up handlers return at once.
+    // While set, the set-up handlers return at once. Only a LoadingGuard
+    // raises it, for the life of a fill.
     bool ignoringEvents() const { return ignoreEvents_; }
-    void setIgnoringEvents(bool on) { ignoreEvents_ = on; }
     // Raises that flag while code fills the set-up's controls, for the life
     // of what it returns: the flag gets back its value however the scope is
     // left (a throw too), so that no failure leaves the window deaf.
-    [[nodiscard]] QScopedValueRollback<bool> ignoringEventsWhileFilling() {
-        return QScopedValueRollback<bool>(ignoreEvents_, true);
-    }
+    [[nodiscard]] LoadingGuard ignoringEventsWhileFilling() { return LoadingGuard(ignoreEvents_); }
     // Both schedules out of date with the set-up (unless changes are not
     // being marked); the next visit to their tabs warns once.
     void markStale();

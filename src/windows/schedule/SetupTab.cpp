@@ -537,7 +537,6 @@ void SetupTab::onIndividualEventsButton(bool open) {
         if (priorityPanel_)
             priorityPanel_->hide();
         individualEvents()->open();
-        window_.setIgnoringEvents(false);
         window_.refillHighlightLists();
     });
 }
@@ -550,7 +549,6 @@ void SetupTab::closeIndividualEvents() {
     fillPlayerCounts();
     fillSelectedEvents();
     fillSchedulingList();
-    window_.setIgnoringEvents(false);
     window_.optionStep(ScheduleSettings::RrOneCourtOption);
     window_.refillHighlightLists();
 }
