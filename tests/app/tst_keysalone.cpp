@@ -68,6 +68,9 @@ private:
     // The draws window brought up by its bar button, the event chosen in
     // its event list by keys.
     DrawsWindow* drawsShowing(int event);
+    // The schedule window brought up by the bar button given (by the mouse,
+    // not counted), its set-up tab in front with every category ticked.
+    ScheduleWindow* scheduleSetUpTicked(QPushButton* barButton);
 
     std::unique_ptr<Fixture> fx_;
     std::unique_ptr<MainWindow> frame_;
@@ -168,6 +171,22 @@ DrawsWindow* TestKeysAlone::drawsShowing(int event) {
         return nullptr;
     showEvent(*draws, event);
     return draws->shownEvent() == event ? draws : nullptr;
+}
+
+ScheduleWindow* TestKeysAlone::scheduleSetUpTicked(QPushButton* barButton) {
+    QTest::mouseClick(barButton, Qt::LeftButton);
+    ScheduleWindow* schedule = scheduleWindow(*fx_->app);
+    if (!schedule)
+        return nullptr;
+    if (schedule->finishTimer.isActive())
+        schedule->finishStartUp();
+    QTabBar* pages = schedule->tabs->tabBar();
+    QTest::mouseClick(pages, Qt::LeftButton, {},
+                      pages->tabRect(ScheduleWindow::SetupPage).center());
+    for (QCheckBox* box : schedule->setup->categoryBoxes)
+        if (box->isEnabled() && !box->isChecked())
+            tick(box);
+    return schedule;
 }
 
 // Presses the menu key (or Shift+F10) on `target` and answers the call menu
@@ -348,17 +367,9 @@ void TestKeysAlone::theDaysLateChangesByKeysAlone() {
     for (QCheckBox* box : draws->chooserPanel->categoryBoxes)
         if (box->isEnabled() && !box->isChecked())
             tick(box);
-    QTest::mouseClick(draws->bar->button(WinId::PreShed), Qt::LeftButton);
-    ScheduleWindow* schedule = scheduleWindow(app);
+    ScheduleWindow* schedule = scheduleSetUpTicked(draws->bar->button(WinId::PreShed));
     QVERIFY(schedule);
-    if (schedule->finishTimer.isActive())
-        schedule->finishStartUp();
     QTabBar* pages = schedule->tabs->tabBar();
-    QTest::mouseClick(pages, Qt::LeftButton, {},
-                      pages->tabRect(ScheduleWindow::SetupPage).center());
-    for (QCheckBox* box : schedule->setup->categoryBoxes)
-        if (box->isEnabled() && !box->isChecked())
-            tick(box);
     choose(schedule->setup->courtsList, 2);
     QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(ScheduleWindow::AutoPage).center());
     QTest::mouseClick(schedule->autoTab->compileButton, Qt::LeftButton);
@@ -570,17 +581,9 @@ void TestKeysAlone::aMatchIsPlacedByHandByKeysAlone() {
     QVERIFY(player_);
     // To the schedule's manual tab by the mouse (not counted), the men's
     // singles ticked on its set-up.
-    QTest::mouseClick(player_->navBar->button(WinId::PreShed), Qt::LeftButton);
-    ScheduleWindow* schedule = scheduleWindow(app);
+    ScheduleWindow* schedule = scheduleSetUpTicked(player_->navBar->button(WinId::PreShed));
     QVERIFY(schedule);
-    if (schedule->finishTimer.isActive())
-        schedule->finishStartUp();
     QTabBar* pages = schedule->tabs->tabBar();
-    QTest::mouseClick(pages, Qt::LeftButton, {},
-                      pages->tabRect(ScheduleWindow::SetupPage).center());
-    for (QCheckBox* box : schedule->setup->categoryBoxes)
-        if (box->isEnabled() && !box->isChecked())
-            tick(box);
     QTest::mouseClick(pages, Qt::LeftButton, {},
                       pages->tabRect(ScheduleWindow::ManualPage).center());
     QCOMPARE(schedule->tabs->currentIndex(), int(ScheduleWindow::ManualPage));
