@@ -110,7 +110,7 @@ DrawsWindow::DrawsWindow(App& app, QWidget* parent)
     bar = new NavBar(app_.windows(), this);
     chooserPanel = new EventChooserPanel(app_, this);
     summaryPanel = new EventSummaryPanel(app_, this);
-    finderPanel = new PlayerFinderPanel(app_, this);
+    finderPanel = new PlayerFinderPanel(app_, loading_, this);
     finderPanel->categories = [this] { return chooserPanel->categories(); };
     legend = new ColourLegend(app_, this);
     drawView = new QScrollArea(this);
@@ -362,7 +362,6 @@ int DrawsWindow::countEntries(int event) const {
 // The shown event
 
 void DrawsWindow::showChosenEvent() {
-    SharedState& shared = app_.shared;
     // A score entry belongs to the sheet of its event.
     if (chooserPanel->chosenEvent() != shownEvent_)
         scoreEntry->leave();
@@ -382,7 +381,7 @@ void DrawsWindow::showChosenEvent() {
     const bool shown = app_.quietly([&] {
         // Handlers that test the loading flag keep still while the draw is
         // shown; a caller that was loading already stays so.
-        const LoadingGuard showing(shared);
+        const LoadingGuard showing(loading_);
         closeCourtChoice();
         const int e = chooserPanel->chosenEvent();
         // A panel changing the draw belongs to the sheets of its event.

@@ -58,6 +58,9 @@ public:
     // play and refills the player finder.
     void recolourDraw();
     int shownEvent() const override { return shownEvent_; }
+    // While set, the window's change handlers return at once. Only a
+    // LoadingGuard raises it, while the window fills its controls.
+    bool loading() const { return loading_; }
     std::vector<int> listedEvents() const override;
     bool showListedEvent(int event) override;
     void showSheetAlone(int sheet) override;
@@ -143,6 +146,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    bool loading_ = false;
     // The board's build moves its bar through this, from its first step.
     std::optional<PacedProgress> boardPaced_;
     // A step of the last load failed: the next showing loads again.

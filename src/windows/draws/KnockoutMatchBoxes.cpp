@@ -133,7 +133,7 @@ void KnockoutMatchBoxes::onBoxPressed(int index, Qt::MouseButton button, QPoint 
     pressTimer.stop();
     pendingPress_.reset();
     // Nothing while the window is filled or a match is being called.
-    if (app_.shared.loading || callPanelOpen() || shownEvent() == 0)
+    if (window_.loading() || callPanelOpen() || shownEvent() == 0)
         return;
     KoBoxRules::Button pressed;
     switch (button) {
@@ -175,7 +175,7 @@ void KnockoutMatchBoxes::onBoxPressed(int index, Qt::MouseButton button, QPoint 
 }
 
 void KnockoutMatchBoxes::onBoxKeyPressed(int index, Qt::MouseButton button, QPoint globalPos) {
-    if (button == Qt::RightButton && knockoutShown() && !app_.shared.loading && !callPanelOpen()) {
+    if (button == Qt::RightButton && knockoutShown() && !window_.loading() && !callPanelOpen()) {
         const int box = KoBoxRules::menuKeysBox(index, stateOf(index));
         KnockoutSheetView* sheet = window_.drawArea->knockoutSheet;
         if (const KnockoutSheetView::Box* b = box != index ? sheet->box(box) : nullptr) {
@@ -193,7 +193,7 @@ void KnockoutMatchBoxes::onPressTimeout() {
     const std::optional<PendingPress> press = pendingPress_;
     pendingPress_.reset();
     // Still the same event, and nothing opened meanwhile.
-    if (!press || app_.shared.loading || callPanelOpen() || resultPanelOpen() ||
+    if (!press || window_.loading() || callPanelOpen() || resultPanelOpen() ||
         shownEvent() != press->event || !knockoutShown())
         return;
     openResult(press->index);
@@ -421,7 +421,7 @@ void KnockoutMatchBoxes::onBoxDoubleClicked(int index) {
     pressTimer.stop();
     pendingPress_.reset();
     // Not while a match is being called or the draw changed by a panel.
-    if (app_.shared.loading || callPanelOpen() || window_.lateChangePanelOpen() || !knockoutShown())
+    if (window_.loading() || callPanelOpen() || window_.lateChangePanelOpen() || !knockoutShown())
         return;
     const int event = shownEvent();
     if (!KoResultDeletion::deletable(app_.session.events(), event, index))
@@ -435,7 +435,7 @@ void KnockoutMatchBoxes::onBoxDoubleClicked(int index) {
 }
 
 void KnockoutMatchBoxes::onBoxDropped(int from, int to) {
-    if (app_.shared.loading || callPanelOpen() || window_.lateChangePanelOpen() || !knockoutShown())
+    if (window_.loading() || callPanelOpen() || window_.lateChangePanelOpen() || !knockoutShown())
         return;
     const int event = shownEvent();
     if (!KoEntryMoves::movable(app_.session.events(), event, from, to, stateOf(from).status,

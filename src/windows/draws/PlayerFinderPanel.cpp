@@ -20,7 +20,8 @@
 
 using namespace FormLayout;
 
-PlayerFinderPanel::PlayerFinderPanel(App& app, QWidget* parent) : QFrame(parent), app_(app) {
+PlayerFinderPanel::PlayerFinderPanel(App& app, const bool& loading, QWidget* parent)
+    : QFrame(parent), app_(app), loading_(loading) {
     // Tab passes over what the panel covers while it shows.
     TabStops::covers(this);
     setFrameShape(QFrame::Box);
@@ -145,7 +146,7 @@ void PlayerFinderPanel::onPlayerChosen(int row) {
     choose(row);
     showChosenPlayer();
     // The user works in this window: the finder takes the keyboard.
-    if (!app_.shared.loading)
+    if (!loading_)
         setFocus();
 }
 

@@ -23,7 +23,8 @@ class PlayerFinderModel;
 class PlayerFinderPanel : public QFrame {
     Q_OBJECT
 public:
-    PlayerFinderPanel(App& app, QWidget* parent);
+    // Takes the keyboard on a choice unless the window's loading flag is set.
+    PlayerFinderPanel(App& app, const bool& loading, QWidget* parent);
 
     // The window's ticked category boxes.
     std::function<EventFilters::Categories()> categories;
@@ -61,6 +62,7 @@ private:
     void choose(int row);
 
     App& app_;
+    const bool& loading_;
     // The rows as the rules gave them, in list order.
     PlayerFinderModel* rows_ = nullptr;
     int chosenNumber_ = 0;

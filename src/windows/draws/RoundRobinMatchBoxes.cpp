@@ -79,7 +79,7 @@ bool RoundRobinMatchBoxes::callPanelOpen() const {
 void RoundRobinMatchBoxes::onBoxPressed(int sheet, int k, Qt::MouseButton button, QPoint globalPos,
                                         bool byKeys) {
     // Nothing while the window is filled or a match is being called.
-    if (app_.shared.loading || callPanelOpen())
+    if (window_.loading() || callPanelOpen())
         return;
     const std::optional<RrCalls::RrMatch> match = matchOf(sheet, k);
     if (!match)
@@ -230,7 +230,7 @@ void RoundRobinMatchBoxes::takeOff(const RrCalls::RrMatch& match, CourtCalls::Sl
 void RoundRobinMatchBoxes::onNameDropped(int sheet, int position, QPoint globalPos) {
     // Not while a match is being called or the draw changed by a panel.
     const int event = window_.shownRoundRobinEvent();
-    if (app_.shared.loading || callPanelOpen() || window_.lateChangePanelOpen() || event == 0)
+    if (window_.loading() || callPanelOpen() || window_.lateChangePanelOpen() || event == 0)
         return;
     const std::optional<RrEntryMoves::Place> to = window_.drawArea->nameAt(globalPos);
     const RrEntryMoves::Place from{sheet, position};

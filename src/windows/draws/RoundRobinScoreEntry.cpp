@@ -152,7 +152,7 @@ bool RoundRobinScoreEntry::onCellFocused(int sheet, int position, int column,
             if (edit->hasFocus())
                 edit->selectAll();
         });
-    if (app_.shared.loading || !RrScores::holdsScore(cell))
+    if (window_.loading() || !RrScores::holdsScore(cell))
         return true;
     colourPair(false);
     chosen_ = Chosen{sheet, cell};
@@ -319,7 +319,7 @@ void RoundRobinScoreEntry::onScoreTyped(int sheet, int position, int column) {
     QLineEdit* edit = cellOf(sheet, cell);
     // Nothing is typed into a cell that takes no score, nor while the
     // window closes with its file.
-    if (app_.shared.loading || event == 0 || !edit || edit->isReadOnly() ||
+    if (window_.loading() || event == 0 || !edit || edit->isReadOnly() ||
         !RrScores::holdsScore(cell) || !app_.session.isOpen())
         return;
     if (taking_)
@@ -422,7 +422,7 @@ void RoundRobinScoreEntry::take(int sheet, ScoreCell cell, const QString& typed)
 }
 
 void RoundRobinScoreEntry::onTypedWhereNoScoreGoes(int sheet, int position, int column) {
-    if (app_.shared.loading || window_.shownRoundRobinEvent() == 0)
+    if (window_.loading() || window_.shownRoundRobinEvent() == 0)
         return;
     QString why;
     if (position == 0)

@@ -109,7 +109,7 @@ void ReportWindow::buildWindow() {
     connect(zeroBalancesBox, &QCheckBox::toggled, this, &ReportWindow::onZeroBalancesToggled);
 
     // The options lie under the sort group's right.
-    optionsPanel = new PrintOptionsPanel(app_.session, app_.dialogs(), app_.shared.loading,
+    optionsPanel = new PrintOptionsPanel(app_.session, app_.dialogs(), loading_,
                                          ListPrintOptions::reportFields(),
                                          {QStringLiteral("Report ReportClick Routine."),
                                           QStringLiteral("Report ReportRadio Click Routine.")},
@@ -142,7 +142,7 @@ bool ReportWindow::load() {
     SharedState& shared = app_.shared;
     // Each step that fails is told and the load goes on with the next.
     auto step = [&](const std::function<void()>& body) { app_.guard(kReportLoadRoutine, body); };
-    const LoadingGuard filling(shared);
+    const LoadingGuard filling(loading_);
     step([&] { navBar->showLine(kReportButton); });
     step([&] {
         sex_ = SexChoice::All;
@@ -229,7 +229,7 @@ SortOn ReportWindow::sortOn() const {
 // Choosing a list
 
 void ReportWindow::onEventChosen() {
-    if (app_.shared.loading)
+    if (loading_)
         return;
     const int event = eventList->currentData().toInt();
     if (event < 1 || event > Rows::MaxEvents)
@@ -243,7 +243,7 @@ void ReportWindow::onEventChosen() {
 }
 
 void ReportWindow::onPlayersListChosen() {
-    if (app_.shared.loading)
+    if (loading_)
         return;
     const ListTitles::Heading h = ListTitles::players(playersList->currentIndex(), sex_);
     title_ = h.title.isEmpty() ? playersList->currentText() : h.title;
@@ -253,7 +253,7 @@ void ReportWindow::onPlayersListChosen() {
 }
 
 void ReportWindow::onFeesListChosen() {
-    if (app_.shared.loading)
+    if (loading_)
         return;
     const ListTitles::Heading h = ListTitles::fees(zeroBalancesBox->isChecked());
     title_ = h.title;
@@ -269,14 +269,14 @@ void ReportWindow::onSexClicked(SexChoice sex) {
 }
 
 void ReportWindow::onZeroBalancesToggled() {
-    if (app_.shared.loading || !playersExist())
+    if (loading_ || !playersExist())
         return;
     if (kind_ == ListKind::Fees)
         onFeesListChosen();
 }
 
 void ReportWindow::onSortClicked() {
-    if (app_.shared.loading || !playersExist())
+    if (loading_ || !playersExist())
         return;
     buildList();
 }

@@ -71,6 +71,9 @@ public:
     ListPreview* preview = nullptr;
 
 private:
+    // While set, the window's change handlers return at once. Only a
+    // LoadingGuard raises it, while the window fills its controls.
+    bool loading_ = false;
     void buildWindow();
     void fillEventList();
     void showSexChoice();

@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -136,12 +135,12 @@ void TimesWindow::buildWindow() {
 
     // The print options and the preview.
     QFrame* print = panel(this, panelColour, 120, 1980, 19935, 7935);
-    optionsPanel = new PrintOptionsPanel(app_.session, app_.dialogs(), app_.shared.loading,
-                                         TimesChoices::printFields(),
-                                         {QStringLiteral("Times ReportClick Click Routine."),
-                                          QStringLiteral("Times ReportRadio Click Routine."),
-                                          QStringLiteral("Times ReportCombo Click Routine.")},
-                                         print);
+    optionsPanel =
+        new PrintOptionsPanel(app_.session, app_.dialogs(), busy_, TimesChoices::printFields(),
+                              {QStringLiteral("Times ReportClick Click Routine."),
+                               QStringLiteral("Times ReportRadio Click Routine."),
+                               QStringLiteral("Times ReportCombo Click Routine.")},
+                              print);
     place(optionsPanel, 120, 0, 2640, 5400);
     optionsPanel->placeInColumn({600, 1200, 1800, 3375, {0, 2, 5, 3, 1, 4}});
     optionsPanel->fontSizeList->setToolTip(QStringLiteral("Select the font size."));
@@ -149,7 +148,6 @@ void TimesWindow::buildWindow() {
         QStringLiteral("color: rgb(0, 0, 255); font: 11.25pt \"Arial\";"));
     optionsPanel->bordersGroup->setStyleSheet(
         QStringLiteral("QGroupBox { color: rgb(0, 192, 0); font: 12pt \"Arial\"; }"));
-    optionsPanel->mayStore = [this] { return !busy_; };
     connect(optionsPanel, &PrintOptionsPanel::changed, this, &TimesWindow::buildReport);
     connect(optionsPanel, &PrintOptionsPanel::fontSizeChanged, this, &TimesWindow::buildReport);
 
@@ -256,7 +254,7 @@ void TimesWindow::onReportChosen(int report) {
     title_ = TimesChoices::title(report);
     report_ = report;
     {
-        const QScopedValueRollback choosing(busy_, true);
+        const LoadingGuard choosing(busy_);
         const TimesChoices::Controls c = TimesChoices::controlsFor(report, ticks(), sex_);
         for (size_t i = 0; i < typeBoxes.size(); ++i) {
             typeBoxes[i]->setChecked(c.ticks[i]);
