@@ -2,6 +2,7 @@
 
 #include "platform/ReadStamps.h"
 #include "shell/ChildWindow.h"
+#include "shell/LoadingGuard.h"
 #include "shell/WindowInterfaces.h"
 #include "tournament/draws/EventFilters.h"
 #include "ui/PacedProgress.h"
@@ -61,6 +62,8 @@ public:
     // While set, the window's change handlers return at once. Only a
     // LoadingGuard raises it, while the window fills its controls.
     bool loading() const { return loading_; }
+    // Raises it for the life of what it returns, as a fill of the window does.
+    [[nodiscard]] LoadingGuard loadingWhileFilling() { return LoadingGuard(loading_); }
     std::vector<int> listedEvents() const override;
     bool showListedEvent(int event) override;
     void showSheetAlone(int sheet) override;

@@ -207,10 +207,11 @@ QStringList TestMatchBoxes::courtItems() {
 // ---------------------------------------------------------------------------
 
 void TestMatchBoxes::pressesWaitWhileLoadingOrCalling() {
-    app().shared.loading = true;
-    click(800, Qt::RightButton);
-    QCOMPARE(raised_, 0);
-    app().shared.loading = false;
+    {
+        const auto filling = w_->loadingWhileFilling();
+        click(800, Qt::RightButton);
+        QCOMPARE(raised_, 0);
+    }
     menuChooses(&CallMenu::nextAction);
     click(800, Qt::RightButton);
     QCOMPARE(raised_, 1);

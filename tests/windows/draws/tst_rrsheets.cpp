@@ -232,9 +232,10 @@ void TestRrSheets::aLeftPressOpensTheMatchsEntry() {
     QCOMPARE(WidgetColours::backColour(cell(1, 5, 2)), StatusColours::NormalBack);
     // A press while the window is filled, or while a call panel is open,
     // opens nothing.
-    app().shared.loading = true;
-    pressBox(1, 4);
-    app().shared.loading = false;
+    {
+        const auto filling = w_->loadingWhileFilling();
+        pressBox(1, 4);
+    }
     QCOMPARE(QApplication::focusWidget(), cell(1, 5, 2));
     // A cell against a position without an entry takes no score.
     QVERIFY(cell(1, 2, 8)->isReadOnly());
