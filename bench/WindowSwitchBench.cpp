@@ -5,6 +5,7 @@
 #include "shell/NavBar.h"
 #include "ui/Dialogs.h"
 #include "windows/players/PlayerWindow.h"
+#include "windows/setup/SetupWindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -80,7 +81,8 @@ int benchWindowSwitch(const QString& file) {
                 std::printf("error: the bar did not bring the window up\n");
                 return 1;
             }
-            if (to == WinId::Setup && !settle([&] { return !app.shared.loading; })) {
+            if (to == WinId::Setup &&
+                !settle([&] { return !static_cast<SetupWindow*>(shown)->loading(); })) {
                 std::printf("error: the set-up window did not load\n");
                 return 1;
             }

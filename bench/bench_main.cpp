@@ -796,9 +796,8 @@ int runScale(int players) {
            }));
     {
         const int row = setup->eventsPanel->eventSelector->currentIndex() + 1;
-        if (windowApp.shared.loading ||
-            setup->eventsPanel->eventNameEdit->text() !=
-                windowApp.session.entryFees().text(row, EF::EventName)) {
+        if (setup->loading() || setup->eventsPanel->eventNameEdit->text() !=
+                                    windowApp.session.entryFees().text(row, EF::EventName)) {
             std::printf("error: the event was not shown\n");
             return 1;
         }
