@@ -60,7 +60,6 @@ bool MainWindow::start() {
     shared.panelColour = 0x00FDFEF1;
     QDir::setCurrent(app_.programFolder());
     shared.recordLoading = false;
-    shared.loading = true;
 
     // At its size before the player window is shown maximised in it.
     resize(Units::twipsToPixels(20490), Units::twipsToPixels(10950));

@@ -156,6 +156,9 @@ void PlayerWindow::connectHandlers() {
 // Loading
 
 bool PlayerWindow::load() {
+    // The window's handlers keep still from its first control filled until
+    // the working state is built (which ends the loading state itself).
+    const LoadingGuard preparing(app_.shared, LoadingGuard::Afterwards::NotLoading);
     prepareWindow();
     // The database; its failures end the program.
     entries->hidePartners();
@@ -201,7 +204,6 @@ void PlayerWindow::prepareWindow() {
     QDir::setCurrent(app_.programFolder());
     app_.session.layoutDir = app_.programFolder();
     shared.recordLoading = false;
-    shared.loading = true;
     search->resetFilterAndLists();
 }
 
