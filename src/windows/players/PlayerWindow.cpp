@@ -574,13 +574,10 @@ void PlayerWindow::followFile() {
 void PlayerWindow::showAgain(int number) {
     SharedState& shared = app_.shared;
     // Never taken for a file without players while they wait to be read.
-    if (!playersRead()) {
-        shared.loading = false;
+    if (!playersRead())
         return;
-    }
     if (!hasPlayers()) {
         clearWindow();
-        shared.loading = false;
         return;
     }
     const int row = PlayerRecords::rowOfNumber(app_.session.players(), number);
@@ -1094,7 +1091,6 @@ void PlayerWindow::leaveWindow() {
             search->followShownPlayer();
         } else {
             clearWindow();
-            shared.loading = false;
         }
     });
 }
