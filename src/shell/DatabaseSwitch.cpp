@@ -2,7 +2,6 @@
 
 #include "platform/FilePaths.h"
 #include "shell/App.h"
-#include "shell/LoadingGuard.h"
 #include "shell/StartupOpen.h"
 #include "shell/Windows.h"
 
@@ -64,8 +63,6 @@ void openFile(Session& s, const SessionFile& f, Session::Players players, bool c
 void fillFirstFrame(App& app, PlayerWindowInterface* player) {
     if (!player)
         return;
-    // The switch ends the loading state, also when the filling is cut short.
-    const LoadingGuard refilling(app.shared, LoadingGuard::Afterwards::NotLoading);
     try {
         player->rebuildFromDatabase();
     } catch (const std::exception&) {

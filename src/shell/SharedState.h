@@ -16,12 +16,12 @@ struct SharedState {
     qint64 buttonOffColour = 0x0000FF00;
     qint64 eventNameHighlightColour = 0x00C0C0FF;
 
-    // True while windows are filled by code; the change handlers that consult
-    // them return at once. A fill raises loading with a LoadingGuard, which
-    // lowers it on every way out; loading also stays raised from the start of
-    // the player window's load (and while it has no player) until a record is
-    // shown. recordLoading covers the showing of one player's record, until
-    // the listing of its events that follows it has run.
+    // True while the player window is filled by code (its load, a refill
+    // from another file, a record shown); its change handlers return at once.
+    // Only the player window raises it, with a LoadingGuard, which lowers it
+    // on every way out; the other windows keep flags of their own.
+    // recordLoading covers the showing of one player's record, until the
+    // listing of its events that follows it has run.
     bool loading = false;
     bool recordLoading = false;
 

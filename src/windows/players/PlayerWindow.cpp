@@ -360,6 +360,9 @@ void PlayerWindow::showWorkingState(const LoadBoxes& boxes) {
 }
 
 void PlayerWindow::rebuildFromDatabase() {
+    // The handlers keep still for the whole refill, and the loading state
+    // ends with it, also when it is cut short.
+    const LoadingGuard refilling(app_.shared, LoadingGuard::Afterwards::NotLoading);
     loadMark_ = DirectorInput::mark();
     // A new player begun in the file left stays there as typed; this window
     // starts afresh on the file now open.
