@@ -174,15 +174,9 @@ DrawsWindow* TestKeysAlone::drawsShowing(int event) {
 }
 
 ScheduleWindow* TestKeysAlone::scheduleSetUpTicked(QPushButton* barButton) {
-    QTest::mouseClick(barButton, Qt::LeftButton);
-    ScheduleWindow* schedule = scheduleWindow(*fx_->app);
+    ScheduleWindow* schedule = scheduleOnItsSetupTab(*fx_->app, barButton);
     if (!schedule)
         return nullptr;
-    if (schedule->finishTimer.isActive())
-        schedule->finishStartUp();
-    QTabBar* pages = schedule->tabs->tabBar();
-    QTest::mouseClick(pages, Qt::LeftButton, {},
-                      pages->tabRect(ScheduleWindow::SetupPage).center());
     for (QCheckBox* box : schedule->setup->categoryBoxes)
         if (box->isEnabled() && !box->isChecked())
             tick(box);

@@ -142,15 +142,10 @@ void TestPanelsByKeys::start() {
 }
 
 ScheduleWindow* TestPanelsByKeys::scheduleOnItsSetup() {
-    QTest::mouseClick(player_->navBar->button(WinId::PreShed), Qt::LeftButton);
-    ScheduleWindow* schedule = scheduleWindow(*fx_->app);
+    ScheduleWindow* schedule =
+        scheduleOnItsSetupTab(*fx_->app, player_->navBar->button(WinId::PreShed));
     if (!schedule)
         return nullptr;
-    if (schedule->finishTimer.isActive())
-        schedule->finishStartUp();
-    QTabBar* pages = schedule->tabs->tabBar();
-    QTest::mouseClick(pages, Qt::LeftButton, {},
-                      pages->tabRect(ScheduleWindow::SetupPage).center());
     return schedule->tabs->currentIndex() == ScheduleWindow::SetupPage &&
                    schedule->isAncestorOf(focus())
                ? schedule

@@ -29,6 +29,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QUuid>
 #include <cerrno>
@@ -240,6 +242,19 @@ ScheduleWindow* showScheduleWindow(App& app) {
     if (w && w->finishTimer.isActive())
         w->finishStartUp();
     return w;
+}
+
+ScheduleWindow* scheduleOnItsSetupTab(App& app, QAbstractButton* barButton) {
+    QTest::mouseClick(barButton, Qt::LeftButton);
+    ScheduleWindow* schedule = scheduleWindow(app);
+    if (!schedule)
+        return nullptr;
+    if (schedule->finishTimer.isActive())
+        schedule->finishStartUp();
+    QTabBar* pages = schedule->tabs->tabBar();
+    QTest::mouseClick(pages, Qt::LeftButton, {},
+                      pages->tabRect(ScheduleWindow::SetupPage).center());
+    return schedule;
 }
 
 ScheduleWindow* scheduleWindow(App& app) {

@@ -139,6 +139,10 @@ void answerMenu(CallMenu& menu, MenuAnswers& answers, QAction* CallMenu::*item);
 ScheduleWindow* showScheduleWindow(App& app);
 // The loaded schedule window of the run; null when not loaded.
 ScheduleWindow* scheduleWindow(App& app);
+// The schedule window brought up by a click on the bar button given, its
+// start-up run ended and its set-up tab clicked to the front; null when it
+// did not load.
+ScheduleWindow* scheduleOnItsSetupTab(App& app, QAbstractButton* barButton);
 
 // What a user does to the controls of a window: a choice in a drop-down
 // list, typing into a box emptied quietly first (so only the typing runs the
