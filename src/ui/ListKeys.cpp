@@ -1,5 +1,6 @@
 #include "ui/ListKeys.h"
 
+#include "ui/ControlReach.h"
 #include "ui/DropCombo.h"
 
 #include <QAbstractItemView>
@@ -147,7 +148,8 @@ bool ListKeys::chooseInBox(const QKeyEvent* key) {
 }
 
 bool ListKeys::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress)
+    // A greyed or covered list answers no key.
+    if (event->type() != QEvent::KeyPress || !ControlReach::reaches(watched, event))
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (view_ && watched == view_)

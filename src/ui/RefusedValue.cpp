@@ -27,8 +27,14 @@ void storeOnLeave(QLineEdit* box, Dialogs& dialogs,
     QObject::connect(box, &QLineEdit::editingFinished, box,
                      [box, &dialogs, check = std::move(check), stored = std::move(stored),
                       store = std::move(store)] {
+                         // A box left as it was shown (passed through by Tab,
+                         // say) writes nothing: no empty text where the file
+                         // holds no value, nor the same value again.
+                         const QString held = stored();
+                         if (box->text() == held)
+                             return;
                          if (const std::optional<Refusal> refusal = check(box->text()))
-                             refuse(box, stored(), dialogs, *refusal);
+                             refuse(box, held, dialogs, *refusal);
                          else
                              store(box->text());
                      });

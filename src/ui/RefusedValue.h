@@ -33,6 +33,8 @@ void selectInBox(QLineEdit* box);
 // A box whose value is stored when the user ends its editing (Enter, or
 // leaving it): `check` looks at the typed text; without a refusal `store`
 // gets the text, with one the box refuses it as above, showing `stored()`.
+// A box whose text is `stored()` still, left without a change, stores and
+// refuses nothing.
 void storeOnLeave(QLineEdit* box, Dialogs& dialogs,
                   std::function<std::optional<Refusal>(const QString& typed)> check,
                   std::function<QString()> stored, std::function<void(const QString&)> store);

@@ -6,6 +6,7 @@
 #include "tournament/draws/RrSheetGeometry.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "ui/ControlReach.h"
 #include "ui/FormLayout.h"
 #include "ui/RefusedValue.h"
 
@@ -56,7 +57,8 @@ GameSetBoxes::GameSetBoxes(App& app, int sheet, std::function<int()> shownEvent,
 
 bool GameSetBoxes::eventFilter(QObject* watched, QEvent* event) {
     if (watched == gameSetBox) {
-        if (event->type() == QEvent::KeyRelease)
+        // A greyed or covered box takes no typing.
+        if (event->type() == QEvent::KeyRelease && ControlReach::reaches(watched, event))
             onKeyReleased();
         else if (event->type() == QEvent::FocusOut)
             onFocusLost();

@@ -1,6 +1,7 @@
 #include "windows/draws/ResultPanel.h"
 
 #include "tournament/draws/StatusColours.h"
+#include "ui/ControlReach.h"
 #include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
 #include "ui/TabStops.h"
@@ -93,7 +94,8 @@ QString ResultPanel::score() const {
 
 bool ResultPanel::eventFilter(QObject* watched, QEvent* event) {
     const bool first = watched == firstEntryBox;
-    if (!first && watched != secondEntryBox)
+    // A greyed or covered entry box is chosen by no press and no key.
+    if ((!first && watched != secondEntryBox) || !ControlReach::reaches(watched, event))
         return QFrame::eventFilter(watched, event);
     const Winner entry = first ? Winner::First : Winner::Second;
     auto* box = static_cast<QLabel*>(watched);

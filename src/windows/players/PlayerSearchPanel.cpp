@@ -6,6 +6,7 @@
 #include "shell/Windows.h"
 #include "tournament/players/Namesakes.h"
 #include "tournament/store/Fields.h"
+#include "ui/ControlReach.h"
 #include "ui/DropCombo.h"
 #include "ui/FormLayout.h"
 #include "ui/ListKeys.h"
@@ -467,7 +468,8 @@ bool PlayerSearchPanel::pickFirstListed() {
 
 void PlayerSearchPanel::onTypeAheadClicked(int listRow, bool shift) {
     app_.guard(QStringLiteral("Player PlayerListMu Routine."), [&] {
-        if (!hasListed() || listRow < 0 || listRow >= listModel->rowCount())
+        if (!typeAheadList->isEnabled() || !hasListed() || listRow < 0 ||
+            listRow >= listModel->rowCount())
             return;
         pickListRow(listRow);
         typeAheadEdit->setText(app_.shared.pickedSurname);
@@ -480,7 +482,7 @@ void PlayerSearchPanel::onTypeAheadClicked(int listRow, bool shift) {
 
 void PlayerSearchPanel::onTypeAheadKeyPressed(int keyCode) {
     app_.guard(QStringLiteral("Player PlayerList_KeyDown Routine."), [&] {
-        if (!hasListed() || keyCode != kEnterKey)
+        if (!typeAheadList->isEnabled() || !hasListed() || keyCode != kEnterKey)
             return;
         const QModelIndexList selected = typeAheadView->selectionModel()->selectedRows();
         if (selected.isEmpty())
@@ -504,7 +506,8 @@ int PlayerSearchPanel::pickCurrentTableRow() {
 
 void PlayerSearchPanel::onTableListReleased(Qt::MouseButton button) {
     app_.guard(QStringLiteral("Player PlayerList1_MouseUp Routine."), [&] {
-        if (!hasListed() || (button != Qt::LeftButton && button != Qt::RightButton))
+        if (!tableList->isEnabled() || !hasListed() ||
+            (button != Qt::LeftButton && button != Qt::RightButton))
             return;
         const LoadingGuard picking(app_.shared);
         const int row = pickCurrentTableRow();
@@ -519,7 +522,7 @@ void PlayerSearchPanel::onTableListReleased(Qt::MouseButton button) {
 
 void PlayerSearchPanel::onTableListKeyPressed(int keyCode) {
     app_.guard(QStringLiteral("Player PlayerList1_KeyPress Routine."), [&] {
-        if (!hasListed() || keyCode != kEnterKey)
+        if (!tableList->isEnabled() || !hasListed() || keyCode != kEnterKey)
             return;
         const LoadingGuard picking(app_.shared);
         if (pickCurrentTableRow() >= 0)
@@ -534,7 +537,7 @@ void PlayerSearchPanel::onDropDownChosen() {
     const bool searched = std::exchange(searchInBox_, false);
     app_.guard(QStringLiteral("Player PlayerList2Mu Routine."), [&] {
         const int row = dropDownList->currentIndex();
-        if (!hasListed() || row < 0 || row >= listModel->rowCount())
+        if (!dropDownList->isEnabled() || !hasListed() || row < 0 || row >= listModel->rowCount())
             return;
         pickListRow(row);
         showDropDownPick();
@@ -548,7 +551,8 @@ void PlayerSearchPanel::onDropDownChosen() {
 void PlayerSearchPanel::onDropDownKeyPressed(int keyCode) {
     app_.guard(QStringLiteral("Player PlayerList2Kd Routine."), [&] {
         const int row = dropDownList->currentIndex();
-        if (!hasListed() || keyCode != kEnterKey || row < 0 || row >= listModel->rowCount())
+        if (!dropDownList->isEnabled() || !hasListed() || keyCode != kEnterKey || row < 0 ||
+            row >= listModel->rowCount())
             return;
         const LoadingGuard picking(app_.shared);
         pickListRow(row);
@@ -580,6 +584,10 @@ void PlayerSearchPanel::onRefillTimeout() {
 }
 
 bool PlayerSearchPanel::eventFilter(QObject* watched, QEvent* event) {
+    // A list greyed while a new player is added, or covered, does nothing:
+    // its presses and keys go where Qt sends them.
+    if (!ControlReach::reaches(watched, event))
+        return QFrame::eventFilter(watched, event);
     const QEvent::Type type = event->type();
     // The search looks among every player: while they wait to be read (the
     // start-up's first frame, or their reading refused since), a key, a
@@ -602,8 +610,8 @@ bool PlayerSearchPanel::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::MouseMove && watched == typeAheadView->viewport() &&
         !typeAheadView->hasFocus())
         typeAheadView->setFocus();
-    if (type == QEvent::Enter && watched == dropDownList && dropDownList->isEnabled() &&
-        !dropDownList->view()->isVisible()) {
+    if (type == QEvent::Enter && watched == dropDownList &&
+        ControlReach::takesPointer(dropDownList) && !dropDownList->view()->isVisible()) {
         dropDownList->setFocus();
         dropDownList->showPopup();
     }

@@ -3,6 +3,7 @@
 #include "shell/App.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/SettingsFields.h"
+#include "ui/ControlReach.h"
 #include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
 #include "ui/TabStops.h"
@@ -116,7 +117,8 @@ void StartupPanel::onAutoCloseClicked() {
 }
 
 bool StartupPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != closeButton || event->type() != QEvent::KeyPress)
+    if (watched != closeButton || event->type() != QEvent::KeyPress ||
+        !ControlReach::reaches(watched, event))
         return QFrame::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     const QString text = key->text();

@@ -2,6 +2,7 @@
 
 #include "shell/App.h"
 #include "tournament/schedule/SavedSchedules.h"
+#include "ui/ControlReach.h"
 #include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
 #include "ui/LossQuestion.h"
@@ -161,6 +162,9 @@ void SavedSchedulesPanel::onListDoubleClicked() {
 }
 
 bool SavedSchedulesPanel::eventFilter(QObject* watched, QEvent* event) {
+    // A greyed or covered list opens nothing.
+    if (!ControlReach::reaches(watched, event))
+        return QFrame::eventFilter(watched, event);
     if (event->type() == QEvent::MouseButtonDblClick &&
         (watched == scheduleList || watched == scheduleList->view()->viewport())) {
         QWidget* listItems = scheduleList->view()->viewport();

@@ -1,19 +1,29 @@
+#include "app/MainWindow.h"
 #include "platform/Cell.h"
 #include "platform/Dates.h"
 #include "shell/NavBar.h"
+#include "support/DrawFixtures.h"
 #include "support/FailingSync.h"
 #include "support/TestSupport.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/SettingsFields.h"
+#include "ui/DropCombo.h"
+#include "windows/players/CheckInPanel.h"
 #include "windows/players/FeesPanel.h"
+#include "windows/players/PlayerDetailsPanel.h"
 #include "windows/players/PlayerListModel.h"
+#include "windows/players/PlayerSearchPanel.h"
 #include "windows/players/PlayerWindow.h"
+#include "windows/players/StartupPanel.h"
 #include "windows/setup/SetupWindow.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QWindow>
 
 using namespace TestSupport;
 
@@ -44,6 +54,10 @@ private slots:
     void renameNotSavedLeavesTheListsAsStored();
     void datesMustBeReal_data();
     void datesMustBeReal();
+    void aPressOnAGreyedListRenamesNobody_data();
+    void aPressOnAGreyedListRenamesNobody();
+    void aBoxLeftWithoutAChangeWritesNothing_data();
+    void aBoxLeftWithoutAChangeWritesNothing();
 
 private:
     std::unique_ptr<PlayerWindow> start(Fixture& fx);
@@ -58,9 +72,14 @@ private:
     static QString stored(Fixture& fx, int number, const QString& column);
     QLineEdit* box(int detail) const { return p_->details->detailEdits[size_t(detail)]; }
 
+    // The frame started as the program starts, its start-up panel put away
+    // by Escape as the director puts it away; the frame's player window.
+    PlayerWindow* startFramePanelClosed();
+
     // The fixture outlives the window that works on it.
     std::unique_ptr<Fixture> fx_;
     std::unique_ptr<PlayerWindow> p_;
+    std::unique_ptr<MainWindow> frame_;
 };
 
 void TestPlayerIntegrity::initTestCase() {
@@ -73,6 +92,7 @@ void TestPlayerIntegrity::init() {
 }
 
 void TestPlayerIntegrity::cleanup() {
+    frame_.reset();
     p_.reset();
     fx_.reset();
 }
@@ -452,6 +472,176 @@ void TestPlayerIntegrity::datesMustBeReal() {
         QVERIFY(fx.dialogs.shown.empty());
         QCOMPARE(stored(fx, n[0], column), Dates::fillDateMask(typed));
     }
+}
+
+PlayerWindow* TestPlayerIntegrity::startFramePanelClosed() {
+    startFrame(*fx_, frame_);
+    PlayerWindow* p = frame_ ? frame_->player() : nullptr;
+    if (!p)
+        return nullptr;
+    if (!p->startup->isHidden() && QApplication::focusWidget())
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    return p->startup->isHidden() ? p : nullptr;
+}
+
+void TestPlayerIntegrity::aPressOnAGreyedListRenamesNobody_data() {
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("typingBox");
+    QTest::addColumn<Qt::MouseButton>("button");
+    for (const int style : {0, 1, 2, 3})
+        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton})
+            QTest::addRow("list style %d, %s button", style,
+                          button == Qt::LeftButton ? "left" : "right")
+                << style << false << button;
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton})
+        QTest::addRow("typing box of the type-ahead list, %s button",
+                      button == Qt::LeftButton ? "left" : "right")
+            << 3 << true << button;
+}
+
+// While a new player is being added the search lists are greyed: a press
+// on one of them, by either button, leaves the new player shown, and what
+// is typed next goes into the new player alone. Escape then takes the new
+// player back, and the players and the draws are as they were.
+void TestPlayerIntegrity::aPressOnAGreyedListRenamesNobody() {
+    QFETCH(int, style);
+    QFETCH(bool, typingBox);
+    QFETCH(Qt::MouseButton, button);
+    Fixture& fx = *fx_;
+    App& app = *fx.app;
+    constexpr int Doubles = 1;
+    defineEvents(app, {{Doubles, "Mens Doubles", 2, 1}});
+    addPlayers(app, {entrant(1, "Anderson", "Al", "", 0, "Multiple", {Doubles}, 2),
+                     entrant(2, "Baker", "Bo", "", 0, "Multiple", {Doubles}, 1),
+                     entrant(3, "Cole", "Cy", "", 0, "Multiple", {}),
+                     entrant(4, "Dunn", "Di", "", 0, "Multiple", {})});
+    // Anderson and his partner on the event's draw sheet, where a new name
+    // of his would be missing.
+    QVERIFY(app.guard(QStringLiteral("test"), [&] {
+        Table& events = app.session.events();
+        DrawFixtures::makeKoDraw(events, Doubles, 4, 0, 2);
+        DrawFixtures::putKoBox(events, Doubles, KoBracket::firstRoundCodeOf(4), 0,
+                               {QStringLiteral("Al  Anderson"), 1, QStringLiteral("Bo  Baker"), 2});
+        app.session.entryFees().set(Rows::ListStyleRow, EF::PlayerListStyle, style);
+    }));
+    PlayerWindow* p = startFramePanelClosed();
+    QVERIFY(p);
+    const QString path = fx.dbPath();
+    const QString everyPlayer = QStringLiteral("SELECT * FROM PlayerData ORDER BY PlayerNumber");
+    const QString everyDraw = QStringLiteral("SELECT * FROM Events ORDER BY RowPos");
+    const std::vector<QVariantList> playersBefore = fileRows(path, everyPlayer);
+    const std::vector<QVariantList> drawsBefore = fileRows(path, everyDraw);
+
+    QVERIFY(QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    QVERIFY(p->addingNew());
+    const int added = app.shared.shownPlayerNumber;
+    QLineEdit* surname = p->details->detailEdits[Detail::Surname];
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(surname));
+    QTest::keyClicks(surname, QStringLiteral("Newman"));
+
+    // Anderson's row of the list shown, pressed where the director sees it.
+    PlayerSearchPanel* search = p->search;
+    const int anderson = search->listModel->rowOfNumber(1);
+    QVERIFY(anderson >= 0);
+    QWidget* pressed = nullptr;
+    QPoint at;
+    if (typingBox) {
+        pressed = search->typeAheadEdit;
+        at = pressed->rect().center();
+    } else if (style == 1) {
+        pressed = search->dropDownList;
+        at = pressed->rect().center();
+    } else {
+        QTableView* table = style == 2 ? search->tableList : search->typeAheadView;
+        pressed = table->viewport();
+        at = table->visualRect(search->listModel->index(anderson, 0)).center();
+    }
+    QVERIFY(pressed->isVisible());
+    QVERIFY(!pressed->isEnabled());
+    QWindow* window = frame_->windowHandle();
+    QTest::mouseClick(window, button, Qt::NoModifier,
+                      window->mapFromGlobal(pressed->mapToGlobal(at)));
+    QVERIFY(!QApplication::activePopupWidget());
+
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      window->mapFromGlobal(surname->mapToGlobal(surname->rect().center())));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(surname));
+    QTest::keyClick(surname, Qt::Key_End);
+    QTest::keyClicks(surname, QStringLiteral("Xy"));
+    QVERIFY(p->addingNew());
+    QCOMPARE(app.shared.shownPlayerNumber, added);
+    QCOMPARE(surname->text(), QStringLiteral("NewmanXy"));
+    QCOMPARE(stored(fx, added, QStringLiteral("PlayersSurnameName")), QStringLiteral("NewmanXy"));
+    QCOMPARE(stored(fx, 1, QStringLiteral("PlayersSurnameName")), QStringLiteral("Anderson"));
+    QVERIFY(fileRows(path, everyDraw) == drawsBefore);
+
+    QTest::keyClick(surname, Qt::Key_Escape);
+    QVERIFY(!p->addingNew());
+    QVERIFY(fileRows(path, everyPlayer) == playersBefore);
+    QVERIFY(fileRows(path, everyDraw) == drawsBefore);
+}
+
+void TestPlayerIntegrity::aBoxLeftWithoutAChangeWritesNothing_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QVariant>("held");
+    const QVariant none;
+    QTest::newRow("date paid, none")
+        << "date paid" << int{PD::FeesDatePaid} << "FeesDatePaid" << none;
+    QTest::newRow("date paid") << "date paid" << int{PD::FeesDatePaid} << "FeesDatePaid"
+                               << QVariant("2/12/2026");
+    QTest::newRow("extras, none") << "extras" << int{PD::FeesExtras} << "FeesExtras" << none;
+    QTest::newRow("paid, none") << "paid" << int{PD::FeesPaid} << "FeesPaid" << none;
+    QTest::newRow("date of birth, none")
+        << "date of birth" << int{PD::DateOfBirth} << "DateOfBirth" << none;
+    QTest::newRow("time available, none")
+        << "time available" << int{PD::TimeAvailable} << "TimeAvailable" << none;
+}
+
+// Tab through a box of the shown player, by keys alone, changing nothing in
+// it: the file holds what it held, no value where it held none.
+void TestPlayerIntegrity::aBoxLeftWithoutAChangeWritesNothing() {
+    QFETCH(QString, box);
+    QFETCH(int, field);
+    QFETCH(QString, column);
+    QFETCH(QVariant, held);
+    Fixture& fx = *fx_;
+    App& app = *fx.app;
+    addPlayers(app, {{"Baker", "Bo", "", 0, 1}, {"Cole", "Cy", "", 0, 2}});
+    QVERIFY(app.guard(QStringLiteral("test"), [&] {
+        Table& players = app.session.players();
+        for (int r = 0; r < players.rowCount(); ++r)
+            players.set(r, field, held);
+    }));
+    PlayerWindow* p = startFramePanelClosed();
+    QVERIFY(p);
+    const QString sql =
+        QStringLiteral("SELECT PlayerNumber, typeof(%1), %1 FROM PlayerData ORDER BY PlayerNumber")
+            .arg(column);
+    const std::vector<QVariantList> before = fileRows(fx.dbPath(), sql);
+    QCOMPARE(before.size(), size_t(2));
+    QCOMPARE(before[0][1].toString(),
+             held.isNull() ? QStringLiteral("null") : QStringLiteral("text"));
+    const std::map<QString, QLineEdit*> boxes = {
+        {QStringLiteral("date paid"), p->fees->datePaidEdit},
+        {QStringLiteral("extras"), p->fees->extrasEdit},
+        {QStringLiteral("paid"), p->fees->paidEdit},
+        {QStringLiteral("date of birth"), p->details->dateOfBirthEdit},
+        {QStringLiteral("time available"), p->checkIn->timeAvailableEdit}};
+    QLineEdit* edit = boxes.at(box);
+    // From the search list to the box by Tab, then on to the next control
+    // and the next, as the director goes through the fees to the bar.
+    int tabs = 0;
+    while (QApplication::focusWidget() != edit && tabs++ < 200)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != edit);
+    QCOMPARE(fx.dialogs.titles(), QStringList());
+    QVERIFY(fileRows(fx.dbPath(), sql) == before);
 }
 
 CORVANE_TEST_MAIN(TestPlayerIntegrity)

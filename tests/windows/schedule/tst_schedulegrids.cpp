@@ -106,6 +106,7 @@ private slots:
     void orderCheckFollowsTheTickedOption();
     void placingByHand();
     void aClickInTheListPlacesNothing();
+    void aGreyedListPlacesNothing();
     void highlightShowsItsFirstMatch_data();
     void highlightShowsItsFirstMatch();
     void detailsOnADoubleClick();
@@ -499,6 +500,27 @@ void TestScheduleGrids::aClickInTheListPlacesNothing() {
     dropFromList(list, 2, 2, grid, 2, 1);
     QCOMPARE(sch().text(Rows::schManualRow(2), 1), QStringLiteral("E01-R3-M02"));
     QCOMPARE(items->text(2, 2), QString());
+}
+
+// The window greys its tabs when it could not read what it shows: a match
+// dragged from the greyed list to the greyed grid is placed nowhere.
+void TestScheduleGrids::aGreyedListPlacesNothing() {
+    ScheduleWindow* w = show();
+    QVERIFY(w);
+    w->tabs->setCurrentIndex(ScheduleWindow::ManualPage);
+    fx_->dialogs.clear();
+    ManualSelectionDialog* list = w->manualSelection();
+    QVERIFY(list->isVisible());
+    choose(w->manualTab->eventChoice, 1);
+    ScheduleGridModel* items = list->list->cells();
+    QCOMPARE(items->text(2, 2), QStringLiteral("M02"));
+    w->tabs->setEnabled(false);
+    QVERIFY(!list->list->viewport()->isEnabled());
+    const auto before = records(sch(), 311, 653);
+    dropFromList(list, 2, 2, w->manualTab->grid, 2, 1);
+    QVERIFY(records(sch(), 311, 653) == before);
+    QCOMPARE(items->text(2, 2), QStringLiteral("M02"));
+    QVERIFY(fx_->dialogs.titles().isEmpty());
 }
 
 void TestScheduleGrids::detailsOnADoubleClick() {

@@ -932,7 +932,7 @@ void TestScheduleWindow::enterInTheListOpens() {
 void TestScheduleWindow::doubleClickInTheListOpens_data() {
     QTest::addColumn<bool>("inOpenList");
     QTest::newRow("on the list's box") << false;
-    QTest::newRow("on a name of the open list") << true;
+    QTest::newRow("a name clicked in the open list") << true;
 }
 
 void TestScheduleWindow::doubleClickInTheListOpens() {
@@ -950,21 +950,24 @@ void TestScheduleWindow::doubleClickInTheListOpens() {
     fx_->dialogs.clear();
     QComboBox* list = w->savedSchedules->scheduleList;
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    QWidget* target = list;
-    QPoint at = list->rect().center();
     if (inOpenList) {
+        // The first click on a name of the open list chooses it and closes
+        // the list; the double-click ends on the list's box, showing it.
         list->showPopup();
         QAbstractItemView* names = list->view();
         QVERIFY(names->isVisible());
-        target = names->viewport();
-        at = names->visualRect(names->model()->index(1, 0)).center();
+        QTest::mouseClick(names->viewport(), Qt::LeftButton, {},
+                          names->visualRect(names->model()->index(1, 0)).center());
+        QVERIFY(!names->isVisible());
+        QCOMPARE(list->currentText(), QStringLiteral("Wednesday"));
     } else {
         chooseSaved(w, QStringLiteral("Wednesday"));
     }
-    QTest::mousePress(target, Qt::LeftButton, {}, at);
-    QTest::mouseRelease(target, Qt::LeftButton, {}, at);
-    QTest::mouseDClick(target, Qt::LeftButton, {}, at);
-    QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+    const QPoint at = list->rect().center();
+    QTest::mousePress(list, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(list, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(list, Qt::LeftButton, {}, at);
     // Opened as Enter opens it: the panel closed, no stale warning after.
     QCOMPARE(fx_->app->session.scheduleTable, QStringLiteral("Wednesday"));
     QVERIFY(w->showingSaved());
