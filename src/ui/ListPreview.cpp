@@ -31,8 +31,8 @@ void ListPreview::placeButtons(int left, int top, int width) {
     place(printButton, left, top + 540, width, 375);
 }
 
-void ListPreview::showDocument(PageDocument document, const QString& name) {
-    page->showDocument(std::move(document), name);
+void ListPreview::showDocument(PageDocument document, const QString& name, Place place) {
+    page->showDocument(std::move(document), name, place);
 }
 
 void ListPreview::clear() {

@@ -24,9 +24,12 @@ public:
     // The two zoom buttons side by side, the print button under them.
     void placeButtons(int left, int top, int width);
 
+    using Place = PagePreview::Place;
     // Shows a new document in place of the one shown; `name` says what it
-    // holds, for the file it may be printed to.
-    void showDocument(PageDocument document, const QString& name = QString());
+    // holds, for the file it may be printed to; where it stands
+    // (PagePreview::Place).
+    void showDocument(PageDocument document, const QString& name = QString(),
+                      Place place = Place::FirstPage);
     // Empties the preview.
     void clear();
     const PageDocument& document() const { return page->document(); }

@@ -7,10 +7,12 @@
 
 #include <QAbstractScrollArea>
 #include <QFrame>
+#include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
@@ -75,15 +77,29 @@ void PagePreview::fitZoom() {
         view->fitToWidth();
 }
 
-void PagePreview::showDocument(PageDocument document, const QString& name) {
+void PagePreview::showDocument(PageDocument document, const QString& name, Place place) {
     document_ = std::move(document);
     name_ = name;
     // Not shown yet: the pages are painted when it first is.
     if (!view)
         return;
+    QGraphicsView* pages = fromTop_->pages();
+    const bool kept = place == Place::Kept && pages;
+    const bool held = fromTop_->holdsPage();
+    const int across = kept ? pages->horizontalScrollBar()->value() : 0;
+    const int down = kept ? pages->verticalScrollBar()->value() : 0;
     view->updatePreview();
     fitZoom();
-    fromTop_->showFirstPage();
+    if (!kept) {
+        fromTop_->showFirstPage();
+        return;
+    }
+    // A page held from its top is held still through the fitting; a place
+    // the user scrolled to is scrolled to again, as far as the pages go.
+    if (!held) {
+        pages->horizontalScrollBar()->setValue(across);
+        pages->verticalScrollBar()->setValue(down);
+    }
 }
 
 void PagePreview::discard() {

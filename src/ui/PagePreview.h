@@ -23,9 +23,15 @@ class PagePreview : public QWidget {
 public:
     explicit PagePreview(QWidget* parent = nullptr);
 
+    // Where a document shown in place of another stands: from the top of
+    // its first page, or where the one before stood (the same document
+    // built again): the page held in view from its top, clamped to the
+    // pages there are, or the place the user scrolled to.
+    enum class Place { FirstPage, Kept };
     // Shows the document in place of the one held; `name` says what it
     // holds, for the file it may be printed to.
-    void showDocument(PageDocument document, const QString& name = QString());
+    void showDocument(PageDocument document, const QString& name = QString(),
+                      Place place = Place::FirstPage);
     // Empties the preview.
     void discard();
     const PageDocument& document() const { return document_; }

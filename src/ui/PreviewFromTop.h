@@ -19,6 +19,9 @@ public:
     void showFirstPage() { showPage(1); }
     // The page (1 for the first) from its top.
     void showPage(int page);
+    // Whether a page is held at the top of the view: none once the user
+    // scrolled.
+    bool holdsPage() const { return page_ > 0; }
 
     // The view that scrolls the pages.
     QGraphicsView* pages() const { return pages_; }

@@ -13,7 +13,9 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/Schema.h"
+#include "ui/AfterHandler.h"
 #include "ui/DropCombo.h"
+#include "ui/PagePreview.h"
 #include "windows/courts/CourtBox.h"
 #include "windows/courts/CourtsWindow.h"
 #include "windows/draws/CallMenu.h"
@@ -28,7 +30,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsView>
 #include <QLineEdit>
+#include <QPrintPreviewWidget>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -342,6 +348,35 @@ int shownRows(QAbstractItemView* view) {
             ++rows;
     }
     return rows;
+}
+
+namespace {
+QGraphicsView* pagesOf(const PagePreview& preview) {
+    return preview.view ? preview.view->findChild<QGraphicsView*>() : nullptr;
+}
+} // namespace
+
+int previewPlace(const PagePreview& preview) {
+    const QGraphicsView* pages = pagesOf(preview);
+    return pages ? pages->verticalScrollBar()->value() : -1;
+}
+
+int turnToPage(PagePreview& preview, int page, bool scrolled) {
+    QGraphicsView* pages = pagesOf(preview);
+    if (!pages)
+        return -1;
+    QWidget* keys = scrolled ? static_cast<QWidget*>(pages) : preview.pageBox;
+    keys->setFocus();
+    for (int presses = 0; preview.pageBox->value() < page && presses < 200; ++presses)
+        QTest::keyClick(keys, scrolled ? Qt::Key_PageDown : Qt::Key_Up);
+    return preview.pageBox->value() == page ? previewPlace(preview) : -1;
+}
+
+void waitForTheHandlersEnd() {
+    // Held by the step too, should the wait end first.
+    const auto ran = std::make_shared<bool>(false);
+    AfterHandler::run([ran] { *ran = true; });
+    QTRY_VERIFY(*ran);
 }
 
 void failTestsAtTheLastGuard(GuardedApplication& app) {

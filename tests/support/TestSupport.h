@@ -9,6 +9,7 @@
 
 class CallMenu;
 class CourtsWindow;
+class PagePreview;
 class MainWindow;
 class QAction;
 class DrawsWindow;
@@ -165,6 +166,17 @@ QString boxesShown(const ScriptedDialogs& dialogs);
 QString refusedReadEnding(const Database& db);
 // The rows a dropped-down list shows whole.
 int shownRows(QAbstractItemView* view);
+// The place of a preview's pages: their vertical scroll value; -1 before
+// they are made.
+int previewPlace(const PagePreview& preview);
+// A shown preview brought to the page given as the director brings it there:
+// by the up arrow of its page box, or scrolled to by Page Down on the pages
+// (until the page box reads it). The place of the pages afterwards; -1 when
+// the page was not reached.
+int turnToPage(PagePreview& preview, int page, bool scrolled);
+// Runs the program's events until what waits for the handler running now
+// to end (AfterHandler) has run: the windows told of a change of the file.
+void waitForTheHandlersEnd();
 
 // Has a fault that gets past every handler fail the running test, as the
 // program's last guard would close the program.

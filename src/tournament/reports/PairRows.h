@@ -4,7 +4,10 @@
 #include "tournament/players/NamesakeMarks.h"
 #include "tournament/reports/ListContent.h"
 
+#include "tournament/store/Fields.h"
+
 #include <QStringList>
+#include <array>
 #include <vector>
 
 class Table;
@@ -15,6 +18,15 @@ class Table;
 // member of the leading sex (mixed lists), or else the member first in name
 // order for SortOn::Player and last for SortOn::Partner.
 namespace PairRows {
+
+// What the lists of pairs (an event's entries, the partner lists) read of
+// each player: the names and the number, with the club that tells namesakes
+// apart, the sex, the six entry slots and the partner numbers.
+inline constexpr std::array<int, 14> PlayerFields = {
+    PD::PlayersSurnameName, PD::PlayersChristianName, PD::PlayersInitial, PD::ClubBelongsTo,
+    PD::PlayerNumber,       PD::PlayersSex,           PD::EnteredEvent1,  PD::EnteredEvent2,
+    PD::EnteredEvent3,      PD::EnteredEvent4,        PD::EnteredEvent5,  PD::EnteredEvent6,
+    PD::DoublesPartner,     PD::MixedPartner};
 
 struct Entry {
     int row = -1; // the player's row in the name-ordered players

@@ -9,6 +9,7 @@
 #include "tournament/reports/FeesList.h"
 #include "tournament/reports/ListPrintOptions.h"
 #include "tournament/reports/ListTitles.h"
+#include "tournament/reports/PairRows.h"
 #include "tournament/reports/PartnerLists.h"
 #include "tournament/reports/PlayerEntryLists.h"
 #include "tournament/store/Fields.h"
@@ -41,18 +42,10 @@ QGroupBox* group(QWidget* parent, const QString& title, int left, int top, int w
     return g;
 }
 
-// What the lists are built from: every player, the settings and the events'
-// names, categories and grades.
-ReadStamps::Stamps listSources(const Session& s) {
-    static constexpr int EventFields[] = {EF::EventName, EF::EventGrade};
-    return {s.players().changeStamp(), s.settings().changeStamp(),
-            s.entryFees().changeStamp(EventFields), EventCategories::changeStamp(s.entryFees())};
-}
-
 } // namespace
 
 ReportWindow::ReportWindow(App& app, QWidget* parent)
-    : ChildWindow(parent), app_(app), builtFrom_([&app] { return listSources(app.session); }) {
+    : ChildWindow(parent), app_(app), builtFrom_([this] { return listSources(); }) {
     setWindowTitle(QStringLiteral("Player & Event Lists"));
     buildWindow();
 }
@@ -116,7 +109,7 @@ void ReportWindow::buildWindow() {
                                          panel);
     place(optionsPanel, 180, 5100, 5235, 2895);
     optionsPanel->mayStore = [this] { return playersExist(); };
-    connect(optionsPanel, &PrintOptionsPanel::changed, this, &ReportWindow::buildList);
+    connect(optionsPanel, &PrintOptionsPanel::changed, this, [this] { buildList(); });
     connect(optionsPanel, &PrintOptionsPanel::fontSizeChanged, this,
             &ReportWindow::onFontSizeChanged);
 
@@ -207,7 +200,8 @@ void ReportWindow::followFile() {
             if (listLabel->text() != QStringLiteral("None"))
                 listLabel->setText(h.label);
         });
-    buildList();
+    // The director stays at the page and place he was reading.
+    buildList(ListPreview::Place::Kept);
 }
 
 void ReportWindow::showSexChoice() {
@@ -289,6 +283,36 @@ void ReportWindow::onFontSizeChanged() {
 // ---------------------------------------------------------------------------
 // Building
 
+ReadStamps::Stamps ReportWindow::listSources() const {
+    const Session& s = app_.session;
+    // Every list prints the club's name under the print options stored.
+    ReadStamps::Stamps stamps{s.settings().changeStamp()};
+    if (!kind_)
+        return stamps;
+    const Table& players = s.players();
+    switch (*kind_) {
+    case ListKind::Fees:
+        stamps.push_back(players.changeStamp(FeesList::PlayerFields));
+        break;
+    case ListKind::EventEntries: {
+        static constexpr int EventFields[] = {EF::EventName, EF::EventGrade};
+        stamps.push_back(players.changeStamp(PairRows::PlayerFields));
+        stamps.push_back(s.entryFees().changeStamp(EventFields));
+        stamps.push_back(EventCategories::changeStamp(s.entryFees()));
+        break;
+    }
+    case ListKind::Players: {
+        const int list = playersList->currentIndex();
+        const bool pairs = list == ListTitles::Doubles || list == ListTitles::Mixed;
+        stamps.push_back(pairs ? players.changeStamp(PairRows::PlayerFields)
+                               : players.changeStamp(PlayerEntryLists::PlayerFields));
+        stamps.push_back(EventCategories::changeStamp(s.entryFees()));
+        break;
+    }
+    }
+    return stamps;
+}
+
 ListContent ReportWindow::listContent() const {
     const Table& players = app_.session.players();
     const Table& ef = app_.session.entryFees();
@@ -315,7 +339,7 @@ ListContent ReportWindow::listContent() const {
     }
 }
 
-void ReportWindow::buildList() {
+void ReportWindow::buildList(ListPreview::Place place) {
     if (!kind_)
         return;
     // Building reads the tables and writes nothing: a failure is told, and
@@ -328,9 +352,9 @@ void ReportWindow::buildList() {
         options.title = title_;
         options.logoPath = app_.logoPath();
         ListPrintOptions::apply(optionsPanel->choice(), options);
-        preview->showDocument(frame_.print(options, content.steps()),
-                              title_.isEmpty() ? QStringLiteral("List")
-                                               : QStringLiteral("List - ") + title_);
+        preview->showDocument(
+            frame_.print(options, content.steps()),
+            title_.isEmpty() ? QStringLiteral("List") : QStringLiteral("List - ") + title_, place);
     });
     // A list that could not be built, or whose sources cannot be stamped,
     // is built again at the next chance.

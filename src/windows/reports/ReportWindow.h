@@ -4,6 +4,7 @@
 #include "shell/ChildWindow.h"
 #include "tournament/reports/ListContent.h"
 #include "tournament/reports/ReportPrint.h"
+#include "ui/ListPreview.h"
 
 #include <QPointer>
 #include <array>
@@ -11,7 +12,6 @@
 
 class App;
 class DropCombo;
-class ListPreview;
 class NavBar;
 class PrintOptionsPanel;
 class QCheckBox;
@@ -25,10 +25,10 @@ class QRadioButton;
 // options and looks at the list in the preview before printing it. Every
 // choice, and every option changed once a list has been chosen, builds the
 // list's whole document again from the tables; building writes nothing.
-// A list shown is built again from the file as it stands when what it was
-// built from changed: when the director comes back to it from the player
-// window (from any other window the preview starts empty), and while it is
-// in front.
+// A list shown is built again from the file as it stands when a field it
+// prints changed: when the director comes back to it from the player window
+// (from any other window the preview starts empty), and while it is in
+// front, at the page and place the director was reading.
 class ReportWindow : public ChildWindow {
     Q_OBJECT
 public:
@@ -79,9 +79,14 @@ private:
     void showSexChoice();
     bool playersExist() const;
     SortOn sortOn() const;
-    // Builds the chosen list and shows it; nothing before a list is chosen.
-    void buildList();
+    // Builds the chosen list and shows it, from its first page or where the
+    // list shown before stood; nothing before a list is chosen.
+    void buildList(ListPreview::Place place = ListPreview::Place::FirstPage);
     ListContent listContent() const;
+    // The stamps of what the list shown prints: the settings and, by the
+    // list, the players' fields it reads and the events' names, grades and
+    // categories.
+    ReadStamps::Stamps listSources() const;
 
     App& app_;
     std::optional<ListKind> kind_;

@@ -148,8 +148,8 @@ void TimesWindow::buildWindow() {
         QStringLiteral("color: rgb(0, 0, 255); font: 11.25pt \"Arial\";"));
     optionsPanel->bordersGroup->setStyleSheet(
         QStringLiteral("QGroupBox { color: rgb(0, 192, 0); font: 12pt \"Arial\"; }"));
-    connect(optionsPanel, &PrintOptionsPanel::changed, this, &TimesWindow::buildReport);
-    connect(optionsPanel, &PrintOptionsPanel::fontSizeChanged, this, &TimesWindow::buildReport);
+    connect(optionsPanel, &PrintOptionsPanel::changed, this, [this] { buildReport(); });
+    connect(optionsPanel, &PrintOptionsPanel::fontSizeChanged, this, [this] { buildReport(); });
 
     preview = new ListPreview(app_.printing, app_.dialogs(), print,
                               QStringLiteral("Times ReportPC Click Routine."));
@@ -237,8 +237,9 @@ void TimesWindow::followFile() {
         return;
     bool changed = true;
     app_.quietly([&] { changed = builtFrom_.changed(); });
+    // The director stays at the page and place he was reading.
     if (changed)
-        buildReport();
+        buildReport(ListPreview::Place::Kept);
 }
 
 // ---------------------------------------------------------------------------
@@ -292,7 +293,7 @@ void TimesWindow::onSexPressed(int sex) {
 // ---------------------------------------------------------------------------
 // Building
 
-void TimesWindow::buildReport() {
+void TimesWindow::buildReport(ListPreview::Place place) {
     // A report is chosen: from now on it follows the file.
     built_ = true;
     // Building reads the tables and writes nothing.
@@ -314,9 +315,12 @@ void TimesWindow::buildReport() {
             preview->showDocument(
                 std::move(doc),
                 QStringLiteral("Times Report - ") +
-                    QString(reportButtons[static_cast<size_t>(report_)]->text()).remove('&'));
-        // The page shown from its top, at the zoom chosen.
-        preview->setZoom(preview->zoom());
+                    QString(reportButtons[static_cast<size_t>(report_)]->text()).remove('&'),
+                place);
+        // A report shown afresh: its first page from its top, at the zoom
+        // chosen.
+        if (place == ListPreview::Place::FirstPage)
+            preview->setZoom(preview->zoom());
         builtFrom_.markRead();
     } catch (const std::exception& e) {
         // Built again at the next chance.

@@ -4,13 +4,13 @@
 #include "shell/ChildWindow.h"
 #include "tournament/reports/ReportPrint.h"
 #include "tournament/reports/TimesChoices.h"
+#include "ui/ListPreview.h"
 
 #include <QString>
 #include <QTimer>
 #include <array>
 
 class App;
-class ListPreview;
 class NavBar;
 class PrintOptionsPanel;
 class QButtonGroup;
@@ -25,7 +25,7 @@ class QRadioButton;
 // the tables; the window opens again with the choices it was left with.
 // The report shown is built again from the file as it stands when what it
 // was built from changed: when the director comes back to it, and while it
-// is in front.
+// is in front, at the page and place the director was reading.
 class TimesWindow : public ChildWindow {
     Q_OBJECT
 public:
@@ -70,8 +70,9 @@ private:
     void markSex(int sex);
     // Stores one choice as one guarded write.
     void store(const QString& routine, int field, int value);
-    // Builds the chosen report into the preview.
-    void buildReport();
+    // Builds the chosen report into the preview, from its first page or
+    // where the report shown before stood.
+    void buildReport(ListPreview::Place place = ListPreview::Place::FirstPage);
 
     App& app_;
     bool busy_ = false;

@@ -9,6 +9,7 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/SettingsFields.h"
+#include "tournament/store/TournamentSettings.h"
 #include "ui/DropCombo.h"
 #include "ui/ListPreview.h"
 #include "ui/PagePreview.h"
@@ -25,8 +26,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
 
@@ -53,6 +56,10 @@ private slots:
     void aListTheDiskWillNotReadIsToldOnce();
     void aListShownAgainShowsWhatTheFileHolds_data();
     void aListShownAgainShowsWhatTheFileHolds();
+    void aListInFrontKeepsItsPlace_data();
+    void aListInFrontKeepsItsPlace();
+    void aListIsBuiltAgainWhenAFieldItPrintsChanges_data();
+    void aListIsBuiltAgainWhenAFieldItPrintsChanges();
 
 private:
     ReportWindow* openLists();
@@ -454,6 +461,172 @@ void TestReportWindow::aListShownAgainShowsWhatTheFileHolds() {
     QVERIFY(!shows(fx_->printed[0], gone));
     QCOMPARE(shows(fx_->printed[0], come), !come.isEmpty());
     QCOMPARE(fx_->dialogs.titles(), QStringList());
+}
+
+void TestReportWindow::aListInFrontKeepsItsPlace_data() {
+    // How the director came to the fourth page: chosen in the preview's
+    // page box, or scrolled to by the keys; and what changes while the list
+    // is in front: a player checked in on time (nothing the list prints), a
+    // payment, or payments that leave the list of monies owed fewer pages
+    // than four.
+    QTest::addColumn<bool>("scrolled");
+    QTest::addColumn<QString>("change");
+    for (const bool scrolled : {false, true})
+        for (const char* change : {"a check-in on time", "a payment", "payments"})
+            QTest::addRow("%s, %s", scrolled ? "scrolled" : "page chosen", change)
+                << scrolled << QString::fromLatin1(change);
+}
+
+// The fees list in front at its fourth page while the timed check-in runs:
+// a check-in builds nothing again and the preview stays where it was; a
+// payment, which the list prints, builds it again at the same page and
+// scroll position; a list shortened stands at its last page.
+void TestReportWindow::aListInFrontKeepsItsPlace() {
+    QFETCH(bool, scrolled);
+    QFETCH(QString, change);
+    fx_ = std::make_unique<Fixture>();
+    App& app = *fx_->app;
+    constexpr int Players = 300, Late = 7;
+    std::vector<PlayerSpec> people;
+    for (int n = 1; n <= Players; ++n)
+        people.push_back({QStringLiteral("Player%1").arg(n, 3, 10, QLatin1Char('0')),
+                          QStringLiteral("Al"),
+                          QString(),
+                          0,
+                          n,
+                          {{PD::FeesEntries, 10},
+                           {PD::FeesPaid, 0},
+                           {PD::FeesOwing, 10},
+                           {PD::CheckedIn, n == Late ? 0 : 1},
+                           {PD::TimeAvailable, QStringLiteral("9:00:00 AM")}}});
+    addPlayers(app, people);
+    QVERIFY(action(app.session, [&] {
+        app.session.entryFees().set(Rows::optionRow(TournamentSettings::TimedCheckIn),
+                                    EF::OptionFlag, 1);
+    }));
+    startFrame(*fx_, frame_);
+    QVERIFY(frame_);
+    player_ = playerWindow(app);
+    ReportWindow* w = openLists();
+    QVERIFY(w && w->isVisible());
+    choose(w->feesList, 0);
+    PagePreview* page = w->preview->page;
+    const int pages = w->preview->document().pageCount();
+    QVERIFY(pages >= 5);
+    const int place = turnToPage(*page, 4, scrolled);
+    QVERIFY(place > 0);
+    QSignalSpy built(page->view, &QPrintPreviewWidget::paintRequested);
+
+    const bool checkIn = change == QLatin1String("a check-in on time");
+    // Player 5 pays 4 of his 10; or everybody pays in full but enough players
+    // for two pages and a half.
+    const int stillOwing = change == QLatin1String("payments") ? Players * 5 / (2 * pages) : 0;
+    const int firstPaying = stillOwing ? stillOwing + 1 : 5;
+    const int lastPaying = stillOwing ? Players : 5;
+    if (checkIn)
+        player_->onAutoCheckInTimeout();
+    else
+        QVERIFY(action(app.session, [&] {
+            Table& players = app.session.players();
+            for (int n = firstPaying; n <= lastPaying; ++n) {
+                players.set(rowOfPlayer(app, n), PD::FeesPaid, stillOwing ? 10 : 4);
+                players.set(rowOfPlayer(app, n), PD::FeesOwing, stillOwing ? 0 : 6);
+            }
+        }));
+    QCOMPARE(storedPlayerCell(*fx_, Late, PD::CheckedIn).toInt(), checkIn ? 1 : 0);
+    waitForTheHandlersEnd();
+    QCOMPARE(fx_->app->windows().inFront(), static_cast<ChildWindow*>(w));
+    QCOMPARE(built.count(), checkIn ? 0 : 1);
+    QCOMPARE(fx_->dialogs.titles(), QStringList());
+    if (stillOwing) {
+        const int left = w->preview->document().pageCount();
+        QVERIFY(left > 1 && left < 4);
+        QCOMPARE(page->pageBox->value(), left);
+        QCOMPARE(page->pageBox->maximum(), left);
+        return;
+    }
+    QCOMPARE(w->preview->document().find(QStringLiteral("$ 4.00")) != nullptr, !checkIn);
+    QCOMPARE(page->pageBox->value(), 4);
+    QCOMPARE(previewPlace(*page), place);
+}
+
+void TestReportWindow::aListIsBuiltAgainWhenAFieldItPrintsChanges_data() {
+    // The list shown (the fees list, a players list by its place in the
+    // chooser, or an event's entries by its number), the table and field
+    // written for Adams (the event's own row for EntryFees), the value, and
+    // whether the list is built again.
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("rebuilt");
+    const QString players = QStringLiteral("PlayerData");
+    const QString events = QStringLiteral("Events");
+    const QString entryFees = QStringLiteral("EntryFees");
+    QTest::newRow("fees, a check-in")
+        << "fees" << 0 << players << int{PD::CheckedIn} << QVariant(1) << false;
+    QTest::newRow("fees, a time available")
+        << "fees" << 0 << players << int{PD::TimeAvailable} << QVariant("9:00:00 AM") << false;
+    QTest::newRow("fees, a payment")
+        << "fees" << 0 << players << int{PD::FeesPaid} << QVariant(5) << true;
+    QTest::newRow("fees, a club") << "fees" << 0 << players << int{PD::ClubBelongsTo}
+                                  << QVariant("Ashby") << true;
+    QTest::newRow("players' entries, a check-in")
+        << "players" << 0 << players << int{PD::CheckInTime} << QVariant("10:00:00 AM") << false;
+    QTest::newRow("players' entries, a payment")
+        << "players" << 0 << players << int{PD::FeesPaid} << QVariant(5) << false;
+    QTest::newRow("players' entries, an event entered")
+        << "players" << 0 << players << int{PD::EnteredEvent3} << QVariant(3) << true;
+    QTest::newRow("singles players, a surname")
+        << "players" << 1 << players << int{PD::PlayersSurnameName} << QVariant("Adamson") << true;
+    QTest::newRow("doubles partners, a partner")
+        << "players" << 2 << players << int{PD::DoublesPartner} << QVariant(3) << true;
+    QTest::newRow("doubles partners, a check-in")
+        << "players" << 2 << players << int{PD::CheckedIn} << QVariant(1) << false;
+    QTest::newRow("mixed partners, a partner")
+        << "players" << 3 << players << int{PD::MixedPartner} << QVariant(4) << true;
+    QTest::newRow("doubles event, a partner")
+        << "event" << 2 << players << int{PD::DoublesPartner} << QVariant(3) << true;
+    QTest::newRow("doubles event, a player's state on its sheet")
+        << "event" << 2 << events << int{EV::RrPlayerState} << QVariant(4) << false;
+    QTest::newRow("doubles event, its grade")
+        << "event" << 2 << entryFees << int{EF::EventGrade} << QVariant("B") << true;
+}
+
+// A list shown and the file changed, as while the list is in front: the
+// list is built again when a field it prints changed, and only then.
+void TestReportWindow::aListIsBuiltAgainWhenAFieldItPrintsChanges() {
+    QFETCH(QString, list);
+    QFETCH(int, choice);
+    QFETCH(QString, table);
+    QFETCH(int, field);
+    QFETCH(QVariant, value);
+    QFETCH(bool, rebuilt);
+    App& app = *fx_->app;
+    ReportWindow* w = openLists();
+    QVERIFY(w);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    if (list == QLatin1String("fees"))
+        choose(w->feesList, 0);
+    else if (list == QLatin1String("players"))
+        choose(w->playersList, choice);
+    else
+        choose(w->eventList, w->eventList->findData(choice));
+    QVERIFY(!w->preview->document().isEmpty());
+    QSignalSpy built(w->preview->page->view, &QPrintPreviewWidget::paintRequested);
+    QVERIFY(action(app.session, [&] {
+        Session& s = app.session;
+        if (table == QLatin1String("PlayerData"))
+            s.players().set(rowOfPlayer(app, 1), field, value);
+        else if (table == QLatin1String("Events"))
+            s.events().set(Rows::rrEntryRow(choice, 1, 1), field, value);
+        else
+            s.entryFees().set(Rows::eventRow(choice), field, value);
+    }));
+    w->followFile();
+    QCOMPARE(built.count(), rebuilt ? 1 : 0);
 }
 
 CORVANE_TEST_MAIN(TestReportWindow)

@@ -1,3 +1,4 @@
+#include "app/MainWindow.h"
 #include "platform/Cell.h"
 #include "shell/App.h"
 #include "shell/NavBar.h"
@@ -7,7 +8,9 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/SettingsFields.h"
+#include "tournament/store/TournamentSettings.h"
 #include "ui/ListPreview.h"
+#include "ui/PagePreview.h"
 #include "ui/PrintOptionsPanel.h"
 #include "ui/WidgetColours.h"
 #include "windows/players/PlayerWindow.h"
@@ -17,6 +20,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 
 using namespace TestSupport;
@@ -40,6 +44,8 @@ private slots:
     void showingAgainShowsWhatTheFileHolds();
     void aReportChosenBeforeTheFirstBuildIsKept_data();
     void aReportChosenBeforeTheFirstBuildIsKept();
+    void aReportInFrontKeepsItsPlace_data();
+    void aReportInFrontKeepsItsPlace();
 
 private:
     // Opens the window by the bar; its first report built when `build`.
@@ -421,6 +427,69 @@ void TestTimesWindow::showingAgainShowsWhatTheFileHolds() {
     QVERIFY(!w->preview->document().find(QStringLiteral("Adams Al v Five Ed")));
     QVERIFY(w->preview->document().find(QStringLiteral("Cole Cy v Eleven Ed")));
     QVERIFY(fx_->dialogs.messages().empty());
+}
+
+void TestTimesWindow::aReportInFrontKeepsItsPlace_data() {
+    // How the director came to the fourth page (the page box, or scrolled
+    // by the keys), and what changes while the report is in front: a player
+    // checked in on time, or a match time the report prints.
+    QTest::addColumn<bool>("scrolled");
+    QTest::addColumn<bool>("matchTime");
+    QTest::newRow("page chosen, a check-in on time") << false << false;
+    QTest::newRow("scrolled, a check-in on time") << true << false;
+    QTest::newRow("page chosen, a match time") << false << true;
+    QTest::newRow("scrolled, a match time") << true << true;
+}
+
+// The players' match times at their fourth page in front while the file
+// changes: the report shown afterwards stands at the same page and place.
+void TestTimesWindow::aReportInFrontKeepsItsPlace() {
+    QFETCH(bool, scrolled);
+    QFETCH(bool, matchTime);
+    fx_ = std::make_unique<Fixture>();
+    App& app = *fx_->app;
+    constexpr int Players = 500, Late = 7;
+    std::vector<PlayerSpec> people;
+    for (int n = 1; n <= Players; ++n)
+        people.push_back({QStringLiteral("Player%1").arg(n, 3, 10, QLatin1Char('0')),
+                          QStringLiteral("Al"),
+                          QString(),
+                          0,
+                          n,
+                          {{PD::CheckedIn, n == Late ? 0 : 1},
+                           {PD::TimeAvailable, QStringLiteral("9:00:00 AM")}}});
+    addPlayers(app, people);
+    QVERIFY(action(app.session, [&] {
+        app.session.entryFees().set(Rows::optionRow(TournamentSettings::TimedCheckIn),
+                                    EF::OptionFlag, 1);
+    }));
+    std::unique_ptr<MainWindow> frame;
+    startFrame(*fx_, frame);
+    QVERIFY(frame);
+    player_ = playerWindow(app);
+    TimesWindow* w = openTimes();
+    QVERIFY(w && w->isVisible());
+    QTest::mouseClick(w->reportButtons[TimesChoices::PlayersMatchTimes], Qt::LeftButton);
+    QCOMPARE(w->chosenReport(), int{TimesChoices::PlayersMatchTimes});
+    PagePreview* page = w->preview->page;
+    QVERIFY(w->preview->document().pageCount() >= 5);
+    const int place = turnToPage(*page, 4, scrolled);
+    QVERIFY(place > 0);
+
+    if (matchTime)
+        QVERIFY(action(app.session, [&] {
+            app.session.players().set(rowOfPlayer(app, 5), Rows::matchTimeField(1),
+                                      QStringLiteral("10:15:00 AM"));
+        }));
+    else
+        player_->onAutoCheckInTimeout();
+    QCOMPARE(storedPlayerCell(*fx_, Late, PD::CheckedIn).toInt(), matchTime ? 0 : 1);
+    waitForTheHandlersEnd();
+    QCOMPARE(app.windows().inFront(), static_cast<ChildWindow*>(w));
+    QCOMPARE(w->preview->document().find(QStringLiteral("10-15")) != nullptr, matchTime);
+    QCOMPARE(page->pageBox->value(), 4);
+    QCOMPARE(previewPlace(*page), place);
+    QCOMPARE(fx_->dialogs.titles(), QStringList());
 }
 
 CORVANE_TEST_MAIN(TestTimesWindow)
