@@ -13,6 +13,8 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/Schema.h"
+#include "tournament/store/SettingsFields.h"
+#include "tournament/store/TournamentSettings.h"
 #include "ui/AfterHandler.h"
 #include "ui/DropCombo.h"
 #include "ui/PagePreview.h"
@@ -96,6 +98,27 @@ void Fixture::reopen() {
 
 std::vector<int> addPlayers(App& app, const std::vector<PlayerSpec>& players) {
     return addPlayers(app.session, players);
+}
+
+void addPlayersOneLate(App& app, int count, int late,
+                       const std::vector<std::pair<int, QVariant>>& values) {
+    std::vector<PlayerSpec> people;
+    for (int n = 1; n <= count; ++n) {
+        PlayerSpec p{QStringLiteral("Player%1").arg(n, 3, 10, QLatin1Char('0')),
+                     QStringLiteral("Al"),
+                     QString(),
+                     0,
+                     n,
+                     values};
+        p.more.push_back({PD::CheckedIn, n == late ? 0 : 1});
+        p.more.push_back({PD::TimeAvailable, QStringLiteral("9:00:00 AM")});
+        people.push_back(std::move(p));
+    }
+    addPlayers(app, people);
+    QVERIFY(action(app.session, [&] {
+        app.session.entryFees().set(Rows::optionRow(TournamentSettings::TimedCheckIn),
+                                    EF::OptionFlag, 1);
+    }));
 }
 
 int rowOfPlayer(App& app, int number) {

@@ -81,6 +81,12 @@ void startFrameOnCopy(const QString& file, std::unique_ptr<Fixture>& fx,
 
 // The builders of the window-free fixtures, on the session of a run.
 std::vector<int> addPlayers(App& app, const std::vector<PlayerSpec>& players);
+// Players "Player001", "Player002" ... numbered from 1, each with the values
+// given, all checked in but the one numbered `late`, whose time available
+// (9:00:00 AM, as every player's) has come when the fixture's day starts; and
+// the timed check-in allowed.
+void addPlayersOneLate(App& app, int count, int late,
+                       const std::vector<std::pair<int, QVariant>>& values = {});
 int rowOfPlayer(App& app, int number);
 QVariant storedPlayerCell(const Fixture& fx, int number, int field);
 PartnerFields storedPartners(const Fixture& fx, int number);

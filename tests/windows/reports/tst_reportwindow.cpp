@@ -9,7 +9,6 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/SettingsFields.h"
-#include "tournament/store/TournamentSettings.h"
 #include "ui/DropCombo.h"
 #include "ui/ListPreview.h"
 #include "ui/PagePreview.h"
@@ -487,23 +486,8 @@ void TestReportWindow::aListInFrontKeepsItsPlace() {
     fx_ = std::make_unique<Fixture>();
     App& app = *fx_->app;
     constexpr int Players = 300, Late = 7;
-    std::vector<PlayerSpec> people;
-    for (int n = 1; n <= Players; ++n)
-        people.push_back({QStringLiteral("Player%1").arg(n, 3, 10, QLatin1Char('0')),
-                          QStringLiteral("Al"),
-                          QString(),
-                          0,
-                          n,
-                          {{PD::FeesEntries, 10},
-                           {PD::FeesPaid, 0},
-                           {PD::FeesOwing, 10},
-                           {PD::CheckedIn, n == Late ? 0 : 1},
-                           {PD::TimeAvailable, QStringLiteral("9:00:00 AM")}}});
-    addPlayers(app, people);
-    QVERIFY(action(app.session, [&] {
-        app.session.entryFees().set(Rows::optionRow(TournamentSettings::TimedCheckIn),
-                                    EF::OptionFlag, 1);
-    }));
+    addPlayersOneLate(app, Players, Late,
+                      {{PD::FeesEntries, 10}, {PD::FeesPaid, 0}, {PD::FeesOwing, 10}});
     startFrame(*fx_, frame_);
     QVERIFY(frame_);
     player_ = playerWindow(app);

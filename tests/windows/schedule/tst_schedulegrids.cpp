@@ -117,6 +117,10 @@ private slots:
 
 private:
     ScheduleWindow* show();
+    // The window on its manual tab, event 1 chosen for the list of matches
+    // to place by hand; null when the list does not show its second round
+    // match "M02" of round 3.
+    ManualSelectionDialog* manualListOfEvent1(ScheduleWindow* w);
     Table& sch() { return fx_->app->session.schedule(); }
 
     std::unique_ptr<Fixture> fx_;
@@ -174,6 +178,16 @@ ScheduleWindow* TestScheduleGrids::show() {
     w->tabs->setCurrentIndex(ScheduleWindow::AutoPage);
     fx_->dialogs.clear();
     return w;
+}
+
+ManualSelectionDialog* TestScheduleGrids::manualListOfEvent1(ScheduleWindow* w) {
+    w->tabs->setCurrentIndex(ScheduleWindow::ManualPage);
+    fx_->dialogs.clear();
+    ManualSelectionDialog* list = w->manualSelection();
+    if (!list->isVisible())
+        return nullptr;
+    choose(w->manualTab->eventChoice, 1);
+    return list->list->cells()->text(2, 2) == QLatin1String("M02") ? list : nullptr;
 }
 
 void TestScheduleGrids::highlightAPlayerWithClashesAndWaiting() {
@@ -479,13 +493,9 @@ void TestScheduleGrids::placingByHand() {
 void TestScheduleGrids::aClickInTheListPlacesNothing() {
     ScheduleWindow* w = show();
     QVERIFY(w);
-    w->tabs->setCurrentIndex(ScheduleWindow::ManualPage);
-    fx_->dialogs.clear();
-    ManualSelectionDialog* list = w->manualSelection();
-    QVERIFY(list->isVisible());
-    choose(w->manualTab->eventChoice, 1);
+    ManualSelectionDialog* list = manualListOfEvent1(w);
+    QVERIFY(list);
     ScheduleGridModel* items = list->list->cells();
-    QCOMPARE(items->text(2, 2), QStringLiteral("M02"));
     ScheduleGrid* grid = w->manualTab->grid;
     QWidget* port = list->list->viewport();
     const auto before = records(sch(), 311, 653);
@@ -507,13 +517,9 @@ void TestScheduleGrids::aClickInTheListPlacesNothing() {
 void TestScheduleGrids::aGreyedListPlacesNothing() {
     ScheduleWindow* w = show();
     QVERIFY(w);
-    w->tabs->setCurrentIndex(ScheduleWindow::ManualPage);
-    fx_->dialogs.clear();
-    ManualSelectionDialog* list = w->manualSelection();
-    QVERIFY(list->isVisible());
-    choose(w->manualTab->eventChoice, 1);
+    ManualSelectionDialog* list = manualListOfEvent1(w);
+    QVERIFY(list);
     ScheduleGridModel* items = list->list->cells();
-    QCOMPARE(items->text(2, 2), QStringLiteral("M02"));
     w->tabs->setEnabled(false);
     QVERIFY(!list->list->viewport()->isEnabled());
     const auto before = records(sch(), 311, 653);

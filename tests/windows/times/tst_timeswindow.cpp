@@ -8,7 +8,6 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/SettingsFields.h"
-#include "tournament/store/TournamentSettings.h"
 #include "ui/ListPreview.h"
 #include "ui/PagePreview.h"
 #include "ui/PrintOptionsPanel.h"
@@ -449,20 +448,7 @@ void TestTimesWindow::aReportInFrontKeepsItsPlace() {
     fx_ = std::make_unique<Fixture>();
     App& app = *fx_->app;
     constexpr int Players = 500, Late = 7;
-    std::vector<PlayerSpec> people;
-    for (int n = 1; n <= Players; ++n)
-        people.push_back({QStringLiteral("Player%1").arg(n, 3, 10, QLatin1Char('0')),
-                          QStringLiteral("Al"),
-                          QString(),
-                          0,
-                          n,
-                          {{PD::CheckedIn, n == Late ? 0 : 1},
-                           {PD::TimeAvailable, QStringLiteral("9:00:00 AM")}}});
-    addPlayers(app, people);
-    QVERIFY(action(app.session, [&] {
-        app.session.entryFees().set(Rows::optionRow(TournamentSettings::TimedCheckIn),
-                                    EF::OptionFlag, 1);
-    }));
+    addPlayersOneLate(app, Players, Late);
     std::unique_ptr<MainWindow> frame;
     startFrame(*fx_, frame);
     QVERIFY(frame);
