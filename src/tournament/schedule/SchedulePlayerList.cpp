@@ -3,6 +3,7 @@
 #include "platform/PageFlow.h"
 #include "platform/ReportPage.h"
 #include "platform/Table.h"
+#include "tournament/draws/EntryOrder.h"
 #include "tournament/players/NamesakeMarks.h"
 #include "tournament/players/PlayerIndex.h"
 #include "tournament/schedule/KnockoutOrder.h"
@@ -103,18 +104,18 @@ QString nameOf(const Table& players, int row, bool onePlayer, const NamesakeMark
                               players.toInt(row, PD::PlayerNumber));
 }
 
-// Whether the player has finished the event of his first match.
-bool finishedIn(const Table& players, int row, int event) {
-    for (int slot = 1; slot <= 6; ++slot)
-        if (players.toInt(row, Rows::enteredEventField(slot)) == event && event > 0)
-            return players.toInt(row, Rows::eventFinishedField(slot)) == 1;
-    return false;
+// Whether the player is out of the match's event: the finished flag of his
+// entry slot that holds it (a knock-out lost, a round robin played out).
+bool finishedIn(const Table& players, int row, const Placed& match) {
+    if (!match.code || match.code->event <= 0)
+        return false;
+    const int slot = EntryOrder::slotHolding(players, row, match.code->event);
+    return slot > 0 && players.toInt(row, Rows::eventFinishedField(slot)) == 1;
 }
 
 struct Listed {
     int row = 0; // in the players' table
     int number = 0;
-    bool finished = false;
 };
 
 std::vector<Listed> listPlayers(const Table& players, const Grid& g, const Request& r) {
@@ -124,8 +125,7 @@ std::vector<Listed> listPlayers(const Table& players, const Grid& g, const Reque
         const auto found = g.byPlayer.find(number);
         if (number <= 0 || found == g.byPlayer.end())
             return;
-        const Placed& first = g.matches[static_cast<size_t>(found->second.front())];
-        out.push_back({row, number, finishedIn(players, row, first.code ? first.code->event : 0)});
+        out.push_back({row, number});
     };
     if (r.kind == SchedulePrint::OnePlayer) {
         // The chosen player, by his number.
@@ -229,7 +229,6 @@ PageTable table(const Table& sch, const Table& players, const Request& r) {
     for (size_t p = 0; p < listed.size(); ++p) {
         const Listed& who = listed[p];
         const QString name = nameOf(players, who.row, onePlayer, namesakes);
-        const bool blank = o.hideFinished && who.finished;
         const int playerRow = static_cast<int>(p) + 2;
         if (!onTime)
             table.setText(playerRow, 1, name);
@@ -244,21 +243,32 @@ PageTable table(const Table& sch, const Table& players, const Request& r) {
             sheet.addLine(playerRow, columns, entry);
         };
         // Time-sorted: the merged of his own matches (with the played mark of
-        // the lowest court) and those he may play in (with theirs).
-        std::vector<std::pair<int, bool>> own;   // grid row, played
+        // the lowest court, hidden as its match is) and those he may play in
+        // (with theirs).
+        struct Own {
+            int row;
+            bool played;
+            bool blank;
+        };
+        std::vector<Own> own;
         std::vector<std::pair<int, bool>> later; // grid row, played
         for (int index : g.byPlayer.at(who.number)) {
             const Placed& m = g.matches[static_cast<size_t>(index)];
+            // A match of an event he is out of is hidden when asked; those
+            // of his other events show. A knock-out he is out of has no
+            // later round for him.
+            const bool finished = finishedIn(players, who.row, m);
+            const bool blank = o.hideFinished && finished;
             if (onTime) {
-                if (own.empty() || own.back().first != m.row)
-                    own.push_back({m.row, m.played});
+                if (own.empty() || own.back().row != m.row)
+                    own.push_back({m.row, m.played, blank});
             } else {
                 const bool hidden = blank || (!o.showPlayed && m.played);
                 place(hidden ? kHidden
                              : SchedulePrint::dayAndTime(g.labels[static_cast<size_t>(m.row)]) +
                                    mark(m.played));
             }
-            if (!o.ifWin || !m.code || m.code->kind != MatchCode::Knockout)
+            if (!o.ifWin || finished || !m.code || m.code->kind != MatchCode::Knockout)
                 continue;
             for (const MatchCode& next : laterRounds(*m.code)) {
                 const auto found = g.knockout.find(knockoutKey(next));
@@ -267,7 +277,7 @@ PageTable table(const Table& sch, const Table& players, const Request& r) {
                 const Placed& n = g.matches[static_cast<size_t>(found->second)];
                 if (onTime) {
                     later.push_back({n.row, n.played});
-                } else if (!blank) {
+                } else {
                     place(
                         !o.showPlayed && n.played
                             ? kHidden
@@ -291,24 +301,24 @@ PageTable table(const Table& sch, const Table& players, const Request& r) {
                 merged.push_back(l);
         }
         later = std::move(merged);
-        auto entry = [&](const QString& text, bool played) {
+        auto entry = [&](const QString& text, bool played, bool blank) {
             if (blank || (!o.showPlayed && played))
                 return kHidden;
             return text + (o.showPlayed ? mark(played) : QString());
         };
         size_t a = 0, b = 0;
         while (a < own.size() || b < later.size()) {
-            const int row = std::min(a < own.size() ? own[a].first : INT_MAX,
+            const int row = std::min(a < own.size() ? own[a].row : INT_MAX,
                                      b < later.size() ? later[b].first : INT_MAX);
             if (row + 1 > rows)
                 break;
-            if (a < own.size() && own[a].first == row) {
-                addToSlot(row + 1, entry(name, own[a].second));
+            if (a < own.size() && own[a].row == row) {
+                addToSlot(row + 1, entry(name, own[a].played, own[a].blank));
                 ++a;
             }
             if (b < later.size() && later[b].first == row) {
-                addToSlot(row + 1,
-                          entry(QLatin1Char('(') + name + QLatin1Char(')'), later[b].second));
+                addToSlot(row + 1, entry(QLatin1Char('(') + name + QLatin1Char(')'),
+                                         later[b].second, false));
                 ++b;
             }
         }

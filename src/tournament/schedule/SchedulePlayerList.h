@@ -21,7 +21,10 @@ std::vector<MatchCodes::MatchCode> laterRounds(const MatchCodes::MatchCode& matc
 // The table of the request's kind (all players or one): sorted on player,
 // a row per listed player with his match times in columns 2 to 8 (column 8
 // taking the seventh and later ones line by line); sorted on time, a row
-// per time slot with the players required in columns 2 to 5.
+// per time slot with the players required in columns 2 to 5. A match of an
+// event the player is out of (its finished flag) is left blank when the
+// options hide finished players, and a knock-out he is out of gives him no
+// later round.
 PageTable table(const Table& sch, const Table& players, const SchedulePrint::Request& request);
 
 // Lays that table down the flow.

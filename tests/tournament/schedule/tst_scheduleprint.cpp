@@ -47,9 +47,11 @@ private slots:
     void everyPageNamesItsCourtsAndItsNumber();
     void dayTextReplacesTheDay();
     void shadedRows();
-    void playersListedOnceWithTheirFinishedMark();
+    void playersListedOnceWithTheirFinishedMarks();
     void hideRules_data();
     void hideRules();
+    void finishedInOneEventOfTwo_data();
+    void finishedInOneEventOfTwo();
     void lastColumnTakesTheRestLineByLine();
     void laterRounds_data();
     void laterRounds();
@@ -640,7 +642,7 @@ void TestSchedulePrint::shadedRows() {
 // ---------------------------------------------------------------------------
 // Player tables
 
-void TestSchedulePrint::playersListedOnceWithTheirFinishedMark() {
+void TestSchedulePrint::playersListedOnceWithTheirFinishedMarks() {
     addPlayers(fx_->session, {entrant(7, "Brown", "Ann", "A", 1, "Open", {2, 5}, 0, 0),
                               entrant(8, "Adams", "", "J", 0, "Open", {1, 5}),
                               entrant(9, "Clark", "Bo", "B", 0, "Open", {1}),
@@ -677,12 +679,13 @@ void TestSchedulePrint::playersListedOnceWithTheirFinishedMark() {
     QCOMPARE(t.text(4, 3), QStringLiteral("01-11:00 AM p"));
     QCOMPARE(t.columns()[0].widthCm, 3.9);
     QCOMPARE(t.columns()[1].widthCm, 2.1);
-    // The mark follows the event of her earliest match, on the lowest
-    // court: event 5, not finished.
+    // Each match follows the mark of its own event: event 5's (court 1) not
+    // finished, event 2's (court 2) finished.
     r.options.hideFinished = true;
     t = SchedulePlayerList::table(sch(), fx_->session.players(), r);
     QCOMPARE(t.text(3, 2), QStringLiteral("01-09:00 AM"));
-    // Finished in event 5: every match of hers blank.
+    QCOMPARE(t.text(3, 3), QStringLiteral("   "));
+    // Finished in event 5 too: every match of hers blank.
     QVERIFY(action(fx_->session, [&] {
         Table& p = fx_->session.players();
         p.set(rowOfPlayer(fx_->session, 7), Rows::eventFinishedField(2), 1);
@@ -695,33 +698,40 @@ void TestSchedulePrint::playersListedOnceWithTheirFinishedMark() {
 
 void TestSchedulePrint::hideRules_data() {
     QTest::addColumn<bool>("hideFinished");
-    QTest::addColumn<bool>("finished");
+    QTest::addColumn<int>("finishedEvent");
     QTest::addColumn<bool>("showPlayed");
     QTest::addColumn<QStringList>("entries");
-    // Slot 1 played, slot 2 not, then the later match (round 5) of slot 3.
-    QTest::newRow("all shown") << false << false << true
+    // Slot 1 played (event 2, a round robin), slot 2 not (event 1, a
+    // knock-out), then the later match (round 5) of slot 3.
+    QTest::newRow("all shown") << false << 0 << true
                                << QStringList{"01-09:00 AM p", "01-10:00 AM", "(01-11:00 AM)"};
     QTest::newRow("played hidden")
-        << false << false << false << QStringList{"   ", "01-10:00 AM", "(01-11:00 AM)"};
+        << false << 0 << false << QStringList{"   ", "01-10:00 AM", "(01-11:00 AM)"};
     QTest::newRow("finished mark without the option")
-        << false << true << true << QStringList{"01-09:00 AM p", "01-10:00 AM", "(01-11:00 AM)"};
+        << false << 2 << true << QStringList{"01-09:00 AM p", "01-10:00 AM", "(01-11:00 AM)"};
+    // Her other event's matches show.
     QTest::newRow("finished and hidden")
-        << true << true << true << QStringList{"   ", "   ", QString()};
+        << true << 2 << true << QStringList{"   ", "01-10:00 AM", "(01-11:00 AM)"};
+    // Out of the knock-out: no later round, hidden or not.
+    QTest::newRow("out of the knock-out, hidden")
+        << true << 1 << true << QStringList{"01-09:00 AM p", "   ", QString()};
+    QTest::newRow("out of the knock-out, shown")
+        << false << 1 << true << QStringList{"01-09:00 AM p", "01-10:00 AM", QString()};
     QTest::newRow("option without the mark")
-        << true << false << false << QStringList{"   ", "01-10:00 AM", "(01-11:00 AM)"};
+        << true << 0 << false << QStringList{"   ", "01-10:00 AM", "(01-11:00 AM)"};
 }
 
 void TestSchedulePrint::hideRules() {
     QFETCH(bool, hideFinished);
-    QFETCH(bool, finished);
+    QFETCH(int, finishedEvent);
     QFETCH(bool, showPlayed);
     QFETCH(QStringList, entries);
-    // Her earliest match is of event 2, her first entry slot.
+    // Event 2 in her first entry slot, event 1 in her second.
     addPlayers(fx_->session, {entrant(5, "Dunn", "Eve", "E", 1, "Open", {2, 1})});
-    if (finished)
+    if (finishedEvent)
         QVERIFY(action(fx_->session, [&] {
-            fx_->session.players().set(rowOfPlayer(fx_->session, 5), Rows::eventFinishedField(1),
-                                       1);
+            fx_->session.players().set(rowOfPlayer(fx_->session, 5),
+                                       Rows::eventFinishedField(finishedEvent == 2 ? 1 : 2), 1);
         }));
     addSlots(3);
     put(1, 1, rr(2, 1, 1, 2, true), pair(5, 6));
@@ -734,6 +744,98 @@ void TestSchedulePrint::hideRules() {
     QCOMPARE(t.rowCount(), 2);
     QCOMPARE(rowOf(t, 2).mid(1, 3), entries);
     QCOMPARE(t.text(2, 5), QString());
+}
+
+void TestSchedulePrint::finishedInOneEventOfTwo_data() {
+    QTest::addColumn<SchedulePrint::Kind>("kind");
+    QTest::addColumn<int>("sort");
+    QTest::addColumn<bool>("hideFinished");
+    QTest::addColumn<QList<QStringList>>("rows");
+    // Ann lost her singles in slot 2, her earliest match the mixed one of
+    // slot 1; Cat lost hers in slot 1, her earliest. Both play on in the
+    // mixed with Bob and Dan. A finished event's matches are hidden, the
+    // other event's shown; no later round of the singles either lost.
+    QTest::newRow("on player, finished hidden")
+        << SchedulePrint::AllPlayers << 0 << true
+        << QList<QStringList>{{"Brown  Ann", "01-09:00 AM", "   ", "01-11:00 AM", "01-12:00 PM"},
+                              {"Cole  Bob", "01-09:00 AM", "01-11:00 AM", "01-12:00 PM"},
+                              {"Dunn  Cat", "   ", "01-10:00 AM", "01-11:00 AM", "01-01:00 PM"},
+                              {"Egan  Dan", "01-10:00 AM", "01-11:00 AM", "01-01:00 PM"}};
+    QTest::newRow("on player, finished shown")
+        << SchedulePrint::AllPlayers << 0 << false
+        << QList<QStringList>{
+               {"Brown  Ann", "01-09:00 AM", "01-10:00 AM p", "01-11:00 AM", "01-12:00 PM"},
+               {"Cole  Bob", "01-09:00 AM", "01-11:00 AM", "01-12:00 PM"},
+               {"Dunn  Cat", "01-09:00 AM p", "01-10:00 AM", "01-11:00 AM", "01-01:00 PM"},
+               {"Egan  Dan", "01-10:00 AM", "01-11:00 AM", "01-01:00 PM"}};
+    QTest::newRow("one player, finished hidden")
+        << SchedulePrint::OnePlayer << 0 << true
+        << QList<QStringList>{{"Cat  Dunn", "   ", "01-10:00 AM", "01-11:00 AM", "01-01:00 PM"}};
+    // Sorted on time, slots 3 to 5 hold the mixed alone.
+    const QList<QStringList> mixedSlots{
+        {slotLabel(3), "Brown  Ann", "Cole  Bob", "Dunn  Cat", "Egan  Dan"},
+        {slotLabel(4), "Brown  Ann", "Cole  Bob"},
+        {slotLabel(5), "Dunn  Cat", "Egan  Dan"}};
+    QTest::newRow("on time, finished hidden")
+        << SchedulePrint::AllPlayers << 1 << true
+        << QList<QStringList>{{slotLabel(1), "Brown  Ann", "Cole  Bob", "   "},
+                              {slotLabel(2), "   ", "Dunn  Cat", "Egan  Dan"}} +
+               mixedSlots;
+    QTest::newRow("on time, finished shown")
+        << SchedulePrint::AllPlayers << 1 << false
+        << QList<QStringList>{{slotLabel(1), "Brown  Ann", "Cole  Bob", "Dunn  Cat p"},
+                              {slotLabel(2), "Brown  Ann p", "Dunn  Cat", "Egan  Dan"}} +
+               mixedSlots;
+}
+
+// Two women each out of the women's singles (a knock-out) and still in the
+// mixed doubles (a round robin) with their partners, the results committed:
+// the losers' finished flags set, the played marks on the grid.
+void TestSchedulePrint::finishedInOneEventOfTwo() {
+    QFETCH(SchedulePrint::Kind, kind);
+    QFETCH(int, sort);
+    QFETCH(bool, hideFinished);
+    QFETCH(QList<QStringList>, rows);
+    defineEvents(*fx_, {{3, QStringLiteral("Womens Singles"), 1, 1},
+                        {4, QStringLiteral("Mixed Doubles"), 4, 0}});
+    addPlayers(fx_->session, {entrant(11, "Brown", "Ann", "A", 1, "Open", {3, 4}, 0, 12),
+                              entrant(12, "Cole", "Bob", "B", 0, "Open", {4}, 0, 11),
+                              entrant(13, "Dunn", "Cat", "C", 1, "Open", {3, 4}, 0, 14),
+                              entrant(14, "Egan", "Dan", "D", 0, "Open", {4}, 0, 13)});
+    QVERIFY(action(fx_->session, [&] {
+        Table& p = fx_->session.players();
+        p.set(rowOfPlayer(fx_->session, 11), Rows::eventFinishedField(1), 1);
+        p.set(rowOfPlayer(fx_->session, 13), Rows::eventFinishedField(1), 1);
+    }));
+    auto mixed = [](int a, int b, int c, int d) {
+        return MatchCodes::playersText({{a, b}, {c, d}});
+    };
+    addSlots(5);
+    // The singles: both first-round matches played and lost by Ann and Cat;
+    // the winners' next two rounds placed, unplayed.
+    put(1, 1, ko(3, 1, 1, true), pair(13, 31));
+    put(2, 1, ko(3, 1, 2, true), pair(11, 32));
+    put(3, 1, ko(3, 2, 1), pair(31, 32));
+    put(4, 1, ko(3, 3, 1), QString());
+    // The mixed: three matches for each pair.
+    put(1, 2, rr(4, 1, 1, 2), mixed(11, 12, 33, 34));
+    put(2, 2, rr(4, 1, 3, 4), mixed(13, 14, 35, 36));
+    put(3, 2, rr(4, 1, 1, 3), mixed(11, 12, 13, 14));
+    put(4, 2, rr(4, 1, 1, 4), mixed(11, 12, 35, 36));
+    put(5, 2, rr(4, 1, 2, 3), mixed(33, 34, 13, 14));
+    Request r = request(kind, 5, 2);
+    r.player = 13;
+    r.options.sort = sort;
+    r.options.hideFinished = hideFinished;
+    QVERIFY(r.options.ifWin && r.options.showPlayed);
+    const PageTable t = SchedulePlayerList::table(sch(), fx_->session.players(), r);
+    QCOMPARE(t.rowCount(), int(rows.size()) + 1);
+    for (int row = 2; row <= t.rowCount(); ++row) {
+        QStringList expected = rows[row - 2];
+        while (expected.size() < t.columnCount())
+            expected << QString();
+        QCOMPARE(rowOf(t, row), expected);
+    }
 }
 
 void TestSchedulePrint::lastColumnTakesTheRestLineByLine() {
