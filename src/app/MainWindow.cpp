@@ -6,6 +6,7 @@
 #include "shell/Help.h"
 #include "shell/Windows.h"
 #include "tournament/courts/CourtClock.h"
+#include "ui/AfterHandler.h"
 #include "windows/players/PlayerWindow.h"
 
 #include <QCoreApplication>
@@ -54,6 +55,10 @@ bool MainWindow::fileExists(const QString& fileName) {
 }
 
 bool MainWindow::start() {
+    // The start runs before the event loop: what it gives to wait for a
+    // handler's end (the windows told of the file opened) waits until it has
+    // ended, not run inside a box it shows ("New Day") on half-built windows.
+    const AfterHandler::Hold starting;
     SharedState& shared = app_.shared;
     shared.currentWindowColour = 0x00C0FFFF;
     shared.noEventColour = 0x00F2FFFF;

@@ -43,6 +43,21 @@ void run(std::function<void()> step) {
     });
 }
 
+Hold::Hold() {
+    ++deliveries;
+}
+
+Hold::~Hold() {
+    --deliveries;
+    // Held inside a handler, what waits runs at that handler's end.
+    if (handlerRunning())
+        return;
+    std::deque<std::function<void()>> held;
+    held.swap(waiting);
+    for (std::function<void()>& step : held)
+        run(std::move(step));
+}
+
 void runWaiting() {
     while (!handlerRunning() && !waiting.empty()) {
         std::function<void()> step = std::move(waiting.front());

@@ -31,6 +31,20 @@ public:
     Delivery& operator=(const Delivery&) = delete;
 };
 
+// Code the program runs outside any event that may show a box (the frame's
+// start, before the event loop runs, asks "New Day"): for as long as it
+// lives, work given waits as it would for a handler's end; when it ends,
+// that work waits for the event loop's next turn, as work given outside any
+// handler does. So none of it runs inside the box, where the code is only
+// half done.
+class Hold {
+public:
+    Hold();
+    ~Hold();
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+};
+
 // Runs the steps waiting for the handler's end, when no delivery is under
 // way any more: called by the application object once an event has been
 // delivered. A step that throws goes on to the caller, as a handler's

@@ -200,9 +200,11 @@ Dialogs::Answer ScriptedDialogs::answerMessage(const QString& title, const QStri
                                                const QString& details, Buttons buttons, Icon icon,
                                                Answer enterAnswer) {
     shown.push_back({QStringLiteral("message"), title, text, buttons, icon, enterAnswer, details});
-    if (whileMessageShown) {
+    {
         const Opened opened(*this);
-        whileMessageShown();
+        runPostedWork();
+        if (whileMessageShown)
+            whileMessageShown();
     }
     if (answers.empty())
         return answerAsEnter ? enterAnswer : firstAnswer(buttons);
@@ -215,9 +217,11 @@ bool ScriptedDialogs::messageWithAction(const QString& title, const QString& tex
                                         const QString& actionButton, Icon icon) {
     shown.push_back({QStringLiteral("message"), title, text, Buttons::Ok, icon});
     actionButtons << actionButton;
-    if (whileMessageShown) {
+    {
         const Opened opened(*this);
-        whileMessageShown();
+        runPostedWork();
+        if (whileMessageShown)
+            whileMessageShown();
     }
     if (answers.empty())
         return false;
@@ -230,9 +234,11 @@ QString ScriptedDialogs::openFile(const QString& title, const QString&, const QS
                                   const QString&) {
     shown.push_back(
         {QStringLiteral("open"), title, QString(), Buttons::OkCancel, Icon::None, Answer::Ok});
-    if (whileFileDialogShown) {
+    {
         const Opened opened(*this);
-        whileFileDialogShown();
+        runPostedWork();
+        if (whileFileDialogShown)
+            whileFileDialogShown();
     }
     if (files.empty())
         return QString();
@@ -245,9 +251,11 @@ QString ScriptedDialogs::saveFile(const QString& title, const QString&, const QS
                                   const QString&) {
     shown.push_back(
         {QStringLiteral("save"), title, QString(), Buttons::OkCancel, Icon::None, Answer::Ok});
-    if (whileFileDialogShown) {
+    {
         const Opened opened(*this);
-        whileFileDialogShown();
+        runPostedWork();
+        if (whileFileDialogShown)
+            whileFileDialogShown();
     }
     if (files.empty())
         return QString();
@@ -260,6 +268,10 @@ std::optional<QString> ScriptedDialogs::input(const QString& title, const QStrin
                                               const QString&) {
     shown.push_back(
         {QStringLiteral("input"), title, prompt, Buttons::OkCancel, Icon::None, Answer::Ok});
+    {
+        const Opened opened(*this);
+        runPostedWork();
+    }
     if (inputs.empty())
         return std::nullopt;
     std::optional<QString> v;
@@ -271,12 +283,27 @@ std::optional<QString> ScriptedDialogs::input(const QString& title, const QStrin
 std::optional<QColor> ScriptedDialogs::colour(const QColor&) {
     shown.push_back({QStringLiteral("colour"), QString(), QString(), Buttons::OkCancel, Icon::None,
                      Answer::Ok});
+    {
+        const Opened opened(*this);
+        runPostedWork();
+    }
     if (colours.empty())
         return std::nullopt;
     std::optional<QColor> v;
     v.swap(colours.front());
     colours.pop_front();
     return v;
+}
+
+void ScriptedDialogs::runPostedWork() {
+    // A real box runs an event loop of its own while it is up: the work
+    // already posted (a step waiting for the event loop's next turn, a
+    // queued call) runs in it, inside the box. The stand-in delivers that
+    // work once before it answers. The timers and the window system's
+    // events, which a real box meets as long as it stays up, are the test's
+    // to run.
+    if (QCoreApplication::instance())
+        QCoreApplication::sendPostedEvents();
 }
 
 std::vector<ScriptedDialogs::Shown> ScriptedDialogs::messages() const {

@@ -109,7 +109,9 @@ private:
 
 // Records every dialog and answers from queues; when a queue is empty the
 // answer is the first button (OK or Yes) and the dialogs are cancelled. Each
-// message keeps what Enter would have answered on it.
+// message keeps what Enter would have answered on it. While each box is up,
+// as a real one, it counts as open, and the work already posted runs inside
+// it, as in a real box's event loop.
 class ScriptedDialogs : public Dialogs {
 public:
     struct Shown {
@@ -141,8 +143,9 @@ public:
                                  const QString& initial) override;
     std::optional<QColor> colour(const QColor& initial) override;
 
-    // Runs while each message is up, as the events a modal box lets through
-    // would run (a test moves the focus away and back in it).
+    // Runs while each message is up, after the posted work, as the events a
+    // modal box lets through would run (a test moves the focus away and back
+    // in it).
     std::function<void()> whileMessageShown;
     // Runs while each file dialog is up (a test has a window of its own take
     // the keyboard from the frame, as the platform's dialog does).
@@ -173,4 +176,6 @@ public:
 private:
     Answer answerMessage(const QString& title, const QString& text, const QString& details,
                          Buttons buttons, Icon icon, Answer enterAnswer);
+    // What the box's own event loop runs: the work already posted.
+    static void runPostedWork();
 };

@@ -36,11 +36,45 @@ private slots:
     void copyOfTheFileHoldsTheLastAction();
     void startUpLeavesThePrintSystemAlone();
     void closingTheFrameTakesAHalfScoreAway();
+    void theOpeningIsToldAfterTheNewDayQuestion();
 };
 
 namespace {
 // Whether the print system's plugin (that of CUPS, say) is loaded into this
 // process: the first printer made loads it, and it looks up the printers.
+// The player window, counting how often it is told the file changed, and
+// how often while its load has not ended or a box is up.
+class WatchedPlayerWindow : public PlayerWindow {
+public:
+    explicit WatchedPlayerWindow(App& app) : PlayerWindow(app), dialogs_(app.dialogs()) {}
+    bool load() override {
+        loading_ = true;
+        const bool loaded = PlayerWindow::load();
+        loading_ = false;
+        return loaded;
+    }
+    void followFile() override {
+        note();
+        PlayerWindow::followFile();
+    }
+    void followFileBehind() override {
+        note();
+        PlayerWindow::followFileBehind();
+    }
+    int told = 0;
+    int toldWhileLoading = 0;
+    int toldInABox = 0;
+
+private:
+    void note() {
+        ++told;
+        toldWhileLoading += loading_ ? 1 : 0;
+        toldInABox += dialogs_.isOpen() ? 1 : 0;
+    }
+    Dialogs& dialogs_;
+    bool loading_ = false;
+};
+
 bool printPluginLoaded() {
     QFile maps(QStringLiteral("/proc/self/maps"));
     if (!maps.open(QIODevice::ReadOnly))
@@ -219,6 +253,35 @@ void TestMainWindow::closingTheFrameTakesAHalfScoreAway() {
     QVERIFY(m.close());
     QCOMPARE(scores(), QStringLiteral(",,,,,,,,"));
     QVERIFY(fx.dialogs.titles().isEmpty());
+}
+
+// The file opened at start-up is told to the windows once the frame has
+// started and the event loop runs: not inside the "New Day" question, where
+// the player window is half built.
+void TestMainWindow::theOpeningIsToldAfterTheNewDayQuestion() {
+    Fixture fx;
+    addPlayers(*fx.app, {entrant(1, "Ames", "Al", "", 0, "Multiple", {})});
+    fx.app->session.entryFees().set(0, EF::LastUseDate, QStringLiteral("1/01/2020"));
+    fx.app->session.close();
+    MainWindow m(*fx.app);
+    WatchedPlayerWindow* watched = nullptr;
+    fx.app->windows().registerWindow(WinId::Player, [&watched](App& app) {
+        watched = new WatchedPlayerWindow(app);
+        return watched;
+    });
+    fx.dialogs.answers.push_back(Dialogs::Answer::No);
+    QVERIFY(m.start());
+    QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("New Day")});
+    QVERIFY(watched);
+    QCOMPARE(m.player(), watched);
+    QCOMPARE(watched->toldWhileLoading, 0);
+    QCOMPARE(watched->toldInABox, 0);
+    // Told once the event loop runs, as the window in front.
+    m.show();
+    QTRY_VERIFY(watched->told > 0);
+    QCOMPARE(watched->toldWhileLoading, 0);
+    QCOMPARE(watched->toldInABox, 0);
+    QCOMPARE(fx.dialogs.titles(), QStringList{QStringLiteral("New Day")});
 }
 
 CORVANE_TEST_MAIN(TestMainWindow)

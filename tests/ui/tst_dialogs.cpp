@@ -1,13 +1,17 @@
+#include "ui/AfterHandler.h"
 #include "ui/Dialogs.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <optional>
 
 // The message boxes of the dialogs a user sees: which button Enter presses,
 // for a plain message and for a question before something is lost; and the
-// scripted dialogs' record of it.
+// scripted dialogs' record of it. The work posted before a box runs inside
+// it, in the scripted dialogs as in a real box; work held by the start
+// waits for its end.
 class TestDialogs : public QObject {
     Q_OBJECT
 private slots:
@@ -15,6 +19,10 @@ private slots:
     void enterOnARealBox();
     void scriptedDialogsRecordWhatEnterAnswers_data();
     void scriptedDialogsRecordWhatEnterAnswers();
+    void postedWorkRunsInsideTheBox_data();
+    void postedWorkRunsInsideTheBox();
+    void workGivenUnderAHoldWaitsForItsEnd_data();
+    void workGivenUnderAHoldWaitsForItsEnd();
 };
 
 namespace {
@@ -98,6 +106,83 @@ void TestDialogs::scriptedDialogsRecordWhatEnterAnswers() {
     dialogs.answerAsEnter = true;
     QCOMPARE(ask(), enter);
     QCOMPARE(dialogs.messages().size(), size_t(2));
+}
+
+void TestDialogs::postedWorkRunsInsideTheBox_data() {
+    QTest::addColumn<QString>("box");
+    QTest::newRow("a real message box") << "real";
+    for (const char* kind :
+         {"message", "before a loss", "with an action", "open", "save", "input", "colour"})
+        QTest::newRow(kind) << kind;
+}
+
+void TestDialogs::postedWorkRunsInsideTheBox() {
+    QFETCH(QString, box);
+    QtDialogs real;
+    ScriptedDialogs scripted;
+    Dialogs& dialogs = box == QLatin1String("real") ? static_cast<Dialogs&>(real) : scripted;
+    bool ran = false;
+    bool insideTheBox = false;
+    QTimer::singleShot(0, [&] {
+        ran = true;
+        insideTheBox = dialogs.isOpen();
+    });
+    int pressed = 0;
+    const QString t = QStringLiteral("T");
+    if (box == QLatin1String("real")) {
+        pressEnterWhenShown(&pressed);
+        dialogs.message(t, t, Buttons::Ok);
+    } else if (box == QLatin1String("message")) {
+        dialogs.message(t, t, Buttons::Ok);
+    } else if (box == QLatin1String("before a loss")) {
+        dialogs.askBeforeLoss(t, t, Buttons::YesNo);
+    } else if (box == QLatin1String("with an action")) {
+        dialogs.messageWithAction(t, t, QStringLiteral("Open"));
+    } else if (box == QLatin1String("open")) {
+        dialogs.openFile(t, QString(), QString(), QString());
+    } else if (box == QLatin1String("save")) {
+        dialogs.saveFile(t, QString(), QString(), QString());
+    } else if (box == QLatin1String("input")) {
+        dialogs.input(t, t, QString());
+    } else {
+        dialogs.colour(Qt::white);
+    }
+    QVERIFY(ran);
+    QVERIFY(insideTheBox);
+    QVERIFY(!dialogs.isOpen());
+}
+
+void TestDialogs::workGivenUnderAHoldWaitsForItsEnd_data() {
+    QTest::addColumn<bool>("held");
+    QTest::newRow("given outside any handler") << false;
+    QTest::newRow("given under a hold") << true;
+}
+
+// Work given to wait for a handler's end, outside any handler (as the start
+// runs, before the event loop), and a box shown after it: unheld, the work
+// runs inside the box; held, once the hold has ended, at the event loop's
+// next turn.
+void TestDialogs::workGivenUnderAHoldWaitsForItsEnd() {
+    QFETCH(bool, held);
+    ScriptedDialogs dialogs;
+    bool ran = false;
+    bool insideTheBox = false;
+    {
+        std::optional<AfterHandler::Hold> hold;
+        if (held)
+            hold.emplace();
+        AfterHandler::run([&] {
+            ran = true;
+            insideTheBox = dialogs.isOpen();
+        });
+        Dialogs& asked = dialogs;
+        asked.askBeforeLoss(QStringLiteral("New Day"), QStringLiteral("This is a new day,"),
+                            Buttons::YesNo);
+        QCOMPARE(ran, !held);
+    }
+    QCOMPARE(ran, !held);
+    QTRY_VERIFY(ran);
+    QCOMPARE(insideTheBox, !held);
 }
 
 QTEST_MAIN(TestDialogs)
