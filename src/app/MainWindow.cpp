@@ -4,17 +4,19 @@
 #include "platform/Units.h"
 #include "shell/App.h"
 #include "shell/Help.h"
+#include "shell/WindowStack.h"
 #include "shell/Windows.h"
 #include "tournament/courts/CourtClock.h"
 #include "ui/AfterHandler.h"
 #include "windows/players/PlayerWindow.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QScreen>
+#include <QStyle>
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QStackedWidget>
 
 MainWindow::MainWindow(App& app, QWidget* parent) : QMainWindow(parent), app_(app) {
     registerWindows(app_.windows());
@@ -22,7 +24,7 @@ MainWindow::MainWindow(App& app, QWidget* parent) : QMainWindow(parent), app_(ap
     // One window in front at a time, all of the frame, changed by the bar
     // alone: the stack has no keys or frames of its own. Its first page is
     // the frame's own white background, shown while no window is in front.
-    stack_ = new QStackedWidget(this);
+    stack_ = new WindowStack(this);
     auto* background = new QWidget(stack_);
     background->setAutoFillBackground(true);
     QPalette white = background->palette();
@@ -54,6 +56,20 @@ bool MainWindow::fileExists(const QString& fileName) {
     return info.exists() && info.isFile();
 }
 
+QSize MainWindow::designSize() {
+    return {Units::twipsToPixels(20490), Units::twipsToPixels(10950)};
+}
+
+bool MainWindow::overflows(const QSize& frame, const QSize& room) {
+    // The desktop's frame is known only once the window shows: the style's
+    // own title bar and border stand for it.
+    const QStyle* style = QApplication::style();
+    const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    const int title = style->pixelMetric(QStyle::PM_TitleBarHeight);
+    return frame.width() + 2 * border > room.width() ||
+           frame.height() + title + 2 * border > room.height();
+}
+
 bool MainWindow::start() {
     // The start runs before the event loop: what it gives to wait for a
     // handler's end (the windows told of the file opened) waits until it has
@@ -66,8 +82,15 @@ bool MainWindow::start() {
     QDir::setCurrent(app_.programFolder());
     shared.recordLoading = false;
 
-    // At its size before the player window is shown maximised in it.
-    resize(Units::twipsToPixels(20490), Units::twipsToPixels(10950));
+    // At its size before the player window is shown maximised in it; no
+    // larger than the screen, maximised where that size does not fit.
+    const QSize room = screen()->availableGeometry().size();
+    if (overflows(designSize(), room)) {
+        resize(designSize().boundedTo(room));
+        setWindowState(windowState() | Qt::WindowMaximized);
+    } else {
+        resize(designSize());
+    }
     installHelp(app_);
     if (!app_.windows().show(WinId::Player))
         return false;

@@ -5,7 +5,7 @@
 
 class App;
 class PlayerWindow;
-class QStackedWidget;
+class WindowStack;
 
 // The frame window: holds every main window as a child, starts the program
 // and runs the one-minute court clock.
@@ -23,10 +23,16 @@ public:
     void onCourtClockTick();
 
     static bool fileExists(const QString& fileName);
+    // The frame's designed size, 20490 by 10950 twips.
+    static QSize designSize();
+    // Whether a frame of that size, with the desktop's title bar and border
+    // around it, overflows the room the screen gives windows: the frame then
+    // starts maximised, and the windows scroll what it cannot show.
+    static bool overflows(const QSize& frame, const QSize& room);
 
     // The program's windows, one in front at a time, changed only by the
-    // navigation bar.
-    QStackedWidget* stack() const { return stack_; }
+    // navigation bar, each scrolling what the frame cannot show of it.
+    WindowStack* stack() const { return stack_; }
     PlayerWindow* player() const;
     QTimer courtClockTimer;
     // The help file registered at start-up, "" when there is none.
@@ -39,5 +45,5 @@ protected:
 
 private:
     App& app_;
-    QStackedWidget* stack_;
+    WindowStack* stack_;
 };

@@ -2,9 +2,9 @@
 
 #include "shell/App.h"
 #include "shell/NavBar.h"
+#include "shell/WindowStack.h"
 #include "ui/AfterHandler.h"
 
-#include <QStackedWidget>
 #include <QTimer>
 
 Windows::Windows(App& app) : app_(app) {
@@ -48,7 +48,7 @@ void Windows::tellWindows() {
 
 ChildWindow* Windows::inFront() const {
     if (stack_) {
-        auto* w = qobject_cast<ChildWindow*>(stack_->currentWidget());
+        auto* w = qobject_cast<ChildWindow*>(stack_->currentWindow());
         return w && w->isVisible() ? w : nullptr;
     }
     for (const QPointer<ChildWindow>& w : windows_)
@@ -57,7 +57,7 @@ ChildWindow* Windows::inFront() const {
     return nullptr;
 }
 
-void Windows::setStack(QStackedWidget* stack) {
+void Windows::setStack(WindowStack* stack) {
     stack_ = stack;
 }
 
@@ -157,7 +157,7 @@ void Windows::putAway(QWidget* w) {
     // The window in front goes: the frame shows its own background until
     // the next window is brought up, and no other window comes to the front
     // meanwhile.
-    if (stack_ && stack_->currentWidget() == w && stack_->count() > 0)
+    if (stack_ && stack_->currentWindow() == w && stack_->count() > 0)
         stack_->setCurrentIndex(0);
     w->hide();
 }
@@ -193,9 +193,7 @@ void Windows::bringForward(QWidget* window) {
         window->raise();
         return;
     }
-    if (stack_->indexOf(window) < 0)
-        stack_->addWidget(window);
-    stack_->setCurrentWidget(window);
+    stack_->setCurrentWindow(window);
     // A window put away while in front is still the stack's current one.
     window->show();
 }
@@ -217,8 +215,7 @@ void Windows::placeBehind(QWidget* window) {
         window->show();
         return;
     }
-    if (stack_->indexOf(window) < 0)
-        stack_->addWidget(window);
+    stack_->add(window);
 }
 
 void Windows::giveKeyboardHome(WinId id) {
@@ -236,9 +233,8 @@ void Windows::unload(WinId id) {
     parked_[static_cast<size_t>(id)] = false;
     w->unloading();
     putAway(w);
-    if (stack_ && stack_->indexOf(w) >= 0) {
-        stack_->removeWidget(w);
-        w->deleteLater();
+    if (stack_ && stack_->holds(w)) {
+        stack_->remove(w);
         return;
     }
     const bool ours = std::any_of(owned_.begin(), owned_.end(),

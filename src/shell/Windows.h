@@ -11,7 +11,7 @@
 #include <vector>
 
 class App;
-class QStackedWidget;
+class WindowStack;
 
 // The program's main windows: which the program has (each registers a
 // factory), which are loaded, loading on first touch, showing them in the
@@ -32,8 +32,8 @@ public:
 
     // The frame's stack of windows, one in front at a time; without one
     // (tests) windows stand alone.
-    void setStack(QStackedWidget* stack);
-    QStackedWidget* stack() const { return stack_; }
+    void setStack(WindowStack* stack);
+    WindowStack* stack() const { return stack_; }
 
     // Registers the factory of a window the program has.
     void registerWindow(WinId id, Factory factory);
@@ -115,7 +115,7 @@ private:
     void tellWindows();
 
     App& app_;
-    QStackedWidget* stack_ = nullptr;
+    WindowStack* stack_ = nullptr;
     int changeHook_ = 0;
     // The windows wait to be told; what the steps waiting for that hold,
     // gone with the registry.

@@ -326,14 +326,8 @@ void TestControlsOverlap::cleanup() {
 }
 
 void TestControlsOverlap::start() {
-    fx_->app->session.close();
-    frame_ = std::make_unique<MainWindow>(*fx_->app);
-    QVERIFY(frame_->start());
-    frame_->show();
-    QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
-    QTRY_VERIFY(fx_->app->windows().isLoaded(WinId::Draws));
-    frame_->player()->startupPickTimer.stop();
-    QCoreApplication::processEvents();
+    // At the frame's designed size, as on a screen that holds it.
+    startFrame(*fx_, frame_);
 }
 
 QWidget* TestControlsOverlap::enter(WinId id) {

@@ -3,6 +3,7 @@
 #include "platform/Database.h"
 #include "shell/App.h"
 #include "shell/NavBar.h"
+#include "shell/WindowStack.h"
 #include "support/TestSupport.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -162,7 +163,7 @@ void TestDropDownRows::cleanup() {
 
 QWidget* TestDropDownRows::showWindow(WinId id) {
     // The bar of the window in front.
-    auto* front = qobject_cast<QWidget*>(frame_->stack()->currentWidget());
+    auto* front = qobject_cast<QWidget*>(frame_->stack()->currentWindow());
     NavBar* bar = front ? front->findChild<NavBar*>() : nullptr;
     if (!bar)
         return nullptr;

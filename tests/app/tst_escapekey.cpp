@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 #include "shell/NavBar.h"
+#include "shell/WindowStack.h"
 #include "support/DrawFixtures.h"
 #include "support/TestSupport.h"
 #include "tournament/store/Fields.h"
@@ -395,7 +396,7 @@ void TestEscapeKey::escapeCancelsThePanel() {
         // As its "Close": unloaded, the draws window in front.
         leftAsCancelLeavesIt = [this, w] {
             QVERIFY(!app().windows().isLoaded(WinId::Board));
-            QCOMPARE(frame_->stack()->currentWidget(), static_cast<QWidget*>(w));
+            QCOMPARE(frame_->stack()->currentWindow(), static_cast<QWidget*>(w));
         };
         break;
     }

@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 #include "platform/Units.h"
 #include "shell/NavBar.h"
+#include "shell/WindowStack.h"
 #include "shell/Windows.h"
 #include "support/DrawFixtures.h"
 #include "support/TestSupport.h"
@@ -19,7 +20,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
-#include <QStackedWidget>
 #include <QTest>
 #include <algorithm>
 
@@ -95,17 +95,20 @@ void TestMainWindow::startUpOnAFreshFolder() {
     // The player window in front fills the frame; the set-up window follows
     // the first frame, behind it (the frame's own background is the stack's
     // first page).
-    QCOMPARE(m.stack()->currentWidget(), static_cast<QWidget*>(m.player()));
+    QCOMPARE(m.stack()->currentWindow(), static_cast<QWidget*>(m.player()));
     QCOMPARE(m.stack()->count(), 2);
     m.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m));
     QTRY_COMPARE(m.stack()->count(), 3);
-    QCOMPARE(m.stack()->currentWidget(), static_cast<QWidget*>(m.player()));
-    QCOMPARE(m.player()->geometry(), m.stack()->rect());
+    QCOMPARE(m.stack()->currentWindow(), static_cast<QWidget*>(m.player()));
+    QTRY_VERIFY(fillsItsPage(*m.stack(), m.player()));
     QVERIFY(m.player()->isVisible());
     QVERIFY(m.courtClockTimer.isActive());
     QCOMPARE(m.courtClockTimer.interval(), 60000);
-    QCOMPARE(m.size(), QSize(Units::twipsToPixels(20490), Units::twipsToPixels(10950)));
+    // The frame's design; it starts at that size where the screen holds it
+    // (tst_withinreach has the rule).
+    QCOMPARE(MainWindow::designSize(),
+             QSize(Units::twipsToPixels(20490), Units::twipsToPixels(10950)));
     QVERIFY(m.helpFile.isEmpty());
     QCOMPARE(fx.app->shared.currentWindowColour, 0x00C0FFFF);
     QCOMPARE(fx.app->shared.noEventColour, 0x00F2FFFF);

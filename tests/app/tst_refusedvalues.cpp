@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 #include "platform/Cell.h"
 #include "shell/NavBar.h"
+#include "shell/WindowStack.h"
 #include "support/TestSupport.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -187,7 +188,7 @@ void TestRefusedValues::start() {
 }
 
 QWidget* TestRefusedValues::inFront() const {
-    return frame_->stack()->currentWidget();
+    return frame_->stack()->currentWindow();
 }
 
 void TestRefusedValues::aRefusedValueKeepsTheStoredOne_data() {

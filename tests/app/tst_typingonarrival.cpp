@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 #include "platform/Database.h"
 #include "shell/NavBar.h"
+#include "shell/WindowStack.h"
 #include "support/TestSupport.h"
 #include "tournament/entries/EventEntries.h"
 #include "tournament/players/PlayerRecords.h"
@@ -171,7 +172,7 @@ void TestTypingOnArrival::start(bool holdPanel) {
 }
 
 QWidget* TestTypingOnArrival::inFront() const {
-    return frame_->stack()->currentWidget();
+    return frame_->stack()->currentWindow();
 }
 
 std::vector<QVariantList> TestTypingOnArrival::storedPlayers() const {

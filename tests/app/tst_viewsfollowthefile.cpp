@@ -3,6 +3,7 @@
 #include "platform/ReadStamps.h"
 #include "platform/Table.h"
 #include "shell/NavBar.h"
+#include "shell/WindowStack.h"
 #include "support/DrawFixtures.h"
 #include "support/TestSupport.h"
 #include "tournament/board/BoardContent.h"
@@ -221,7 +222,7 @@ void TestViewsFollowTheFile::cleanup() {
 }
 
 QWidget* TestViewsFollowTheFile::front() const {
-    return frame_->stack()->currentWidget();
+    return frame_->stack()->currentWindow();
 }
 
 ChildWindow* TestViewsFollowTheFile::windowOf(View view) {

@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 #include "shell/NavBar.h"
+#include "shell/WindowStack.h"
 #include "support/DrawFixtures.h"
 #include "support/TestSupport.h"
 #include "tournament/draws/CourtMark.h"
@@ -178,7 +179,7 @@ constexpr int MensSingles = 1, WomensRoundRobin = 2, MensPairs = 3;
 // frame brings to the front, however briefly.
 class FocusWatch {
 public:
-    explicit FocusWatch(QStackedWidget* stack) {
+    explicit FocusWatch(WindowStack* stack) {
         focus_ =
             QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget* now) {
                 if (now)
@@ -186,7 +187,7 @@ public:
             });
         front_ = QObject::connect(stack, &QStackedWidget::currentChanged, [this, stack] {
             // The frame's own background between two windows is no window.
-            if (QWidget* w = stack->currentWidget();
+            if (QWidget* w = stack->currentWindow();
                 w && w->property(EscapeKey::WindowMark).toBool())
                 fronts_.emplace_back(w);
         });
@@ -273,7 +274,7 @@ void TestWindowFocus::start() {
 }
 
 QWidget* TestWindowFocus::inFront() const {
-    return frame_->stack()->currentWidget();
+    return frame_->stack()->currentWindow();
 }
 
 bool TestWindowFocus::focusIn(const QWidget* window) {
@@ -376,7 +377,7 @@ void TestWindowFocus::startsOnThePlayerWindowWithPlayersCheckedIn() {
     // The finder of the draws window lists the man checked in; the player
     // window stays in front with the keyboard.
     QCOMPARE(inFront(), static_cast<QWidget*>(player_));
-    QCOMPARE(frame_->stack()->currentWidget(), static_cast<QWidget*>(player_));
+    QCOMPARE(frame_->stack()->currentWindow(), static_cast<QWidget*>(player_));
     QVERIFY(focusIn(player_));
     QVERIFY(!focusIn(drawsWindow(*fx_->app)));
 }
@@ -394,7 +395,7 @@ void TestWindowFocus::checkingPlayersInStaysInThePlayerWindow() {
         QCOMPARE(watch.strayFocus({player_}), nullptr);
         QVERIFY(watch.fronts().isEmpty());
         QCOMPARE(inFront(), static_cast<QWidget*>(player_));
-        QCOMPARE(frame_->stack()->currentWidget(), static_cast<QWidget*>(player_));
+        QCOMPARE(frame_->stack()->currentWindow(), static_cast<QWidget*>(player_));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
     }
     const Table& players = fx_->app->session.players();
@@ -432,7 +433,7 @@ void TestWindowFocus::theDaysButtonsStayInThePlayerWindow() {
 void TestWindowFocus::fillingACourtBoxStaysInTheCourtsWindow() {
     start();
     SetupWindow* setup = setupWindow(*fx_->app);
-    QVERIFY(setup && setup->parentWidget()->isVisible());
+    QVERIFY(setup && frame_->stack()->holds(setup));
     QTest::mouseClick(player_->navBar->button(WinId::Courts), Qt::LeftButton);
     CourtsWindow* courts = courtsWindow(*fx_->app);
     QVERIFY(courts);
@@ -723,7 +724,7 @@ void TestWindowFocus::theWindowThatShowedABoxKeepsTheFront() {
     // The window the director works in is in front with the keyboard; no
     // other window came to the front or took the keyboard meanwhile.
     QCOMPARE(inFront(), working);
-    QCOMPARE(frame_->stack()->currentWidget(), working);
+    QCOMPARE(frame_->stack()->currentWindow(), working);
     QVERIFY(focusIn(working));
     QVERIFY(!focusIn(player_));
     QCOMPARE(watch.strayFocus({working}), nullptr);
@@ -1610,12 +1611,14 @@ void TestWindowFocus::theFramesOwnWindowGesturesChangeNoWindow() {
     QWidget* working = fx_->app->windows().loaded(window);
     QVERIFY(working);
     QCOMPARE(inFront(), working);
-    // The windows stand in the frame's stack, with no frame, title or
-    // buttons of their own; the window worked in fills the frame.
+    // The windows stand in the frame's stack, each on a page of its own,
+    // with no frame, title or buttons of their own; the window worked in
+    // fills its page, at least at its designed size.
     QVERIFY(frame_->findChildren<QMdiSubWindow*>().isEmpty());
     const QList<QWidget*> windows =
         frame_->stack()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     QVERIFY(windows.size() >= 4);
+
     // How each window stands.
     const auto states = [&windows] {
         QList<std::pair<Qt::WindowStates, bool>> out;
@@ -1623,8 +1626,7 @@ void TestWindowFocus::theFramesOwnWindowGesturesChangeNoWindow() {
             out.push_back({w->windowState(), w->isVisible()});
         return out;
     };
-    QCOMPARE(working->parentWidget(), static_cast<QWidget*>(frame_->stack()));
-    QCOMPARE(working->geometry(), frame_->stack()->rect());
+    QTRY_VERIFY(fillsItsPage(*frame_->stack(), working));
     QVERIFY(focusIn(working));
     QWidget* typing = QApplication::focusWidget();
     if (window == WinId::Player) {

@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "app/WindowFactories.h"
 #include "platform/Database.h"
+#include "shell/WindowStack.h"
 #include "tournament/courts/CourtBoxTag.h"
 #include "tournament/courts/CourtStatus.h"
 #include "tournament/courts/LayoutFile.h"
@@ -35,6 +36,7 @@
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTabBar>
@@ -207,8 +209,11 @@ void startFrame(Fixture& fx, std::unique_ptr<MainWindow>& frame, QSize size) {
     app.session.close();
     frame = std::make_unique<MainWindow>(app);
     QVERIFY(frame->start());
-    if (size.isValid())
-        frame->resize(size);
+    // The tests' screen is smaller than the frame's design, which starts
+    // maximised on it: the frame takes the size asked, or its design's, as
+    // on a screen that holds it.
+    frame->setWindowState(Qt::WindowNoState);
+    frame->resize(size.isValid() ? size : MainWindow::designSize());
     frame->show();
     QVERIFY(QTest::qWaitForWindowActive(frame.get()));
     PlayerWindow* player = frame->player();
@@ -216,6 +221,12 @@ void startFrame(Fixture& fx, std::unique_ptr<MainWindow>& frame, QSize size) {
     QTRY_VERIFY(app.windows().isLoaded(WinId::Draws));
     player->startupPickTimer.stop();
     QCoreApplication::processEvents();
+}
+
+bool fillsItsPage(const WindowStack& stack, const QWidget* window) {
+    const QScrollArea* page = stack.pageOf(window);
+    return page && page->geometry() == stack.rect() &&
+           window->size() == page->viewport()->size().expandedTo(window->minimumSize());
 }
 
 void startFrameOnCopy(const QString& file, std::unique_ptr<Fixture>& fx,

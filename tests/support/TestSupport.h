@@ -20,6 +20,7 @@ class QComboBox;
 class QLineEdit;
 class ScheduleWindow;
 class SetupWindow;
+class WindowStack;
 
 #include <QSize>
 #include <QString>
@@ -69,11 +70,16 @@ private:
 };
 
 // The program's frame started on the fixture's tournament as the program
-// starts it (of the size given, else its own), shown and active, with its
+// starts it (of the size given, else its designed size, as on a screen that
+// holds it, not maximised), shown and active, with its
 // start-up work done: the draws window made behind, the start-up pick's
 // timer stopped, the set-up window's loading ended. A failed check leaves
 // the test failed and the frame as far as it got.
 void startFrame(Fixture& fx, std::unique_ptr<MainWindow>& frame, QSize size = {});
+// Whether the window fills its page of the frame's stack, and the page the
+// stack, the window at least at its designed size (its minimum) as the page
+// lays it out; false when the stack holds no such window.
+bool fillsItsPage(const WindowStack& stack, const QWidget* window);
 // The same on a copy of a tournament file made beforehand (the generated
 // large tournament), in a fixture of its own.
 void startFrameOnCopy(const QString& file, std::unique_ptr<Fixture>& fx,

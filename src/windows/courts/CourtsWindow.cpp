@@ -6,6 +6,7 @@
 #include "platform/Cell.h"
 #include "shell/App.h"
 #include "shell/NavBar.h"
+#include "shell/WindowStack.h"
 #include "tournament/courts/CourtBoxTag.h"
 #include "tournament/courts/CourtStatus.h"
 #include "tournament/courts/DefaultCourts.h"
@@ -779,7 +780,7 @@ void CourtsWindow::onEmptyBoxTimeout() {
 
 LayoutEditDialog* CourtsWindow::openDialog() {
     closeDialog();
-    QStackedWidget* frame = app_.windows().stack();
+    QWidget* frame = app_.windows().stack();
     auto* d = new LayoutEditDialog(app_, frame ? frame->window() : nullptr);
     dialog = d;
     connect(d->coloursPanel->okButton, &QPushButton::clicked, this, &CourtsWindow::onColoursOk);

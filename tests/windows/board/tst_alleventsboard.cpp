@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 #include "shell/DatabaseSwitch.h"
 #include "shell/NavBar.h"
+#include "shell/WindowStack.h"
 #include "support/DrawFixtures.h"
 #include "support/KeyPresses.h"
 #include "support/TestSupport.h"
@@ -187,7 +188,7 @@ AllEventsBoard* TestAllEventsBoard::openBoardByKeys(KeyPresses& keys) {
 }
 
 QWidget* TestAllEventsBoard::inFront() const {
-    return frame_->stack()->currentWidget();
+    return frame_->stack()->currentWindow();
 }
 
 QPoint TestAllEventsBoard::pointOf(AllEventsBoard* b, const BoardView::Hit& element) {
@@ -234,7 +235,9 @@ void TestAllEventsBoard::opensFromTheDrawsWindow() {
     AllEventsBoard* b = openBoard();
     QVERIFY(b);
     QCOMPARE(inFront(), static_cast<QWidget*>(b));
-    QCOMPARE(b->geometry(), frame_->stack()->rect());
+    // The page's scroll bars follow the window's size once the page is laid
+    // out (Qt shows or hides them a step later).
+    QTRY_VERIFY(fillsItsPage(*frame_->stack(), b));
     QVERIFY(!app().shared.allEventsBoardOff);
     QVERIFY(draws_->summaryPanel->boardProgress->isHidden());
     // The bar went through every step of the build, painted or not.

@@ -2,6 +2,7 @@
 #include "platform/Cell.h"
 #include "shell/DatabaseSwitch.h"
 #include "shell/NavBar.h"
+#include "shell/WindowStack.h"
 #include "support/DrawFixtures.h"
 #include "support/TestSupport.h"
 #include "tournament/reports/FinderPreview.h"
@@ -1069,13 +1070,13 @@ void TestDrawsWindow::firstRecordMakesTheWindowBehind() {
     Fixture fx;
     twelveEvents(fx, false);
     addPlayers(*fx.app, {idle("Able", "Ann", 1, 2, {})});
-    QStackedWidget stack;
+    WindowStack stack;
     stack.addWidget(new QWidget);
     fx.app->windows().setStack(&stack);
     PlayerWindow* p = loadWindows(fx);
     QVERIFY(p);
     QVERIFY(fx.app->windows().drawsIfLoaded());
-    QCOMPARE(stack.currentWidget(), static_cast<QWidget*>(p));
+    QCOMPARE(stack.currentWindow(), static_cast<QWidget*>(p));
     fx.app->windows().setStack(nullptr);
     fx.app->windows().unload(WinId::Draws);
     fx.app->windows().unload(WinId::Setup);
@@ -1086,7 +1087,7 @@ void TestDrawsWindow::firstRecordMakesTheWindowBehind() {
 void TestDrawsWindow::interfaceLoadsTheWindowBehind() {
     Fixture fx;
     twelveEvents(fx, false);
-    QStackedWidget stack;
+    WindowStack stack;
     stack.addWidget(new QWidget);
     stack.resize(1400, 800);
     stack.show();
@@ -1099,9 +1100,9 @@ void TestDrawsWindow::interfaceLoadsTheWindowBehind() {
     DrawsWindowInterface* draws = fx.app->windows().draws();
     QVERIFY(draws);
     QCOMPARE(draws->shownEvent(), 1);
-    QCOMPARE(stack.currentWidget(), static_cast<QWidget*>(p));
+    QCOMPARE(stack.currentWindow(), static_cast<QWidget*>(p));
     // Placed behind the player window, which keeps the keyboard.
-    QCOMPARE(drawsWindow(*fx.app)->parentWidget(), static_cast<QWidget*>(&stack));
+    QVERIFY(stack.holds(drawsWindow(*fx.app)));
     QVERIFY(!drawsWindow(*fx.app)->isVisible());
     QVERIFY(QApplication::focusWidget());
     QVERIFY(p->isAncestorOf(QApplication::focusWidget()));

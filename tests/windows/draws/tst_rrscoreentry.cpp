@@ -1,4 +1,5 @@
 #include "shell/NavBar.h"
+#include "shell/WindowStack.h"
 #include "support/DrawFixtures.h"
 #include "support/RrRefusals.h"
 #include "support/TestSupport.h"
@@ -87,7 +88,7 @@ private:
     static bool keyUntil(Qt::Key key, QWidget* there);
 
     std::unique_ptr<Fixture> fx_;
-    std::unique_ptr<QStackedWidget> stack_;
+    std::unique_ptr<WindowStack> stack_;
     DrawsWindow* w_ = nullptr;
 };
 
@@ -126,7 +127,7 @@ void TestRrScoreEntry::initTestCase() {
         tx.commit();
     }
     layOutCourts(app(), {{{1}, {2}}});
-    stack_ = std::make_unique<QStackedWidget>();
+    stack_ = std::make_unique<WindowStack>();
     stack_->addWidget(new QWidget);
     stack_->resize(1400, 900);
     stack_->show();
@@ -135,7 +136,7 @@ void TestRrScoreEntry::initTestCase() {
     w_ = loadDrawsWindow(*fx_);
     QVERIFY(w_);
     QVERIFY(app().windows().show(WinId::Draws));
-    QCOMPARE(stack_->currentWidget(), static_cast<QWidget*>(w_));
+    QCOMPARE(stack_->currentWindow(), static_cast<QWidget*>(w_));
 }
 
 void TestRrScoreEntry::init() {
@@ -662,7 +663,7 @@ void TestRrScoreEntry::aHalfScoreKeepsTheDirectorOnItsSheet() {
     QCOMPARE(titles(), QStringList{QStringLiteral("No Score")});
     QCOMPARE(fx_->dialogs.messages()[0].text,
              QStringLiteral("You have not put the complete score in for the match."));
-    QCOMPARE(stack_->currentWidget(), static_cast<QWidget*>(w_));
+    QCOMPARE(stack_->currentWindow(), static_cast<QWidget*>(w_));
     QVERIFY(!chooser->view()->isVisible());
     QCOMPARE(w_->shownEvent(), 2);
     QCOMPARE(w_->chooserPanel->chosenEvent(), 2);
