@@ -109,6 +109,11 @@ void MainWindow::onCourtClockTick() {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    // Shown again (restored from the task bar), the keyboard is where the
+    // director left it.
+    if (shownBefore_)
+        return;
+    shownBefore_ = true;
     if (ChildWindow* front = app_.windows().inFront())
         front->takeKeyboardHome();
 }

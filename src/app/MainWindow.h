@@ -40,10 +40,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // Shown, the window in front has the keyboard on its home for it.
+    // Shown the first time, the window in front has the keyboard on its home
+    // for it; shown again, the keyboard stays where it was.
     void showEvent(QShowEvent* event) override;
 
 private:
     App& app_;
     WindowStack* stack_;
+    bool shownBefore_ = false;
 };

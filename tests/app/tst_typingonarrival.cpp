@@ -53,6 +53,7 @@ private slots:
     void closeShowsItHasTheKeyboard();
     void onlyADeliberateShiftChecksInFromTheDropDownList();
     void afterASaveTheKeyboardIsOnTheSearch();
+    void theFrameRestoredLeavesTheKeyboardWhereItWas();
     void aFileWithoutPlayersGivesTheKeyboardToAddANewPlayer();
     void aReturnRefusedLeavesTheDirectorOnHisFile();
     void aChoiceWhileTheRecordLoadsIsStoredOrShownAsStored_data();
@@ -540,6 +541,31 @@ void TestTypingOnArrival::afterASaveTheKeyboardIsOnTheSearch() {
     QCOMPARE(asked[0].title, QStringLiteral("Warning"));
     QCOMPARE(asked[0].enterAnswer, Dialogs::Answer::Cancel);
     QCOMPARE(storedPlayers(), before);
+}
+
+// The frame minimised while the director types a given name and restored
+// (the desktop hides and shows it again): the keyboard is still in the
+// given name, and the next letters go on with it; the search is not
+// touched. Only the frame's first showing sends the keyboard home.
+void TestTypingOnArrival::theFrameRestoredLeavesTheKeyboardWhereItWas() {
+    start();
+    PlayerWindow* player = playerWindow(*fx_->app);
+    QLineEdit* given = player->details->detailEdits[Detail::GivenName];
+    QTest::mouseClick(given, Qt::LeftButton);
+    QTest::keyClick(given, Qt::Key_End);
+    QTest::keyClicks(given, QStringLiteral("a"));
+    const QString search = player->search->typeAheadEdit->text();
+    QHideEvent minimised;
+    QApplication::sendEvent(frame_.get(), &minimised);
+    QShowEvent restored;
+    QApplication::sendEvent(frame_.get(), &restored);
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY2(focus == given, qPrintable(describe(focus)));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("n"));
+    QCOMPARE(given->text(), QStringLiteral("Alan"));
+    QCOMPARE(storedPlayerCell(*fx_, 1, PD::PlayersChristianName).toString(),
+             QStringLiteral("Alan"));
+    QCOMPARE(player->search->typeAheadEdit->text(), search);
 }
 
 // "Open a Database" of a file without players: after the "No Entries" box
