@@ -78,6 +78,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <stdexcept>
@@ -130,6 +131,8 @@ private slots:
     void afterAnEntryIsDeletedAStrayKeyChangesNothing();
     void anOpenPanelKeepsTheKeyboardAndItsWindow_data();
     void anOpenPanelKeepsTheKeyboardAndItsWindow();
+    void workStartedBehindTheDirectorGivesWayOnceHeActs_data();
+    void workStartedBehindTheDirectorGivesWayOnceHeActs();
 
 private:
     // Starts the frame on the tournament and waits until it is active and
@@ -2097,6 +2100,69 @@ void TestWindowFocus::anOpenPanelKeepsTheKeyboardAndItsWindow() {
     QTRY_VERIFY(!app.shared.loading);
     QTest::mouseClick(bar->button(other), Qt::LeftButton);
     QCOMPARE(inFront(), static_cast<QWidget*>(app.windows().loaded(other)));
+}
+
+namespace {
+enum class BehindWork { SetupAfterASave, ScheduleAfterAReturn };
+} // namespace
+
+void TestWindowFocus::workStartedBehindTheDirectorGivesWayOnceHeActs_data() {
+    QTest::addColumn<BehindWork>("work");
+    QTest::newRow("the set-up window brought forward after a save") << BehindWork::SetupAfterASave;
+    QTest::newRow("the matches to place hidden after a return to the current schedule")
+        << BehindWork::ScheduleAfterAReturn;
+}
+
+// A window's own timer, started by a step the director took, waits 100 ms
+// to finish it (bring the set-up window forward after "Save Database", put
+// away the list of matches to place by hand after a return to the current
+// schedule). When the director has pressed on meanwhile (the bar's "Player
+// & Entry", the manual schedule's tab, which shows that list), the timer
+// leaves what he went to as it is.
+void TestWindowFocus::workStartedBehindTheDirectorGivesWayOnceHeActs() {
+    QFETCH(BehindWork, work);
+    start();
+    App& app = *fx_->app;
+    switch (work) {
+    case BehindWork::SetupAfterASave: {
+        QTest::mouseClick(player_->navBar->button(WinId::Setup), Qt::LeftButton);
+        SetupWindow* setup = setupWindow(app);
+        QVERIFY(setup);
+        QTRY_VERIFY(!setup->loading());
+        setup->tabs->setCurrentWidget(setup->databasePanel);
+        QTemporaryDir other;
+        fx_->dialogs.files.push_back(QDir(other.path()).filePath(QStringLiteral("Spring")));
+        QTest::mouseClick(setup->databasePanel->saveDatabaseButton, Qt::LeftButton);
+        QCOMPARE(fx_->dialogs.titles(), QStringList{"Database Saved"});
+        QVERIFY(setup->bringToFrontTimer.isActive());
+        QTest::mouseClick(setup->navBar->button(WinId::Player), Qt::LeftButton);
+        QCOMPARE(inFront(), static_cast<QWidget*>(player_));
+        QTRY_VERIFY(!setup->bringToFrontTimer.isActive());
+        QCOMPARE(inFront(), static_cast<QWidget*>(player_));
+        QVERIFY(focusIn(player_));
+        break;
+    }
+    case BehindWork::ScheduleAfterAReturn: {
+        ScheduleWindow* schedule =
+            scheduleOnItsSetupTab(app, player_->navBar->button(WinId::PreShed));
+        QVERIFY(schedule);
+        QTabBar* pages = schedule->tabs->tabBar();
+        QTest::mouseClick(pages, Qt::LeftButton, {},
+                          pages->tabRect(ScheduleWindow::AutoPage).center());
+        QTest::mouseClick(schedule->autoTab->selectScheduleButton, Qt::LeftButton);
+        QVERIFY(schedule->savedSchedulesOpen());
+        QTest::mouseClick(schedule->savedSchedules->currentButton, Qt::LeftButton);
+        QVERIFY(schedule->returnTimer.isActive());
+        QTest::mouseClick(pages, Qt::LeftButton, {},
+                          pages->tabRect(ScheduleWindow::ManualPage).center());
+        ManualSelectionDialog* selection = schedule->manualSelection();
+        QVERIFY(selection->isVisible());
+        QTRY_VERIFY(!schedule->returnTimer.isActive());
+        QVERIFY(selection->isVisible());
+        QCOMPARE(schedule->manualTab->selectionButton->text(), QStringLiteral("Hide Selection"));
+        break;
+    }
+    }
 }
 
 CORVANE_TEST_MAIN(TestWindowFocus)

@@ -23,7 +23,9 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QTableView>
+#include <array>
 #include <utility>
 
 using namespace FormLayout;
@@ -374,6 +376,19 @@ void PlayerSearchPanel::fillSearchLists() {
             selectInLists(row);
         }
     }
+}
+
+void PlayerSearchPanel::listEveryPlayer(bool keepPlace) {
+    const std::array<QScrollBar*, 2> bars{typeAheadView->verticalScrollBar(),
+                                          tableList->verticalScrollBar()};
+    std::array<int, 2> places{};
+    for (size_t i = 0; i < bars.size(); ++i)
+        places[i] = bars[i]->value();
+    fillSearchLists();
+    if (!keepPlace)
+        return;
+    for (size_t i = 0; i < bars.size(); ++i)
+        bars[i]->setValue(places[i]);
 }
 
 Table* PlayerSearchPanel::listFirstPlayers(int count) {

@@ -36,6 +36,10 @@ public:
     // the player counts, and highlights the player shown (the first listed
     // before any is shown); while a new player is being saved, selects it.
     void fillSearchLists();
+    // The lists list every player in place of the first ones the first frame
+    // listed (the same first rows); with `keepPlace`, for a director already
+    // at work, they stay scrolled where he left them.
+    void listEveryPlayer(bool keepPlace);
     // Before the players are read (the start-up's first frame): lists the
     // first players as the list reads them, every field of them, and
     // returns the table they are read into. Throws DbError when the file

@@ -430,9 +430,10 @@ void PlayerWindow::readPlayersBehind() {
     if (!reading)
         return;
     // The lists and counts show every player from now on; the shown player
-    // stays highlighted, and the follow-up of its record that waited for
-    // them is made now.
-    if (app_.guard(routine, [&] { search->fillSearchLists(); }))
+    // stays highlighted (the lists where a director at work left them), and
+    // the follow-up of its record that waited for them is made now.
+    const bool keepPlace = directorAtWork();
+    if (app_.guard(routine, [&] { search->listEveryPlayer(keepPlace); }))
         app_.quietly([&] { recordFrom_.markRead(); });
     if (followUpWaiting_)
         followUpRecord();

@@ -484,7 +484,8 @@ void ScheduleWindow::finishStartUp() {
 
 void ScheduleWindow::finishReturn() {
     returnTimer.stop();
-    showManualSelection(false);
+    if (!DirectorInput::touchedSince(returnMark_))
+        showManualSelection(false);
     reapplyHighlight();
 }
 
@@ -955,8 +956,10 @@ void ScheduleWindow::showScheduleTable(bool saved) {
     read(QStringLiteral("PreShed SetUpReport Routine."), [&] { setUpReport(); });
     clearStale();
     setLoaded(!reading.failed());
-    if (loaded_)
+    if (loaded_) {
+        returnMark_ = DirectorInput::mark();
         returnTimer.start(kFinishMs);
+    }
 }
 
 // ---------------------------------------------------------------------------

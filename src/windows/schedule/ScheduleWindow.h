@@ -2,6 +2,7 @@
 
 #include "platform/ReadStamps.h"
 #include "shell/ChildWindow.h"
+#include "shell/DirectorInput.h"
 #include "shell/LoadingGuard.h"
 #include "tournament/schedule/MultiEventPlayers.h"
 #include "tournament/schedule/ScheduleCompile.h"
@@ -62,7 +63,9 @@ public:
     // later the finishing timer ends it.
     void startUp();
     void finishStartUp();
-    // The end of a change of the schedule shown.
+    // The end of a change of the schedule shown: the list of matches to
+    // place by hand is put away, unless the director has pressed a key, a
+    // button or the wheel since the change.
     void finishReturn();
 
     // Runs a handler's body as one action. After a failure (told once and
@@ -288,6 +291,8 @@ private:
     // The list of matches to place was hidden for the print panel.
     bool selectionUnderPrint_ = false;
     bool loaded_ = false;
+    // The director's presses when the schedule shown had changed.
+    DirectorInput::Mark returnMark_ = 0;
     bool ignoreEvents_ = false;
     bool noStaleMark_ = true;
     // The schedule and the draws as the played marks were last brought up

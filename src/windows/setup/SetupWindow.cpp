@@ -129,6 +129,7 @@ void SetupWindow::wireHandlers() {
 }
 
 void SetupWindow::onDatabaseSaved() {
+    savedMark_ = DirectorInput::mark();
     bringToFrontTimer.setInterval(100);
     bringToFrontTimer.start();
 }
@@ -199,6 +200,8 @@ void SetupWindow::fitDropDownHeights() {
 
 void SetupWindow::bringToFront() {
     bringToFrontTimer.stop();
+    if (DirectorInput::touchedSince(savedMark_))
+        return;
     app_.guard(QStringLiteral("Setup Timer3 Routine."), [&] { app_.windows().showWidget(this); });
 }
 

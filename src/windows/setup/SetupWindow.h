@@ -2,6 +2,7 @@
 
 #include "platform/ReadStamps.h"
 #include "shell/ChildWindow.h"
+#include "shell/DirectorInput.h"
 #include "shell/WindowInterfaces.h"
 
 #include <QTimer>
@@ -46,7 +47,8 @@ public:
     // entries, ten at the most.
     void fitDropDownHeights();
     // Brings the window to the front (armed for 100 ms after the database
-    // was saved under another name).
+    // was saved under another name), unless the director has pressed a
+    // key, a button or the wheel since the save: he is where he chose.
     void bringToFront();
     void onDatabaseSaved();
 
@@ -73,4 +75,6 @@ private:
     bool loading_ = false;
     // What the controls were filled from, as it stood then.
     ReadStamps filledFrom_;
+    // The director's presses when the database had been saved.
+    DirectorInput::Mark savedMark_ = 0;
 };

@@ -21,8 +21,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace TestSupport;
 
@@ -36,6 +38,7 @@ private slots:
     void theLoadReadsThePlayersAfterTheFirstFrame();
     void theLoadReadsTheFirstPlayersAlone();
     void aListedPlayerBeyondTheFirstIsFoundAtOnce();
+    void everyPlayerReadLeavesTheListWhereTheDirectorScrolledIt();
     void repairsReachPlayersBeyondTheFirst();
     void repairsEmptyPlayerValues();
     void optionsAndListStyle_data();
@@ -234,6 +237,44 @@ void TestPlayerLoad::aListedPlayerBeyondTheFirstIsFoundAtOnce() {
     QCOMPARE(p->details->detailEdits[Detail::Surname]->text(), QStringLiteral("P090"));
     QCOMPARE(fx.app->shared.shownPlayerNumber, numbers[90]);
     QCOMPARE(p->search->tableList->currentIndex().row(), 90);
+}
+
+// The director turns the wheel over the search list's scroll bar before
+// the players the first frame did without are read (the wheel there reads
+// nothing): once they are read behind the frame, the list lists them all
+// and stays where he scrolled it, the shown player still highlighted.
+void TestPlayerLoad::everyPlayerReadLeavesTheListWhereTheDirectorScrolledIt() {
+    Fixture fx;
+    addHundredPlayers(fx);
+    auto p = loadPlayerWindowToItsFirstFrame(fx);
+    QVERIFY(p);
+    // Not painted: what follows the first frame waits for the test.
+    p->setUpdatesEnabled(false);
+    p->resize(p->minimumSize());
+    p->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+    QVERIFY(p->playersWaiting());
+    PlayerSearchPanel* search = p->search;
+    QAbstractItemView* list = search->shownList() == search->tableList
+                                  ? static_cast<QAbstractItemView*>(search->tableList)
+                                  : search->typeAheadView;
+    QScrollBar* bar = list->verticalScrollBar();
+    QVERIFY(bar->isVisible() && bar->maximum() > 0);
+    const QPointF at(bar->width() / 2.0, bar->height() / 2.0);
+    QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, -360), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(bar, &wheel);
+    const int scrolled = bar->value();
+    QVERIFY(scrolled > 0);
+    QVERIFY(p->playersWaiting());
+    // As the window does once its first frame is painted.
+    p->loadWindowsBehind();
+    QVERIFY(!p->playersWaiting());
+    QCOMPARE(search->listModel->rowCount(), 100);
+    QCOMPARE(bar->value(), scrolled);
+    QCOMPARE(list->currentIndex().row(), 0);
+    QCOMPARE(p->details->detailEdits[Detail::Surname]->text(), QStringLiteral("P000"));
+    p->hide();
 }
 
 // The repairs reach every player: the record shown first is repaired before
