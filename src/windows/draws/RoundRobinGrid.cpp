@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <utility>
 
 namespace {
 
@@ -83,8 +84,14 @@ RoundRobinGrid::RoundRobinGrid(int sheet, QWidget* sheetPanel)
                 // A score is one or two digits; what else is typed is
                 // refused, and told, when it is taken.
                 score->setMaxLength(2);
-                connect(score, &QLineEdit::editingFinished, this,
-                        [this, p, c] { emit scoreTyped(p, c); });
+                connect(score, &QLineEdit::returnPressed, this,
+                        [this, score] { entering_ = score; });
+                connect(score, &QLineEdit::editingFinished, this, [this, p, c, score] {
+                    const bool byEnter = std::exchange(entering_, nullptr) == score;
+                    emit scoreTyped(p, c);
+                    if (byEnter)
+                        emit scoreEntered(p, c);
+                });
             }
         }
     }

@@ -84,6 +84,8 @@ public:
 signals:
     // The typing of a score cell's text ended: Enter, or the cell left.
     void scoreTyped(int position, int column);
+    // The typing ended by Enter, once its score has been taken (scoreTyped).
+    void scoreEntered(int position, int column);
     // A position's name was dragged and let go at a point of the screen.
     void nameDropped(int position, QPoint globalPos);
     // A character was typed into a cell of games that takes no score: a
@@ -117,6 +119,8 @@ private:
     // pointer has since moved far enough to drag it.
     // The cell that last took the keyboard, as asked of focusTaken.
     QPointer<QLineEdit> lastFocused_;
+    // The cell whose typing Enter is ending.
+    QLineEdit* entering_ = nullptr;
     int dragFrom_ = 0;
     QPoint pressedAt_;
     bool dragging_ = false;

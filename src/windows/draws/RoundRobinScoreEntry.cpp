@@ -70,6 +70,9 @@ void RoundRobinScoreEntry::attach(RoundRobinSheetPanel* sheet) {
     connect(sheet, &RoundRobinSheetPanel::scoreTyped, this, [this, s](int position, int column) {
         app_.guardHandler(ChangeRoutine, [&] { onScoreTyped(s, position, column); });
     });
+    connect(sheet->grid, &RoundRobinGrid::scoreEntered, this, [this, s](int position, int column) {
+        app_.guardHandler(ChangeRoutine, [&] { onScoreEntered(s, position, column); });
+    });
     connect(sheet, &RoundRobinSheetPanel::typedWhereNoScoreGoes, this,
             [this, s](int position, int column) {
                 app_.guardHandler(ChangeRoutine,
@@ -325,6 +328,16 @@ void RoundRobinScoreEntry::onScoreTyped(int sheet, int position, int column) {
     if (taking_)
         return;
     take(sheet, cell, edit->text());
+}
+
+void RoundRobinScoreEntry::onScoreEntered(int sheet, int position, int column) {
+    const ScoreCell cell{position, column};
+    if (!pending() || !inChosenPair(sheet, cell))
+        return;
+    QLineEdit* typed = cellOf(sheet, cell);
+    QLineEdit* other = cellOf(sheet, RrScores::mirrorOf(cell));
+    if (typed && other && typed->hasFocus() && !typed->text().isEmpty() && other->text().isEmpty())
+        other->setFocus(Qt::TabFocusReason);
 }
 
 std::optional<RoundRobinScoreEntry::Judged>

@@ -65,6 +65,9 @@ public:
     // which never answers it unread, and a digit typed on does not leave
     // the one before it stored.
     void onScoreTyped(int sheet, int position, int column);
+    // Enter ended the typing of a score: while the match waits for its
+    // other score, the keyboard moves on to the match's other cell.
+    void onScoreEntered(int sheet, int position, int column);
     // A character typed into a cell of games that takes no score
     // (`position` 0: a count-back); it is told why.
     void onTypedWhereNoScoreGoes(int sheet, int position, int column);

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -46,6 +47,8 @@ private slots:
 
     void theSecondScoreEndsTheEntry_data();
     void theSecondScoreEndsTheEntry();
+    void enterTakesTheKeyboardOnToTheMatchsOtherCell_data();
+    void enterTakesTheKeyboardOnToTheMatchsOtherCell();
     void aRefusedScoreIsToldAndKeepsWhatWasStored_data();
     void aRefusedScoreIsToldAndKeepsWhatWasStored();
     void typingWhereNoScoreGoesIsTold_data();
@@ -279,6 +282,59 @@ void TestRrScoreEntry::theSecondScoreEndsTheEntry() {
     QTest::keyClick(cell(1, 4), Qt::Key_Return);
     QCOMPARE(stored(1, Rows::rrGamesField(3)), QStringLiteral("8"));
     QVERIFY(titles().isEmpty());
+}
+
+void TestRrScoreEntry::enterTakesTheKeyboardOnToTheMatchsOtherCell_data() {
+    QTest::addColumn<bool>("autoResult");
+    QTest::addColumn<bool>("intoB");
+    QTest::addColumn<QStringList>("typed"); // each followed by Enter
+    QTest::addColumn<QString>("a");         // position 3's games against 4, recorded
+    QTest::addColumn<QString>("b");         // position 4's games against 3
+    QTest::newRow("8, Enter, 5, Enter") << false << false << QStringList{"8", "5"} << "8"
+                                        << "5";
+    QTest::newRow("the other cell first: 5, Enter, 8, Enter")
+        << false << true << QStringList{"5", "8"} << "8"
+        << "5";
+    QTest::newRow("auto result: 5, Enter, the 8 filled in")
+        << true << false << QStringList{"5"} << "5"
+        << "8";
+}
+
+// "8 Game Set", "3 v 4" pressed: a score typed into one of its cells and
+// Enter takes it and moves the keyboard on to the match's other cell, so
+// that the next score typed is that one (never "85" in the same cell); the
+// second Enter records the result, and the keyboard stays. Where the first
+// score completes the match (auto result), the keyboard stays where it is.
+void TestRrScoreEntry::enterTakesTheKeyboardOnToTheMatchsOtherCell() {
+    QFETCH(bool, autoResult);
+    QFETCH(bool, intoB);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    Table& ef = app().session.entryFees();
+    ef.set(Rows::optionRow(5), EF::OptionFlag, autoResult ? 1 : 0);
+    const auto noAutoResult = qScopeGuard([&ef] { ef.set(Rows::optionRow(5), EF::OptionFlag, 0); });
+    showScores(1, QString(), QString());
+    QLineEdit* first = cell(intoB ? B.position : A.position, intoB ? B.column : A.column);
+    QLineEdit* other = cell(intoB ? A.position : B.position, intoB ? A.column : B.column);
+    QTest::mouseClick(first, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), first);
+    QTest::keyClicks(first, typed[0]);
+    QTest::keyClick(first, Qt::Key_Return);
+    if (typed.size() > 1) {
+        QCOMPARE(QApplication::focusWidget(), other);
+        QVERIFY(entry()->pending());
+        QTest::keyClicks(QApplication::focusWidget(), typed[1]);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), other);
+    } else {
+        QCOMPARE(QApplication::focusWidget(), first);
+    }
+    QVERIFY2(titles().isEmpty(), qPrintable(titles().join(QLatin1Char(','))));
+    QCOMPARE(stored(A.position, Rows::rrGamesField(B.position)), a);
+    QCOMPARE(stored(B.position, Rows::rrGamesField(A.position)), b);
+    QVERIFY(RrScores::played(events(), 2, 1, A.position, B.position));
+    QVERIFY(!entry()->pending());
 }
 
 void TestRrScoreEntry::aRefusedScoreIsToldAndKeepsWhatWasStored_data() {

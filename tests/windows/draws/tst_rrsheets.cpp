@@ -279,24 +279,25 @@ void TestRrSheets::tabPassesOverTheOtherMatchesWhileAScoreWaits_data() {
 }
 
 // A score of "1 v 2" typed on sheet 3, the one in front, its other score
-// still to come: the key goes round the whole window, through the game sets
-// and buttons of what is seen of the sheets under it and sheet 3's
-// order-of-play boxes, the bar and the top panels, back to the cell it began
-// on, stopping on no cell of another match of any sheet but on the match's
-// other cell; nothing is refused, and the entry stays open.
+// still to come (Enter took the keyboard on to the match's other cell): the
+// key goes round the whole window, through the game sets and buttons of
+// what is seen of the sheets under it and sheet 3's order-of-play boxes,
+// the bar and the top panels, back to the cell it began on, stopping on no
+// cell of another match of any sheet but on the match's first cell;
+// nothing is refused, and the entry stays open.
 void TestRrSheets::tabPassesOverTheOtherMatchesWhileAScoreWaits() {
     QFETCH(Qt::Key, key);
     type(3, 1, 3, QStringLiteral("4"));
     QVERIFY(entry()->pending());
-    QCOMPARE(QApplication::focusWidget(), cell(3, 1, 3));
+    QCOMPARE(QApplication::focusWidget(), cell(3, 2, 2));
     QWidgetList round;
     for (int presses = 0; presses < 400; ++presses) {
         QTest::keyClick(QApplication::focusWidget(), key);
         round << QApplication::focusWidget();
-        if (round.back() == cell(3, 1, 3))
+        if (round.back() == cell(3, 2, 2))
             break;
     }
-    QCOMPARE(round.back(), static_cast<QWidget*>(cell(3, 1, 3)));
+    QCOMPARE(round.back(), static_cast<QWidget*>(cell(3, 2, 2)));
     QVERIFY2(titles().isEmpty(), qPrintable(titles().join(QLatin1Char(','))));
     QStringList cellsReached;
     for (QWidget* w : round)
@@ -305,7 +306,7 @@ void TestRrSheets::tabPassesOverTheOtherMatchesWhileAScoreWaits() {
                 for (int c = 1; c <= RrSheet::Columns; ++c)
                     if (cell(s, p, c) == w)
                         cellsReached << QStringLiteral("%1:%2,%3").arg(s).arg(p).arg(c);
-    QCOMPARE(cellsReached, (QStringList{"3:2,2", "3:1,3"}));
+    QCOMPARE(cellsReached, (QStringList{"3:1,3", "3:2,2"}));
     QVERIFY(round.contains(sheet(3)->buttons->cancelResultButton));
     QVERIFY(round.contains(sheet(3)->orderOfPlay->box(10)));
     // Of the sheets under it, what is seen: each one's button to show it.
