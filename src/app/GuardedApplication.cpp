@@ -34,6 +34,12 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
     // What the program does by itself asks whether the director has begun
     // something since it was set going.
     DirectorInput::note(*event);
+    // Where the keyboard is shows from a window's first frame (the frame, a
+    // question's default button): the style draws the ring only in a window
+    // marked as worked by keys, which Qt marks at its first Tab.
+    if (event->type() == QEvent::Show && receiver->isWidgetType())
+        if (auto* w = static_cast<QWidget*>(receiver); w->isWindow())
+            w->setAttribute(Qt::WA_KeyboardFocusChange);
     try {
         bool delivered = false;
         {

@@ -16,7 +16,8 @@ class App;
 // program must close and that every saved action is kept, and ends the
 // program. A test build has the running test fail instead (failTestsBy).
 // Each event is counted as delivered (AfterHandler::Delivery) while it is,
-// and once none is, what waits for the handler's end runs.
+// and once none is, what waits for the handler's end runs. Every window
+// shows where the keyboard is from its first frame.
 class GuardedApplication : public QApplication {
     Q_OBJECT
 public:

@@ -54,6 +54,7 @@ private slots:
     void onlyADeliberateShiftChecksInFromTheDropDownList();
     void afterASaveTheKeyboardIsOnTheSearch();
     void theFrameRestoredLeavesTheKeyboardWhereItWas();
+    void afterADeleteTheKeyboardIsOnTheSearch();
     void aFileWithoutPlayersGivesTheKeyboardToAddANewPlayer();
     void aReturnRefusedLeavesTheDirectorOnHisFile();
     void aChoiceWhileTheRecordLoadsIsStoredOrShownAsStored_data();
@@ -541,6 +542,26 @@ void TestTypingOnArrival::afterASaveTheKeyboardIsOnTheSearch() {
     QCOMPARE(asked[0].title, QStringLiteral("Warning"));
     QCOMPARE(asked[0].enterAnswer, Dialogs::Answer::Cancel);
     QCOMPARE(storedPlayers(), before);
+}
+
+// A player deleted by "Delete Current Selected Player": the keyboard leaves
+// the button for the search, so that a surname typed and Enter find a
+// player, where Enter on the button would ask about deleting the next.
+void TestTypingOnArrival::afterADeleteTheKeyboardIsOnTheSearch() {
+    start();
+    PlayerWindow* player = playerWindow(*fx_->app);
+    QCOMPARE(player->details->surname(), QStringLiteral("Anderson"));
+    fx_->dialogs.answers.push_back(Dialogs::Answer::Ok);
+    QTest::mouseClick(player->deleteButton, Qt::LeftButton);
+    QCOMPARE(fx_->dialogs.titles(), QStringList{"Warning"});
+    QCOMPARE(storedPlayers().size(), size_t(3));
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY2(focus == typingControlOf(player), qPrintable(describe(focus)));
+    fx_->dialogs.clear();
+    typeSearch(player, QStringLiteral("Reid"));
+    QCOMPARE(player->details->surname(), QStringLiteral("Reid"));
+    QVERIFY(fx_->dialogs.messages().empty());
+    QCOMPARE(storedPlayers().size(), size_t(3));
 }
 
 // The frame minimised while the director types a given name and restored

@@ -9,9 +9,11 @@
 #include "ui/TabStops.h"
 #include "ui/WidgetColours.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -80,6 +82,8 @@ DrawSetupPanel::DrawSetupPanel(App& app, QWidget* parent) : QFrame(parent), app_
 
     makeDrawButton = button(this, QStringLiteral("Make Draw"), 240, 4140, 1695, 375,
                             QStringLiteral("Left click to make the draw."));
+    // Shown as the panel's default: Enter presses it (keyPressEvent).
+    makeDrawButton->setDefault(true);
     clearDrawButton = button(this, QStringLiteral("Clear Draw"), 2160, 4140, 1695, 375,
                              QStringLiteral("Left click to clear the draw of this event."));
     cancelButton = button(this, QStringLiteral("Cancel"), 4080, 4140, 1695, 375,
@@ -200,6 +204,17 @@ void DrawSetupPanel::open(int event, const QString& name) {
         // gives it back where the user was.
         keyboard_.take();
     });
+}
+
+void DrawSetupPanel::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        !qobject_cast<QPushButton*>(QApplication::focusWidget()) && makeDrawButton->isEnabled()) {
+        event->accept();
+        makeDrawButton->click();
+        return;
+    }
+    QFrame::keyPressEvent(event);
 }
 
 void DrawSetupPanel::onSheetEntriesChosen(int index) {

@@ -94,6 +94,12 @@ signals:
     // draw made or cleared as it follows every change of the draws.
     void closed(bool drawChanged);
 
+protected:
+    // Enter makes the draw, as a box's default button answers it, wherever
+    // the keyboard is in the panel but on another of its buttons, which
+    // Enter presses (ChildWindow).
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void showToInsert(int places);
     // Hides the panel and says whether the draw changed. The keyboard focus

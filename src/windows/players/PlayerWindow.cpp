@@ -1024,8 +1024,14 @@ void PlayerWindow::deletePlayer() {
         details->clearNames();
         noneLeft = true;
     });
-    if (!deleted || !noneLeft)
+    if (!deleted)
         return;
+    // The keyboard leaves "Delete Current Selected Player", where a stray
+    // Enter would ask about the next player, for the search.
+    if (!noneLeft) {
+        takeKeyboardHome();
+        return;
+    }
     app_.dialogs().message(QStringLiteral("No Entries"),
                            QStringLiteral("There are no entries in the database, put at least one "
                                           "entry in\nPress the \"Add New Entry\" button to enter "

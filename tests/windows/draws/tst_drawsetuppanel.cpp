@@ -18,6 +18,7 @@
 #include "windows/draws/EventSummaryPanel.h"
 #include "windows/draws/RoundRobinScoreEntry.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -36,6 +37,8 @@ class TestDrawSetupPanel : public QObject {
     Q_OBJECT
 private slots:
     void opensWithoutChangingTheStoredDraw();
+    void enterMakesTheDraw_data();
+    void enterMakesTheDraw();
     void cancelToTheQuestionLeavesEverything();
     void nothingOpensWithoutPlayersOrWhileAScoreIsHalfEntered();
     void panelFitsTheKindOfEvent_data();
@@ -166,6 +169,63 @@ void TestDrawSetupPanel::opensWithoutChangingTheStoredDraw() {
     QVERIFY(w->chooserPanel->isEnabled());
     QVERIFY(w->drawArea->knockoutViewShown());
     QCOMPARE(fileBytes(fx.dbPath()), before);
+}
+
+namespace {
+enum class PanelControl { FirstControl, RandomOrder, Cancel };
+} // namespace
+
+void TestDrawSetupPanel::enterMakesTheDraw_data() {
+    QTest::addColumn<int>("event");
+    QTest::addColumn<PanelControl>("keyboardOn");
+    QTest::addColumn<int>("toPlay");
+    QTest::newRow("knock-out, where the panel puts the keyboard")
+        << Singles << PanelControl::FirstControl << 4;
+    QTest::newRow("knock-out, on Random") << Singles << PanelControl::RandomOrder << 4;
+    QTest::newRow("round robin, on the first sheet's entries")
+        << RoundRobin << PanelControl::FirstControl << 6;
+    QTest::newRow("knock-out, on Cancel: Enter presses Cancel")
+        << Singles << PanelControl::Cancel << 0;
+}
+
+// SETUP AN EVENT answers Enter as a box does: Make Draw is its default,
+// pressed by Enter wherever the keyboard is in the panel (a list, a tick, a
+// choice of order), but on another of its buttons, which Enter presses.
+void TestDrawSetupPanel::enterMakesTheDraw() {
+    QFETCH(int, event);
+    QFETCH(PanelControl, keyboardOn);
+    QFETCH(int, toPlay);
+    Fixture fx;
+    events(fx);
+    singles(fx, Singles, 5);
+    singles(fx, RoundRobin, 4, 1, 21);
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    showEvent(w, event);
+    click(w->summaryPanel->setupDrawButton);
+    DrawSetupPanel* p = w->setupPanel;
+    QVERIFY(p->isVisible());
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus && p->isAncestorOf(focus));
+    if (event == RoundRobin) {
+        QCOMPARE(focus, static_cast<QWidget*>(p->sheetEntries[0]));
+        choose(p->sheetEntries[0], 2); // 4
+    }
+    QWidget* target = keyboardOn == PanelControl::RandomOrder ? p->randomOrder
+                      : keyboardOn == PanelControl::Cancel    ? p->cancelButton
+                                                              : focus;
+    for (int tabs = 0; QApplication::focusWidget() != target && tabs < 40; ++tabs)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), target);
+    QTest::keyClick(target, Qt::Key_Return);
+    QVERIFY(fx.dialogs.messages().empty());
+    QVERIFY(p->isHidden());
+    QCOMPARE(toPlayOf(*fx.app, event), toPlay);
+    // Marked as the default, as a box's is.
+    QVERIFY(p->makeDrawButton->isDefault());
+    w->hide();
 }
 
 void TestDrawSetupPanel::cancelToTheQuestionLeavesEverything() {

@@ -702,6 +702,10 @@ void TestScheduleGrids::aGridFilledOutOfSightShowsAsOneFilledInSight() {
     pages.resize(700, 400);
     auto* seen = new ScheduleGrid;
     auto* unseen = new ScheduleGrid;
+    // The layout is compared, not where the keyboard is: neither grid takes
+    // it (the one with it would show it, as every window does).
+    for (ScheduleGrid* grid : {seen, unseen})
+        grid->setFocusPolicy(Qt::NoFocus);
     pages.addWidget(seen);
     pages.addWidget(unseen);
     pages.show();
