@@ -8,14 +8,21 @@
 
 namespace {
 
+// What the page shows beside a control it scrolls to, as Qt's own scroll
+// areas do: the control's neighbours, and the window's edge near it.
+constexpr int Margin = 50;
+
 // The bar scrolls the least that shows [from, to] of the page's window in
-// its room; the start of what is larger than the room.
+// its room, with the margin round it; the start of what is larger than the
+// room. What is in sight already stays as it is.
 void showAlong(QScrollBar* bar, int from, int to, int room) {
     int value = bar->value();
-    if (to >= value + room)
-        value = to - room + 1;
-    if (from < value)
-        value = from;
+    if (from >= value && to < value + room)
+        return;
+    if (to + Margin >= value + room)
+        value = to + Margin - room + 1;
+    if (from - Margin < value)
+        value = from - Margin;
     bar->setValue(value);
 }
 
