@@ -122,22 +122,7 @@ void TestKeysAlone::init() {
     fx_ = std::make_unique<Fixture>();
     App& app = *fx_->app;
     defineEvents(app, {{MensSingles, "Mens Singles", 0, 1}});
-    std::vector<PlayerSpec> people;
-    for (int n = 1; n <= 4; ++n) {
-        people.push_back(
-            entrant(n, QStringLiteral("Man%1").arg(n), "Al", "", 0, "Multiple", {MensSingles}));
-        people.back().more.push_back({PD::CheckedIn, 1});
-    }
-    addPlayers(app, people);
-    {
-        Table& events = app.session.events();
-        TransactionGuard tx(app.session.db);
-        makeKoDraw(events, MensSingles, 8, 0, 4);
-        for (int n = 1; n <= 4; ++n)
-            putKoBox(events, MensSingles, 8, 8 * (n - 1), {QStringLiteral("Al  Man%1").arg(n), n});
-        events.set(Rows::koBlockRow(MensSingles), EV::KoToPlay, 3);
-        tx.commit();
-    }
+    fourMenOnAKnockout(app, MensSingles);
     layOutCourts(app, {{{1}, {2}}});
 }
 

@@ -164,17 +164,6 @@ bool standsBefore(QWidget* b, QWidget* a) {
     return rb.left() < ra.left();
 }
 
-// Tells every fault, the list being longer than a failure's message; the
-// failure's message, empty when there is none.
-QString told(QStringList faults) {
-    faults.removeDuplicates();
-    for (const QString& fault : faults)
-        qInfo().noquote() << fault;
-    return faults.isEmpty()
-               ? QString()
-               : QStringLiteral("%1 faults, the first: %2").arg(faults.size()).arg(faults.front());
-}
-
 // Presses Tab (or Shift+Tab) round the window from the control that has the
 // keyboard until a stop comes round again, and tells every fault met:
 // a stop outside the window or not shown, read-only or lying under another
@@ -428,21 +417,7 @@ void TestTabStops::onEveryPage(QWidget* window, const std::function<void(const Q
             QTest::keyClick(window, Qt::Key_Tab);
         visit(page);
     };
-    onPage(QStringLiteral("as brought up"));
-    const QList<QTabWidget*> tabWidgets = window->findChildren<QTabWidget*>();
-    for (QTabWidget* t : tabWidgets) {
-        if (!t->isVisible())
-            continue;
-        const int was = t->currentIndex();
-        for (int page = 0; page < t->count(); ++page) {
-            if (page == was || !t->isTabEnabled(page))
-                continue;
-            QTest::mouseClick(t->tabBar(), Qt::LeftButton, {}, t->tabBar()->tabRect(page).center());
-            QCoreApplication::processEvents();
-            if (t->currentIndex() == page)
-                onPage(QStringLiteral("page \"%1\"").arg(t->tabText(page)));
-        }
-    }
+    onEveryTabPage(window, onPage);
 }
 
 // Each window brought up by its bar button, then every page of its tabs in
@@ -462,7 +437,7 @@ void TestTabStops::everyStopCanBeSeenAndWorked() {
                                                   : QStringLiteral(", Shift+Tab: ")) +
                               fault;
     });
-    const QString failure = told(faults);
+    const QString failure = toldFaults(faults);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
     if (where == Where::DrawsRoundRobin) {
@@ -541,7 +516,7 @@ void TestTabStops::tabGoesAsTheScreenReads() {
         ManualScheduleTab* manual = schedule->manualTab;
         QVERIFY(inTurn({manual->eventChoice, manual->selectionButton, manual->printButton}));
     }
-    const QString failure = told(faults);
+    const QString failure = toldFaults(faults);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 

@@ -1,8 +1,5 @@
 #include "app/MainWindow.h"
-#include "support/DrawFixtures.h"
 #include "support/TestSupport.h"
-#include "tournament/store/Fields.h"
-#include "tournament/store/Rows.h"
 #include "windows/draws/DrawsWindow.h"
 #include "windows/players/PlayerWindow.h"
 #include "windows/schedule/ScheduleWindow.h"
@@ -12,12 +9,9 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollArea>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTest>
 
 using namespace TestSupport;
-using namespace DrawFixtures;
 
 // Every control of every window the bar opens within reach on a frame
 // smaller than the windows' design, as on a director's small screen: what
@@ -42,9 +36,6 @@ private:
     // its bar button brings it, with an event shown in the draws window;
     // null when it did not come.
     QWidget* bringUp(WinId id);
-    // Runs `visit` on the window as brought up, then on each other page of
-    // its tabs, chosen by a press on the page's tab.
-    void onEveryPage(QWidget* window, const std::function<void(const QString&)>& visit);
 
     std::unique_ptr<Fixture> fx_;
     std::unique_ptr<MainWindow> frame_;
@@ -52,7 +43,7 @@ private:
 
 namespace {
 
-constexpr int MensSingles = 1, WomensRoundRobin = 2;
+constexpr int MensSingles = 1;
 // The frame's size on a small screen: smaller than the windows' design
 // (1343 by 692 pixels) both ways.
 const QSize SmallFrame(1000, 640);
@@ -107,37 +98,13 @@ private:
 
 } // namespace
 
-// A small club day: a men's singles knock-out of four with its draw, a
-// women's round robin of three on one sheet; seven players, all checked
-// in; two courts.
+// A men's singles knock-out of four with its draw, all checked in; two
+// courts.
 void TestWithinReach::init() {
     fx_ = std::make_unique<Fixture>();
     App& app = *fx_->app;
-    defineEvents(app, {{MensSingles, "Mens Singles", 0, 1}, {WomensRoundRobin, "Womens RR", 1, 0}});
-    std::vector<PlayerSpec> people;
-    for (int n = 1; n <= 4; ++n)
-        people.push_back(
-            entrant(n, QStringLiteral("Man%1").arg(n), "Al", "", 0, "Multiple", {MensSingles}));
-    for (int n = 5; n <= 7; ++n)
-        people.push_back(entrant(n, QStringLiteral("Woman%1").arg(n), "Bea", "", 1, "Multiple",
-                                 {WomensRoundRobin}));
-    for (PlayerSpec& p : people)
-        p.more.push_back({PD::CheckedIn, 1});
-    addPlayers(app, people);
-    {
-        Table& events = app.session.events();
-        TransactionGuard tx(app.session.db);
-        makeKoDraw(events, MensSingles, 8, 0, 4);
-        for (int n = 1; n <= 4; ++n)
-            putKoBox(events, MensSingles, 8, 8 * (n - 1), {QStringLiteral("Al  Man%1").arg(n), n});
-        events.set(Rows::koBlockRow(MensSingles), EV::KoToPlay, 3);
-        makeRrSheet(events, WomensRoundRobin, 1, 3, 0);
-        for (int p = 1; p <= 3; ++p)
-            putRrEntry(events, WomensRoundRobin, 1, p,
-                       {QStringLiteral("Bea  Woman%1").arg(p + 4), p + 4});
-        events.set(Rows::rrSheetRow(WomensRoundRobin, 1), EV::RrEventToPlay, 3);
-        tx.commit();
-    }
+    defineEvents(app, {{MensSingles, "Mens Singles", 0, 1}});
+    fourMenOnAKnockout(app, MensSingles);
     layOutCourts(app, {{{1}, {2}}});
 }
 
@@ -166,25 +133,6 @@ QWidget* TestWithinReach::bringUp(WinId id) {
     return window;
 }
 
-void TestWithinReach::onEveryPage(QWidget* window,
-                                  const std::function<void(const QString&)>& visit) {
-    visit(QStringLiteral("as brought up"));
-    const QList<QTabWidget*> tabWidgets = window->findChildren<QTabWidget*>();
-    for (QTabWidget* t : tabWidgets) {
-        if (!t->isVisible())
-            continue;
-        const int was = t->currentIndex();
-        for (int page = 0; page < t->count(); ++page) {
-            if (page == was || !t->isTabEnabled(page))
-                continue;
-            QTest::mouseClick(t->tabBar(), Qt::LeftButton, {}, t->tabBar()->tabRect(page).center());
-            QCoreApplication::processEvents();
-            if (t->currentIndex() == page)
-                visit(QStringLiteral("page \"%1\"").arg(t->tabText(page)));
-        }
-    }
-}
-
 void TestWithinReach::everyButtonIsScrolledIntoSightAndPressed_data() {
     QTest::addColumn<WinId>("window");
     QTest::newRow("player") << WinId::Player;
@@ -211,7 +159,7 @@ void TestWithinReach::everyButtonIsScrolledIntoSightAndPressed() {
     const QRect reach(QPoint(0, 0), SmallFrame);
     QStringList faults;
     int pressed = 0;
-    onEveryPage(w, [&](const QString& page) {
+    onEveryTabPage(w, [&](const QString& page) {
         const QList<QAbstractButton*> buttons = w->findChildren<QAbstractButton*>();
         for (QAbstractButton* b : buttons) {
             if (!b->isVisible() || !b->isEnabled())
@@ -245,12 +193,8 @@ void TestWithinReach::everyButtonIsScrolledIntoSightAndPressed() {
     });
     qInfo("%d pressed", pressed);
     QVERIFY(pressed > 0);
-    faults.removeDuplicates();
-    for (const QString& fault : faults)
-        qInfo().noquote() << fault;
-    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 out of reach, the first: %2")
-                                              .arg(faults.size())
-                                              .arg(faults.value(0))));
+    const QString failure = toldFaults(faults, QStringLiteral("out of reach"));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
     // The frame kept the small size: nothing of it lay past the screen.
     QCOMPARE(frame_->size(), SmallFrame);
 }
@@ -288,11 +232,8 @@ void TestWithinReach::theKeyboardBringsWhatItReachesIntoSight() {
         QVERIFY(inSight(QStringLiteral("by Tab")));
     }
     QVERIFY(seen.size() > 1);
-    for (const QString& fault : faults)
-        qInfo().noquote() << fault;
-    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 out of sight, the first: %2")
-                                              .arg(faults.size())
-                                              .arg(faults.value(0))));
+    const QString failure = toldFaults(faults, QStringLiteral("out of sight"));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 void TestWithinReach::aFrameTooLargeForTheScreenStartsMaximised_data() {

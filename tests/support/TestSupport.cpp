@@ -1,5 +1,6 @@
 #include "support/TestSupport.h"
 #include "support/CourtsAsStored.h"
+#include "support/DrawFixtures.h"
 
 #include "app/MainWindow.h"
 #include "app/WindowFactories.h"
@@ -150,6 +151,24 @@ void makeKnockoutDraw(App& app, int event, int sizeCode, int toPlay) {
 void makeRoundRobinSheets(App& app, int event, const std::vector<std::vector<SheetEntry>>& sheets,
                           int toPlay) {
     makeRoundRobinSheets(app.session, event, sheets, toPlay);
+}
+
+void fourMenOnAKnockout(App& app, int event) {
+    std::vector<PlayerSpec> people;
+    for (int n = 1; n <= 4; ++n) {
+        people.push_back(
+            entrant(n, QStringLiteral("Man%1").arg(n), "Al", "", 0, "Multiple", {event}));
+        people.back().more.push_back({PD::CheckedIn, 1});
+    }
+    addPlayers(app, people);
+    Table& events = app.session.events();
+    TransactionGuard tx(app.session.db);
+    DrawFixtures::makeKoDraw(events, event, 8, 0, 4);
+    for (int n = 1; n <= 4; ++n)
+        DrawFixtures::putKoBox(events, event, 8, 8 * (n - 1),
+                               {QStringLiteral("Al  Man%1").arg(n), n});
+    events.set(Rows::koBlockRow(event), EV::KoToPlay, 3);
+    tx.commit();
 }
 
 void layOutCourts(App& app, const std::vector<std::vector<CourtPane>>& tabs) {
@@ -347,8 +366,36 @@ void enter(QLineEdit* box, const QString& text) {
     QTest::keyClick(box, Qt::Key_Return);
 }
 
+void onEveryTabPage(QWidget* window, const std::function<void(const QString& page)>& visit) {
+    visit(QStringLiteral("as brought up"));
+    const QList<QTabWidget*> tabWidgets = window->findChildren<QTabWidget*>();
+    for (QTabWidget* t : tabWidgets) {
+        if (!t->isVisible())
+            continue;
+        const int was = t->currentIndex();
+        for (int page = 0; page < t->count(); ++page) {
+            if (page == was || !t->isTabEnabled(page))
+                continue;
+            QTest::mouseClick(t->tabBar(), Qt::LeftButton, {}, t->tabBar()->tabRect(page).center());
+            QCoreApplication::processEvents();
+            if (t->currentIndex() == page)
+                visit(QStringLiteral("page \"%1\"").arg(t->tabText(page)));
+        }
+    }
+}
+
 void tick(QAbstractButton* box) {
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
+
+QString toldFaults(QStringList faults, const QString& what) {
+    faults.removeDuplicates();
+    for (const QString& fault : faults)
+        qInfo().noquote() << fault;
+    return faults.isEmpty() ? QString()
+                            : QStringLiteral("%1 %2, the first: %3")
+                                  .arg(faults.size())
+                                  .arg(what, faults.front());
 }
 
 QString boxesShown(const ScriptedDialogs& dialogs) {

@@ -27,6 +27,7 @@ class WindowStack;
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -102,6 +103,10 @@ void makeKnockoutDraw(App& app, int event, int sizeCode, int toPlay);
 void makeRoundRobinSheets(App& app, int event, const std::vector<std::vector<SheetEntry>>& sheets,
                           int toPlay);
 void layOutCourts(App& app, const std::vector<std::vector<CourtPane>>& tabs);
+// Four men, players 1 to 4 ("Al Man1" to "Al Man4"), entered in the event
+// (defined before) and checked in, on the first round of its knock-out draw
+// of eight lines: three matches to play.
+void fourMenOnAKnockout(App& app, int event);
 void putOnCourt(App& app, int court, const CourtMatch& match);
 void callNext(App& app, int court, const CourtMatch& match);
 
@@ -168,6 +173,15 @@ void retype(QLineEdit* box, const QString& text);
 void enter(QLineEdit* box, const QString& text);
 void tick(QAbstractButton* box);
 QStringList items(QComboBox* list);
+// Runs `visit` on the window as it stands ("as brought up"), then on each
+// other page of its shown tab widgets, each chosen by a press on its tab
+// ("page \"name\"").
+void onEveryTabPage(QWidget* window, const std::function<void(const QString& page)>& visit);
+
+// Tells every fault of a walk (each once), the list being longer than a
+// failure's message; returns the failure's message ("3 faults, the first:
+// ..."), empty when there is none.
+QString toldFaults(QStringList faults, const QString& what = QStringLiteral("faults"));
 
 // The message boxes shown, each as its title and text, one after another:
 // what a check of how many came up prints when it fails.
