@@ -47,7 +47,10 @@ int benchWindowSwitch(const QString& file) {
         std::printf("error: the frame did not start\n");
         return 1;
     }
-    frame.resize(1366, 730);
+    // At its design, as on a screen that holds it (the offscreen screen is
+    // smaller, where the frame would start maximised).
+    frame.setWindowState(Qt::WindowNoState);
+    frame.resize(MainWindow::designSize());
     frame.show();
     Windows& windows = app.windows();
     if (!settle([&] {

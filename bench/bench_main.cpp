@@ -248,6 +248,10 @@ int startProgram() {
     MainWindow frame(app);
     if (!frame.start())
         return 1;
+    // At its design, as on a screen that holds it, the floors' size: the
+    // offscreen screen is smaller, where the frame would start maximised.
+    frame.setWindowState(Qt::WindowNoState);
+    frame.resize(MainWindow::designSize());
     reportFirstFrame(&frame, [&] {
         const PlayerWindow* player = frame.player();
         return player && !player->recordFollowUpTimer.isActive() && app.windows().setupIfLoaded() &&
