@@ -2,8 +2,7 @@
 
 #include "shell/NavBar.h"
 #include "shell/WindowTeardown.h"
-#include "ui/EscapeKey.h"
-#include "ui/PanelKeyboard.h"
+#include "ui/OverlayPanel.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -11,8 +10,8 @@
 #include <QPushButton>
 
 ChildWindow::ChildWindow(QWidget* parent) : QWidget(parent) {
-    // Panels find the window they stand in by it (EscapeKey::windowOf).
-    setProperty(EscapeKey::WindowMark, true);
+    // Panels find the window they stand in by it (OverlayPanel::windowOf).
+    setProperty(OverlayPanel::WindowMark, true);
 }
 
 ChildWindow::~ChildWindow() {
@@ -39,11 +38,15 @@ void ChildWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+bool ChildWindow::focusNextPrevChild(bool next) {
+    return OverlayPanel::tab(this, next) || QWidget::focusNextPrevChild(next);
+}
+
 QWidget* ChildWindow::keyboardHomeNow() {
-    if (QWidget* home = keyboardHome(); PanelKeyboard::canTake(home))
+    if (QWidget* home = keyboardHome(); OverlayPanel::canTake(home))
         return home;
-    return PanelKeyboard::firstControl(*this,
-                                       [](QWidget* w) { return NavBar::holding(w) != nullptr; });
+    return OverlayPanel::firstControl(*this,
+                                      [](QWidget* w) { return NavBar::holding(w) != nullptr; });
 }
 
 void ChildWindow::takeKeyboardHome() {

@@ -14,8 +14,9 @@ class ReadStamps;
 // event of its parts runs any more: they are taken apart out of reach (see
 // WindowTeardown).
 // Enter, as Space, presses the button that has the keyboard in any of them;
-// Tab and Shift+Tab stop only on controls the user can see and work
-// (TabStops).
+// Tab and Shift+Tab stop only on controls the user can see and work, going
+// round an open panel's controls alone while it holds the window
+// (OverlayPanel).
 class ChildWindow : public QWidget {
     Q_OBJECT
 public:
@@ -76,4 +77,7 @@ public:
 protected:
     // Enter presses the button that has the keyboard, as Space does.
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab pass over what a panel covers, and stay in a panel
+    // that holds the window (OverlayPanel::tab).
+    bool focusNextPrevChild(bool next) override;
 };
