@@ -3,9 +3,8 @@
 #include "shell/App.h"
 #include "shell/Help.h"
 #include "shell/Windows.h"
-#include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
-#include "ui/PanelKeyboard.h"
+#include "ui/OverlayPanel.h"
 #include "ui/WidgetColours.h"
 
 #include <QFrame>
@@ -61,11 +60,10 @@ void NavBar::onButtonClicked(int index) {
     // leaves it behind the panel. The press is refused, the keyboard in the
     // panel.
     if (index != HelpButton)
-        if (QWidget* panel = EscapeKey::openPanelIn(EscapeKey::windowOf(this))) {
+        if (OverlayPanel* panel = OverlayPanel::openIn(OverlayPanel::windowOf(this))) {
             QWidget* focus = window()->focusWidget();
-            if (!focus || !panel->isAncestorOf(focus))
-                if (QWidget* first = PanelKeyboard::firstControl(*panel))
-                    first->setFocus(Qt::OtherFocusReason);
+            if (!focus || !panel->panel()->isAncestorOf(focus))
+                panel->takeKeyboard();
             return;
         }
     emit pressed(index);

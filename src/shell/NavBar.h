@@ -15,7 +15,7 @@ class Windows;
 // program does not have is shown disabled. Buttons and lines are indexed as
 // the windows they open (WinId), the help button last. The buttons take the
 // keyboard by Tab alone. While a panel of its window is open
-// (EscapeKey::openPanelIn) a press of any but HELP is refused: the window is
+// (OverlayPanel::openIn) a press of any but HELP is refused: the window is
 // not left behind the panel.
 class NavBar : public QWidget {
     Q_OBJECT

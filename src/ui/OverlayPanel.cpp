@@ -153,10 +153,9 @@ bool OverlayPanel::eventFilter(QObject* watched, QEvent* event) {
         default:
             break;
         }
-        return false;
     }
     // The window sees the key when the control that has the keyboard left
-    // it unused.
+    // it unused (a panel that is a window of the frame is its own window).
     if (watched == window_ && event->type() == QEvent::KeyPress && options_.cancel) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier &&
@@ -190,6 +189,16 @@ void OverlayPanel::onOpened() {
 void OverlayPanel::onClosed() {
     open_ = false;
     giveKeyboardBack();
+    // What went under it stands where it stood again.
+    for (auto it = lowered_.rbegin(); it != lowered_.rend(); ++it) {
+        if (!it->part)
+            continue;
+        if (it->under && it->under->parentWidget() == it->part->parentWidget())
+            it->part->stackUnder(it->under);
+        else
+            it->part->raise();
+    }
+    lowered_.clear();
     emit closed();
 }
 
@@ -228,13 +237,19 @@ void OverlayPanel::comeToFront() {
             if (!other)
                 continue;
         }
-        QWidget* under = q;
-        while (under->parentWidget() && !under->parentWidget()->isAncestorOf(panel_))
-            under = under->parentWidget();
+        QWidget* part = q;
+        while (part->parentWidget() && !part->parentWidget()->isAncestorOf(panel_))
+            part = part->parentWidget();
         QWidget* over = panel_;
-        while (over->parentWidget() != under->parentWidget())
+        while (over->parentWidget() != part->parentWidget())
             over = over->parentWidget();
-        under->stackUnder(over);
+        const QObjectList& parts = part->parentWidget()->children();
+        QWidget* next = nullptr;
+        for (qsizetype i = parts.indexOf(part) + 1; i < parts.size() && !next; ++i)
+            if (auto* w = qobject_cast<QWidget*>(parts[i]); w && !w->isWindow())
+                next = w;
+        lowered_.push_back({part, next});
+        part->stackUnder(over);
     }
 }
 

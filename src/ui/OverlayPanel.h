@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <vector>
 
 class QAbstractButton;
 class QWidget;
@@ -16,13 +17,12 @@ class QWidget;
 //   from sight wholly is no stop of Tab (a press still reaches what shows of
 //   a control); a control of which any part shows is one.
 // - holds: while the panel is open in sight it holds its window: it opens
-//   in front of every other panel of the window (a panel the director works
-//   beside, which holds nothing, gives way to it as Escape would put it
-//   away), it takes the keyboard as it opens (on `first`, else on its first
-//   control) from the control the director works in, Tab and Shift+Tab go
-//   round its controls alone, and a bar button pressed meanwhile closes it
-//   as Escape does, or is refused while it holds what the director typed
-//   (closeForBar).
+//   in front of every other panel of the window (another holding panel
+//   goes under it until it closes; a panel the director works beside, which
+//   holds nothing, gives way to it as Escape would put it away), it takes the keyboard as it opens
+//   (on `first`, else on its first control) from the control the director works in, Tab and
+//   Shift+Tab go round its controls alone, and a bar button pressed meanwhile closes it as Escape
+//   does, or is refused while it holds what the director typed (closeForBar).
 // - cancel: Escape, pressed anywhere in the window while the panel shows and
 //   left unused by the control that has the keyboard (an open drop-down list
 //   keeps it), runs the cancel; a cancel that returns false leaves the key to
@@ -146,4 +146,11 @@ private:
     quint64 openedAt_ = 0;
     QPointer<QWidget> opener_;
     QPointer<QWidget> window_;
+    // What comeToFront() put under the panel, each with the part it stood
+    // just under before, to stand there again once the panel closes.
+    struct Lowered {
+        QPointer<QWidget> part;
+        QPointer<QWidget> under;
+    };
+    std::vector<Lowered> lowered_;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <Qt>
-#include <functional>
 
 class QAbstractScrollArea;
 class QWidget;
@@ -9,26 +8,9 @@ class QWidget;
 // Which controls Tab and Shift+Tab stop on in a window, and in what order:
 // only those the user can see and work, as the screen reads. A read-only box
 // takes the keyboard by a click alone (Qt::ClickFocus, given where it is
-// made); a control under a panel laid over it takes no Tab while the panel
-// is shown (`covers`).
+// made); what a panel laid over the window hides, and what lies outside a
+// panel that holds the window, OverlayPanel passes over.
 namespace TabStops {
-
-// Makes `panel`, laid over other controls of its holder while it shows, a
-// cover: while it is shown, the controls of its holder that lie wholly or in
-// part under it, stacked below it, take no Tab, and Qt's chain passes over
-// them (a press may still give them the keyboard). Decided when the panel is
-// shown, hidden, moved, sized or restacked, for every cover of the holder.
-void covers(QWidget* panel);
-
-// Makes `panel` hold the window `window()` names while the panel is shown
-// in it: every other control of that window (its bar too) takes no Tab,
-// and Qt's chain goes round the panel's controls alone. Decided when the
-// panel is shown or hidden, its window's going out of sight included.
-void holdsWindow(QWidget* panel, std::function<QWidget*()> window);
-
-// Sets a control's focus policy: the control's own, kept while a cover
-// takes its Tab away and given back when the cover goes.
-void setFocusPolicy(QWidget* control, Qt::FocusPolicy policy);
 
 // A read-only box that answers keys of its own, as a button does (a match
 // box of a draw): it takes Tab, as its maker sets.

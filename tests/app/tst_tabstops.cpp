@@ -50,8 +50,8 @@ enum class Where {
 
 // Tab and Shift+Tab walked round every window of the frame, shown as a
 // director sees it on a small club day: every stop is a control the
-// director can see and work (shown, not read-only, not lying under a panel
-// or sheet over it), the control the keyboard is on shows it, and the
+// director can see and work (shown, not read-only, not lying wholly under a
+// panel or sheet over it), the control the keyboard is on shows it, and the
 // stops follow one another as the screen reads.
 class TestTabStops : public QObject {
     Q_OBJECT
@@ -107,17 +107,21 @@ bool readOnly(const QWidget* w) {
     return false;
 }
 
-// The widget seen at a corner or the middle of the control, when it is
-// another one than the control or a part of it: what lies over it there.
+// What lies over the control where it is seen at none of its corners nor
+// its middle: the widget seen at its middle; null when the control shows at
+// any of them (a control of which a part shows is in sight).
 QWidget* coveringWidget(QWidget* control, const QWidget* window) {
-    const QRect r = control->rect().adjusted(2, 2, -3, -3);
+    const QRect r = control->rect();
+    QWidget* overMiddle = nullptr;
     for (const QPoint p :
          {r.center(), r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
         QWidget* seen = window->childAt(control->mapTo(window, p));
-        if (seen != control && !control->isAncestorOf(seen))
-            return seen ? seen : const_cast<QWidget*>(window);
+        if (seen == control || control->isAncestorOf(seen))
+            return nullptr;
+        if (!overMiddle)
+            overMiddle = seen ? seen : const_cast<QWidget*>(window);
     }
-    return nullptr;
+    return overMiddle;
 }
 
 QString describe(const QWidget* w) {
@@ -166,9 +170,9 @@ bool standsBefore(QWidget* b, QWidget* a) {
 
 // Presses Tab (or Shift+Tab) round the window from the control that has the
 // keyboard until a stop comes round again, and tells every fault met:
-// a stop outside the window or not shown, read-only or lying under another
-// widget, and a control that looks the same with the keyboard as without
-// it. `stops` gets the controls stopped on.
+// a stop outside the window or not shown, read-only or lying wholly under
+// another widget, and a control that looks the same with the keyboard as
+// without it. `stops` gets the controls stopped on.
 QStringList walk(QWidget* window, Qt::Key key, QList<QWidget*>* stops = nullptr) {
     QStringList faults;
     // From the stop the key reaches first: the control the walk begins on
@@ -309,7 +313,7 @@ void TestTabStops::theWalkSeesWhatCannotBeSeenOrWorked() {
     worked->setReadOnly(true);
     worked->setGeometry(10, 40, 120, 24);
     auto* under = new QLineEdit(&window);
-    under->setGeometry(10, 70, 120, 24);
+    under->setGeometry(70, 70, 120, 24);
     auto* panel = new QFrame(&window);
     panel->setAutoFillBackground(true);
     panel->setGeometry(60, 60, 200, 60);
@@ -326,15 +330,17 @@ void TestTabStops::theWalkSeesWhatCannotBeSeenOrWorked() {
     press->setFocus(Qt::TabFocusReason);
     QList<QWidget*> stops;
     const QStringList faults = walk(&window, Qt::Key_Tab, &stops);
-    QCOMPARE(faults.size(), 3);
+    QCOMPARE(faults.size(), 4);
     QVERIFY(faults[0].startsWith(QStringLiteral("read-only: QLineEdit \"read only\"")));
     QVERIFY(faults[1].startsWith(QStringLiteral("covered: QLineEdit")));
     QVERIFY(faults[1].endsWith(QStringLiteral("by QFrame \"\"")));
-    QVERIFY(faults[2].startsWith(QStringLiteral("shows no focus: QScrollArea")));
+    // Wholly under the panel, the box cannot show it has the keyboard.
+    QVERIFY(faults[2].startsWith(QStringLiteral("shows no focus: QLineEdit")));
+    QVERIFY(faults[3].startsWith(QStringLiteral("shows no focus: QScrollArea")));
     QCOMPARE(stops, (QList<QWidget*>{worked, under, view, press, typed}));
-    // The same window with the box out from under the panel and the view
-    // passed over: nothing is told.
-    under->move(300, 70);
+    // The same window with the box under the panel but for its left two
+    // pixels, in sight, and the view passed over: nothing is told.
+    under->move(58, 70);
     view->setFocusPolicy(Qt::NoFocus);
     worked->setFocusPolicy(Qt::ClickFocus);
     worked->setFocus(Qt::OtherFocusReason);
@@ -446,6 +452,11 @@ void TestTabStops::everyStopCanBeSeenAndWorked() {
         RoundRobinSheetPanel* front = draws->drawArea->sheet(2);
         QVERIFY(std::any_of(stops.begin(), stops.end(),
                             [front](QWidget* w) { return front->isAncestorOf(w); }));
+        // The first sheet's "Delete Player/Entry", in sight beside the
+        // second sheet laid over its edge, is a stop too.
+        QPushButton* deleteEntry = draws->drawArea->sheet(1)->buttons->deleteEntryButton;
+        QVERIFY(deleteEntry->isVisible());
+        QVERIFY(stops.contains(deleteEntry));
     }
 }
 

@@ -62,7 +62,7 @@
 #include "windows/setup/SetupWindow.h"
 
 #include "ui/DropCombo.h"
-#include "ui/EscapeKey.h"
+#include "ui/OverlayPanel.h"
 #include "ui/PagePreview.h"
 #include <QApplication>
 #include <QCheckBox>
@@ -85,6 +85,27 @@
 
 using namespace TestSupport;
 using namespace DrawFixtures;
+
+namespace {
+enum class OpenPanel {
+    KnockoutResult,
+    Call,
+    LateEntry,
+    LateDeletion,
+    DrawSetup,
+    SingleEvents,
+    FinderPreview,
+    Clearing,
+    AddClub,
+    AddClubOverStartUp,
+    SchedulePrint,
+    SavedSchedules,
+    Priorities,
+    AddCountry,
+    EventsList,
+    Labels
+};
+} // namespace
 
 // The keyboard focus and the window in front, with the frame shown as a
 // director sees it: no action in one window hands the keyboard to another
@@ -163,6 +184,10 @@ private:
     void addPairsAndAFullSheet();
     // The draws window brought up by the bar, showing the event.
     DrawsWindow* drawsShowing(int event);
+    // Before the frame starts: the tournament the panels are opened on.
+    void prepareForPanels();
+    // Opens the panel as the director does, in the window that holds it.
+    void openPanel(OpenPanel kind, QWidget*& window, QWidget*& panel);
     // The settings, the schedule and the players as the file holds them.
     std::vector<QVariantList> storedSettings() const;
 
@@ -191,7 +216,7 @@ public:
         front_ = QObject::connect(stack, &QStackedWidget::currentChanged, [this, stack] {
             // The frame's own background between two windows is no window.
             if (QWidget* w = stack->currentWindow();
-                w && w->property(EscapeKey::WindowMark).toBool())
+                w && w->property(OverlayPanel::WindowMark).toBool())
                 fronts_.emplace_back(w);
         });
     }
@@ -1874,50 +1899,7 @@ void TestWindowFocus::afterAnEntryIsDeletedAStrayKeyChangesNothing() {
         QCOMPARE(asked.enterAnswer, Dialogs::keepingAnswer(asked.buttons));
 }
 
-namespace {
-enum class OpenPanel {
-    KnockoutResult,
-    Call,
-    LateEntry,
-    LateDeletion,
-    DrawSetup,
-    SingleEvents,
-    FinderPreview,
-    Clearing,
-    AddClub,
-    SchedulePrint,
-    SavedSchedules,
-    Priorities,
-    AddCountry,
-    Labels
-};
-} // namespace
-
-void TestWindowFocus::anOpenPanelKeepsTheKeyboardAndItsWindow_data() {
-    QTest::addColumn<OpenPanel>("kind");
-    QTest::newRow("draws: knock-out result") << OpenPanel::KnockoutResult;
-    QTest::newRow("draws: call") << OpenPanel::Call;
-    QTest::newRow("draws: late entry") << OpenPanel::LateEntry;
-    QTest::newRow("draws: late deletion") << OpenPanel::LateDeletion;
-    QTest::newRow("draws: SETUP AN EVENT") << OpenPanel::DrawSetup;
-    QTest::newRow("draws: single events") << OpenPanel::SingleEvents;
-    QTest::newRow("draws: the finder's preview") << OpenPanel::FinderPreview;
-    QTest::newRow("player: clearing") << OpenPanel::Clearing;
-    QTest::newRow("player: ADD CLUB") << OpenPanel::AddClub;
-    QTest::newRow("schedule: PRINT") << OpenPanel::SchedulePrint;
-    QTest::newRow("schedule: saved schedules") << OpenPanel::SavedSchedules;
-    QTest::newRow("schedule: priorities") << OpenPanel::Priorities;
-    QTest::newRow("setup: a country added") << OpenPanel::AddCountry;
-    QTest::newRow("setup: the labels' preview") << OpenPanel::Labels;
-}
-
-// A panel opened over a window holds the director there until it closes:
-// Tab and Shift+Tab go round its controls alone, never to the bar or the
-// window beneath, and a bar button pressed leaves nothing behind it (the
-// window stays in front, the panel open, the keyboard in it). Closed by
-// Escape, the bar goes on again.
-void TestWindowFocus::anOpenPanelKeepsTheKeyboardAndItsWindow() {
-    QFETCH(OpenPanel, kind);
+void TestWindowFocus::prepareForPanels() {
     App& app = *fx_->app;
     addPlayers(app, {entrant(8, "Woman8", "Bea", "", 1, "Multiple", {WomensRoundRobin})});
     {
@@ -1936,9 +1918,12 @@ void TestWindowFocus::anOpenPanelKeepsTheKeyboardAndItsWindow() {
     Table& players = app.session.players();
     players.set(rowOfPlayer(app, 2), PD::CheckedIn, 1);
     players.set(rowOfPlayer(app, 1), PD::MailingList, 1);
-    start();
-    QWidget* window = nullptr;
-    QWidget* panel = nullptr;
+    // The start-up panel waits for CLOSE, as the director may leave it.
+    app.session.entryFees().set(Rows::Settings, EF::SplashAutoClose, 0);
+}
+
+void TestWindowFocus::openPanel(OpenPanel kind, QWidget*& window, QWidget*& panel) {
+    App& app = *fx_->app;
     const auto openByClick = [](QWidget* opener) {
         QVERIFY(opener && opener->isVisible());
         QTest::mouseClick(opener, Qt::LeftButton);
@@ -1998,10 +1983,17 @@ void TestWindowFocus::anOpenPanelKeepsTheKeyboardAndItsWindow() {
     }
     case OpenPanel::Clearing:
     case OpenPanel::AddClub:
+    case OpenPanel::AddClubOverStartUp:
         window = player_;
-        // The start-up panel, over the controls, put away first.
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QVERIFY(player_->startup->isHidden());
+        // The start-up panel, waiting for CLOSE over the controls.
+        for (int tick = 0; tick < 20; ++tick)
+            player_->startup->advanceProgress();
+        QVERIFY(player_->startup->isVisible());
+        // Put away first, but where ADD CLUB is opened beside it.
+        if (kind != OpenPanel::AddClubOverStartUp) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QVERIFY(player_->startup->isHidden());
+        }
         if (kind == OpenPanel::Clearing) {
             openByClick(player_->checkIn->resetAndClearButton);
             panel = player_->clearingIfMade();
@@ -2037,14 +2029,16 @@ void TestWindowFocus::anOpenPanelKeepsTheKeyboardAndItsWindow() {
         break;
     }
     case OpenPanel::AddCountry:
+    case OpenPanel::EventsList:
     case OpenPanel::Labels: {
         QTest::mouseClick(player_->navBar->button(WinId::Setup), Qt::LeftButton);
         SetupWindow* setup = setupWindow(app);
         QVERIFY(setup);
         window = setup;
         QTRY_VERIFY(!app.shared.loading);
-        QWidget* page = kind == OpenPanel::AddCountry ? static_cast<QWidget*>(setup->clubPanel)
-                                                      : setup->databasePanel;
+        QWidget* page = kind == OpenPanel::AddCountry   ? static_cast<QWidget*>(setup->clubPanel)
+                        : kind == OpenPanel::EventsList ? static_cast<QWidget*>(setup->eventsPanel)
+                                                        : setup->databasePanel;
         QTabBar* tabs = setup->tabs->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {},
                           tabs->tabRect(setup->tabs->indexOf(page)).center());
@@ -2052,6 +2046,9 @@ void TestWindowFocus::anOpenPanelKeepsTheKeyboardAndItsWindow() {
         if (kind == OpenPanel::AddCountry) {
             openByClick(setup->clubPanel->addCountryButton);
             panel = setup->clubPanel->nameEntryBox;
+        } else if (kind == OpenPanel::EventsList) {
+            openByClick(setup->eventsPanel->eventsListButton);
+            panel = setup->eventsListPreview;
         } else {
             openByClick(setup->databasePanel->previewLabelsButton);
             panel = setup->labelsPreview;
@@ -2062,11 +2059,53 @@ void TestWindowFocus::anOpenPanelKeepsTheKeyboardAndItsWindow() {
     QVERIFY(window && panel);
     QCOMPARE(inFront(), window);
     QTRY_VERIFY(panel->isVisible());
-    // The panel takes the keyboard as it opens, or Tab takes it there (from
-    // the saved schedules' opening button, which keeps it).
-    if (!focusIn(panel))
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+}
+
+void TestWindowFocus::anOpenPanelKeepsTheKeyboardAndItsWindow_data() {
+    QTest::addColumn<OpenPanel>("kind");
+    QTest::newRow("draws: knock-out result") << OpenPanel::KnockoutResult;
+    QTest::newRow("draws: call") << OpenPanel::Call;
+    QTest::newRow("draws: late entry") << OpenPanel::LateEntry;
+    QTest::newRow("draws: late deletion") << OpenPanel::LateDeletion;
+    QTest::newRow("draws: SETUP AN EVENT") << OpenPanel::DrawSetup;
+    QTest::newRow("draws: single events") << OpenPanel::SingleEvents;
+    QTest::newRow("draws: the finder's preview") << OpenPanel::FinderPreview;
+    QTest::newRow("player: clearing") << OpenPanel::Clearing;
+    QTest::newRow("player: ADD CLUB") << OpenPanel::AddClub;
+    QTest::newRow("player: ADD CLUB beside the start-up panel") << OpenPanel::AddClubOverStartUp;
+    QTest::newRow("schedule: PRINT") << OpenPanel::SchedulePrint;
+    QTest::newRow("schedule: saved schedules") << OpenPanel::SavedSchedules;
+    QTest::newRow("schedule: priorities") << OpenPanel::Priorities;
+    QTest::newRow("setup: a country added") << OpenPanel::AddCountry;
+    QTest::newRow("setup: the labels' preview") << OpenPanel::Labels;
+}
+
+// A panel opened over a window holds the director there until it closes:
+// it stands in front of every other panel of the window, it takes the
+// keyboard as it opens, and Tab and Shift+Tab go round its controls alone,
+// each of them in sight, never to the bar or the window beneath. Closed by
+// Escape, the bar goes on again.
+void TestWindowFocus::anOpenPanelKeepsTheKeyboardAndItsWindow() {
+    QFETCH(OpenPanel, kind);
+    prepareForPanels();
+    start();
+    QWidget* window = nullptr;
+    QWidget* panel = nullptr;
+    openPanel(kind, window, panel);
+    QVERIFY(!QTest::currentTestFailed());
     QVERIFY(focusIn(panel));
+    // The panel stands in front: each of its controls shows at its middle.
+    const auto seen = [window](QWidget* w) {
+        QWidget* there = window->childAt(w->mapTo(window, w->rect().center()));
+        return there && (there == w || w->isAncestorOf(there));
+    };
+    const auto describe = [](QWidget* w) {
+        return QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') +
+               w->property("text").toString();
+    };
+    for (QWidget* w : panel->findChildren<QWidget*>())
+        if (w->isVisible() && w->focusPolicy() != Qt::NoFocus && !w->focusProxy())
+            QVERIFY2(seen(w), qPrintable(describe(w)));
 
     const auto describeFocus = [] {
         QWidget* w = QApplication::focusWidget();
@@ -2074,32 +2113,32 @@ void TestWindowFocus::anOpenPanelKeepsTheKeyboardAndItsWindow() {
                        w->property("text").toString()
                  : QStringLiteral("none");
     };
+    QSet<QWidget*> stops;
     for (const Qt::Key key : {Qt::Key_Backtab, Qt::Key_Tab})
         for (int press = 0; press < 30; ++press) {
             QTest::keyClick(QApplication::focusWidget(), key);
             QVERIFY2(focusIn(panel), qPrintable(describeFocus()));
+            stops.insert(QApplication::focusWidget());
         }
     QVERIFY(panel->isVisible());
+    // Every control of the panel that Tab stops on is reached.
+    for (QWidget* w : panel->findChildren<QWidget*>())
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+            !w->focusProxy())
+            QVERIFY2(stops.contains(w), qPrintable(describe(w)));
 
-    // Another window's button on the bar, by the mouse.
+    // Closed by Escape, the window is left by the bar.
     NavBar* bar = nullptr;
     for (NavBar* b : window->findChildren<NavBar*>())
         if (b->isVisible())
             bar = b;
     QVERIFY(bar);
     const WinId other = window == player_ ? WinId::Draws : WinId::Player;
-    fx_->dialogs.clear();
-    QTest::mouseClick(bar->button(other), Qt::LeftButton);
-    QCOMPARE(inFront(), window);
-    QVERIFY(panel->isVisible());
-    QVERIFY2(focusIn(panel), qPrintable(describeFocus()));
-
-    // Closed by Escape, the window is left by the bar.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!panel->isVisible());
-    QTRY_VERIFY(!app.shared.loading);
+    QTRY_VERIFY(!fx_->app->shared.loading);
     QTest::mouseClick(bar->button(other), Qt::LeftButton);
-    QCOMPARE(inFront(), static_cast<QWidget*>(app.windows().loaded(other)));
+    QCOMPARE(inFront(), static_cast<QWidget*>(fx_->app->windows().loaded(other)));
 }
 
 namespace {

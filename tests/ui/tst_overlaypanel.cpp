@@ -303,8 +303,9 @@ void TestOverlayPanel::escapeIsAnsweredByThePanelShownLast() {
 }
 
 // A holding panel opens in front of every panel of its window, not only of
-// those beside it: one over the holder it stands in goes under it, and one
-// the director works beside is put away as Escape puts it away.
+// those beside it: one over the holder it stands in goes under it until it
+// closes, and one the director works beside is put away as Escape puts it
+// away.
 void TestOverlayPanel::aHoldingPanelOpensInFrontOfTheWindowsOtherPanels() {
     auto* holder = new QFrame(window_.get());
     holder->setGeometry(10, 40, 300, 110);
@@ -343,6 +344,11 @@ void TestOverlayPanel::aHoldingPanelOpensInFrontOfTheWindowsOtherPanels() {
     QVERIFY(beside->isHidden());
     QVERIFY(over->isVisible());
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ok));
+    // Closed, the holding panel put under it stands in front again.
+    const QPoint overHolder = over->mapTo(window_.get(), QPoint(1, 1));
+    QCOMPARE(window_->childAt(overHolder), static_cast<QWidget*>(holder));
+    inner->hide();
+    QCOMPARE(window_->childAt(overHolder), static_cast<QWidget*>(over));
 }
 
 void TestOverlayPanel::theBarClosesAPanelOrIsRefused_data() {

@@ -8,8 +8,8 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/TournamentSettings.h"
 #include "ui/ErrorGuard.h"
-#include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
+#include "ui/OverlayPanel.h"
 #include "ui/WidgetColours.h"
 
 #include <QCloseEvent>
@@ -122,8 +122,10 @@ AllEventsBoard::AllEventsBoard(App& app, QWidget* parent)
 
     connect(backButton, &QPushButton::clicked, this, &AllEventsBoard::onBackClicked);
     connect(closeButton, &QPushButton::clicked, this, &AllEventsBoard::onCloseClicked);
-    // Escape closes the board as its "Close" does.
-    EscapeKey::cancels(this, closeButton);
+    // Escape closes the board as its "Close" does; the board is a window,
+    // it covers and holds nothing.
+    new OverlayPanel(
+        this, {.covers = false, .holds = false, .cancel = OverlayPanel::clicks(closeButton)});
     connect(view, &BoardView::doubleClicked, this, &AllEventsBoard::onElementDoubleClicked);
     connect(&sheetTimer, &QTimer::timeout, this, &AllEventsBoard::onSheetTimeout);
 }

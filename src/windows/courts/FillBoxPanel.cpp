@@ -3,9 +3,8 @@
 #include "platform/Cell.h"
 #include "shell/App.h"
 #include "tournament/courts/CourtBoxTag.h"
-#include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
-#include "ui/TabStops.h"
+#include "ui/OverlayPanel.h"
 #include "ui/WidgetColours.h"
 #include "windows/courts/ColourSwatches.h"
 
@@ -18,8 +17,6 @@
 using namespace FormLayout;
 
 FillBoxPanel::FillBoxPanel(App& app, QWidget* parent) : QFrame(parent), app_(app) {
-    // Tab passes over what the panel covers while it shows.
-    TabStops::covers(this);
     WidgetColours::setBackColour(this, 0xFDFEF1);
     place(this, 120, 120, 5232, 3735);
     selectColourCaption = label(this, QStringLiteral("Select Colour"), 3930, 540, 1200);
@@ -44,7 +41,10 @@ FillBoxPanel::FillBoxPanel(App& app, QWidget* parent) : QFrame(parent), app_(app
     boxTextEdit = edit(this, 240, 2460, 3675);
     okButton = button(this, QStringLiteral("OK"), 1320, 3000, 1695, 375);
     connect(okButton, &QPushButton::clicked, this, &FillBoxPanel::onOkClicked);
-    EscapeKey::cancels(this, [this] { emit cancelled(); });
+    new OverlayPanel(this, {.cancel = [this] {
+                         emit cancelled();
+                         return true;
+                     }});
 }
 
 void FillBoxPanel::start() {

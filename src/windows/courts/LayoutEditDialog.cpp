@@ -1,8 +1,8 @@
 #include "windows/courts/LayoutEditDialog.h"
 
 #include "shell/App.h"
-#include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
+#include "ui/OverlayPanel.h"
 #include "ui/WidgetColours.h"
 #include "windows/courts/FillBoxPanel.h"
 #include "windows/courts/IndicatorColoursPanel.h"
@@ -28,8 +28,10 @@ LayoutEditDialog::LayoutEditDialog(App& app, QWidget* parent)
     coloursPanel = new IndicatorColoursPanel(app_, this);
     tabNamesPanel = new TabNamesPanel(this);
     fillPanel = new FillBoxPanel(app_, this);
-    EscapeKey::cancels(coloursPanel, coloursPanel->cancelButton);
-    EscapeKey::cancels(tabNamesPanel, tabNamesPanel->cancelButton);
+    for (const auto& [panel, cancel] :
+         {std::pair<QWidget*, QPushButton*>{coloursPanel, coloursPanel->cancelButton},
+          std::pair<QWidget*, QPushButton*>{tabNamesPanel, tabNamesPanel->cancelButton}})
+        new OverlayPanel(panel, {.covers = false, .cancel = OverlayPanel::clicks(cancel)});
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }

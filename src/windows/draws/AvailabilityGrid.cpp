@@ -6,7 +6,7 @@
 #include "tournament/store/Rows.h"
 #include "ui/FormLayout.h"
 #include "ui/ListKeys.h"
-#include "ui/TabStops.h"
+#include "ui/OverlayPanel.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -20,8 +20,12 @@ constexpr int TickColumn = 2;
 } // namespace
 
 AvailabilityGrid::AvailabilityGrid(App& app, QWidget* parent) : QTableWidget(parent), app_(app) {
-    // Tab passes over what the panel covers while it shows.
-    TabStops::covers(this);
+    new OverlayPanel(this, {.cancel =
+                                [this] {
+                                    emit closeWanted();
+                                    return true;
+                                },
+                            .first = [this] { return static_cast<QWidget*>(this); }});
     // Tab leaves the grid for the next control, as from every control.
     setTabKeyNavigation(false);
     setColumnCount(3);
@@ -104,11 +108,9 @@ void AvailabilityGrid::open(int leftTwips) {
             setCurrentCell(r, TickColumn);
             break;
         }
-    keyboard_.take(this);
 }
 
 void AvailabilityGrid::close() {
-    keyboard_.giveBack();
     hide();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "tournament/draws/EventFilters.h"
-#include "ui/PanelKeyboard.h"
 
 #include <QTableWidget>
 #include <vector>
@@ -14,7 +13,8 @@ class App;
 // the grid shows only the events that no ticked category offers already.
 // Each tick is kept in EntryFees. Opened, it takes the keyboard on its first
 // row shown, where Space and Enter tick and untick the current row; closed,
-// it gives the keyboard back to the control it took it from.
+// it gives the keyboard back to the control it took it from. Escape, or a
+// bar button, asks the window to close it as its button does.
 class AvailabilityGrid : public QTableWidget {
     Q_OBJECT
 public:
@@ -45,6 +45,8 @@ public:
 signals:
     // The user changed an event's tick.
     void tickChanged(int event);
+    // Escape or the bar would close the grid.
+    void closeWanted();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -54,5 +56,4 @@ private:
 
     App& app_;
     bool filling_ = false;
-    PanelKeyboard keyboard_{*this};
 };

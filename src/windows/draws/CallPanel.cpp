@@ -3,9 +3,8 @@
 #include "shell/App.h"
 #include "tournament/courts/DefaultCourts.h"
 #include "tournament/store/KoBracket.h"
-#include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
-#include "ui/TabStops.h"
+#include "ui/OverlayPanel.h"
 #include "ui/WidgetColours.h"
 
 #include <QComboBox>
@@ -35,8 +34,6 @@ QLabel* tallLabel(QWidget* parent, int top, int height) {
 } // namespace
 
 CallPanel::CallPanel(QWidget* parent) : QFrame(parent) {
-    // Tab passes over what the panel covers while it shows.
-    TabStops::covers(this);
     setFrameShape(QFrame::Box);
     WidgetColours::setBackColour(this, BackColour);
     place(this, 0, 0, WidthTwips, HeightTwips);
@@ -80,7 +77,9 @@ CallPanel::CallPanel(QWidget* parent) : QFrame(parent) {
     connect(printAndCallButton, &QPushButton::clicked, this, [this] { emit callPressed(true); });
     connect(callButton, &QPushButton::clicked, this, [this] { emit callPressed(false); });
     connect(cancelButton, &QPushButton::clicked, this, &CallPanel::cancelPressed);
-    EscapeKey::cancels(this, cancelButton);
+    // Opened, it takes the keyboard on the court list: the court is chosen
+    // and the call made from the keyboard too.
+    new OverlayPanel(this, {.cancel = OverlayPanel::clicks(cancelButton)});
     hide();
 }
 
@@ -99,8 +98,6 @@ void CallPanel::open(const Contents& c) {
     onCourtChosen();
     show();
     raise();
-    // The court is chosen and the call made from the keyboard too.
-    courtList->setFocus(Qt::OtherFocusReason);
 }
 
 void CallPanel::close() {

@@ -9,8 +9,8 @@
 #include "tournament/draws/RrSheetStatus.h"
 #include "tournament/draws/SheetLocks.h"
 #include "tournament/store/Rows.h"
-#include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
+#include "ui/OverlayPanel.h"
 #include "ui/TabStops.h"
 #include "windows/draws/KnockoutGameSetPanel.h"
 #include "windows/draws/KnockoutSheetView.h"
@@ -123,9 +123,11 @@ DrawArea::DrawArea(App& app, std::function<int()> shownEvent, QWidget* parent)
             &DrawArea::knockoutBoxDoubleClicked);
     connect(knockoutSheet, &KnockoutSheetView::boxDropped, this, &DrawArea::knockoutBoxDropped);
     connect(hideInformationButton, &QPushButton::clicked, this, &DrawArea::hideInformation);
-    // Shown beside the sheet the director works on: it holds neither Tab
-    // nor the bar.
-    EscapeKey::cancels(knockoutInformation, hideInformationButton, EscapeKey::Holds::Nothing);
+    // Shown beside the sheet the director works on: it covers nothing and
+    // holds neither Tab nor the bar; Escape hides it.
+    new OverlayPanel(
+        knockoutInformation,
+        {.covers = false, .holds = false, .cancel = OverlayPanel::clicks(hideInformationButton)});
     knockoutView->hide();
 }
 

@@ -3,10 +3,9 @@
 #include "shell/App.h"
 #include "tournament/draws/DrawMaking.h"
 #include "tournament/matches/LateChangeActions.h"
-#include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
 #include "ui/LossQuestion.h"
-#include "ui/TabStops.h"
+#include "ui/OverlayPanel.h"
 #include "ui/WidgetColours.h"
 
 #include <QApplication>
@@ -32,8 +31,6 @@ const QString KnockoutHelp = QStringLiteral(
 } // namespace
 
 DrawSetupPanel::DrawSetupPanel(App& app, QWidget* parent) : QFrame(parent), app_(app) {
-    // Tab passes over what the panel covers while it shows.
-    TabStops::covers(this);
     setFrameShape(QFrame::Box);
     WidgetColours::setBackColour(this, app.shared.panelColour);
     place(this, 1000, 1836, 9000, 4680);
@@ -91,7 +88,12 @@ DrawSetupPanel::DrawSetupPanel(App& app, QWidget* parent) : QFrame(parent), app_
     connect(makeDrawButton, &QPushButton::clicked, this, &DrawSetupPanel::onMakeDrawClicked);
     connect(clearDrawButton, &QPushButton::clicked, this, &DrawSetupPanel::onClearDrawClicked);
     connect(cancelButton, &QPushButton::clicked, this, &DrawSetupPanel::onCancelClicked);
-    EscapeKey::cancels(this, cancelButton);
+    // Opened, its first control shown (the first sheet's entries, or
+    // "Separate Seeds" for a knock-out) takes the keyboard; closing gives it
+    // back where the user was, else to the window, never on along the
+    // window's chain of controls.
+    new OverlayPanel(this, {.cancel = OverlayPanel::clicks(cancelButton),
+                            .back = [this] { return parentWidget(); }});
     hide();
 }
 
@@ -199,10 +201,6 @@ void DrawSetupPanel::open(int event, const QString& name) {
         clearDrawButton->setEnabled(hasDraw);
         show();
         raise();
-        // The panel's first control shown (the first sheet's entries, or
-        // "Separate Seeds" for a knock-out) takes the keyboard; closing
-        // gives it back where the user was.
-        keyboard_.take();
     });
 }
 
@@ -271,7 +269,6 @@ void DrawSetupPanel::closeUnchanged() {
 }
 
 void DrawSetupPanel::finish(bool drawChanged) {
-    keyboard_.giveBack(parentWidget());
     hide();
     emit closed(drawChanged);
 }

@@ -4,7 +4,6 @@
 #include "tournament/draws/EntryOrder.h"
 #include "tournament/draws/RrPlacement.h"
 #include "tournament/store/Rows.h"
-#include "ui/PanelKeyboard.h"
 
 #include <QFrame>
 #include <QPointer>
@@ -108,8 +107,6 @@ private:
     void finish(bool drawChanged);
 
     App& app_;
-    // Taken on the panel's first control when it opens.
-    PanelKeyboard keyboard_{*this};
     int event_ = 0;
     DrawRecords::EntryKind kind_ = DrawRecords::Singles;
     int entries_ = 0;

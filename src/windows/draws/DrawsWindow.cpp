@@ -2,7 +2,6 @@
 // and the handlers that tie its panels together.
 
 #include "windows/draws/DrawsWindow.h"
-#include "ui/EscapeKey.h"
 
 #include "platform/Cell.h"
 #include "platform/Units.h"
@@ -26,7 +25,7 @@
 #include "ui/DropCombo.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FormLayout.h"
-#include "ui/PanelKeyboard.h"
+#include "ui/OverlayPanel.h"
 #include "ui/WidgetColours.h"
 #include "windows/draws/AddPanel.h"
 #include "windows/draws/AvailabilityGrid.h"
@@ -157,7 +156,7 @@ DrawsWindow::DrawsWindow(App& app, QWidget* parent)
             &DrawsWindow::toggleIndividualEvents);
     connect(grid, &AvailabilityGrid::tickChanged, this, &DrawsWindow::onGridTickChanged);
     // The grid is closed as its button, reading "Close" meanwhile, closes it.
-    EscapeKey::cancels(grid, [this] {
+    connect(grid, &AvailabilityGrid::closeWanted, this, [this] {
         if (chooserPanel->gridButtonOpen())
             toggleIndividualEvents();
     });
@@ -735,7 +734,7 @@ void DrawsWindow::hideBoardProgress() {
 }
 
 void DrawsWindow::takeKeyboardFromBoard() {
-    if (PanelKeyboard::canTake(summaryPanel->allEventsButton))
+    if (OverlayPanel::canTake(summaryPanel->allEventsButton))
         summaryPanel->allEventsButton->setFocus(Qt::OtherFocusReason);
 }
 

@@ -9,9 +9,8 @@
 #include "tournament/store/Rows.h"
 #include "ui/Dialogs.h"
 #include "ui/DropCombo.h"
-#include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
-#include "ui/TabStops.h"
+#include "ui/OverlayPanel.h"
 #include "windows/draws/DrawArea.h"
 #include "windows/draws/DrawsWindow.h"
 #include "windows/draws/PanelList.h"
@@ -29,8 +28,6 @@ const QString OpenRoutine = QStringLiteral("Draws Cmd Click Routine.");
 
 LateChangePanel::LateChangePanel(App& app, DrawsWindow& window, const Frame& frame)
     : QFrame(&window), app_(app), window_(window), frame_(frame) {
-    // Tab passes over what the panel covers while it shows.
-    TabStops::covers(this);
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
     place(this, 120, 480, 7995, 3435);
@@ -54,7 +51,11 @@ LateChangePanel::LateChangePanel(App& app, DrawsWindow& window, const Frame& fra
         button(this, frame.entryModeCaption, 4980, 2880, 2760, 375, frame.entryModeTip);
 
     connect(cancelButton, &QPushButton::clicked, this, &LateChangePanel::onCancelClicked);
-    EscapeKey::cancels(this, cancelButton);
+    // Hiding the control that holds the keyboard would hand it on to the
+    // next control of the window (a sheet's game-set box): it goes back to
+    // the control the user left for the panel, else to the window.
+    new OverlayPanel(this, {.cancel = OverlayPanel::clicks(cancelButton),
+                            .back = [this] { return static_cast<QWidget*>(&window_); }});
     connect(changeButton, &QPushButton::clicked, this, &LateChangePanel::onChangeClicked);
     connect(partnerModeButton, &QPushButton::clicked, this, &LateChangePanel::onPartnerModeClicked);
     connect(entryModeButton, &QPushButton::clicked, this, &LateChangePanel::onEntryModeClicked);
@@ -132,11 +133,6 @@ void LateChangePanel::openForSheet(int event, int sheet) {
 }
 
 void LateChangePanel::close() {
-    // Hiding the control that holds the keyboard would hand it on to the
-    // next control of the window (a sheet's game-set box): it goes back to
-    // the control the user left for the panel. The frame's own focus is
-    // asked, which a message box just closed has not yet given back.
-    keyboard_.giveBack(&window_);
     hide();
     window_.drawArea->enablePartnerButtons(true, true);
 }
@@ -150,10 +146,10 @@ void LateChangePanel::clearLists() {
 void LateChangePanel::present(const QString& title) {
     QString shown = title;
     titleLabel->setText(shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    // Where the user was, so that closing the panel goes back there.
-    keyboard_.note();
     show();
     raise();
+    // Opened again from another sheet's button, it goes back there.
+    OverlayPanel::of(this)->takeKeyboard();
 }
 
 void LateChangePanel::refuse(const QString& title, const QString& text) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "tournament/draws/DrawRecords.h"
-#include "ui/PanelKeyboard.h"
 
 #include <QFrame>
 #include <QPointer>
@@ -130,7 +129,4 @@ private:
 
     Frame frame_;
     Mode mode_ = Mode::Choosing;
-    // The control that had the keyboard when the panel opened.
-    // Given back to the control the user left for the panel.
-    PanelKeyboard keyboard_{*this};
 };

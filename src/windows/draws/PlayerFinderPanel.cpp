@@ -1,7 +1,7 @@
 #include "windows/draws/PlayerFinderPanel.h"
 
 #include "ui/ListKeys.h"
-#include "ui/TabStops.h"
+#include "ui/OverlayPanel.h"
 #include "windows/draws/PlayerFinderModel.h"
 
 #include "shell/App.h"
@@ -22,8 +22,9 @@ using namespace FormLayout;
 
 PlayerFinderPanel::PlayerFinderPanel(App& app, const bool& loading, QWidget* parent)
     : QFrame(parent), app_(app), loading_(loading) {
-    // Tab passes over what the panel covers while it shows.
-    TabStops::covers(this);
+    // Tab passes over what the panel covers; the director works in it
+    // beside the rest of the window.
+    new OverlayPanel(this, {.holds = false});
     setFrameShape(QFrame::Box);
     setFocusPolicy(Qt::ClickFocus);
     WidgetColours::setBackColour(this, app_.shared.panelColour);

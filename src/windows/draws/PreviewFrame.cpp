@@ -1,11 +1,10 @@
 #include "windows/draws/PreviewFrame.h"
 
 #include "shell/App.h"
-#include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
+#include "ui/OverlayPanel.h"
 #include "ui/PagePainter.h"
 #include "ui/PreviewFromTop.h"
-#include "ui/TabStops.h"
 #include "ui/WidgetColours.h"
 
 #include <QPrintPreviewWidget>
@@ -20,8 +19,6 @@ constexpr int FrameHeight = 8055;
 } // namespace
 
 PreviewFrame::PreviewFrame(App& app, QWidget* parent) : QFrame(parent), app_(app) {
-    // Tab passes over what the panel covers while it shows.
-    TabStops::covers(this);
     setFrameShape(QFrame::Box);
     WidgetColours::setBackColour(this, app_.shared.panelColour);
     printButton = button(this, QStringLiteral("Print"), 120, 240, 1260, 375,
@@ -32,7 +29,7 @@ PreviewFrame::PreviewFrame(App& app, QWidget* parent) : QFrame(parent), app_(app
         close();
         emit closed();
     });
-    EscapeKey::cancels(this, closeButton);
+    new OverlayPanel(this, {.cancel = OverlayPanel::clicks(closeButton)});
     hide();
 }
 

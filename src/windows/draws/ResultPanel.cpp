@@ -2,9 +2,8 @@
 
 #include "tournament/draws/StatusColours.h"
 #include "ui/ControlReach.h"
-#include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
-#include "ui/TabStops.h"
+#include "ui/OverlayPanel.h"
 #include "ui/WidgetColours.h"
 
 #include <QEvent>
@@ -31,8 +30,6 @@ QLabel* entryBox(QWidget* parent, int top) {
 } // namespace
 
 ResultPanel::ResultPanel(QWidget* parent) : QFrame(parent) {
-    // Tab passes over what the panel covers while it shows.
-    TabStops::covers(this);
     setFrameShape(QFrame::Box);
     WidgetColours::setBackColour(this, 0x00FDFEF1);
     place(this, 0, 0, WidthTwips, HeightTwips);
@@ -59,7 +56,8 @@ ResultPanel::ResultPanel(QWidget* parent) : QFrame(parent) {
     connect(scoreBox, &QLineEdit::returnPressed, this, &ResultPanel::updatePressed);
     connect(updateButton, &QPushButton::clicked, this, &ResultPanel::updatePressed);
     connect(cancelButton, &QPushButton::clicked, this, &ResultPanel::cancelPressed);
-    EscapeKey::cancels(this, cancelButton);
+    new OverlayPanel(
+        this, {.cancel = OverlayPanel::clicks(cancelButton), .first = [this] { return scoreBox; }});
     chooseWinner(Winner::None);
     hide();
 }

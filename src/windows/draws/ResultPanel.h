@@ -11,7 +11,8 @@ class QPushButton;
 // button) or, the keyboard on it, with Space or Enter; the score, and the
 // buttons that update the draw or cancel. Enter in the score box updates as
 // the button does, Escape cancels as its button does. Each opening starts
-// with no winner marked and an empty score.
+// with no winner marked and an empty score; opened, it holds the draws
+// window, the keyboard in the score box.
 class ResultPanel : public QFrame {
     Q_OBJECT
 public:

@@ -5,7 +5,6 @@
 #include "tournament/store/Rows.h"
 #include "ui/ControlReach.h"
 #include "ui/FormLayout.h"
-#include "ui/TabStops.h"
 #include "ui/TextFit.h"
 #include "ui/WidgetColours.h"
 
@@ -24,7 +23,7 @@ namespace {
 // keyboard.
 void takeTyping(QLineEdit* c, bool takes) {
     c->setReadOnly(!takes);
-    TabStops::setFocusPolicy(c, takes ? Qt::StrongFocus : Qt::ClickFocus);
+    c->setFocusPolicy(takes ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 QLineEdit* cell(QWidget* parent, const TwipRect& r) {

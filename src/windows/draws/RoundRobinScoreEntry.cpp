@@ -9,6 +9,7 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/Dialogs.h"
+#include "ui/OverlayPanel.h"
 #include "ui/WidgetColours.h"
 #include "windows/draws/DrawArea.h"
 #include "windows/draws/DrawsWindow.h"
@@ -16,6 +17,7 @@
 #include "windows/draws/RoundRobinSheetPanel.h"
 #include "windows/draws/SheetPrinting.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
@@ -89,6 +91,28 @@ void RoundRobinScoreEntry::attach(RoundRobinSheetPanel* sheet) {
         app_.guardHandler(RrSheetButtonRoutine,
                           [&] { window_.sheetPrinting->printRoundRobinSheet(s); });
     });
+    for (int p = 1; p <= Rows::RrPositions; ++p)
+        for (int c = 1; c <= RrSheet::Columns; ++c)
+            if (QLineEdit* cell = sheet->scoreCell(p, c))
+                cell->installEventFilter(this);
+}
+
+bool RoundRobinScoreEntry::eventFilter(QObject* watched, QEvent* event) {
+    // Tab leaving a match chosen with no score typed yet lets go of it,
+    // wherever the keyboard goes, as it does going on to another match's
+    // cell: passing through the cells leaves no entry open behind.
+    if (event->type() == QEvent::FocusOut && pending() && chosen_) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) &&
+            (watched == cellOf(chosen_->sheet, chosen_->cell) ||
+             watched == cellOf(chosen_->sheet, RrScores::mirrorOf(chosen_->cell)))) {
+            bool holdsAScore = true;
+            app_.quietly([&] { holdsAScore = chosenHoldsAScore(); });
+            if (!holdsAScore)
+                closeEntry();
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 QLineEdit* RoundRobinScoreEntry::cellOf(int sheet, ScoreCell cell) const {
@@ -200,7 +224,7 @@ QWidget* RoundRobinScoreEntry::nextTabStop(QWidget* from, bool forward) const {
     // of a match the entry open keeps the keyboard from is passed over.
     for (QWidget* w = step(from); w && w != from; w = step(w)) {
         if (!window_.isAncestorOf(w) || !w->isVisible() || !w->isEnabled() || w->focusProxy() ||
-            (w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus)
+            (w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || OverlayPanel::covered(w))
             continue;
         const auto* panel = qobject_cast<const RoundRobinSheetPanel*>(w->parentWidget());
         const std::optional<ScoreCell> at =

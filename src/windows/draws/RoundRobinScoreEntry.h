@@ -92,6 +92,10 @@ public:
     };
     const std::optional<Chosen>& chosen() const { return chosen_; }
 
+protected:
+    // Tab leaving the chosen match's cells with no score typed lets go of it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void attach(RoundRobinSheetPanel* sheet);
     QLineEdit* cellOf(int sheet, RrScores::ScoreCell cell) const;
@@ -103,7 +107,8 @@ private:
     bool chosenHoldsAScore() const;
     // The control Tab (or Shift+Tab) takes the keyboard to from `from` while
     // an entry holds a score: the next in the window that takes Tab, other
-    // than a cell of another match; null when there is none.
+    // than a cell of another match or a control a panel hides; null when
+    // there is none.
     QWidget* nextTabStop(QWidget* from, bool forward) const;
     RrCalls::RrMatch matchOf(int sheet, RrScores::ScoreCell cell) const;
     // Gives the chosen pair of cells the highlight or the normal colour.

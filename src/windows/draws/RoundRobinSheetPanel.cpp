@@ -6,7 +6,7 @@
 #include "tournament/draws/RrSheetGeometry.h"
 #include "tournament/draws/RrSheetStatus.h"
 #include "ui/FormLayout.h"
-#include "ui/TabStops.h"
+#include "ui/OverlayPanel.h"
 #include "ui/WidgetColours.h"
 #include "windows/draws/GameSetBoxes.h"
 #include "windows/draws/OrderOfPlayBoxes.h"
@@ -35,8 +35,8 @@ QLabel* caption(QWidget* parent, const QString& text) {
 RoundRobinSheetPanel::RoundRobinSheetPanel(App& app, int sheet, std::function<int()> shownEvent,
                                            QWidget* parent)
     : QFrame(parent), sheet_(sheet) {
-    // Tab passes over what the panel covers while it shows.
-    TabStops::covers(this);
+    // Tab passes over what the sheet hides of the sheets before it.
+    new OverlayPanel(this, {.holds = false});
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
     WidgetColours::setBackColour(this, RrSheet::BackColour);

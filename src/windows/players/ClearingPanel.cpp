@@ -8,9 +8,9 @@
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
 #include "ui/DropCombo.h"
-#include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
 #include "ui/LossQuestion.h"
+#include "ui/OverlayPanel.h"
 #include "ui/TabStops.h"
 #include "ui/WidgetColours.h"
 #include "windows/players/PlayerWindow.h"
@@ -52,8 +52,6 @@ QLabel* explanation(QWidget* parent, const QString& text, int left, int top, int
 
 ClearingPanel::ClearingPanel(App& app, PlayerWindow& window, QWidget* parent)
     : QFrame(parent), app_(app), window_(window) {
-    // Tab passes over what the panel covers while it shows.
-    TabStops::covers(this);
     build();
     hide();
 }
@@ -97,7 +95,10 @@ void ClearingPanel::build() {
         connect(buttons[k], &QPushButton::clicked, this,
                 [this, k] { onButtonClicked(static_cast<Button>(k)); });
     }
-    EscapeKey::cancels(this, buttons[ExitButton]);
+    // Opened, it takes the keyboard on "Exit ", the button that changes
+    // nothing; Escape exits as it does.
+    new OverlayPanel(this, {.cancel = OverlayPanel::clicks(buttons[ExitButton]),
+                            .first = [this] { return buttons[ExitButton]; }});
     for (int y : {600, 1560, 2460, 3540}) {
         auto* rule = new QFrame(this);
         WidgetColours::setBackColour(rule, 0x00FF0000);
@@ -143,16 +144,6 @@ void ClearingPanel::reset() {
 
 void ClearingPanel::open() {
     app_.guard(QStringLiteral("Player Clear All Click Routine."), [&] { refresh(false); });
-    if (isVisible())
-        keyboard_.take(buttons[ExitButton]);
-}
-
-void ClearingPanel::setVisible(bool visible) {
-    // Hidden with the keyboard, the panel would hand it on to a control it
-    // covered.
-    if (!visible && isVisible())
-        keyboard_.giveBack();
-    QFrame::setVisible(visible);
 }
 
 void ClearingPanel::refresh(bool keepChosen) {

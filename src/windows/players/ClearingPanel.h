@@ -1,7 +1,6 @@
 #pragma once
 
 #include "tournament/matches/CourtClearing.h"
-#include "ui/PanelKeyboard.h"
 
 #include <QFrame>
 #include <array>
@@ -34,7 +33,6 @@ public:
     // the button that changes nothing, and gives it back to the control it
     // took it from when it hides.
     void open();
-    void setVisible(bool visible) override;
     // The court chosen in the list, with the events of its match now and
     // called next; 0 for none.
     int chosenCourt() const { return chosenCourt_; }
@@ -84,7 +82,6 @@ private:
 
     App& app_;
     PlayerWindow& window_;
-    PanelKeyboard keyboard_{*this};
     QStandardItemModel* courtModel_ = nullptr;
     std::vector<CourtClearing::Item> items_;
     int chosenCourt_ = 0;

@@ -16,10 +16,9 @@
 #include "tournament/store/StoredCodes.h"
 #include "ui/DateBox.h"
 #include "ui/DropCombo.h"
-#include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
+#include "ui/OverlayPanel.h"
 #include "ui/RefusedValue.h"
-#include "ui/TabStops.h"
 #include "ui/WidgetColours.h"
 #include "windows/players/PlayerWindow.h"
 
@@ -120,7 +119,6 @@ void PlayerDetailsPanel::build() {
     place(mailingListBox, bx, y(row++), 1800, 315);
 
     addClubFrame = new QFrame(this);
-    TabStops::covers(addClubFrame);
     addClubFrame->setFrameShape(QFrame::Box);
     WidgetColours::setBackColour(addClubFrame, 0x00C0FFFF);
     place(addClubFrame, 6300, 1800, 4800, 1700);
@@ -181,7 +179,10 @@ void PlayerDetailsPanel::connectHandlers() {
     connect(newClubEdit, &QLineEdit::returnPressed, this, &PlayerDetailsPanel::onAddClubOkClicked);
     connect(addClubCancelButton, &QPushButton::clicked, this,
             &PlayerDetailsPanel::onAddClubCancelClicked);
-    EscapeKey::cancels(addClubFrame, addClubCancelButton);
+    // Opened, ADD CLUB holds the window, the keyboard in its name box;
+    // Escape cancels it.
+    new OverlayPanel(addClubFrame, {.cancel = OverlayPanel::clicks(addClubCancelButton),
+                                    .first = [this] { return newClubEdit; }});
     connect(ageEventCombo, &QComboBox::activated, this, &PlayerDetailsPanel::onAgeEventChosen);
 }
 

@@ -4,9 +4,8 @@
 #include "tournament/store/Rows.h"
 #include "tournament/store/SettingsFields.h"
 #include "ui/ControlReach.h"
-#include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
-#include "ui/TabStops.h"
+#include "ui/OverlayPanel.h"
 #include "ui/WidgetColours.h"
 
 #include <QApplication>
@@ -20,8 +19,6 @@ using namespace FormLayout;
 
 StartupPanel::StartupPanel(App& app, QWidget* parent, std::function<bool()> directorAtWork)
     : QFrame(parent), app_(app), directorAtWork_(std::move(directorAtWork)) {
-    // Tab passes over what the panel covers while it shows.
-    TabStops::covers(this);
     setFrameShape(QFrame::Box);
     WidgetColours::setBackColour(this, 0x00FFFFC0);
     place(this, 7920, 2940, 5400, 2400);
@@ -44,10 +41,12 @@ StartupPanel::StartupPanel(App& app, QWidget* parent, std::function<bool()> dire
     connect(closeButton, &QPushButton::clicked, this, &StartupPanel::onCloseClicked);
     closeButton->installEventFilter(this);
     // Escape closes the panel as CLOSE does, also before CLOSE is shown,
-    // while the keyboard is anywhere in the window beneath.
-    // The director works beside it: it holds neither Tab nor the bar.
-    EscapeKey::cancels(
-        this, [this] { closeNow(); }, EscapeKey::Holds::Nothing);
+    // while the keyboard is anywhere in the window beneath. Tab passes over
+    // what it covers.
+    new OverlayPanel(this, {.holds = false, .cancel = [this] {
+                                closeNow();
+                                return true;
+                            }});
     connect(autoCloseBox, &QCheckBox::clicked, this, &StartupPanel::onAutoCloseClicked);
     connect(&progressTimer, &QTimer::timeout, this, &StartupPanel::advanceProgress);
     connect(&loadingLabelTimer, &QTimer::timeout, this, &StartupPanel::hideLoadingLabel);
@@ -66,7 +65,6 @@ void StartupPanel::start() {
 void StartupPanel::closeNow() {
     progressTimer.stop();
     progressBar->setValue(100);
-    keyboard_.giveBack();
     hide();
 }
 
@@ -96,7 +94,7 @@ void StartupPanel::advanceProgress() {
     // the mouse or Escape.
     closeButton->show();
     if (!directorAtWork_())
-        keyboard_.take(closeButton);
+        OverlayPanel::of(this)->takeKeyboard(closeButton);
 }
 
 void StartupPanel::hideLoadingLabel() {
@@ -105,7 +103,6 @@ void StartupPanel::hideLoadingLabel() {
 }
 
 void StartupPanel::onCloseClicked() {
-    keyboard_.giveBack();
     hide();
 }
 

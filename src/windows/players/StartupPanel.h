@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/PanelKeyboard.h"
-
 #include <QFrame>
 #include <QTimer>
 #include <functional>
@@ -15,12 +13,14 @@ class QPushButton;
 // The start-up panel shown over the player window while the program starts:
 // the program's name, a progress bar, the "close automatically" box and a
 // CLOSE button that appears when it does not close by itself. Escape
-// closes it at any time. CLOSE takes the keyboard only from a director who
-// is not at work yet (`directorAtWork`, the window's rule for all the work
-// it does by itself): from one at work it would take the letters being
-// typed. A letter typed while CLOSE has the keyboard puts the panel away
-// and goes where closing gives the keyboard back, to the search: the
-// director's first letter is the search's, as the rest are.
+// closes it at any time. The director works beside it: it holds neither Tab
+// nor the bar, and a panel of the window opening over it puts it away.
+// CLOSE takes the keyboard only from a director who is not at work yet
+// (`directorAtWork`, the window's rule for all the work it does by itself):
+// from one at work it would take the letters being typed. A letter typed
+// while CLOSE has the keyboard puts the panel away and goes where closing
+// gives the keyboard back, to the search: the director's first letter is
+// the search's, as the rest are.
 class StartupPanel : public QFrame {
     Q_OBJECT
 public:
@@ -55,5 +55,4 @@ protected:
 private:
     App& app_;
     std::function<bool()> directorAtWork_;
-    PanelKeyboard keyboard_{*this};
 };

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/PanelKeyboard.h"
-
 #include <QFrame>
 #include <QStringList>
 #include <vector>
@@ -29,11 +27,7 @@ public:
 
     // Shown in front of the tab.
     void open();
-    void setVisible(bool visible) override;
 
     QPushButton* closeButton = nullptr;
     TickGrid* grid = nullptr;
-
-private:
-    PanelKeyboard keyboard_{*this};
 };

@@ -3,10 +3,9 @@
 #include "platform/Units.h"
 #include "tournament/schedule/ScheduleColours.h"
 #include "ui/ControlReach.h"
-#include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
 #include "ui/ListKeys.h"
-#include "ui/TabStops.h"
+#include "ui/OverlayPanel.h"
 #include "ui/WidgetColours.h"
 
 #include <QHeaderView>
@@ -32,14 +31,11 @@ QPlainTextEdit* note(QWidget* parent, const QString& text) {
 } // namespace
 
 MultiEventPanel::MultiEventPanel(QWidget* parent) : QWidget(parent) {
-    // Tab passes over what the panel covers while it shows.
-    TabStops::covers(this);
     WidgetColours::setBackColour(this, ScheduleColours::CellBack);
     closeAndCompileButton = button(this, QStringLiteral("Close and Compile"), 120, 60, 2280, 480,
                                    QStringLiteral("Close and Continue to Compile."));
     cancelButton = button(this, QStringLiteral("Cancel"), 120, 600, 2280, 480,
                           QStringLiteral("Cancels the operation."));
-    EscapeKey::cancels(this, cancelButton);
     hintText = note(this, QStringLiteral("Left click on an event to show all of the same."));
     place(hintText, 2520, 60, 3600, 1020);
     // The compile places the list's events in the scheduling list's order
@@ -67,6 +63,9 @@ MultiEventPanel::MultiEventPanel(QWidget* parent) : QWidget(parent) {
         grid->setColumnWidth(c, tw(1750));
     connect(grid, &QTableWidget::cellClicked, this, &MultiEventPanel::onCellClicked);
     grid->installEventFilter(this);
+    // Over the grid while a compile waits on it; Escape cancels it.
+    new OverlayPanel(this, {.cancel = OverlayPanel::clicks(cancelButton),
+                            .first = [this] { return static_cast<QWidget*>(grid); }});
 }
 
 bool MultiEventPanel::eventFilter(QObject* watched, QEvent* event) {
@@ -82,15 +81,7 @@ bool MultiEventPanel::eventFilter(QObject* watched, QEvent* event) {
 void MultiEventPanel::takeKeyboard() {
     if (grid->rowCount() > 0)
         grid->setCurrentCell(0, FirstCode);
-    keyboard_.take(grid);
-}
-
-void MultiEventPanel::setVisible(bool visible) {
-    // Hidden with the keyboard, the list would hand it on to a control it
-    // covered.
-    if (!visible && isVisible())
-        keyboard_.giveBack();
-    QWidget::setVisible(visible);
+    OverlayPanel::of(this)->takeKeyboard(grid);
 }
 
 void MultiEventPanel::resizeEvent(QResizeEvent* event) {

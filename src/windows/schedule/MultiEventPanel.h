@@ -1,7 +1,6 @@
 #pragma once
 
 #include "tournament/schedule/MultiEventPlayers.h"
-#include "ui/PanelKeyboard.h"
 
 #include <QWidget>
 #include <vector>
@@ -26,7 +25,6 @@ public:
     // The first row's first code becomes the current cell and takes the
     // keyboard, from the control that has it in the window.
     void takeKeyboard();
-    void setVisible(bool visible) override;
     // The code of a grid cell (rows from 0, code columns 2 to 7).
     QString codeAt(int row, int column) const;
     // Marks the codes of the clicked cell's event or sheet; any other click
@@ -43,7 +41,4 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    PanelKeyboard keyboard_{*this};
 };

@@ -10,11 +10,10 @@
 #include "tournament/store/TournamentSettings.h"
 #include "ui/DropCombo.h"
 #include "ui/ErrorGuard.h"
-#include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
 #include "ui/ListKeys.h"
+#include "ui/OverlayPanel.h"
 #include "ui/PagePreview.h"
-#include "ui/TabStops.h"
 #include "ui/WidgetColours.h"
 #include "windows/schedule/AutoScheduleTab.h"
 #include "windows/schedule/HighlightListModel.h"
@@ -57,8 +56,6 @@ void setQuietly(QAbstractButton* button, bool on) {
 
 PrintPanel::PrintPanel(App& app, ScheduleWindow& window, QWidget* parent)
     : QFrame(parent), app_(app), window_(window) {
-    // Tab passes over what the panel covers while it shows.
-    TabStops::covers(this);
     build();
     wireHandlers();
     hide();
@@ -156,7 +153,7 @@ void PrintPanel::wireHandlers() {
     connect(wholePageButton, &QPushButton::clicked, this, [this] { preview()->zoomWholePage(); });
     connect(pageWidthButton, &QPushButton::clicked, this, [this] { preview()->zoomPageWidth(); });
     connect(cancelButton, &QPushButton::clicked, this, &PrintPanel::onCancelClicked);
-    EscapeKey::cancels(this, cancelButton);
+    new OverlayPanel(this, {.cancel = OverlayPanel::clicks(cancelButton)});
     connect(printButton, &QPushButton::clicked, this, &PrintPanel::onPrintReportClicked);
 }
 
@@ -385,9 +382,8 @@ bool PrintPanel::showPanel() {
 }
 
 void PrintPanel::closePanel() {
-    // The keyboard back on the button the panel was opened from (PRINT or
-    // "Print Event Statistics"), which the panel covered.
-    keyboard_.giveBack();
+    // The keyboard goes back as it hides to the button the panel was opened
+    // from (PRINT or "Print Event Statistics"), which the panel covered.
     hide();
     window_.keepSelectionOffPrint(false);
 }
@@ -413,7 +409,7 @@ void PrintPanel::printSchedule() {
     sortFrame->setVisible(!grid);
     // Opened, the panel takes the keyboard on its first control shown.
     if (opening)
-        keyboard_.take();
+        OverlayPanel::of(this)->takeKeyboard();
     ErrorGuard::run(nullptr, app_.dialogs(), kDoPrint, [&] {
         const SchedulePrint::Request r = request();
         border_ = r.border;
@@ -450,7 +446,7 @@ void PrintPanel::onStatisticsClicked() {
     fontSizeCaption->hide();
     fontSizeList->hide();
     if (showPanel())
-        keyboard_.take();
+        OverlayPanel::of(this)->takeKeyboard();
     ErrorGuard::run(
         nullptr, app_.dialogs(), QStringLiteral("PreShed Pushbutton2 Click  Routine."), [&] {
             const Session& s = app_.session;

@@ -4,7 +4,6 @@
 #include "tournament/schedule/HighlightLists.h"
 #include "tournament/schedule/SchedulePrint.h"
 #include "tournament/schedule/SchedulePrintOptions.h"
-#include "ui/PanelKeyboard.h"
 
 #include <QFrame>
 #include <array>
@@ -135,7 +134,6 @@ private:
     SchedulePrint::Kind kind_ = SchedulePrint::AllMatches;
     int offset_ = 0;
     bool restoring_ = false;
-    PanelKeyboard keyboard_{*this};
     // The border of the printout before, kept when no border is chosen.
     PageTable::Border border_ = PageTable::Border::None;
 };

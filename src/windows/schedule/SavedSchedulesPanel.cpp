@@ -3,11 +3,11 @@
 #include "shell/App.h"
 #include "tournament/schedule/SavedSchedules.h"
 #include "ui/ControlReach.h"
-#include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
 #include "ui/LossQuestion.h"
-#include "ui/TabStops.h"
+#include "ui/OverlayPanel.h"
 #include "ui/WidgetColours.h"
+#include "windows/schedule/AutoScheduleTab.h"
 #include "windows/schedule/ScheduleWindow.h"
 
 #include <QAbstractItemView>
@@ -22,8 +22,6 @@ using namespace FormLayout;
 
 SavedSchedulesPanel::SavedSchedulesPanel(App& app, ScheduleWindow& window, QWidget* parent)
     : QFrame(parent), app_(app), window_(window) {
-    // Tab passes over what the panel covers while it shows.
-    TabStops::covers(this);
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
     WidgetColours::setBackColour(this, 0xEFFEEB);
@@ -67,7 +65,9 @@ SavedSchedulesPanel::SavedSchedulesPanel(App& app, ScheduleWindow& window, QWidg
     connect(currentButton, &QPushButton::clicked, this, &SavedSchedulesPanel::onCurrentClicked);
     connect(deleteButton, &QPushButton::clicked, this, &SavedSchedulesPanel::onDeleteClicked);
     connect(cancelButton, &QPushButton::clicked, this, &SavedSchedulesPanel::onCancelClicked);
-    EscapeKey::cancels(this, cancelButton);
+    new OverlayPanel(this, {.cancel = OverlayPanel::clicks(cancelButton), .back = [this] {
+                                return static_cast<QWidget*>(window_.autoTab->selectScheduleButton);
+                            }});
     // The names of the open list are watched for a double-click; the list's
     // view is asked for before the list itself is watched, as making it
     // sends the list events.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/PanelKeyboard.h"
-
 #include <QFrame>
 
 class App;
@@ -14,7 +12,9 @@ class ScheduleWindow;
 // The panel for saved schedules: save the current schedule under a name,
 // open a saved one (for time changes and printing only), go back to the
 // current one, delete a saved one. Its list offers only the saved
-// schedules of the file and cannot be typed into.
+// schedules of the file and cannot be typed into. Opened, it holds the
+// window, the keyboard on its list; closed, the keyboard is back on the
+// button it was opened from.
 class SavedSchedulesPanel : public QFrame {
     Q_OBJECT
 public:
@@ -42,9 +42,6 @@ public:
     QPushButton* saveButton = nullptr;
     QPushButton* deleteButton = nullptr;
     QPushButton* cancelButton = nullptr;
-    // The control the panel was opened from has the keyboard back when the
-    // panel closes with it.
-    PanelKeyboard keyboard{*this};
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,7 +2,6 @@
 // highlight lists, the grids, the tabs, the saved schedules and the bar.
 
 #include "windows/schedule/ScheduleWindow.h"
-#include "ui/EscapeKey.h"
 #include "ui/ListKeys.h"
 
 #include "platform/Cell.h"
@@ -23,10 +22,10 @@
 #include "ui/ErrorGuard.h"
 #include "ui/FormLayout.h"
 #include "ui/LossQuestion.h"
+#include "ui/OverlayPanel.h"
 #include "ui/PacedProgress.h"
 #include "ui/TabFrames.h"
 #include "ui/TabPages.h"
-#include "ui/TabStops.h"
 #include "ui/WidgetColours.h"
 #include "windows/schedule/AutoScheduleTab.h"
 #include "windows/schedule/ClockTimeBox.h"
@@ -175,7 +174,8 @@ QPlainTextEdit* ScheduleWindow::detailsBox() {
         detailsBox_ = new QPlainTextEdit(this);
         detailsBox_->setReadOnly(true);
         detailsBox_->setFocusPolicy(Qt::ClickFocus);
-        TabStops::covers(detailsBox_);
+        // Tab passes over what it covers; it holds nothing.
+        new OverlayPanel(detailsBox_, {.holds = false});
         place(detailsBox_, 6840, 480, 4155, 1275);
         detailsBox_->hide();
     }
@@ -853,7 +853,6 @@ void ScheduleWindow::onSelectScheduleClicked() {
     }
     autoTab->selectScheduleButton->setText(kCloseSelect);
     placeSavedSchedules();
-    savedSchedules->keyboard.note();
     savedSchedules->show();
     savedSchedules->raise();
     savedSchedules->fill();
@@ -873,7 +872,6 @@ void ScheduleWindow::placeSavedSchedules() {
 
 void ScheduleWindow::closeSavedSchedules() {
     autoTab->selectScheduleButton->setText(kSelectSchedule);
-    savedSchedules->keyboard.giveBack(autoTab->selectScheduleButton);
     savedSchedules->hide();
 }
 

@@ -7,8 +7,8 @@
 #include "tournament/store/SettingsFields.h"
 #include "tournament/store/StoredCodes.h"
 #include "ui/DropCombo.h"
-#include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
+#include "ui/OverlayPanel.h"
 #include "ui/TabStops.h"
 #include "ui/WidgetColours.h"
 #include "windows/setup/DropDownLists.h"
@@ -98,7 +98,6 @@ void ClubPanel::build() {
 
 void ClubPanel::buildNameEntryBox() {
     nameEntryBox = new QFrame(&window_);
-    TabStops::covers(nameEntryBox);
     nameEntryBox->setFrameShape(QFrame::Box);
     WidgetColours::setBackColour(nameEntryBox, 0x00F8DFC0);
     placeNameEntryBox();
@@ -141,7 +140,14 @@ void ClubPanel::wireHandlers() {
         connect(b, &QPushButton::clicked, this, [this, change = change] { openNameEntry(change); });
     connect(nameEntryOkButton, &QPushButton::clicked, this, &ClubPanel::onNameEntryOk);
     connect(nameEntryCancelButton, &QPushButton::clicked, this, &ClubPanel::onNameEntryCancelled);
-    EscapeKey::cancels(nameEntryBox, nameEntryCancelButton);
+    // Opened, the box holds the window, the keyboard on the name to type or
+    // on the list of names to delete from; Escape cancels it.
+    new OverlayPanel(nameEntryBox,
+                     {.cancel = OverlayPanel::clicks(nameEntryCancelButton), .first = [this] {
+                          return isAddChange(nameEntryChange_)
+                                     ? static_cast<QWidget*>(newNameEdit)
+                                     : static_cast<QWidget*>(nameToDeleteList);
+                      }});
     connect(newNameEdit, &QLineEdit::returnPressed, this, &ClubPanel::onNameEntryOk);
 }
 
@@ -245,7 +251,6 @@ void ClubPanel::onLogoChosen() {
 void ClubPanel::openNameEntry(NameListChange change) {
     app_.guard(QStringLiteral("Setup Command2 Click Routine."), [&] {
         nameEntryChange_ = change;
-        nameEntryBox->show();
         const bool country = isCountryChange(change);
         if (isAddChange(change)) {
             nameEntryPrompt->setText(
@@ -253,7 +258,6 @@ void ClubPanel::openNameEntry(NameListChange change) {
                         : QStringLiteral("Type the State in and Click OK or Cancel to Quit"));
             newNameEdit->show();
             newNameEdit->clear();
-            newNameEdit->setFocus();
             nameToDeleteList->hide();
             deleteWarning->hide();
         } else {
@@ -271,6 +275,8 @@ void ClubPanel::openNameEntry(NameListChange change) {
             if (nameToDeleteList->count() > 0)
                 nameToDeleteList->setCurrentIndex(0);
         }
+        // Shown as set for the change, the keyboard on its name or list.
+        nameEntryBox->show();
         nameEntryBox->raise();
         DropDownLists::fitHeight(nameToDeleteList);
     });

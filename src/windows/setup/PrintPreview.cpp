@@ -1,10 +1,9 @@
 #include "windows/setup/PrintPreview.h"
 
 #include "shell/App.h"
-#include "ui/EscapeKey.h"
 #include "ui/FormLayout.h"
 #include "ui/ListPreview.h"
-#include "ui/TabStops.h"
+#include "ui/OverlayPanel.h"
 #include "ui/WidgetColours.h"
 
 #include <QPushButton>
@@ -14,8 +13,6 @@ using namespace FormLayout;
 PrintPreview::PrintPreview(App& app, const QString& printRoutine, const QString& printName,
                            QWidget* parent)
     : QFrame(parent), app_(app), printName_(printName) {
-    // Tab passes over what the panel covers while it shows.
-    TabStops::covers(this);
     setFrameShape(QFrame::Box);
     WidgetColours::setBackColour(this, 0x00FDFEF1);
     place(this, 180, 540, 16000, 8775);
@@ -36,9 +33,9 @@ PrintPreview::PrintPreview(App& app, const QString& printRoutine, const QString&
         QStringLiteral("Left click to close and not to print the report."));
     connect(cancelAndCloseButton, &QPushButton::clicked, this,
             &PrintPreview::onCancelAndCloseClicked);
-    // Escape closes the pane as its close button does, wherever in the
-    // window the keyboard is while the pane is shown.
-    EscapeKey::cancels(this, cancelAndCloseButton);
+    // Escape, and a bar button, close the pane as its close button does,
+    // wherever in the window the keyboard is while the pane is shown.
+    new OverlayPanel(this, {.cancel = OverlayPanel::clicks(cancelAndCloseButton)});
     hide();
 }
 
