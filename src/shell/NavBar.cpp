@@ -56,16 +56,11 @@ NavBar::NavBar(const Windows& windows, QWidget* parent) : QWidget(parent) {
 }
 
 void NavBar::onButtonClicked(int index) {
-    // An open panel keeps the director in its window: no button but HELP
-    // leaves it behind the panel. The press is refused, the keyboard in the
-    // panel.
-    if (index != HelpButton)
-        if (OverlayPanel* panel = OverlayPanel::openIn(OverlayPanel::windowOf(this))) {
-            QWidget* focus = window()->focusWidget();
-            if (!focus || !panel->panel()->isAncestorOf(focus))
-                panel->takeKeyboard();
-            return;
-        }
+    // No window is left behind an open panel: a button but HELP closes each
+    // panel that holds the window as Escape closes it, or is refused, with a
+    // box that says why, by one that holds what the director typed.
+    if (index != HelpButton && !OverlayPanel::closeForBar(OverlayPanel::windowOf(this)))
+        return;
     emit pressed(index);
 }
 

@@ -14,9 +14,10 @@ class Windows;
 // line under the button of the window in front. A button of a window the
 // program does not have is shown disabled. Buttons and lines are indexed as
 // the windows they open (WinId), the help button last. The buttons take the
-// keyboard by Tab alone. While a panel of its window is open
-// (OverlayPanel::openIn) a press of any but HELP is refused: the window is
-// not left behind the panel.
+// keyboard by Tab alone. A press of any but HELP first closes the panels
+// that hold its window as Escape closes them, or is refused, told why, while
+// one holds what the director typed (OverlayPanel::closeForBar): no window
+// is left behind an open panel.
 class NavBar : public QWidget {
     Q_OBJECT
 public:
@@ -44,7 +45,8 @@ signals:
     void pressed(int index);
 
 private:
-    // A press, refused while a panel of the window is open (but for HELP).
+    // A press; the window's open panels are closed first (but for HELP), or
+    // refuse it.
     void onButtonClicked(int index);
     // Colours the button through its style sheet.
     void setButtonColour(size_t i, qint64 colour);

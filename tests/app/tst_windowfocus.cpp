@@ -154,6 +154,8 @@ private slots:
     void anOpenPanelKeepsTheKeyboardAndItsWindow();
     void workStartedBehindTheDirectorGivesWayOnceHeActs_data();
     void workStartedBehindTheDirectorGivesWayOnceHeActs();
+    void aBarPressClosesAPanelOrSaysWhyNot_data();
+    void aBarPressClosesAPanelOrSaysWhyNot();
 
 private:
     // Starts the frame on the tournament and waits until it is active and
@@ -2202,6 +2204,93 @@ void TestWindowFocus::workStartedBehindTheDirectorGivesWayOnceHeActs() {
         break;
     }
     }
+}
+
+void TestWindowFocus::aBarPressClosesAPanelOrSaysWhyNot_data() {
+    QTest::addColumn<OpenPanel>("kind");
+    // What is typed into the panel's box before the press; none when empty.
+    QTest::addColumn<QString>("typed");
+    // The title of the box that refuses the press; none where the panel
+    // closes as Escape closes it and the window pressed comes.
+    QTest::addColumn<QString>("refusal");
+    const QString none;
+    QTest::newRow("draws: knock-out result, nothing marked")
+        << OpenPanel::KnockoutResult << none << none;
+    QTest::newRow("draws: knock-out result, a score typed")
+        << OpenPanel::KnockoutResult << "6-4 6-3"
+        << "Result Not Entered";
+    QTest::newRow("draws: call") << OpenPanel::Call << none << none;
+    QTest::newRow("draws: late entry") << OpenPanel::LateEntry << none << none;
+    QTest::newRow("draws: late deletion") << OpenPanel::LateDeletion << none << none;
+    QTest::newRow("draws: SETUP AN EVENT") << OpenPanel::DrawSetup << none << none;
+    QTest::newRow("draws: single events") << OpenPanel::SingleEvents << none << none;
+    QTest::newRow("draws: the finder's preview") << OpenPanel::FinderPreview << none << none;
+    QTest::newRow("player: clearing") << OpenPanel::Clearing << none << none;
+    QTest::newRow("player: ADD CLUB, no name typed") << OpenPanel::AddClub << none << none;
+    QTest::newRow("player: ADD CLUB, a name typed") << OpenPanel::AddClub << "Hillside"
+                                                    << "Club Not Added";
+    QTest::newRow("schedule: PRINT") << OpenPanel::SchedulePrint << none << none;
+    QTest::newRow("schedule: saved schedules") << OpenPanel::SavedSchedules << none << none;
+    QTest::newRow("schedule: saved schedules, a name typed")
+        << OpenPanel::SavedSchedules << "Sunday"
+        << "Schedule Not Saved";
+    QTest::newRow("schedule: priorities") << OpenPanel::Priorities << none << none;
+    QTest::newRow("setup: a country to add, none typed") << OpenPanel::AddCountry << none << none;
+    QTest::newRow("setup: a country typed") << OpenPanel::AddCountry << "Tasmania"
+                                            << "Name Not Added";
+    QTest::newRow("setup: the events list's preview") << OpenPanel::EventsList << none << none;
+    QTest::newRow("setup: the labels' preview") << OpenPanel::Labels << none << none;
+}
+
+// A bar button pressed by the mouse while a panel holds the window: a panel
+// that holds nothing the director would lose closes as Escape closes it
+// and the window pressed comes; one that holds what he typed stays, the
+// keyboard in it, and a box says why.
+void TestWindowFocus::aBarPressClosesAPanelOrSaysWhyNot() {
+    QFETCH(OpenPanel, kind);
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    prepareForPanels();
+    start();
+    QWidget* window = nullptr;
+    QWidget* panel = nullptr;
+    openPanel(kind, window, panel);
+    QVERIFY(!QTest::currentTestFailed());
+    if (!typed.isEmpty()) {
+        QLineEdit* box = nullptr;
+        for (QLineEdit* e : panel->findChildren<QLineEdit*>())
+            if (e->isVisible() && !e->isReadOnly() && !box)
+                box = e;
+        QVERIFY(box);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClicks(box, typed);
+    }
+    NavBar* bar = nullptr;
+    for (NavBar* b : window->findChildren<NavBar*>())
+        if (b->isVisible())
+            bar = b;
+    QVERIFY(bar);
+    const WinId other = window == player_ ? WinId::Draws : WinId::Player;
+    fx_->dialogs.clear();
+    QTest::mouseClick(bar->button(other), Qt::LeftButton);
+    QTRY_VERIFY(!fx_->app->shared.loading);
+    if (refusal.isEmpty()) {
+        QVERIFY(fx_->dialogs.titles().isEmpty());
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(inFront(), static_cast<QWidget*>(fx_->app->windows().loaded(other)));
+        return;
+    }
+    QCOMPARE(fx_->dialogs.titles(), QStringList{refusal});
+    QVERIFY(fx_->dialogs.shown.back().text.endsWith(
+        QStringLiteral("before opening a different window.")));
+    QCOMPARE(inFront(), window);
+    QVERIFY(panel->isVisible());
+    QVERIFY(focusIn(panel));
+    // What was typed is still there.
+    bool kept = false;
+    for (QLineEdit* e : panel->findChildren<QLineEdit*>())
+        kept = kept || e->text() == typed;
+    QVERIFY(kept);
 }
 
 CORVANE_TEST_MAIN(TestWindowFocus)

@@ -53,7 +53,7 @@ KnockoutMatchBoxes::KnockoutMatchBoxes(App& app, DrawsWindow& window)
     callMenu = new CallMenu(&window_);
     callPanel = new CallPanel(&window_);
     area->putOnKnockoutSheet(callPanel);
-    resultPanel = new ResultPanel(&window_);
+    resultPanel = new ResultPanel(app_.dialogs(), &window_);
     // Each handler reads the draw before it acts through actions of its own:
     // its whole body runs under the window's guard.
     connect(area, &DrawArea::knockoutBoxPressed, this,

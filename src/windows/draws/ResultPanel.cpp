@@ -2,6 +2,7 @@
 
 #include "tournament/draws/StatusColours.h"
 #include "ui/ControlReach.h"
+#include "ui/Dialogs.h"
 #include "ui/FormLayout.h"
 #include "ui/OverlayPanel.h"
 #include "ui/WidgetColours.h"
@@ -29,7 +30,7 @@ QLabel* entryBox(QWidget* parent, int top) {
 }
 } // namespace
 
-ResultPanel::ResultPanel(QWidget* parent) : QFrame(parent) {
+ResultPanel::ResultPanel(Dialogs& dialogs, QWidget* parent) : QFrame(parent), dialogs_(dialogs) {
     setFrameShape(QFrame::Box);
     WidgetColours::setBackColour(this, 0x00FDFEF1);
     place(this, 0, 0, WidthTwips, HeightTwips);
@@ -56,8 +57,9 @@ ResultPanel::ResultPanel(QWidget* parent) : QFrame(parent) {
     connect(scoreBox, &QLineEdit::returnPressed, this, &ResultPanel::updatePressed);
     connect(updateButton, &QPushButton::clicked, this, &ResultPanel::updatePressed);
     connect(cancelButton, &QPushButton::clicked, this, &ResultPanel::cancelPressed);
-    new OverlayPanel(
-        this, {.cancel = OverlayPanel::clicks(cancelButton), .first = [this] { return scoreBox; }});
+    new OverlayPanel(this, {.cancel = OverlayPanel::clicks(cancelButton),
+                            .first = [this] { return scoreBox; },
+                            .refusesBar = [this] { return refusesBar(); }});
     chooseWinner(Winner::None);
     hide();
 }
@@ -88,6 +90,17 @@ void ResultPanel::chooseWinner(Winner winner) {
 
 QString ResultPanel::score() const {
     return scoreBox->text();
+}
+
+bool ResultPanel::refusesBar() {
+    if (winner_ == Winner::None && scoreBox->text().isEmpty())
+        return false;
+    dialogs_.message(QStringLiteral("Result Not Entered"),
+                     QStringLiteral("You have not finished entering the result of the match.\n"
+                                    "Press \"UPDATE & EXIT\" to enter it or \"CANCEL\" to leave "
+                                    "it,\nbefore opening a different window."),
+                     Dialogs::Buttons::Ok, Dialogs::Icon::Information);
+    return true;
 }
 
 bool ResultPanel::eventFilter(QObject* watched, QEvent* event) {

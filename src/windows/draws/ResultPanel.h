@@ -2,6 +2,7 @@
 
 #include <QFrame>
 
+class Dialogs;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -12,7 +13,8 @@ class QPushButton;
 // buttons that update the draw or cancel. Enter in the score box updates as
 // the button does, Escape cancels as its button does. Each opening starts
 // with no winner marked and an empty score; opened, it holds the draws
-// window, the keyboard in the score box.
+// window, the keyboard in the score box, and the bar is refused while a
+// winner is marked or a score typed (the result would be lost).
 class ResultPanel : public QFrame {
     Q_OBJECT
 public:
@@ -20,7 +22,7 @@ public:
     static constexpr int WidthTwips = 2835;
     static constexpr int HeightTwips = 4395;
 
-    explicit ResultPanel(QWidget* parent = nullptr);
+    ResultPanel(Dialogs& dialogs, QWidget* parent);
 
     enum class Winner { None, First, Second };
 
@@ -52,5 +54,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Tells why the bar is refused while a result is half entered.
+    bool refusesBar();
+
+    Dialogs& dialogs_;
     Winner winner_ = Winner::None;
 };

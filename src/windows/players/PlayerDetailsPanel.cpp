@@ -180,9 +180,10 @@ void PlayerDetailsPanel::connectHandlers() {
     connect(addClubCancelButton, &QPushButton::clicked, this,
             &PlayerDetailsPanel::onAddClubCancelClicked);
     // Opened, ADD CLUB holds the window, the keyboard in its name box;
-    // Escape cancels it.
+    // Escape cancels it, and the bar does too unless a name is typed.
     new OverlayPanel(addClubFrame, {.cancel = OverlayPanel::clicks(addClubCancelButton),
-                                    .first = [this] { return newClubEdit; }});
+                                    .first = [this] { return newClubEdit; },
+                                    .refusesBar = [this] { return refusesBarWhileAddingClub(); }});
     connect(ageEventCombo, &QComboBox::activated, this, &PlayerDetailsPanel::onAgeEventChosen);
 }
 
@@ -682,6 +683,18 @@ void PlayerDetailsPanel::onAddClubOkClicked() {
 
 void PlayerDetailsPanel::onAddClubCancelClicked() {
     closeAddClub();
+}
+
+bool PlayerDetailsPanel::refusesBarWhileAddingClub() {
+    if (newClubEdit->text().isEmpty())
+        return false;
+    app_.dialogs().message(
+        QStringLiteral("Club Not Added"),
+        QStringLiteral("You have typed the name of a club that has not been added.\n"
+                       "Press \"OK\" to add it or \"Cancel\" to leave it,\n"
+                       "before opening a different window."),
+        Dialogs::Buttons::Ok, Dialogs::Icon::Information);
+    return true;
 }
 
 void PlayerDetailsPanel::closeAddClub() {

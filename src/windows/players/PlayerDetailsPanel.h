@@ -138,6 +138,8 @@ public:
 private:
     // Hides the ADD CLUB panel, the keyboard back on Club.
     void closeAddClub();
+    // A club name typed and not added refuses the bar, telling why.
+    bool refusesBarWhileAddingClub();
     void build();
     void connectHandlers();
     // The sex or grade chosen: stored once the record has loaded, the

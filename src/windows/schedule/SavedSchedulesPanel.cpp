@@ -65,9 +65,11 @@ SavedSchedulesPanel::SavedSchedulesPanel(App& app, ScheduleWindow& window, QWidg
     connect(currentButton, &QPushButton::clicked, this, &SavedSchedulesPanel::onCurrentClicked);
     connect(deleteButton, &QPushButton::clicked, this, &SavedSchedulesPanel::onDeleteClicked);
     connect(cancelButton, &QPushButton::clicked, this, &SavedSchedulesPanel::onCancelClicked);
-    new OverlayPanel(this, {.cancel = OverlayPanel::clicks(cancelButton), .back = [this] {
-                                return static_cast<QWidget*>(window_.autoTab->selectScheduleButton);
-                            }});
+    new OverlayPanel(
+        this,
+        {.cancel = OverlayPanel::clicks(cancelButton),
+         .back = [this] { return static_cast<QWidget*>(window_.autoTab->selectScheduleButton); },
+         .refusesBar = [this] { return refusesBar(); }});
     // The names of the open list are watched for a double-click; the list's
     // view is asked for before the list itself is watched, as making it
     // sends the list events.
@@ -109,6 +111,26 @@ void SavedSchedulesPanel::onSaveClicked() {
                [&] { SavedSchedules::save(db, nameEdit->text()); });
     // The name typed stays; the list shows the new schedule, none chosen.
     fill();
+}
+
+bool SavedSchedulesPanel::refusesBar() {
+    // A name typed and saved stays in its box: nothing of it is lost.
+    const QString name = SavedSchedules::nameOf(nameEdit->text());
+    if (name.isEmpty())
+        return false;
+    bool saved = false;
+    app_.quietly([&] {
+        saved = !SavedSchedules::listedName(SavedSchedules::list(app_.session.db), name).isEmpty();
+    });
+    if (saved)
+        return false;
+    app_.dialogs().message(QStringLiteral("Schedule Not Saved"),
+                           QStringLiteral("You have typed the name of a schedule that has not "
+                                          "been saved.\nPress \"Save Schedule\" to save it or "
+                                          "\"Cancel\" to leave it,\nbefore opening a different "
+                                          "window."),
+                           Dialogs::Buttons::Ok, Dialogs::Icon::Information);
+    return true;
 }
 
 void SavedSchedulesPanel::onOpenClicked() {

@@ -14,7 +14,8 @@ class ScheduleWindow;
 // current one, delete a saved one. Its list offers only the saved
 // schedules of the file and cannot be typed into. Opened, it holds the
 // window, the keyboard on its list; closed, the keyboard is back on the
-// button it was opened from.
+// button it was opened from. A bar button is refused while a name is typed
+// and not saved.
 class SavedSchedulesPanel : public QFrame {
     Q_OBJECT
 public:
@@ -48,6 +49,8 @@ protected:
 
 private:
     void showNoneChosen(const QString& action);
+    // A name typed and not saved refuses the bar, telling why.
+    bool refusesBar();
 
     App& app_;
     ScheduleWindow& window_;

@@ -141,13 +141,16 @@ void ClubPanel::wireHandlers() {
     connect(nameEntryOkButton, &QPushButton::clicked, this, &ClubPanel::onNameEntryOk);
     connect(nameEntryCancelButton, &QPushButton::clicked, this, &ClubPanel::onNameEntryCancelled);
     // Opened, the box holds the window, the keyboard on the name to type or
-    // on the list of names to delete from; Escape cancels it.
-    new OverlayPanel(nameEntryBox,
-                     {.cancel = OverlayPanel::clicks(nameEntryCancelButton), .first = [this] {
-                          return isAddChange(nameEntryChange_)
-                                     ? static_cast<QWidget*>(newNameEdit)
-                                     : static_cast<QWidget*>(nameToDeleteList);
-                      }});
+    // on the list of names to delete from; Escape cancels it, and the bar
+    // does too unless a name to add is typed.
+    new OverlayPanel(nameEntryBox, {.cancel = OverlayPanel::clicks(nameEntryCancelButton),
+                                    .first =
+                                        [this] {
+                                            return isAddChange(nameEntryChange_)
+                                                       ? static_cast<QWidget*>(newNameEdit)
+                                                       : static_cast<QWidget*>(nameToDeleteList);
+                                        },
+                                    .refusesBar = [this] { return refusesBarWithNameTyped(); }});
     connect(newNameEdit, &QLineEdit::returnPressed, this, &ClubPanel::onNameEntryOk);
 }
 
@@ -280,6 +283,17 @@ void ClubPanel::openNameEntry(NameListChange change) {
         nameEntryBox->raise();
         DropDownLists::fitHeight(nameToDeleteList);
     });
+}
+
+bool ClubPanel::refusesBarWithNameTyped() {
+    if (!isAddChange(nameEntryChange_) || newNameEdit->text().isEmpty())
+        return false;
+    app_.dialogs().message(QStringLiteral("Name Not Added"),
+                           QStringLiteral("You have typed a name that has not been added.\n"
+                                          "Press \"OK\" to add it or \"CANCEL\" to leave it,\n"
+                                          "before opening a different window."),
+                           Dialogs::Buttons::Ok, Dialogs::Icon::Information);
+    return true;
 }
 
 void ClubPanel::onNameEntryCancelled() {

@@ -83,6 +83,8 @@ private:
     // The club's list of the state (field 27) or country (field 28) names
     // and the player window's filled again.
     void refillNameLists(int field);
+    // A name typed to add and not added refuses the bar, telling why.
+    bool refusesBarWithNameTyped();
 
     App& app_;
     SetupWindow& window_;

@@ -81,7 +81,7 @@ private slots:
     void aLateChangeAfterACompileIsToldOnTheScheduleTabs_data();
     void aLateChangeAfterACompileIsToldOnTheScheduleTabs();
     void aSavedScheduleShownStaysShownThroughALateChange();
-    void theListACompileWaitsOnStaysThroughALateChange();
+    void aCompileAfterALateChangeTakesTheDrawsAsTheyNowAre();
     void aLateEntrysMatchesAreOfferedToPlaceByHand();
     void aHighlightStaysAndIsCountedAgainThroughALateChange();
     void aLateEntrysMatchesInNoGridAreCountedInTheHighlight_data();
@@ -1184,8 +1184,9 @@ void TestLateChangePanels::theManualTabTellsOnceMore(ScheduleWindow* schedule,
 }
 
 // A saved schedule shown in the window, the panel of saved schedules open
-// over it; a late change in the draws: the window still shows the saved
-// schedule, named as saved, with the change's codes, the panel still open,
+// over it (its name saved, nothing of it to lose); a late change in the
+// draws: the bar put the panel away as its Cancel does, and the window
+// still shows the saved schedule, named as saved, with the change's codes,
 // the set-up and the compile still out of reach; and the box says to
 // compile again.
 void TestLateChangePanels::aSavedScheduleShownStaysShownThroughALateChange() {
@@ -1225,7 +1226,7 @@ void TestLateChangePanels::aSavedScheduleShownStaysShownThroughALateChange() {
     QCOMPARE(schedule->autoTab->scheduleName->text(), savedName);
     QCOMPARE(schedule->autoTab->scheduleName->palette().color(QPalette::Window),
              savedLook.color(QPalette::Window));
-    QVERIFY(schedule->savedSchedulesOpen());
+    QVERIFY(!schedule->savedSchedulesOpen());
     QVERIFY(!schedule->tabs->isTabEnabled(ScheduleWindow::SetupPage));
     QVERIFY(!schedule->autoTab->compileButton->isEnabled());
     QCOMPARE(boxTexts(), QStringList{staleBox(true)});
@@ -1242,10 +1243,11 @@ void TestLateChangePanels::aSavedScheduleShownStaysShownThroughALateChange() {
 }
 
 // "Separate Players in more than 1 event" ticked: the compile waits on the
-// list of players in several events. The director goes to the draws and
-// makes a late change meanwhile: back in the window, the list still waits
-// on its tab, and "Close and Compile" compiles the draws as they now are.
-void TestLateChangePanels::theListACompileWaitsOnStaysThroughALateChange() {
+// list of players in several events. The director goes to the draws by the
+// bar, which puts the list away as its Cancel does (the compile is not
+// made), and makes a late change: back in the window, COMPILE and the
+// list's "Close and Compile" compile the draws as they now are.
+void TestLateChangePanels::aCompileAfterALateChangeTakesTheDrawsAsTheyNowAre() {
     // Player 41 of the singles round robin plays in the doubles draw too.
     QVERIFY(action(app().session, [&] {
         Table& players = app().session.players();
@@ -1264,11 +1266,13 @@ void TestLateChangePanels::theListACompileWaitsOnStaysThroughALateChange() {
 
     lateChangeFromTheSchedule(schedule, QStringLiteral("remove entry"));
 
-    QVERIFY(schedule->multiEventListShown());
-    QVERIFY(list->isVisible());
+    QVERIFY(!schedule->multiEventListShown());
+    QVERIFY(!list->isVisible());
     QCOMPARE(schedule->tabs->currentIndex(), int(ScheduleWindow::AutoPage));
     QCOMPARE(boxTexts(), QStringList{staleBox(true)});
     fx_->dialogs.clear();
+    QTest::mouseClick(schedule->autoTab->compileButton, Qt::LeftButton);
+    QVERIFY(schedule->multiEventListShown());
     click(list->closeAndCompileButton);
     QVERIFY(!schedule->multiEventListShown());
     // Sheet 2 of event 2, now of three entries, has its three matches.
