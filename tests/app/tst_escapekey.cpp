@@ -105,6 +105,7 @@ enum class Panel {
     ManualSelection,
     FillBox,
     NewPlayer,
+    NewPlayerAtStartUp,
     AllEventsBoard,
 };
 
@@ -199,6 +200,8 @@ void TestEscapeKey::escapeCancelsThePanel_data() {
     QTest::newRow("schedule: manual selection list") << Panel::ManualSelection;
     QTest::newRow("courts: Fill Box") << Panel::FillBox;
     QTest::newRow("player: F5 Add a New Player, a surname typed") << Panel::NewPlayer;
+    QTest::newRow("player: F5 Add a New Player beside the start-up panel")
+        << Panel::NewPlayerAtStartUp;
     QTest::newRow("draws: the all-events board") << Panel::AllEventsBoard;
 }
 
@@ -356,12 +359,14 @@ void TestEscapeKey::escapeCancelsThePanel() {
         }
         break;
     }
-    case Panel::NewPlayer: {
+    case Panel::NewPlayer:
+    case Panel::NewPlayerAtStartUp: {
         window = player_;
-        // The start-up panel, still up, goes first.
-        if (player_->startup->isVisible())
+        // The start-up panel, still up, goes first; or stays beside the
+        // new player, and the first Escape takes the new player back.
+        if (panel == Panel::NewPlayer && player_->startup->isVisible())
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QVERIFY(!player_->startup->isVisible());
+        QCOMPARE(player_->startup->isVisible(), panel == Panel::NewPlayerAtStartUp);
         const int shownBefore = app().shared.shownPlayerNumber;
         const auto beforeAdding = stored();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);

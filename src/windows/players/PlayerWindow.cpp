@@ -122,7 +122,8 @@ void PlayerWindow::buildWindow() {
         button(body_, QStringLiteral("Delete Current Selected Player"), 12060, 9000, 4575, 480);
     checkIn = new CheckInPanel(app_, *this, body_);
     fees = new FeesPanel(app_, *this, body_);
-    startup = new StartupPanel(app_, body_, [this] { return directorAtWork(); });
+    startup = new StartupPanel(
+        app_, body_, [this] { return directorAtWork(); }, [this] { return addingNew_; });
     // Tab reaches the start-up panel where it stands, over the details.
     TabStops::followAfter(details, startup);
     for (QWidget* w :
@@ -307,8 +308,10 @@ PlayerWindow::LoadBoxes PlayerWindow::loadWorkingState(bool startUp, bool tellIf
     } else {
         boxes.noEntries = tellIfEmpty;
         clearWindow();
-        if (startUp)
-            startup->hide();
+        // Without players the start-up panel goes at once, for good, at
+        // start-up and on another file opened alike: "Add a New Player" and
+        // the details are all there is to work with.
+        startup->closeNow();
     }
     details->fillGrades(StartupSteps::gradeList(app_));
     if (clearing_)

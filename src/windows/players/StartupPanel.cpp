@@ -17,8 +17,10 @@
 
 using namespace FormLayout;
 
-StartupPanel::StartupPanel(App& app, QWidget* parent, std::function<bool()> directorAtWork)
-    : QFrame(parent), app_(app), directorAtWork_(std::move(directorAtWork)) {
+StartupPanel::StartupPanel(App& app, QWidget* parent, std::function<bool()> directorAtWork,
+                           std::function<bool()> escapeForWindow)
+    : QFrame(parent), app_(app), directorAtWork_(std::move(directorAtWork)),
+      escapeForWindow_(std::move(escapeForWindow)) {
     setFrameShape(QFrame::Box);
     WidgetColours::setBackColour(this, 0x00FFFFC0);
     place(this, 7920, 2940, 5400, 2400);
@@ -44,6 +46,8 @@ StartupPanel::StartupPanel(App& app, QWidget* parent, std::function<bool()> dire
     // while the keyboard is anywhere in the window beneath. Tab passes over
     // what it covers.
     new OverlayPanel(this, {.holds = false, .cancel = [this] {
+                                if (escapeForWindow_())
+                                    return false;
                                 closeNow();
                                 return true;
                             }});
@@ -59,6 +63,7 @@ void StartupPanel::start() {
     progressBar->setValue(0);
     progressTimer.setInterval(10);
     progressTimer.start();
+    show();
     raise();
 }
 
@@ -78,11 +83,13 @@ void StartupPanel::hideLoadingLabelSoon() {
 }
 
 void StartupPanel::advanceProgress() {
-    progressBar->setValue(std::min(100, progressBar->value() + 5));
-    if (progressBar->value() < 100) {
-        show();
+    if (isHidden()) {
+        progressTimer.stop();
         return;
     }
+    progressBar->setValue(std::min(100, progressBar->value() + 5));
+    if (progressBar->value() < 100)
+        return;
     progressTimer.stop();
     if (autoCloseBox->isChecked()) {
         hide();

@@ -1,7 +1,9 @@
 #include "platform/Cell.h"
+#include "shell/DatabaseSwitch.h"
 #include "support/TestSupport.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
+#include "tournament/store/Schema.h"
 #include "tournament/store/SettingsFields.h"
 #include "ui/LossQuestion.h"
 #include "ui/WidgetColours.h"
@@ -15,6 +17,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +53,8 @@ private slots:
     void startUpPanel();
     void escapeClosesTheStartUpPanel_data();
     void escapeClosesTheStartUpPanel();
+    void theStartUpPanelOnceHiddenStaysHidden_data();
+    void theStartUpPanelOnceHiddenStaysHidden();
     void startUpPickShowsFirstPlayer();
     void setupWindowFollowsTheFirstFrame_data();
     void setupWindowFollowsTheFirstFrame();
@@ -537,6 +542,46 @@ void TestPlayerLoad::escapeClosesTheStartUpPanel() {
     p->startup->advanceProgress();
     QVERIFY(p->startup->isHidden());
     QCOMPARE(p->details->detailEdits[Detail::Surname]->text(), QStringLiteral("Smith"));
+}
+
+void TestPlayerLoad::theStartUpPanelOnceHiddenStaysHidden_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("a file without players at start-up") << "empty file";
+    QTest::newRow("another file without players opened") << "empty file opened";
+    QTest::newRow("closed by Escape while its bar fills") << "escape";
+}
+
+// Once hidden, the start-up panel stays hidden while its bar fills on: it
+// never comes back over the window's controls.
+void TestPlayerLoad::theStartUpPanelOnceHiddenStaysHidden() {
+    QFETCH(QString, how);
+    Fixture fx;
+    fx.app->session.entryFees().set(0, EF::SplashAutoClose, 0);
+    if (how != QLatin1String("empty file"))
+        addPlayers(*fx.app, {{"Smith", "Ann"}});
+    PlayerWindow* p = loadWindows(fx);
+    QVERIFY(p);
+    p->startup->progressTimer.stop();
+    p->show();
+    p->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p));
+    if (how == QLatin1String("empty file opened")) {
+        p->startup->advanceProgress();
+        QVERIFY(p->startup->isVisible());
+        const QString other = QDir(fx.folder()).filePath(QStringLiteral("Empty.mdb"));
+        Schema::create(other, QDate(2026, 12, 1));
+        fx.dialogs.files.push_back(other);
+        openOtherDatabase(*fx.app);
+        QCOMPARE(fx.app->session.dbFile, other);
+    } else if (how == QLatin1String("escape")) {
+        p->startup->advanceProgress();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
+    QVERIFY(p->startup->isHidden());
+    for (int tick = 0; tick < 20; ++tick) {
+        p->startup->advanceProgress();
+        QVERIFY(p->startup->isHidden());
+    }
 }
 
 void TestPlayerLoad::startUpPickShowsFirstPlayer() {
