@@ -14,7 +14,7 @@ bool takesKeys(const QWidget* control) {
     return takesPointer(control) && !isCovered(control);
 }
 
-bool isCovered(const QWidget* control) {
+bool isCovered(const QWidget* control, const std::function<bool(const QWidget* over)>& counts) {
     QRegion seen(control->rect());
     // The widgets stacked over the control, or over a holder of it, are
     // those that follow it among its holder's children.
@@ -24,7 +24,7 @@ bool isCovered(const QWidget* control) {
         for (qsizetype i = parts.indexOf(const_cast<QWidget*>(w)) + 1; i < parts.size(); ++i) {
             const auto* over = qobject_cast<const QWidget*>(parts.at(i));
             if (!over || over->isWindow() || over->isHidden() ||
-                over->testAttribute(Qt::WA_TransparentForMouseEvents))
+                over->testAttribute(Qt::WA_TransparentForMouseEvents) || (counts && !counts(over)))
                 continue;
             seen -= QRect(control->mapFrom(holder, over->pos()), over->size());
         }

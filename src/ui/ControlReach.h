@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QEvent;
 class QObject;
 class QWidget;
@@ -20,8 +22,9 @@ bool takesPointer(const QWidget* control);
 // A key: the control is enabled, shown and not covered.
 bool takesKeys(const QWidget* control);
 // Whether the control lies wholly under widgets laid over it, or over a
-// holder of it.
-bool isCovered(const QWidget* control);
+// holder of it; only those `counts` names count when it is given (the panels
+// that cover, for Tab: OverlayPanel::covered).
+bool isCovered(const QWidget* control, const std::function<bool(const QWidget* over)>& counts = {});
 
 // For an event filter: whether the event, a press, release, move of the
 // pointer or the wheel, or a key, reaches the watched control. True for

@@ -1,9 +1,10 @@
 #include "ui/OverlayPanel.h"
 
+#include "ui/ControlReach.h"
+
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QRegion>
 #include <QStyleHints>
 #include <QVariant>
 #include <QWidget>
@@ -53,30 +54,17 @@ bool paintsOver(const QWidget* over, const QWidget* under) {
            parts.indexOf(const_cast<QWidget*>(underBranch));
 }
 
-// The panels that cover and show in the top-level.
-std::vector<const QWidget*> coversIn(const QWidget* top) {
-    std::vector<const QWidget*> out;
-    for (OverlayPanel* p : panels())
-        if (QWidget* w = p->panel(); p->options().covers && w->window() == top && w->isVisible())
-            out.push_back(w);
-    return out;
+// Whether the widget laid over a control is a panel that covers.
+bool covers(const QWidget* over) {
+    const OverlayPanel* p = OverlayPanel::of(over);
+    return p && p->options().covers;
 }
 
-// Whether the covers hide every part of the control that its holders leave
-// in sight. A control scrolled out of sight is not hidden by them.
-bool hiddenUnder(const QWidget* control, const std::vector<const QWidget*>& covers) {
-    const QRect shown = shownRect(control);
-    if (shown.isEmpty())
-        return false;
-    QRegion left(shown);
-    for (const QWidget* cover : covers) {
-        if (cover == control || cover->isAncestorOf(control) || !paintsOver(cover, control))
-            continue;
-        left -= shownRect(cover);
-        if (left.isEmpty())
-            return true;
-    }
-    return false;
+// Whether a panel that covers shows in the top-level.
+bool anyCoverIn(const QWidget* top) {
+    return std::any_of(panels().begin(), panels().end(), [top](const OverlayPanel* p) {
+        return p->options().covers && p->panel()->window() == top && p->panel()->isVisible();
+    });
 }
 
 // Whether Qt's own walk of the chain would stop on `test`, going from `from`
@@ -339,9 +327,7 @@ bool OverlayPanel::closeForBar(QWidget* window) {
 }
 
 bool OverlayPanel::covered(const QWidget* control) {
-    if (!control || !control->isVisible())
-        return false;
-    return hiddenUnder(control, coversIn(control->window()));
+    return control && control->isVisible() && ControlReach::isCovered(control, covers);
 }
 
 bool OverlayPanel::canTake(const QWidget* w) {
@@ -350,10 +336,9 @@ bool OverlayPanel::canTake(const QWidget* w) {
 
 QWidget* OverlayPanel::firstControl(QWidget& within,
                                     const std::function<bool(QWidget*)>& passOver) {
-    const std::vector<const QWidget*> covers = coversIn(within.window());
     for (QWidget* w = within.nextInFocusChain(); w && w != &within; w = w->nextInFocusChain())
         if (within.isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
-            !w->focusProxy() && canTake(w) && !hiddenUnder(w, covers) && !(passOver && passOver(w)))
+            !w->focusProxy() && canTake(w) && !covered(w) && !(passOver && passOver(w)))
             return w;
     return nullptr;
 }
@@ -365,14 +350,14 @@ bool OverlayPanel::tab(QWidget* window, bool next) {
         from = top;
     const OverlayPanel* hold =
         holding(from, [top](const OverlayPanel* p) { return p->panel_->window() == top; });
-    const std::vector<const QWidget*> covers = coversIn(top);
-    if (!hold && covers.empty())
+    const bool anyCover = anyCoverIn(top);
+    if (!hold && !anyCover)
         return false;
     for (QWidget* test = next ? from->nextInFocusChain() : from->previousInFocusChain();
          test && test != from;
          test = next ? test->nextInFocusChain() : test->previousInFocusChain()) {
         if (!qtStopsOn(test, from, top, next) || (hold && !hold->inPanel(test)) ||
-            hiddenUnder(test, covers))
+            (anyCover && covered(test)))
             continue;
         test->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return true;
