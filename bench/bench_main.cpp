@@ -3,6 +3,7 @@
 #include "BoardBench.h"
 #include "DatabaseFilesBench.h"
 #include "DayBench.h"
+#include "DrawsBench.h"
 #include "JournalBench.h"
 #include "LargeTournament.h"
 #include "LateChangeBench.h"
@@ -393,7 +394,8 @@ int runScale(int players);
 
 // With no argument, every figure at each of the three sizes, each size in
 // a run of its own; "--players N" runs one size; "--make FILE N" writes the
-// tournament of N players into FILE; "--day FILE" times the day's actions on FILE.
+// tournament of N players into FILE; "--day FILE" times the day's actions on FILE;
+// "--draws N [ROUNDS]" times the draws window's figures alone.
 int main(int argc, char* argv[]) {
     QApplication qapp(argc, argv);
     const QStringList args = QCoreApplication::arguments();
@@ -417,6 +419,12 @@ int main(int argc, char* argv[]) {
     // by turns.
     if (args.size() == 3 && args[1] == QLatin1String("--window-switch"))
         return benchWindowSwitch(args[2]);
+    // The draws window's figures alone on the generated tournament of N
+    // players (ROUNDS times, for profiling), for comparing builds run by
+    // turns.
+    if ((args.size() == 3 || args.size() == 4) && args[1] == QLatin1String("--draws"))
+        return benchDrawsAlone(args[2].toInt(), args.size() == 4 ? args[3].toInt() : 1, medianMs,
+                               report);
     // Writes the generated tournament of a size into a file, for profiling.
     if (args.size() == 4 && args[1] == QLatin1String("--make")) {
         makeLargeTournament(args[2], args[3].toInt());
@@ -846,97 +854,8 @@ int runScale(int players) {
     report("setup_window_repaint", medianMs(15, [&] { setup->repaint(); }));
     setup->hide();
 
-    // The draws window on the large tournament: its load (made afresh each
-    // run, as the bar makes it after a database switch) and the choosing of
-    // an event.
-    {
-        DrawsWindow* draws = nullptr;
-        report("draws_window_load", medianMs(7, [&] {
-                   windowApp.windows().unload(WinId::Draws);
-                   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                   draws = static_cast<DrawsWindow*>(windowApp.windows().get(WinId::Draws));
-               }));
-        if (!draws || draws->chooserPanel->itemCount() != eventsFor(players) ||
-            draws->shownEvent() != 1) {
-            std::printf("error: the draws window did not load its events\n");
-            return 1;
-        }
-        int item = 0;
-        report("choose_event", medianMs(9, [&] {
-                   item = (item + 7) % draws->chooserPanel->itemCount();
-                   draws->chooserPanel->chooser->setCurrentIndex(item);
-                   draws->showChosenEvent();
-               }));
-        if (draws->shownEvent() != draws->chooserPanel->eventOfItem(item)) {
-            std::printf("error: the chosen event was not shown\n");
-            return 1;
-        }
-
-        // The all-events board of every listed event.
-        if (benchAllEventsBoard(windowApp) != 0)
-            return 1;
-
-        // Typing the second score of a round-robin match in the draws window,
-        // on an event of eight sheets of eight: the check, the sheet and its
-        // totals stored, the result recorded (finished flags, histories),
-        // each committed to the file, and the sheets shown, coloured and
-        // painted again. The first score of each match is typed untimed.
-        {
-            const int event = FullRoundRobinEvents[0];
-            for (int i = 0; i < draws->chooserPanel->itemCount(); ++i)
-                if (draws->chooserPanel->eventOfItem(i) == event)
-                    draws->chooserPanel->chooser->setCurrentIndex(i);
-            draws->showChosenEvent();
-            Session& s = windowApp.session;
-            const QVariant format =
-                s.entryFees().value(Rows::eventRow(event), EF::EventRoundFormat);
-            const int code = GameSet::formatCode(format);
-            RoundRobinScoreEntry* entry = draws->scoreEntry;
-            std::vector<double> times;
-            for (int run = 0; run < 15; ++run) {
-                const int sheet = 1 + run % 8;
-                const RrMatchOrder::Match m = RrMatchOrder::match(8, 1 + run / 8);
-                RoundRobinGrid* grid = draws->drawArea->sheet(sheet)->grid;
-                // A score each way that the sheet's format and games allow.
-                const int games =
-                    RrScores::gamesFor(
-                        draws->drawArea->sheet(sheet)->gameSet->gameSetBox->text(),
-                        s.events().value(Rows::rrSheetRow(event, sheet), EV::RrSheetGameSet),
-                        format)
-                        .value_or(6);
-                const QString first = QStringLiteral("0");
-                const QString second = (code >= 0 && code <= 2) || (code >= 5 && code <= 9)
-                                           ? QString::number(games)
-                                           : QStringLiteral("2");
-                grid->scoreCell(m.first, m.second + 1)->setText(first);
-                entry->onScoreTyped(sheet, m.first, m.second + 1);
-                QCoreApplication::processEvents();
-                QElapsedTimer t;
-                t.start();
-                grid->scoreCell(m.second, m.first + 1)->setText(second);
-                entry->onScoreTyped(sheet, m.second, m.first + 1);
-                QCoreApplication::processEvents();
-                times.push_back(t.nsecsElapsed() / 1e6);
-                const int player =
-                    s.events().toInt(Rows::rrEntryRow(event, sheet, m.first), EV::RrPlayerNumber);
-                const QString key =
-                    MatchHistory::rrMatchKey(s.events(), event, sheet, m.first, m.second);
-                const int row = PlayerIndex(s.players()).rowOf(player);
-                bool kept = false;
-                for (int slot = 1; slot <= MatchHistory::Slots && row >= 0; ++slot)
-                    kept = kept || s.players().text(row, Rows::matchPlayedField(slot)) == key;
-                if (!kept || !RrScores::played(s.events(), event, sheet, m.first, m.second) ||
-                    grid->scoreCell(m.second, 10)->text().isEmpty() || entry->pending()) {
-                    std::printf("error: the round-robin result was not recorded\n");
-                    return 1;
-                }
-            }
-            std::sort(times.begin(), times.end());
-            report("record_rr_result", times[times.size() / 2]);
-        }
-        windowApp.windows().unload(WinId::Draws);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    if (benchDrawsWindow(windowApp, players, medianMs, report) != 0)
+        return 1;
 
     // The courts window with 100 courts over its five tabs, half of them
     // with a match on court and one called next: its load (made afresh each
