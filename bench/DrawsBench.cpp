@@ -25,7 +25,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -78,8 +77,7 @@ int benchDrawsWindow(App& app, int players,
                 draws->chooserPanel->chooser->setCurrentIndex(i);
         draws->showChosenEvent();
         Session& s = app.session;
-        const QVariant format =
-            s.entryFees().value(Rows::eventRow(event), EF::EventRoundFormat);
+        const QVariant format = s.entryFees().value(Rows::eventRow(event), EF::EventRoundFormat);
         const int code = GameSet::formatCode(format);
         RoundRobinScoreEntry* entry = draws->scoreEntry;
         std::vector<double> times;
@@ -91,8 +89,7 @@ int benchDrawsWindow(App& app, int players,
             const int games =
                 RrScores::gamesFor(
                     draws->drawArea->sheet(sheet)->gameSet->gameSetBox->text(),
-                    s.events().value(Rows::rrSheetRow(event, sheet), EV::RrSheetGameSet),
-                    format)
+                    s.events().value(Rows::rrSheetRow(event, sheet), EV::RrSheetGameSet), format)
                     .value_or(6);
             const QString first = QStringLiteral("0");
             const QString second = (code >= 0 && code <= 2) || (code >= 5 && code <= 9)
@@ -101,12 +98,13 @@ int benchDrawsWindow(App& app, int players,
             grid->scoreCell(m.first, m.second + 1)->setText(first);
             entry->onScoreTyped(sheet, m.first, m.second + 1);
             QCoreApplication::processEvents();
-            QElapsedTimer t;
-            t.start();
-            grid->scoreCell(m.second, m.first + 1)->setText(second);
-            entry->onScoreTyped(sheet, m.second, m.first + 1);
-            QCoreApplication::processEvents();
-            times.push_back(t.nsecsElapsed() / 1e6);
+            // Timed as every figure is (processor time under
+            // CORVANE_BENCH_CPU).
+            times.push_back(medianMs(1, [&] {
+                grid->scoreCell(m.second, m.first + 1)->setText(second);
+                entry->onScoreTyped(sheet, m.second, m.first + 1);
+                QCoreApplication::processEvents();
+            }));
             const int player =
                 s.events().toInt(Rows::rrEntryRow(event, sheet, m.first), EV::RrPlayerNumber);
             const QString key =
