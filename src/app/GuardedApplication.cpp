@@ -2,6 +2,7 @@
 
 #include "shell/App.h"
 #include "shell/DirectorInput.h"
+#include "shell/HandlerOrigin.h"
 #include "ui/AfterHandler.h"
 #include "ui/Dialogs.h"
 #include "ui/ErrorGuard.h"
@@ -44,6 +45,7 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
         bool delivered = false;
         {
             const AfterHandler::Delivery delivery;
+            const HandlerOrigin::Delivery origin(receiver);
             delivered = QApplication::notify(receiver, event);
         }
         // What waited for the handler's end, once no handler runs.

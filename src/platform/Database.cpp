@@ -69,7 +69,7 @@ void Database::open(const QString& path, bool readOnly) {
     changesAt_.clear();
     ++openCount_;
     // Another file, or the same read afresh.
-    runChangeHooks();
+    runChangeHooks(Change::Opened);
 }
 
 void Database::keepJournal() {
@@ -645,7 +645,7 @@ void Database::commitNested() {
         // file. What the file holds tells which.
         if (counted >= 0 && fileHoldsCommit(counted)) {
             runCommittedSteps();
-            runChangeHooks();
+            runChangeHooks(Change::Committed);
             throw SavedWithDiskError(
                 QStringLiteral("The change was saved, but %1.\nCheck the disk.")
                     .arg(FileProblems::diskReported(causeOf(why))));
@@ -656,7 +656,7 @@ void Database::commitNested() {
         journalMade_ = true;
     runCommittedSteps();
     if (wrote)
-        runChangeHooks();
+        runChangeHooks(Change::Committed);
 }
 
 void Database::rollbackNested() {
@@ -752,11 +752,11 @@ void Database::removeChangeHook(int id) {
     std::erase_if(changeHooks_, [id](const auto& h) { return h.first == id; });
 }
 
-void Database::runChangeHooks() {
+void Database::runChangeHooks(Change change) {
     auto hooks = changeHooks_;
     for (auto& h : hooks) {
         try {
-            h.second();
+            h.second(change);
         } catch (...) {
             // The change is in the file; what follows it learns of it later.
         }
@@ -776,7 +776,7 @@ bool Database::reloadAfterRollback() {
         }
     }
     // Writes were taken away: what shows the file follows.
-    runChangeHooks();
+    runChangeHooks(Change::Undone);
     return all;
 }
 

@@ -217,8 +217,11 @@ public:
     // action's, a failed step's, one finished late, finishUndoing); and when
     // a file is opened. So that what shows the file learns that it may have
     // changed; an action, or a step, that only read calls nothing. A hook
-    // that throws is passed over.
-    using ChangeHook = std::function<void()>;
+    // that throws is passed over. The hook is told which it was: a view
+    // that shows what its own action wrote has nothing to read again after
+    // a commit, but after an undoing it shows what the file no longer holds.
+    enum class Change { Committed, Undone, Opened };
+    using ChangeHook = std::function<void(Change)>;
     int addChangeHook(ChangeHook hook);
     void removeChangeHook(int id);
 
@@ -302,7 +305,7 @@ private:
     int nextHookId_ = 1;
     std::vector<std::pair<int, ReloadHook>> hooks_;
     std::vector<std::pair<int, ChangeHook>> changeHooks_;
-    void runChangeHooks();
+    void runChangeHooks(Change change);
 };
 
 // One run of a statement from the connection's cache: its values bound, its

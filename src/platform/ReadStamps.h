@@ -26,6 +26,8 @@ public:
     bool changed() const { return !read_ || now_() != *read_; }
     // What the view shows has just been read.
     void markRead() { read_ = now_(); }
+    // Whether it was read since it was made or forgotten.
+    bool wasRead() const { return read_.has_value(); }
     // What the view shows is to be read again at the next arrival (a
     // reading that failed).
     void forget() { read_.reset(); }

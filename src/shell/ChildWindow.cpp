@@ -1,10 +1,13 @@
 #include "shell/ChildWindow.h"
 
+#include "shell/HandlerOrigin.h"
 #include "shell/NavBar.h"
 #include "shell/WindowTeardown.h"
+#include "ui/AfterHandler.h"
 #include "ui/OverlayPanel.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -60,4 +63,118 @@ void ChildWindow::takeKeyboardHome() {
     // it has been given the keyboard.
     if (auto* box = qobject_cast<QLineEdit*>(home))
         box->selectAll();
+}
+
+ChildWindow::Part& ChildWindow::addPart(QString shows, std::function<ReadStamps::Stamps()> stamps,
+                                        std::function<bool()> read, Part::Own own) {
+    auto owned = std::make_unique<ReadStamps>(std::move(stamps));
+    Part& part = addPart(std::move(shows), *owned, std::move(read), own);
+    part.owned = std::move(owned);
+    return part;
+}
+
+ChildWindow::Part& ChildWindow::addPart(QString shows, ReadStamps& stamps,
+                                        std::function<bool()> read, Part::Own own) {
+    auto part = std::make_unique<Part>();
+    part->shows = std::move(shows);
+    part->stamps = &stamps;
+    part->read = std::move(read);
+    part->own = own;
+    parts_.push_back(std::move(part));
+    return *parts_.back();
+}
+
+std::vector<ReadStamps*> ChildWindow::readStamps() const {
+    std::vector<ReadStamps*> stamps;
+    for (const std::unique_ptr<Part>& p : parts_)
+        stamps.push_back(p->stamps);
+    return stamps;
+}
+
+bool ChildWindow::changedSince(const Part& part) const {
+    // The stamps read a table that waits to be read: one that cannot be
+    // read is read again by the part's own guarded reading, which tells why.
+    try {
+        return part.stamps->changed();
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
+void ChildWindow::markRead(Part& part) {
+    try {
+        part.stamps->markRead();
+    } catch (const std::exception&) {
+        part.stamps->forget();
+    }
+}
+
+void ChildWindow::markAllRead() {
+    for (const std::unique_ptr<Part>& p : parts_)
+        markRead(*p);
+    refreshDue_ = false;
+}
+
+bool ChildWindow::partsChanged() const {
+    return std::any_of(parts_.begin(), parts_.end(),
+                       [this](const std::unique_ptr<Part>& p) { return changedSince(*p); });
+}
+
+void ChildWindow::refresh() {
+    if (holdsParts()) {
+        refreshDue_ = true;
+        return;
+    }
+    refreshDue_ = false;
+    startAgainWhereChanged();
+    // A start-up that could not read leaves nothing to read.
+    if (holdsParts()) {
+        refreshDue_ = true;
+        return;
+    }
+    // In order: a part read may show others with it (a list built again
+    // shows the chosen draw), which it marks read as it shows them.
+    for (const std::unique_ptr<Part>& p : parts_) {
+        if (ownChange_ && p->own == Part::Own::OnArrival)
+            continue;
+        if (!changedSince(*p))
+            continue;
+        if (p->held && p->held()) {
+            refreshDue_ = true;
+            continue;
+        }
+        if (p->read())
+            markRead(*p);
+        else
+            p->stamps->forget();
+    }
+}
+
+void ChildWindow::followChange(bool own) {
+    // A change of others that waited for a panel to close is read all the
+    // same.
+    if (own && !refreshDue_)
+        for (const std::unique_ptr<Part>& p : parts_)
+            if (p->own == Part::Own::KeptShown && p->stamps->wasRead())
+                markRead(*p);
+    ownChange_ = own && !refreshDue_;
+    refresh();
+    ownChange_ = false;
+}
+
+void ChildWindow::refreshWhenClosed(QWidget* panel) {
+    if (OverlayPanel* overlay = OverlayPanel::of(panel))
+        connect(overlay, &OverlayPanel::closed, this, &ChildWindow::holdEnded);
+}
+
+void ChildWindow::holdEnded() {
+    if (!refreshDue_)
+        return;
+    // Once the handler that closed it has ended, as a change is told.
+    AfterHandler::run([this, alive = std::weak_ptr<int>(alive_)] {
+        if (alive.expired() || !refreshDue_ || !isVisible())
+            return;
+        const HandlerOrigin::Acting acting(this);
+        refresh();
+    });
 }

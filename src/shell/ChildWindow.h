@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/ReadStamps.h"
 #include "shell/WinId.h"
 
+#include <QString>
 #include <QWidget>
+#include <functional>
+#include <memory>
 #include <vector>
-
-class ReadStamps;
 
 // A main window of the program, held in the frame and reached through the
 // navigation bar. The window registry makes each one from its factory,
@@ -32,31 +34,62 @@ public:
     // false has it closed and built anew.
     virtual bool reusable() { return false; }
 
-    // Whether what the window shows was read from the file as it no longer
-    // stands (ReadStamps): the registry then builds it anew before showing
-    // it again, as if it had been unloaded. Asked of a window that is
-    // loaded and wanted again.
-    virtual bool outOfDate() { return false; }
+    // What the window shows, in parts each read again apart: what a part
+    // shows, the change stamps of the file it is read by (ReadStamps), as
+    // they stood when it was last read, and its reading. Declared by the
+    // window as it is built (addPart), in the order they are read.
+    struct Part {
+        QString shows;
+        ReadStamps* stamps = nullptr;
+        // Shows the part again from the file; false when it could not be
+        // read (it is then read again at the next refresh).
+        std::function<bool()> read;
+        // After a change the window's own handlers made: the part is read
+        // again where it changed; or it is marked read, those handlers
+        // showing every change they make to it (what they wrote is shown as
+        // typed, and the record being typed in is not shown again under the
+        // director's hands); or it waits, as it is, for the director's next
+        // arrival (the draws window's event list, which its handlers leave
+        // as it is while he works on a draw).
+        enum class Own { ReadAgain, KeptShown, OnArrival };
+        Own own = Own::ReadAgain;
+        // While it says so, a panel over the part waits for the director:
+        // the part is not read, and the refresh is due when the panel
+        // closes (as for holdsParts).
+        std::function<bool()> held;
+        std::unique_ptr<ReadStamps> owned;
+    };
+    const std::vector<std::unique_ptr<Part>>& parts() const { return parts_; }
+    // The stamps of the parts, in their order.
+    std::vector<ReadStamps*> readStamps() const;
 
-    // The change stamps of what the window shows as it last read it
-    // (ReadStamps), one for each part it reads again apart; none for a
-    // window that keeps none.
-    virtual std::vector<ReadStamps*> readStamps() { return {}; }
-    // The file changed while this window is in front (told once the
-    // handler that changed it has ended): what it shows is read again where
-    // its stamps say it may have changed. A window behind reads again when
-    // the director arrives at it (arrived()).
-    virtual void followFile() {}
-    // The file changed while this window is behind another (told as
-    // followFile() is): what it must keep in step with while out of sight (a
-    // timer an option turns on or off) follows now; what it shows it reads
-    // again on arrival.
-    virtual void followFileBehind() {}
+    // The one refresh of the window, on arrival (Windows::enter, and
+    // Windows::show), once a handler changed the file while it is in front,
+    // and when a panel or an entry that held it closes: every part whose
+    // stamps say it changed since it was read is read again, in order; the
+    // others are not. While a panel or an entry waits for the director over
+    // what the parts show (holdsParts), nothing is read: the refresh is due
+    // and runs when that closes (refreshWhenClosed, holdEnded).
+    void refresh();
+    // The file changed while the window is in front, told once the handler
+    // that changed it has ended: `own` when a handler of this window made
+    // every change (committed, not undone). The parts are then treated as
+    // each says (Part::Own); the refresh reads the rest.
+    void followChange(bool own);
+    // Whether a part's stamps say it changed since it was read (true when
+    // that cannot be told).
+    bool partsChanged() const;
+    // The file changed (told as followChange is), wherever the window
+    // stands, shown or not: what it keeps in step with while out of sight
+    // (a timer an option turns on or off) follows now.
+    virtual void followOptions() {}
 
     // The bar is about to bring this window up from window `from`; false
-    // keeps it as it is (not shown again).
+    // keeps it as it is (not shown again). What the window does before its
+    // refresh on arrival (a load that failed done again) is done here.
     virtual bool arriving(WinId /*from*/) { return true; }
-    // The bar has shown this window, coming from window `from`.
+    // The bar has shown this window, coming from window `from`, and what it
+    // shows has been read again where it changed (refresh).
     virtual void arrived(WinId /*from*/) {}
     // The registry is unloading the window: it is forgotten at once and
     // deleted once the running handler has ended.
@@ -80,4 +113,44 @@ protected:
     // Tab and Shift+Tab pass over what a panel covers, and stay in a panel
     // that holds the window (OverlayPanel::tab).
     bool focusNextPrevChild(bool next) override;
+
+    // Declares a part of what the window shows (see Part), with stamps of
+    // its own or kept by one of the window's panels.
+    Part& addPart(QString shows, std::function<ReadStamps::Stamps()> stamps,
+                  std::function<bool()> read, Part::Own own = Part::Own::ReadAgain);
+    Part& addPart(QString shows, ReadStamps& stamps, std::function<bool()> read,
+                  Part::Own own = Part::Own::ReadAgain);
+    // The part has just been shown from the file by one of the window's own
+    // steps: marked read (forgotten, to be read again, when its stamps
+    // cannot be read).
+    void markRead(Part& part);
+    // Whether the part's stamps say it changed since it was read (true when
+    // that cannot be told).
+    bool changedSince(const Part& part) const;
+    // The whole window has just been shown from the file as it stands (its
+    // load, a reading of every player): every part marked read, and a
+    // refresh that waited has nothing left to read.
+    void markAllRead();
+    // Whether a panel or an entry waits for the director over what the parts
+    // show: the refresh then waits for it to close.
+    virtual bool holdsParts() { return false; }
+    // The first step of the refresh, before the parts: a window that read
+    // what it shows whole, from stamps of what it started from (a schedule
+    // cleared), starts up again where they moved; its start-up marks its
+    // parts read.
+    virtual void startAgainWhereChanged() {}
+    // A panel that holds the parts while it shows: when it closes, the
+    // refresh that waited runs once the handler that closed it has ended.
+    void refreshWhenClosed(QWidget* panel);
+    // An entry that held the parts ended: as a panel's closing.
+    void holdEnded();
+
+private:
+    std::vector<std::unique_ptr<Part>> parts_;
+    // A refresh waited for a panel or an entry to close.
+    bool refreshDue_ = false;
+    // The refresh follows a change of the window's own: the parts that wait
+    // for the next arrival after one are passed over.
+    bool ownChange_ = false;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

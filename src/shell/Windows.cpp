@@ -1,6 +1,7 @@
 #include "shell/Windows.h"
 
 #include "shell/App.h"
+#include "shell/HandlerOrigin.h"
 #include "shell/NavBar.h"
 #include "shell/WindowStack.h"
 #include "ui/AfterHandler.h"
@@ -10,7 +11,8 @@
 Windows::Windows(App& app) : app_(app) {
     // Whenever the file changes (an action that wrote, an undoing, another
     // file opened), the windows learn of it in one way.
-    changeHook_ = app_.session.db.addChangeHook([this] { fileChanged(); });
+    changeHook_ =
+        app_.session.db.addChangeHook([this](Database::Change change) { fileChanged(change); });
 }
 
 Windows::~Windows() {
@@ -18,7 +20,21 @@ Windows::~Windows() {
     closeAll();
 }
 
-void Windows::fileChanged() {
+void Windows::fileChanged(Database::Change change) {
+    if (!telling_) {
+        changedBy_ = nullptr;
+        othersChanged_ = false;
+    }
+    // Whose handler made it: a window shows what its own handlers wrote. An
+    // undoing takes away what it showed, and another file is nobody's. A
+    // change the program made outside any window's work (the court clock's
+    // minute) is no other window's: what the window in front shows of it,
+    // it reads as its own.
+    ChildWindow* by = change == Database::Change::Committed ? HandlerOrigin::window() : nullptr;
+    if (change != Database::Change::Committed || (by && changedBy_ && by != changedBy_))
+        othersChanged_ = true;
+    else if (by)
+        changedBy_ = by;
     if (telling_)
         return;
     telling_ = true;
@@ -38,12 +54,18 @@ void Windows::tellWindows() {
     // changed when the director arrives at them, and keep in step now only
     // what must run while they are out of sight.
     ChildWindow* front = inFront();
+    const bool own = front && !othersChanged_ && (!changedBy_ || changedBy_ == front);
+    changedBy_ = nullptr;
+    othersChanged_ = false;
     for (const QPointer<ChildWindow>& w : windows_)
-        if (w && w != front)
-            w->followFileBehind();
-    // A window the others' following unloaded is told no more.
-    if (front && front == inFront())
-        front->followFile();
+        if (w)
+            w->followOptions();
+    // A window the others' following unloaded is told no more. What its
+    // reading writes is its own.
+    if (front && front == inFront()) {
+        const HandlerOrigin::Acting acting(front);
+        front->followChange(own);
+    }
 }
 
 ChildWindow* Windows::inFront() const {
@@ -88,20 +110,17 @@ ChildWindow* Windows::loaded(WinId id) const {
 
 ChildWindow* Windows::get(WinId id) {
     if (ChildWindow* w = loaded(id)) {
-        if (!parked(id)) {
-            // A window that shows what the file no longer holds is built
-            // anew.
-            if (!w->outOfDate())
-                return w;
-        } else {
-            parked_[static_cast<size_t>(id)] = false;
-            if (w->reusable()) {
-                if (!w->load()) {
-                    unload(id);
-                    return nullptr;
-                }
-                return w;
+        // What it shows is read again where it changed as it is shown
+        // (ChildWindow::refresh).
+        if (!parked(id))
+            return w;
+        parked_[static_cast<size_t>(id)] = false;
+        if (w->reusable()) {
+            if (!w->load()) {
+                unload(id);
+                return nullptr;
             }
+            return w;
         }
         unload(id);
     }
@@ -171,6 +190,12 @@ bool Windows::show(WinId id) {
     ChildWindow* w = get(id);
     if (!w)
         return false;
+    {
+        const HandlerOrigin::Acting acting(w);
+        w->refresh();
+    }
+    if (loaded(id) != w)
+        return false;
     showWidget(w);
     return true;
 }
@@ -180,6 +205,13 @@ void Windows::enter(WinId id, WinId from) {
     if (!w || !w->arriving(from))
         return;
     bringForward(w);
+    // What it shows, read again where the file changed since; its own
+    // button shows it again as it stands.
+    const HandlerOrigin::Acting acting(w);
+    if (from != id)
+        w->refresh();
+    if (loaded(id) != w)
+        return;
     w->arrived(from);
     // The keyboard's one place on arrival, whatever had it before: the
     // window's home for it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Database.h"
 #include "shell/ChildWindow.h"
 #include "shell/WinId.h"
 #include "shell/WindowInterfaces.h"
@@ -45,10 +46,9 @@ public:
     ChildWindow* loaded(WinId id) const;
     bool isLoaded(WinId id) const { return loaded(id) != nullptr; }
 
-    // The window, made from its factory and loaded when it is not yet, or
-    // when what it shows is out of date (ChildWindow::outOfDate); null when
-    // the program has no such window or its load failed (the window is then
-    // gone again).
+    // The window, made from its factory and loaded when it is not yet (or
+    // put away by the bar and not reusable); null when the program has no
+    // such window or its load failed (the window is then gone again).
     ChildWindow* get(WinId id);
 
     // What the other windows ask of the player and set-up windows; null
@@ -64,8 +64,9 @@ public:
     DrawsWindowInterface* draws();
 
     // Loads the window when needed and shows it in the frame, in front of
-    // the others, the keyboard on its home unless it has it there already.
-    // False when it could not be loaded.
+    // the others, what it shows read again where it changed
+    // (ChildWindow::refresh), the keyboard on its home unless it has it
+    // there already. False when it could not be loaded.
     bool show(WinId id);
     void showWidget(QWidget* window);
     // The window takes its place in the frame behind the window in front,
@@ -87,8 +88,9 @@ public:
 
     // What a press of a bar button does to the window it names, coming from
     // window `from`: loads it when needed and shows it, with the window's
-    // own arriving and arrived steps around the showing; arrived, the window
-    // takes the keyboard on its home for it.
+    // own arriving step before the showing, its refresh (what it shows read
+    // again where the file changed) and its arrived step after; arrived, the
+    // window takes the keyboard on its home for it.
     void enter(WinId id, WinId from);
 
     // The window in front of the frame (without a frame, the active one of
@@ -106,13 +108,18 @@ private:
     // front to no other window.
     void putAway(QWidget* window);
 
+public:
+    // The windows told that the file changed: each keeps in step what must
+    // run out of sight (ChildWindow::followOptions); the one in front reads
+    // again at once what its stamps say changed (ChildWindow::followChange),
+    // the others do when the director next arrives at them. Run once the
+    // handler that changed the file has ended (fileChanged).
+    void tellWindows();
+
+private:
     // The file changed (Database::addChangeHook): the windows are told once
     // the handler that changed it has ended, once for many changes.
-    void fileChanged();
-    // The windows told: the one in front reads again at once what its
-    // stamps say changed (ChildWindow::followFile); the others do when the
-    // director next arrives at them.
-    void tellWindows();
+    void fileChanged(Database::Change change);
 
     App& app_;
     WindowStack* stack_ = nullptr;
@@ -120,6 +127,10 @@ private:
     // The windows wait to be told; what the steps waiting for that hold,
     // gone with the registry.
     bool telling_ = false;
+    // The window whose handlers made the changes waiting to be told, and
+    // whether another window's, an undoing or another file came among them.
+    QPointer<ChildWindow> changedBy_;
+    bool othersChanged_ = false;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     std::array<Factory, WinCount> factories_{};
     std::array<bool, WinCount> parked_{};

@@ -53,13 +53,10 @@ public:
         loading_ = false;
         return loaded;
     }
-    void followFile() override {
+    // Told wherever it stands, in front or behind.
+    void followOptions() override {
         note();
-        PlayerWindow::followFile();
-    }
-    void followFileBehind() override {
-        note();
-        PlayerWindow::followFileBehind();
+        PlayerWindow::followOptions();
     }
     int told = 0;
     int toldWhileLoading = 0;

@@ -9,6 +9,8 @@
 #include "tournament/board/BoardContent.h"
 #include "tournament/courts/CourtStatus.h"
 #include "tournament/draws/DrawMaking.h"
+#include "tournament/draws/RrMatchOrder.h"
+#include "tournament/draws/StatusColours.h"
 #include "tournament/draws/ToPlayCounts.h"
 #include "tournament/matches/CalledPlayers.h"
 #include "tournament/matches/CourtCalls.h"
@@ -23,18 +25,27 @@
 #include "tournament/store/MatchesToPlay.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/SettingsFields.h"
+#include "tournament/store/StoredCodes.h"
 #include "ui/DropCombo.h"
 #include "ui/ListPreview.h"
 #include "ui/PrintOptionsPanel.h"
+#include "ui/WidgetColours.h"
 #include "windows/board/AllEventsBoard.h"
 #include "windows/courts/CourtBox.h"
 #include "windows/courts/CourtsWindow.h"
+#include "windows/draws/AddPanel.h"
+#include "windows/draws/DeletePanel.h"
 #include "windows/draws/DrawArea.h"
 #include "windows/draws/DrawsWindow.h"
 #include "windows/draws/EventSummaryPanel.h"
 #include "windows/draws/KnockoutMatchBoxes.h"
 #include "windows/draws/KnockoutSheetView.h"
+#include "windows/draws/OrderOfPlayBoxes.h"
 #include "windows/draws/ResultPanel.h"
+#include "windows/draws/RoundRobinGrid.h"
+#include "windows/draws/RoundRobinScoreEntry.h"
+#include "windows/draws/RoundRobinSheetPanel.h"
+#include "windows/draws/SheetButtons.h"
 #include "windows/players/PlayerWindow.h"
 #include "windows/reports/ReportWindow.h"
 #include "windows/schedule/ScheduleWindow.h"
@@ -71,6 +82,8 @@ private slots:
     void aViewStampsWhatItReads();
     void aTimedCheckInReachesTheBoardInFront();
     void theWindowInFrontFollowsOnceTheHandlerHasEnded();
+    void aDrawHeldUnderAnEntryFollowsWhenItCloses_data();
+    void aDrawHeldUnderAnEntryFollowsWhenItCloses();
 
 public:
     enum class View {
@@ -103,6 +116,7 @@ private:
     QWidget* front() const;
     // The window that shows the view.
     ChildWindow* windowOf(View view);
+    static WinId idOf(View view);
     // A press of the bar's button of a window, on the bar of the window in
     // front; the board, which has no bar, goes back to the draws first.
     void press(WinId id);
@@ -225,28 +239,32 @@ QWidget* TestViewsFollowTheFile::front() const {
     return frame_->stack()->currentWindow();
 }
 
-ChildWindow* TestViewsFollowTheFile::windowOf(View view) {
+WinId TestViewsFollowTheFile::idOf(View view) {
     switch (view) {
     case View::SetupFigures:
-        return app().windows().loaded(WinId::PreShed);
+        return WinId::PreShed;
     case View::Board:
-        return app().windows().loaded(WinId::Board);
+        return WinId::Board;
     case View::Courts:
-        return app().windows().loaded(WinId::Courts);
+        return WinId::Courts;
     case View::DrawsTotals:
-        return app().windows().loaded(WinId::Draws);
+        return WinId::Draws;
     case View::TimesReport:
-        return app().windows().loaded(WinId::Times);
+        return WinId::Times;
     case View::EntriesList:
     case View::PlayersList:
     case View::FeesList:
-        return app().windows().loaded(WinId::Report);
+        return WinId::Report;
     case View::PlayerRecord:
-        return app().windows().loaded(WinId::Player);
+        return WinId::Player;
     case View::SetupWindow:
-        return app().windows().loaded(WinId::Setup);
+        return WinId::Setup;
     }
-    return nullptr;
+    return WinId::Player;
+}
+
+ChildWindow* TestViewsFollowTheFile::windowOf(View view) {
+    return app().windows().loaded(idOf(view));
 }
 
 void TestViewsFollowTheFile::press(WinId id) {
@@ -569,16 +587,21 @@ void TestViewsFollowTheFile::aViewShowsWhatTheFileHoldsWhenArrivedAt() {
 
 void TestViewsFollowTheFile::aViewStampsWhatItReads_data() {
     QTest::addColumn<View>("view");
-    QTest::newRow("schedule window") << View::SetupFigures;
-    QTest::newRow("all-events board") << View::Board;
-    QTest::newRow("courts window") << View::Courts;
-    QTest::newRow("draws window") << View::DrawsTotals;
-    QTest::newRow("times report") << View::TimesReport;
-    QTest::newRow("entries list") << View::EntriesList;
-    QTest::newRow("players list") << View::PlayersList;
-    QTest::newRow("fees list") << View::FeesList;
-    QTest::newRow("player window") << View::PlayerRecord;
-    QTest::newRow("set-up window") << View::SetupWindow;
+    // The way the window learns that the file changed: arriving at it, or
+    // told in front once another window's handler changed the file.
+    QTest::addColumn<bool>("arriving");
+    const struct {
+        const char* name;
+        View view;
+    } views[] = {{"schedule window", View::SetupFigures}, {"all-events board", View::Board},
+                 {"courts window", View::Courts},         {"draws window", View::DrawsTotals},
+                 {"times report", View::TimesReport},     {"entries list", View::EntriesList},
+                 {"players list", View::PlayersList},     {"fees list", View::FeesList},
+                 {"player window", View::PlayerRecord},   {"set-up window", View::SetupWindow}};
+    for (const auto& v : views)
+        for (const bool arriving : {true, false})
+            QTest::addRow("%s, %s", v.name, arriving ? "arrival" : "in front")
+                << v.view << arriving;
 }
 
 // Every field a window reads when it reads again what it shows, on arrival
@@ -586,9 +609,12 @@ void TestViewsFollowTheFile::aViewStampsWhatItReads_data() {
 // window knows it may have changed. Each part the window reads again apart
 // is held to its own stamps: a field read because that part is read again
 // must move that part's stamps, not another's. The fields are those the
-// window reads, as it reads them, not a list written beside it.
+// window reads, as it reads them, not a list written beside it. Arrival and
+// the window told in front are each held alone: each reads again every part
+// whose stamps say it changed.
 void TestViewsFollowTheFile::aViewStampsWhatItReads() {
     QFETCH(View, view);
+    QFETCH(bool, arriving);
     arriveAt(view);
     ChildWindow* w = windowOf(view);
     QVERIFY(w && front() == w);
@@ -601,7 +627,7 @@ void TestViewsFollowTheFile::aViewStampsWhatItReads() {
         }));
     };
     using Fields = std::set<std::pair<const Table*, int>>;
-    // What the window reads, on arrival from another window and in front,
+    // What the window reads, arriving from another window or told in front,
     // with the given part to be read again (none: what it reads whatever
     // changed).
     const auto readsWith = [&](ReadStamps* again) {
@@ -613,20 +639,27 @@ void TestViewsFollowTheFile::aViewStampsWhatItReads() {
         if (again)
             again->forget();
         Table::watchReads(&watch);
-        w->arrived(view == View::PlayerRecord ? WinId::Draws : WinId::Player);
-        if (again)
-            again->forget();
-        w->followFile();
+        if (!arriving)
+            w->followChange(false);
+        else if (view == View::Board)
+            app().windows().show(WinId::Board);
+        else
+            app().windows().enter(idOf(view),
+                                  view == View::PlayerRecord ? WinId::Draws : WinId::Player);
         Table::watchReads(nullptr);
         return read;
     };
     const Fields always = readsWith(nullptr);
     QStringList unstamped;
-    bool readAny = false;
+    QStringList notReadAgain;
     for (size_t i = 0; i < parts.size(); ++i) {
         ReadStamps* part = parts[i];
         const Fields read = readsWith(part);
-        readAny = readAny || !read.empty();
+        // The part whose stamps say it changed is read again.
+        bool stale = true;
+        QVERIFY(app().quietly([&] { stale = part->changed(); }));
+        if (stale)
+            notReadAgain << QStringLiteral("part %1").arg(i);
         markRead();
         QVERIFY(!part->changed());
         for (const auto& [table, field] : read) {
@@ -650,7 +683,8 @@ void TestViewsFollowTheFile::aViewStampsWhatItReads() {
             markRead();
         }
     }
-    QVERIFY(readAny);
+    QVERIFY2(notReadAgain.isEmpty(), qPrintable(QStringLiteral("not read again: ") +
+                                                notReadAgain.join(QStringLiteral(", "))));
     QVERIFY2(unstamped.isEmpty(), qPrintable(unstamped.join(QStringLiteral("\n"))));
 }
 
@@ -723,6 +757,106 @@ void TestViewsFollowTheFile::theWindowInFrontFollowsOnceTheHandlerHasEnded() {
     QVERIFY(after != before);
     QTRY_COMPARE(shown(View::Board), after);
     QCOMPARE(front(), board);
+}
+
+void TestViewsFollowTheFile::aDrawHeldUnderAnEntryFollowsWhenItCloses_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("knock-out result panel") << QStringLiteral("result");
+    QTest::newRow("round-robin score half typed") << QStringLiteral("score");
+    QTest::newRow("panel adding to a sheet") << QStringLiteral("add");
+    QTest::newRow("panel deleting from a sheet") << QStringLiteral("delete");
+}
+
+// The draws window in front, an entry open on its draw (a knock-out result
+// panel, a round-robin score typed on one side, a panel of late changes):
+// the timed check-in checks a player of the draw in meanwhile. The draw
+// keeps still under the entry, and shows what the file holds once the
+// entry is closed (cancelled), with no other change.
+void TestViewsFollowTheFile::aDrawHeldUnderAnEntryFollowsWhenItCloses() {
+    QFETCH(QString, entry);
+    const bool knockout = entry == QLatin1String("result");
+    Session& s = session();
+    // Checked in by the timer: a man of the knock-out draw not on court, or
+    // the absent woman of the round robin.
+    int late = AbsentWoman;
+    for (int n = 8; knockout && n >= 1; --n)
+        if (StoredCodes::isFree(s.players().value(rowOfPlayer(app(), n), PD::PlayerStatus)))
+            late = n;
+    QVERIFY(app().guard(QStringLiteral("test"), [&] {
+        s.entryFees().set(Rows::optionRow(TournamentSettings::TimedCheckIn), EF::OptionFlag, 1);
+        s.players().set(rowOfPlayer(app(), late), PD::TimeAvailable, QStringLiteral("9:00:00 AM"));
+        CheckIn::setCheckedIn(s.players(), s.events(), late, false, app().clock.time());
+    }));
+    press(WinId::Draws);
+    DrawsWindow* draws = drawsWindow(app());
+    showEvent(*draws, knockout ? MensSingles : WomensSingles);
+    // The colour the draw shows the late player in: his box, or an
+    // order-of-play box of one of her matches.
+    const auto shownColour = [&]() -> qint64 {
+        if (knockout) {
+            for (const KnockoutSheetView::Box& b : draws->drawArea->knockoutSheet->boxes())
+                if (b.player == late)
+                    return StatusColours::backColour(b.status);
+            return -1;
+        }
+        for (int k = 1; k <= RrMatchOrder::matchCount(4); ++k) {
+            const RrMatchOrder::Match m = RrMatchOrder::match(4, k);
+            for (const int p : {m.first, m.second})
+                if (s.events().toInt(Rows::rrEntryRow(WomensSingles, 1, p), EV::RrPlayerNumber) ==
+                    late)
+                    return WidgetColours::backColour(
+                        draws->drawArea->sheet(1)->orderOfPlay->box(k));
+        }
+        return -1;
+    };
+    QCOMPARE(shownColour(), StatusColours::Unavailable);
+
+    RoundRobinSheetPanel* sheet = knockout ? nullptr : draws->drawArea->sheet(1);
+    if (entry == QLatin1String("result")) {
+        KnockoutSheetView* view = draws->drawArea->knockoutSheet;
+        QTest::mouseClick(view, Qt::LeftButton, {},
+                          view->box(firstMatch().winnerIndex())->rect.center());
+        QVERIFY(draws->matchBoxes->resultPanelOpen());
+    } else if (entry == QLatin1String("score")) {
+        // One score of a match of two women other than the late one.
+        std::vector<int> others;
+        for (int p = 1; p <= 4; ++p)
+            if (s.events().toInt(Rows::rrEntryRow(WomensSingles, 1, p), EV::RrPlayerNumber) != late)
+                others.push_back(p);
+        QLineEdit* cell = sheet->grid->scoreCell(others[0], others[1] + 1);
+        QTest::mouseClick(cell, Qt::LeftButton);
+        QTest::keyClicks(cell, QStringLiteral("6"));
+        QTest::keyClick(cell, Qt::Key_Return);
+        QVERIFY(draws->scoreEntry->pending());
+    } else {
+        QTest::mouseClick(entry == QLatin1String("add") ? sheet->buttons->addEntryButton
+                                                        : sheet->buttons->deleteEntryButton,
+                          Qt::LeftButton);
+        QVERIFY(draws->lateChangePanelOpen());
+    }
+    // The check-in's timer, as it ticks: the draws window is told once its
+    // handler has ended, and the draw still waits under the entry.
+    playerWindow(app())->autoCheckInTimer.start(0);
+    QTRY_COMPARE(s.players().toInt(rowOfPlayer(app(), late), PD::CheckedIn), 1);
+    QCOMPARE(fx_->dialogs.titles(), QStringList());
+    QCOMPARE(shownColour(), StatusColours::Unavailable);
+
+    if (entry == QLatin1String("result")) {
+        QTest::mouseClick(draws->matchBoxes->resultPanel->cancelButton, Qt::LeftButton);
+        QVERIFY(!draws->matchBoxes->resultPanelOpen());
+    } else if (entry == QLatin1String("score")) {
+        QTest::mouseClick(sheet->buttons->cancelResultButton, Qt::LeftButton);
+        QVERIFY(!draws->scoreEntry->pending());
+    } else {
+        LateChangePanel* panel = entry == QLatin1String("add")
+                                     ? static_cast<LateChangePanel*>(draws->addPanel)
+                                     : static_cast<LateChangePanel*>(draws->deletePanel);
+        QTest::mouseClick(panel->cancelButton, Qt::LeftButton);
+        QVERIFY(!draws->lateChangePanelOpen());
+    }
+    QTRY_COMPARE(shownColour(), StatusColours::Available);
+    QCOMPARE(front(), static_cast<QWidget*>(draws));
+    QCOMPARE(fx_->dialogs.titles(), QStringList());
 }
 
 CORVANE_TEST_MAIN(TestViewsFollowTheFile)

@@ -134,7 +134,7 @@ void TestTransactions::aFailureReadsAgainOnlyWhatWasWritten() {
     };
     int reloads = 0, told = 0;
     const int hook = s.db.addReloadHook([&] { ++reloads; });
-    const int changeHook = s.db.addChangeHook([&] { ++told; });
+    const int changeHook = s.db.addChangeHook([&](Database::Change) { ++told; });
     // The failing body reads the players, and writes a name when it writes.
     const auto failing = [&] {
         QCOMPARE(s.players().text(0, PD::PlayersSurnameName), QStringLiteral("Smith"));

@@ -75,9 +75,21 @@ ReadStamps::Stamps boardSources(const Session& s) {
 }
 } // namespace
 
-AllEventsBoard::AllEventsBoard(App& app, QWidget* parent)
-    : ChildWindow(parent), app_(app), builtFrom_([&app] { return boardSources(app.session); }) {
+AllEventsBoard::AllEventsBoard(App& app, QWidget* parent) : ChildWindow(parent), app_(app) {
     setWindowTitle(QStringLiteral("All Events"));
+    builtPart_ = &addPart(
+        QStringLiteral("the board"),
+        [this] {
+            ReadStamps::Stamps stamps = boardSources(app_.session);
+            // And the events the draws window lists, in its order.
+            for (int e : listedEvents())
+                stamps.push_back(static_cast<quint64>(e));
+            return stamps;
+        },
+        [this] {
+            build();
+            return builtPart_->stamps->wasRead();
+        });
     WidgetColours::setBackColour(this, WindowBack);
     QFont f(QStringLiteral("Arial"));
     f.setPointSize(9);
@@ -140,17 +152,6 @@ void AllEventsBoard::unloading() {
     app_.shared.allEventsBoardOff = true;
 }
 
-bool AllEventsBoard::outOfDate() {
-    bool same = false;
-    app_.quietly([&] { same = listedEvents() == builtListed_ && !builtFrom_.changed(); });
-    return !same;
-}
-
-void AllEventsBoard::followFile() {
-    if (outOfDate())
-        build();
-}
-
 std::vector<int> AllEventsBoard::listedEvents() const {
     DrawsWindowInterface* draws = app_.windows().drawsIfLoaded();
     return draws ? draws->listedEvents() : std::vector<int>{};
@@ -159,7 +160,6 @@ std::vector<int> AllEventsBoard::listedEvents() const {
 void AllEventsBoard::build() {
     DrawsWindowInterface* draws = app_.windows().drawsIfLoaded();
     const std::vector<int> listed = listedEvents();
-    builtListed_ = listed;
     const int steps = 2 * static_cast<int>(listed.size());
     int done = 0;
     if (draws)
@@ -174,8 +174,10 @@ void AllEventsBoard::build() {
     const std::optional<QString> failure = content.failure;
     view->showContent(std::move(content));
     // A board that could not be built whole is built again when next opened.
-    if (failure || !app_.quietly([&] { builtFrom_.markRead(); }))
-        builtFrom_.forget();
+    if (failure)
+        builtPart_->stamps->forget();
+    else
+        markRead(*builtPart_);
     if (failure)
         ErrorGuard::tell(app_.dialogs(), *failure, QStringLiteral("AEvent popevents Routine."));
 }

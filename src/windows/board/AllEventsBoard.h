@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/ReadStamps.h"
 #include "shell/ChildWindow.h"
 #include "windows/board/BoardView.h"
 
@@ -15,11 +14,10 @@ class QScrollArea;
 
 // The all-events board ("All Events"): the draw of every event the draws
 // window lists, in its order, as miniatures coloured by state, under a
-// legend of the five state colours. It is built when it loads and never
-// refreshed while shown but after an action that changed what it shows
-// (followFile); opened again after a draw, a call, a result, a check-in or
-// the events listed changed since it was built (ReadStamps), it is built
-// afresh (outOfDate), so no writer needs to unload it. A double-click (or
+// legend of the five state colours. It is built when it loads, and built
+// again in place, in front or shown again, when a draw, a call, a result, a
+// check-in or the events listed changed since it was built (its one part,
+// ChildWindow::refresh), so no writer needs to unload it. A double-click (or
 // Enter on the current element) opens the event in the draws window, and a
 // round-robin match's sheet alone a moment later. Escape closes it as
 // "Close" does; left with the keyboard, it gives it back to "All Events".
@@ -31,10 +29,6 @@ public:
 
     bool load() override;
     void unloading() override;
-    bool outOfDate() override;
-    std::vector<ReadStamps*> readStamps() override { return {&builtFrom_}; }
-    // Built afresh in front of the director when what it shows changed.
-    void followFile() override;
 
     // Handlers.
     void onBackClicked();
@@ -73,8 +67,7 @@ private:
 
     App& app_;
     // What the board was built from: the events listed and the tables.
-    std::vector<int> builtListed_;
-    ReadStamps builtFrom_;
+    Part* builtPart_ = nullptr;
     // The event and sheet of the last round-robin match double-clicked.
     int pendingEvent_ = 0;
     int pendingSheet_ = 0;

@@ -79,12 +79,15 @@ public:
 };
 } // namespace
 
-CourtsWindow::CourtsWindow(App& app, QWidget* parent)
-    : ChildWindow(parent), app_(app), boxesFrom_([&app] {
-          const Session& s = app.session;
-          return ReadStamps::Stamps{s.entryFees().changeStamp(), s.events().changeStamp(),
-                                    s.players().changeStamp()};
-      }) {
+CourtsWindow::CourtsWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(app) {
+    boxesPart_ = &addPart(
+        QStringLiteral("the court boxes' status"),
+        [&app] {
+            const Session& s = app.session;
+            return ReadStamps::Stamps{s.entryFees().changeStamp(), s.events().changeStamp(),
+                                      s.players().changeStamp()};
+        },
+        [this] { return refreshBoxes(); });
     setWindowTitle(QStringLiteral("Courts Layout"));
     WidgetColours::setBackColour(this, 0xF8DFC0);
     QFont f(QStringLiteral("Arial"));
@@ -214,20 +217,16 @@ bool CourtsWindow::load() {
         routine = QStringLiteral("Courts temp_panel_do Routine.");
         LayoutRows::markUnusedRows(ef);
     });
-    if (!building) {
-        // The boxes stand as built: their status is read again only when
-        // what it is read from changed since.
-        bool changed = true;
-        app_.quietly([&] { changed = boxesFrom_.changed(); });
-        if (changed && repaired)
-            refreshBoxes();
-    } else {
+    // The boxes that stand as built have their status read again as the
+    // window is shown, where what it is read from changed since.
+    if (building)
         loadLayout(repaired);
-    }
     refreshOnly_ = false;
-    // Boxes not read again now are read at the next chance.
-    if (!repaired || !app_.quietly([&] { boxesFrom_.markRead(); }))
-        boxesFrom_.forget();
+    // Boxes not read now are read at the next chance.
+    if (!repaired)
+        boxesPart_->stamps->forget();
+    else if (building)
+        markRead(*boxesPart_);
     step([&] {
         navBar->colour(kCourtsButton, app_.shared.currentWindowColour, app_.shared.panelColour);
     });
@@ -352,30 +351,14 @@ bool CourtsWindow::reusable() {
     return refreshOnly_;
 }
 
-bool CourtsWindow::outOfDate() {
-    if (editing_ || dialog)
-        return false;
-    bool changed = true;
-    app_.quietly([&] { changed = boxesFrom_.changed(); });
-    return changed;
+bool CourtsWindow::holdsParts() {
+    return editing_ || dialog || !builtLayout_;
 }
 
-void CourtsWindow::followFile() {
-    if (editing_ || dialog || !builtLayout_)
-        return;
-    bool changed = true;
-    app_.quietly([&] { changed = boxesFrom_.changed(); });
-    if (!changed)
-        return;
-    refreshBoxes();
-    if (!app_.quietly([&] { boxesFrom_.markRead(); }))
-        boxesFrom_.forget();
-}
-
-void CourtsWindow::refreshBoxes() {
+bool CourtsWindow::refreshBoxes() {
     // Reads only: a follow of the file writes nothing.
     Table& ef = app_.session.entryFees();
-    app_.guard(QStringLiteral("Courts temp_panel_do Routine."), [&] {
+    bool read = app_.guard(QStringLiteral("Courts temp_panel_do Routine."), [&] {
         namesakes_ = CalledPlayers::courtNamesakes(app_.session.players(), app_.session.events(),
                                                    app_.session.entryFees());
     });
@@ -388,10 +371,11 @@ void CourtsWindow::refreshBoxes() {
             continue;
         }
         if (CourtBox* b = builtBox(p.box); b && b->row >= 0)
-            app_.guard(QStringLiteral("Courts put_status Routine."), [&] {
+            read = app_.guard(QStringLiteral("Courts put_status Routine."), [&] {
                 b->showStatus(CourtStatus::ofRow(ef, b->row, namesakes_), labelColours_);
-            });
+            }) && read;
     }
+    return read;
 }
 
 void CourtsWindow::showTabNames() {

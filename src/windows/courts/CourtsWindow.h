@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/ReadStamps.h"
 #include "shell/ChildWindow.h"
 #include "tournament/courts/CourtNamesakes.h"
 #include "tournament/courts/CourtsSettings.h"
@@ -32,8 +31,9 @@ class QTabWidget;
 // status from EntryFees. The bar puts it away at every press; shown again,
 // it is built anew when its layout changed meanwhile, and otherwise reads
 // its boxes' status again when the courts, the draws or the players changed
-// since it last read them (ReadStamps): no writer needs to unload it. While
-// shown it writes the minutes on court again every 30 seconds.
+// since it last read them (its one part, ChildWindow::refresh), shown again
+// or in front, not while its layout is edited: no writer needs to unload
+// it. While shown it writes the minutes on court again every 30 seconds.
 //
 // "Set Court Layout" switches to the editing of the layout: the bars can be
 // dragged, and a right click on a pane or a box raises the pane menu, whose
@@ -53,14 +53,6 @@ public:
     // rows) is as it was built and no editing is under way; loaded again, it
     // only brings its court boxes up to date.
     bool reusable() override;
-    // Wanted again without being put away (shown by the program rather than
-    // the bar): built anew when its boxes' status changed since it was read,
-    // unless its layout is being edited.
-    bool outOfDate() override;
-    std::vector<ReadStamps*> readStamps() override { return {&boxesFrom_}; }
-    // The boxes' status read again when what it is read from changed,
-    // unless the layout is being edited.
-    void followFile() override;
     void arrived(WinId from) override;
 
     // The box of this index on any tab; null when none.
@@ -110,6 +102,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // While the layout is edited the boxes follow nothing.
+    bool holdsParts() override;
 
 private:
     // The panes of each tab and the boxes in them, from the layout files and
@@ -183,10 +177,11 @@ private:
     };
     std::map<int, WaitingBox> waitingBoxes_;
     // Set by reusable(): the boxes stand as built, only their statuses are
-    // brought up to date by the next load.
+    // brought up to date as the window is shown again.
     bool refreshOnly_ = false;
-    // What the boxes' status was last read from.
-    ReadStamps boxesFrom_;
+    // The boxes' status, as it was last read: the window's one part.
+    Part* boxesPart_ = nullptr;
     std::vector<LayoutRows::PaneRow> rowsOf(const LayoutStore::Layout& layout) const;
-    void refreshBoxes();
+    // Reads the boxes' status again; false when it could not be read.
+    bool refreshBoxes();
 };

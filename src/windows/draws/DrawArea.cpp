@@ -249,7 +249,10 @@ void DrawArea::enablePartnerButtons(bool adding, bool deleting) {
 void DrawArea::showRoundRobinDraw(int event, const QString& eventName, const QVariant& format,
                                   const RrEventContent& content) {
     // A sheet laid out again is written whole, so only the sheets no longer
-    // in use are emptied; those shown again are not hidden in between.
+    // in use are emptied; those shown again are not hidden in between. What
+    // each sheet covers is decided once, for all of them.
+    const int alone = event == laidOutRoundRobinEvent_ ? sheetShownAlone() : 0;
+    laidOutRoundRobinEvent_ = event;
     std::vector<int> used;
     for (int s = 1; s <= Rows::RrSheets; ++s) {
         const RrSheetContent& c = content.sheets[static_cast<size_t>(s - 1)];
@@ -266,6 +269,8 @@ void DrawArea::showRoundRobinDraw(int event, const QString& eventName, const QVa
         used.push_back(s);
     }
     showSheets(used);
+    if (std::find(used.begin(), used.end(), alone) != used.end())
+        showAlone(sheet(alone));
 }
 
 void DrawArea::showRoundRobinContent(const RrEventContent& content) {
@@ -374,7 +379,11 @@ void DrawArea::showSheetOrAll(int s) {
         showSheets(shownSheets());
         return;
     }
-    button->setText(QStringLiteral("Show All"));
+    showAlone(shown);
+}
+
+void DrawArea::showAlone(RoundRobinSheetPanel* shown) {
+    shown->buttons->showButton->setText(QStringLiteral("Show All"));
     for (RoundRobinSheetPanel* p : sheets_)
         if (p) {
             place(p, RrSheet::Left - AreaLeft, RrSheet::Top - AreaTop,
@@ -383,6 +392,14 @@ void DrawArea::showSheetOrAll(int s) {
         }
     shown->raise();
     fitToShownSheets();
+}
+
+int DrawArea::sheetShownAlone() const {
+    for (int s = 1; s <= Rows::RrSheets; ++s)
+        if (const RoundRobinSheetPanel* p = sheetIfMade(s);
+            p && !p->isHidden() && p->buttons->showButton->text() == QStringLiteral("Show All"))
+            return s;
+    return 0;
 }
 
 std::optional<RrEntryMoves::Place> DrawArea::nameAt(QPoint globalPos) const {

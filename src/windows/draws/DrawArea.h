@@ -80,7 +80,8 @@ public:
 
     // Lays out, fills and shows side by side the sheets in use of a
     // round-robin event whose round format is `format`; the others are
-    // emptied and hidden.
+    // emptied and hidden. The event shown again (read again from the file),
+    // a sheet the director showed alone stays alone.
     void showRoundRobinDraw(int event, const QString& eventName, const QVariant& format,
                             const RrEventContent& content);
     // The names, scores and totals of the sheets in use, written again where
@@ -156,6 +157,13 @@ private:
     void fitKnockoutSheet();
     // The area no smaller than the round-robin sheets shown.
     void fitToShownSheets();
+    // The sheet alone, whole and in front of the others, its button
+    // offering "Show All".
+    void showAlone(RoundRobinSheetPanel* shown);
+    // The sheet shown alone; 0 when the sheets stand side by side.
+    int sheetShownAlone() const;
+    // The round-robin event whose sheets were last laid out.
+    int laidOutRoundRobinEvent_ = 0;
 
     App& app_;
     std::function<int()> shownEvent_;

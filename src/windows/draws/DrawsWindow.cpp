@@ -29,6 +29,7 @@
 #include "ui/WidgetColours.h"
 #include "windows/draws/AddPanel.h"
 #include "windows/draws/AvailabilityGrid.h"
+#include "windows/draws/CallPanel.h"
 #include "windows/draws/ColourLegend.h"
 #include "windows/draws/DeletePanel.h"
 #include "windows/draws/DrawArea.h"
@@ -39,6 +40,7 @@
 #include "windows/draws/KnockoutSheetView.h"
 #include "windows/draws/PlayerFinderPanel.h"
 #include "windows/draws/PreviewFrame.h"
+#include "windows/draws/ResultPanel.h"
 #include "windows/draws/RoundRobinMatchBoxes.h"
 #include "windows/draws/RoundRobinScoreEntry.h"
 #include "windows/draws/RoundRobinSheetPanel.h"
@@ -84,10 +86,11 @@ ReadStamps::Stamps sheetSources(const Session& s) {
             s.players().changeStamp()};
 }
 
-// What the shown draw is coloured by (the draws and the players' states)
-// and what the player finder beside it lists (the players, their entries
-// and times, the events ticked and their kinds).
-ReadStamps::Stamps colourSources(const Session& s) {
+// What the player finder lists: the players, their entries and times, the
+// events ticked and their kinds, and the sheets the chosen one stands on.
+// What the shown draw is coloured by (the draws, the players' states and
+// the events' kinds) is read with it: every colouring refills the finder.
+ReadStamps::Stamps finderSources(const Session& s) {
     static constexpr int EventFields[] = {EF::EventName, EF::EventIndSelected};
     return {s.settings().changeStamp(), EventCategories::changeStamp(s.entryFees()),
             s.entryFees().changeStamp(EventFields), s.events().changeStamp(),
@@ -99,11 +102,36 @@ constexpr int DrawViewTop = 1836;
 constexpr int EventListedNone = 40000;
 } // namespace
 
-DrawsWindow::DrawsWindow(App& app, QWidget* parent)
-    : ChildWindow(parent), listFrom_([&app] { return listSources(app.session); }),
-      sheetsFrom_([&app] { return sheetSources(app.session); }),
-      coloursFrom_([&app] { return colourSources(app.session); }), app_(app) {
+DrawsWindow::DrawsWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(app) {
     setWindowTitle(QStringLiteral("855"));
+    // Each reading marks its part read as it reads it. The window's own
+    // handlers show what they change of the draw, its colours and the
+    // finder (a result, a call, a late change, a game set typed); the event
+    // list they leave as it is while the director works on the draw, to be
+    // built again where it changed when he next arrives, or after a change
+    // not the window's own.
+    listPart_ = &addPart(
+        QStringLiteral("the event list"), [&app] { return listSources(app.session); },
+        [this] { return relistEvents(); }, Part::Own::OnArrival);
+    sheetsPart_ = &addPart(
+        QStringLiteral("the shown draw's sheets"), [&app] { return sheetSources(app.session); },
+        [this] {
+            showChosenEvent();
+            return sheetsPart_->stamps->wasRead();
+        },
+        Part::Own::KeptShown);
+    coloursPart_ = &addPart(
+        QStringLiteral("the shown draw's colours and matches to play"),
+        [&app] { return finderSources(app.session); }, [this] { return recolourDraw(); },
+        Part::Own::KeptShown);
+    // While the draw set-up panel is open no draw is shown: the draw follows
+    // when it closes. The list is built again all the same, closing the
+    // panel as Cancel does where the list changed.
+    for (Part* drawn : {sheetsPart_, coloursPart_})
+        drawn->held = [this] { return setupPanel->isOpen(); };
+    finderPart_ = &addPart(
+        QStringLiteral("the player finder"), [&app] { return finderSources(app.session); },
+        [this] { return refillFinder(); }, Part::Own::KeptShown);
     WidgetColours::setBackColour(this, 0x00FFFFFF);
     setMinimumSize(tw(20145), tw(9960));
     bar = new NavBar(app_.windows(), this);
@@ -170,6 +198,13 @@ DrawsWindow::DrawsWindow(App& app, QWidget* parent)
             &DrawsWindow::onAllEventsClicked);
     connect(setupPanel, &DrawSetupPanel::opened, this, &DrawsWindow::onDrawSetupOpened);
     connect(setupPanel, &DrawSetupPanel::closed, this, &DrawsWindow::onDrawSetupClosed);
+    // The panels on the draw hold what the window shows while they are open
+    // (holdsParts); closing, each has the window follow what changed
+    // meanwhile.
+    for (QWidget* panel :
+         std::initializer_list<QWidget*>{setupPanel, addPanel, deletePanel, matchBoxes->callPanel,
+                                         matchBoxes->resultPanel, roundRobinBoxes->callPanel})
+        refreshWhenClosed(panel);
 }
 
 DrawsWindow::~DrawsWindow() = default;
@@ -225,53 +260,21 @@ bool DrawsWindow::load() {
     return true;
 }
 
-void DrawsWindow::arrived(WinId from) {
-    if (from == WinId::Draws)
-        return;
+bool DrawsWindow::arriving(WinId /*from*/) {
     // A load that failed is done again: the window shows the file.
-    if (loadFailed_) {
+    if (loadFailed_)
         load();
-        return;
-    }
-    // Entries made, events set up or draws made since the list was built
-    // (this window is made behind the player window before the first
-    // entry): the list shows the events as they now stand, and the chosen
-    // event's draw is shown again.
-    if (changedSince(listFrom_) && relistEvents())
-        return;
-    // The draw's sheets changed (names, late changes, a new day), and its
-    // colours (a check-in, a call; shown with the sheets where they are).
-    if (changedSince(sheetsFrom_))
-        showChosenEvent();
-    if (changedSince(coloursFrom_))
-        recolourDraw();
+    return true;
 }
 
-void DrawsWindow::followFile() {
-    // Not while a panel or an entry on the draw waits for the director:
-    // the draw follows when it is shown again.
-    if (!chooserPanel->isEnabled() || courtChoiceOpen() || lateChangePanelOpen() ||
-        scoreEntryPending() || matchBoxes->resultPanelOpen())
-        return;
-    if (changedSince(coloursFrom_))
-        recolourDraw();
-}
-
-bool DrawsWindow::changedSince(ReadStamps& stamps) {
-    bool changed = true;
-    app_.quietly([&] { changed = stamps.changed(); });
-    return changed;
-}
-
-void DrawsWindow::markRead(ReadStamps& stamps) {
-    if (!app_.quietly([&] { stamps.markRead(); }))
-        stamps.forget();
+bool DrawsWindow::holdsParts() {
+    // A panel or an entry on the draw waits for the director (the event
+    // list held for a result entered): the draw follows when it closes.
+    return (!chooserPanel->isEnabled() && !setupPanel->isOpen()) || courtChoiceOpen() ||
+           lateChangePanelOpen() || scoreEntryPending() || matchBoxes->resultPanelOpen();
 }
 
 bool DrawsWindow::relistEvents() {
-    // Not while a result is entered (the list is held for it).
-    if (!chooserPanel->isEnabled() && !setupPanel->isOpen())
-        return false;
     const int chosen = chooserPanel->chosenEvent();
     QStringList before;
     for (int i = 0; i < chooserPanel->itemCount(); ++i)
@@ -298,11 +301,10 @@ bool DrawsWindow::relistEvents() {
         chooserPanel->chooseEvent(chosen);
     });
     if (read)
-        markRead(listFrom_);
-    if (!changed)
-        return false;
-    afterListRebuilt();
-    return true;
+        markRead(*listPart_);
+    if (changed)
+        afterListRebuilt();
+    return read;
 }
 
 std::vector<EventFilters::EventInfo> DrawsWindow::readEvents() const {
@@ -315,13 +317,22 @@ void DrawsWindow::rebuildEventList() {
     chooserPanel->setEvents(EventFilters::offeredEvents(
         readEvents(), chooserPanel->categories(),
         app_.session.settings().allowed(TournamentSettings::ShowEventsWithoutMatches)));
-    markRead(listFrom_);
+    markRead(*listPart_);
 }
 
 void DrawsWindow::afterListRebuilt() {
-    finderPanel->refill();
+    refillFinder();
     markListedEvents();
     showChosenEvent();
+}
+
+bool DrawsWindow::refillFinder() {
+    const bool read = finderPanel->refill();
+    if (read)
+        markRead(*finderPart_);
+    else
+        finderPart_->stamps->forget();
+    return read;
 }
 
 void DrawsWindow::markListedEvents() {
@@ -437,9 +448,9 @@ void DrawsWindow::showChosenEvent() {
     // Shown from the file as it stands; a draw whose showing failed is
     // read again at the next chance.
     if (shown)
-        markRead(sheetsFrom_);
+        markRead(*sheetsPart_);
     else
-        sheetsFrom_.forget();
+        sheetsPart_->stamps->forget();
 }
 
 void DrawsWindow::showRoundRobinSheets() {
@@ -456,21 +467,27 @@ void DrawsWindow::showRoundRobinSheets() {
 void DrawsWindow::refreshRoundRobinDraw() {
     if (shownEvent_ == 0 || isKnockout(shownEvent_))
         return;
-    app_.guard(QStringLiteral("Draws LoadSheets Routine."), [&] {
+    const bool shown = app_.guard(QStringLiteral("Draws LoadSheets Routine."), [&] {
         const Session& s = app_.session;
         drawArea->showRoundRobinContent(
             fillRrSheets(s.events(), s.entryFees(), shownEvent_, NamesakeMarks(s.players())));
     });
     recolourDraw();
+    // The sheets show what the file holds (a change on a sheet keeps its
+    // sheets where they stand).
+    if (shown)
+        markRead(*sheetsPart_);
 }
 
-void DrawsWindow::recolourDraw() {
-    if (shownEvent_ == 0 || chooserPanel->chosenEvent() == 0)
-        return;
-    const bool coloured = app_.quietly([&] { colourShownDraw(); });
-    finderPanel->refill();
+bool DrawsWindow::recolourDraw() {
+    // Without a draw shown there are no colours; the finder lists all the
+    // same.
+    const bool coloured = shownEvent_ == 0 || chooserPanel->chosenEvent() == 0 ||
+                          app_.quietly([&] { colourShownDraw(); });
+    refillFinder();
     if (coloured)
-        markRead(coloursFrom_);
+        markRead(*coloursPart_);
+    return coloured;
 }
 
 void DrawsWindow::leaveWindow() {
@@ -679,7 +696,7 @@ void DrawsWindow::onAllEventsClicked() {
         QProgressBar* progress = summaryPanel->boardProgress;
         // A board built before and out of date is built anew.
         ChildWindow* board = app_.windows().loaded(WinId::Board);
-        if (app_.shared.allEventsBoardOff || !board || board->outOfDate()) {
+        if (app_.shared.allEventsBoardOff || !board || board->partsChanged()) {
             progress->setValue(0);
             progress->show();
         } else {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/ReadStamps.h"
 #include "shell/ChildWindow.h"
 #include "shell/LoadingGuard.h"
 #include "shell/WindowInterfaces.h"
@@ -42,22 +41,23 @@ public:
     ~DrawsWindow() override;
 
     bool load() override;
-    // Brought up by the bar: the event list, the shown draw's sheets and its
-    // colours read again where what they were read from changed since.
-    void arrived(WinId from) override;
-    std::vector<ReadStamps*> readStamps() override {
-        return {&listFrom_, &sheetsFrom_, &coloursFrom_};
-    }
-    // In front, the draw's colours follow what others change meanwhile (the
-    // timed check-in); what its own handlers change they show themselves.
-    void followFile() override;
+    // Brought up by the bar: a load that failed is done again. What the
+    // window shows is in four parts, each read again where what it was read
+    // from changed (ChildWindow::refresh): the event list, the shown draw's
+    // sheets, its colours and the player finder. They wait while a panel or
+    // an entry on the draw waits for the director, and follow when it
+    // closes. Its own handlers mark what they show.
+    bool arriving(WinId from) override;
     // The window goes (another file, or the bar's windows unloaded): as
     // leaveWindow().
     void unloading() override;
 
     // Colours the shown draw by the players' states, counts its matches to
-    // play and refills the player finder.
-    void recolourDraw();
+    // play and refills the player finder; false when the colours could not
+    // be read.
+    bool recolourDraw();
+    // A round-robin score entry ended: what waited for it follows.
+    void scoreEntryClosed() { holdEnded(); }
     int shownEvent() const override { return shownEvent_; }
     // While set, the window's change handlers return at once. Only a
     // LoadingGuard raises it, while the window fills its controls.
@@ -147,6 +147,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool holdsParts() override;
 
 private:
     bool loading_ = false;
@@ -154,15 +155,14 @@ private:
     std::optional<PacedProgress> boardPaced_;
     // A step of the last load failed: the next showing loads again.
     bool loadFailed_ = false;
-    // What the event list, the shown draw's sheets and its colours were
-    // read from, as it stood then.
-    ReadStamps listFrom_;
-    ReadStamps sheetsFrom_;
-    ReadStamps coloursFrom_;
-    // Whether what a part was read from changed since (true when that
-    // cannot be told); and the part read now.
-    bool changedSince(ReadStamps& stamps);
-    void markRead(ReadStamps& stamps);
+    // The parts of what the window shows: the event list, the shown draw's
+    // sheets, its colours, the player finder.
+    Part* listPart_ = nullptr;
+    Part* sheetsPart_ = nullptr;
+    Part* coloursPart_ = nullptr;
+    Part* finderPart_ = nullptr;
+    // The player finder built again from the file, as a part read.
+    bool refillFinder();
 
     std::vector<EventFilters::EventInfo> readEvents() const;
     // The event list built again from the filters (the first item chosen).
@@ -174,8 +174,8 @@ private:
     void markListedEvents();
     // The event list and the grid of single events as the events and their
     // entries now stand, the chosen event kept where it is still listed;
-    // true when the list or the chosen event changed, the chosen event then
-    // shown anew.
+    // when the list or the chosen event changed, the chosen event is shown
+    // anew. False when the events could not be read.
     bool relistEvents();
     void fitGrid();
     // The entries of an event: the players holding it, each once.

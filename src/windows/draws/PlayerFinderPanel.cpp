@@ -84,9 +84,9 @@ int PlayerFinderPanel::chosenRow() const {
     return finder->currentIndex();
 }
 
-void PlayerFinderPanel::refill() {
+bool PlayerFinderPanel::refill() {
     QStringList unreadable;
-    app_.guard(QStringLiteral("Draws Load Plist Routine."), [&] {
+    const bool read = app_.guard(QStringLiteral("Draws Load Plist Routine."), [&] {
         Table& players = app_.session.players();
         // Without players the list keeps what it holds.
         if (players.rowCount() == 0)
@@ -132,6 +132,7 @@ void PlayerFinderPanel::refill() {
                                ErrorGuard::text(unreadable.join(QLatin1Char('\n')),
                                                 QStringLiteral("Draws Load Plist Routine.")),
                                Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
+    return read;
 }
 
 void PlayerFinderPanel::choose(int row) {

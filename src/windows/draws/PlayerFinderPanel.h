@@ -34,8 +34,9 @@ public:
     // last row), then shows that player's events. The keyboard focus stays
     // where it is: a refill runs for actions of other windows too. A match
     // time that is no time of day leaves that player's time blank, and is
-    // told once, not at every refill; the refill's other work stands.
-    void refill();
+    // told once, not at every refill; the refill's other work stands. False
+    // when the players could not be read.
+    bool refill();
     // Shows the events and sheets of the player chosen in the list.
     void showChosenPlayer();
 

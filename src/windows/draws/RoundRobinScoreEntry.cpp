@@ -243,9 +243,13 @@ void RoundRobinScoreEntry::openEntry() {
 }
 
 void RoundRobinScoreEntry::closeEntry() {
+    const bool wasOpen = pending();
     flashTimer.stop();
     stopTimer.stop();
     colourPair(false);
+    // What the draw held for the entry follows.
+    if (wasOpen)
+        window_.scoreEntryClosed();
 }
 
 void RoundRobinScoreEntry::colourPair(bool highlighted) {

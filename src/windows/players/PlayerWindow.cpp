@@ -70,10 +70,16 @@ ReadStamps::Stamps recordListSources(const Session& s) {
 }
 } // namespace
 
-PlayerWindow::PlayerWindow(App& app, QWidget* parent)
-    : ChildWindow(parent), app_(app), recordFrom_([&app] { return recordSources(app.session); }),
-      listsFrom_([&app] { return recordListSources(app.session); }) {
+PlayerWindow::PlayerWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(app) {
     setWindowTitle(QStringLiteral("Player and Entry Data"));
+    listsPart_ = &addPart(
+        QStringLiteral("the lists the record chooses from"),
+        [&app] { return recordListSources(app.session); }, [this] { return readRecordLists(); },
+        Part::Own::KeptShown);
+    recordPart_ = &addPart(
+        QStringLiteral("the record and the search lists"),
+        [&app] { return recordSources(app.session); }, [this] { return readRecord(); },
+        Part::Own::KeptShown);
     for (QTimer* t : {&recordFollowUpTimer, &startupPickTimer})
         t->setSingleShot(true);
     recordFollowUpTimer.setInterval(100);
@@ -437,7 +443,7 @@ void PlayerWindow::readPlayersBehind() {
     // the follow-up of its record that waited for them is made now.
     const bool keepPlace = directorAtWork();
     if (app_.guard(routine, [&] { search->listEveryPlayer(keepPlace); }))
-        app_.quietly([&] { recordFrom_.markRead(); });
+        markShownFromFile();
     if (followUpWaiting_)
         followUpRecord();
 }
@@ -476,6 +482,7 @@ bool PlayerWindow::arriving(WinId from) {
     if (from == WinId::Player)
         return false;
     SharedState& shared = app_.shared;
+    leftNumber_ = shared.playerNumberOnLeaving;
     if (!hasPlayers()) {
         shared.shownPlayerRow = -1;
         return true;
@@ -487,11 +494,9 @@ bool PlayerWindow::arriving(WinId from) {
 }
 
 void PlayerWindow::arrived(WinId /*from*/) {
-    // The record as the file holds it, after an undoing meanwhile, and as
-    // the other windows left it. (The keyboard then goes to the window's
-    // home, keyboardHome.)
-    followFile();
-    followChangesElsewhere();
+    // Read again as the window's refresh found it changed; the keyboard
+    // then goes to the window's home (keyboardHome).
+    leftNumber_.reset();
 }
 
 QWidget* PlayerWindow::keyboardHome() {
@@ -504,7 +509,9 @@ QWidget* PlayerWindow::keyboardHome() {
 }
 
 void PlayerWindow::onTablesReloaded() {
-    // An action undone reads the players again: the lists show them as read.
+    // An action undone reads the players again: the lists show them as read
+    // (their rows are the table's), at once. The record is shown again as
+    // its part is (an undoing is never the window's own change).
     search->listModel->playersReadAgain();
     if (playersWaiting() || !hasPlayers())
         return;
@@ -512,70 +519,55 @@ void PlayerWindow::onTablesReloaded() {
     const int row = PlayerRecords::rowOfNumber(app_.session.players(), shared.shownPlayerNumber);
     if (row >= 0)
         shared.shownPlayerRow = row;
-    // The record is shown as read once the handler has ended (followFile).
-    showAgainDue_ = true;
 }
 
-void PlayerWindow::followChangesElsewhere() {
-    // The players not read yet are read with the bar's press.
-    if (addingNew_ || playersWaiting())
-        return;
-    bool lists = true, record = true;
-    app_.quietly([&] {
-        lists = listsFrom_.changed();
-        record = recordFrom_.changed();
+bool PlayerWindow::holdsParts() {
+    // A new player being added keeps the record being typed; the players
+    // not read yet are read with the bar's press; tables not read (a file
+    // being opened in place of another) are shown by the opening.
+    const Session& s = app_.session;
+    return addingNew_ || playersWaiting() || !s.isOpen() || !s.entryFees().isLoaded();
+}
+
+bool PlayerWindow::readRecordLists() {
+    const bool filled = app_.guard(QStringLiteral("Player GetPlayer Routine."), [&] {
+        const Table& ef = app_.session.entryFees();
+        details->refillLists(StartupSteps::gradeList(app_),
+                             NameLists::listColumn(ef, EF::StateListName),
+                             NameLists::listColumn(ef, EF::CountryListName));
+        details->setDropDownHeights();
     });
-    if (!lists && !record)
-        return;
-    const QString routine = QStringLiteral("Player GetPlayer Routine.");
-    if (lists)
-        app_.guard(routine, [&] {
-            const Table& ef = app_.session.entryFees();
-            details->refillLists(StartupSteps::gradeList(app_),
-                                 NameLists::listColumn(ef, EF::StateListName),
-                                 NameLists::listColumn(ef, EF::CountryListName));
-            details->setDropDownHeights();
-        });
-    // The player left shown again (the first when he is gone), the lists
-    // listing the players as they stand; or, with the lists, the events the
-    // record lists for its age, the age and the fees' total.
-    if (record) {
-        app_.guard(QStringLiteral("Player Go Player Routine."), [&] {
-            if (hasPlayers())
-                search->fillSearchLists();
-        });
-        showAgain(app_.shared.playerNumberOnLeaving);
-        // The record is shown whole on arrival, its events and age with it.
-        if (recordFollowUpTimer.isActive())
-            followUpRecord();
-    } else if (hasPlayers()) {
+    // The events the record lists for its age, the age and the fees' total
+    // follow the lists, unless the record is shown again whole.
+    if (filled && !changedSince(*recordPart_) && hasPlayers())
         app_.guard(QStringLiteral("Player Timer1 Routine."), [&] { refreshEnteredEvents(); });
-    }
-    markShownFromFile();
+    return filled;
+}
+
+bool PlayerWindow::readRecord() {
+    // The player left shown again (the first when he is gone), the lists
+    // listing the players as they stand.
+    const bool listed = app_.guard(QStringLiteral("Player Go Player Routine."), [&] {
+        if (hasPlayers())
+            search->fillSearchLists();
+    });
+    showAgain(leftNumber_ ? *leftNumber_ : app_.shared.shownPlayerNumber);
+    // The record is shown whole, its events and age with it.
+    if (recordFollowUpTimer.isActive())
+        followUpRecord();
+    return listed;
 }
 
 void PlayerWindow::markShownFromFile() {
     // Tables waiting to be read are not read for it (a reading the disk
     // refused would go untold): the window reads again at its next arrival.
     const Session& s = app_.session;
-    if (!s.isOpen() || !s.entryFees().isLoaded() || !s.players().isLoaded() || !app_.quietly([&] {
-            recordFrom_.markRead();
-            listsFrom_.markRead();
-        })) {
-        recordFrom_.forget();
-        listsFrom_.forget();
+    if (!s.isOpen() || !s.entryFees().isLoaded() || !s.players().isLoaded()) {
+        recordPart_->stamps->forget();
+        listsPart_->stamps->forget();
+        return;
     }
-}
-
-void PlayerWindow::followFile() {
-    followOptions();
-    if (!showAgainDue_)
-        return;
-    showAgainDue_ = false;
-    // A new player being added keeps the record being typed.
-    if (addingNew_ || playersWaiting() || !hasPlayers())
-        return;
-    showPlayer();
+    markAllRead();
 }
 
 void PlayerWindow::showAgain(int number) {
@@ -640,10 +632,6 @@ void PlayerWindow::followOptions() {
             applyListStyle(style);
         startup->setAutoClose(settings.splashClosesItself());
     });
-}
-
-void PlayerWindow::followFileBehind() {
-    followOptions();
 }
 
 void PlayerWindow::showSplashAutoClose(bool on) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/ReadStamps.h"
 #include "shell/ChildWindow.h"
 #include "shell/DirectorInput.h"
 #include "shell/WindowInterfaces.h"
@@ -16,6 +15,7 @@
 #include <QList>
 #include <QPointer>
 #include <QTimer>
+#include <optional>
 
 class App;
 class NavBar;
@@ -37,19 +37,19 @@ public:
     // The window's load: opens the database and builds the program's working
     // state. False when the program must end (the user has been told why).
     bool load() override;
+    // Brought up by the bar, the window shows the player the director left
+    // (the first when he is gone). What it shows is in two parts, read again
+    // where what they show changed since (ChildWindow::refresh), on arrival
+    // and in front after a change not its own (an undoing): the lists the
+    // record chooses from (grades, states, countries, clubs, the events'
+    // age dates, names and kinds), and the record with the search lists
+    // (the players). Its own handlers show what they write; nothing is read
+    // again while a new player is added or the players wait to be read.
     bool arriving(WinId from) override;
-    // After the tables were read again (an undoing), the record shown is
-    // shown again as the file holds it.
-    void followFile() override;
-    // Behind another window too, the timed check-in, the search list's style
-    // and the start-up panel's closing follow their options as stored.
-    void followFileBehind() override;
-    // Brought up by the bar, the window shows what other windows changed
-    // since the director left it (the players, and the lists the record
-    // chooses from: grades, states, countries, clubs, the events' age
-    // dates, names and kinds).
     void arrived(WinId from) override;
-    std::vector<ReadStamps*> readStamps() override { return {&recordFrom_, &listsFrom_}; }
+    // Wherever it stands, the timed check-in, the search list's style and
+    // the start-up panel's closing follow their options as stored.
+    void followOptions() override;
     // Typing looks a player up: the search list's typing control, unless a
     // new player is being added; without players, "Add a New Player".
     // Brought up by the bar, the window takes the keyboard there: whatever
@@ -216,6 +216,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool holdsParts() override;
 
 private:
     // Whether the set-up window's load would give a setting this window
@@ -299,19 +300,23 @@ private:
     bool repairsBehind_ = false;
     // The shown record's follow-up waits for the players' reading.
     bool followUpWaiting_ = false;
-    // The players were read again since the record was shown.
-    bool showAgainDue_ = false;
     // The style of the search list applied (0 automatic, 1 to 3).
     int listStyleApplied_ = -1;
-    // The options this window follows wherever the director is.
-    void followOptions();
-    // What the record and its lists were shown from, as the file stood when
-    // the director last left the window or it showed them again.
-    ReadStamps recordFrom_;
-    ReadStamps listsFrom_;
-    // What others changed shown (on arrival), and the record and the lists
-    // marked as showing the file as it stands.
-    void followChangesElsewhere();
+    // The parts: the record's lists, and the record with the search lists,
+    // as the file stood when the director last left the window or it showed
+    // them again.
+    Part* listsPart_ = nullptr;
+    Part* recordPart_ = nullptr;
+    // The player the director left, shown again on arrival; else the shown
+    // player.
+    std::optional<int> leftNumber_;
+    // The parts read again: the record's lists filled again with the shown
+    // player's values (his age and fees' total shown again with them when
+    // the record is not shown again); the search lists filled again and the
+    // player shown again.
+    bool readRecordLists();
+    bool readRecord();
+    // The record and the lists marked as showing the file as it stands.
     void markShownFromFile();
     bool autoCheckInRunning_ = false;
     QWidget* body_ = nullptr;

@@ -47,6 +47,11 @@ QGroupBox* group(QWidget* parent, const QString& title, int left, int top, int w
 ReportWindow::ReportWindow(App& app, QWidget* parent)
     : ChildWindow(parent), app_(app), builtFrom_([this] { return listSources(); }) {
     setWindowTitle(QStringLiteral("Player & Event Lists"));
+    // The list shown marks itself read as it is built.
+    addPart(QStringLiteral("the list shown"), builtFrom_, [this] {
+        followFile();
+        return builtFrom_.wasRead();
+    });
     buildWindow();
 }
 
@@ -173,15 +178,13 @@ void ReportWindow::fillEventList() {
         eventList->setCurrentIndex(0);
 }
 
-void ReportWindow::arrived(WinId from) {
+bool ReportWindow::arriving(WinId from) {
     // From any window but the player window the preview starts empty; the
-    // choices and the label stay as they were.
-    if (from != WinId::Player) {
+    // choices and the label stay as they were. The list kept is the list as
+    // the file now holds it.
+    if (from != WinId::Player)
         preview->clear();
-        return;
-    }
-    // The list kept is the list as the file now holds it.
-    followFile();
+    return true;
 }
 
 void ReportWindow::followFile() {

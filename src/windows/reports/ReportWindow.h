@@ -35,10 +35,10 @@ public:
     explicit ReportWindow(App& app, QWidget* parent = nullptr);
 
     bool load() override;
-    void arrived(WinId from) override;
-    std::vector<ReadStamps*> readStamps() override { return {&builtFrom_}; }
-    // The list shown built again when what it was built from changed.
-    void followFile() override;
+    // From any window but the player window the preview starts empty. The
+    // list shown is the window's one part: built again when what it was
+    // built from changed (ChildWindow::refresh).
+    bool arriving(WinId from) override;
 
     // The lists the window builds.
     enum class ListKind { EventEntries, Players, Fees };
@@ -97,4 +97,6 @@ private:
     ReportPrint frame_;
     // What the list shown was built from, as it stood then.
     ReadStamps builtFrom_;
+    // The list shown built again when what it was built from changed.
+    void followFile();
 };

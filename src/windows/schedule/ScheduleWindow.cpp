@@ -100,13 +100,56 @@ ScheduleWindow::ScheduleWindow(App& app, QWidget* parent)
           const Session& s = app.session;
           return ReadStamps::Stamps{s.schedule().changeStamp(), s.events().changeStamp(),
                                     s.players().changeStamp(), s.settings().changeStamp()};
-      }) {
+      }),
+      startedFrom_([this] {
+          const Session& s = app_.session;
+          return ReadStamps::Stamps{
+              s.schedulesClearedStamp(),
+              quint64(showingSaved_ && s.scheduleTable == QLatin1String("sch")),
+              quint64(s.settings().allowed(TournamentSettings::ShowEventsWithoutMatches))};
+      }),
+      drawsFrom_([&app] { return ReadStamps::Stamps{app.session.drawChangeStamp()}; }) {
     setWindowTitle(QStringLiteral("Pre Scheduling"));
     finishTimer.setSingleShot(true);
     returnTimer.setSingleShot(true);
     build();
     wireHandlers();
     wireGridHandlers();
+    declareParts();
+}
+
+void ScheduleWindow::declareParts() {
+    // The courts list follows the set-up's number of courts.
+    addPart(
+        QStringLiteral("the courts list"),
+        [this] { return ReadStamps::Stamps{app_.session.settings().changeStamp()}; },
+        [this] {
+            return follow("PreShed SetNumCourts Routine.", [&] { setup->followCourtCount(); });
+        },
+        Part::Own::KeptShown);
+    // The set-up's figures follow the file: a result, a late change or a
+    // draw made since they were read shows, in front too.
+    addPart(QStringLiteral("the set-up tab's figures"), setup->figureStamps(), [this] {
+        return follow("PreShed Load Matches  Routine.", [&] { setup->followFile(); });
+    });
+    // The manual placement's list follows the draws; the played marks too.
+    addPart(
+        QStringLiteral("the list of matches to place by hand"), selectionFrom_,
+        [this] {
+            return follow("PreShed C3_Click  Routine.",
+                          [&] { editor->chooseEvent(tabs->currentIndex() == ManualPage); });
+        },
+        Part::Own::KeptShown);
+    addPart(
+        QStringLiteral("the played marks"), playedMarksFrom_,
+        [this] { return follow("PreShed UdPlayed Routine.", [&] { updatePlayedMarks(); }); },
+        Part::Own::KeptShown);
+}
+
+bool ScheduleWindow::follow(const char* routine, const std::function<void()>& body) {
+    if (loaded_ && !app_.guard(QString::fromLatin1(routine), body))
+        setLoaded(false);
+    return loaded_;
 }
 
 ScheduleWindow::~ScheduleWindow() = default;
@@ -277,7 +320,8 @@ bool ScheduleWindow::load() {
 }
 
 void ScheduleWindow::followDrawChange() {
-    drawChangesRead_ = app_.session.drawChangeStamp();
+    if (!app_.quietly([&] { drawsFrom_.markRead(); }))
+        drawsFrom_.forget();
     // A window that could not read what it shows loads anew when shown.
     if (!loaded_)
         return;
@@ -434,12 +478,13 @@ void ScheduleWindow::setLoaded(bool loaded) {
 
 void ScheduleWindow::startUp() {
     // Read from the file as it stands from here on.
-    clearingsRead_ = app_.session.schedulesClearedStamp();
-    drawChangesRead_ = app_.session.drawChangeStamp();
-    app_.quietHandler([&] {
-        eventsWithoutMatches_ =
-            app_.session.settings().allowed(TournamentSettings::ShowEventsWithoutMatches);
-    });
+    if (!app_.quietly([&] {
+            startedFrom_.markRead();
+            drawsFrom_.markRead();
+        })) {
+        startedFrom_.forget();
+        drawsFrom_.forget();
+    }
     multiShown_ = false;
     showMultiEventList(false);
     autoTab->progress->hide();
@@ -1016,82 +1061,58 @@ QWidget* ScheduleWindow::keyboardHome() {
     return tabs->tabBar();
 }
 
-void ScheduleWindow::arrived(WinId /*from*/) {
+bool ScheduleWindow::arriving(WinId /*from*/) {
     // A window whose reading failed since it was shown loads again.
-    if (!loaded_) {
+    if (!loaded_)
         startUp();
+    return true;
+}
+
+void ScheduleWindow::startAgainWhereChanged() {
+    // What the stamps of the window's parts read (the schedule table, read
+    // at its next use) is read first under the guard of the figures'
+    // reading: a reading the disk refuses is told, and the window takes no
+    // change until its next showing loads it again.
+    if (!follow("PreShed Load Matches  Routine.", [&] { (void)setup->figureStamps().changed(); }))
         return;
-    }
-    const Session& s = app_.session;
+    bool started = true, drawn = true;
+    app_.quietly([&] {
+        started = startedFrom_.changed();
+        drawn = drawsFrom_.changed();
+    });
     // The schedules cleared with the draws, or the saved schedule shown gone
     // meanwhile (a clearing may have gone back to sch before it failed): sch
-    // is shown, read again.
-    if (s.schedulesClearedStamp() != clearingsRead_ ||
-        (showingSaved_ && s.scheduleTable == QLatin1String("sch"))) {
-        showCurrentAfresh();
-        return;
-    }
-    // Events without matches listed or not: the lists are built again with
-    // the start-up.
-    bool listedWithout = eventsWithoutMatches_;
-    app_.quietHandler([&] {
-        listedWithout = s.settings().allowed(TournamentSettings::ShowEventsWithoutMatches);
-    });
-    if (listedWithout != eventsWithoutMatches_) {
-        startUp();
+    // is shown, read again. Events without matches listed or not: the lists
+    // are built again with the start-up.
+    if (started) {
+        if (showingSaved_ && app_.session.scheduleTable == QLatin1String("sch"))
+            showCurrentAfresh();
+        else
+            startUp();
         return;
     }
     // The draws changed under the schedules.
-    if (s.drawChangeStamp() != drawChangesRead_)
+    if (drawn)
         followDrawChange();
-    // A follow-up that could not read leaves the window showing what the
-    // file may not hold: it takes no change, and loads again at its next
-    // showing.
-    const auto follow = [&](const char* routine, const std::function<void()>& body) {
-        if (loaded_ && !app_.guard(QString::fromLatin1(routine), body))
-            setLoaded(false);
-        return loaded_;
-    };
-    // The courts list follows the set-up's number of courts.
-    follow("PreShed SetNumCourts Routine.", [&] { setup->followCourtCount(); });
-    // The set-up's figures follow the file: a result, a late change or a
-    // draw made since they were read shows now.
-    if (!follow("PreShed Load Matches  Routine.", [&] { setup->followFile(); }))
+}
+
+bool ScheduleWindow::holdsParts() {
+    // Not in a window that could not read what it shows (it loads again at
+    // its next showing), nor while the director chooses events or
+    // priorities over the figures (they follow when the panel closes).
+    return !loaded_ || setup->choosing();
+}
+
+void ScheduleWindow::arrived(WinId /*from*/) {
+    if (!loaded_)
         return;
-    // The manual placement's list follows the draws; the played marks too.
-    // Only when what it lists changed since it was filled.
-    bool listChanged = true;
-    app_.quietly([&] { listChanged = selectionFrom_.changed(); });
-    if (listChanged) {
-        editor->chooseEvent(tabs->currentIndex() == ManualPage);
-        if (!app_.quietly([&] { selectionFrom_.markRead(); }))
-            selectionFrom_.forget();
-    } else {
-        editor->showSelection(tabs->currentIndex() == ManualPage);
-    }
-    if (!follow("PreShed UdPlayed Routine.", [&] { updatePlayedMarks(); }))
-        return;
+    // The list of matches to place by hand shows where its tab does.
+    editor->showSelection(tabs->currentIndex() == ManualPage);
     // Back on a schedule's tab that the draws changed under meanwhile: told
     // as entering the tab tells it.
     if (!noStaleMark_)
         app_.guardHandler(QStringLiteral("PreShed TabControl1 SelectedChangerd Routine."),
                           [&] { tellStale(tabs->currentIndex()); });
-}
-
-std::vector<ReadStamps*> ScheduleWindow::readStamps() {
-    return {&setup->figureStamps(), &playedMarksFrom_, &selectionFrom_};
-}
-
-void ScheduleWindow::followFile() {
-    // Not while the director chooses events or priorities over the figures
-    // (they follow when the panel closes), nor in a window that could not
-    // read what it shows (it loads again at its next showing).
-    if (!loaded_ || setup->choosing())
-        return;
-    // As on arrival, figures that could not be read again leave the window
-    // taking no change until its next showing loads it again.
-    if (!app_.guard(QStringLiteral("PreShed Load Matches  Routine."), [&] { setup->followFile(); }))
-        setLoaded(false);
 }
 
 void ScheduleWindow::showCurrentAfresh() {

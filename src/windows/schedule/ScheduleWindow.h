@@ -47,13 +47,24 @@ public:
     ~ScheduleWindow() override;
 
     bool load() override;
-    std::vector<ReadStamps*> readStamps() override;
-    void followFile() override;
-    // Brought up by the bar: what changed in the file since the window read
-    // it is read again (followDrawChange, below, and the set-up's figures),
-    // or the window starts up again where what it started from changed (the
-    // schedules cleared, the set-up option for events without matches).
+    // Brought up by the bar: a window whose reading failed since it was
+    // shown loads again. What the window shows is in parts, each read again
+    // where what it was read from changed since (ChildWindow::refresh), on
+    // arrival and in front: the window starts up again where what it started
+    // from changed (the schedules cleared, the saved schedule shown gone,
+    // the set-up option for events without matches); what it shows of the
+    // draws (followDrawChange, below); the courts list; the set-up tab's
+    // figures; the list of matches to place by hand; the played marks. Not
+    // while the window could not read what it shows, nor while a panel of
+    // the set-up is open over the figures.
+    bool arriving(WinId from) override;
+    // Back on a schedule's tab that the draws changed under meanwhile: told
+    // as entering the tab tells it.
     void arrived(WinId from) override;
+    // A panel of the set-up tab over the figures (the individual events, the
+    // priorities): while it is open the window follows nothing, and it
+    // follows what changed meanwhile when it closes.
+    void holdsFiguresWhileOpen(QWidget* panel) { refreshWhenClosed(panel); }
     // The tab bar: arriving, the director lands on the tabs.
     QWidget* keyboardHome() override;
 
@@ -211,6 +222,8 @@ public:
     QTimer returnTimer{this};
 
 protected:
+    bool holdsParts() override;
+    void startAgainWhereChanged() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -282,9 +295,7 @@ private:
     // What the window last started up from and followed: the clearings of
     // the schedules and the changes of the draws seen (the session's stamps
     // of them), and whether events without matches were listed.
-    quint64 clearingsRead_ = 0;
-    quint64 drawChangesRead_ = 0;
-    bool eventsWithoutMatches_ = false;
+
     std::unique_ptr<GridHighlighter> highlighter_;
     std::unique_ptr<GridEditor> editor_;
     ManualSelectionDialog* manualSelection_ = nullptr;
@@ -300,6 +311,17 @@ private:
     // filled from (the schedule, the draws and the players).
     ReadStamps playedMarksFrom_;
     ReadStamps selectionFrom_;
+    // The parts of what the window shows, declared as it is built.
+    void declareParts();
+    // What the window started up from (the schedules cleared, the saved
+    // schedule shown, the option for events without matches) and what it
+    // last read of the draws' entries, as they stood then: the window starts
+    // up again, or reads again what it shows of the draws, where they moved.
+    ReadStamps startedFrom_;
+    ReadStamps drawsFrom_;
+    // A step of a part's reading: a failure leaves the window taking no
+    // change until its next showing loads it again.
+    bool follow(const char* routine, const std::function<void()>& body);
     bool autoStale_ = false;
     bool manualStale_ = false;
     bool optionsByCode_ = false;

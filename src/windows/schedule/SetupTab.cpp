@@ -203,6 +203,7 @@ IndividualEventsPanel* SetupTab::individualEvents() {
     if (!individualEvents_) {
         individualEvents_ = new IndividualEventsPanel(this);
         placePanel(individualEvents_, false);
+        window_.holdsFiguresWhileOpen(individualEvents_);
         if (individualFilled_) {
             const auto filling = window_.ignoringEventsWhileFilling();
             individualEvents_->fill(selection_.rows);
@@ -215,6 +216,7 @@ PriorityPanel* SetupTab::priorityPanel() {
     if (!priorityPanel_) {
         priorityPanel_ = new PriorityPanel(this);
         placePanel(priorityPanel_, true);
+        window_.holdsFiguresWhileOpen(priorityPanel_);
         if (priorityFilled_)
             priorityPanel_->fill(priorityRows_);
     }

@@ -55,9 +55,15 @@ ReadStamps::Stamps setupSources(const Session& s) {
 }
 } // namespace
 
-SetupWindow::SetupWindow(App& app, QWidget* parent)
-    : ChildWindow(parent), app_(app), filledFrom_([&app] { return setupSources(app.session); }) {
+SetupWindow::SetupWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(app) {
     setWindowTitle(QStringLiteral("Setup"));
+    filledPart_ = &addPart(
+        QStringLiteral("every control"), [&app] { return setupSources(app.session); },
+        [this] {
+            fillFromDatabase();
+            return filledPart_->stamps->wasRead();
+        },
+        Part::Own::KeptShown);
     bringToFrontTimer.setSingleShot(true);
     bringToFrontTimer.setInterval(100);
     buildWindow();
@@ -69,16 +75,6 @@ SetupWindow::~SetupWindow() = default;
 bool SetupWindow::load() {
     fillFromDatabase();
     return true;
-}
-
-void SetupWindow::arrived(WinId from) {
-    // Shows the database's current values, where they changed.
-    if (from == WinId::Setup)
-        return;
-    bool changed = true;
-    app_.quietly([&] { changed = filledFrom_.changed(); });
-    if (changed)
-        fillFromDatabase();
 }
 
 QWidget* SetupWindow::keyboardHome() {
@@ -186,8 +182,10 @@ void SetupWindow::fillFromDatabase() {
     // The first event shown, its defaults written where it has none.
     eventsPanel->showChosenEvent();
     // What a step could not read is read again at the next arrival.
-    if (filling.failed() || !app_.quietly([&] { filledFrom_.markRead(); }))
-        filledFrom_.forget();
+    if (filling.failed())
+        filledPart_->stamps->forget();
+    else
+        markRead(*filledPart_);
 }
 
 void SetupWindow::fitDropDownHeights() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/ReadStamps.h"
 #include "shell/ChildWindow.h"
 #include "shell/DirectorInput.h"
 #include "shell/WindowInterfaces.h"
@@ -33,12 +32,8 @@ public:
     // or unreadable settings; also the window's load.
     void fillFromDatabase();
     bool load() override;
-    // Brought up by the bar: every control filled again from the file when
-    // what they show changed since.
-    void arrived(WinId from) override;
     // The tab bar: arriving, the director lands on the tabs.
     QWidget* keyboardHome() override;
-    std::vector<ReadStamps*> readStamps() override { return {&filledFrom_}; }
     void showListStyle(int style) override;
     void showStyleMarker(int style) override;
     // Whether the window is being filled (its controls' handlers keep still).
@@ -73,8 +68,11 @@ private:
     App& app_;
     // Raised by a LoadingGuard while the window is filled.
     bool loading_ = false;
-    // What the controls were filled from, as it stood then.
-    ReadStamps filledFrom_;
+    // The window's one part: every control, filled again from the file
+    // when what they show changed since (on arrival, and in front after a
+    // change not its own: an undoing, another window's timer). Its own
+    // handlers show what they write.
+    Part* filledPart_ = nullptr;
     // The director's presses when the database had been saved.
     DirectorInput::Mark savedMark_ = 0;
 };

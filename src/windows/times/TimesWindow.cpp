@@ -74,6 +74,11 @@ ReadStamps::Stamps reportSources(const Session& s) {
 TimesWindow::TimesWindow(App& app, QWidget* parent)
     : ChildWindow(parent), app_(app), builtFrom_([&app] { return reportSources(app.session); }) {
     setWindowTitle(QStringLiteral("Times & Match Reports"));
+    // The report shown marks itself read as it is built.
+    addPart(QStringLiteral("the report shown"), builtFrom_, [this] {
+        followFile();
+        return builtFrom_.wasRead();
+    });
     buildWindow();
 }
 
@@ -224,11 +229,6 @@ void TimesWindow::onFirstBuildTimeout() {
         reportButtons[static_cast<size_t>(report)]->setChecked(true);
     }
     onReportChosen(report);
-}
-
-void TimesWindow::arrived(WinId /*from*/) {
-    // The report kept is the report as the file now holds it.
-    followFile();
 }
 
 void TimesWindow::followFile() {

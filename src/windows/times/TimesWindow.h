@@ -32,10 +32,6 @@ public:
     explicit TimesWindow(App& app, QWidget* parent = nullptr);
 
     bool load() override;
-    void arrived(WinId from) override;
-    std::vector<ReadStamps*> readStamps() override { return {&builtFrom_}; }
-    // The report shown built again when what it was built from changed.
-    void followFile() override;
 
     // How long after loading the first report is built.
     static constexpr int FirstBuildDelayMs = 20;
@@ -86,5 +82,8 @@ private:
     // What the report shown was built from, as it stood then; whether a
     // report was built yet.
     ReadStamps builtFrom_;
+    // The report shown (the window's one part, ChildWindow::refresh) built
+    // again when what it was built from changed.
+    void followFile();
     bool built_ = false;
 };

@@ -609,7 +609,7 @@ void TestReportWindow::aListIsBuiltAgainWhenAFieldItPrintsChanges() {
         else
             s.entryFees().set(Rows::eventRow(choice), field, value);
     }));
-    w->followFile();
+    w->followChange(false);
     QCOMPARE(built.count(), rebuilt ? 1 : 0);
 }
 
