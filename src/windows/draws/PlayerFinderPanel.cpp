@@ -88,13 +88,14 @@ bool PlayerFinderPanel::refill() {
     QStringList unreadable;
     const bool read = app_.guard(QStringLiteral("Draws Load Plist Routine."), [&] {
         Table& players = app_.session.players();
-        // Without players the list keeps what it holds.
-        if (players.rowCount() == 0)
-            return;
         {
             const QSignalBlocker quiet(finder);
-            rows_->setRows(PlayerFinderRules::listedPlayers(players, app_.session.entryFees(),
-                                                            categories(), app_.clock.time()));
+            // A file without players lists nobody (the players deleted or
+            // cleared are not shown, nor printed).
+            rows_->setRows(players.rowCount() == 0
+                               ? std::vector<PlayerFinderRules::Row>{}
+                               : PlayerFinderRules::listedPlayers(players, app_.session.entryFees(),
+                                                                  categories(), app_.clock.time()));
             for (const PlayerFinderRules::Row& r : rows_->rows()) {
                 if (r.unreadableTime.isEmpty())
                     continue;

@@ -31,11 +31,12 @@ public:
 
     // Builds the list again from the database and chooses the player chosen
     // before when still listed (else the row where that player stood, or the
-    // last row), then shows that player's events. The keyboard focus stays
-    // where it is: a refill runs for actions of other windows too. A match
-    // time that is no time of day leaves that player's time blank, and is
-    // told once, not at every refill; the refill's other work stands. False
-    // when the players could not be read.
+    // last row), then shows that player's events; a file without players
+    // lists nobody. The keyboard focus stays where it is: a refill runs for
+    // actions of other windows too. A match time that is no time of day
+    // leaves that player's time blank, and is told once, not at every
+    // refill; the refill's other work stands. False when the players could
+    // not be read.
     bool refill();
     // Shows the events and sheets of the player chosen in the list.
     void showChosenPlayer();

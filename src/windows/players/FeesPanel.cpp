@@ -87,6 +87,7 @@ void FeesPanel::showNewPlayer() {
 void FeesPanel::clear() {
     for (QLineEdit* box : {entriesEdit, extrasEdit, paidEdit, owingEdit})
         box->setText(QStringLiteral("0"));
+    datePaidEdit->clear();
 }
 
 void FeesPanel::onFeeEdited(QLineEdit* box) {

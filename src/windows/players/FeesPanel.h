@@ -22,7 +22,7 @@ public:
     void showPlayer(const Table& players, int row);
     // The amounts of a new player: 0.00, no date paid.
     void showNewPlayer();
-    // Every amount 0.
+    // Every amount 0, and no date paid (no player's).
     void clear();
     // Works out the entry fees from the events entered and the amount owing,
     // shows them and stores the shown player's fees.

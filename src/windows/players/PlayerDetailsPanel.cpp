@@ -252,7 +252,11 @@ void PlayerDetailsPanel::showPlayerNumber(int number) {
 
 void PlayerDetailsPanel::clear() {
     clearNames();
+    for (int shown : {Detail::PlayerNumber, Detail::Age, Detail::Seed})
+        detailEdits[static_cast<size_t>(shown)]->clear();
     selectFirstItems();
+    sexCombo->setCurrentIndex(-1);
+    gradeCombo->setCurrentIndex(-1);
 }
 
 void PlayerDetailsPanel::clearNames() {

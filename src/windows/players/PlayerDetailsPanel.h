@@ -55,7 +55,10 @@ public:
     // The boxes of a new player: emptied, not seeded, first list items.
     void showNewPlayer();
     void showPlayerNumber(int number);
-    // Empties the names and address and selects the first list items.
+    // What the window shows without players: nobody's details, no number,
+    // age or seed, no sex or grade chosen (no player's, and no choice shown
+    // that nothing stores), the first item of the club, state and country
+    // lists ("--------") and no date of birth.
     void clear();
     // Empties the names and address.
     void clearNames();

@@ -361,9 +361,10 @@ void PlayerWindow::showWorkingState(const LoadBoxes& boxes) {
         showFirstPlayers();
     else
         showPickedPlayer();
+    // Without players, the lists filled meanwhile show no player's values.
     if (!boxes.anyPlayers) {
         clearWindow();
-        details->selectFirstItems();
+        details->clear();
     }
     markShownFromFile();
 }

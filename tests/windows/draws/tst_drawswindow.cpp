@@ -5,6 +5,7 @@
 #include "shell/WindowStack.h"
 #include "support/DrawFixtures.h"
 #include "support/TestSupport.h"
+#include "tournament/players/PlayerRecords.h"
 #include "tournament/reports/FinderPreview.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/MatchesToPlay.h"
@@ -28,6 +29,8 @@
 #include "windows/draws/RoundRobinSheetPanel.h"
 #include "windows/players/EntriesPanel.h"
 #include "windows/players/PlayerDetailsPanel.h"
+#include "windows/players/PlayerListModel.h"
+#include "windows/players/PlayerSearchPanel.h"
 #include "windows/players/PlayerWindow.h"
 #include "windows/setup/OptionsPanel.h"
 #include "windows/setup/SetupWindow.h"
@@ -78,6 +81,7 @@ private slots:
     void printingClosesThePreview();
     void previewShowsTheEntriesOfTheTickedCategories();
     void barButtonOpensAndRecolours();
+    void theFinderListsNobodyDeleted();
     void interfaceLoadsTheWindowBehind();
     void firstRecordMakesTheWindowBehind();
     void setupOptionRefreshesTheList();
@@ -1062,6 +1066,43 @@ void TestDrawsWindow::barButtonOpensAndRecolours() {
     QTest::mouseClick(w->bar->button(WinId::Draws), Qt::LeftButton);
     QCOMPARE(w->finderPanel->count(), 1);
     QCOMPARE(drawsWindow(*fx.app), w);
+}
+
+// Two players checked in, free and in a draw, the draws window showing it:
+// each deleted in the player window, the finder lists and previews the
+// players left, and nobody once the last is gone (the draw keeps their
+// names, as a deletion leaves it).
+void TestDrawsWindow::theFinderListsNobodyDeleted() {
+    Fixture fx;
+    defineEvents(*fx.app, {{1, "Singles"}});
+    const std::vector<int> n =
+        addPlayers(*fx.app, {idle("Able", "Al", 0, 1, {}), idle("Best", "Bo", 0, 1, {})});
+    makeKnockoutDraw(*fx.app, 1, 4, 1);
+    PlayerWindow* p = loadWindows(fx);
+    QVERIFY(p);
+    fx.app->windows().enter(WinId::Draws, WinId::Player);
+    DrawsWindow* w = drawsWindow(*fx.app);
+    QVERIFY(w);
+    QCOMPARE(w->shownEvent(), 1);
+    QCOMPARE(w->finderPanel->count(), 2);
+    for (const int gone : n) {
+        fx.app->windows().enter(WinId::Player, WinId::Draws);
+        p->search->onTypeAheadClicked(p->search->listModel->rowOfNumber(gone), false);
+        QCOMPARE(fx.app->shared.shownPlayerNumber, gone);
+        fx.dialogs.clear();
+        p->deletePlayer();
+        QCOMPARE(PlayerRecords::rowOfNumber(fx.app->session.players(), gone), -1);
+        fx.app->windows().enter(WinId::Draws, WinId::Player);
+        const int left = fx.app->session.players().rowCount();
+        QCOMPARE(w->finderPanel->count(), left);
+        for (int i = 0; i < w->finderPanel->count(); ++i)
+            QVERIFY(w->finderPanel->row(i).at(3).toInt() != gone);
+        QTest::mouseClick(w->finderPanel->previewButton, Qt::LeftButton);
+        QVERIFY(!w->previewFrame->document().find(gone == n[0] ? QStringLiteral("Able")
+                                                               : QStringLiteral("Best")));
+        QTest::mouseClick(w->finderPanel->previewButton, Qt::LeftButton);
+    }
+    QCOMPARE(w->finderPanel->count(), 0);
 }
 
 // The first player shown after start-up makes the draws window, behind the

@@ -3,6 +3,7 @@
 #include "shell/DatabaseSwitch.h"
 #include "support/FailingSync.h"
 #include "support/TestSupport.h"
+#include "tournament/players/PlayerRecords.h"
 #include "tournament/setup/DatabaseFiles.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
@@ -12,6 +13,11 @@
 #include "ui/PrintOptionsPanel.h"
 #include "windows/draws/DrawArea.h"
 #include "windows/draws/DrawsWindow.h"
+#include "windows/draws/EventChooserPanel.h"
+#include "windows/draws/PlayerFinderPanel.h"
+#include "windows/draws/PreviewFrame.h"
+#include "windows/players/FeesPanel.h"
+#include "windows/players/PlayerDetailsPanel.h"
 #include "windows/players/PlayerListModel.h"
 #include "windows/players/PlayerSearchPanel.h"
 #include "windows/players/PlayerWindow.h"
@@ -344,14 +350,21 @@ void TestSetupDatabase::clearing() {
     QFETCH(QString, done);
     Fixture fx;
     defineEvents(*fx.app, {{1, "Singles"}});
-    addPlayers(*fx.app, {entrant(1, "Able", "Al", "", 0, "Open", {1}),
-                         entrant(2, "Best", "Bo", "", 0, "Open", {1}),
-                         entrant(3, "Cole", "Cy", "", 0, "Open", {})});
+    // Checked in and free, the first two in the draw, the third in no
+    // event: the draws window's player finder lists the first two.
+    std::vector<PlayerSpec> people{entrant(1, "Able", "Al", "", 0, "Open", {1}),
+                                   entrant(2, "Best", "Bo", "", 0, "Open", {1}),
+                                   entrant(3, "Cole", "Cy", "", 0, "Open", {})};
+    for (PlayerSpec& p : people)
+        p.more.push_back({PD::CheckedIn, 1});
+    people[0].more.push_back({PD::FeesDatePaid, QStringLiteral("1/02/2024")});
+    addPlayers(*fx.app, people);
     makeKnockoutDraw(*fx.app, 1, 4, 1);
     DrawsWindow* draws = loadDrawsWindow(fx);
     QVERIFY(draws);
     PlayerWindow* player = playerWindow(*fx.app);
     QCOMPARE(listedPlayers(player), 3);
+    QCOMPARE(draws->finderPanel->count(), 2);
     SetupWindow* s = setupOf(fx);
     QPushButton* const buttons[] = {s->clearingButtons->clearAllButton,
                                     s->clearingButtons->clearEntriesButton,
@@ -369,10 +382,36 @@ void TestSetupDatabase::clearing() {
     fx.app->windows().enter(WinId::Player, WinId::Setup);
     QCOMPARE(listedPlayers(player), playersLeft);
     QVERIFY(!fx.app->shared.loading);
+    // The record shows a player the file holds, or, when none is left,
+    // nobody: no number, age, seed, sex, grade or date paid of a player gone.
+    const Table& players = fx.app->session.players();
+    const PlayerDetailsPanel* record = player->details;
+    if (playersLeft == 0) {
+        for (const int box :
+             {int(Detail::Surname), int(Detail::PlayerNumber), int(Detail::Age), int(Detail::Seed)})
+            QCOMPARE(record->detailEdits[size_t(box)]->text(), QString());
+        QCOMPARE(record->sexCombo->currentText(), QString());
+        QCOMPARE(record->gradeCombo->currentText(), QString());
+        QCOMPARE(player->fees->datePaidEdit->text(), QString());
+    } else {
+        const int shown = record->playerNumberText().toInt();
+        QVERIFY(PlayerRecords::rowOfNumber(players, shown) >= 0);
+    }
     const bool drawCleared = button != 2;
     fx.app->windows().enter(WinId::Draws, WinId::Player);
     QCOMPARE(drawsWindow(*fx.app), draws);
     QCOMPARE(draws->drawArea->knockoutViewShown(), !drawCleared);
+    // The player finder lists players the file holds, and its preview
+    // prints nobody who is gone; without entries nobody is listed.
+    for (int i = 0; i < draws->finderPanel->count(); ++i)
+        QVERIFY(PlayerRecords::rowOfNumber(players, draws->finderPanel->row(i).at(3).toInt()) >= 0);
+    QCOMPARE(draws->finderPanel->count(), button == 2 ? 2 : 0);
+    QTest::mouseClick(draws->finderPanel->previewButton, Qt::LeftButton);
+    const PageDocument& preview = draws->previewFrame->document();
+    QVERIFY(preview.pageCount() > 0);
+    for (const char* listed : {"Able", "Best"})
+        QCOMPARE(preview.find(QString::fromLatin1(listed)) != nullptr, button == 2);
+    QVERIFY(!preview.find(QStringLiteral("Cole")));
     QCOMPARE(fx.dialogs.titles(), (QStringList{"WARNING", title}));
     fx.reopen();
     QCOMPARE(fx.app->session.players().rowCount(), playersLeft);
