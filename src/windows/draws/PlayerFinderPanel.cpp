@@ -115,6 +115,9 @@ bool PlayerFinderPanel::refill() {
             const QSignalBlocker quiet(finder);
             finder->setCurrentIndex(-1);
             finder->setBoxText(QString());
+            // Nobody chosen: no events or sheets of a player listed before.
+            eventsCaption->setText(QStringLiteral("Event"));
+            sheetsCaption->setText(QStringLiteral("Sheet"));
             return;
         }
         // The player chosen before, found by number; else the same place.

@@ -32,6 +32,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
@@ -406,6 +407,11 @@ void TestSetupDatabase::clearing() {
     for (int i = 0; i < draws->finderPanel->count(); ++i)
         QVERIFY(PlayerRecords::rowOfNumber(players, draws->finderPanel->row(i).at(3).toInt()) >= 0);
     QCOMPARE(draws->finderPanel->count(), button == 2 ? 2 : 0);
+    // Nobody listed: none chosen, no events or sheets of a player shown.
+    if (button != 2) {
+        QCOMPARE(draws->finderPanel->eventsCaption->text(), QStringLiteral("Event"));
+        QCOMPARE(draws->finderPanel->sheetsCaption->text(), QStringLiteral("Sheet"));
+    }
     QTest::mouseClick(draws->finderPanel->previewButton, Qt::LeftButton);
     const PageDocument& preview = draws->previewFrame->document();
     QVERIFY(preview.pageCount() > 0);
