@@ -10,7 +10,7 @@
 namespace FinishedReport {
 
 namespace {
-constexpr int Slots = 6;
+constexpr int Slots = Rows::EventSlots;
 }
 
 ListContent build(const Table& players, int sex) {

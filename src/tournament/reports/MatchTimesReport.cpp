@@ -10,7 +10,7 @@
 namespace MatchTimesReport {
 
 namespace {
-constexpr int HistorySlots = 15;
+constexpr int HistorySlots = Rows::HistorySlots;
 }
 
 QString hoursMinutes(const QString& stored) {

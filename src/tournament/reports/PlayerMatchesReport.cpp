@@ -27,7 +27,7 @@ struct Counts {
     double toPlayShare = 0;
 };
 
-constexpr int Slots = 6;
+constexpr int Slots = Rows::EventSlots;
 // The knock-out round groups from the round of 64 (0) to the champion (6).
 constexpr int KoGroups = KoBracket::ChampionRound;
 

@@ -4,6 +4,10 @@
 #include "tournament/reports/ListContent.h"
 #include "tournament/reports/ReportPrint.h"
 #include "tournament/reports/TimesChoices.h"
+#include "tournament/store/Fields.h"
+#include "tournament/store/Rows.h"
+
+#include <array>
 
 class Table;
 
@@ -12,6 +16,23 @@ class Table;
 // top corners), under the club's name and a title that names the report,
 // the match types ticked and the sexes shown.
 namespace TimesReport {
+
+// What the reports read of each player, any report: the names, number and
+// club that tell namesakes apart, the sex listed, the status of a player
+// called to a court, the events entered and finished, and the match times.
+inline constexpr std::array<int, 7 + 2 * Rows::EventSlots + Rows::HistorySlots> PlayerFields = [] {
+    std::array<int, 7 + 2 * Rows::EventSlots + Rows::HistorySlots> fields{
+        PD::PlayersSurnameName, PD::PlayersChristianName, PD::PlayersInitial, PD::ClubBelongsTo,
+        PD::PlayerNumber,       PD::PlayersSex,           PD::PlayerStatus};
+    size_t n = 7;
+    for (int slot = 1; slot <= Rows::EventSlots; ++slot) {
+        fields[n++] = Rows::enteredEventField(slot);
+        fields[n++] = Rows::eventFinishedField(slot);
+    }
+    for (int slot = 1; slot <= Rows::HistorySlots; ++slot)
+        fields[n++] = Rows::matchTimeField(slot);
+    return fields;
+}();
 
 // What a build reads besides the tables.
 struct Choice {

@@ -134,6 +134,8 @@ constexpr int schPlayersField(int court) {
 }
 
 // PlayerData: event slot k (1 to 6), match history slot j (1 to 15).
+constexpr int EventSlots = 6;
+constexpr int HistorySlots = 15;
 constexpr int enteredEventField(int slot) {
     return 23 + slot;
 }

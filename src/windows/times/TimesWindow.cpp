@@ -57,15 +57,16 @@ struct Place {
     int left, top, width;
 };
 
-// What the reports are built from: every player and draw, the settings, the
-// events' names and categories and the courts' matches now and next.
+// What the reports are built from: the players' fields they print, every
+// draw, the settings, the events' names and categories and the courts'
+// matches now and next. A check-in or a payment builds nothing again.
 ReadStamps::Stamps reportSources(const Session& s) {
     static constexpr int EntryFeesFields[] = {
         EF::EventName,       EF::CourtNumber,       EF::OnCourtEvent,    EF::OnCourtLine1,
         EF::OnCourtPartner1, EF::OnCourtLine2,      EF::OnCourtPartner2, EF::NextCourtEvent,
         EF::NextCourtLine1,  EF::NextCourtPartner1, EF::NextCourtLine2,  EF::NextCourtPartner2};
-    return {s.players().changeStamp(), s.events().changeStamp(), s.settings().changeStamp(),
-            s.entryFees().changeStamp(EntryFeesFields),
+    return {s.players().changeStamp(TimesReport::PlayerFields), s.events().changeStamp(),
+            s.settings().changeStamp(), s.entryFees().changeStamp(EntryFeesFields),
             EventCategories::changeStamp(s.entryFees())};
 }
 

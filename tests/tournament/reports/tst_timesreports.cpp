@@ -24,6 +24,9 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <set>
+
 using namespace TestSupport;
 using namespace DrawFixtures;
 using Ticks = TimesChoices::Ticks;
@@ -52,6 +55,8 @@ private slots:
     void noPlayersStillGivesHeadingsAndEmptyTables();
     void aLargeLogoCoversNothing_data();
     void aLargeLogoCoversNothing();
+    void everyPlayerFieldReadIsOneTheWindowFollows_data();
+    void everyPlayerFieldReadIsOneTheWindowFollows();
 
 private:
     TimesReport::Tables tables() {
@@ -545,6 +550,38 @@ void TestTimesReports::aLargeLogoCoversNothing() {
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         QVERIFY(doc.find(QStringLiteral("Lakeside TC")));
     }
+}
+
+void TestTimesReports::everyPlayerFieldReadIsOneTheWindowFollows_data() {
+    QTest::addColumn<int>("report");
+    QTest::addColumn<int>("sex");
+    for (int report = 0; report < TimesChoices::ReportCount; ++report)
+        for (int sex : {int{TimesChoices::AllPlayers}, int{TimesChoices::WomenOnly}})
+            QTest::addRow("report %d, sex %d", report, sex) << report << sex;
+}
+
+// The times window builds its report again only when a field of
+// PlayerFields changed: every field of a player a report reads is one.
+void TestTimesReports::everyPlayerFieldReadIsOneTheWindowFollows() {
+    QFETCH(int, report);
+    QFETCH(int, sex);
+    const Table& players = fx_->session.players();
+    std::set<int> read;
+    const Table::ReadWatch watch = [&](const Table& table, int field) {
+        if (&table == &players)
+            read.insert(field);
+    };
+    Table::watchReads(&watch);
+    const ListContent list =
+        TimesReport::content(tables(), choice(report, {true, true, true}, sex));
+    Table::watchReads(nullptr);
+    QVERIFY(!list.rows.empty());
+    // The events' counts read the draws alone.
+    QCOMPARE(read.empty(), report == TimesChoices::EventMatches);
+    for (int field : read)
+        QVERIFY2(std::find(TimesReport::PlayerFields.begin(), TimesReport::PlayerFields.end(),
+                           field) != TimesReport::PlayerFields.end(),
+                 qPrintable(QStringLiteral("field %1 is read but not followed").arg(field)));
 }
 
 QTEST_GUILESS_MAIN(TestTimesReports)

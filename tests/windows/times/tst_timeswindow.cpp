@@ -17,8 +17,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
 
@@ -45,6 +47,8 @@ private slots:
     void aReportChosenBeforeTheFirstBuildIsKept();
     void aReportInFrontKeepsItsPlace_data();
     void aReportInFrontKeepsItsPlace();
+    void aReportIsBuiltAgainWhenAFieldItPrintsChanges_data();
+    void aReportIsBuiltAgainWhenAFieldItPrintsChanges();
 
 private:
     // Opens the window by the bar; its first report built when `build`.
@@ -476,6 +480,62 @@ void TestTimesWindow::aReportInFrontKeepsItsPlace() {
     QCOMPARE(page->pageBox->value(), 4);
     QCOMPARE(previewPlace(*page), place);
     QCOMPARE(fx_->dialogs.titles(), QStringList());
+}
+
+void TestTimesWindow::aReportIsBuiltAgainWhenAFieldItPrintsChanges_data() {
+    // The report in front, the field of Adams's record written, the value,
+    // and whether the report is built again.
+    QTest::addColumn<int>("report");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("rebuilt");
+    using TC = TimesChoices::Report;
+    QTest::newRow("courts, a check-in")
+        << int{TC::CourtsNowAndNext} << int{PD::CheckedIn} << QVariant(1) << false;
+    QTest::newRow("courts, a player's status")
+        << int{TC::CourtsNowAndNext} << int{PD::PlayerStatus} << QVariant(3) << true;
+    QTest::newRow("match times, a check-in time")
+        << int{TC::PlayersMatchTimes} << int{PD::CheckInTime} << QVariant("10:00:00 AM") << false;
+    QTest::newRow("match times, a time available")
+        << int{TC::PlayersMatchTimes} << int{PD::TimeAvailable} << QVariant("9:00:00 AM") << false;
+    QTest::newRow("match times, a payment")
+        << int{TC::PlayersMatchTimes} << int{PD::FeesPaid} << QVariant(5) << false;
+    QTest::newRow("match times, the last match time")
+        << int{TC::PlayersMatchTimes} << int{Rows::matchTimeField(Rows::HistorySlots)}
+        << QVariant("10:15:00 AM") << true;
+    QTest::newRow("players' matches, a sex")
+        << int{TC::PlayersMatches} << int{PD::PlayersSex} << QVariant(1) << true;
+    QTest::newRow("players' matches, a seed")
+        << int{TC::PlayersMatches} << int{PD::Seed} << QVariant(2) << false;
+    QTest::newRow("finished, the last event finished")
+        << int{TC::PlayersFinished} << int{Rows::eventFinishedField(Rows::EventSlots)}
+        << QVariant(1) << true;
+    QTest::newRow("finished, a club")
+        << int{TC::PlayersFinished} << int{PD::ClubBelongsTo} << QVariant("Ashby") << true;
+    QTest::newRow("event matches, a check-in")
+        << int{TC::EventMatches} << int{PD::CheckedIn} << QVariant(1) << false;
+}
+
+// A report in front and a field of a player written, as by a check-in on
+// time: the report is built again when the field is one a report prints,
+// and only then.
+void TestTimesWindow::aReportIsBuiltAgainWhenAFieldItPrintsChanges() {
+    QFETCH(int, report);
+    QFETCH(int, field);
+    QFETCH(QVariant, value);
+    QFETCH(bool, rebuilt);
+    App& app = *fx_->app;
+    TimesWindow* w = openTimes();
+    QVERIFY(w && w->isVisible());
+    if (report != w->chosenReport())
+        QTest::mouseClick(w->reportButtons[static_cast<size_t>(report)], Qt::LeftButton);
+    QCOMPARE(w->chosenReport(), report);
+    QVERIFY(!w->preview->document().isEmpty());
+    QSignalSpy built(w->preview->page->view, &QPrintPreviewWidget::paintRequested);
+    QVERIFY(
+        action(app.session, [&] { app.session.players().set(rowOfPlayer(app, 1), field, value); }));
+    w->followChange(false);
+    QCOMPARE(built.count(), rebuilt ? 1 : 0);
 }
 
 CORVANE_TEST_MAIN(TestTimesWindow)
