@@ -3,37 +3,46 @@
 #include "shell/ChildWindow.h"
 
 #include <QPointer>
+#include <vector>
 
 namespace HandlerOrigin {
 
 namespace {
-int depth = 0;
-QPointer<QObject> outermost;
-ChildWindow* acting = nullptr;
+// The work under way, innermost last: an event's receiver, or a window
+// acting on its own behalf.
+struct Work {
+    QPointer<QObject> receiver;
+    ChildWindow* acting = nullptr;
+};
+std::vector<Work>& underWay() {
+    static std::vector<Work> work;
+    return work;
+}
 } // namespace
 
-Acting::Acting(ChildWindow* window) : before_(acting) {
-    acting = window;
+Acting::Acting(ChildWindow* window) {
+    underWay().push_back({nullptr, window});
 }
 
 Acting::~Acting() {
-    acting = before_;
+    underWay().pop_back();
 }
 
 Delivery::Delivery(QObject* receiver) {
-    if (depth++ == 0)
-        outermost = receiver;
+    underWay().push_back({receiver, nullptr});
 }
 
 Delivery::~Delivery() {
-    if (--depth == 0)
-        outermost = nullptr;
+    underWay().pop_back();
 }
 
 ChildWindow* window() {
-    if (acting)
-        return acting;
-    for (QObject* o = outermost.data(); o; o = o->parent())
+    if (underWay().empty())
+        return nullptr;
+    const Work& innermost = underWay().back();
+    if (innermost.acting)
+        return innermost.acting;
+    for (QObject* o = innermost.receiver.data(); o; o = o->parent())
         if (auto* w = qobject_cast<ChildWindow*>(o))
             return w;
     return nullptr;

@@ -26,14 +26,13 @@ void Windows::fileChanged(Database::Change change) {
         othersChanged_ = false;
     }
     // Whose handler made it: a window shows what its own handlers wrote. An
-    // undoing takes away what it showed, and another file is nobody's. A
-    // change the program made outside any window's work (the court clock's
-    // minute) is no other window's: what the window in front shows of it,
-    // it reads as its own.
+    // undoing takes away what it showed, and another file is nobody's; so
+    // is a change the program made outside any window's work (the court
+    // clock's minute, the start): each is read again by the window in front.
     ChildWindow* by = change == Database::Change::Committed ? HandlerOrigin::window() : nullptr;
-    if (change != Database::Change::Committed || (by && changedBy_ && by != changedBy_))
+    if (!by || (changedBy_ && by != changedBy_))
         othersChanged_ = true;
-    else if (by)
+    else
         changedBy_ = by;
     if (telling_)
         return;
@@ -54,7 +53,7 @@ void Windows::tellWindows() {
     // changed when the director arrives at them, and keep in step now only
     // what must run while they are out of sight.
     ChildWindow* front = inFront();
-    const bool own = front && !othersChanged_ && (!changedBy_ || changedBy_ == front);
+    const bool own = front && !othersChanged_ && changedBy_ == front;
     changedBy_ = nullptr;
     othersChanged_ = false;
     for (const QPointer<ChildWindow>& w : windows_)

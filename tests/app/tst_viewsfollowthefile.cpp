@@ -34,6 +34,7 @@
 #include "windows/courts/CourtBox.h"
 #include "windows/courts/CourtsWindow.h"
 #include "windows/draws/AddPanel.h"
+#include "windows/draws/CallMenu.h"
 #include "windows/draws/DeletePanel.h"
 #include "windows/draws/DrawArea.h"
 #include "windows/draws/DrawsWindow.h"
@@ -52,6 +53,7 @@
 #include "windows/schedule/SetupTab.h"
 #include "windows/times/TimesWindow.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,6 +86,7 @@ private slots:
     void theWindowInFrontFollowsOnceTheHandlerHasEnded();
     void aDrawHeldUnderAnEntryFollowsWhenItCloses_data();
     void aDrawHeldUnderAnEntryFollowsWhenItCloses();
+    void aTimedCheckInUnderTheCallMenuShowsOnTheDraw();
 
 public:
     enum class View {
@@ -856,6 +859,74 @@ void TestViewsFollowTheFile::aDrawHeldUnderAnEntryFollowsWhenItCloses() {
     }
     QTRY_COMPARE(shownColour(), StatusColours::Available);
     QCOMPARE(front(), static_cast<QWidget*>(draws));
+    QCOMPARE(fx_->dialogs.titles(), QStringList());
+}
+
+// The draws window in front showing the men's knock-out draw, a man of it
+// due and not checked in, the timed check-in on: a right press on a match
+// box raises the call menu, and inside the menu's own event loop the
+// check-in's timer ticks and checks him in. The menu closes with no choice:
+// the draw shows him available, and still does after the director goes to
+// the player window and comes back.
+void TestViewsFollowTheFile::aTimedCheckInUnderTheCallMenuShowsOnTheDraw() {
+    Session& s = session();
+    int late = 0;
+    for (int n = 8; n >= 1; --n)
+        if (StoredCodes::isFree(s.players().value(rowOfPlayer(app(), n), PD::PlayerStatus)))
+            late = n;
+    QVERIFY(late > 0);
+    QVERIFY(app().guard(QStringLiteral("test"), [&] {
+        s.entryFees().set(Rows::optionRow(TournamentSettings::TimedCheckIn), EF::OptionFlag, 1);
+        s.players().set(rowOfPlayer(app(), late), PD::TimeAvailable, QStringLiteral("9:00:00 AM"));
+        CheckIn::setCheckedIn(s.players(), s.events(), late, false, app().clock.time());
+    }));
+    press(WinId::Draws);
+    DrawsWindow* draws = drawsWindow(app());
+    showEvent(*draws, MensSingles);
+    KnockoutSheetView* sheet = draws->drawArea->knockoutSheet;
+    const auto shownColour = [&]() -> qint64 {
+        for (const KnockoutSheetView::Box& b : sheet->boxes())
+            if (b.player == late)
+                return StatusColours::backColour(b.status);
+        return -1;
+    };
+    QCOMPARE(shownColour(), StatusColours::Unavailable);
+
+    // The menu as Qt raises it, closed without a choice once the timer's
+    // tick has run inside its loop.
+    PlayerWindow* player = playerWindow(app());
+    int raised = 0;
+    draws->matchBoxes->callMenu->popup = [&](CallMenu& menu, QPoint at) -> QAction* {
+        ++raised;
+        QObject::connect(&player->autoCheckInTimer, &QTimer::timeout, &menu, &QMenu::close,
+                         Qt::QueuedConnection);
+        player->autoCheckInTimer.start(0);
+        return menu.exec(at);
+    };
+    // A match of two men free to be called, neither of them the late one.
+    std::optional<KoBracket::Match> offered;
+    for (int k = 2; k <= 4 && !offered; ++k) {
+        const KoBracket::Match m = *KoBracket::match(4, k);
+        if (sheet->box(m.firstIndex())->player != late &&
+            sheet->box(m.secondIndex())->player != late)
+            offered = m;
+    }
+    QVERIFY(offered);
+    QTest::mouseClick(sheet, Qt::RightButton, {},
+                      sheet->box(offered->winnerIndex())->rect.center());
+    QCOMPARE(raised, 1);
+    QCOMPARE(s.players().toInt(rowOfPlayer(app(), late), PD::CheckedIn), 1);
+    QCOMPARE(fx_->dialogs.titles(), QStringList());
+    QWidget* keyboard = QApplication::focusWidget();
+    waitForTheHandlersEnd();
+    QCOMPARE(shownColour(), StatusColours::Available);
+    // Shown again, the draw leaves the keyboard where the director has it.
+    QCOMPARE(QApplication::focusWidget(), keyboard);
+    QCOMPARE(front(), static_cast<QWidget*>(draws));
+
+    press(WinId::Player);
+    press(WinId::Draws);
+    QCOMPARE(shownColour(), StatusColours::Available);
     QCOMPARE(fx_->dialogs.titles(), QStringList());
 }
 

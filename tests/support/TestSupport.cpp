@@ -347,10 +347,37 @@ void fillIfWaiting(QComboBox* list) {
 }
 } // namespace
 
+namespace {
+// Runs a step as the handler of an event delivered to the object it is
+// made under.
+class DeliveredStep : public QObject {
+public:
+    DeliveredStep(QObject* receiver, const std::function<void()>& step)
+        : QObject(receiver), step_(step) {}
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::User)
+            return QObject::event(e);
+        step_();
+        return true;
+    }
+
+private:
+    const std::function<void()>& step_;
+};
+} // namespace
+
+void asDeliveredTo(QObject* receiver, const std::function<void()>& handler) {
+    DeliveredStep step(receiver, handler);
+    QEvent delivered(QEvent::User);
+    QCoreApplication::sendEvent(&step, &delivered);
+}
+
 void choose(QComboBox* list, int index) {
     fillIfWaiting(list);
-    list->setCurrentIndex(index);
-    emit list->activated(index);
+    asDeliveredTo(list, [&] {
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    });
 }
 
 void retype(QLineEdit* box, const QString& text) {

@@ -162,10 +162,16 @@ ScheduleWindow* scheduleWindow(App& app);
 // did not load.
 ScheduleWindow* scheduleOnItsSetupTab(App& app, QAbstractButton* barButton);
 
+// Runs `handler` as the handler of an event the program delivers to
+// `receiver` (through the application object, as a click or a key is): the
+// work it sets going for the handler's end runs once it has ended.
+void asDeliveredTo(QObject* receiver, const std::function<void()>& handler);
+
 // What a user does to the controls of a window: a choice in a drop-down
 // list, typing into a box emptied quietly first (so only the typing runs the
 // box's handler), a click on a box's tick; and the texts of a list. A list
-// filled when it is used is filled first, as opening it would.
+// filled when it is used is filled first, as opening it would; the choice
+// is delivered to the list as the program delivers a person's.
 void choose(QComboBox* list, int index);
 void retype(QLineEdit* box, const QString& text);
 // Retypes the box and presses Enter, as a user ends typing into a box that
