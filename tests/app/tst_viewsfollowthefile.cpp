@@ -37,6 +37,7 @@
 #include "windows/draws/CallMenu.h"
 #include "windows/draws/DeletePanel.h"
 #include "windows/draws/DrawArea.h"
+#include "windows/draws/DrawSetupPanel.h"
 #include "windows/draws/DrawsWindow.h"
 #include "windows/draws/EventSummaryPanel.h"
 #include "windows/draws/KnockoutMatchBoxes.h"
@@ -87,6 +88,8 @@ private slots:
     void aDrawHeldUnderAnEntryFollowsWhenItCloses_data();
     void aDrawHeldUnderAnEntryFollowsWhenItCloses();
     void aTimedCheckInUnderTheCallMenuShowsOnTheDraw();
+    void anEventWithoutADrawShowsItsMatchesToPlayHoweverShown_data();
+    void anEventWithoutADrawShowsItsMatchesToPlayHoweverShown();
 
 public:
     enum class View {
@@ -927,6 +930,65 @@ void TestViewsFollowTheFile::aTimedCheckInUnderTheCallMenuShowsOnTheDraw() {
     press(WinId::Player);
     press(WinId::Draws);
     QCOMPARE(shownColour(), StatusColours::Available);
+    QCOMPARE(fx_->dialogs.titles(), QStringList());
+}
+
+void TestViewsFollowTheFile::anEventWithoutADrawShowsItsMatchesToPlayHoweverShown_data() {
+    QTest::addColumn<QString>("step");
+    QTest::newRow("SETUP AN EVENT closed by the bar") << QStringLiteral("bar");
+    QTest::newRow("SETUP AN EVENT closed by Escape") << QStringLiteral("escape");
+    QTest::newRow("SETUP AN EVENT cancelled") << QStringLiteral("cancel");
+    QTest::newRow("a check-in read on arrival") << QStringLiteral("check-in");
+    QTest::newRow("a check-in read in front") << QStringLiteral("check-in in front");
+}
+
+// The draws window showing the men's plate, a knock-out event without a
+// draw: "Total Matches to Play = 0", whichever way the window came to show
+// it (chosen in the list, a panel over it closed, what changed read again
+// on arrival or in front), and after the director went to the player
+// window and came back.
+void TestViewsFollowTheFile::anEventWithoutADrawShowsItsMatchesToPlayHoweverShown() {
+    QFETCH(QString, step);
+    press(WinId::Draws);
+    DrawsWindow* draws = drawsWindow(app());
+    showEvent(*draws, MensPlate);
+    QCOMPARE(draws->shownEvent(), MensPlate);
+    const QStringList none{totalToPlayCaption(0)};
+    QCOMPARE(held(View::DrawsTotals), none);
+    QCOMPARE(shown(View::DrawsTotals), none);
+
+    Session& s = session();
+    const auto checkIn = [&] {
+        QVERIFY(app().guard(QStringLiteral("test"), [&] {
+            CheckIn::setCheckedIn(s.players(), s.events(), AbsentWoman, true, app().clock.time());
+        }));
+    };
+    if (step == QLatin1String("check-in")) {
+        press(WinId::Player);
+        checkIn();
+        press(WinId::Draws);
+    } else if (step == QLatin1String("check-in in front")) {
+        checkIn();
+        waitForTheHandlersEnd();
+    } else {
+        QTest::mouseClick(draws->summaryPanel->setupDrawButton, Qt::LeftButton);
+        QVERIFY(draws->setupPanel->isVisible());
+        if (step == QLatin1String("bar"))
+            press(WinId::Player);
+        else if (step == QLatin1String("escape"))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        else
+            QTest::mouseClick(draws->setupPanel->cancelButton, Qt::LeftButton);
+        QVERIFY(!draws->setupPanel->isVisible());
+        waitForTheHandlersEnd();
+        if (step != QLatin1String("bar"))
+            QCOMPARE(shown(View::DrawsTotals), none);
+    }
+    QCOMPARE(draws->shownEvent(), MensPlate);
+    QCOMPARE(shown(View::DrawsTotals), none);
+    press(WinId::Player);
+    press(WinId::Draws);
+    QCOMPARE(shown(View::DrawsTotals), none);
     QCOMPARE(fx_->dialogs.titles(), QStringList());
 }
 

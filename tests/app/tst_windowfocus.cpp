@@ -156,6 +156,8 @@ private slots:
     void workStartedBehindTheDirectorGivesWayOnceHeActs();
     void aBarPressClosesAPanelOrSaysWhyNot_data();
     void aBarPressClosesAPanelOrSaysWhyNot();
+    void aPanelClosedByTheBarLeavesTheCaptionsEscapeLeaves_data();
+    void aPanelClosedByTheBarLeavesTheCaptionsEscapeLeaves();
 
 private:
     // Starts the frame on the tournament and waits until it is active and
@@ -2291,6 +2293,97 @@ void TestWindowFocus::aBarPressClosesAPanelOrSaysWhyNot() {
     for (QLineEdit* e : panel->findChildren<QLineEdit*>())
         kept = kept || e->text() == typed;
     QVERIFY(kept);
+}
+
+void TestWindowFocus::aPanelClosedByTheBarLeavesTheCaptionsEscapeLeaves_data() {
+    QTest::addColumn<OpenPanel>("kind");
+    QTest::newRow("draws: knock-out result") << OpenPanel::KnockoutResult;
+    QTest::newRow("draws: call") << OpenPanel::Call;
+    QTest::newRow("draws: late entry") << OpenPanel::LateEntry;
+    QTest::newRow("draws: late deletion") << OpenPanel::LateDeletion;
+    QTest::newRow("draws: SETUP AN EVENT") << OpenPanel::DrawSetup;
+    QTest::newRow("draws: single events") << OpenPanel::SingleEvents;
+    QTest::newRow("draws: the finder's preview") << OpenPanel::FinderPreview;
+    QTest::newRow("player: clearing") << OpenPanel::Clearing;
+    QTest::newRow("player: ADD CLUB") << OpenPanel::AddClub;
+    QTest::newRow("schedule: PRINT") << OpenPanel::SchedulePrint;
+    QTest::newRow("schedule: saved schedules") << OpenPanel::SavedSchedules;
+    QTest::newRow("schedule: priorities") << OpenPanel::Priorities;
+    QTest::newRow("setup: a country to add") << OpenPanel::AddCountry;
+    QTest::newRow("setup: the events list's preview") << OpenPanel::EventsList;
+    QTest::newRow("setup: the labels' preview") << OpenPanel::Labels;
+}
+
+// A panel closed by a press of the bar is closed as Escape closes it: come
+// back to its window by the bar, every caption and text the window shows is
+// what it shows after Escape closed the panel and the same way there and
+// back, each run on a fresh start of the same tournament.
+void TestWindowFocus::aPanelClosedByTheBarLeavesTheCaptionsEscapeLeaves() {
+    QFETCH(OpenPanel, kind);
+    const auto pressBar = [&](WinId id) {
+        NavBar* bar = nullptr;
+        for (NavBar* b : frame_->findChildren<NavBar*>())
+            if (b->isVisible())
+                bar = b;
+        QVERIFY(bar);
+        QTest::mouseClick(bar->button(id), Qt::LeftButton);
+        QTRY_VERIFY(inFront() == fx_->app->windows().loaded(id));
+    };
+    // What the window shows in words once the panel was closed, by Escape or
+    // by the bar, and the director went to another window and came back.
+    const auto shownAfterClosing = [&](bool byBar, QStringList& shown) {
+        cleanup();
+        init();
+        prepareForPanels();
+        start();
+        QWidget* window = nullptr;
+        QWidget* panel = nullptr;
+        openPanel(kind, window, panel);
+        if (QTest::currentTestFailed())
+            return;
+        WinId id = WinId::Player;
+        for (int w = 0; w < WinCount; ++w)
+            if (fx_->app->windows().loaded(static_cast<WinId>(w)) == window)
+                id = static_cast<WinId>(w);
+        const WinId other = window == player_ ? WinId::Draws : WinId::Player;
+        if (!byBar) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QTRY_VERIFY(!panel->isVisible());
+        }
+        pressBar(other);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!panel->isVisible());
+        pressBar(id);
+        waitForTheHandlersEnd();
+        // Each run has a folder of its own.
+        const auto inFolder = [&](QString text) {
+            return text.replace(fx_->folder(), QStringLiteral("<folder>"));
+        };
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(window))
+                continue;
+            if (auto* label = qobject_cast<QLabel*>(w))
+                shown << QStringLiteral("label: ") + inFolder(label->text());
+            else if (auto* button = qobject_cast<QAbstractButton*>(w))
+                shown << QStringLiteral("button: ") + button->text();
+            else if (auto* box = qobject_cast<QLineEdit*>(w))
+                shown << QStringLiteral("box: ") + box->text();
+        }
+    };
+    QStringList escaped;
+    shownAfterClosing(false, escaped);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(!escaped.isEmpty());
+    QStringList barred;
+    shownAfterClosing(true, barred);
+    QVERIFY(!QTest::currentTestFailed());
+    QStringList differing;
+    for (qsizetype i = 0; i < std::max(escaped.size(), barred.size()); ++i)
+        if (escaped.value(i) != barred.value(i))
+            differing << QStringLiteral("\"%1\" after Escape, \"%2\" after the bar")
+                             .arg(escaped.value(i), barred.value(i));
+    QVERIFY2(differing.isEmpty(), qPrintable(toldFaults(differing, QStringLiteral("captions"))));
 }
 
 CORVANE_TEST_MAIN(TestWindowFocus)

@@ -416,10 +416,13 @@ void DrawsWindow::showChosenEvent() {
             drawArea->clear();
             Table& events = app_.session.events();
             const int block = Rows::koBlockRow(e);
-            // Without a draw the area stays empty; the sheet laid out before
-            // stays recorded, so nothing of it is shown for this event.
-            if (!Cell::same(events.value(block, EV::KoDrawMade), 1))
+            // Without a draw the area stays empty, with no match to play; the
+            // sheet laid out before stays recorded, so nothing of it is
+            // shown for this event.
+            if (!Cell::same(events.value(block, EV::KoDrawMade), 1)) {
+                summaryPanel->showMatchesToPlay(0);
                 return;
+            }
             if (drawArea->laidOutKnockoutEvent() != e) {
                 drawArea->recordKnockoutLayout(e);
                 clearKnockoutSheet();
@@ -649,6 +652,12 @@ void DrawsWindow::colourShownDraw() {
     const PlayerIndex players(s.players());
     int toPlay = 0;
     if (isKnockout(shownEvent_)) {
+        // A knock-out event without a draw has nothing to colour or count,
+        // as when it was shown.
+        if (!Cell::same(s.events().value(Rows::koBlockRow(shownEvent_), EV::KoDrawMade), 1)) {
+            summaryPanel->showMatchesToPlay(0);
+            return;
+        }
         const KoSheetStatus status =
             koSheetStatus(s.events(), players, shownEvent_, drawArea->knockoutSheet->geometry());
         drawArea->showKnockoutStatus(status);
