@@ -29,6 +29,17 @@ Typed checkTyped(const Rule& rule, const QString& text) {
     return within(rule, d) ? Typed::Kept : Typed::OutsideRule;
 }
 
+QVariant typedNumber(const QString& text) {
+    double d = 0;
+    if (!Cell::parsePlainNumber(text, &d))
+        return text;
+    // Beyond 2^53 a double holds no more whole numbers than it can tell apart.
+    constexpr double WholeLimit = 9007199254740992.0;
+    if (d == std::floor(d) && std::fabs(d) <= WholeLimit)
+        return static_cast<qlonglong>(d);
+    return d;
+}
+
 bool ensure(Table& entryFees, const Rule& rule) {
     if (holds(entryFees, rule))
         return false;

@@ -3,6 +3,7 @@
 #include "tournament/store/TournamentSettings.h"
 
 #include <QString>
+#include <QVariant>
 #include <limits>
 
 class Table;
@@ -34,6 +35,11 @@ bool holds(const Table& entryFees, const Rule& rule);
 // keeps (stored as typed), a number outside the rule, or no number at all.
 enum class Typed { Kept, OutsideRule, NotNumber };
 Typed checkTyped(const Rule& rule, const QString& text);
+
+// A number typed into a setting's box as the file keeps its numbers: a
+// whole number as an integer, another as a real; the text itself when it
+// reads as no number.
+QVariant typedNumber(const QString& text);
 
 // The rules the window's load applies.
 Rule numberOfEvents();

@@ -24,6 +24,15 @@
 using namespace FormLayout;
 using EventDefinitions::Check;
 
+namespace {
+// A box whose typing ended holding what the file holds (passed through by
+// Tab, or Enter on it unchanged) stores nothing: the number stays as the
+// file keeps it, never written again as text.
+bool leftAsShown(const QLineEdit* box, const Table& entryFees, int row, int field) {
+    return box->text() == entryFees.text(row, field);
+}
+} // namespace
+
 EventsPanel::EventsPanel(App& app, const bool& loading, QWidget* parent)
     : QWidget(parent), app_(app), loading_(loading) {
     build();
@@ -240,6 +249,8 @@ void EventsPanel::onNumberOfEventsEdited() {
         return;
     app_.guard(QStringLiteral("Setup MaxEntry Change Routine."), [&] {
         Table& ef = app_.session.entryFees();
+        if (leftAsShown(numberOfEventsEdit, ef, Rows::Settings, EF::NumberOfEvents))
+            return;
         const QString text = numberOfEventsEdit->text().trimmed();
         const EventDefinitions::EventCount c = EventDefinitions::checkNumberOfEvents(text);
         if (text.isEmpty() || c.check == Check::NotNumber || c.check == Check::OutOfRange) {
@@ -253,7 +264,7 @@ void EventsPanel::onNumberOfEventsEdited() {
                                 "and 40")});
             return;
         }
-        ef.set(Rows::Settings, EF::NumberOfEvents, text);
+        ef.set(Rows::Settings, EF::NumberOfEvents, SetupSettings::typedNumber(text));
         fillEventSelector(c.events);
         showChosenEvent();
     });
@@ -275,6 +286,8 @@ void EventsPanel::onEventNameEdited() {
 
 void EventsPanel::onEventFeeEdited() {
     storeEventField("Setup EntryFee Change Routine.", [&](Table& ef, int row) {
+        if (leftAsShown(eventFeeEdit, ef, row, EF::EventFee))
+            return;
         const QString text = eventFeeEdit->text().trimmed();
         switch (EventDefinitions::checkFee(text)) {
         case Check::Ok:
@@ -337,6 +350,8 @@ void EventsPanel::onEventGradeEdited() {
 
 void EventsPanel::onMatchMinutesEdited() {
     storeEventField("Setup TDBTex1 Change Routine.", [&](Table& ef, int row) {
+        if (leftAsShown(matchMinutesEdit, ef, row, EF::EventMatchMinutes))
+            return;
         const EventDefinitions::Minutes m =
             EventDefinitions::checkMinutes(matchMinutesEdit->text());
         if (!m.ok) {
@@ -360,6 +375,8 @@ void EventsPanel::onNumberOfCourtsEdited() {
         return;
     app_.guard(QStringLiteral("Setup NumofCourts Change Routine."), [&] {
         Table& ef = app_.session.entryFees();
+        if (leftAsShown(numberOfCourtsEdit, ef, Rows::Settings, EF::NumberOfCourts))
+            return;
         const QString text = numberOfCourtsEdit->text().trimmed();
         double courts = 0;
         QString refusal;
@@ -372,7 +389,7 @@ void EventsPanel::onNumberOfCourtsEdited() {
                                  app_.dialogs(), {QStringLiteral("Not Allowed"), refusal});
             return;
         }
-        ef.set(Rows::Settings, EF::NumberOfCourts, text);
+        ef.set(Rows::Settings, EF::NumberOfCourts, SetupSettings::typedNumber(text));
     });
 }
 
@@ -396,11 +413,13 @@ void EventsPanel::onNumberOfDaysEdited() {
         return;
     app_.guard(QStringLiteral("Setup DaysT Change Routine."), [&] {
         Table& ef = app_.session.entryFees();
+        if (leftAsShown(numberOfDaysEdit, ef, Rows::NumberOfDaysRow, EF::NumberOfDays))
+            return;
         const QString text = numberOfDaysEdit->text().trimmed();
         RefusedValue::Refusal refusal;
         switch (SetupSettings::checkTyped(SetupSettings::numberOfDays(), text)) {
         case SetupSettings::Typed::Kept:
-            ef.set(Rows::NumberOfDaysRow, EF::NumberOfDays, text);
+            ef.set(Rows::NumberOfDaysRow, EF::NumberOfDays, SetupSettings::typedNumber(text));
             return;
         case SetupSettings::Typed::NotNumber:
             refusal = {QStringLiteral("Number Only"),

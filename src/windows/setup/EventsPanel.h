@@ -11,8 +11,9 @@ class QPushButton;
 // The "Events Setup" tab of the set-up window: the number of events, the
 // event shown and each of its fields, the number of courts and the
 // tournament days, each change written into EntryFees at once (the numbers
-// and dates when their typing ends; a refused one keeps the value stored
-// before); and the player window's grade list that follows the events'
+// and dates when their typing ends, a number as a number; a refused one
+// keeps the value stored before, and a box left as it was shown writes
+// nothing); and the player window's grade list that follows the events'
 // grades.
 class EventsPanel : public QWidget {
     Q_OBJECT

@@ -83,6 +83,10 @@ private slots:
     void emptyCourtsBoxGetsItsNumberBackWhenLeft();
     void numberOfDays_data();
     void numberOfDays();
+    void typedNumbersAreStoredAsNumbers_data();
+    void typedNumbersAreStoredAsNumbers();
+    void aBoxEnteredUnchangedWritesNothing_data();
+    void aBoxEnteredUnchangedWritesNothing();
     void optionClickRewritesEveryOptionRow();
     void timedCheckInFollowsItsOption();
     void listStyleIsStoredAndShown();
@@ -1001,6 +1005,111 @@ void TestSetupWindow::numberOfDays() {
         QVERIFY(fx.dialogs.shown.empty());
         QCOMPARE(s->eventsPanel->numberOfDaysEdit->text(), typed);
     }
+}
+
+namespace {
+// The set-up's boxes of numbers (those of the first event for its fee and
+// minutes), each with where it stores.
+struct NumberBox {
+    QLineEdit* box;
+    int row;
+    int field;
+};
+NumberBox numberBox(SetupWindow* s, const QString& which) {
+    EventsPanel* e = s ? s->eventsPanel : nullptr;
+    if (which == QLatin1String("events"))
+        return {e ? e->numberOfEventsEdit : nullptr, Rows::Settings, EF::NumberOfEvents};
+    if (which == QLatin1String("courts"))
+        return {e ? e->numberOfCourtsEdit : nullptr, Rows::Settings, EF::NumberOfCourts};
+    if (which == QLatin1String("days"))
+        return {e ? e->numberOfDaysEdit : nullptr, Rows::NumberOfDaysRow, EF::NumberOfDays};
+    if (which == QLatin1String("fee"))
+        return {e ? e->eventFeeEdit : nullptr, Rows::eventRow(1), EF::EventFee};
+    return {e ? e->matchMinutesEdit : nullptr, Rows::eventRow(1), EF::EventMatchMinutes};
+}
+// The cell's type as SQLite keeps it, and its value, read from the file.
+QVariantList storedCell(const Fixture& fx, int row, int field) {
+    const QString column = QStringLiteral("Field%1").arg(field);
+    return fileRows(
+               fx.dbPath(),
+               QStringLiteral("SELECT typeof(%1), %1 FROM EntryFees WHERE RowPos = ?").arg(column),
+               {row})
+        .front();
+}
+} // namespace
+
+void TestSetupWindow::typedNumbersAreStoredAsNumbers_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QVariantList>("stored");
+    const QString integer = QStringLiteral("integer"), real = QStringLiteral("real");
+    QTest::newRow("events 12") << "events"
+                               << "12" << QVariantList{integer, qlonglong(12)};
+    QTest::newRow("events 2.5") << "events"
+                                << "2.5" << QVariantList{real, 2.5};
+    QTest::newRow("courts 14") << "courts"
+                               << "14" << QVariantList{integer, qlonglong(14)};
+    QTest::newRow("courts 2.5") << "courts"
+                                << "2.5" << QVariantList{real, 2.5};
+    QTest::newRow("days 5") << "days"
+                            << "5" << QVariantList{integer, qlonglong(5)};
+    QTest::newRow("minutes 45") << "minutes"
+                                << "45" << QVariantList{integer, qlonglong(45)};
+    // A fee is kept as the text typed, as a new file holds it.
+    QTest::newRow("fee 12.50") << "fee"
+                               << "12.50" << QVariantList{QStringLiteral("text"), "12.50"};
+}
+
+// A number typed into a box of the set-up is stored as a number, as a new
+// file holds these settings (the fee as text, as the file holds it).
+void TestSetupWindow::typedNumbersAreStoredAsNumbers() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QVariantList, stored);
+    Fixture fx;
+    SetupWindow* s = start(fx);
+    QVERIFY(s);
+    fx.dialogs.clear();
+    const NumberBox b = numberBox(s, box);
+    enter(b.box, typed);
+    QVERIFY2(fx.dialogs.shown.empty(), qPrintable(boxesShown(fx.dialogs)));
+    QCOMPARE(storedCell(fx, b.row, b.field), stored);
+}
+
+void TestSetupWindow::aBoxEnteredUnchangedWritesNothing_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QVariant>("held");
+    for (const char* box : {"events", "courts", "days", "fee", "minutes"}) {
+        QTest::addRow("%s held as a number", box) << box << QVariant(qlonglong(2));
+        QTest::addRow("%s held as text", box) << box << QVariant(QStringLiteral("2"));
+    }
+    QTest::newRow("fee held as a real") << "fee" << QVariant(12.5);
+}
+
+// Enter on a box as it was shown, or the box left by Tab, writes nothing:
+// what the file holds stays, a number as a number and text as text (a file
+// of an earlier build may hold either).
+void TestSetupWindow::aBoxEnteredUnchangedWritesNothing() {
+    QFETCH(QString, box);
+    QFETCH(QVariant, held);
+    Fixture fx;
+    const NumberBox where = numberBox(nullptr, box);
+    fx.app->session.entryFees().set(where.row, where.field, held);
+    SetupWindow* s = start(fx);
+    QVERIFY(s);
+    s->show();
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    fx.dialogs.clear();
+    const NumberBox b = numberBox(s, box);
+    const QVariantList before = storedCell(fx, b.row, b.field);
+    QCOMPARE(b.box->text(), Cell::text(held));
+    QTest::mouseClick(b.box, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(b.box));
+    QTest::keyClick(b.box, Qt::Key_Return);
+    QTest::keyClick(b.box, Qt::Key_Tab);
+    QVERIFY(!b.box->hasFocus());
+    QVERIFY2(fx.dialogs.shown.empty(), qPrintable(boxesShown(fx.dialogs)));
+    QCOMPARE(storedCell(fx, b.row, b.field), before);
 }
 
 void TestSetupWindow::optionClickRewritesEveryOptionRow() {
