@@ -8,6 +8,7 @@
 #include "windows/draws/DrawsWindow.h"
 #include "windows/draws/EventChooserPanel.h"
 #include "windows/draws/GameSetBoxes.h"
+#include "windows/draws/KnockoutGameSetPanel.h"
 #include "windows/draws/RoundRobinSheetPanel.h"
 #include "windows/draws/SheetButtons.h"
 #include "windows/players/PlayerWindow.h"
@@ -15,6 +16,7 @@
 #include "windows/schedule/ManualScheduleTab.h"
 #include "windows/schedule/ScheduleWindow.h"
 #include "windows/schedule/SetupTab.h"
+#include "windows/setup/SetupWindow.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -64,6 +66,8 @@ private slots:
     void everyStopCanBeSeenAndWorked();
     void tabGoesAsTheScreenReads_data();
     void tabGoesAsTheScreenReads();
+    void tabThroughTheBoxesWritesNothing_data();
+    void tabThroughTheBoxesWritesNothing();
 
 private:
     void start();
@@ -529,6 +533,71 @@ void TestTabStops::tabGoesAsTheScreenReads() {
     }
     const QString failure = toldFaults(faults);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+namespace {
+// The game-set box Tab starts from in the draws, or none: the set-up's page.
+enum class GameSet { None, RoundRobinSheet1, Knockout };
+} // namespace
+
+void TestTabStops::tabThroughTheBoxesWritesNothing_data() {
+    QTest::addColumn<Where>("where");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<GameSet>("gameSet");
+    QTest::newRow("set-up: events") << Where::Setup << 0 << GameSet::None;
+    QTest::newRow("set-up: defaults and allowances") << Where::Setup << 1 << GameSet::None;
+    QTest::newRow("set-up: club details") << Where::Setup << 2 << GameSet::None;
+    QTest::newRow("set-up: database utilities") << Where::Setup << 3 << GameSet::None;
+    QTest::newRow("draws: the first round-robin sheet's game set")
+        << Where::DrawsRoundRobin << 0 << GameSet::RoundRobinSheet1;
+    QTest::newRow("draws: the knock-out's game set")
+        << Where::DrawsKnockout << 0 << GameSet::Knockout;
+}
+
+// What the director only passes through writes nothing: from the first box
+// of each set-up page, and from a game-set box of the draws, 40 Tabs, each
+// let go where it arrived as on a keyboard, leave every cell of the file as
+// it was, its value and its type (a number never turned into text), and
+// show no box.
+void TestTabStops::tabThroughTheBoxesWritesNothing() {
+    QFETCH(Where, where);
+    QFETCH(int, page);
+    QFETCH(GameSet, gameSet);
+    QWidget* window = bringUp(where);
+    QVERIFY(window);
+    waitForTheHandlersEnd();
+    const FileCells before = fileCells(fx_->dbPath());
+    fx_->dialogs.clear();
+
+    if (auto* setup = qobject_cast<SetupWindow*>(window)) {
+        // The page's tab pressed, the keyboard on the tab bar, then Tab into
+        // the page's first box.
+        QTabBar* tabs = setup->tabs->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+        QCOMPARE(setup->tabs->currentIndex(), page);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tabs));
+    } else {
+        auto* draws = qobject_cast<DrawsWindow*>(window);
+        QVERIFY(draws);
+        QLineEdit* box = gameSet == GameSet::Knockout
+                             ? draws->drawArea->gameSetPanel->gameSet->gameSetBox
+                             : draws->drawArea->sheet(1)->gameSet->gameSetBox;
+        QVERIFY(box->isVisible());
+        QTest::mouseClick(box, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+    }
+    for (int tabs = 0; tabs < 40; ++tabs) {
+        QWidget* at = QApplication::focusWidget();
+        QVERIFY(at);
+        QTest::keyPress(at, Qt::Key_Tab);
+        QWidget* arrived = QApplication::focusWidget();
+        QVERIFY(arrived);
+        QTest::keyRelease(arrived, Qt::Key_Tab);
+    }
+    waitForTheHandlersEnd();
+    QVERIFY2(fx_->dialogs.shown.empty(), qPrintable(boxesShown(fx_->dialogs)));
+    const QString difference = firstDifference(before, fileCells(fx_->dbPath()));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 CORVANE_TEST_MAIN(TestTabStops)

@@ -375,6 +375,73 @@ QByteArray fileBytes(const QString& path) {
     return f.readAll();
 }
 
+FileCells fileCells(const QString& dbPath) {
+    FileCells cells;
+    const auto tables = fileRows(
+        dbPath,
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+    for (const QVariantList& t : tables) {
+        const QString name = t.value(0).toString();
+        FileCells::Table& table = cells.tables[name];
+        QString select = QStringLiteral("SELECT rowid");
+        for (const QVariantList& c :
+             fileRows(dbPath, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {name})) {
+            const QString column = c.value(0).toString();
+            table.columns << column;
+            select += QStringLiteral(", typeof(\"%1\"), \"%1\"").arg(column);
+        }
+        table.rows =
+            fileRows(dbPath, select + QStringLiteral(" FROM \"%1\" ORDER BY rowid").arg(name));
+    }
+    return cells;
+}
+
+QString firstDifference(const FileCells& before, const FileCells& after) {
+    QString first;
+    int differing = 0;
+    const auto note = [&](const QString& what) {
+        if (differing++ == 0)
+            first = what;
+    };
+    for (const auto& [name, was] : before.tables) {
+        const auto found = after.tables.find(name);
+        if (found == after.tables.end()) {
+            note(QStringLiteral("the table %1 is gone").arg(name));
+            continue;
+        }
+        const FileCells::Table& is = found->second;
+        if (is.columns != was.columns || is.rows.size() != was.rows.size()) {
+            note(QStringLiteral("the table %1 has %2 rows of %3 columns, not %4 of %5")
+                     .arg(name)
+                     .arg(is.rows.size())
+                     .arg(is.columns.size())
+                     .arg(was.rows.size())
+                     .arg(was.columns.size()));
+            continue;
+        }
+        for (size_t r = 0; r < was.rows.size(); ++r) {
+            const QVariantList& a = was.rows[r];
+            const QVariantList& b = is.rows[r];
+            for (qsizetype c = 0; c < was.columns.size(); ++c) {
+                const qsizetype type = 1 + 2 * c;
+                const QVariant& held = a.value(type + 1);
+                const QVariant& read = b.value(type + 1);
+                if (a.value(type) == b.value(type) && held == read && a.value(0) == b.value(0))
+                    continue;
+                note(QStringLiteral("%1 row %2 %3: %4 (%5), not %6 (%7)")
+                         .arg(name, b.value(0).toString(), was.columns.at(c), read.toString(),
+                              b.value(type).toString(), held.toString(), a.value(type).toString()));
+            }
+        }
+    }
+    for (const auto& [name, table] : after.tables)
+        if (!before.tables.count(name))
+            note(QStringLiteral("the table %1 is new").arg(name));
+    if (differing == 0)
+        return QString();
+    return QStringLiteral("the file differs in %1 cells, the first: %2").arg(differing).arg(first);
+}
+
 std::vector<std::vector<QVariant>> rowsOf(const Table& table) {
     std::vector<std::vector<QVariant>> rows;
     for (int r = 0; r < table.rowCount(); ++r)

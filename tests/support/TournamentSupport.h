@@ -9,9 +9,11 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -188,6 +190,24 @@ QVariant fileCell(const QString& dbPath, const QString& table, const QString& ke
 
 // The bytes of a file, to show it was not changed.
 QByteArray fileBytes(const QString& path);
+
+// Every cell of every table the file holds, each with its value and its
+// type as SQLite keeps it (typeof()), read straight from the file
+// (readingName): what a test compares to show that nothing was written, not
+// even the same number as text.
+struct FileCells {
+    struct Table {
+        QStringList columns;
+        // Each row, by its rowid: the rowid, then each column's type and value.
+        std::vector<QVariantList> rows;
+    };
+    std::map<QString, Table> tables;
+};
+FileCells fileCells(const QString& dbPath);
+// Where the file's cells differ from those read before, by value or by
+// type: how many cells differ and the first of them described ("Events row
+// 72 Field26: 8 (integer), not 0 (integer)"); "" when none does.
+QString firstDifference(const FileCells& before, const FileCells& after);
 
 // Every row of a table, value by value.
 std::vector<std::vector<QVariant>> rowsOf(const Table& table);

@@ -53,12 +53,17 @@ GameSetBoxes::GameSetBoxes(App& app, int sheet, std::function<int()> shownEvent,
                            "number between 1 and 20. 0 = default."));
     placeCaptions();
     gameSetBox->installEventFilter(this);
+    // Only the director's typing changes what the box holds for the file:
+    // the program's own showing of a number does not count.
+    connect(gameSetBox, &QLineEdit::textEdited, this, [this] { typed_ = true; });
 }
 
 bool GameSetBoxes::eventFilter(QObject* watched, QEvent* event) {
     if (watched == gameSetBox) {
-        // A greyed or covered box takes no typing.
-        if (event->type() == QEvent::KeyRelease && ControlReach::reaches(watched, event))
+        // A greyed or covered box takes no typing. A key that typed nothing
+        // (Tab arriving, an arrow) stores nothing: a sheet or draw keeps
+        // following the event's default until a number is typed for it.
+        if (event->type() == QEvent::KeyRelease && ControlReach::reaches(watched, event) && typed_)
             onKeyReleased();
         else if (event->type() == QEvent::FocusOut)
             onFocusLost();
@@ -92,6 +97,7 @@ void GameSetBoxes::placeCaptions() {
 
 void GameSetBoxes::showGames(int games) {
     typingStart_.reset();
+    typed_ = false;
     gameSetBox->setText(QString::number(games));
     tieBreakBox->setText(QString::number(GameSet::tieBreakOf(games)));
 }
@@ -115,8 +121,10 @@ bool GameSetBoxes::showDefaultGames() {
 void GameSetBoxes::showStored(const QVariant& stored) {
     if (const std::optional<int> own = GameSet::storedGames(stored))
         showGames(*own);
-    else if (!showDefaultGames())
+    else if (!showDefaultGames()) {
+        typed_ = false;
         gameSetBox->clear();
+    }
 }
 
 void GameSetBoxes::showFormat(const QVariant& format) {
@@ -147,6 +155,7 @@ void GameSetBoxes::onKeyReleased() {
     const QString routine = knockout() ? QStringLiteral("Draws GSetKo KeyUp Routine.")
                                        : QStringLiteral("Draws GSet KetUp Routine.");
     bool refused = false;
+    typed_ = false;
     app_.guard(routine, [&] {
         const int event = shownEvent_();
         if (event < 1 || event > Rows::MaxEvents)

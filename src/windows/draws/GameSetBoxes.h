@@ -15,10 +15,12 @@ class QWidget;
 // one game less. Each round-robin sheet has a pair ("Game Set", "Tie Break @"
 // n "All"), and so has the knock-out draw of an event, on the panel beside
 // its sheet ("Tie Break @ " n "ALL"). Every key released in the game-set box
-// stores its number 0 to 20 for the sheet or draw at once (0 or nothing: the
-// event's default); anything else is refused, and the number stored before
-// the typing began comes back. A box left holding no number or 0 shows the
-// event's default.
+// that typed into it stores its number 0 to 20 for the sheet or draw at once
+// (0 or nothing: the event's default); anything else is refused, and the
+// number stored before the typing began comes back. A key that typed nothing
+// (Tab arriving or passing through, an arrow) stores nothing, so that a
+// sheet only passed through keeps following the event's default. A box left
+// holding no number or 0 shows the event's default.
 class GameSetBoxes : public QObject {
     Q_OBJECT
 public:
@@ -47,7 +49,7 @@ public:
     // or draw, whose round format is `format`.
     QString callRuleText(const QVariant& format) const;
 
-    // A key was released in the game-set box.
+    // A key that typed into the game-set box was released.
     void onKeyReleased();
     // The game-set box lost the focus.
     void onFocusLost();
@@ -81,4 +83,7 @@ private:
         QVariant stored;
     };
     std::optional<TypingStart> typingStart_;
+    // The director typed into the box since its number was last stored or
+    // shown.
+    bool typed_ = false;
 };

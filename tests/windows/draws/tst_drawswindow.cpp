@@ -23,6 +23,7 @@
 #include "windows/draws/EventChooserPanel.h"
 #include "windows/draws/EventSummaryPanel.h"
 #include "windows/draws/GameSetBoxes.h"
+#include "windows/draws/KnockoutGameSetPanel.h"
 #include "windows/draws/PlayerFinderPanel.h"
 #include "windows/draws/PreviewFrame.h"
 #include "windows/draws/RoundRobinGrid.h"
@@ -77,6 +78,8 @@ private slots:
     void gameSetBoxStoresWhatIsTyped_data();
     void gameSetBoxStoresWhatIsTyped();
     void gameSetBoxLeftEmptyShowsTheDefault();
+    void gameSetBoxKeysThatTypeNothingStoreNothing_data();
+    void gameSetBoxKeysThatTypeNothingStoreNothing();
     void previewOpensAndCloses();
     void printingClosesThePreview();
     void previewShowsTheEntriesOfTheTickedCategories();
@@ -909,6 +912,59 @@ void TestDrawsWindow::gameSetBoxStoresWhatIsTyped() {
         choose(w->chooserPanel->chooser, itemOf(w, 10));
         QCOMPARE(g->gameSetBox->text(), QString::number(stored));
     }
+}
+
+void TestDrawsWindow::gameSetBoxKeysThatTypeNothingStoreNothing_data() {
+    QTest::addColumn<int>("event");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("round robin: Tab arriving") << 10 << Qt::Key_Tab;
+    QTest::newRow("round robin: Shift+Tab arriving") << 10 << Qt::Key_Backtab;
+    QTest::newRow("round robin: an arrow") << 10 << Qt::Key_Right;
+    QTest::newRow("round robin: Home") << 10 << Qt::Key_Home;
+    QTest::newRow("round robin: Shift alone") << 10 << Qt::Key_Shift;
+    QTest::newRow("knock-out: Tab arriving") << 1 << Qt::Key_Tab;
+    QTest::newRow("knock-out: an arrow") << 1 << Qt::Key_Left;
+}
+
+// A key released in a game-set box that typed nothing into it stores
+// nothing: the sheet or draw keeps no number of its own, and follows the
+// event's round format changed afterwards.
+void TestDrawsWindow::gameSetBoxKeysThatTypeNothingStoreNothing() {
+    QFETCH(int, event);
+    QFETCH(Qt::Key, key);
+    Fixture fx;
+    twelveEvents(fx, false);
+    const bool knockout = event == 1;
+    DrawsWindow* w = open(fx);
+    QVERIFY(w);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    choose(w->chooserPanel->chooser, itemOf(w, event));
+    GameSetBoxes* g =
+        knockout ? w->drawArea->gameSetPanel->gameSet : w->drawArea->sheet(1)->gameSet;
+    const int row = knockout ? Rows::koBlockRow(event) : Rows::rrSheetRow(event, 1);
+    const int field = knockout ? EV::KoGameSet : EV::RrSheetGameSet;
+    const QString shown = knockout ? QStringLiteral("8") : QStringLiteral("6");
+    QCOMPARE(g->gameSetBox->text(), shown);
+    fx.dialogs.clear();
+    QTest::mouseClick(g->gameSetBox, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(g->gameSetBox));
+    QTest::keyPress(g->gameSetBox, key);
+    QTest::keyRelease(g->gameSetBox, key);
+    QCOMPARE(g->gameSetBox->text(), shown);
+    const QString column = QStringLiteral("Field%1").arg(field);
+    QCOMPARE(
+        fileRows(fx.dbPath(),
+                 QStringLiteral("SELECT typeof(%1), %1 FROM Events WHERE RowPos = ?").arg(column),
+                 {row})
+            .front(),
+        (QVariantList{QStringLiteral("integer"), qlonglong(0)}));
+    QVERIFY2(fx.dialogs.shown.empty(), qPrintable(boxesShown(fx.dialogs)));
+    // The event's format changes to "10 Game Set": the draw follows it.
+    fx.app->session.entryFees().set(Rows::eventRow(event), EF::EventRoundFormat, 2);
+    choose(w->chooserPanel->chooser, itemOf(w, 2));
+    choose(w->chooserPanel->chooser, itemOf(w, event));
+    QCOMPARE(g->gameSetBox->text(), QStringLiteral("10"));
 }
 
 void TestDrawsWindow::gameSetBoxLeftEmptyShowsTheDefault() {
