@@ -48,7 +48,17 @@ Scope::Scope(Telling telling) {
     state_->innermost = this;
 }
 
+Scope::Scope(Steps& steps) : Scope(Telling::Told) {
+    if (state_->steps)
+        return;
+    state_->steps = &steps;
+    if (state_ != &own_)
+        joinedSteps_ = &steps;
+}
+
 Scope::~Scope() {
+    if (joinedSteps_)
+        state_->steps = nullptr;
     state_->innermost = enclosing_;
     if (state_ == &own_)
         open_ = outer_;
@@ -60,8 +70,10 @@ void Scope::fail() {
 }
 
 bool Scope::mayTell() {
-    const bool may = !state_->told && !state_->silent;
+    const bool may = !state_->told && !state_->silent && !(state_->steps && state_->steps->told);
     state_->told = true;
+    if (state_->steps)
+        state_->steps->told = true;
     return may;
 }
 

@@ -56,6 +56,13 @@ QString text(const QString& description, const QString& routine);
 // user does there is another thing). Beneath a failure box no other failure
 // box comes: what fails while it is up (the timers its event loop lets run)
 // is the trouble it tells; its scopes still fail.
+// One thing the program does in steps run apart, each in an event of its
+// own (the start: the first frame, then the work behind it, the windows made
+// behind): the scopes opened for its steps tell one failure between them.
+struct Steps {
+    bool told = false;
+};
+
 class Scope {
 public:
     enum class Telling {
@@ -67,6 +74,10 @@ public:
         Silent,
     };
     explicit Scope(Telling telling = Telling::Told);
+    // A scope of one of the steps: opened, or joining the scope open, as a
+    // told one; no failure box comes for it once one came for any of the
+    // steps.
+    explicit Scope(Steps& steps);
     ~Scope();
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
@@ -88,6 +99,7 @@ private:
         bool silent = false;
         bool told = false;
         Scope* innermost = nullptr;
+        Steps* steps = nullptr;
     };
     // The state of the innermost scope open.
     static State* open_;
@@ -96,6 +108,8 @@ private:
     State* outer_ = nullptr;
     // The scope this one joined.
     Scope* enclosing_ = nullptr;
+    // The steps this scope gave the state it joined, taken back as it ends.
+    Steps* joinedSteps_ = nullptr;
     bool failed_ = false;
 };
 

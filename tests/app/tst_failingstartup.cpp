@@ -7,8 +7,10 @@
 #include "windows/draws/DrawsWindow.h"
 #include "windows/draws/EventChooserPanel.h"
 #include "windows/draws/EventSummaryPanel.h"
+#include "windows/players/CheckInPanel.h"
 #include "windows/players/PlayerWindow.h"
 
+#include <QCheckBox>
 #include <QEventLoop>
 #include <QLabel>
 #include <QTest>
@@ -31,6 +33,7 @@ private slots:
     void anOutageAtStartUpIsToldOnce();
     void aRepairTheDiskRefusedIsMadeAtItsNextChance_data();
     void aRepairTheDiskRefusedIsMadeAtItsNextChance();
+    void aNewDayTheDiskRefusesIsToldOnce();
 
 private:
     std::unique_ptr<Fixture> fx_;
@@ -188,6 +191,67 @@ void TestFailingStartup::aRepairTheDiskRefusedIsMadeAtItsNextChance() {
     QVERIFY(!stored(PD::PlayersSex).isNull());
     QCOMPARE(stored(Rows::enteredEventField(2)).toInt(), 0);
     QVERIFY(!stored(Rows::enteredEventField(2)).isNull());
+    QCOMPARE(fx_->dialogs.messages().size(), size_t(0));
+}
+
+// The program started on a file last used another day, whose writes the
+// disk refuses: the director answers Yes to "New Day", and the reset is
+// refused and told. The start goes on as far as it can (the draws window
+// made behind), and nothing else is told: the refusal is one failure.
+void TestFailingStartup::aNewDayTheDiskRefusesIsToldOnce() {
+    App& app = *fx_->app;
+    app.session.open();
+    QVERIFY(action(app.session, [&] {
+        app.session.entryFees().set(Rows::Settings, EF::LastUseDate, QStringLiteral("1/01/2020"));
+    }));
+    app.session.close();
+    fx_->dialogs.answers.push_back(Dialogs::Answer::Yes);
+    frame_ = std::make_unique<MainWindow>(app);
+    bool asked = false;
+    fx_->dialogs.whileMessageShown = [&] {
+        // Refused from the answer on.
+        if (!asked && fx_->dialogs.titles() == QStringList{QStringLiteral("New Day")}) {
+            asked = true;
+            FailingSync::failFrom(FailingSync::Call::Write, 1, true);
+        }
+    };
+    QVERIFY(frame_->start());
+    QVERIFY(asked);
+    PlayerWindow* player = frame_->player();
+    QVERIFY(player);
+    player->startupPickTimer.stop();
+    frame_->show();
+    QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
+    QTRY_VERIFY(app.windows().isLoaded(WinId::Draws));
+    QTRY_VERIFY(!player->recordFollowUpTimer.isActive());
+    waitForTheHandlersEnd();
+    QVERIFY(FailingSync::failedAny());
+    const auto shown = fx_->dialogs.messages();
+    QVERIFY2(shown.size() == 2, qPrintable(boxesShown(fx_->dialogs)));
+    QCOMPARE(shown[0].title, QStringLiteral("New Day"));
+    QCOMPARE(shown[1].title, QStringLiteral("Application Error"));
+    QVERIFY2(shown[1].text.endsWith(QStringLiteral("\nPlayer Reset All Routine.")),
+             qPrintable(shown[1].text));
+
+    // What the director does next is another thing: its failure is told.
+    fx_->dialogs.clear();
+    QCheckBox* checkIn = player->checkIn->checkInBox;
+    const bool checked = checkIn->isChecked();
+    tick(checkIn);
+    QVERIFY2(fx_->dialogs.messages().size() == 1, qPrintable(boxesShown(fx_->dialogs)));
+    QCOMPARE(fx_->dialogs.titles(), QStringList{QStringLiteral("Application Error")});
+    QCOMPARE(checkIn->isChecked(), checked);
+    FailingSync::stopFailing();
+
+    // The disk writes again: the draws window, pressed on the bar, is loaded
+    // again and stores the marks of the events it lists.
+    fx_->dialogs.clear();
+    QTest::mouseClick(player->navBar->button(WinId::Draws), Qt::LeftButton);
+    auto* draws = static_cast<DrawsWindow*>(app.windows().loaded(WinId::Draws));
+    QVERIFY(draws);
+    QTRY_VERIFY(draws->isVisible());
+    QCOMPARE(draws->chooserPanel->chosenEvent(), Event);
+    QCOMPARE(app.session.entryFees().toInt(Rows::eventRow(Event), EF::EventListed), Event);
     QCOMPARE(fx_->dialogs.messages().size(), size_t(0));
 }
 

@@ -222,6 +222,8 @@ void PlayerWindow::buildWorkingState(bool startUp, bool tellIfEmpty) {
     // is filled; the load ends its loading state, also for a file without
     // players, whose window shows no record.
     const LoadingGuard building(app_.shared, LoadingGuard::Afterwards::NotLoading);
+    startUpSteps_ = {};
+    const ErrorGuard::Scope steps(startUpSteps_);
     LoadBoxes boxes;
     {
         TransactionGuard tx(app_.session.db);
@@ -389,6 +391,7 @@ void PlayerWindow::rebuildFromDatabase() {
 void PlayerWindow::loadWindowsBehind() {
     if (!behindPending_ || !app_.session.isOpen())
         return;
+    const ErrorGuard::Scope steps(startUpSteps_);
     behindPending_ = false;
     if (!playersBehindTried_)
         readPlayersBehind();
@@ -419,6 +422,10 @@ void PlayerWindow::readPlayersBehind() {
     const QString routine = QStringLiteral("Player Timer1 Routine.");
     Table& players = app_.session.players();
     const bool reading = playersBehind_;
+    // A step of the start, unless the director's own work asks for it.
+    std::optional<ErrorGuard::Scope> steps;
+    if (!directorAtWork())
+        steps.emplace(startUpSteps_);
     if (reading) {
         playersBehindTried_ = true;
         if (!app_.guard(routine, [&] { players.load(); }))
@@ -813,6 +820,11 @@ void PlayerWindow::clearWindow() {
 
 void PlayerWindow::followUpRecord() {
     recordFollowUpTimer.stop();
+    // The first record's follow-up is a step of the start, unless the
+    // director's own work asks for it.
+    std::optional<ErrorGuard::Scope> steps;
+    if (!firstRecordHandled_ && !directorAtWork())
+        steps.emplace(startUpSteps_);
     // The record's partners are among the other players: read and repaired
     // first, should the follow-up come before the first frame's.
     if (!playersBehindTried_)

@@ -4,6 +4,7 @@
 #include "shell/DirectorInput.h"
 #include "shell/WindowInterfaces.h"
 #include "tournament/store/TournamentSettings.h"
+#include "ui/ErrorGuard.h"
 #include "windows/players/CheckInPanel.h"
 #include "windows/players/ClearingPanel.h"
 #include "windows/players/EntriesPanel.h"
@@ -289,6 +290,10 @@ private:
     // another file, began (directorAtWork).
     DirectorInput::Mark loadMark_ = 0;
     bool firstRecordHandled_ = false;
+    // The start, or the opening of another file, and the work it leaves
+    // behind its first frame (the players read and repaired, the set-up and
+    // draws windows made behind): one thing, whose failure is told once.
+    ErrorGuard::Steps startUpSteps_;
     bool behindPending_ = false;
     // The set-up window waits for loadWindowsBehind.
     bool setupBehind_ = false;
