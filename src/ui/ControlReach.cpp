@@ -14,8 +14,10 @@ bool takesKeys(const QWidget* control) {
     return takesPointer(control) && !isCovered(control);
 }
 
-bool isCovered(const QWidget* control, const std::function<bool(const QWidget* over)>& counts) {
+bool isCovered(const QWidget* control, const std::function<bool(const QWidget* over)>& counts,
+               Hidden hidden) {
     QRegion seen(control->rect());
+    const QPoint middle = control->rect().center();
     // The widgets stacked over the control, or over a holder of it, are
     // those that follow it among its holder's children.
     for (const QWidget* w = control; !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
@@ -28,7 +30,7 @@ bool isCovered(const QWidget* control, const std::function<bool(const QWidget* o
                 continue;
             seen -= QRect(control->mapFrom(holder, over->pos()), over->size());
         }
-        if (seen.isEmpty())
+        if (hidden == Hidden::AtItsMiddle ? !seen.contains(middle) : seen.isEmpty())
             return true;
     }
     return false;

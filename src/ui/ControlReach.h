@@ -21,10 +21,17 @@ namespace ControlReach {
 bool takesPointer(const QWidget* control);
 // A key: the control is enabled, shown and not covered.
 bool takesKeys(const QWidget* control);
-// Whether the control lies wholly under widgets laid over it, or over a
-// holder of it; only those `counts` names count when it is given (the panels
-// that cover, for Tab: OverlayPanel::covered).
-bool isCovered(const QWidget* control, const std::function<bool(const QWidget* over)>& counts = {});
+// How much of a control widgets laid over it must hide for it to count as
+// covered: all of it (a button of which any part shows can be worked), or
+// its middle (a box typed into shows what is typed, and the keyboard, where
+// its text stands: a sliver of it shows neither).
+enum class Hidden { Wholly, AtItsMiddle };
+
+// Whether the control lies under widgets laid over it, or over a holder of
+// it, as `hidden` says; only those `counts` names count when it is given
+// (the panels that cover, for Tab: OverlayPanel::covered).
+bool isCovered(const QWidget* control, const std::function<bool(const QWidget* over)>& counts = {},
+               Hidden hidden = Hidden::Wholly);
 
 // For an event filter: whether the event, a press, release, move of the
 // pointer or the wheel, or a key, reaches the watched control. True for

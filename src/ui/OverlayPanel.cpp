@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QStyleHints>
 #include <QVariant>
 #include <QWidget>
@@ -327,7 +328,13 @@ bool OverlayPanel::closeForBar(QWidget* window) {
 }
 
 bool OverlayPanel::covered(const QWidget* control) {
-    return control && control->isVisible() && ControlReach::isCovered(control, covers);
+    // A box typed into (a cell of a round-robin sheet's grid among them) is
+    // seen to have the keyboard only where its middle shows; any other
+    // control wherever a part of it shows.
+    const ControlReach::Hidden hidden = qobject_cast<const QLineEdit*>(control)
+                                            ? ControlReach::Hidden::AtItsMiddle
+                                            : ControlReach::Hidden::Wholly;
+    return control && control->isVisible() && ControlReach::isCovered(control, covers, hidden);
 }
 
 bool OverlayPanel::canTake(const QWidget* w) {

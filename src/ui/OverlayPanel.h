@@ -15,7 +15,8 @@ class QWidget;
 //
 // - covers: while the panel shows, a control of its window that it hides
 //   from sight wholly is no stop of Tab (a press still reaches what shows of
-//   a control); a control of which any part shows is one.
+//   a control); a control of which any part shows is one, but a box typed
+//   into, which must show its middle, where what is typed stands.
 // - holds: while the panel is open in sight it holds its window: it opens
 //   in front of every other panel of the window (another holding panel
 //   goes under it until it closes; a panel the director works beside, which
@@ -93,7 +94,8 @@ public:
     // True when none is left open.
     static bool closeForBar(QWidget* window);
 
-    // Whether the control lies wholly out of sight under panels that cover.
+    // Whether the control lies out of sight under panels that cover: wholly,
+    // or for a box typed into at its middle.
     static bool covered(const QWidget* control);
     // Whether the widget can be given the keyboard now.
     static bool canTake(const QWidget* w);

@@ -9,6 +9,7 @@
 #include "windows/draws/EventChooserPanel.h"
 #include "windows/draws/GameSetBoxes.h"
 #include "windows/draws/KnockoutGameSetPanel.h"
+#include "windows/draws/RoundRobinGrid.h"
 #include "windows/draws/RoundRobinSheetPanel.h"
 #include "windows/draws/SheetButtons.h"
 #include "windows/players/PlayerWindow.h"
@@ -113,9 +114,12 @@ bool readOnly(const QWidget* w) {
 
 // What lies over the control where it is seen at none of its corners nor
 // its middle: the widget seen at its middle; null when the control shows at
-// any of them (a control of which a part shows is in sight).
+// any of them (a control of which a part shows is in sight). A box typed
+// into must show its middle, where what is typed stands: a sliver of it
+// beside a panel laid over the rest shows nothing of the keyboard.
 QWidget* coveringWidget(QWidget* control, const QWidget* window) {
     const QRect r = control->rect();
+    const bool typedInto = qobject_cast<QLineEdit*>(control) != nullptr;
     QWidget* overMiddle = nullptr;
     for (const QPoint p :
          {r.center(), r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
@@ -124,6 +128,8 @@ QWidget* coveringWidget(QWidget* control, const QWidget* window) {
             return nullptr;
         if (!overMiddle)
             overMiddle = seen ? seen : const_cast<QWidget*>(window);
+        if (typedInto)
+            break;
     }
     return overMiddle;
 }
@@ -342,9 +348,17 @@ void TestTabStops::theWalkSeesWhatCannotBeSeenOrWorked() {
     QVERIFY(faults[2].startsWith(QStringLiteral("shows no focus: QLineEdit")));
     QVERIFY(faults[3].startsWith(QStringLiteral("shows no focus: QScrollArea")));
     QCOMPARE(stops, (QList<QWidget*>{worked, under, view, press, typed}));
-    // The same window with the box under the panel but for its left two
-    // pixels, in sight, and the view passed over: nothing is told.
+    // Under the panel but for its left two pixels, a button is in sight (a
+    // press reaches it) and a box is not: what is typed stands at its middle.
     under->move(58, 70);
+    QCOMPARE(coveringWidget(under, &window), static_cast<QWidget*>(panel));
+    press->move(58, 95);
+    press->stackUnder(panel);
+    QVERIFY(!coveringWidget(press, &window));
+    press->move(300, 40);
+    // The same window with the box out from under the panel and the view
+    // passed over: nothing is told.
+    under->move(300, 70);
     view->setFocusPolicy(Qt::NoFocus);
     worked->setFocusPolicy(Qt::ClickFocus);
     worked->setFocus(Qt::OtherFocusReason);
@@ -461,6 +475,13 @@ void TestTabStops::everyStopCanBeSeenAndWorked() {
         QPushButton* deleteEntry = draws->drawArea->sheet(1)->buttons->deleteEntryButton;
         QVERIFY(deleteEntry->isVisible());
         QVERIFY(stops.contains(deleteEntry));
+        // Tab from it goes on to what shows: to no cell of the first sheet's
+        // grid, of which a sliver at most shows beside the second sheet.
+        deleteEntry->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(deleteEntry, Qt::Key_Tab);
+        QWidget* next = QApplication::focusWidget();
+        QVERIFY(next && next != deleteEntry);
+        QVERIFY2(!draws->drawArea->sheet(1)->grid->cellAt(next), qPrintable(describe(next)));
     }
 }
 
