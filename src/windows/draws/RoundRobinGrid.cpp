@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <utility>
 
 namespace {
@@ -181,6 +182,15 @@ bool RoundRobinGrid::eventFilter(QObject* watched, QEvent* event) {
         return nameEvent(p, event);
     if (event->type() == QEvent::KeyPress)
         return fixedCellKey(watched, event);
+    if (watched == selectAtRelease_.data() &&
+        (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::FocusOut)) {
+        // The click that gave the cell the keyboard ends: its value is taken
+        // whole, unless the press dragged over a part of it.
+        QLineEdit* c = std::exchange(selectAtRelease_, nullptr);
+        if (event->type() == QEvent::MouseButtonRelease && c->hasFocus() && !c->hasSelectedText())
+            c->selectAll();
+        return false;
+    }
     if (event->type() != QEvent::FocusIn || !focusTaken)
         return false;
     // The keyboard coming back to the cell that had it last is no choice of
@@ -200,8 +210,22 @@ bool RoundRobinGrid::eventFilter(QObject* watched, QEvent* event) {
         return false;
     // Before the question: a refusal puts the focus into another cell,
     // which is then the one that had it.
-    lastFocused_ = scoreCell(at->position, at->column);
-    return !focusTaken(at->position, at->column, reason);
+    QLineEdit* c = scoreCell(at->position, at->column);
+    lastFocused_ = c;
+    if (!focusTaken(at->position, at->column, reason))
+        return true;
+    takeWhole(c, reason);
+    return false;
+}
+
+void RoundRobinGrid::takeWhole(QLineEdit* cell, Qt::FocusReason reason) {
+    // A press on the cell places the caret after this: the value is
+    // selected once it has. The keyboard come by a key (Tab, Enter on an
+    // order-of-play box) has it selected before the next key is read.
+    if (reason == Qt::MouseFocusReason && !choosing_)
+        selectAtRelease_ = cell;
+    else
+        cell->selectAll();
 }
 
 std::optional<RrScores::ScoreCell> RoundRobinGrid::cellAt(const QObject* o) const {
@@ -214,6 +238,7 @@ std::optional<RrScores::ScoreCell> RoundRobinGrid::cellAt(const QObject* o) cons
 
 void RoundRobinGrid::chooseCell(int position, int column) {
     QLineEdit* c = scoreCell(position, column);
+    const QScopedValueRollback choosing(choosing_, true);
     if (!c->hasFocus()) {
         c->setFocus(Qt::MouseFocusReason);
         return;
@@ -221,8 +246,9 @@ void RoundRobinGrid::chooseCell(int position, int column) {
     // Already holding the keyboard, it takes no focus again: asked all the
     // same, as a cell chosen anew.
     lastFocused_ = c;
-    if (focusTaken)
-        focusTaken(position, column, Qt::MouseFocusReason);
+    if (focusTaken && !focusTaken(position, column, Qt::MouseFocusReason))
+        return;
+    takeWhole(c, Qt::MouseFocusReason);
 }
 
 bool RoundRobinGrid::fixedCellKey(QObject* watched, QEvent* event) {

@@ -27,7 +27,9 @@ struct RrSheetContent;
 // are the grid's only stops of Tab; every other cell takes no typing, and
 // the keyboard only by a click, and a character typed into one of the
 // cells of games (the totals, the count-back, the cells of no match) is
-// told about. The names can be dragged onto
+// told about. A cell that takes the keyboard as a choice takes its value
+// whole: what is typed next replaces it (never "56" typed over a 5). The
+// names can be dragged onto
 // another position's name while they are not locked. The header and the
 // count-back captions never change.
 class RoundRobinGrid : public QObject {
@@ -75,10 +77,14 @@ public:
     // Asked when a cell of the grid (columns 1 to 10) takes the keyboard
     // focus as a choice (not when the keyboard comes back to it with its
     // window or frame), with how it came (a click, Tab, Shift+Tab): false
-    // refuses it, and the cell does not take it.
+    // refuses it, and the cell does not take it. A cell that takes it has
+    // its value selected: at once where the keyboard came by a key or by
+    // chooseCell(), once the press has placed the caret where it came by a
+    // click on the cell.
     std::function<bool(int position, int column, Qt::FocusReason reason)> focusTaken;
-    // Gives a cell the keyboard as a click on it does; a cell that holds it
-    // already is chosen again.
+    // Gives a cell the keyboard as a click on it does (its value selected at
+    // once: no press on the cell follows); a cell that holds it already is
+    // chosen again.
     void chooseCell(int position, int column);
 
 signals:
@@ -103,6 +109,9 @@ private:
     // A key typed into a cell of games that takes no typing is told about
     // and goes no further.
     bool fixedCellKey(QObject* watched, QEvent* event);
+    // Selects the value of a cell that took the keyboard as a choice, so
+    // that typing replaces it.
+    void takeWhole(QLineEdit* cell, Qt::FocusReason reason);
 
     void showName(int position, const QString& name);
 
@@ -121,6 +130,11 @@ private:
     QPointer<QLineEdit> lastFocused_;
     // The cell whose typing Enter is ending.
     QLineEdit* entering_ = nullptr;
+    // The cell a press of the mouse gave the keyboard: its value is selected
+    // at the release, the press having placed the caret.
+    QPointer<QLineEdit> selectAtRelease_;
+    // Set while chooseCell() gives a cell the keyboard.
+    bool choosing_ = false;
     int dragFrom_ = 0;
     QPoint pressedAt_;
     bool dragging_ = false;

@@ -172,13 +172,7 @@ bool RoundRobinScoreEntry::onCellFocused(int sheet, int position, int column,
             return false;
         }
     }
-    // The value is taken whole: typing replaces it.
-    if (QLineEdit* edit = cellOf(sheet, cell))
-        QTimer::singleShot(0, edit, [edit] {
-            // Unless the keyboard has moved on meanwhile.
-            if (edit->hasFocus())
-                edit->selectAll();
-        });
+    // The grid has the value selected, so that typing replaces it.
     if (window_.loading() || !RrScores::holdsScore(cell))
         return true;
     colourPair(false);

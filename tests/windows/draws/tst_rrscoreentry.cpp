@@ -55,6 +55,10 @@ private slots:
     void typingWhereNoScoreGoesIsTold();
     void tabStopsOnlyWhereAScoreGoes_data();
     void tabStopsOnlyWhereAScoreGoes();
+    void typingOverAStoredScoreReplacesIt_data();
+    void typingOverAStoredScoreReplacesIt();
+    void twoDigitsTypedOnArrivalStayTogether_data();
+    void twoDigitsTypedOnArrivalStayTogether();
     void aResultIsTypedAlongTheRowByKeys_data();
     void aResultIsTypedAlongTheRowByKeys();
     void aHalfScoreKeepsTheDirectorOnItsSheet_data();
@@ -592,6 +596,106 @@ void TestRrScoreEntry::tabStopsOnlyWhereAScoreGoes() {
     QCOMPARE(grey, expectedGrey);
     QCOMPARE(open, expectedOpen);
     QCOMPARE(QApplication::focusWidget(), to);
+}
+
+void TestRrScoreEntry::typingOverAStoredScoreReplacesIt_data() {
+    QTest::addColumn<Qt::Key>("arrival"); // Tab or Shift+Tab back, else the key on the match's box
+    QTest::addColumn<bool>("recordedByEnter"); // else by the key that goes away
+    QTest::newRow("Enter, then Tab away and Shift+Tab back") << Qt::Key_Backtab << true;
+    QTest::newRow("Enter, then Shift+Tab away and Tab back") << Qt::Key_Tab << true;
+    QTest::newRow("Tab away and Shift+Tab back") << Qt::Key_Backtab << false;
+    QTest::newRow("Shift+Tab away and Tab back") << Qt::Key_Tab << false;
+    QTest::newRow("Enter, then Enter on the match's order-of-play box") << Qt::Key_Return << true;
+    QTest::newRow("Enter, then Space on the match's order-of-play box") << Qt::Key_Space << true;
+}
+
+// "8 Game Set", "3 v 4" recorded 8-5 by keys ("8 Enter 5"); the keyboard
+// arriving at the 5 again, by Tab, Shift+Tab or a key on the match's
+// order-of-play box, finds it selected at once, so that the 6 typed next,
+// however quickly, replaces it (never "56", refused), and 8-6 is recorded.
+void TestRrScoreEntry::typingOverAStoredScoreReplacesIt() {
+    QFETCH(Qt::Key, arrival);
+    QFETCH(bool, recordedByEnter);
+    showScores(1, QString(), QString());
+    // The match's box gives the keyboard to position 3's games against 4:
+    // there the 5 goes, the 8 into the other cell.
+    const bool byBox = arrival != Qt::Key_Tab && arrival != Qt::Key_Backtab;
+    QLineEdit* eight = cell(byBox ? B.position : A.position, byBox ? B.column : A.column);
+    QLineEdit* five = cell(byBox ? A.position : B.position, byBox ? A.column : B.column);
+    QTest::mouseClick(eight, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), eight);
+    QTest::keyClicks(eight, QStringLiteral("8"));
+    QTest::keyClick(eight, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), five);
+    QTest::keyClicks(five, QStringLiteral("5"));
+    if (recordedByEnter)
+        QTest::keyClick(five, Qt::Key_Return);
+    if (byBox) {
+        QVERIFY(keyUntil(Qt::Key_Tab, sheet()->orderOfPlay->box(2)));
+        QCOMPARE(sheet()->orderOfPlay->box(2)->text(), QStringLiteral("3 v 4"));
+        QTest::keyClick(sheet()->orderOfPlay->box(2), arrival);
+    } else {
+        QTest::keyClick(five, arrival == Qt::Key_Tab ? Qt::Key_Backtab : Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != five);
+        QTest::keyClick(QApplication::focusWidget(), arrival);
+    }
+    // The 6 typed before anything else runs, as keys typed in a row come.
+    QCOMPARE(QApplication::focusWidget(), five);
+    QVERIFY(RrScores::played(events(), 2, 1, A.position, B.position));
+    QCOMPARE(five->text(), QStringLiteral("5"));
+    QCOMPARE(five->selectedText(), QStringLiteral("5"));
+    QTest::keyClicks(five, QStringLiteral("6"));
+    QCOMPARE(five->text(), QStringLiteral("6"));
+    QTest::keyClick(five, Qt::Key_Return);
+    waitForTheHandlersEnd();
+    QVERIFY2(titles().isEmpty(), qPrintable(titles().join(QLatin1Char(','))));
+    QCOMPARE(eight->text(), QStringLiteral("8"));
+    QCOMPARE(five->text(), QStringLiteral("6"));
+    QCOMPARE(stored(byBox ? B.position : A.position,
+                    Rows::rrGamesField(byBox ? A.position : B.position)),
+             QStringLiteral("8"));
+    QCOMPARE(stored(byBox ? A.position : B.position,
+                    Rows::rrGamesField(byBox ? B.position : A.position)),
+             QStringLiteral("6"));
+    QVERIFY(RrScores::played(events(), 2, 1, A.position, B.position));
+}
+
+void TestRrScoreEntry::twoDigitsTypedOnArrivalStayTogether_data() {
+    QTest::addColumn<QString>("arrival");
+    QTest::newRow("Tab") << "Tab";
+    QTest::newRow("Shift+Tab") << "Shift+Tab";
+    QTest::newRow("a click on the cell") << "click";
+    QTest::newRow("Enter on the match's order-of-play box") << "box";
+}
+
+// "10 Game Set", "3 v 4" not played: the keyboard arrives at position 3's
+// cell, and "10" is typed, the program running between the two keys as it
+// does between any two: the 0 follows the 1 (the value was selected as the
+// keyboard came, not after the first digit), and 10 is stored.
+void TestRrScoreEntry::twoDigitsTypedOnArrivalStayTogether() {
+    QFETCH(QString, arrival);
+    showScores(2, QString(), QString());
+    QLineEdit* a = cell(A.position, A.column);
+    if (arrival == QLatin1String("Tab")) {
+        QVERIFY(keyUntil(Qt::Key_Tab, a));
+    } else if (arrival == QLatin1String("Shift+Tab")) {
+        QVERIFY(keyUntil(Qt::Key_Backtab, a));
+    } else if (arrival == QLatin1String("click")) {
+        QTest::mouseClick(a, Qt::LeftButton);
+    } else {
+        QVERIFY(keyUntil(Qt::Key_Tab, sheet()->orderOfPlay->box(2)));
+        QTest::keyClick(sheet()->orderOfPlay->box(2), Qt::Key_Return);
+    }
+    QCOMPARE(QApplication::focusWidget(), a);
+    QTest::keyClicks(a, QStringLiteral("1"));
+    QCoreApplication::processEvents();
+    QTest::keyClicks(a, QStringLiteral("0"));
+    QCOMPARE(a->text(), QStringLiteral("10"));
+    QTest::keyClick(a, Qt::Key_Return);
+    QVERIFY2(titles().isEmpty(), qPrintable(titles().join(QLatin1Char(','))));
+    QCOMPARE(stored(A.position, Rows::rrGamesField(B.position)), QStringLiteral("10"));
+    QCOMPARE(QApplication::focusWidget(), cell(B.position, B.column));
+    entry()->forget();
 }
 
 void TestRrScoreEntry::aResultIsTypedAlongTheRowByKeys_data() {
