@@ -3,6 +3,7 @@
 #include "shell/App.h"
 #include "shell/DirectorInput.h"
 #include "shell/HandlerOrigin.h"
+#include "shell/InputGate.h"
 #include "ui/AfterHandler.h"
 #include "ui/Dialogs.h"
 #include "ui/ErrorGuard.h"
@@ -46,7 +47,13 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
         {
             const AfterHandler::Delivery delivery;
             const HandlerOrigin::Delivery origin(receiver);
-            delivered = QApplication::notify(receiver, event);
+            // What may reach a control is decided before any filter sees it.
+            delivered = InputGate::rules(*event)
+                            ? InputGate::pass(receiver, event,
+                                              [this](QObject* to, QEvent* e) {
+                                                  return QApplication::notify(to, e);
+                                              })
+                            : QApplication::notify(receiver, event);
         }
         // What waited for the handler's end, once no handler runs.
         AfterHandler::runWaiting();

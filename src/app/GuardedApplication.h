@@ -16,8 +16,10 @@ class App;
 // program must close and that every saved action is kept, and ends the
 // program. A test build has the running test fail instead (failTestsBy).
 // Each event is counted as delivered (AfterHandler::Delivery) while it is,
-// and once none is, what waits for the handler's end runs. Every window
-// shows where the keyboard is from its first frame.
+// and once none is, what waits for the handler's end runs. What of the
+// director's input may reach a control is decided before any filter sees it
+// (InputGate). Every window shows where the keyboard is from its first
+// frame.
 class GuardedApplication : public QApplication {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "shell/ChildWindow.h"
 
 #include "shell/HandlerOrigin.h"
+#include "shell/InputGate.h"
 #include "shell/NavBar.h"
 #include "shell/WindowTeardown.h"
 #include "ui/AfterHandler.h"
@@ -30,10 +31,12 @@ ChildWindow::~ChildWindow() {
 void ChildWindow::keyPressEvent(QKeyEvent* event) {
     // A button outside a dialog answers Space alone and leaves Enter to the
     // window: here it is pressed by either.
+    // A button the key could not reach (one wholly under a panel) is not
+    // pressed for it.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && button &&
-        isAncestorOf(button) && button->isVisible() && button->isEnabled()) {
+        isAncestorOf(button) && button->isVisible() && InputGate::admits(button, *event)) {
         event->accept();
         button->click();
         return;

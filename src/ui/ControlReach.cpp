@@ -6,12 +6,37 @@
 
 namespace ControlReach {
 
+Input inputOf(const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Enter:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return Input::Pointer;
+    case QEvent::Wheel:
+        return Input::Wheel;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+        return Input::Key;
+    case QEvent::Shortcut:
+        return Input::Shortcut;
+    default:
+        return Input::None;
+    }
+}
+
 bool takesPointer(const QWidget* control) {
-    return control->isEnabled() && control->isVisible();
+    return control->isEnabled();
 }
 
 bool takesKeys(const QWidget* control) {
-    return takesPointer(control) && !isCovered(control);
+    return takesPointer(control) && !(control->isVisible() && isCovered(control));
 }
 
 bool isCovered(const QWidget* control, const std::function<bool(const QWidget* over)>& counts,
@@ -36,23 +61,21 @@ bool isCovered(const QWidget* control, const std::function<bool(const QWidget* o
     return false;
 }
 
-bool reaches(const QObject* watched, const QEvent* event) {
-    const auto* control = qobject_cast<const QWidget*>(watched);
-    if (!control)
+bool reaches(const QObject* control, const QEvent* event) {
+    if (!control->isWidgetType())
         return true;
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-        return takesPointer(control);
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        return takesKeys(control);
-    default:
+    const auto* w = static_cast<const QWidget*>(control);
+    switch (inputOf(*event)) {
+    case Input::Pointer:
+    case Input::Wheel:
+    case Input::Shortcut:
+        return takesPointer(w);
+    case Input::Key:
+        return takesKeys(w);
+    case Input::None:
         return true;
     }
+    return true;
 }
 
 } // namespace ControlReach

@@ -1,6 +1,5 @@
 #include "ui/ListKeys.h"
 
-#include "ui/ControlReach.h"
 #include "ui/DropCombo.h"
 
 #include <QAbstractItemView>
@@ -148,8 +147,7 @@ bool ListKeys::chooseInBox(const QKeyEvent* key) {
 }
 
 bool ListKeys::eventFilter(QObject* watched, QEvent* event) {
-    // A greyed or covered list answers no key.
-    if (event->type() != QEvent::KeyPress || !ControlReach::reaches(watched, event))
+    if (event->type() != QEvent::KeyPress)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (view_ && watched == view_)

@@ -309,6 +309,20 @@ OverlayPanel* OverlayPanel::openIn(QWidget* window) {
     });
 }
 
+OverlayPanel* OverlayPanel::holdingOutside(QWidget* w) {
+    if (std::none_of(panels().begin(), panels().end(),
+                     [](const OverlayPanel* p) { return p->holdsNow(); }))
+        return nullptr;
+    OverlayPanel* hold = openIn(windowOf(w));
+    if (!hold || hold->inPanel(w))
+        return nullptr;
+    if (hold->options_.beside)
+        for (const QWidget* b : hold->options_.beside())
+            if (b && (b == w || b->isAncestorOf(w)))
+                return nullptr;
+    return hold;
+}
+
 bool OverlayPanel::closeForBar(QWidget* window) {
     // Each close may open nothing new: as many rounds as panels at most.
     for (size_t round = 0; round <= panels().size(); ++round) {

@@ -17,7 +17,8 @@ class QWidget;
 //   from sight wholly is no stop of Tab (a press still reaches what shows of
 //   a control); a control of which any part shows is one, but a box typed
 //   into, which must show its middle, where what is typed stands.
-// - holds: while the panel is open in sight it holds its window: it opens
+// - holds: while the panel is open in sight it holds its window: no press or
+//   key beside it acts but on what it is worked beside (InputGate); it opens
 //   in front of every other panel of the window (another holding panel
 //   goes under it until it closes; a panel the director works beside, which
 //   holds nothing, gives way to it as Escape would put it away), it takes the keyboard as it opens
@@ -53,6 +54,12 @@ public:
         // lose what the director typed, having told why; the press is then
         // refused. Null for a panel that holds nothing of the kind.
         std::function<bool()> refusesBar{};
+        // What the director works beside a holding panel while it holds its
+        // window (the button that opened it, which closes it or shows it
+        // anew; the list of events a grid of single events fills): those
+        // and what they hold still answer the pointer and the keys. Tab
+        // stays among the panel's own controls.
+        std::function<std::vector<QWidget*>()> beside{};
     };
 
     OverlayPanel(QWidget* panel, Options options);
@@ -88,6 +95,11 @@ public:
     // The holding panel open in the window: the innermost one that has the
     // keyboard, else the one opened last; null when none is open.
     static OverlayPanel* openIn(QWidget* window);
+    // The holding panel open in the widget's window while the widget (or
+    // the window itself) lies outside it; null when none is open there or
+    // the widget lies in it. Asked of every press and key: cheap while no
+    // panel holds its window.
+    static OverlayPanel* holdingOutside(QWidget* w);
     // What a bar press does to the holding panels open in the window: each
     // is closed as Escape closes it, unless one holds what the director
     // typed, which refuses (having told why; the keyboard goes into it).

@@ -1,21 +1,35 @@
 #include "app/GuardedApplication.h"
 #include "platform/Database.h"
 #include "platform/DbError.h"
+#include "shell/NavBar.h"
+#include "shell/Windows.h"
 #include "support/TestSupport.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Session.h"
+#include "ui/ControlReach.h"
 #include "ui/Dialogs.h"
 #include "ui/ErrorGuard.h"
+#include "ui/OverlayPanel.h"
 
+#include <QContextMenuEvent>
 #include <QFile>
+#include <QFrame>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <cerrno>
 #include <functional>
+#include <map>
 #include <sqlite3.h>
 
 using namespace TestSupport;
@@ -37,6 +51,13 @@ private slots:
     void theActionUnderWayIsUndone();
     void aFaultWhileTheRunEndsIsLoggedAlone();
     void aTestBuildFailsTheRunningTest();
+    void aPanelHoldingItsWindowIsAllThatAnswers_data();
+    void aPanelHoldingItsWindowIsAllThatAnswers();
+    void aKeyTypedBesideAHoldingPanelBringsTheKeyboardBack();
+    void aKeyAControlCannotTakeGoesOnToItsWindow_data();
+    void aKeyAControlCannotTakeGoesOnToItsWindow();
+    void theWheelAControlCannotTakeScrollsThePage_data();
+    void theWheelAControlCannotTakeScrollsThePage();
 
 private:
     GuardedApplication& application() {
@@ -94,6 +115,89 @@ protected:
             throw DbError(Failure);
         QWidget::keyPressEvent(event);
     }
+};
+
+// What each watched object was sent of the director's input, by kind.
+class InputSeen : public QObject {
+public:
+    void watch(QObject* o) { o->installEventFilter(this); }
+    bool saw(const QObject* o, QEvent::Type type) const {
+        const auto it = seen_.find(o);
+        return it != seen_.end() && it->second.contains(type);
+    }
+    bool sawAny(const QObject* o) const {
+        const auto it = seen_.find(o);
+        return it != seen_.end() && !it->second.isEmpty();
+    }
+    void clear() { seen_.clear(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (ControlReach::inputOf(*event) != ControlReach::Input::None)
+            seen_[watched] << event->type();
+        return false;
+    }
+
+private:
+    std::map<const QObject*, QList<QEvent::Type>> seen_;
+};
+
+// A main window of the frame on its scrolling page, with its bar, a box
+// beside a panel that holds the window while it shows (a box and a Cancel
+// in it), a shortcut, and a panel the director works beside that covers
+// only when shown.
+struct GatedWindow {
+    explicit GatedWindow(const Windows& windows) {
+        page.resize(500, 300);
+        window = new QWidget;
+        window->setProperty(OverlayPanel::WindowMark, true);
+        window->setFixedSize(700, 600);
+        window->setFocusPolicy(Qt::ClickFocus);
+        page.setWidget(window);
+        bar = new NavBar(windows, window);
+        bar->setGeometry(0, 0, 700, 30);
+        beside = new QLineEdit(window);
+        beside->setGeometry(20, 60, 120, 24);
+        besideButton = new QPushButton(QStringLiteral("Beside"), window);
+        besideButton->setGeometry(20, 100, 120, 24);
+        QObject::connect(besideButton, &QPushButton::clicked, besideButton,
+                         [this] { ++besidePressed; });
+        panel = new QFrame(window);
+        panel->setAutoFillBackground(true);
+        panel->setGeometry(200, 60, 250, 150);
+        inPanel = new QLineEdit(panel);
+        inPanel->setGeometry(10, 10, 120, 24);
+        cancel = new QPushButton(QStringLiteral("Cancel"), panel);
+        cancel->setGeometry(10, 60, 100, 24);
+        QObject::connect(cancel, &QPushButton::clicked, panel, [this] { panel->hide(); });
+        panel->hide();
+        new OverlayPanel(panel, {.cancel = OverlayPanel::clicks(cancel)});
+        cover = new QFrame(window);
+        cover->setAutoFillBackground(true);
+        cover->setGeometry(10, 50, 150, 90);
+        cover->hide();
+        new OverlayPanel(cover, {.holds = false, .cancel = [this] {
+                                     cover->hide();
+                                     return true;
+                                 }});
+        shortcut = new QShortcut(QKeySequence(Qt::Key_F5), window);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, window, [this] { ++shortcuts; });
+        page.show();
+    }
+
+    QScrollArea page;
+    QWidget* window = nullptr;
+    NavBar* bar = nullptr;
+    QLineEdit* beside = nullptr;
+    QPushButton* besideButton = nullptr;
+    QFrame* panel = nullptr;
+    QLineEdit* inPanel = nullptr;
+    QPushButton* cancel = nullptr;
+    QFrame* cover = nullptr;
+    QShortcut* shortcut = nullptr;
+    int shortcuts = 0;
+    int besidePressed = 0;
 };
 
 QByteArray logged(const QString& description) {
@@ -226,6 +330,211 @@ void TestGuardedApplication::aTestBuildFailsTheRunningTest() {
     QVERIFY(fx_->app->session.isOpen());
     QTest::mouseClick(window.working, Qt::LeftButton);
     QCOMPARE(window.worked, 1);
+}
+
+void TestGuardedApplication::aPanelHoldingItsWindowIsAllThatAnswers_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<bool>("reaches");
+    for (const char* input :
+         {"press", "release", "double-click", "move", "menu", "wheel", "key", "key release"}) {
+        QTest::addRow("a box beside it: %s", input) << "beside" << input << true << false;
+        QTest::addRow("a box in it: %s", input) << "in panel" << input << true << true;
+        QTest::addRow("a box beside it, closed: %s", input) << "beside" << input << false << true;
+    }
+    QTest::newRow("the window itself: press") << "window"
+                                              << "press" << true << false;
+    QTest::newRow("the window's shortcut") << "window"
+                                           << "shortcut" << true << false;
+    QTest::newRow("the window's shortcut, closed") << "window"
+                                                   << "shortcut" << false << true;
+    // The bar keeps its own rule: its press closes the panel, or is refused.
+    QTest::newRow("a bar button: press") << "bar"
+                                         << "press" << true << true;
+    QTest::newRow("a bar button: key") << "bar"
+                                       << "key" << true << true;
+    // A window of its own: a message box, a drop-down list, a menu.
+    QTest::newRow("another window: press") << "other"
+                                           << "press" << true << true;
+    QTest::newRow("another window: key") << "other"
+                                         << "key" << true << true;
+}
+
+// While a panel holds its window, no press, key, wheel or shortcut beside it
+// reaches a control: neither its filters nor its handlers see it. What lies
+// in the panel, the bar and the other windows go on as they were; closed, the
+// panel holds nothing.
+void TestGuardedApplication::aPanelHoldingItsWindowIsAllThatAnswers() {
+    QFETCH(QString, control);
+    QFETCH(QString, input);
+    QFETCH(bool, held);
+    QFETCH(bool, reaches);
+    GatedWindow gated(fx_->app->windows());
+    QWidget other;
+    auto* otherBox = new QLineEdit(&other);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    gated.page.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&gated.page));
+    gated.beside->setFocus();
+    if (held) {
+        gated.panel->show();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(gated.inPanel));
+    }
+    QWidget* target = control == QLatin1String("beside")     ? static_cast<QWidget*>(gated.beside)
+                      : control == QLatin1String("in panel") ? gated.inPanel
+                      : control == QLatin1String("bar")      ? gated.bar->button(WinId::Player)
+                      : control == QLatin1String("other")    ? otherBox
+                                                             : gated.window;
+    InputSeen seen;
+    seen.watch(target);
+    const QWidget* focus = QApplication::focusWidget();
+    const QPoint at = target->rect().center();
+    const QPoint global = target->mapToGlobal(at);
+    if (input == QLatin1String("press"))
+        QTest::mousePress(target, Qt::LeftButton, {}, at);
+    else if (input == QLatin1String("release"))
+        QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+    else if (input == QLatin1String("double-click"))
+        QTest::mouseDClick(target, Qt::LeftButton, {}, at);
+    else if (input == QLatin1String("move")) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(global), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+    } else if (input == QLatin1String("menu")) {
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, at, global);
+        QApplication::sendEvent(target, &menu);
+    } else if (input == QLatin1String("wheel")) {
+        QWheelEvent wheel(QPointF(at), QPointF(global), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &wheel);
+    } else if (input == QLatin1String("key"))
+        QTest::keyClick(target, Qt::Key_A);
+    else if (input == QLatin1String("key release"))
+        QTest::keyRelease(target, Qt::Key_A);
+    else
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    if (input == QLatin1String("shortcut"))
+        QCOMPARE(gated.shortcuts, reaches ? 1 : 0);
+    else
+        QCOMPARE(seen.sawAny(target), reaches);
+    if (control == QLatin1String("beside") && !reaches) {
+        QVERIFY(gated.beside->text().isEmpty());
+        // The keyboard stays in the panel.
+        QCOMPARE(QApplication::focusWidget(), focus);
+    }
+    if (held)
+        QVERIFY(gated.panel->isVisible());
+}
+
+// The keyboard put beside a panel that holds its window (by the program): a
+// key typed there reaches nothing and brings the keyboard back into the
+// panel, where the next key goes.
+void TestGuardedApplication::aKeyTypedBesideAHoldingPanelBringsTheKeyboardBack() {
+    GatedWindow gated(fx_->app->windows());
+    gated.page.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&gated.page));
+    gated.besideButton->setFocus();
+    gated.panel->show();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(gated.inPanel));
+    gated.besideButton->setFocus();
+    QTest::keyClick(gated.besideButton, Qt::Key_Space);
+    QTest::keyClick(gated.besideButton, Qt::Key_Return);
+    QCOMPARE(gated.besidePressed, 0);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(gated.inPanel));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ok"));
+    QCOMPARE(gated.inPanel->text(), QStringLiteral("ok"));
+    // Escape cancels the panel; the keyboard goes back where it was taken.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!gated.panel->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(gated.besidePressed, 1);
+}
+
+void TestGuardedApplication::aKeyAControlCannotTakeGoesOnToItsWindow_data() {
+    QTest::addColumn<QString>("outOfReach");
+    QTest::newRow("covered") << "covered";
+    QTest::newRow("greyed") << "greyed";
+    QTest::newRow("its holder greyed") << "holder greyed";
+}
+
+// A key sent to a control that cannot take it (wholly under a panel laid
+// over it while it kept the keyboard, or greyed) reaches neither its filters
+// nor its handlers, and goes on to the window as a key the control leaves:
+// Escape there puts the covering panel away.
+void TestGuardedApplication::aKeyAControlCannotTakeGoesOnToItsWindow() {
+    QFETCH(QString, outOfReach);
+    GatedWindow gated(fx_->app->windows());
+    gated.page.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&gated.page));
+    auto* holder = new QWidget(gated.window);
+    holder->setGeometry(20, 60, 120, 70);
+    gated.beside->setParent(holder);
+    gated.beside->setGeometry(0, 0, 120, 24);
+    holder->show();
+    gated.beside->show();
+    gated.beside->setFocus();
+    gated.cover->show();
+    gated.cover->raise();
+    if (outOfReach == QLatin1String("covered"))
+        QVERIFY(ControlReach::isCovered(gated.beside));
+    else
+        gated.cover->hide();
+    if (outOfReach == QLatin1String("greyed"))
+        gated.beside->setEnabled(false);
+    else if (outOfReach == QLatin1String("holder greyed"))
+        holder->setEnabled(false);
+    InputSeen seen;
+    seen.watch(gated.beside);
+    seen.watch(gated.window);
+    QTest::keyClicks(gated.beside, QStringLiteral("typed"));
+    QVERIFY(gated.beside->text().isEmpty());
+    QVERIFY(!seen.sawAny(gated.beside));
+    QVERIFY(seen.saw(gated.window, QEvent::KeyPress));
+    if (outOfReach == QLatin1String("covered")) {
+        QTest::keyClick(gated.beside, Qt::Key_Escape);
+        QVERIFY(gated.cover->isHidden());
+        QTest::keyClicks(gated.beside, QStringLiteral("typed"));
+        QCOMPARE(gated.beside->text(), QStringLiteral("typed"));
+    }
+}
+
+void TestGuardedApplication::theWheelAControlCannotTakeScrollsThePage_data() {
+    QTest::addColumn<bool>("held");
+    QTest::newRow("a greyed list") << false;
+    QTest::newRow("a list beside a panel that holds the window") << true;
+}
+
+// The wheel turned over a control that cannot take it scrolls the page the
+// window stands on, as Qt hands on what a greyed control leaves: the
+// control's filters and handlers see none of it.
+void TestGuardedApplication::theWheelAControlCannotTakeScrollsThePage() {
+    QFETCH(bool, held);
+    GatedWindow gated(fx_->app->windows());
+    gated.page.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&gated.page));
+    auto* list = new QListWidget(gated.window);
+    list->setGeometry(20, 300, 150, 80);
+    for (int i = 0; i < 40; ++i)
+        list->addItem(QString::number(i));
+    list->show();
+    if (held)
+        gated.panel->show();
+    else
+        list->setEnabled(false);
+    QScrollBar* down = gated.page.verticalScrollBar();
+    QVERIFY(down->maximum() > 0);
+    QCOMPARE(down->value(), 0);
+    InputSeen seen;
+    seen.watch(list->viewport());
+    const QPoint at = list->viewport()->rect().center();
+    QWheelEvent wheel(QPointF(at), QPointF(list->viewport()->mapToGlobal(at)), {}, {0, -120},
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list->viewport(), &wheel);
+    QVERIFY(!seen.sawAny(list->viewport()));
+    QCOMPARE(list->verticalScrollBar()->value(), 0);
+    QVERIFY(down->value() > 0);
 }
 
 int main(int argc, char* argv[]) {

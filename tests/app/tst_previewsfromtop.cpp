@@ -173,12 +173,19 @@ void TestPreviewsFromTop::showAnother(const QString& preview) {
         QTest::mouseClick(w->finderPanel->previewButton, Qt::LeftButton);
         QTest::mouseClick(w->finderPanel->previewButton, Qt::LeftButton);
     } else if (preview == QLatin1String("statistics")) {
+        // Its button lies under the open panel: closed, and opened again.
         auto* w = qobject_cast<ScheduleWindow*>(app.windows().loaded(WinId::PreShed));
+        QTest::mouseClick(w->printPanel()->cancelButton, Qt::LeftButton);
         QTest::mouseClick(w->setup->statisticsButton, Qt::LeftButton);
     } else {
+        // The same.
         auto* w = qobject_cast<SetupWindow*>(app.windows().loaded(WinId::Setup));
-        QTest::mouseClick(preview == QLatin1String("labels") ? w->databasePanel->previewLabelsButton
-                                                             : w->eventsPanel->eventsListButton,
+        const bool labels = preview == QLatin1String("labels");
+        PrintPreview* pane = labels ? static_cast<PrintPreview*>(w->labelsPreview)
+                                    : static_cast<PrintPreview*>(w->eventsListPreview);
+        QTest::mouseClick(pane->cancelAndCloseButton, Qt::LeftButton);
+        QTest::mouseClick(labels ? w->databasePanel->previewLabelsButton
+                                 : w->eventsPanel->eventsListButton,
                           Qt::LeftButton);
     }
 }

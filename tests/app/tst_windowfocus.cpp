@@ -2,6 +2,7 @@
 #include "shell/NavBar.h"
 #include "shell/WindowStack.h"
 #include "support/DrawFixtures.h"
+#include "support/OutOfReach.h"
 #include "support/TestSupport.h"
 #include "tournament/draws/CourtMark.h"
 #include "tournament/store/Fields.h"
@@ -33,7 +34,9 @@
 #include "windows/draws/PlayerFinderPanel.h"
 #include "windows/draws/PreviewFrame.h"
 #include "windows/draws/ResultPanel.h"
+#include "windows/draws/RoundRobinGrid.h"
 #include "windows/draws/RoundRobinMatchBoxes.h"
+#include "windows/draws/RoundRobinScoreEntry.h"
 #include "windows/draws/RoundRobinSheetPanel.h"
 #include "windows/draws/SheetButtons.h"
 #include "windows/players/CheckInPanel.h"
@@ -61,6 +64,7 @@
 #include "windows/setup/LabelsPreview.h"
 #include "windows/setup/SetupWindow.h"
 
+#include "ui/ControlReach.h"
 #include "ui/DropCombo.h"
 #include "ui/OverlayPanel.h"
 #include "ui/PagePreview.h"
@@ -68,8 +72,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -158,6 +164,10 @@ private slots:
     void aBarPressClosesAPanelOrSaysWhyNot();
     void aPanelClosedByTheBarLeavesTheCaptionsEscapeLeaves_data();
     void aPanelClosedByTheBarLeavesTheCaptionsEscapeLeaves();
+    void aPanelHoldingThePlayerWindowLetsNothingBesideItAct_data();
+    void aPanelHoldingThePlayerWindowLetsNothingBesideItAct();
+    void aControlOutOfReachAnswersNothingThroughItsFilter_data();
+    void aControlOutOfReachAnswersNothingThroughItsFilter();
 
 private:
     // Starts the frame on the tournament and waits until it is active and
@@ -2147,6 +2157,22 @@ void TestWindowFocus::anOpenPanelKeepsTheKeyboardAndItsWindow() {
 
 namespace {
 enum class BehindWork { SetupAfterASave, ScheduleAfterAReturn };
+
+// A control an event filter acts for, and what the director does to it.
+enum class Filtered {
+    ChooserLetter,
+    ResultEntryPress,
+    ResultEntrySpace,
+    GameSetTyped,
+    RrCellTyped,
+    RrNamePressed,
+    OrderBoxPress,
+    OrderBoxEnter,
+    SearchListPress,
+    SearchListKey,
+    StartupLetter,
+    NewPlayerEnter
+};
 } // namespace
 
 void TestWindowFocus::workStartedBehindTheDirectorGivesWayOnceHeActs_data() {
@@ -2384,6 +2410,354 @@ void TestWindowFocus::aPanelClosedByTheBarLeavesTheCaptionsEscapeLeaves() {
             differing << QStringLiteral("\"%1\" after Escape, \"%2\" after the bar")
                              .arg(escaped.value(i), barred.value(i));
     QVERIFY2(differing.isEmpty(), qPrintable(toldFaults(differing, QStringLiteral("captions"))));
+}
+
+void TestWindowFocus::aPanelHoldingThePlayerWindowLetsNothingBesideItAct_data() {
+    QTest::addColumn<OpenPanel>("kind");
+    // A new player begun (F5, a surname typed) before the panel opens.
+    QTest::addColumn<bool>("adding");
+    // What the director does beside the panel, one step after another.
+    QTest::addColumn<QStringList>("steps");
+    const QStringList f5f6{"F5", "F6"};
+    QTest::newRow("ADD CLUB, a name typed: F5 then F6") << OpenPanel::AddClub << false << f5f6;
+    QTest::newRow("ADD CLUB over a new player, a name typed: F6")
+        << OpenPanel::AddClub << true << QStringList{"F6"};
+    QTest::newRow("ADD CLUB, a name typed: F1") << OpenPanel::AddClub << false << QStringList{"F1"};
+    QTest::newRow("RESETTING & CLEARING: F5 then F6") << OpenPanel::Clearing << false << f5f6;
+    QTest::newRow("ADD CLUB, a name typed: a press on the players' list")
+        << OpenPanel::AddClub << false << QStringList{"list"};
+    QTest::newRow("ADD CLUB over a new player: a press on the players' list")
+        << OpenPanel::AddClub << true << QStringList{"list"};
+    QTest::newRow("ADD CLUB, a name typed: a click on \"Add a New Player\"")
+        << OpenPanel::AddClub << false << QStringList{"new"};
+    QTest::newRow("ADD CLUB over a new player: a click on \"Save Player & Sort\"")
+        << OpenPanel::AddClub << true << QStringList{"save"};
+    QTest::newRow("RESETTING & CLEARING: a press on the players' list")
+        << OpenPanel::Clearing << false << QStringList{"list"};
+}
+
+// While a panel holds the player window (ADD CLUB with a club's name typed,
+// RESETTING & CLEARING), nothing beside it acts: the window's function keys
+// begin, save and open nothing, and a press on the players' list or on a
+// button beside it shows no other record. The file is as it was, the panel
+// still open with what was typed in it, the keyboard where it was, and the
+// record shown the same.
+void TestWindowFocus::aPanelHoldingThePlayerWindowLetsNothingBesideItAct() {
+    QFETCH(OpenPanel, kind);
+    QFETCH(bool, adding);
+    QFETCH(QStringList, steps);
+    prepareForPanels();
+    start();
+    App& app = *fx_->app;
+    QWidget* window = nullptr;
+    QWidget* panel = nullptr;
+    if (adding) {
+        // The start-up panel put away, a new player begun, then ADD CLUB.
+        window = player_;
+        for (int tick = 0; tick < 20; ++tick)
+            player_->startup->advanceProgress();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(player_->startup->isHidden());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        QVERIFY(player_->addingNew());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Newman"));
+        QVERIFY(player_->saveButton->isEnabled());
+        QTest::mouseClick(player_->details->addClubButton, Qt::LeftButton);
+        panel = player_->details->addClubFrame;
+    } else {
+        openPanel(kind, window, panel);
+        QVERIFY(!QTest::currentTestFailed());
+    }
+    QVERIFY(panel->isVisible());
+    QVERIFY(focusIn(panel));
+    QLineEdit* clubName = player_->details->newClubEdit;
+    if (kind == OpenPanel::AddClub) {
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(clubName));
+        QTest::keyClicks(clubName, QStringLiteral("Hillside"));
+    }
+    QWidget* keyboard = QApplication::focusWidget();
+    const int shown = app.shared.shownPlayerNumber;
+    const std::vector<QVariantList> before = storedSettings();
+    fx_->dialogs.clear();
+    const auto openedBefore = fx_->opened.size();
+
+    for (const QString& step : steps) {
+        if (step.startsWith(QLatin1Char('F'))) {
+            const int key = Qt::Key_F1 + step.mid(1).toInt() - 1;
+            QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+        } else if (step == QLatin1String("list")) {
+            // Another player's row, pressed where the director sees it.
+            QTableView* list = player_->search->typeAheadView;
+            QVERIFY(list->isVisible());
+            const int other = player_->search->listModel->rowOfNumber(shown == 3 ? 4 : 3);
+            QVERIFY(other >= 0);
+            const QRect cell = list->visualRect(player_->search->listModel->index(other, 0));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+        } else {
+            QPushButton* button =
+                step == QLatin1String("new") ? player_->newButton : player_->saveButton;
+            QVERIFY(button->isVisible() && button->isEnabled());
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+    }
+    QCoreApplication::processEvents();
+    QVERIFY2(fx_->dialogs.titles().isEmpty(), qPrintable(boxesShown(fx_->dialogs)));
+    QCOMPARE(fx_->opened.size(), openedBefore);
+    QVERIFY(storedSettings() == before);
+    QCOMPARE(player_->addingNew(), adding);
+    QCOMPARE(app.shared.shownPlayerNumber, shown);
+    QCOMPARE(inFront(), window);
+    QVERIFY(panel->isVisible());
+    QCOMPARE(QApplication::focusWidget(), keyboard);
+    if (kind == OpenPanel::AddClub)
+        QCOMPARE(clubName->text(), QStringLiteral("Hillside"));
+}
+
+void TestWindowFocus::aControlOutOfReachAnswersNothingThroughItsFilter_data() {
+    QTest::addColumn<Filtered>("filtered");
+    QTest::addColumn<OutOfReach::How>("how");
+    const struct {
+        const char* name;
+        Filtered filtered;
+        bool pointer;
+    } controls[] = {
+        {"the draws window's event list: a letter", Filtered::ChooserLetter, false},
+        {"the result panel's first entry: a press", Filtered::ResultEntryPress, true},
+        {"the result panel's first entry: Space", Filtered::ResultEntrySpace, false},
+        {"a round-robin sheet's game set: typed", Filtered::GameSetTyped, false},
+        {"a round-robin score cell: typed", Filtered::RrCellTyped, false},
+        {"a round-robin name: pressed", Filtered::RrNamePressed, true},
+        {"an order-of-play box: a press", Filtered::OrderBoxPress, true},
+        {"an order-of-play box: Enter", Filtered::OrderBoxEnter, false},
+        {"the players' list: a press", Filtered::SearchListPress, true},
+        {"the players' list: Down", Filtered::SearchListKey, false},
+        {"the start-up panel's CLOSE: a letter", Filtered::StartupLetter, false},
+    };
+    for (const auto& c : controls)
+        for (const OutOfReach::How how :
+             {OutOfReach::How::Greyed, OutOfReach::How::HolderGreyed, OutOfReach::How::Covered})
+            // A press lands on what lies over the control: only a key meets it.
+            if (!c.pointer || how != OutOfReach::How::Covered)
+                QTest::addRow("%s, %s", c.name, OutOfReach::name(how)) << c.filtered << how;
+    // Not a filter: the window presses the button that has the keyboard for
+    // Enter, which the button leaves to it. (A greyed button has given the
+    // keyboard up.)
+    QTest::newRow("\"Add a New Player\" with the keyboard: Enter, covered")
+        << Filtered::NewPlayerEnter << OutOfReach::How::Covered;
+}
+
+// A control an event filter acts for (on the control itself, on its list's
+// view, or on its holder), out of reach: greyed, its holder greyed, or
+// wholly under a panel laid over it while it kept the keyboard. The press
+// or key it meets does nothing: the file is as it was, no box comes, the
+// record, the draw and the panels shown stay. Within reach again, the same
+// press or key acts.
+void TestWindowFocus::aControlOutOfReachAnswersNothingThroughItsFilter() {
+    QFETCH(Filtered, filtered);
+    QFETCH(OutOfReach::How, how);
+    addPairsAndAFullSheet();
+    prepareForPanels();
+    start();
+    App& app = *fx_->app;
+    QWidget* control = nullptr;
+    std::function<void()> act;
+    std::function<bool()> acted;
+    DrawsWindow* draws = nullptr;
+    const auto key = [&control](Qt::Key k) {
+        return [&control, k] { QTest::keyClick(control, k); };
+    };
+    // Before it is worked on, what the director does first (a cell clicked).
+    std::function<void()> arm = [] {};
+    // The round robin's first sheet, brought in front of the second laid
+    // over it.
+    const auto firstSheet = [&]() -> RoundRobinSheetPanel* {
+        draws = drawsShowing(WomensRoundRobin);
+        if (!draws)
+            return nullptr;
+        RoundRobinSheetPanel* sheet = draws->drawArea->sheet(1);
+        if (OverlayPanel::covered(sheet->orderOfPlay->box(1)))
+            QTest::mouseClick(sheet->buttons->showButton, Qt::LeftButton);
+        return OverlayPanel::covered(sheet->orderOfPlay->box(1)) ? nullptr : sheet;
+    };
+    switch (filtered) {
+    case Filtered::ChooserLetter: {
+        draws = drawsShowing(WomensRoundRobin);
+        QVERIFY(draws);
+        QVERIFY(draws->chooserPanel->listedEvents().size() > 1);
+        control = draws->chooserPanel->chooser;
+        // The list's first column is the event's number.
+        act = [&control] { QTest::keyClicks(control, QString::number(MensSingles)); };
+        acted = [draws] { return draws->shownEvent() == MensSingles; };
+        break;
+    }
+    case Filtered::ResultEntryPress:
+    case Filtered::ResultEntrySpace: {
+        QWidget* window = nullptr;
+        QWidget* panel = nullptr;
+        openPanel(OpenPanel::KnockoutResult, window, panel);
+        QVERIFY(!QTest::currentTestFailed());
+        draws = static_cast<DrawsWindow*>(window);
+        ResultPanel* result = draws->matchBoxes->resultPanel;
+        control = result->firstEntryBox;
+        if (filtered == Filtered::ResultEntryPress)
+            act = [&control] { QTest::mouseClick(control, Qt::LeftButton); };
+        else
+            act = key(Qt::Key_Space);
+        acted = [result] { return result->winner() != ResultPanel::Winner::None; };
+        break;
+    }
+    case Filtered::GameSetTyped: {
+        RoundRobinSheetPanel* sheet = firstSheet();
+        QVERIFY(sheet);
+        QLineEdit* box = sheet->gameSet->gameSetBox;
+        control = box;
+        arm = [box] {
+            box->setFocus();
+            box->clear();
+        };
+        act = [&control] { QTest::keyClicks(control, QStringLiteral("5")); };
+        const Table& events = app.session.events();
+        const QVariant stored =
+            events.value(Rows::rrSheetRow(WomensRoundRobin, 1), EV::RrSheetGameSet);
+        QVERIFY(stored != QVariant(5));
+        acted = [&events, stored] {
+            return events.value(Rows::rrSheetRow(WomensRoundRobin, 1), EV::RrSheetGameSet) !=
+                   stored;
+        };
+        break;
+    }
+    case Filtered::RrCellTyped:
+    case Filtered::OrderBoxPress:
+    case Filtered::OrderBoxEnter: {
+        RoundRobinSheetPanel* sheet = firstSheet();
+        QVERIFY(sheet);
+        if (filtered == Filtered::RrCellTyped) {
+            control = sheet->grid->scoreCell(1, 3);
+            // Clicked, it chooses its match and takes the keyboard.
+            arm = [&control] { QTest::mouseClick(control, Qt::LeftButton); };
+            act = [&control] {
+                QTest::keyClicks(control, QStringLiteral("3"));
+                QTest::keyClick(control, Qt::Key_Return);
+            };
+            acted = [this] {
+                return !fx_->app->session.events().isEmpty(Rows::rrEntryRow(WomensRoundRobin, 1, 1),
+                                                           Rows::rrGamesField(2));
+            };
+        } else {
+            control = sheet->orderOfPlay->box(1);
+            if (filtered == Filtered::OrderBoxPress)
+                act = [&control] { QTest::mouseClick(control, Qt::LeftButton); };
+            else {
+                control->setFocus();
+                act = key(Qt::Key_Return);
+            }
+            acted = [draws] { return draws->scoreEntry->chosen().has_value(); };
+        }
+        break;
+    }
+    case Filtered::RrNamePressed: {
+        RoundRobinSheetPanel* sheet = firstSheet();
+        QVERIFY(sheet);
+        RoundRobinGrid* grid = sheet->grid;
+        control = grid->nameCell(1);
+        // A name pressed and let go over another changes the two places.
+        act = [grid, &control] {
+            QLabel* to = grid->nameCell(2);
+            const QPoint start = control->rect().center();
+            const QPoint end = control->mapFromGlobal(to->mapToGlobal(to->rect().center()));
+            QTest::mousePress(control, Qt::LeftButton, {}, start);
+            QMouseEvent move(QEvent::MouseMove, QPointF(end), QPointF(control->mapToGlobal(end)),
+                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(control, &move);
+            QTest::mouseRelease(control, Qt::LeftButton, {}, end);
+        };
+        const QString first = grid->nameCell(1)->text();
+        acted = [grid, first] { return grid->nameCell(1)->text() != first; };
+        break;
+    }
+    case Filtered::NewPlayerEnter:
+        for (int tick = 0; tick < 20; ++tick)
+            player_->startup->advanceProgress();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(player_->startup->isHidden());
+        control = player_->newButton;
+        arm = [&control] { control->setFocus(); };
+        act = key(Qt::Key_Return);
+        acted = [this] { return player_->addingNew(); };
+        break;
+    case Filtered::SearchListPress:
+    case Filtered::SearchListKey: {
+        for (int tick = 0; tick < 20; ++tick)
+            player_->startup->advanceProgress();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(player_->startup->isHidden());
+        QTableView* list = player_->search->typeAheadView;
+        const int shown = app.shared.shownPlayerNumber;
+        if (filtered == Filtered::SearchListPress) {
+            control = list->viewport();
+            const int other = player_->search->listModel->rowOfNumber(shown == 3 ? 4 : 3);
+            const QPoint at =
+                list->visualRect(player_->search->listModel->index(other, 0)).center();
+            act = [&control, at] { QTest::mouseClick(control, Qt::LeftButton, {}, at); };
+        } else {
+            control = list;
+            list->setFocus();
+            act = key(Qt::Key_Down);
+        }
+        acted = [&app, shown] { return app.shared.shownPlayerNumber != shown; };
+        break;
+    }
+    case Filtered::StartupLetter: {
+        for (int tick = 0; tick < 20; ++tick)
+            player_->startup->advanceProgress();
+        QVERIFY(player_->startup->isVisible());
+        control = player_->startup->closeButton;
+        QVERIFY(control->isVisible());
+        control->setFocus();
+        act = [&control] { QTest::keyClicks(control, QStringLiteral("W")); };
+        acted = [this] { return player_->startup->isHidden(); };
+        break;
+    }
+    }
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(control && control->isVisible());
+    QVERIFY(!acted());
+    arm();
+
+    // Out of reach.
+    OutOfReach outOfReach(control, how);
+    QVERIFY(how != OutOfReach::How::Covered || ControlReach::isCovered(control));
+    QWidget* front = inFront();
+    QVector<QWidget*> panelsShown;
+    for (QWidget* w : front->findChildren<QWidget*>())
+        if (OverlayPanel::of(w) && w->isVisible())
+            panelsShown << w;
+    const int shown = app.shared.shownPlayerNumber;
+    const int shownEvent = draws ? draws->shownEvent() : 0;
+    const std::vector<QVariantList> before = storedSettings();
+    const auto drawsBefore =
+        fileRows(fx_->dbPath(), QStringLiteral("SELECT * FROM Events ORDER BY rowid"));
+    fx_->dialogs.clear();
+    act();
+    QCoreApplication::processEvents();
+    QVERIFY(!acted());
+    QVERIFY2(fx_->dialogs.titles().isEmpty(), qPrintable(boxesShown(fx_->dialogs)));
+    QVERIFY(storedSettings() == before);
+    QVERIFY(fileRows(fx_->dbPath(), QStringLiteral("SELECT * FROM Events ORDER BY rowid")) ==
+            drawsBefore);
+    QCOMPARE(app.shared.shownPlayerNumber, shown);
+    if (draws)
+        QCOMPARE(draws->shownEvent(), shownEvent);
+    QCOMPARE(inFront(), front);
+    for (QWidget* w : panelsShown)
+        QVERIFY(w->isVisible());
+
+    // Within reach again, the same press or key acts.
+    outOfReach.end();
+    arm();
+    act();
+    QCoreApplication::processEvents();
+    QVERIFY(acted());
 }
 
 CORVANE_TEST_MAIN(TestWindowFocus)

@@ -5,11 +5,13 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <memory>
 
 // A box on a panel of a shown window, greyed, hidden or covered by panels
-// laid over it in turn: what a press and a key on it reach.
+// laid over it in turn: whether a press, the wheel, a key or a shortcut of
+// the director's reaches it.
 class TestControlReach : public QObject {
     Q_OBJECT
 private slots:
@@ -57,7 +59,10 @@ void TestControlReach::whatReachesABox_data() {
     QTest::newRow("shown") << QString() << true << true;
     QTest::newRow("greyed") << "grey" << false << false;
     QTest::newRow("its panel greyed") << "grey holder" << false << false;
-    QTest::newRow("hidden") << "hide" << false << false;
+    // No press or key of the director's comes to a control out of sight:
+    // what a program sends it goes through.
+    QTest::newRow("hidden") << "hide" << true << true;
+    QTest::newRow("covered, then hidden") << "cover,hide" << true << true;
     QTest::newRow("a panel over part of it") << "cover part" << true << true;
     // A press there is the panel's: Qt gives it to the widget on top.
     QTest::newRow("a panel over all of it") << "cover" << true << false;
@@ -96,9 +101,14 @@ void TestControlReach::whatReachesABox() {
     QMouseEvent press(QEvent::MouseButtonPress, middle, box_->mapToGlobal(middle), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QWheelEvent wheel(middle, box_->mapToGlobal(middle), {}, {0, 120}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
     QEvent focus(QEvent::FocusIn);
     QCOMPARE(ControlReach::reaches(box_, &press), pointer);
+    QCOMPARE(ControlReach::reaches(box_, &wheel), pointer);
     QCOMPARE(ControlReach::reaches(box_, &key), keys);
+    QCOMPARE(ControlReach::reaches(box_, &release), keys);
     // Other events are no press and no key: they reach it whatever its state.
     QVERIFY(ControlReach::reaches(box_, &focus));
 }

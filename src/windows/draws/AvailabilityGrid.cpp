@@ -19,13 +19,16 @@ namespace {
 constexpr int TickColumn = 2;
 } // namespace
 
-AvailabilityGrid::AvailabilityGrid(App& app, QWidget* parent) : QTableWidget(parent), app_(app) {
+AvailabilityGrid::AvailabilityGrid(App& app, QWidget* parent,
+                                   std::function<std::vector<QWidget*>()> beside)
+    : QTableWidget(parent), app_(app) {
     new OverlayPanel(this, {.cancel =
                                 [this] {
                                     emit closeWanted();
                                     return true;
                                 },
-                            .first = [this] { return static_cast<QWidget*>(this); }});
+                            .first = [this] { return static_cast<QWidget*>(this); },
+                            .beside = std::move(beside)});
     // Tab leaves the grid for the next control, as from every control.
     setTabKeyNavigation(false);
     setColumnCount(3);

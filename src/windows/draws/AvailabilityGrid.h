@@ -3,6 +3,7 @@
 #include "tournament/draws/EventFilters.h"
 
 #include <QTableWidget>
+#include <functional>
 #include <vector>
 
 class App;
@@ -14,11 +15,14 @@ class App;
 // Each tick is kept in EntryFees. Opened, it takes the keyboard on its first
 // row shown, where Space and Enter tick and untick the current row; closed,
 // it gives the keyboard back to the control it took it from. Escape, or a
-// bar button, asks the window to close it as its button does.
+// bar button, asks the window to close it as its button does. While it
+// holds the window the director works beside it on what `beside` names
+// (the event list it fills, with its button, and the chosen event's
+// summary).
 class AvailabilityGrid : public QTableWidget {
     Q_OBJECT
 public:
-    AvailabilityGrid(App& app, QWidget* parent);
+    AvailabilityGrid(App& app, QWidget* parent, std::function<std::vector<QWidget*>()> beside);
 
     // One row per event, its tick as stored.
     void fill(const std::vector<EventFilters::EventInfo>& events);

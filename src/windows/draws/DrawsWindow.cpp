@@ -156,8 +156,15 @@ DrawsWindow::DrawsWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(
     drawView->viewport()->setAutoFillBackground(false);
     drawArea->setAutoFillBackground(false);
     setupPanel = new DrawSetupPanel(app_, this);
-    grid = new AvailabilityGrid(app_, this);
-    previewFrame = new PreviewFrame(app_, this);
+    // The grid of single events fills the event list: the director chooses
+    // beside it, and works the chosen event's draw; the list of idle
+    // players is for calling them, on the draw beside it.
+    grid = new AvailabilityGrid(app_, this, [this] {
+        return std::vector<QWidget*>{chooserPanel, summaryPanel};
+    });
+    previewFrame = new PreviewFrame(app_, this, [this] {
+        return std::vector<QWidget*>{finderPanel->previewButton, drawView};
+    });
     matchBoxes = new KnockoutMatchBoxes(app_, *this);
     roundRobinBoxes = new RoundRobinMatchBoxes(app_, *this);
     scoreEntry = new RoundRobinScoreEntry(app_, *this);

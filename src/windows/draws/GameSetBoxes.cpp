@@ -6,7 +6,6 @@
 #include "tournament/draws/RrSheetGeometry.h"
 #include "tournament/store/Fields.h"
 #include "tournament/store/Rows.h"
-#include "ui/ControlReach.h"
 #include "ui/FormLayout.h"
 #include "ui/RefusedValue.h"
 
@@ -60,10 +59,10 @@ GameSetBoxes::GameSetBoxes(App& app, int sheet, std::function<int()> shownEvent,
 
 bool GameSetBoxes::eventFilter(QObject* watched, QEvent* event) {
     if (watched == gameSetBox) {
-        // A greyed or covered box takes no typing. A key that typed nothing
-        // (Tab arriving, an arrow) stores nothing: a sheet or draw keeps
-        // following the event's default until a number is typed for it.
-        if (event->type() == QEvent::KeyRelease && ControlReach::reaches(watched, event) && typed_)
+        // A key that typed nothing (Tab arriving, an arrow) stores nothing: a
+        // sheet or draw keeps following the event's default until a number
+        // is typed for it.
+        if (event->type() == QEvent::KeyRelease && typed_)
             onKeyReleased();
         else if (event->type() == QEvent::FocusOut)
             onFocusLost();

@@ -3,7 +3,6 @@
 #include "tournament/draws/RrMatchOrder.h"
 #include "tournament/draws/RrSheetGeometry.h"
 #include "tournament/draws/RrSheetStatus.h"
-#include "ui/ControlReach.h"
 #include "ui/FormLayout.h"
 #include "ui/TabStops.h"
 #include "ui/WidgetColours.h"
@@ -49,9 +48,6 @@ void OrderOfPlayBoxes::clear() {
 }
 
 bool OrderOfPlayBoxes::eventFilter(QObject* watched, QEvent* event) {
-    // A greyed or covered box calls nothing.
-    if (!ControlReach::reaches(watched, event))
-        return false;
     const QEvent::Type type = event->type();
     if (type == QEvent::KeyPress)
         return keyPressed(static_cast<QLineEdit*>(watched), static_cast<QKeyEvent*>(event));

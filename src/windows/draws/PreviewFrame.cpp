@@ -18,7 +18,8 @@ constexpr int FrameWidth = 13000;
 constexpr int FrameHeight = 8055;
 } // namespace
 
-PreviewFrame::PreviewFrame(App& app, QWidget* parent) : QFrame(parent), app_(app) {
+PreviewFrame::PreviewFrame(App& app, QWidget* parent, std::function<std::vector<QWidget*>()> beside)
+    : QFrame(parent), app_(app) {
     setFrameShape(QFrame::Box);
     WidgetColours::setBackColour(this, app_.shared.panelColour);
     printButton = button(this, QStringLiteral("Print"), 120, 240, 1260, 375,
@@ -29,7 +30,8 @@ PreviewFrame::PreviewFrame(App& app, QWidget* parent) : QFrame(parent), app_(app
         close();
         emit closed();
     });
-    new OverlayPanel(this, {.cancel = OverlayPanel::clicks(closeButton)});
+    new OverlayPanel(this,
+                     {.cancel = OverlayPanel::clicks(closeButton), .beside = std::move(beside)});
     hide();
 }
 

@@ -3,6 +3,8 @@
 #include "platform/PageDocument.h"
 
 #include <QFrame>
+#include <functional>
+#include <vector>
 
 class App;
 class PreviewFromTop;
@@ -12,10 +14,12 @@ class QPushButton;
 
 // The print-preview frame of the draws window: the preview of a page
 // document with a button that prints it and one that closes the frame.
+// While it holds the window the director works beside it on what `beside`
+// names (the button that opened it, the draw whose matches he calls).
 class PreviewFrame : public QFrame {
     Q_OBJECT
 public:
-    PreviewFrame(App& app, QWidget* parent);
+    PreviewFrame(App& app, QWidget* parent, std::function<std::vector<QWidget*>()> beside);
 
     // Places the frame with its right edge at `rightTwips` of the window.
     void placeRightAt(int rightTwips);

@@ -1,7 +1,6 @@
 #include "windows/draws/ResultPanel.h"
 
 #include "tournament/draws/StatusColours.h"
-#include "ui/ControlReach.h"
 #include "ui/Dialogs.h"
 #include "ui/FormLayout.h"
 #include "ui/OverlayPanel.h"
@@ -105,8 +104,7 @@ bool ResultPanel::refusesBar() {
 
 bool ResultPanel::eventFilter(QObject* watched, QEvent* event) {
     const bool first = watched == firstEntryBox;
-    // A greyed or covered entry box is chosen by no press and no key.
-    if ((!first && watched != secondEntryBox) || !ControlReach::reaches(watched, event))
+    if (!first && watched != secondEntryBox)
         return QFrame::eventFilter(watched, event);
     const Winner entry = first ? Winner::First : Winner::Second;
     auto* box = static_cast<QLabel*>(watched);

@@ -3,7 +3,6 @@
 #include "tournament/draws/RrSheetFill.h"
 #include "tournament/draws/RrSheetStatus.h"
 #include "tournament/store/Rows.h"
-#include "ui/ControlReach.h"
 #include "ui/FormLayout.h"
 #include "ui/TextFit.h"
 #include "ui/WidgetColours.h"
@@ -175,9 +174,6 @@ int RoundRobinGrid::positionOfName(const QObject* o) const {
 }
 
 bool RoundRobinGrid::eventFilter(QObject* watched, QEvent* event) {
-    // A greyed or covered cell or name does nothing for a press or a key.
-    if (!ControlReach::reaches(watched, event))
-        return false;
     if (const int p = positionOfName(watched))
         return nameEvent(p, event);
     if (event->type() == QEvent::KeyPress)

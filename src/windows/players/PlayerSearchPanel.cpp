@@ -6,7 +6,6 @@
 #include "shell/Windows.h"
 #include "tournament/players/Namesakes.h"
 #include "tournament/store/Fields.h"
-#include "ui/ControlReach.h"
 #include "ui/DropCombo.h"
 #include "ui/FormLayout.h"
 #include "ui/ListKeys.h"
@@ -599,10 +598,6 @@ void PlayerSearchPanel::onRefillTimeout() {
 }
 
 bool PlayerSearchPanel::eventFilter(QObject* watched, QEvent* event) {
-    // A list greyed while a new player is added, or covered, does nothing:
-    // its presses and keys go where Qt sends them.
-    if (!ControlReach::reaches(watched, event))
-        return QFrame::eventFilter(watched, event);
     const QEvent::Type type = event->type();
     // The search looks among every player: while they wait to be read (the
     // start-up's first frame, or their reading refused since), a key, a
@@ -625,8 +620,7 @@ bool PlayerSearchPanel::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::MouseMove && watched == typeAheadView->viewport() &&
         !typeAheadView->hasFocus())
         typeAheadView->setFocus();
-    if (type == QEvent::Enter && watched == dropDownList &&
-        ControlReach::takesPointer(dropDownList) && !dropDownList->view()->isVisible()) {
+    if (type == QEvent::Enter && watched == dropDownList && !dropDownList->view()->isVisible()) {
         dropDownList->setFocus();
         dropDownList->showPopup();
     }

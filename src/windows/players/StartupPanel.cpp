@@ -3,7 +3,6 @@
 #include "shell/App.h"
 #include "tournament/store/Rows.h"
 #include "tournament/store/SettingsFields.h"
-#include "ui/ControlReach.h"
 #include "ui/FormLayout.h"
 #include "ui/OverlayPanel.h"
 #include "ui/WidgetColours.h"
@@ -121,8 +120,7 @@ void StartupPanel::onAutoCloseClicked() {
 }
 
 bool StartupPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != closeButton || event->type() != QEvent::KeyPress ||
-        !ControlReach::reaches(watched, event))
+    if (watched != closeButton || event->type() != QEvent::KeyPress)
         return QFrame::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     const QString text = key->text();

@@ -1,7 +1,6 @@
 #include "windows/schedule/ManualSelectionDialog.h"
 
 #include "tournament/schedule/SelectionList.h"
-#include "ui/ControlReach.h"
 #include "ui/FormLayout.h"
 #include "ui/WidgetColours.h"
 #include "windows/schedule/ScheduleGrid.h"
@@ -56,9 +55,6 @@ void ManualSelectionDialog::resizeEvent(QResizeEvent* event) {
 }
 
 bool ManualSelectionDialog::eventFilter(QObject* watched, QEvent* event) {
-    // A greyed or covered list places nothing.
-    if (!ControlReach::reaches(watched, event))
-        return QWidget::eventFilter(watched, event);
     if (watched == list && event->type() == QEvent::KeyPress)
         return key(static_cast<QKeyEvent*>(event));
     if (watched != list->viewport())

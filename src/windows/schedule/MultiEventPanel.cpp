@@ -2,7 +2,6 @@
 
 #include "platform/Units.h"
 #include "tournament/schedule/ScheduleColours.h"
-#include "ui/ControlReach.h"
 #include "ui/FormLayout.h"
 #include "ui/ListKeys.h"
 #include "ui/OverlayPanel.h"
@@ -70,7 +69,7 @@ MultiEventPanel::MultiEventPanel(QWidget* parent) : QWidget(parent) {
 
 bool MultiEventPanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched != grid || event->type() != QEvent::KeyPress ||
-        !ListKeys::clicks(static_cast<QKeyEvent*>(event)) || !ControlReach::reaches(watched, event))
+        !ListKeys::clicks(static_cast<QKeyEvent*>(event)))
         return QWidget::eventFilter(watched, event);
     // The key marks as a click on the current code does.
     if (grid->currentRow() >= 0)

@@ -2,7 +2,6 @@
 
 #include "shell/App.h"
 #include "tournament/schedule/SavedSchedules.h"
-#include "ui/ControlReach.h"
 #include "ui/FormLayout.h"
 #include "ui/LossQuestion.h"
 #include "ui/OverlayPanel.h"
@@ -69,7 +68,10 @@ SavedSchedulesPanel::SavedSchedulesPanel(App& app, ScheduleWindow& window, QWidg
         this,
         {.cancel = OverlayPanel::clicks(cancelButton),
          .back = [this] { return static_cast<QWidget*>(window_.autoTab->selectScheduleButton); },
-         .refusesBar = [this] { return refusesBar(); }});
+         .refusesBar = [this] { return refusesBar(); },
+         // Its button beside it closes it again.
+         .beside =
+             [this] { return std::vector<QWidget*>{window_.autoTab->selectScheduleButton}; }});
     // The names of the open list are watched for a double-click; the list's
     // view is asked for before the list itself is watched, as making it
     // sends the list events.
@@ -184,9 +186,6 @@ void SavedSchedulesPanel::onListDoubleClicked() {
 }
 
 bool SavedSchedulesPanel::eventFilter(QObject* watched, QEvent* event) {
-    // A greyed or covered list opens nothing.
-    if (!ControlReach::reaches(watched, event))
-        return QFrame::eventFilter(watched, event);
     if (event->type() == QEvent::MouseButtonDblClick &&
         (watched == scheduleList || watched == scheduleList->view()->viewport())) {
         QWidget* listItems = scheduleList->view()->viewport();

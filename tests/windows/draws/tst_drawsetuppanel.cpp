@@ -493,12 +493,14 @@ void TestDrawSetupPanel::roundRobinOverThreeSheets() {
 void TestDrawSetupPanel::rebuildingTheEventListClosesThePanel_data() {
     QTest::addColumn<int>("how");
     QTest::newRow("the set-up option, followed on arrival") << 0;
-    QTest::newRow("a tick in the grid") << 1;
+    QTest::newRow("a tick in the grid left open beside it, refused, then Cancel") << 1;
 }
 
 // The event list built again while the panel is open: the panel closes as
 // Cancel does, its draw left as it was, rather than staying with its sheet
-// choices set back behind its labels.
+// choices set back behind its labels. The grid of single events, left open
+// beside the panel, is no way to build it again: the panel holds the
+// window, and a tick there does nothing.
 void TestDrawSetupPanel::rebuildingTheEventListClosesThePanel() {
     QFETCH(int, how);
     Fixture fx;
@@ -531,7 +533,11 @@ void TestDrawSetupPanel::rebuildingTheEventListClosesThePanel() {
     } else {
         w->grid->setCurrentCell(Singles - 1, 2);
         QTest::keyClick(w->grid->viewport(), Qt::Key_Space);
-        QVERIFY(w->grid->isTicked(Singles));
+        QVERIFY(!w->grid->isTicked(Singles));
+        QCOMPARE(fileCell(fx.dbPath(), "EntryFees", "RowPos", Singles, "Field29").toInt(), 0);
+        QVERIFY(!p->isHidden());
+        QCOMPARE(p->toInsertLabel->text(), QStringLiteral("Entries to Insert = 0"));
+        click(p->cancelButton);
     }
     QVERIFY(p->isHidden());
     QVERIFY(w->chooserPanel->isEnabled());

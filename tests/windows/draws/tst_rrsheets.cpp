@@ -9,6 +9,7 @@
 #include "tournament/store/Rows.h"
 #include "tournament/store/SettingsFields.h"
 #include "ui/DropCombo.h"
+#include "ui/OverlayPanel.h"
 #include "ui/WidgetColours.h"
 #include "windows/courts/CourtsWindow.h"
 #include "windows/draws/CallMenu.h"
@@ -88,7 +89,9 @@ private:
     }
     void show(int event);
     void pressBox(int s, int k, Qt::MouseButton button = Qt::LeftButton);
-    // Clicks a cell, types into it and ends with Enter, as a person does.
+    // Clicks a cell, types into it and ends with Enter, as a person does:
+    // a cell out of sight under the sheets after its own is brought into
+    // sight first by its sheet's "Show Sheet".
     void type(int s, int p, int c, const QString& text);
     void menuChooses(QAction* CallMenu::*item);
     // Calls match k of a sheet to a court from its box, with the panel.
@@ -171,6 +174,12 @@ void TestRrSheets::pressBox(int s, int k, Qt::MouseButton button) {
 }
 
 void TestRrSheets::type(int s, int p, int c, const QString& text) {
+    if (OverlayPanel::covered(cell(s, p, c))) {
+        QPushButton* show = sheet(s)->buttons->showButton;
+        QCOMPARE(show->text(), QStringLiteral("Show Sheet"));
+        QTest::mouseClick(show, Qt::LeftButton);
+        QVERIFY(!OverlayPanel::covered(cell(s, p, c)));
+    }
     QTest::mouseClick(cell(s, p, c), Qt::LeftButton);
     QTest::keyClicks(cell(s, p, c), text);
     QTest::keyClick(cell(s, p, c), Qt::Key_Return);
@@ -978,8 +987,12 @@ void TestRrSheets::sixCourtsThreeSheets() {
     QCOMPARE(history(1), QString());
     QCOMPARE(history(3), QStringLiteral("1,3,0,4,0"));
 
-    // Sheet 3 is not under way: two of its entries change places.
+    // Sheet 3 is not under way: two of its entries change places, the
+    // sheets side by side again, sheet 3 in front.
     QVERIFY(!sheet(3)->namesLocked());
+    QCOMPARE(sheet(1)->buttons->showButton->text(), QStringLiteral("Show All"));
+    QTest::mouseClick(sheet(1)->buttons->showButton, Qt::LeftButton);
+    QVERIFY(sheet(3)->isVisible());
     dragName(3, 1, 3, 4);
     QCOMPARE(sheet(3)->grid->nameCell(1)->text(), name(14));
     QCOMPARE(sheet(3)->grid->nameCell(4)->text(), name(11));

@@ -1,5 +1,6 @@
 #include "platform/Cell.h"
 #include "shell/Windows.h"
+#include "support/OutOfReach.h"
 #include "support/ScheduleFixtures.h"
 #include "support/TestSupport.h"
 #include "tournament/schedule/MatchCodes.h"
@@ -74,6 +75,8 @@ private slots:
     void cancelledQuestionChangesNothing();
     void noCourtsToUse();
     void theListOfPlayersWaits();
+    void aListOfPlayersOutOfReachMarksNothing_data();
+    void aListOfPlayersOutOfReachMarksNothing();
     void aFailedCompileKeepsTheSchedule();
     void tooManyMatchesForTheTimeSlots();
     void theDaysShownAreTheGrids();
@@ -394,6 +397,44 @@ void TestCompileWindow::theListOfPlayersWaits() {
     QCOMPARE(fx_->dialogs.titles().mid(0, 2), (QStringList{"New Schedule", "No Multible entries"}));
     QVERIFY(!w->multiEventListShown());
     QVERIFY(!w->autoTab->multiEventPanel()->isVisible());
+}
+
+void TestCompileWindow::aListOfPlayersOutOfReachMarksNothing_data() {
+    QTest::addColumn<OutOfReach::How>("how");
+    for (const OutOfReach::How how :
+         {OutOfReach::How::Greyed, OutOfReach::How::HolderGreyed, OutOfReach::How::Covered})
+        QTest::newRow(OutOfReach::name(how)) << how;
+}
+
+// The list of players in several events, out of reach while it waits:
+// Space on a code marks nothing; within reach again, it marks the codes of
+// the code's event.
+void TestCompileWindow::aListOfPlayersOutOfReachMarksNothing() {
+    QFETCH(OutOfReach::How, how);
+    ScheduleWindow* w = show();
+    QVERIFY(w);
+    chooseEverything(w, 3);
+    QTest::mouseClick(w->autoTab->compileButton, Qt::LeftButton);
+    tick(w->autoTab->separateBox);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTest::mouseClick(w->autoTab->compileButton, Qt::LeftButton);
+    QVERIFY(w->multiEventListShown());
+    MultiEventPanel* panel = w->autoTab->multiEventPanel();
+    QTableWidget* grid = panel->grid;
+    grid->setCurrentCell(0, 3);
+    QVERIFY(!panel->isMarked(0, 3));
+    const auto before = records(sch(), 0, 310);
+    fx_->dialogs.clear();
+    {
+        OutOfReach outOfReach(grid, how);
+        QTest::keyClick(grid, Qt::Key_Space);
+        QVERIFY(!panel->isMarked(0, 3));
+        QVERIFY(w->multiEventListShown());
+        QVERIFY(records(sch(), 0, 310) == before);
+        QVERIFY(fx_->dialogs.titles().isEmpty());
+    }
+    QTest::keyClick(grid, Qt::Key_Space);
+    QVERIFY(panel->isMarked(0, 3));
 }
 
 void TestCompileWindow::aFailedCompileKeepsTheSchedule() {

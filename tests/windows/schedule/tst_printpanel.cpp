@@ -314,7 +314,10 @@ void TestPrintPanel::printButtonPrintsTheLastChoice() {
     QVERIFY(shown().find(heading));
     QVERIFY(shown().find(QStringLiteral("E02-S1-1v2")));
     QVERIFY(!shown().find(QStringLiteral("E01-R2-M01")));
-    // The manual schedule of the same event.
+    // The manual schedule of the same event, once the panel, which lies
+    // over the PRINT buttons, is closed.
+    QTest::mouseClick(p->cancelButton, Qt::LeftButton);
+    QVERIFY(!p->isVisible());
     window_->tabs->setCurrentIndex(ScheduleWindow::ManualPage);
     QTest::mouseClick(window_->manualTab->printButton, Qt::LeftButton);
     QCOMPARE(p->offset(), 310);

@@ -1,3 +1,4 @@
+#include "support/OutOfReach.h"
 #include "support/ScheduleFixtures.h"
 #include "support/TestSupport.h"
 #include "tournament/schedule/ScheduleColours.h"
@@ -107,6 +108,8 @@ private slots:
     void placingByHand();
     void aClickInTheListPlacesNothing();
     void aGreyedListPlacesNothing();
+    void enterOnAListOutOfReachPlacesNothing_data();
+    void enterOnAListOutOfReachPlacesNothing();
     void highlightShowsItsFirstMatch_data();
     void highlightShowsItsFirstMatch();
     void detailsOnADoubleClick();
@@ -527,6 +530,38 @@ void TestScheduleGrids::aGreyedListPlacesNothing() {
     QVERIFY(records(sch(), 311, 653) == before);
     QCOMPARE(items->text(2, 2), QStringLiteral("M02"));
     QVERIFY(fx_->dialogs.titles().isEmpty());
+}
+
+void TestScheduleGrids::enterOnAListOutOfReachPlacesNothing_data() {
+    QTest::addColumn<OutOfReach::How>("how");
+    for (const OutOfReach::How how :
+         {OutOfReach::How::Greyed, OutOfReach::How::HolderGreyed, OutOfReach::How::Covered})
+        QTest::newRow(OutOfReach::name(how)) << how;
+}
+
+// Enter on the list of matches to place by hand, out of reach, places
+// nothing; within reach again, it places the list's current match in the
+// grid's current cell.
+void TestScheduleGrids::enterOnAListOutOfReachPlacesNothing() {
+    QFETCH(OutOfReach::How, how);
+    ScheduleWindow* w = show();
+    QVERIFY(w);
+    ManualSelectionDialog* list = manualListOfEvent1(w);
+    QVERIFY(list);
+    ScheduleGrid* grid = w->manualTab->grid;
+    grid->setCurrentIndex(grid->cells()->cellIndex(2, 1));
+    list->list->setCurrentIndex(list->list->cells()->cellIndex(2, 2));
+    QCOMPARE(grid->cells()->text(2, 1), QString());
+    const auto before = records(sch(), 311, 653);
+    {
+        OutOfReach outOfReach(list->list, how);
+        QTest::keyClick(list->list, Qt::Key_Return);
+        QVERIFY(records(sch(), 311, 653) == before);
+        QCOMPARE(list->list->cells()->text(2, 2), QStringLiteral("M02"));
+        QVERIFY(fx_->dialogs.titles().isEmpty());
+    }
+    QTest::keyClick(list->list, Qt::Key_Return);
+    QCOMPARE(sch().text(Rows::schManualRow(2), 1), QStringLiteral("E01-R3-M02"));
 }
 
 void TestScheduleGrids::detailsOnADoubleClick() {

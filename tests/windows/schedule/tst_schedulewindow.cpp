@@ -1,6 +1,7 @@
 #include "platform/Cell.h"
 #include "shell/DatabaseSwitch.h"
 #include "shell/NavBar.h"
+#include "support/OutOfReach.h"
 #include "support/TestSupport.h"
 #include "tournament/schedule/ScheduleColours.h"
 #include "tournament/schedule/ScheduleSettings.h"
@@ -931,17 +932,30 @@ void TestScheduleWindow::enterInTheListOpens() {
 
 void TestScheduleWindow::doubleClickInTheListOpens_data() {
     QTest::addColumn<bool>("inOpenList");
-    QTest::newRow("on the list's box") << false;
-    QTest::newRow("a name clicked in the open list") << true;
+    // Whether the box is first out of reach, greyed or its holder greyed:
+    // a double-click there opens nothing.
+    QTest::addColumn<bool>("greyedFirst");
+    QTest::addColumn<OutOfReach::How>("how");
+    QTest::newRow("on the list's box") << false << false << OutOfReach::How::Greyed;
+    QTest::newRow("a name clicked in the open list") << true << false << OutOfReach::How::Greyed;
+    QTest::newRow("on the list's box, greyed first") << false << true << OutOfReach::How::Greyed;
+    QTest::newRow("on the list's box, its holder greyed first")
+        << false << true << OutOfReach::How::HolderGreyed;
 }
 
 void TestScheduleWindow::doubleClickInTheListOpens() {
     QFETCH(bool, inOpenList);
+    QFETCH(bool, greyedFirst);
+    QFETCH(OutOfReach::How, how);
     ScheduleWindow* w = show();
     w->tabs->setCurrentIndex(ScheduleWindow::AutoPage);
     saveAs(w, QStringLiteral("Tuesday"));
     saveAs(w, QStringLiteral("Wednesday"));
-    // The set-up changed since: a stale schedule.
+    // The set-up changed since, the panel closed by its button meanwhile: a
+    // stale schedule.
+    if (w->savedSchedulesOpen())
+        QTest::mouseClick(w->autoTab->selectScheduleButton, Qt::LeftButton);
+    QVERIFY(!w->savedSchedulesOpen());
     tickCategory(w, 0);
     QVERIFY(w->autoStale());
     if (!w->savedSchedulesOpen())
@@ -964,10 +978,20 @@ void TestScheduleWindow::doubleClickInTheListOpens() {
         chooseSaved(w, QStringLiteral("Wednesday"));
     }
     const QPoint at = list->rect().center();
-    QTest::mousePress(list, Qt::LeftButton, {}, at);
-    QTest::mouseRelease(list, Qt::LeftButton, {}, at);
-    QTest::mouseDClick(list, Qt::LeftButton, {}, at);
-    QTest::mouseRelease(list, Qt::LeftButton, {}, at);
+    const auto doubleClick = [list, at] {
+        QTest::mousePress(list, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(list, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(list, Qt::LeftButton, {}, at);
+    };
+    if (greyedFirst) {
+        OutOfReach outOfReach(list, how);
+        doubleClick();
+        QCOMPARE(fx_->app->session.scheduleTable, QStringLiteral("sch"));
+        QVERIFY(w->savedSchedulesOpen());
+        QVERIFY(fx_->dialogs.titles().isEmpty());
+    }
+    doubleClick();
     // Opened as Enter opens it: the panel closed, no stale warning after.
     QCOMPARE(fx_->app->session.scheduleTable, QStringLiteral("Wednesday"));
     QVERIFY(w->showingSaved());
