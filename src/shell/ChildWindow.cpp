@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 ChildWindow::ChildWindow(QWidget* parent) : QWidget(parent) {
     // Panels find the window they stand in by it (OverlayPanel::windowOf).
@@ -124,21 +125,23 @@ bool ChildWindow::partsChanged() const {
 }
 
 void ChildWindow::refresh() {
+    readParts(true);
+}
+
+void ChildWindow::readParts(bool onArrival) {
+    const QScopedValueRollback arriving(onArrival_, onArrival);
     if (holdsParts()) {
         refreshDue_ = true;
         return;
     }
     refreshDue_ = false;
-    startAgainWhereChanged();
-    // A start-up that could not read leaves nothing to read.
-    if (holdsParts()) {
-        refreshDue_ = true;
-        return;
-    }
     // In order: a part read may show others with it (a list built again
-    // shows the chosen draw), which it marks read as it shows them.
+    // shows the chosen draw, a start-up every part), which it marks read as
+    // it shows them.
     for (const std::unique_ptr<Part>& p : parts_) {
         if (ownChange_ && p->own == Part::Own::OnArrival)
+            continue;
+        if (p->arrivalOnly && !onArrival)
             continue;
         if (!changedSince(*p))
             continue;
@@ -161,7 +164,7 @@ void ChildWindow::followChange(bool own) {
             if (p->own == Part::Own::KeptShown && p->stamps->wasRead())
                 markRead(*p);
     ownChange_ = own && !refreshDue_;
-    refresh();
+    readParts(false);
     ownChange_ = false;
 }
 
@@ -178,6 +181,6 @@ void ChildWindow::holdEnded() {
         if (alive.expired() || !refreshDue_ || !isVisible())
             return;
         const HandlerOrigin::Acting acting(this);
-        refresh();
+        readParts(false);
     });
 }

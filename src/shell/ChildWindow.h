@@ -57,19 +57,32 @@ public:
         // the part is not read, and the refresh is due when the panel
         // closes (as for holdsParts).
         std::function<bool()> held;
+        // Read only when the director arrives at the window (the bar, and
+        // Windows::show), never in front once a handler has ended: a
+        // start-up that failed is made again, and what waits to be told
+        // ("compile again") is told, when he next comes.
+        bool arrivalOnly = false;
+        // Its stamps say when to read more than the part shows, not each
+        // field its reading reads: counts of whole actions (the schedules
+        // cleared, the draws' entries changed) or the window's own state
+        // (a change waiting to be told). Its reading starts the window
+        // again, reads again what the change touched, or tells it.
+        bool occasion = false;
         std::unique_ptr<ReadStamps> owned;
     };
     const std::vector<std::unique_ptr<Part>>& parts() const { return parts_; }
     // The stamps of the parts, in their order.
     std::vector<ReadStamps*> readStamps() const;
 
-    // The one refresh of the window, on arrival (Windows::enter, and
-    // Windows::show), once a handler changed the file while it is in front,
-    // and when a panel or an entry that held it closes: every part whose
-    // stamps say it changed since it was read is read again, in order; the
-    // others are not. While a panel or an entry waits for the director over
-    // what the parts show (holdsParts), nothing is read: the refresh is due
-    // and runs when that closes (refreshWhenClosed, holdEnded).
+    // The one refresh of the window on arrival (Windows::enter, and
+    // Windows::show); the same refresh runs in front once a handler changed
+    // the file (followChange) and when a panel or an entry that held it
+    // closes (holdEnded): every part whose stamps say it changed since it
+    // was read is read again, in order; the others are not (nor, but on
+    // arrival, those read on arrival only). While a panel or an entry waits
+    // for the director over what the parts show (holdsParts), nothing is
+    // read: the refresh is due and runs when that closes
+    // (refreshWhenClosed, holdEnded).
     void refresh();
     // The file changed while the window is in front, told once the handler
     // that changed it has ended: `own` when a handler of this window made
@@ -134,11 +147,8 @@ protected:
     // Whether a panel or an entry waits for the director over what the parts
     // show: the refresh then waits for it to close.
     virtual bool holdsParts() { return false; }
-    // The first step of the refresh, before the parts: a window that read
-    // what it shows whole, from stamps of what it started from (a schedule
-    // cleared), starts up again where they moved; its start-up marks its
-    // parts read.
-    virtual void startAgainWhereChanged() {}
+    // Whether the refresh running is the one of the director's arrival.
+    bool refreshingOnArrival() const { return onArrival_; }
     // A panel that holds the parts while it shows: when it closes, the
     // refresh that waited runs once the handler that closed it has ended.
     void refreshWhenClosed(QWidget* panel);
@@ -146,11 +156,15 @@ protected:
     void holdEnded();
 
 private:
+    // The refresh, on arrival or in front.
+    void readParts(bool onArrival);
+
     std::vector<std::unique_ptr<Part>> parts_;
     // A refresh waited for a panel or an entry to close.
     bool refreshDue_ = false;
     // The refresh follows a change of the window's own: the parts that wait
     // for the next arrival after one are passed over.
     bool ownChange_ = false;
+    bool onArrival_ = false;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

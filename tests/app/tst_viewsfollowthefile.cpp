@@ -626,6 +626,7 @@ void TestViewsFollowTheFile::aViewStampsWhatItReads() {
     QVERIFY(w && front() == w);
     const std::vector<ReadStamps*> parts = w->readStamps();
     QVERIFY(!parts.empty());
+    const auto& declared = w->parts();
     const auto markRead = [&] {
         QVERIFY(app().quietly([&] {
             for (ReadStamps* part : parts)
@@ -661,13 +662,21 @@ void TestViewsFollowTheFile::aViewStampsWhatItReads() {
     for (size_t i = 0; i < parts.size(); ++i) {
         ReadStamps* part = parts[i];
         const Fields read = readsWith(part);
-        // The part whose stamps say it changed is read again.
+        // The part whose stamps say it changed is read again; one read on
+        // arrival only waits in front.
         bool stale = true;
         QVERIFY(app().quietly([&] { stale = part->changed(); }));
-        if (stale)
-            notReadAgain << QStringLiteral("part %1").arg(i);
+        const bool waits = declared[i]->arrivalOnly && !arriving;
+        if (stale != waits)
+            notReadAgain << (waits ? QStringLiteral("part %1 (read in front)")
+                                   : QStringLiteral("part %1"))
+                                .arg(i);
         markRead();
         QVERIFY(!part->changed());
+        // A part read on an occasion (the window started again, a change
+        // told) reads what it needs: its stamps are the occasion's.
+        if (declared[i]->occasion)
+            continue;
         for (const auto& [table, field] : read) {
             if (always.count({table, field}))
                 continue;

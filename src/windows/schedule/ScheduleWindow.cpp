@@ -108,7 +108,12 @@ ScheduleWindow::ScheduleWindow(App& app, QWidget* parent)
               quint64(showingSaved_ && s.scheduleTable == QLatin1String("sch")),
               quint64(s.settings().allowed(TournamentSettings::ShowEventsWithoutMatches))};
       }),
-      drawsFrom_([&app] { return ReadStamps::Stamps{app.session.drawChangeStamp()}; }) {
+      drawsFrom_([&app] { return ReadStamps::Stamps{app.session.drawChangeStamp()}; }),
+      staleToTell_([this] {
+          const int page = tabs ? tabs->currentIndex() : -1;
+          const bool stale = page == AutoPage ? autoStale_ : page == ManualPage && manualStale_;
+          return ReadStamps::Stamps{quint64(loaded_ && !noStaleMark_ && stale)};
+      }) {
     setWindowTitle(QStringLiteral("Pre Scheduling"));
     finishTimer.setSingleShot(true);
     returnTimer.setSingleShot(true);
@@ -119,6 +124,34 @@ ScheduleWindow::ScheduleWindow(App& app, QWidget* parent)
 }
 
 void ScheduleWindow::declareParts() {
+    // First what the window started from: started up again, it reads
+    // every part. A reading that failed is made again when the director
+    // next arrives, not in front at each change.
+    Part& started = addPart(QStringLiteral("the window's start-up"), startedFrom_,
+                            [this] { return startAgain(); });
+    started.occasion = true;
+    // The schedule table the next parts' stamps read, read again at its
+    // next use (another file, an undoing that could not read it back), is
+    // read first under the guard of the figures' reading: a reading the
+    // disk refuses is told, and the window takes no change until the
+    // director next arrives.
+    addPart(
+        QStringLiteral("the schedule table"),
+        [this] { return ReadStamps::Stamps{quint64(app_.session.schedule().isLoaded())}; },
+        [this] {
+            return follow("PreShed Load Matches  Routine.",
+                          [&] { (void)setup->figureStamps().changed(); });
+        })
+        .occasion = true;
+    // The draws' entries changed under the schedules (a late change): what
+    // the window shows of the draws is read again and the schedules are out
+    // of date (a stamp of fields cannot tell a late change from a result:
+    // a winner is written into the next round's lines, the same fields as
+    // the first lines of a smaller draw).
+    addPart(QStringLiteral("what the schedules hold of the draws"), drawsFrom_, [this] {
+        followDrawChange();
+        return loaded_;
+    }).occasion = true;
     // The courts list follows the set-up's number of courts.
     addPart(
         QStringLiteral("the courts list"),
@@ -144,6 +177,17 @@ void ScheduleWindow::declareParts() {
         QStringLiteral("the played marks"), playedMarksFrom_,
         [this] { return follow("PreShed UdPlayed Routine.", [&] { updatePlayedMarks(); }); },
         Part::Own::KeptShown);
+    // Arrived at on a schedule's tab that the draws changed under
+    // meanwhile: told as entering the tab tells it, after the list of
+    // matches to place by hand is shown where its tab does.
+    Part& told = addPart(QStringLiteral("the change waiting to be told"), staleToTell_, [this] {
+        editor->showSelection(tabs->currentIndex() == ManualPage);
+        return noStaleMark_ ||
+               app_.guardHandler(QStringLiteral("PreShed TabControl1 SelectedChangerd Routine."),
+                                 [&] { tellStale(tabs->currentIndex()); });
+    });
+    told.occasion = true;
+    told.arrivalOnly = true;
 }
 
 bool ScheduleWindow::follow(const char* routine, const std::function<void()>& body) {
@@ -460,6 +504,9 @@ bool ScheduleWindow::act(const QString& routine, const std::function<void()>& bo
 
 void ScheduleWindow::setLoaded(bool loaded) {
     loaded_ = loaded;
+    // A window that could not read starts up again at the next arrival.
+    if (!loaded)
+        startedFrom_.forget();
     // A window that could not read what it shows takes no change: its
     // controls hold no value of the file, and what they hold would be
     // stored as if it were.
@@ -1061,58 +1108,31 @@ QWidget* ScheduleWindow::keyboardHome() {
     return tabs->tabBar();
 }
 
-bool ScheduleWindow::arriving(WinId /*from*/) {
-    // A window whose reading failed since it was shown loads again.
-    if (!loaded_)
-        startUp();
-    return true;
-}
-
-void ScheduleWindow::startAgainWhereChanged() {
-    // What the stamps of the window's parts read (the schedule table, read
-    // at its next use) is read first under the guard of the figures'
-    // reading: a reading the disk refuses is told, and the window takes no
-    // change until its next showing loads it again.
-    if (!follow("PreShed Load Matches  Routine.", [&] { (void)setup->figureStamps().changed(); }))
-        return;
-    bool started = true, drawn = true;
-    app_.quietly([&] {
-        started = startedFrom_.changed();
-        drawn = drawsFrom_.changed();
-    });
+bool ScheduleWindow::startAgain() {
     // The schedules cleared with the draws, or the saved schedule shown gone
     // meanwhile (a clearing may have gone back to sch before it failed): sch
-    // is shown, read again. Events without matches listed or not: the lists
-    // are built again with the start-up.
-    if (started) {
-        if (showingSaved_ && app_.session.scheduleTable == QLatin1String("sch"))
-            showCurrentAfresh();
-        else
-            startUp();
-        return;
-    }
-    // The draws changed under the schedules.
-    if (drawn)
-        followDrawChange();
+    // is shown, read again. Events without matches listed or not, or a
+    // reading that failed since the window was shown: the lists are built
+    // again with the start-up.
+    if (loaded_ && showingSaved_ && app_.session.scheduleTable == QLatin1String("sch"))
+        showCurrentAfresh();
+    else
+        startUp();
+    return loaded_;
 }
 
 bool ScheduleWindow::holdsParts() {
-    // Not in a window that could not read what it shows (it loads again at
-    // its next showing), nor while the director chooses events or
-    // priorities over the figures (they follow when the panel closes).
-    return !loaded_ || setup->choosing();
+    // Not in front in a window that could not read what it shows (it
+    // starts up again when the director next arrives), nor while he
+    // chooses events or priorities over the figures (they follow when the
+    // panel closes).
+    return (!loaded_ && !refreshingOnArrival()) || setup->choosing();
 }
 
 void ScheduleWindow::arrived(WinId /*from*/) {
-    if (!loaded_)
-        return;
     // The list of matches to place by hand shows where its tab does.
-    editor->showSelection(tabs->currentIndex() == ManualPage);
-    // Back on a schedule's tab that the draws changed under meanwhile: told
-    // as entering the tab tells it.
-    if (!noStaleMark_)
-        app_.guardHandler(QStringLiteral("PreShed TabControl1 SelectedChangerd Routine."),
-                          [&] { tellStale(tabs->currentIndex()); });
+    if (loaded_)
+        editor->showSelection(tabs->currentIndex() == ManualPage);
 }
 
 void ScheduleWindow::showCurrentAfresh() {

@@ -47,19 +47,21 @@ public:
     ~ScheduleWindow() override;
 
     bool load() override;
-    // Brought up by the bar: a window whose reading failed since it was
-    // shown loads again. What the window shows is in parts, each read again
-    // where what it was read from changed since (ChildWindow::refresh), on
-    // arrival and in front: the window starts up again where what it started
-    // from changed (the schedules cleared, the saved schedule shown gone,
-    // the set-up option for events without matches); what it shows of the
-    // draws (followDrawChange, below); the courts list; the set-up tab's
-    // figures; the list of matches to place by hand; the played marks. Not
-    // while the window could not read what it shows, nor while a panel of
-    // the set-up is open over the figures.
-    bool arriving(WinId from) override;
-    // Back on a schedule's tab that the draws changed under meanwhile: told
-    // as entering the tab tells it.
+    // What the window shows is in parts, each read again where what it was
+    // read from changed since (ChildWindow::refresh), on arrival and in
+    // front: the window starts up again where what it started from changed
+    // (the schedules cleared, the saved schedule shown gone, the set-up
+    // option for events without matches), and, arrived at, where its
+    // reading failed since it was shown; what it shows of the draws
+    // (followDrawChange, below); the courts list; the set-up tab's figures;
+    // the list of matches to place by hand; the played marks; and, arrived
+    // at on a schedule's tab that the draws changed under meanwhile, the
+    // change told as entering the tab tells it. Not in front while the
+    // window could not read what it shows, nor while a panel of the set-up
+    // is open over the figures.
+    //
+    // Brought up by the bar: the list of matches to place by hand shows
+    // where its tab does.
     void arrived(WinId from) override;
     // A panel of the set-up tab over the figures (the individual events, the
     // priorities): while it is open the window follows nothing, and it
@@ -223,7 +225,6 @@ public:
 
 protected:
     bool holdsParts() override;
-    void startAgainWhereChanged() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -319,6 +320,12 @@ private:
     // up again, or reads again what it shows of the draws, where they moved.
     ReadStamps startedFrom_;
     ReadStamps drawsFrom_;
+    // Whether the tab shown has a change of the draws waiting to be told:
+    // read (told) when the director arrives.
+    ReadStamps staleToTell_;
+    // The first part: the window started up again where what it started
+    // from changed, or where its reading failed.
+    bool startAgain();
     // A step of a part's reading: a failure leaves the window taking no
     // change until its next showing loads it again.
     bool follow(const char* routine, const std::function<void()>& body);
