@@ -36,6 +36,8 @@ private slots:
     void copyOfTheFileHoldsTheLastAction();
     void startUpLeavesThePrintSystemAlone();
     void closingTheFrameTakesAHalfScoreAway();
+    void aBlankNewPlayerLeftBehindGivesItsNumberBack_data();
+    void aBlankNewPlayerLeftBehindGivesItsNumberBack();
     void theOpeningIsToldAfterTheNewDayQuestion();
 };
 
@@ -252,6 +254,55 @@ void TestMainWindow::closingTheFrameTakesAHalfScoreAway() {
     QCOMPARE(scores().count(QLatin1Char('3')), 1);
     QVERIFY(m.close());
     QCOMPARE(scores(), QStringLiteral(",,,,,,,,"));
+    QVERIFY(fx.dialogs.titles().isEmpty());
+}
+
+void TestMainWindow::aBlankNewPlayerLeftBehindGivesItsNumberBack_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("the frame closed") << "close";
+    QTest::newRow("the bar to the draws window") << "bar";
+    QTest::newRow("Escape") << "escape";
+}
+
+// A new player begun (F5) and left without a surname: the blank row goes,
+// and so does the number it was given, however the director leaves it
+// (closing the frame, the bar, Escape): the file holds no player of that
+// number and gives it to the next new player.
+void TestMainWindow::aBlankNewPlayerLeftBehindGivesItsNumberBack() {
+    QFETCH(QString, way);
+    Fixture fx;
+    addPlayers(*fx.app, {entrant(1, "Ames", "Al", "", 0, "Multiple", {}),
+                         entrant(2, "Bond", "Bo", "", 0, "Multiple", {})});
+    const QString lastColumn = fx.app->session.entryFees().columns()[EF::LastPlayerNumber].name;
+    const auto lastGiven = [&] {
+        return fileCell(fx.dbPath(), QStringLiteral("EntryFees"), QStringLiteral("RowPos"),
+                        Rows::Settings, lastColumn)
+            .toInt();
+    };
+    const auto rowsOfNumber = [&](int number) {
+        return fileRows(fx.dbPath(),
+                        QStringLiteral("SELECT * FROM PlayerData WHERE PlayerNumber = ?"), {number})
+            .size();
+    };
+    QCOMPARE(lastGiven(), 2);
+    std::unique_ptr<MainWindow> frame;
+    startFrame(fx, frame);
+    PlayerWindow* p = frame->player();
+    QVERIFY(p);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    QVERIFY(p->addingNew());
+    QCOMPARE(fx.app->shared.shownPlayerNumber, 3);
+    QCOMPARE(lastGiven(), 3);
+    QCOMPARE(rowsOfNumber(3), size_t(1));
+    if (way == QLatin1String("close"))
+        QVERIFY(frame->close());
+    else if (way == QLatin1String("bar"))
+        QTest::mouseClick(p->navBar->button(WinId::Draws), Qt::LeftButton);
+    else
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!p->addingNew());
+    QCOMPARE(rowsOfNumber(3), size_t(0));
+    QCOMPARE(lastGiven(), 2);
     QVERIFY(fx.dialogs.titles().isEmpty());
 }
 

@@ -1056,10 +1056,7 @@ void PlayerWindow::takeBackNewPlayer() {
         Table& players = app_.session.players();
         if (const int row = PlayerRecords::rowOfNumber(players, number); row >= 0)
             players.removeRow(row);
-        // Nobody holds the new number: the next new player gets it again.
-        Table& fees = app_.session.entryFees();
-        if (fees.toInt(Rows::Settings, EF::LastPlayerNumber) == number)
-            fees.set(Rows::Settings, EF::LastPlayerNumber, lastNumberBeforeAdding_);
+        giveBackAddedNumber();
     });
     if (!takenBack)
         return;
@@ -1085,6 +1082,14 @@ void PlayerWindow::keyPressEvent(QKeyEvent* event) {
     ChildWindow::keyPressEvent(event);
 }
 
+void PlayerWindow::giveBackAddedNumber() {
+    // Nobody holds the new number (the last given out still): the next new
+    // player gets it again.
+    Table& fees = app_.session.entryFees();
+    if (fees.toInt(Rows::Settings, EF::LastPlayerNumber) == addedNumber_)
+        fees.set(Rows::Settings, EF::LastPlayerNumber, lastNumberBeforeAdding_);
+}
+
 void PlayerWindow::leaveWindow() {
     if (!addingNew_ || !details->surname().isEmpty() || !hasPlayers())
         return;
@@ -1094,8 +1099,9 @@ void PlayerWindow::leaveWindow() {
         const int row = PlayerRecords::rowOfNumber(players, addedNumber_);
         if (row < 0 || !players.isEmpty(row, PD::PlayersSurnameName))
             return;
-        // The blank player is removed; its number stays given out.
+        // The blank player is removed, and its number given back.
         players.removeRow(row);
+        giveBackAddedNumber();
         setAddingMode(false);
         saveButton->setEnabled(false);
         shared.shownPlayerRow = PlayerRecords::rowAfterDelete(row, players.rowCount());

@@ -65,8 +65,10 @@ public:
     void applyListStyle(int style);
     // The start-up panel's "close automatically" box.
     void showSplashAutoClose(bool on);
-    // Called when the user leaves the window: a new player still without a
-    // surname is removed again, so no blank row stays behind.
+    // Called when the user leaves the window (by the bar, another file
+    // opened, the frame closed): a new player still without a surname is
+    // removed again, so no blank row stays behind, and its number is given
+    // back as Escape gives it back.
     void leaveWindow() override;
     void rebuildFromDatabase() override;
     // What the first frame does without: makes the set-up window when it
@@ -220,6 +222,9 @@ protected:
     bool holdsParts() override;
 
 private:
+    // Inside an action: the new player's number given back where nobody
+    // holds it, so that the next new player gets it again.
+    void giveBackAddedNumber();
     // Whether the set-up window's load would give a setting this window
     // shows its default (see SetupSettings::ensure, NameLists::keepRowZero).
     bool setupLoadChangesThisWindow() const;
