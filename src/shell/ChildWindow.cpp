@@ -69,6 +69,13 @@ void ChildWindow::takeKeyboardHome() {
         box->selectAll();
 }
 
+bool ChildWindow::hasWidget(const QWidget* w) const {
+    if (!w)
+        return false;
+    const NavBar* bar = NavBar::of(this);
+    return w == this || isAncestorOf(w) || (bar && bar->isAncestorOf(w));
+}
+
 ChildWindow::Part& ChildWindow::addPart(QString shows, std::function<ReadStamps::Stamps()> stamps,
                                         std::function<bool()> read, Part::Own own) {
     auto owned = std::make_unique<ReadStamps>(std::move(stamps));

@@ -119,6 +119,9 @@ public:
     // director (a player saved, the last player deleted), and at each
     // arrival; a box there has its text chosen.
     void takeKeyboardHome();
+    // Whether the widget is the window, one of its controls or one of its
+    // bar's, wherever the bar stands (NavBar).
+    bool hasWidget(const QWidget* w) const;
 
 protected:
     // Enter presses the button that has the keyboard, as Space does.

@@ -81,19 +81,17 @@ QString baseNameOf(const QString& path) {
     return QFileInfo(path).completeBaseName();
 }
 
-void openOtherDatabase(App& app) {
-    Windows& windows = app.windows();
-    // The schedule window goes too, so that nothing chosen in one file is
-    // compiled into another.
-    for (WinId id : {WinId::Board, WinId::Courts, WinId::Report, WinId::Setup, WinId::Times,
-                     WinId::Draws, WinId::PreShed})
-        windows.unload(id);
+namespace {
 
+// The opening itself, once the other windows are closed; false when the
+// program cannot go on (no file could be opened again).
+bool openChosenFile(App& app) {
+    Windows& windows = app.windows();
     const QString chosen =
         app.dialogs().openFile(QStringLiteral("Select the data base file to open"),
                                app.programFolder(), QStringLiteral("(*.mdb)"), QString());
     if (chosen.isEmpty())
-        return;
+        return true;
 
     Session& s = app.session;
     const SessionFile before = current(s);
@@ -115,9 +113,7 @@ void openOtherDatabase(App& app) {
             });
     } catch (const std::exception& e) {
         showRefused(app, e, before.dbFile);
-        if (player && windows.show(WinId::Player))
-            windows.giveKeyboardHome(WinId::Player);
-        return;
+        return true;
     }
 
     // Opened as the start-up opens the file: the player window reads the
@@ -144,13 +140,40 @@ void openOtherDatabase(App& app) {
             showUnexpectedError(app, QString::fromUtf8(e.what()));
             if (windows.onFatal)
                 windows.onFatal();
-            return;
+            return false;
         }
         fillFirstFrame(app, player);
     }
-    // The keyboard where typing looks a player up, not in a record.
-    if (player && windows.show(WinId::Player))
-        windows.giveKeyboardHome(WinId::Player);
+    return true;
+}
+
+} // namespace
+
+void openOtherDatabase(App& app) {
+    Windows& windows = app.windows();
+    // The schedule window goes too, so that nothing chosen in one file is
+    // compiled into another.
+    for (WinId id : {WinId::Board, WinId::Courts, WinId::Report, WinId::Setup, WinId::Times,
+                     WinId::Draws, WinId::PreShed})
+        windows.unload(id);
+    // The player window stands in front behind the file dialog, and however
+    // the opening ends (a file opened, the dialog cancelled, a file refused,
+    // a failure told) it is in front on the file open then, the keyboard
+    // where typing looks a player up, not in a record: the frame is never
+    // left without a window.
+    const auto playerBack = [&windows] {
+        if (windows.player() && windows.show(WinId::Player))
+            windows.giveKeyboardHome(WinId::Player);
+    };
+    playerBack();
+    try {
+        if (!openChosenFile(app))
+            return;
+    } catch (...) {
+        playerBack();
+        throw;
+    }
+    playerBack();
 }
 
 void returnToDefaultDatabase(App& app) {

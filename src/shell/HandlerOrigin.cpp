@@ -1,6 +1,7 @@
 #include "shell/HandlerOrigin.h"
 
 #include "shell/ChildWindow.h"
+#include "shell/NavBar.h"
 
 #include <QPointer>
 #include <vector>
@@ -42,9 +43,13 @@ ChildWindow* window() {
     const Work& innermost = underWay().back();
     if (innermost.acting)
         return innermost.acting;
-    for (QObject* o = innermost.receiver.data(); o; o = o->parent())
+    for (QObject* o = innermost.receiver.data(); o; o = o->parent()) {
         if (auto* w = qobject_cast<ChildWindow*>(o))
             return w;
+        // A window's bar stands outside it, in the frame's strip.
+        if (auto* bar = qobject_cast<NavBar*>(o))
+            return qobject_cast<ChildWindow*>(bar->owner());
+    }
     return nullptr;
 }
 

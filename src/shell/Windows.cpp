@@ -170,14 +170,20 @@ void Windows::putAway(QWidget* w) {
         t->stop();
     // Its keyboard goes with it: the window shown next takes it at its
     // arrival, and no control of another page in between.
-    if (QWidget* focus = w->window()->focusWidget(); focus && w->isAncestorOf(focus))
-        focus->clearFocus();
+    takeKeyboardFrom(w);
     // The window in front goes: the frame shows its own background until
     // the next window is brought up, and no other window comes to the front
     // meanwhile.
     if (stack_ && stack_->currentWindow() == w && stack_->count() > 0)
         stack_->setCurrentIndex(0);
     w->hide();
+}
+
+void Windows::takeKeyboardFrom(QWidget* window) {
+    const NavBar* bar = NavBar::of(window);
+    if (QWidget* focus = window->window()->focusWidget();
+        focus && (window->isAncestorOf(focus) || (bar && bar->isAncestorOf(focus))))
+        focus->clearFocus();
 }
 
 void Windows::adopt(QWidget* window) {
@@ -224,6 +230,11 @@ void Windows::bringForward(QWidget* window) {
         window->raise();
         return;
     }
+    // The window left takes its keyboard with it, which Qt would hand to
+    // the first control of the page shown, the window's bar: the window
+    // shown takes the keyboard on its home once it has arrived.
+    if (QWidget* front = stack_->currentWindow(); front && front != window)
+        takeKeyboardFrom(front);
     stack_->setCurrentWindow(window);
     // A window put away while in front is still the stack's current one.
     window->show();

@@ -107,6 +107,8 @@ private:
     // Stops the window's timers and takes it out of sight, handing the
     // front to no other window.
     void putAway(QWidget* window);
+    // The keyboard leaves the window and its bar, given to no other control.
+    static void takeKeyboardFrom(QWidget* window);
 
 public:
     // The windows told that the file changed: each keeps in step what must

@@ -23,6 +23,11 @@ std::vector<OverlayPanel*>& panels() {
 
 quint64 openings = 0;
 
+std::function<void(QWidget*)>& opening() {
+    static std::function<void(QWidget*)> bring;
+    return bring;
+}
+
 // The part of the widget that its holders leave in sight, in its
 // top-level's coordinates.
 QRect shownRect(const QWidget* w) {
@@ -165,14 +170,22 @@ void OverlayPanel::onOpened() {
     openedAt_ = ++openings;
     if (options_.cancel)
         listen();
+    const QPointer<OverlayPanel> alive = this;
     if (options_.holds && panel_->isVisible()) {
-        const QPointer<OverlayPanel> alive = this;
         comeToFront();
         if (!alive)
             return;
-        takeKeyboard(options_.first ? options_.first() : nullptr);
     }
+    // In sight, where it stands now, before it takes the keyboard.
+    if ((options_.holds || options_.inSight) && panel_->isVisible() && opening())
+        opening()(panel_);
+    if (options_.holds && panel_->isVisible())
+        takeKeyboard(options_.first ? options_.first() : nullptr);
     emit opened();
+}
+
+void OverlayPanel::setOpening(std::function<void(QWidget*)> bringIntoSight) {
+    opening() = std::move(bringIntoSight);
 }
 
 void OverlayPanel::onClosed() {

@@ -25,6 +25,8 @@ class QWidget;
 //   (on `first`, else on its first control) from the control the director works in, Tab and
 //   Shift+Tab go round its controls alone, and a bar button pressed meanwhile closes it as Escape
 //   does, or is refused while it holds what the director typed (closeForBar).
+// - inSight: opening, the panel comes into sight (as every holding panel
+//   does), its top-left corner and its buttons first.
 // - cancel: Escape, pressed anywhere in the window while the panel shows and
 //   left unused by the control that has the keyboard (an open drop-down list
 //   keeps it), runs the cancel; a cancel that returns false leaves the key to
@@ -60,6 +62,10 @@ public:
         // and what they hold still answer the pointer and the keys. Tab
         // stays among the panel's own controls.
         std::function<std::vector<QWidget*>()> beside{};
+        // Opening, the panel comes into sight where its window scrolls (a
+        // panel that holds its window always does): for a panel the
+        // director opens to work beside.
+        bool inSight = false;
     };
 
     OverlayPanel(QWidget* panel, Options options);
@@ -115,6 +121,11 @@ public:
     // keyboard now, passing over those `passOver` names; null when none.
     static QWidget* firstControl(QWidget& within,
                                  const std::function<bool(QWidget*)>& passOver = {});
+    // Run as a panel that holds its window, or comes into sight, opens,
+    // before it takes the keyboard: the frame scrolls it into sight
+    // (WindowStack). Null for none.
+    static void setOpening(std::function<void(QWidget* panel)> bringIntoSight);
+
     // Tab (or Shift+Tab) in the window's top-level, by the panels shown
     // there: the keyboard to the next stop along Qt's chain that no panel
     // covers and, while a panel holds the window, that lies in it. False

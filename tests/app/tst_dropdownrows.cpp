@@ -164,7 +164,7 @@ void TestDropDownRows::cleanup() {
 QWidget* TestDropDownRows::showWindow(WinId id) {
     // The bar of the window in front.
     auto* front = qobject_cast<QWidget*>(frame_->stack()->currentWindow());
-    NavBar* bar = front ? front->findChild<NavBar*>() : nullptr;
+    NavBar* bar = front ? NavBar::of(front) : nullptr;
     if (!bar)
         return nullptr;
     QTest::mouseClick(bar->button(id), Qt::LeftButton);

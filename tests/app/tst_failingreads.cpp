@@ -637,7 +637,7 @@ void TestFailingReads::aWindowSwitchTellsItsFailureOutsideATransaction() {
     QTRY_VERIFY(w->isVisible());
     if (auto* times = qobject_cast<TimesWindow*>(w))
         QTRY_VERIFY(!times->firstBuildTimer.isActive());
-    NavBar* bar = w->findChild<NavBar*>();
+    NavBar* bar = NavBar::of(w);
     QVERIFY(bar);
     QVERIFY(bar->button(WinId::Player)->isVisible());
 
@@ -667,7 +667,7 @@ void TestFailingReads::aWindowSwitchTellsItsFailureOutsideATransaction() {
         w = app.windows().loaded(id);
         QVERIFY(w);
         QTRY_VERIFY(w->isVisible());
-        bar = w->findChild<NavBar*>();
+        bar = NavBar::of(w);
     }
     QTest::mouseClick(bar->button(WinId::Player), Qt::LeftButton);
     QCOMPARE(fx_->dialogs.messages().size(), size_t(0));
@@ -895,9 +895,8 @@ void TestFailingReads::aClickWhileAChangeWaitsToBeUndoneIsToldWhatIsTrue() {
     FailingSync::stopFailing();
     fx_->dialogs.clear();
     if (click == QLatin1String("bar"))
-        QTest::mouseClick(
-            app.windows().loaded(WinId::Times)->findChild<NavBar*>()->button(WinId::Player),
-            Qt::LeftButton);
+        QTest::mouseClick(NavBar::of(app.windows().loaded(WinId::Times))->button(WinId::Player),
+                          Qt::LeftButton);
     QTRY_VERIFY(list->isVisible());
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Down);

@@ -149,8 +149,20 @@ QString describe(const QWidget* w) {
 }
 
 // The control's looks, as painted in the window.
+// The window, or its bar where the widget stands on it: the bar stands
+// outside the window, above its page; null when neither holds the widget.
+QWidget* holderIn(QWidget* window, const QWidget* w) {
+    if (!w)
+        return nullptr;
+    if (window->isAncestorOf(w))
+        return window;
+    NavBar* bar = NavBar::of(window);
+    return bar && bar->isAncestorOf(w) ? bar : nullptr;
+}
+
 QImage looks(QWidget* window, QWidget* control) {
-    return window->grab(QRect(control->mapTo(window, QPoint(0, 0)), control->size())).toImage();
+    QWidget* holder = holderIn(window, control);
+    return holder->grab(QRect(control->mapTo(holder, QPoint(0, 0)), control->size())).toImage();
 }
 
 // Whether `b` stands before `a` as the screen is read, as the two parts
@@ -190,7 +202,7 @@ QStringList walk(QWidget* window, Qt::Key key, QList<QWidget*>* stops = nullptr)
     if (QWidget* from = QApplication::focusWidget())
         QTest::keyClick(from, key);
     QWidget* at = QApplication::focusWidget();
-    if (!at || !window->isAncestorOf(at))
+    if (!holderIn(window, at))
         return {QStringLiteral("the keyboard is not in the window but on ") + describe(at)};
     QSet<QWidget*> seen{at};
     for (int presses = 0; presses < 800; ++presses) {
@@ -200,7 +212,7 @@ QStringList walk(QWidget* window, Qt::Key key, QList<QWidget*>* stops = nullptr)
         QWidget* next = QApplication::focusWidget();
         if (next != at && looks(window, control) == withKeyboard)
             faults << QStringLiteral("shows no focus: ") + describe(control);
-        if (!next || !window->isAncestorOf(next))
+        if (!holderIn(window, next))
             return faults << QStringLiteral("left the window for ") + describe(next);
         QWidget* nextControl = controlOf(next);
         if (stops)
@@ -212,7 +224,7 @@ QStringList walk(QWidget* window, Qt::Key key, QList<QWidget*>* stops = nullptr)
             faults << QStringLiteral("hidden: ") + describe(nextControl);
         else if (readOnly(nextControl) || readOnly(next))
             faults << QStringLiteral("read-only: ") + describe(nextControl);
-        else if (QWidget* over = coveringWidget(nextControl, window))
+        else if (QWidget* over = coveringWidget(nextControl, holderIn(window, nextControl)))
             faults << QStringLiteral("covered: ") + describe(nextControl) + QStringLiteral(" by ") +
                           describe(over);
         at = next;

@@ -330,7 +330,7 @@ void TestTypingOnArrival::aWordTypedOnArrivalFindsThePlayerAndChangesNothing() {
         QTest::mouseClick(player->navBar->button(WinId::Draws), Qt::LeftButton);
         QWidget* draws = app.windows().loaded(WinId::Draws);
         QCOMPARE(inFront(), draws);
-        QTest::mouseClick(draws->findChild<NavBar*>()->button(WinId::Player), Qt::LeftButton);
+        QTest::mouseClick(NavBar::of(draws)->button(WinId::Player), Qt::LeftButton);
         QCOMPARE(inFront(), static_cast<QWidget*>(player));
         break;
     }

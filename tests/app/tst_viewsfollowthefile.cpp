@@ -277,7 +277,7 @@ void TestViewsFollowTheFile::press(WinId id) {
     if (auto* board = qobject_cast<AllEventsBoard*>(front()))
         QTest::mouseClick(board->backButton, Qt::LeftButton);
     QVERIFY(front());
-    auto* bar = front()->findChild<NavBar*>();
+    auto* bar = NavBar::of(front());
     QVERIFY(bar);
     QTest::mouseClick(bar->button(id), Qt::LeftButton);
     QTRY_VERIFY(front() == app().windows().loaded(id));

@@ -79,6 +79,7 @@
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -176,7 +177,7 @@ private:
     void start();
     // The window whose frame is in front of the frame's area.
     QWidget* inFront() const;
-    // Whether the widget holding the keyboard lies in the window.
+    // Whether the widget holding the keyboard lies in the window or its bar.
     static bool focusIn(const QWidget* window);
     // Clicks a row of the player window's type-ahead list.
     void pickListRow(int listRow);
@@ -248,9 +249,12 @@ public:
             if (!w)
                 continue;
             bool inside = false;
-            // A window and what it holds.
+            // A window and what it holds, its bar's buttons among them.
             for (const QWidget* window : windows)
                 inside = inside || (window && (w == window || window->isAncestorOf(w)));
+            if (const NavBar* bar = NavBar::holding(w.data()); bar && !inside)
+                for (const QWidget* window : windows)
+                    inside = inside || (window && bar->owner() == window);
             if (!inside)
                 return w;
         }
@@ -321,7 +325,10 @@ QWidget* TestWindowFocus::inFront() const {
 
 bool TestWindowFocus::focusIn(const QWidget* window) {
     const QWidget* focus = QApplication::focusWidget();
-    return focus && (focus == window || window->isAncestorOf(focus));
+    // The window's bar, standing above its page, is the window's.
+    const NavBar* bar = NavBar::of(window);
+    return focus &&
+           (focus == window || window->isAncestorOf(focus) || (bar && bar->isAncestorOf(focus)));
 }
 
 void TestWindowFocus::pickListRow(int listRow) {
@@ -957,7 +964,7 @@ void TestWindowFocus::aWindowBroughtUpByTheBarTakesTheKeyboardOffItsBar() {
         QVERIFY(focus);
         QVERIFY2(!onABar(focus), qPrintable(focus->property("text").toString()));
         QVERIFY(window->isAncestorOf(focus));
-        bar = window->findChild<NavBar*>();
+        bar = NavBar::of(window);
         QVERIFY(bar);
     }
 }
@@ -993,12 +1000,14 @@ void TestWindowFocus::theBarIsReachedByKeysFromEveryWindow() {
     QVERIFY(!onABar(QApplication::focusWidget()));
 
     const WinId to = window == WinId::Draws ? WinId::Player : WinId::Draws;
-    NavBar* bar = from->findChild<NavBar*>();
+    NavBar* bar = NavBar::of(from);
     QVERIFY(bar);
     // Tab goes round the window's controls, out of its lists too, to its
     // bar, never into another window; Shift+Tab goes back off it.
-    QVERIFY(keyUntil(Qt::Key_Tab, [&](QWidget* w) { return onABar(w) || !from->isAncestorOf(w); }));
-    QVERIFY(from->isAncestorOf(QApplication::focusWidget()));
+    QVERIFY(keyUntil(Qt::Key_Tab, [&](QWidget* w) {
+        return onABar(w) || !(from->isAncestorOf(w) || bar->isAncestorOf(w));
+    }));
+    QVERIFY(bar->isAncestorOf(QApplication::focusWidget()));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(bar->button(WinId::Player)));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QVERIFY(!onABar(QApplication::focusWidget()));
@@ -1649,7 +1658,7 @@ void TestWindowFocus::theFramesOwnWindowGesturesChangeNoWindow() {
     QVERIFY(setup);
     QCOMPARE(inFront(), static_cast<QWidget*>(setup));
     QTRY_VERIFY(!fx_->app->shared.loading);
-    QTest::mouseClick(setup->findChild<NavBar*>()->button(window), Qt::LeftButton);
+    QTest::mouseClick(NavBar::of(setup)->button(window), Qt::LeftButton);
     QWidget* working = fx_->app->windows().loaded(window);
     QVERIFY(working);
     QCOMPARE(inFront(), working);
@@ -1681,9 +1690,10 @@ void TestWindowFocus::theFramesOwnWindowGesturesChangeNoWindow() {
     const auto before = states();
 
     FocusWatch watch(frame_->stack());
-    // Where a child window's title bar would stand: the window's own top
-    // edge, just below its bar, where no control is.
-    const QPoint titleBar(2, working->findChild<NavBar*>()->geometry().bottom() + 2);
+    // Where a child window's title bar would stand: the top edge of the
+    // window's page, just below its bar, where no control is.
+    const QPoint titleBar =
+        working->mapFrom(frame_->stack()->pageOf(working)->viewport(), QPoint(2, 2));
     const QWidget* there = working->childAt(titleBar);
     QVERIFY(!there || there->focusPolicy() == Qt::NoFocus);
     switch (gesture) {
@@ -2142,11 +2152,8 @@ void TestWindowFocus::anOpenPanelKeepsTheKeyboardAndItsWindow() {
             QVERIFY2(stops.contains(w), qPrintable(describe(w)));
 
     // Closed by Escape, the window is left by the bar.
-    NavBar* bar = nullptr;
-    for (NavBar* b : window->findChildren<NavBar*>())
-        if (b->isVisible())
-            bar = b;
-    QVERIFY(bar);
+    NavBar* bar = NavBar::of(window);
+    QVERIFY(bar && bar->isVisible());
     const WinId other = window == player_ ? WinId::Draws : WinId::Player;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!panel->isVisible());
@@ -2293,11 +2300,8 @@ void TestWindowFocus::aBarPressClosesAPanelOrSaysWhyNot() {
         QTest::mouseClick(box, Qt::LeftButton);
         QTest::keyClicks(box, typed);
     }
-    NavBar* bar = nullptr;
-    for (NavBar* b : window->findChildren<NavBar*>())
-        if (b->isVisible())
-            bar = b;
-    QVERIFY(bar);
+    NavBar* bar = NavBar::of(window);
+    QVERIFY(bar && bar->isVisible());
     const WinId other = window == player_ ? WinId::Draws : WinId::Player;
     fx_->dialogs.clear();
     QTest::mouseClick(bar->button(other), Qt::LeftButton);

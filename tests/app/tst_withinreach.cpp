@@ -1,14 +1,35 @@
 #include "app/MainWindow.h"
+#include "shell/NavBar.h"
+#include "shell/WindowStack.h"
 #include "support/TestSupport.h"
+#include "tournament/store/KoBracket.h"
+#include "ui/ListPreview.h"
+#include "windows/draws/DrawArea.h"
 #include "windows/draws/DrawsWindow.h"
+#include "windows/draws/KnockoutMatchBoxes.h"
+#include "windows/draws/KnockoutSheetView.h"
+#include "windows/draws/ResultPanel.h"
 #include "windows/players/PlayerWindow.h"
+#include "windows/schedule/AutoScheduleTab.h"
+#include "windows/schedule/ManualSelectionDialog.h"
+#include "windows/schedule/PrintPanel.h"
 #include "windows/schedule/ScheduleWindow.h"
+#include "windows/setup/DatabasePanel.h"
+#include "windows/setup/EventsListPreview.h"
+#include "windows/setup/EventsPanel.h"
+#include "windows/setup/SetupWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 using namespace TestSupport;
@@ -30,12 +51,29 @@ private slots:
     void aFrameTooLargeForTheScreenStartsMaximised_data();
     void aFrameTooLargeForTheScreenStartsMaximised();
     void theFrameStartsNoLargerThanTheScreen();
+    void theBarStaysInSightWhereverThePageScrolls_data();
+    void theBarStaysInSightWhereverThePageScrolls();
+    void aKnockoutResultLeavesThePageWhereItWas_data();
+    void aKnockoutResultLeavesThePageWhereItWas();
+    void aPreviewOpensWithItsButtonsInSight();
+    void theSchedulePanelsOpenInSight_data();
+    void theSchedulePanelsOpenInSight();
+    void anOpeningNotMadeLeavesAWindowInFront_data();
+    void anOpeningNotMadeLeavesAWindowInFront();
 
 private:
-    // The frame started at the small size, and the window brought up as
-    // its bar button brings it, with an event shown in the draws window;
-    // null when it did not come.
-    QWidget* bringUp(WinId id);
+    // The frame started at the small size (as the program starts it on the
+    // tests' screen, maximised, when none is given), and the window brought
+    // up as its bar button brings it, with an event shown in the draws
+    // window; null when it did not come.
+    QWidget* bringUp(WinId id, QSize size = SmallFrame);
+    // The bar buttons of the window in front that are not wholly in sight
+    // in the frame, or not pressed where they show.
+    QStringList barButtonsOutOfSight(QWidget* window);
+    // The window's page, which scrolls it.
+    QScrollArea* pageOf(QWidget* window) const { return frame_->stack()->pageOf(window); }
+
+    static inline const QSize SmallFrame{1000, 640};
 
     std::unique_ptr<Fixture> fx_;
     std::unique_ptr<MainWindow> frame_;
@@ -44,9 +82,6 @@ private:
 namespace {
 
 constexpr int MensSingles = 1;
-// The frame's size on a small screen: smaller than the windows' design
-// (1343 by 692 pixels) both ways.
-const QSize SmallFrame(1000, 640);
 
 // What of the widget shows inside the views that hold it, in the frame's
 // coordinates.
@@ -113,11 +148,27 @@ void TestWithinReach::cleanup() {
     fx_.reset();
 }
 
-QWidget* TestWithinReach::bringUp(WinId id) {
-    startFrame(*fx_, frame_, SmallFrame);
+QWidget* TestWithinReach::bringUp(WinId id, QSize size) {
+    App& app = *fx_->app;
+    if (size.isValid()) {
+        startFrame(*fx_, frame_, size);
+    } else {
+        // As the program starts it: maximised on a screen smaller than its
+        // design.
+        app.session.close();
+        frame_ = std::make_unique<MainWindow>(app);
+        if (!frame_->start())
+            return nullptr;
+        frame_->show();
+        if (!QTest::qWaitForWindowActive(frame_.get()))
+            return nullptr;
+        if (!QTest::qWaitFor([&app] { return app.windows().isLoaded(WinId::Draws); }))
+            return nullptr;
+        frame_->player()->startupPickTimer.stop();
+        QCoreApplication::processEvents();
+    }
     if (QTest::currentTestFailed())
         return nullptr;
-    App& app = *fx_->app;
     app.windows().enter(id, WinId::Player);
     QWidget* window = app.windows().loaded(id);
     if (!window || !window->isVisible())
@@ -204,17 +255,19 @@ void TestWithinReach::theKeyboardBringsWhatItReachesIntoSight_data() {
 }
 
 // The keyboard's home on arrival, and every control Tab then reaches round
-// the window, shows inside the frame's small size: the window's page
-// scrolls to each as the keyboard moves onto it.
+// the window and its bar, shows inside the frame's small size: the window's
+// page scrolls to each as the keyboard moves onto it.
 void TestWithinReach::theKeyboardBringsWhatItReachesIntoSight() {
     QFETCH(WinId, window);
     QWidget* w = bringUp(window);
     QVERIFY(w);
     const QRect reach(QPoint(0, 0), SmallFrame);
     QStringList faults;
+    const NavBar* bar = NavBar::of(w);
+    QVERIFY(bar);
     const auto inSight = [&](const QString& step) {
         QWidget* focus = QApplication::focusWidget();
-        if (!focus || !w->isAncestorOf(focus))
+        if (!focus || !(w->isAncestorOf(focus) || bar->isAncestorOf(focus)))
             return false;
         const QRect shown = shownPart(focus, frame_.get());
         if (shown.isEmpty() || !reach.contains(shown.center()))
@@ -275,6 +328,250 @@ void TestWithinReach::theFrameStartsNoLargerThanTheScreen() {
     QWidget* player = frame_->player();
     QVERIFY(player);
     QVERIFY(player->width() > frame_->width());
+}
+
+namespace {
+
+// The bar of a window, wherever it stands.
+NavBar* barOf(QWidget* window) {
+    return NavBar::of(window);
+}
+
+// Whether the whole of the widget shows inside the views that hold it and
+// inside the frame.
+bool wholeInSight(const QWidget* w, const QWidget* frame) {
+    const QRect whole(w->mapTo(frame, QPoint(0, 0)), w->size());
+    return w->isVisible() && shownPart(w, frame) == whole && frame->rect().contains(whole);
+}
+
+enum class Scroll { Right, Bottom, Both };
+
+} // namespace
+
+QStringList TestWithinReach::barButtonsOutOfSight(QWidget* window) {
+    QStringList faults;
+    NavBar* bar = barOf(window);
+    if (!bar)
+        return {QStringLiteral("no bar")};
+    for (QPushButton* b : bar->buttons) {
+        if (!b->isEnabled())
+            continue;
+        if (!wholeInSight(b, frame_.get())) {
+            const QRect shown = shownPart(b, frame_.get());
+            faults << describe(b) + QStringLiteral(" shows %1 by %2 at (%3, %4)")
+                                        .arg(shown.width())
+                                        .arg(shown.height())
+                                        .arg(shown.x())
+                                        .arg(shown.y());
+            continue;
+        }
+        const QPoint centre = b->mapTo(frame_.get(), b->rect().center());
+        if (QWidget* top = frame_->childAt(centre); top != b && !b->isAncestorOf(top))
+            faults << describe(b) + QStringLiteral(" under ") + describe(top);
+    }
+    return faults;
+}
+
+void TestWithinReach::theBarStaysInSightWhereverThePageScrolls_data() {
+    QTest::addColumn<WinId>("window");
+    QTest::addColumn<Scroll>("scroll");
+    const std::pair<const char*, WinId> windows[] = {
+        {"player", WinId::Player},   {"lists", WinId::Report},  {"draws", WinId::Draws},
+        {"times", WinId::Times},     {"courts", WinId::Courts}, {"setup", WinId::Setup},
+        {"schedule", WinId::PreShed}};
+    const std::pair<const char*, Scroll> scrolls[] = {
+        {"right", Scroll::Right}, {"bottom", Scroll::Bottom}, {"right and bottom", Scroll::Both}};
+    for (const auto& [name, id] : windows)
+        for (const auto& [where, scroll] : scrolls)
+            QTest::addRow("%s, scrolled to its %s", name, where) << id << scroll;
+}
+
+// On a screen smaller than the windows' design, the frame started as the
+// program starts it: whichever way the director scrolls a window's page,
+// every button of its bar stays whole in sight and takes a press.
+void TestWithinReach::theBarStaysInSightWhereverThePageScrolls() {
+    QFETCH(WinId, window);
+    QFETCH(Scroll, scroll);
+    QWidget* w = bringUp(window, QSize());
+    QVERIFY(w);
+    QScrollArea* page = pageOf(w);
+    QVERIFY(page);
+    // The screen is smaller than the design: the page scrolls both ways.
+    QVERIFY(page->horizontalScrollBar()->maximum() > 0);
+    if (scroll != Scroll::Bottom)
+        page->horizontalScrollBar()->setValue(page->horizontalScrollBar()->maximum());
+    if (scroll != Scroll::Right)
+        page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    const QString failure = toldFaults(barButtonsOutOfSight(w), QStringLiteral("out of sight"));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+void TestWithinReach::aKnockoutResultLeavesThePageWhereItWas_data() {
+    QTest::addColumn<bool>("entered");
+    QTest::newRow("entered by UPDATE & EXIT") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+// The draws page scrolled right as far as keeps the match's box in sight: a
+// result entered by the mouse through the result panel, or the panel
+// cancelled, leaves the page, and the sheet's view, scrolled where they were.
+void TestWithinReach::aKnockoutResultLeavesThePageWhereItWas() {
+    QFETCH(bool, entered);
+    auto* w = qobject_cast<DrawsWindow*>(bringUp(WinId::Draws, QSize()));
+    QVERIFY(w);
+    KnockoutSheetView* sheet = w->drawArea->knockoutSheet;
+    QVERIFY(sheet->isVisible());
+    QScrollArea* page = pageOf(w);
+    QVERIFY(page);
+    for (int line : {0, 16}) {
+        const int winner = KoBracket::matchOfBox(8, line)->winnerIndex();
+        const QRect box(sheet->mapTo(w, sheet->box(winner)->rect.topLeft()),
+                        sheet->box(winner)->rect.size());
+        QScrollBar* across = page->horizontalScrollBar();
+        across->setValue(std::min(across->maximum(), box.left()));
+        QVERIFY(across->value() > 0);
+        QCoreApplication::processEvents();
+        QVERIFY(!shownPart(sheet, frame_.get()).isEmpty());
+        const QPoint pageScroll(across->value(), page->verticalScrollBar()->value());
+        QScrollArea* view = w->drawArea->knockoutView;
+        const QPoint viewScroll(view->horizontalScrollBar()->value(),
+                                view->verticalScrollBar()->value());
+
+        fx_->dialogs.answers = {Dialogs::Answer::Ok};
+        QTest::mouseClick(sheet, Qt::LeftButton, {}, sheet->box(winner)->rect.center());
+        ResultPanel* panel = w->matchBoxes->resultPanel;
+        QVERIFY(w->matchBoxes->resultPanelOpen());
+        if (entered) {
+            QTest::mouseClick(panel->firstEntryBox, Qt::LeftButton);
+            QTest::keyClicks(panel->scoreBox, "6-4 6-3");
+            QTest::mouseClick(panel->updateButton, Qt::LeftButton);
+        } else {
+            QTest::mouseClick(panel->cancelButton, Qt::LeftButton);
+        }
+        QVERIFY(!w->matchBoxes->resultPanelOpen());
+        QCoreApplication::processEvents();
+        QCOMPARE(QPoint(across->value(), page->verticalScrollBar()->value()), pageScroll);
+        QCOMPARE(QPoint(view->horizontalScrollBar()->value(), view->verticalScrollBar()->value()),
+                 viewScroll);
+        QCOMPARE(sheet->box(winner)->text.isEmpty(), !entered);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(sheet));
+    }
+}
+
+// "Display all Events & Print" pressed on the set-up page scrolled to its
+// right (as far as keeps the button in sight): the preview opens with its
+// buttons whole in sight, the keyboard on its first button.
+void TestWithinReach::aPreviewOpensWithItsButtonsInSight() {
+    auto* w = qobject_cast<SetupWindow*>(bringUp(WinId::Setup, QSize()));
+    QVERIFY(w);
+    QScrollArea* page = pageOf(w);
+    QVERIFY(page);
+    // Scrolled right as far as keeps the button in sight.
+    QPushButton* display = w->eventsPanel->eventsListButton;
+    QScrollBar* across = page->horizontalScrollBar();
+    across->setValue(std::min(across->maximum(), display->mapTo(w, QPoint(0, 0)).x()));
+    QVERIFY(across->value() > 0);
+    QCoreApplication::processEvents();
+    QVERIFY(wholeInSight(display, frame_.get()));
+    QTest::mouseClick(display, Qt::LeftButton);
+    EventsListPreview* preview = w->eventsListPreview;
+    QVERIFY(preview->isVisible());
+    QStringList faults;
+    for (QPushButton* b : preview->findChildren<QPushButton*>())
+        if (b->isVisible() && !wholeInSight(b, frame_.get()))
+            faults << describe(b);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(", "))));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(preview->firstButton()));
+    QCOMPARE(preview->firstButton(), preview->preview->pageWidthButton);
+}
+
+void TestWithinReach::theSchedulePanelsOpenInSight_data() {
+    QTest::addColumn<bool>("print");
+    QTest::newRow("PRINT on the automatic schedule, the page at its right") << true;
+    QTest::newRow("the list of matches to place by hand, the page at its left") << false;
+}
+
+// The schedule's panels open in sight wherever the page stands: the print
+// panel pressed from the automatic schedule's PRINT with the page scrolled
+// to its right shows its top-left corner and its buttons; the list of
+// matches to place by hand, shown as the manual schedule's tab is chosen
+// with the page at its left, shows whole.
+void TestWithinReach::theSchedulePanelsOpenInSight() {
+    QFETCH(bool, print);
+    auto* w = qobject_cast<ScheduleWindow*>(bringUp(WinId::PreShed, QSize()));
+    QVERIFY(w);
+    QScrollArea* page = pageOf(w);
+    QVERIFY(page);
+    QScrollBar* across = page->horizontalScrollBar();
+    QTabBar* tabs = w->tabs->tabBar();
+    QWidget* panel = nullptr;
+    if (print) {
+        QTest::mouseClick(tabs, Qt::LeftButton, {},
+                          tabs->tabRect(ScheduleWindow::AutoPage).center());
+        across->setValue(across->maximum());
+        QCoreApplication::processEvents();
+        QVERIFY(across->value() > 0);
+        QVERIFY(wholeInSight(w->autoTab->printButton, frame_.get()));
+        QTest::mouseClick(w->autoTab->printButton, Qt::LeftButton);
+        panel = w->printPanel();
+    } else {
+        across->setValue(0);
+        QCoreApplication::processEvents();
+        QTest::mouseClick(tabs, Qt::LeftButton, {},
+                          tabs->tabRect(ScheduleWindow::ManualPage).center());
+        panel = w->manualSelection();
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(panel && panel->isVisible());
+    QStringList faults;
+    const QPoint corner = panel->mapTo(frame_.get(), QPoint(0, 0));
+    if (!frame_->rect().contains(corner) || shownPart(panel, frame_.get()).topLeft() != corner)
+        faults << QStringLiteral("the top-left corner");
+    for (QPushButton* b : panel->findChildren<QPushButton*>())
+        if (b->isVisible() && !wholeInSight(b, frame_.get()))
+            faults << describe(b);
+    if (!print && !wholeInSight(panel, frame_.get()))
+        faults << QStringLiteral("the list");
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(", "))));
+}
+
+void TestWithinReach::anOpeningNotMadeLeavesAWindowInFront_data() {
+    QTest::addColumn<bool>("cancelled");
+    QTest::newRow("the file dialog cancelled") << true;
+    QTest::newRow("a file that is no tournament's") << false;
+}
+
+// "Open a Database" that opens nothing, cancelled or refused, leaves the
+// player window in front on the file open before, its bar in sight and the
+// keyboard in it.
+void TestWithinReach::anOpeningNotMadeLeavesAWindowInFront() {
+    QFETCH(bool, cancelled);
+    auto* w = qobject_cast<SetupWindow*>(bringUp(WinId::Setup, QSize()));
+    QVERIFY(w);
+    App& app = *fx_->app;
+    const QString open = app.session.dbFile;
+    fx_->dialogs.clear();
+    if (!cancelled) {
+        const QString notes = QDir(fx_->folder()).filePath(QStringLiteral("Notes.mdb"));
+        QFile f(notes);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("results, written by hand\n");
+        f.close();
+        fx_->dialogs.files.push_back(notes);
+    }
+    w->tabs->setCurrentIndex(w->tabs->count() - 1);
+    QTest::mouseClick(w->databasePanel->openDatabaseButton, Qt::LeftButton);
+    QCOMPARE(fx_->dialogs.titles(), cancelled ? QStringList() : QStringList{"Not a Valid File"});
+    QCOMPARE(app.session.dbFile, open);
+    QVERIFY(app.session.isOpen());
+    QWidget* front = frame_->stack()->currentWindow();
+    QCOMPARE(front, static_cast<QWidget*>(frame_->player()));
+    QVERIFY(front->isVisible());
+    const QString failure = toldFaults(barButtonsOutOfSight(front), QStringLiteral("out of sight"));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QVERIFY(QApplication::focusWidget());
+    QVERIFY(front->isAncestorOf(QApplication::focusWidget()));
 }
 
 CORVANE_TEST_MAIN(TestWithinReach)

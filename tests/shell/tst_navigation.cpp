@@ -6,6 +6,10 @@
 #include "tournament/store/SettingsFields.h"
 #include "ui/WidgetColours.h"
 #include "windows/players/PlayerWindow.h"
+#include "windows/schedule/AutoScheduleTab.h"
+#include "windows/schedule/SavedSchedulesPanel.h"
+#include "windows/schedule/ScheduleWindow.h"
+#include "windows/setup/EventsListPreview.h"
 #include "windows/setup/EventsPanel.h"
 #include "windows/setup/SetupWindow.h"
 
@@ -13,6 +17,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QUrl>
 
@@ -29,6 +34,8 @@ private slots:
     void colouringLettersAsSettingEverySheet();
     void playerBarOpensTheSetupWindowWithCurrentValues();
     void setupOwnButtonDoesNothing();
+    void anOwnButtonLeavesAnOpenPanelOpen_data();
+    void anOwnButtonLeavesAnOpenPanelOpen();
     void halfEnteredNewPlayerKeepsTheWindow();
     void blankNewPlayerGoesWhenTheWindowIsLeft();
     void returningRestoresTheShownPlayer();
@@ -166,6 +173,54 @@ void TestNavigation::setupOwnButtonDoesNothing() {
     QCOMPARE(s->eventsPanel->numberOfCourtsEdit->text(), QStringLiteral("10"));
     QVERIFY(!fx_->app->shared.loading);
     QCOMPARE(setupWindow(*fx_->app), s);
+}
+
+void TestNavigation::anOwnButtonLeavesAnOpenPanelOpen_data() {
+    QTest::addColumn<WinId>("window");
+    QTest::newRow("set-up, the events list preview open") << WinId::Setup;
+    QTest::newRow("schedule, a name typed in the saved schedules") << WinId::PreShed;
+}
+
+// The window's own button does nothing at all, a panel open or not: the
+// set-up's preview stays open, and the schedule's saved schedules with a
+// name typed ask nothing and stay open with the name.
+void TestNavigation::anOwnButtonLeavesAnOpenPanelOpen() {
+    QFETCH(WinId, window);
+    App& app = *fx_->app;
+    QWidget* panel = nullptr;
+    NavBar* bar = nullptr;
+    QLineEdit* typed = nullptr;
+    if (window == WinId::Setup) {
+        SetupWindow* s = setupWindow(app);
+        QVERIFY(s);
+        s->show();
+        QVERIFY(QTest::qWaitForWindowExposed(s));
+        QTRY_VERIFY(!app.shared.loading);
+        QTest::mouseClick(s->eventsPanel->eventsListButton, Qt::LeftButton);
+        panel = s->eventsListPreview;
+        bar = s->navBar;
+    } else {
+        QVERIFY(app.windows().show(WinId::PreShed));
+        ScheduleWindow* w = scheduleWindow(app);
+        QVERIFY(w);
+        if (w->finishTimer.isActive())
+            w->finishStartUp();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->tabs->setCurrentIndex(ScheduleWindow::AutoPage);
+        QTest::mouseClick(w->autoTab->selectScheduleButton, Qt::LeftButton);
+        panel = w->savedSchedules;
+        typed = w->savedSchedules->nameEdit;
+        QTest::keyClicks(typed, QStringLiteral("Sunday"));
+        bar = w->navBar;
+    }
+    QVERIFY(panel->isVisible());
+    fx_->dialogs.clear();
+    QTest::mouseClick(bar->button(window), Qt::LeftButton);
+    QVERIFY(panel->isVisible());
+    QVERIFY(fx_->dialogs.shown.empty());
+    if (typed)
+        QCOMPARE(typed->text(), QStringLiteral("Sunday"));
 }
 
 void TestNavigation::halfEnteredNewPlayerKeepsTheWindow() {

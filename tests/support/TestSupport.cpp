@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "app/WindowFactories.h"
 #include "platform/Database.h"
+#include "shell/NavBar.h"
 #include "shell/WindowStack.h"
 #include "tournament/courts/CourtBoxTag.h"
 #include "tournament/courts/CourtStatus.h"
@@ -19,6 +20,7 @@
 #include "tournament/store/TournamentSettings.h"
 #include "ui/AfterHandler.h"
 #include "ui/DropCombo.h"
+#include "ui/FormLayout.h"
 #include "ui/PagePreview.h"
 #include "windows/courts/CourtBox.h"
 #include "windows/courts/CourtsWindow.h"
@@ -243,9 +245,19 @@ void startFrame(Fixture& fx, std::unique_ptr<MainWindow>& frame, QSize size) {
 }
 
 bool fillsItsPage(const WindowStack& stack, const QWidget* window) {
-    const QScrollArea* page = stack.pageOf(window);
-    return page && page->geometry() == stack.rect() &&
-           window->size() == page->viewport()->size().expandedTo(window->minimumSize());
+    const QScrollArea* view = stack.pageOf(window);
+    if (!view)
+        return false;
+    // The page fills the stack, its view all of it under the window's bar;
+    // the view shows the window from under the band its bar was made in,
+    // as large as its room, at least at its designed size.
+    const QWidget* page = view->parentWidget();
+    const int band = NavBar::of(window) ? FormLayout::tw(NavBar::HeightTwips) : 0;
+    const QSize shown = window->size() - QSize(0, band);
+    return page->geometry() == stack.rect() &&
+           view->geometry() == QRect(0, view->y(), page->width(), page->height() - view->y()) &&
+           window->y() == -band &&
+           shown == view->viewport()->size().expandedTo(window->minimumSize() - QSize(0, band));
 }
 
 void startFrameOnCopy(const QString& file, std::unique_ptr<Fixture>& fx,

@@ -96,6 +96,9 @@ CourtsWindow::CourtsWindow(App& app, QWidget* parent) : ChildWindow(parent), app
     setMinimumSize(tw(20145), tw(9960));
 
     navBar = new NavBar(app_.windows(), this);
+    // The layout button stands just under the bar's buttons, over its
+    // lines: the bar's band ends above it.
+    navBar->setBandTwips(420);
     tabs = new CourtTabs(this);
     TabPages::keyboardOnTabBar(tabs);
     place(tabs, 60, 480, 20100, 9495);
@@ -533,9 +536,7 @@ void CourtsWindow::showEditingControls(bool editing) {
     for (QWidget* w : std::initializer_list<QWidget*>{barWidthCaption, coloursButton,
                                                       tabNamesButton, barWidthSlider})
         w->setVisible(editing);
-    for (QPushButton* b : navBar->buttons)
-        b->setVisible(!editing);
-    navBar->lines[kCourtsButton]->setVisible(!editing);
+    navBar->giveWay(editing);
 }
 
 void CourtsWindow::onLayoutButtonClicked() {

@@ -124,10 +124,12 @@ DrawArea::DrawArea(App& app, std::function<int()> shownEvent, QWidget* parent)
     connect(knockoutSheet, &KnockoutSheetView::boxDropped, this, &DrawArea::knockoutBoxDropped);
     connect(hideInformationButton, &QPushButton::clicked, this, &DrawArea::hideInformation);
     // Shown beside the sheet the director works on: it covers nothing and
-    // holds neither Tab nor the bar; Escape hides it.
-    new OverlayPanel(
-        knockoutInformation,
-        {.covers = false, .holds = false, .cancel = OverlayPanel::clicks(hideInformationButton)});
+    // holds neither Tab nor the bar, and comes into sight as it shows;
+    // Escape hides it.
+    new OverlayPanel(knockoutInformation, {.covers = false,
+                                           .holds = false,
+                                           .cancel = OverlayPanel::clicks(hideInformationButton),
+                                           .inSight = true});
     knockoutView->hide();
 }
 

@@ -392,7 +392,7 @@ void DrawsWindow::showChosenEvent() {
         if (!keyboard || keyboard->hasFocus() || !keyboard->isVisible() || !keyboard->isEnabled())
             return;
         QWidget* now = QApplication::focusWidget();
-        if (!now || isAncestorOf(now))
+        if (!now || hasWidget(now))
             keyboard->setFocus(Qt::OtherFocusReason);
     });
     const bool shown = app_.quietly([&] {

@@ -261,13 +261,13 @@ void KnockoutMatchBoxes::openCallPanel(int winnerIndex, bool next) {
     c.firstEntry = entryText(event, m.code, m.firstLine);
     c.secondEntry = entryText(event, m.code, m.secondLine);
     c.courts = CallPanel::freeCourts(app_, pendingCall_->slot);
-    callPanel->open(c);
-
-    // Beside the winner's box, from the top of the part of the sheet in view.
+    // Beside the winner's box, from the top of the part of the sheet in view:
+    // placed before it opens, so that it opens where it stands.
     const QRect box = area->knockoutBox(winnerIndex)->rect;
     area->showOnKnockoutSheet(callPanel, CallPanel::opensLeft(sheetCode(), m.winnerCode)
                                              ? box.left() - 2 * box.width() - tw(200)
                                              : box.right() + 1 + tw(50));
+    callPanel->open(c);
 
     if (c.courts.empty() && !CallPanel::goOnWithoutCourts(app_.dialogs()))
         onCallCancelled();
@@ -358,14 +358,14 @@ void KnockoutMatchBoxes::openResult(int index) {
     const DrawArea* area = window_.drawArea;
     const KnockoutSheetView::Box* first = area->knockoutBox(match->firstIndex());
     const KnockoutSheetView::Box* second = area->knockoutBox(match->secondIndex());
-    resultPanel->open(first ? first->text : QString(), second ? second->text : QString());
-
     // Beside the winner's box, no further right than 9300 twips and no lower
-    // than 4320 twips on the window, nor above its top.
+    // than 4320 twips on the window, nor above its top: placed before it
+    // opens, so that it opens where it stands.
     const QRect box = area->knockoutBoxIn(index, &window_);
     const int left = std::min(box.x() + box.width() + tw(50), tw(9300));
     const int top = std::clamp(box.y() - resultPanel->height() / 2, 0, tw(4320));
     resultPanel->move(left, top);
+    resultPanel->open(first ? first->text : QString(), second ? second->text : QString());
     enableAround(false);
 }
 

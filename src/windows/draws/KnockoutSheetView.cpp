@@ -337,12 +337,14 @@ void KnockoutSheetView::mouseDoubleClickEvent(QMouseEvent* event) {
 void KnockoutSheetView::setCurrentBox(int index) {
     const Box* b = box(index);
     current_ = b ? index : -1;
-    // The scrolling view that holds the sheet shows the box.
+    // The scrolling view that holds the sheet shows the box, with its score
+    // label above it.
     if (b)
         for (QWidget* w = parentWidget(); w; w = w->parentWidget())
             if (auto* area = qobject_cast<QScrollArea*>(w)) {
-                area->ensureVisible(b->rect.center().x(), b->rect.center().y(),
-                                    b->rect.width() / 2 + 4, b->rect.height() / 2 + 4);
+                const QRect part = inputMethodQuery(Qt::ImCursorRectangle).toRect();
+                area->ensureVisible(part.center().x(), part.center().y(), part.width() / 2 + 4,
+                                    part.height() / 2 + 4);
                 break;
             }
     update();
@@ -430,6 +432,17 @@ void KnockoutSheetView::keyPressEvent(QKeyEvent* event) {
         break;
     }
     QWidget::keyPressEvent(event);
+}
+
+QVariant KnockoutSheetView::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImCursorRectangle)
+        if (const Box* b = box(current_)) {
+            QRect part = b->rect;
+            if (const Label* l = label(current_))
+                part |= l->rect;
+            return part;
+        }
+    return QWidget::inputMethodQuery(query);
 }
 
 void KnockoutSheetView::focusInEvent(QFocusEvent* event) {

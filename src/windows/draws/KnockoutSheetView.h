@@ -8,6 +8,7 @@
 #include <QLine>
 #include <QRect>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 #include <array>
 #include <set>
@@ -103,6 +104,10 @@ public:
     int currentBox() const { return current_; }
     // Makes a box of the sheet the current one and scrolls it into view.
     void setCurrentBox(int index);
+    // Where the keyboard works on the sheet (Qt::ImCursorRectangle): the
+    // current box with the score label above it, which the views round the
+    // sheet bring into sight rather than the whole sheet.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 signals:
     // A mouse button went down on a box (its index; the point on the screen).

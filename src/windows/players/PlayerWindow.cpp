@@ -891,7 +891,7 @@ void PlayerWindow::addPlayer() {
     numberBeforeAdding_ = before;
     lastNumberBeforeAdding_ = app_.session.entryFees().value(Rows::Settings, EF::LastPlayerNumber);
     keyboardBeforeAdding_ = QApplication::focusWidget();
-    if (keyboardBeforeAdding_ && !isAncestorOf(keyboardBeforeAdding_))
+    if (keyboardBeforeAdding_ && !hasWidget(keyboardBeforeAdding_))
         keyboardBeforeAdding_ = nullptr;
     const bool added = app_.guard(QStringLiteral("Player NavNew Click Routine."), [&] {
         Table& players = app_.session.players();

@@ -59,6 +59,7 @@ void ReportWindow::buildWindow() {
     WidgetColours::setBackColour(this, 0x00F8DFC0);
     setMinimumSize(tw(20145), tw(9960));
     navBar = new NavBar(app_.windows(), this);
+    navBar->setOwnButton(WinId::Report, NavBar::OwnButton::DoesNothing);
     connect(navBar, &NavBar::pressed, this, &ReportWindow::onNavBarPressed);
 
     auto* panel = new QFrame(this);
@@ -371,9 +372,6 @@ void ReportWindow::buildList(ListPreview::Place place) {
 // Navigation bar
 
 void ReportWindow::onNavBarPressed(int index) {
-    // This window's own button does nothing.
-    if (index == kReportButton)
-        return;
     // The next window loads and arrives through guarded steps of its own:
     // no transaction holds the switch, and what fails beside them is told.
     app_.guardHandler(QStringLiteral("Report Command1 Click Routine."),

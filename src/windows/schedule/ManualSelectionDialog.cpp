@@ -2,6 +2,7 @@
 
 #include "tournament/schedule/SelectionList.h"
 #include "ui/FormLayout.h"
+#include "ui/OverlayPanel.h"
 #include "ui/WidgetColours.h"
 #include "windows/schedule/ScheduleGrid.h"
 #include "windows/schedule/ScheduleGridModel.h"
@@ -39,6 +40,9 @@ ManualSelectionDialog::ManualSelectionDialog(QWidget* parent) : QWidget(parent) 
     list->installEventFilter(this);
     resize(panelWidth(), tw(HeightTwips));
     caption->raise();
+    // Beside the grid, where the director works with both: it covers
+    // nothing and holds nothing, and comes into sight as it shows.
+    new OverlayPanel(this, {.covers = false, .holds = false, .inSight = true});
 }
 
 int ManualSelectionDialog::panelWidth() {

@@ -205,6 +205,7 @@ void ScheduleWindow::build() {
     WidgetColours::setBackColour(this, 0x00FFFFFF);
     setMinimumSize(tw(20145), tw(9960));
     navBar = new NavBar(app_.windows(), this);
+    navBar->setOwnButton(WinId::PreShed, NavBar::OwnButton::DoesNothing);
     tabs = new QTabWidget(this);
     TabFrames::drawInBands(tabs);
     TabPages::keyboardOnTabBar(tabs);
@@ -261,8 +262,9 @@ QPlainTextEdit* ScheduleWindow::detailsBox() {
         detailsBox_ = new QPlainTextEdit(this);
         detailsBox_->setReadOnly(true);
         detailsBox_->setFocusPolicy(Qt::ClickFocus);
-        // Tab passes over what it covers; it holds nothing.
-        new OverlayPanel(detailsBox_, {.holds = false});
+        // Tab passes over what it covers; it holds nothing, and comes into
+        // sight as it shows.
+        new OverlayPanel(detailsBox_, {.holds = false, .inSight = true});
         place(detailsBox_, 6840, 480, 4155, 1275);
         detailsBox_->hide();
     }
@@ -1144,10 +1146,6 @@ void ScheduleWindow::showCurrentAfresh() {
 }
 
 void ScheduleWindow::onNavBarPressed(int index) {
-    // This window's own button does nothing.
-    if (WidgetColours::backColour(navBar->buttons[static_cast<size_t>(index)]) ==
-        ScheduleColours::Info)
-        return;
     // The next window loads and arrives through guarded steps of its own:
     // no transaction holds the switch, and what fails beside them is told.
     app_.guardHandler(QStringLiteral("PreShed Command1 Click Routine."), [&] {

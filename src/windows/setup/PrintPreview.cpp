@@ -7,6 +7,7 @@
 #include "ui/WidgetColours.h"
 
 #include <QPushButton>
+#include <utility>
 
 using namespace FormLayout;
 
@@ -35,8 +36,18 @@ PrintPreview::PrintPreview(App& app, const QString& printRoutine, const QString&
             &PrintPreview::onCancelAndCloseClicked);
     // Escape, and a bar button, close the pane as its close button does,
     // wherever in the window the keyboard is while the pane is shown.
-    new OverlayPanel(this, {.cancel = OverlayPanel::clicks(cancelAndCloseButton)});
+    new OverlayPanel(this, {.cancel = OverlayPanel::clicks(cancelAndCloseButton),
+                            .first = [this] { return firstButton(); }});
     hide();
+}
+
+QPushButton* PrintPreview::firstButton() const {
+    QPushButton* first = nullptr;
+    for (QPushButton* b : {preview->pageWidthButton, preview->wholePageButton, printAndCloseButton,
+                           cancelAndCloseButton})
+        if (!first || std::pair(b->y(), b->x()) < std::pair(first->y(), first->x()))
+            first = b;
+    return first;
 }
 
 void PrintPreview::placeButtons(int pageWidthTop, int wholePageTop, int printTop, int cancelTop) {

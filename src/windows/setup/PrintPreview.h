@@ -32,6 +32,10 @@ public:
     QPushButton* printAndCloseButton = nullptr;
     QPushButton* cancelAndCloseButton = nullptr;
 
+    // The pane's first button as the screen reads, top first: where the
+    // keyboard goes as the pane opens, never the page's box.
+    QPushButton* firstButton() const;
+
 protected:
     // `printRoutine` names the print button's handler in the error box;
     // `printName` says what the print holds, for the file it may go to.

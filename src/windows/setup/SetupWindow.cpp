@@ -96,6 +96,7 @@ void SetupWindow::buildWindow() {
     WidgetColours::setBackColour(this, 0x00FFFFFF);
     setMinimumSize(tw(20145), tw(9960));
     navBar = new NavBar(app_.windows(), this);
+    navBar->setOwnButton(WinId::Setup, NavBar::OwnButton::DoesNothing);
     tabs = new QTabWidget(this);
     TabFrames::drawInBands(tabs);
     TabPages::keyboardOnTabBar(tabs);
@@ -207,10 +208,6 @@ void SetupWindow::bringToFront() {
 // Navigation bar
 
 void SetupWindow::onNavBarPressed(int index) {
-    // This window's own button does nothing.
-    if (WidgetColours::backColour(navBar->buttons[static_cast<size_t>(index)]) ==
-        app_.shared.currentWindowColour)
-        return;
     // The next window loads and arrives through guarded steps of its own:
     // no transaction holds the switch, and what fails beside them is told.
     app_.guardHandler(QStringLiteral("Setup Command1 Click Routine."),

@@ -87,6 +87,7 @@ void TimesWindow::buildWindow() {
     WidgetColours::setBackColour(this, 0x00F8DFC0);
     setMinimumSize(tw(20145), tw(9960));
     navBar = new NavBar(app_.windows(), this);
+    navBar->setOwnButton(WinId::Times, NavBar::OwnButton::DoesNothing);
     connect(navBar, &NavBar::pressed, this, &TimesWindow::onNavBarPressed);
     const qint64 panelColour = 0x00FDFEF1;
 
@@ -335,9 +336,6 @@ void TimesWindow::buildReport(ListPreview::Place place) {
 // Navigation bar
 
 void TimesWindow::onNavBarPressed(int index) {
-    // This window's own button does nothing.
-    if (index == kTimesButton)
-        return;
     // The next window loads and arrives through guarded steps of its own:
     // no transaction holds the switch, and what fails beside them is told.
     app_.guardHandler(QStringLiteral("Times Command1 Click Routine."),
