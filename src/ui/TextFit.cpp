@@ -1,6 +1,8 @@
 #include "ui/TextFit.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QPaintDevice>
 #include <algorithm>
 #include <optional>
@@ -108,6 +110,25 @@ Fitted fit(const QString& text, const QFont& font, qreal points, qreal dpi, cons
     for (const QString& line : own)
         cut << m.elidedText(line, Qt::ElideRight, box.width());
     return {p, cut, p < points, false, true, QSizeF(widest(cut, m), heightOf(cut.size(), p))};
+}
+
+void showFitted(QLabel* label, const QString& text) {
+    // The designed font, noted once: the fitted fonts given since are
+    // smaller ones of it.
+    static constexpr const char* Designed = "designedFont";
+    if (!label->property(Designed).isValid()) {
+        label->ensurePolished();
+        label->setProperty(Designed, label->font());
+    }
+    const QFont font = label->property(Designed).value<QFont>();
+    const qreal dpi = label->logicalDpiY();
+    const qreal points = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
+    const int margin = label->margin();
+    const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    const Fitted fitted = fit(text, font, points, dpi, room.size());
+    label->setFont(fitted.shrunk ? fontAt(font, fitted.points, dpi) : font);
+    label->setText(fitted.lines.join(QLatin1Char('\n')));
+    label->setToolTip(fitted.cut ? text : QString());
 }
 
 } // namespace TextFit

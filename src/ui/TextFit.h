@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class QLabel;
 class QPaintDevice;
 
 // How every text of a sheet is fitted into its box, on the screen and on
@@ -44,5 +45,11 @@ qreal lineHeight(qreal points, qreal dpi);
 // the ends of its lines ("\n" between them) are kept.
 Fitted fit(const QString& text, const QFont& font, qreal points, qreal dpi, const QSizeF& box,
            QPaintDevice* device = nullptr);
+
+// Shows the text in the label, fitted to the label's box as above: in the
+// label's designed font (the one it letters in when first given a text so,
+// kept for every text after) where it fits, else smaller or broken; a text
+// cut short tells itself whole as the label's tooltip.
+void showFitted(QLabel* label, const QString& text);
 
 } // namespace TextFit

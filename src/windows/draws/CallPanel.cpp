@@ -5,6 +5,7 @@
 #include "tournament/store/KoBracket.h"
 #include "ui/FormLayout.h"
 #include "ui/OverlayPanel.h"
+#include "ui/TextFit.h"
 #include "ui/WidgetColours.h"
 
 #include <QComboBox>
@@ -23,6 +24,13 @@ const QString CourtsWhereText =
 constexpr int Inner = CallPanel::WidthTwips - 2 * Margin;
 // The panel's own back colour, as stored colours are given (0x00BBGGRR).
 constexpr qint64 BackColour = 0x00FEFED8;
+
+// The panel's texts, in Arial of 9 points where they fit their boxes.
+QFont textFont() {
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSizeF(9);
+    return arial;
+}
 
 QLabel* tallLabel(QWidget* parent, int top, int height) {
     QLabel* l = label(parent, QString(), Margin, top, Inner);
@@ -55,11 +63,9 @@ CallPanel::CallPanel(QWidget* parent) : QFrame(parent) {
         colourText(l, QColor(0xFF, 0, 0));
     for (QLabel* l : {firstEntry, secondEntry})
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPointSizeF(9);
     for (QLabel* l :
          {eventTitle, eventName, ruleText, firstEntry, versus, secondEntry, courtCaption})
-        l->setFont(arial);
+        l->setFont(textFont());
     courtList = new QComboBox(this);
     place(courtList, Margin, 3740, Inner, 315);
     courtList->setToolTip(QStringLiteral("Select the court to put this match on now or next."));
@@ -86,11 +92,12 @@ CallPanel::CallPanel(QWidget* parent) : QFrame(parent) {
 void CallPanel::open(const Contents& c) {
     next_ = c.next;
     heading->setText(c.next ? QStringLiteral("SHEDULE NEXT") : QStringLiteral("SHEDULE NOW"));
-    eventTitle->setText(c.eventTitle);
-    eventName->setText(c.eventName);
-    ruleText->setText(c.ruleText);
-    firstEntry->setText(c.firstEntry);
-    secondEntry->setText(c.secondEntry);
+    // Each whole in its box, made smaller where it must be.
+    TextFit::showFitted(eventTitle, c.eventTitle);
+    TextFit::showFitted(eventName, c.eventName);
+    TextFit::showFitted(ruleText, c.ruleText);
+    TextFit::showFitted(firstEntry, c.firstEntry);
+    TextFit::showFitted(secondEntry, c.secondEntry);
     courtList->clear();
     for (int court : c.courts)
         courtList->addItem(CourtCalls::courtItem(court), court);

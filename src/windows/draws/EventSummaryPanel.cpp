@@ -3,6 +3,7 @@
 #include "shell/App.h"
 #include "tournament/draws/ToPlayCounts.h"
 #include "ui/FormLayout.h"
+#include "ui/TextFit.h"
 #include "ui/WidgetColours.h"
 
 #include <QLabel>
@@ -36,9 +37,11 @@ EventSummaryPanel::EventSummaryPanel(App& app, QWidget* parent) : QFrame(parent)
 }
 
 void EventSummaryPanel::showSummary(int event, const QString& name) {
-    eventCaption->setText(event > 0 ? QStringLiteral("Event No. ") + QString::number(event) +
-                                          QLatin1Char('\n') + name
-                                    : QStringLiteral("Event No. "));
+    // Whole in its box, the name made smaller where it must be.
+    TextFit::showFitted(eventCaption, event > 0
+                                          ? QStringLiteral("Event No. ") + QString::number(event) +
+                                                QLatin1Char('\n') + name
+                                          : QStringLiteral("Event No. "));
     matchesToPlayLabel->setText(QStringLiteral("Total Matches to Play ="));
 }
 

@@ -3,6 +3,7 @@
 #include "shell/App.h"
 #include "tournament/draws/KoSheetFill.h"
 #include "ui/FormLayout.h"
+#include "ui/TextFit.h"
 #include "ui/WidgetColours.h"
 #include "windows/draws/GameSetBoxes.h"
 
@@ -19,15 +20,17 @@ KnockoutGameSetPanel::KnockoutGameSetPanel(App& app, std::function<int()> shownE
     eventTitle = label(this, QStringLiteral("Event 1  Sheet 1"), 120, 90, WidthTwips - 240);
     eventTitle->setStyleSheet(QStringLiteral("color: #ff0000;"));
     eventName = label(this, QStringLiteral("Mens Open Singles"), 120, 390, WidthTwips - 240);
+    title_ = eventTitle->text();
+    name_ = eventName->text();
     gameSet = new GameSetBoxes(app, GameSetBoxes::KnockoutDraw, std::move(shownEvent), this);
 }
 
 QString KnockoutGameSetPanel::eventTitleText() const {
-    return eventTitle->text();
+    return title_;
 }
 
 QString KnockoutGameSetPanel::eventNameText() const {
-    return eventName->text();
+    return name_;
 }
 
 QString KnockoutGameSetPanel::callRuleText(const QVariant& format) const {
@@ -35,8 +38,10 @@ QString KnockoutGameSetPanel::callRuleText(const QVariant& format) const {
 }
 
 void KnockoutGameSetPanel::showPanel(const KoGameSetPanel& panel) {
-    eventTitle->setText(panel.eventTitle);
-    eventName->setText(panel.eventName);
+    title_ = panel.eventTitle;
+    name_ = panel.eventName;
+    TextFit::showFitted(eventTitle, title_);
+    TextFit::showFitted(eventName, name_);
     if (panel.games)
         gameSet->showGames(*panel.games);
     gameSet->showCaption(panel.caption);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QString>
 #include <QVariant>
 #include <functional>
 
@@ -24,7 +25,8 @@ public:
     // Shows the event's titles, the set's kind and its games (the box keeps
     // its number when the format gives none and the draw has none of its own).
     void showPanel(const KoGameSetPanel& panel);
-    // The event's title and name as the panel shows them.
+    // The event's title and name the panel shows, each whole in its box
+    // (made smaller where it must be).
     QString eventTitleText() const;
     QString eventNameText() const;
     // The rule of play a call panel shows for a match of the draw, whose
@@ -34,4 +36,8 @@ public:
     QLabel* eventTitle = nullptr;
     QLabel* eventName = nullptr;
     GameSetBoxes* gameSet = nullptr;
+
+private:
+    QString title_;
+    QString name_;
 };

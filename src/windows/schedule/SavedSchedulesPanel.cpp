@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 
 using namespace FormLayout;
 
@@ -57,6 +58,17 @@ SavedSchedulesPanel::SavedSchedulesPanel(App& app, ScheduleWindow& window, QWidg
                QStringLiteral("Press to save the schedule that you type in the above box."));
     cancelButton = button(this, QStringLiteral("Cancel"), 2580, 4560, 1455, 375,
                           QStringLiteral("Press close this box."));
+    // The buttons of the right-hand column, as wide as the widest caption
+    // among them needs in the font and style shown where that is more than
+    // the design gives, each keeping its right edge; the list beside them
+    // gives up the room, the gap between them kept.
+    const int right = openButton->geometry().right();
+    int columnWidth = openButton->width();
+    for (QPushButton* b : {openButton, currentButton, deleteButton, cancelButton})
+        columnWidth = std::max(columnWidth, b->sizeHint().width());
+    for (QPushButton* b : {openButton, currentButton, deleteButton, cancelButton})
+        b->setGeometry(right + 1 - columnWidth, b->y(), columnWidth, b->height());
+    scheduleList->resize(openButton->x() - tw(120) - scheduleList->x(), scheduleList->height());
     hide();
 
     connect(saveButton, &QPushButton::clicked, this, &SavedSchedulesPanel::onSaveClicked);

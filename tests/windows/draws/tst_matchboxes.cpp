@@ -59,6 +59,8 @@ private slots:
     void callingNowAndNextOntoFreeCourts();
     void aCourtTakenMeanwhileIsRefused();
     void callPanelSideBySheet();
+    void theCallPanelShowsEveryTextWhole_data();
+    void theCallPanelShowsEveryTextWhole();
     void noFreeCourtAsksFirst_data();
     void noFreeCourtAsksFirst();
     void callingOnATournamentWhoseCourtsWereNeverLaidOut();
@@ -292,6 +294,50 @@ void TestMatchBoxes::callingNowAndNextOntoFreeCourts() {
     QVERIFY(c);
     QCOMPARE((next ? c->box(3)->nextPlayersText : c->box(3)->onPlayersText)->text(),
              QStringLiteral("Al  Man3\nAl  Man4"));
+}
+
+void TestMatchBoxes::theCallPanelShowsEveryTextWhole_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a short name") << "Mens Open";
+    QTest::newRow("a long name") << "Mens Singles Open Reserve RF";
+    QTest::newRow("a longer name") << "Mens Singles Open Reserve Division RF Round";
+}
+
+// The call panel shows the event's name and every other text whole, each
+// line inside its box, as the draw's own panels show the name (the event's
+// summary above the draw, the knock-out sheet's game set): a long name is
+// made smaller, or broken where its box is high enough, never cut.
+void TestMatchBoxes::theCallPanelShowsEveryTextWhole() {
+    QFETCH(QString, name);
+    courts().set(Rows::eventRow(1), EF::EventName, name);
+    // The window reads the name again, as on arrival.
+    w_->refresh();
+    show(2);
+    show(1);
+    menuChooses(&CallMenu::nowAction);
+    click(808, Qt::RightButton);
+    CallPanel* panel = boxes()->callPanel;
+    QVERIFY(!panel->isHidden());
+    QCOMPARE(panel->eventName->text().split(QLatin1Char('\n')).join(QLatin1Char(' ')), name);
+    QStringList cut;
+    QList<QLabel*> labels = panel->findChildren<QLabel*>();
+    labels << w_->summaryPanel->eventCaption << w_->drawArea->gameSetPanel->eventTitle
+           << w_->drawArea->gameSetPanel->eventName;
+    QVERIFY2(w_->summaryPanel->eventCaption->text().simplified().endsWith(name),
+             qPrintable(w_->summaryPanel->eventCaption->text()));
+    QCOMPARE(w_->drawArea->gameSetPanel->eventName->text().simplified(), name);
+    for (QLabel* l : labels) {
+        if (!l->isVisible() || l->text().isEmpty())
+            continue;
+        const QFontMetrics metrics(l->font());
+        const QStringList lines = l->text().split(QLatin1Char('\n'));
+        bool fits = metrics.lineSpacing() * lines.size() <= l->contentsRect().height() + 2;
+        for (const QString& line : lines)
+            fits = fits && metrics.horizontalAdvance(line) <= l->contentsRect().width();
+        if (!fits)
+            cut << l->text();
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
 }
 
 void TestMatchBoxes::aCourtTakenMeanwhileIsRefused() {

@@ -131,6 +131,7 @@ private slots:
     void staleScheduleWarnedOncePerChange();
     void theLineOfMatchesInNoGridBreaksBetweenEvents();
     void theHighlightCountsFitTheirBoxes();
+    void theSavedSchedulesTextsFitTheirBoxes();
     void savedScheduleNamesRefusedInThePanel_data();
     void savedScheduleNamesRefusedInThePanel();
     void saveOpenReturnAndDelete();
@@ -730,6 +731,45 @@ void TestScheduleWindow::theLineOfMatchesInNoGridBreaksBetweenEvents() {
     QVERIFY2(text.count(QLatin1Char('\n')) > 3, qPrintable(text));
     QCOMPARE(lines, text.split(QLatin1Char('\n')));
     QCOMPARE(overflowing, QStringList());
+}
+
+// Every caption of the saved schedules' panel fits its box: each button is
+// as wide as the style asks for its caption, each label's lines fit it, and
+// no two of its controls touch.
+void TestScheduleWindow::theSavedSchedulesTextsFitTheirBoxes() {
+    ScheduleWindow* w = show();
+    QVERIFY(w);
+    w->tabs->setCurrentIndex(ScheduleWindow::AutoPage);
+    QTest::mouseClick(w->autoTab->selectScheduleButton, Qt::LeftButton);
+    SavedSchedulesPanel* panel = w->savedSchedules;
+    QVERIFY(panel->isVisible());
+    QStringList faults;
+    QList<QWidget*> controls;
+    for (QWidget* c : panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (c->isVisible() && c->focusPolicy() != Qt::NoFocus)
+            controls << c;
+    for (QPushButton* b : panel->findChildren<QPushButton*>())
+        if (b->sizeHint().width() > b->width())
+            faults << QStringLiteral("%1: %2 pixels in %3")
+                          .arg(b->text())
+                          .arg(b->sizeHint().width())
+                          .arg(b->width());
+    for (QLabel* l : panel->findChildren<QLabel*>()) {
+        const QRect room = l->contentsRect();
+        const QRect needed =
+            l->fontMetrics().boundingRect(room, l->alignment() | Qt::TextWordWrap, l->text());
+        if (needed.height() > room.height())
+            faults << QStringLiteral("%1: %2 pixels high in %3")
+                          .arg(l->text().left(30))
+                          .arg(needed.height())
+                          .arg(room.height());
+    }
+    for (QWidget* a : controls)
+        for (QWidget* b : controls)
+            if (a < b && a->geometry().adjusted(-1, -1, 1, 1).intersects(b->geometry()))
+                faults << QStringLiteral("%1 touches %2")
+                              .arg(a->property("text").toString(), b->property("text").toString());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 // The widest counts the highlight gives ("223 of 224 MATCHES": all but one
