@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <algorithm>
 
 using FormLayout::place;
@@ -239,6 +240,20 @@ void NavBar::giveWay(bool away) {
 
 int NavBar::band() const {
     return tw(bandTwips_);
+}
+
+QShortcut* NavBar::addWindowShortcut(const QKeySequence& key) {
+    auto* shortcut = new QShortcut(key, this);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    shortcut->setEnabled(parentWidget() != owner_);
+    return shortcut;
+}
+
+bool NavBar::event(QEvent* event) {
+    if (event->type() == QEvent::ParentChange)
+        for (QShortcut* s : findChildren<QShortcut*>(QString(), Qt::FindDirectChildrenOnly))
+            s->setEnabled(parentWidget() != owner_);
+    return QWidget::event(event);
 }
 
 bool NavBar::eventFilter(QObject* watched, QEvent* event) {

@@ -10,6 +10,8 @@
 class App;
 class QFrame;
 class QPushButton;
+class QShortcut;
+class QKeySequence;
 class Windows;
 
 // The bar of eight buttons of every main window, with the red line under
@@ -47,6 +49,12 @@ public:
     // nothing at all, an open panel left as it is.
     enum class OwnButton { Acts, DoesNothing };
     void setOwnButton(WinId own, OwnButton press);
+
+    // A shortcut of the window's (the player window's function keys) that
+    // acts on the bar's buttons too: made on the bar, acting while the bar
+    // stands outside the window; on the window's edge the window's own
+    // acts there.
+    QShortcut* addWindowShortcut(const QKeySequence& key);
 
     // Hides every line, then shows the one under the button.
     void showLine(int index);
@@ -87,6 +95,8 @@ signals:
 protected:
     // Standing outside its window, the bar is greyed with it.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The shortcuts the window gave the bar follow where it stands.
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // Tab and Shift+Tab from the bar go on as from the window's own controls
     // (OverlayPanel::tab), to the next stop in line.

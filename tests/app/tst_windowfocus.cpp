@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "shell/Help.h"
 #include "shell/NavBar.h"
 #include "shell/WindowStack.h"
 #include "support/DrawFixtures.h"
@@ -139,6 +140,7 @@ private slots:
     void aWindowBroughtUpByTheBarTakesTheKeyboardOffItsBar();
     void theBarIsReachedByKeysFromEveryWindow_data();
     void theBarIsReachedByKeysFromEveryWindow();
+    void thePlayerWindowsKeysWorkOnItsBar();
     void afterAPanelTheKeyboardIsBackOnTheSheet_data();
     void afterAPanelTheKeyboardIsBackOnTheSheet();
     void aKnockoutResultIsEnteredFromTheKeyboard_data();
@@ -1021,6 +1023,29 @@ void TestWindowFocus::theBarIsReachedByKeysFromEveryWindow() {
     QCOMPARE(inFront(), shown);
     QVERIFY(focusIn(shown));
     QVERIFY(!onABar(QApplication::focusWidget()));
+}
+
+// The player window's F5, with the keyboard on a button of its bar (which
+// stands above the window's page), begins a new player as from any of the
+// window's own controls; F1 there opens the help.
+void TestWindowFocus::thePlayerWindowsKeysWorkOnItsBar() {
+    start();
+    QList<QUrl> opened;
+    fx_->app->openUrl = [&opened](const QUrl& url) {
+        opened << url;
+        return true;
+    };
+    installHelp(*fx_->app);
+    NavBar* bar = NavBar::of(player_);
+    QVERIFY(bar);
+    QVERIFY(keyUntil(Qt::Key_Tab, [bar](QWidget* w) { return bar->isAncestorOf(w); }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QCOMPARE(opened.size(), 1);
+    QVERIFY(keyUntil(Qt::Key_Tab, [bar](QWidget* w) { return bar->isAncestorOf(w); }));
+    QVERIFY(!player_->addingNew());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    QVERIFY(player_->addingNew());
+    QCOMPARE(inFront(), static_cast<QWidget*>(player_));
 }
 
 namespace {

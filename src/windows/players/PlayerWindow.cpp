@@ -148,7 +148,8 @@ void PlayerWindow::connectHandlers() {
     connect(checkIn->resetAndClearButton, &QPushButton::clicked, this,
             [this] { clearingPanel()->open(); });
 
-    // F1, F5 and F6 anywhere in the window, before its controls see them.
+    // F1, F5 and F6 anywhere in the window, before its controls see them,
+    // and on its bar's buttons, which stand outside it in the frame.
     const std::pair<Qt::Key, int> functionKeys[] = {
         {Qt::Key_F1, F1Key}, {Qt::Key_F5, F5Key}, {Qt::Key_F6, F6Key}};
     for (const std::pair<Qt::Key, int>& key : functionKeys) {
@@ -156,6 +157,8 @@ void PlayerWindow::connectHandlers() {
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         const int code = key.second;
         connect(shortcut, &QShortcut::activated, this, [this, code] { onFunctionKey(code); });
+        connect(navBar->addWindowShortcut(QKeySequence(key.first)), &QShortcut::activated, this,
+                [this, code] { onFunctionKey(code); });
     }
 }
 
