@@ -2,6 +2,7 @@
 #include "platform/Cell.h"
 #include "platform/ReadStamps.h"
 #include "platform/Table.h"
+#include "shell/HandlerOrigin.h"
 #include "shell/NavBar.h"
 #include "shell/WindowStack.h"
 #include "support/DrawFixtures.h"
@@ -35,31 +36,61 @@
 #include "windows/courts/CourtsWindow.h"
 #include "windows/draws/AddPanel.h"
 #include "windows/draws/CallMenu.h"
+#include "windows/draws/CallPanel.h"
 #include "windows/draws/DeletePanel.h"
 #include "windows/draws/DrawArea.h"
 #include "windows/draws/DrawSetupPanel.h"
 #include "windows/draws/DrawsWindow.h"
+#include "windows/draws/EventChooserPanel.h"
 #include "windows/draws/EventSummaryPanel.h"
+#include "windows/draws/GameSetBoxes.h"
+#include "windows/draws/KnockoutGameSetPanel.h"
 #include "windows/draws/KnockoutMatchBoxes.h"
 #include "windows/draws/KnockoutSheetView.h"
+#include "windows/draws/LateChangePanel.h"
 #include "windows/draws/OrderOfPlayBoxes.h"
+#include "windows/draws/PanelList.h"
 #include "windows/draws/ResultPanel.h"
 #include "windows/draws/RoundRobinGrid.h"
+#include "windows/draws/RoundRobinMatchBoxes.h"
 #include "windows/draws/RoundRobinScoreEntry.h"
 #include "windows/draws/RoundRobinSheetPanel.h"
 #include "windows/draws/SheetButtons.h"
+#include "windows/players/CheckInPanel.h"
+#include "windows/players/ClearingPanel.h"
+#include "windows/players/EntriesPanel.h"
+#include "windows/players/FeesPanel.h"
+#include "windows/players/PlayerDetailsPanel.h"
+#include "windows/players/PlayerSearchPanel.h"
 #include "windows/players/PlayerWindow.h"
+#include "windows/players/StartupPanel.h"
 #include "windows/reports/ReportWindow.h"
+#include "windows/schedule/AutoScheduleTab.h"
+#include "windows/schedule/ClockTimeBox.h"
+#include "windows/schedule/ManualScheduleTab.h"
 #include "windows/schedule/ScheduleWindow.h"
 #include "windows/schedule/SetupTab.h"
+#include "windows/setup/ClearingButtons.h"
+#include "windows/setup/ClubPanel.h"
+#include "windows/setup/DatabasePanel.h"
+#include "windows/setup/EventsPanel.h"
+#include "windows/setup/OptionsPanel.h"
+#include "windows/setup/SetupWindow.h"
 #include "windows/times/TimesWindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -90,6 +121,14 @@ private slots:
     void aTimedCheckInUnderTheCallMenuShowsOnTheDraw();
     void anEventWithoutADrawShowsItsMatchesToPlayHoweverShown_data();
     void anEventWithoutADrawShowsItsMatchesToPlayHoweverShown();
+    void theDrawsWindowShowsWhatItsHandlersChange_data();
+    void theDrawsWindowShowsWhatItsHandlersChange();
+    void thePlayerWindowShowsWhatItsHandlersChange_data();
+    void thePlayerWindowShowsWhatItsHandlersChange();
+    void theSetupWindowShowsWhatItsHandlersChange_data();
+    void theSetupWindowShowsWhatItsHandlersChange();
+    void theScheduleWindowShowsWhatItsHandlersChange_data();
+    void theScheduleWindowShowsWhatItsHandlersChange();
 
 public:
     enum class View {
@@ -138,6 +177,18 @@ private:
     // action each, the player window in front, telling no window.
     void make(Change change);
     void enterResult(const KoBracket::Match& match, const QString& score);
+    // What the window in front shows, each part it keeps shown after its
+    // own handlers' changes against a reading of it from the file: the
+    // lines that differ, once what waits for the handler's end has run.
+    enum class Shown { InSight, EveryControl };
+    void compareWithAReading(ChildWindow* window, QStringList& differing,
+                             Shown shown = Shown::InSight);
+    // A timer of the window given (the player window when none) ticks
+    // inside the loop running now (a menu's, a box's), its tick making the
+    // change in an action of its own; the loop goes on once it has ticked.
+    void tickInsideTheLoop(const std::function<void()>& change, QObject* owner = nullptr);
+    // The position on the women's sheet of the woman numbered.
+    int sheetPosition(int woman);
 
     std::unique_ptr<Fixture> fx_;
     std::unique_ptr<MainWindow> frame_;
@@ -999,6 +1050,902 @@ void TestViewsFollowTheFile::anEventWithoutADrawShowsItsMatchesToPlayHoweverShow
     press(WinId::Draws);
     QCOMPARE(shown(View::DrawsTotals), none);
     QCOMPARE(fx_->dialogs.titles(), QStringList());
+}
+
+void TestViewsFollowTheFile::compareWithAReading(ChildWindow* window, QStringList& differing,
+                                                 Shown controls) {
+    waitForTheHandlersEnd();
+    QVERIFY(front() == window);
+    const bool hiddenToo = controls == Shown::EveryControl;
+    const QStringList shown = shownContents(window, hiddenToo);
+    // The parts kept shown forgotten, the others taken as read: the reading
+    // reads those alone.
+    QVERIFY(app().quietly([&] {
+        for (const std::unique_ptr<ChildWindow::Part>& p : window->parts()) {
+            if (p->own == ChildWindow::Part::Own::KeptShown)
+                p->stamps->forget();
+            else
+                p->stamps->markRead();
+        }
+    }));
+    {
+        const HandlerOrigin::Acting acting(window);
+        window->followChange(false);
+    }
+    waitForTheHandlersEnd();
+    const QStringList read = shownContents(window, hiddenToo);
+    // Each line shown that the reading does not show, and each it shows
+    // that was not shown.
+    QMap<QString, int> count;
+    for (const QString& line : shown)
+        ++count[line];
+    for (const QString& line : read)
+        --count[line];
+    for (auto it = count.cbegin(); it != count.cend(); ++it)
+        if (it.value() != 0)
+            differing << (it.value() > 0 ? QStringLiteral("shown, not read: ")
+                                         : QStringLiteral("read, not shown: ")) +
+                             it.key();
+}
+
+void TestViewsFollowTheFile::tickInsideTheLoop(const std::function<void()>& change,
+                                               QObject* owner) {
+    QTimer timer(owner ? owner : playerWindow(app()));
+    timer.setSingleShot(true);
+    bool ticked = false;
+    QEventLoop loop;
+    connect(&timer, &QTimer::timeout, &timer, [&] {
+        ticked = app().guard(QStringLiteral("test"), change);
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    });
+    timer.start(0);
+    loop.exec();
+    QVERIFY(ticked);
+}
+
+int TestViewsFollowTheFile::sheetPosition(int woman) {
+    for (int p = 1; p <= 4; ++p)
+        if (session().events().toInt(Rows::rrEntryRow(WomensSingles, 1, p), EV::RrPlayerNumber) ==
+            woman)
+            return p;
+    return 0;
+}
+
+namespace {
+enum class DrawsStep {
+    KnockoutResult,
+    KnockoutWalkover,
+    KnockoutResultDeleted,
+    KnockoutCall,
+    KnockoutCallTakenBack,
+    KnockoutSwap,
+    KnockoutGameSet,
+    RoundRobinScore,
+    RoundRobinCall,
+    RoundRobinGameSet,
+    LateEntry,
+    LateDeletion,
+    DrawMade,
+    CategoryUnticked,
+    TimerUnderTheCallMenu,
+    TimerUnderAQuestion
+};
+} // namespace
+Q_DECLARE_METATYPE(DrawsStep)
+
+void TestViewsFollowTheFile::theDrawsWindowShowsWhatItsHandlersChange_data() {
+    QTest::addColumn<DrawsStep>("step");
+    QTest::newRow("knock-out result") << DrawsStep::KnockoutResult;
+    QTest::newRow("knock-out walkover") << DrawsStep::KnockoutWalkover;
+    QTest::newRow("knock-out result deleted") << DrawsStep::KnockoutResultDeleted;
+    QTest::newRow("knock-out match called") << DrawsStep::KnockoutCall;
+    QTest::newRow("knock-out call taken back") << DrawsStep::KnockoutCallTakenBack;
+    QTest::newRow("knock-out entries swapped") << DrawsStep::KnockoutSwap;
+    QTest::newRow("knock-out game set") << DrawsStep::KnockoutGameSet;
+    QTest::newRow("round-robin score") << DrawsStep::RoundRobinScore;
+    QTest::newRow("round-robin match called") << DrawsStep::RoundRobinCall;
+    QTest::newRow("round-robin game set") << DrawsStep::RoundRobinGameSet;
+    QTest::newRow("late entry") << DrawsStep::LateEntry;
+    QTest::newRow("late deletion") << DrawsStep::LateDeletion;
+    QTest::newRow("draw made") << DrawsStep::DrawMade;
+    QTest::newRow("category unticked") << DrawsStep::CategoryUnticked;
+    QTest::newRow("a timer ticks under the call menu") << DrawsStep::TimerUnderTheCallMenu;
+    QTest::newRow("a timer ticks under a question") << DrawsStep::TimerUnderAQuestion;
+}
+
+// The draws window in front, one of its own handlers run as the director
+// runs it: what it shows of every part it keeps shown (the draw's sheets,
+// its colours, the player finder) is what a reading of the file shows. So
+// is it where a timer of another window checked a man of the draw in inside
+// the loop of the window's call menu or of its question.
+void TestViewsFollowTheFile::theDrawsWindowShowsWhatItsHandlersChange() {
+    QFETCH(DrawsStep, step);
+    Session& s = session();
+    // A man of the knock-out draw, free and not checked in, whom the timer
+    // checks in.
+    int late = 0;
+    for (int n = 8; n >= 1; --n)
+        if (StoredCodes::isFree(s.players().value(rowOfPlayer(app(), n), PD::PlayerStatus)))
+            late = n;
+    QVERIFY(late > 0);
+    QVERIFY(app().guard(QStringLiteral("test"), [&] {
+        CheckIn::setCheckedIn(s.players(), s.events(), late, false, app().clock.time());
+    }));
+    const auto checkInTheLateMan = [&] {
+        CheckIn::setCheckedIn(s.players(), s.events(), late, true, app().clock.time());
+    };
+    press(WinId::Draws);
+    DrawsWindow* draws = drawsWindow(app());
+    const bool roundRobin = step == DrawsStep::RoundRobinScore ||
+                            step == DrawsStep::RoundRobinCall ||
+                            step == DrawsStep::RoundRobinGameSet || step == DrawsStep::LateEntry ||
+                            step == DrawsStep::LateDeletion;
+    showEvent(*draws, roundRobin                    ? WomensSingles
+                      : step == DrawsStep::DrawMade ? MensPlate
+                                                    : MensSingles);
+    KnockoutSheetView* sheet = draws->drawArea->knockoutSheet;
+    RoundRobinSheetPanel* rrSheet = draws->drawArea->sheet(1);
+    const auto boxAt = [&](int index) { return sheet->box(index)->rect.center(); };
+    // A match of round one of two men free to be called, the late one not
+    // among them.
+    const auto freeMatch = [&]() -> KoBracket::Match {
+        for (int k = 2; k <= 4; ++k) {
+            const KoBracket::Match m = *KoBracket::match(4, k);
+            if (sheet->box(m.firstIndex())->player != late &&
+                sheet->box(m.secondIndex())->player != late)
+                return m;
+        }
+        return secondMatch();
+    };
+    // A match of the sheet between two women checked in.
+    const auto availableRrMatch = [&]() -> int {
+        for (int k = 1; k <= RrMatchOrder::matchCount(4); ++k) {
+            const RrMatchOrder::Match m = RrMatchOrder::match(4, k);
+            if (m.first != sheetPosition(AbsentWoman) && m.second != sheetPosition(AbsentWoman))
+                return k;
+        }
+        return 0;
+    };
+    const auto typeInto = [&](QLineEdit* box, const QString& text) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    fx_->dialogs.clear();
+
+    switch (step) {
+    case DrawsStep::KnockoutResult:
+    case DrawsStep::KnockoutWalkover:
+    case DrawsStep::KnockoutResultDeleted: {
+        const KoBracket::Match& m =
+            step == DrawsStep::KnockoutWalkover ? freeMatch() : firstMatch();
+        QTest::mouseClick(sheet, Qt::LeftButton, {}, boxAt(m.winnerIndex()));
+        QVERIFY(draws->matchBoxes->resultPanelOpen());
+        ResultPanel* panel = draws->matchBoxes->resultPanel;
+        QTest::mouseClick(panel->firstEntryBox, Qt::LeftButton);
+        QTest::keyClicks(panel->scoreBox, step == DrawsStep::KnockoutWalkover
+                                              ? QStringLiteral("W/O")
+                                              : QStringLiteral("6-1 6-2"));
+        QTest::mouseClick(panel->updateButton, Qt::LeftButton);
+        QVERIFY(!draws->matchBoxes->resultPanelOpen());
+        if (step == DrawsStep::KnockoutResultDeleted) {
+            waitForTheHandlersEnd();
+            fx_->dialogs.answers = {Dialogs::Answer::Ok};
+            const QPoint at = boxAt(m.winnerIndex());
+            QTest::mousePress(sheet, Qt::LeftButton, {}, at);
+            QTest::mouseRelease(sheet, Qt::LeftButton, {}, at);
+            QTest::mouseDClick(sheet, Qt::LeftButton, {}, at);
+            QTest::mouseRelease(sheet, Qt::LeftButton, {}, at);
+            QVERIFY(!fx_->dialogs.titles().isEmpty());
+            QVERIFY(sheet->box(m.winnerIndex())->player == 0);
+        }
+        break;
+    }
+    case DrawsStep::KnockoutCall: {
+        const KoBracket::Match m = freeMatch();
+        MenuAnswers answers;
+        answerMenu(*draws->matchBoxes->callMenu, answers, &CallMenu::nextAction);
+        QTest::mouseClick(sheet, Qt::RightButton, {}, boxAt(m.winnerIndex()));
+        CallPanel* panel = draws->matchBoxes->callPanel;
+        QVERIFY(panel->isVisible());
+        choose(panel->courtList, panel->courtList->findData(2));
+        QTest::mouseClick(panel->callButton, Qt::LeftButton);
+        QVERIFY(!panel->isVisible());
+        QVERIFY(sheet->box(m.winnerIndex())->courtMark);
+        break;
+    }
+    case DrawsStep::KnockoutCallTakenBack: {
+        MenuAnswers answers;
+        answerMenu(*draws->matchBoxes->callMenu, answers, &CallMenu::deleteNowAction);
+        fx_->dialogs.answers = {Dialogs::Answer::Ok};
+        QTest::mouseClick(sheet, Qt::RightButton, {}, boxAt(firstMatch().winnerIndex()));
+        QCOMPARE(answers.raised, 1);
+        QVERIFY(!sheet->box(firstMatch().winnerIndex())->courtMark);
+        break;
+    }
+    case DrawsStep::KnockoutSwap: {
+        const KoBracket::Match m = freeMatch();
+        const int a = sheet->box(m.firstIndex())->player;
+        const QPoint from = boxAt(m.firstIndex());
+        const QPoint to = boxAt(m.secondIndex());
+        QTest::mousePress(sheet, Qt::LeftButton, {}, from);
+        QTest::mouseMove(sheet, (from + to) / 2);
+        QTest::mouseMove(sheet, to);
+        QTest::mouseRelease(sheet, Qt::LeftButton, {}, to);
+        QVERIFY(sheet->box(m.firstIndex())->player != a);
+        break;
+    }
+    case DrawsStep::KnockoutGameSet:
+        typeInto(draws->drawArea->gameSetPanel->gameSet->gameSetBox, QStringLiteral("8"));
+        break;
+    case DrawsStep::RoundRobinScore: {
+        const RrMatchOrder::Match m = RrMatchOrder::match(4, availableRrMatch());
+        typeInto(rrSheet->grid->scoreCell(m.first, m.second + 1),
+                 rrSheet->gameSet->gameSetBox->text());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY2(!draws->scoreEntry->pending(), qPrintable(boxesShown(fx_->dialogs)));
+        break;
+    }
+    case DrawsStep::RoundRobinCall: {
+        MenuAnswers answers;
+        answerMenu(*draws->roundRobinBoxes->callMenu, answers, &CallMenu::nextAction);
+        QTest::mouseClick(rrSheet->orderOfPlay->box(availableRrMatch()), Qt::RightButton);
+        CallPanel* panel = draws->roundRobinBoxes->callPanel;
+        QVERIFY(panel->isVisible());
+        choose(panel->courtList, panel->courtList->findData(2));
+        QTest::mouseClick(panel->callButton, Qt::LeftButton);
+        QVERIFY(!panel->isVisible());
+        break;
+    }
+    case DrawsStep::RoundRobinGameSet:
+        typeInto(rrSheet->gameSet->gameSetBox, QStringLiteral("8"));
+        break;
+    case DrawsStep::LateEntry:
+    case DrawsStep::LateDeletion: {
+        const bool adding = step == DrawsStep::LateEntry;
+        QTest::mouseClick(adding ? rrSheet->buttons->addEntryButton
+                                 : rrSheet->buttons->deleteEntryButton,
+                          Qt::LeftButton);
+        QVERIFY(draws->lateChangePanelOpen());
+        LateChangePanel* panel = adding ? static_cast<LateChangePanel*>(draws->addPanel)
+                                        : static_cast<LateChangePanel*>(draws->deletePanel);
+        if (!adding)
+            choose(panel->entryList->combo, 1);
+        fx_->dialogs.answers = {Dialogs::Answer::Ok, Dialogs::Answer::Ok};
+        QTest::mouseClick(panel->changeButton, Qt::LeftButton);
+        QVERIFY(!draws->lateChangePanelOpen());
+        break;
+    }
+    case DrawsStep::DrawMade:
+        QTest::mouseClick(draws->summaryPanel->setupDrawButton, Qt::LeftButton);
+        QVERIFY(draws->setupPanel->isVisible());
+        QTest::mouseClick(draws->setupPanel->makeDrawButton, Qt::LeftButton);
+        QVERIFY(!draws->setupPanel->isVisible());
+        QVERIFY(draws->drawArea->knockoutViewShown());
+        break;
+    case DrawsStep::CategoryUnticked:
+        QTest::mouseClick(draws->chooserPanel->categoryBoxes[1], Qt::LeftButton);
+        QVERIFY(!draws->chooserPanel->categoryBoxes[1]->isChecked());
+        break;
+    case DrawsStep::TimerUnderTheCallMenu: {
+        int raised = 0;
+        draws->matchBoxes->callMenu->popup = [&](CallMenu& menu, QPoint) -> QAction* {
+            ++raised;
+            tickInsideTheLoop(checkInTheLateMan);
+            menu.close();
+            return nullptr;
+        };
+        QTest::mouseClick(sheet, Qt::RightButton, {}, boxAt(freeMatch().winnerIndex()));
+        QCOMPARE(raised, 1);
+        break;
+    }
+    case DrawsStep::TimerUnderAQuestion: {
+        // Taking back the first match's call asks first: the timer ticks
+        // while the question is up, and the director cancels.
+        MenuAnswers answers;
+        answerMenu(*draws->matchBoxes->callMenu, answers, &CallMenu::deleteNowAction);
+        fx_->dialogs.answers = {Dialogs::Answer::Cancel};
+        fx_->dialogs.whileMessageShown = [&] {
+            fx_->dialogs.whileMessageShown = nullptr;
+            tickInsideTheLoop(checkInTheLateMan);
+        };
+        QTest::mouseClick(sheet, Qt::RightButton, {}, boxAt(firstMatch().winnerIndex()));
+        QCOMPARE(fx_->dialogs.titles().size(), 1);
+        QVERIFY(sheet->box(firstMatch().winnerIndex())->courtMark);
+        break;
+    }
+    }
+    if (QTest::currentTestFailed())
+        return;
+    QStringList differing;
+    compareWithAReading(draws, differing);
+    QVERIFY2(differing.isEmpty(), qPrintable(toldFaults(differing, QStringLiteral("lines"))));
+}
+
+namespace {
+enum class PlayerStep {
+    Surname,
+    GivenName,
+    Address,
+    Seed,
+    Sex,
+    Grade,
+    State,
+    Country,
+    DateOfBirth,
+    MailingList,
+    Paid,
+    DatePaid,
+    TimeAvailable,
+    CheckIn,
+    EventEntered,
+    EventWithdrawn,
+    PlayerAdded,
+    PlayerDeleted,
+    CheckAllIn,
+    ClubAdded,
+    CheckInsCleared,
+    ResetAll,
+    TimedCheckIn,
+    TimerUnderAQuestion
+};
+} // namespace
+Q_DECLARE_METATYPE(PlayerStep)
+
+void TestViewsFollowTheFile::thePlayerWindowShowsWhatItsHandlersChange_data() {
+    QTest::addColumn<PlayerStep>("step");
+    QTest::newRow("surname") << PlayerStep::Surname;
+    QTest::newRow("given name") << PlayerStep::GivenName;
+    QTest::newRow("address") << PlayerStep::Address;
+    QTest::newRow("seed") << PlayerStep::Seed;
+    QTest::newRow("sex") << PlayerStep::Sex;
+    QTest::newRow("grade") << PlayerStep::Grade;
+    QTest::newRow("state") << PlayerStep::State;
+    QTest::newRow("country") << PlayerStep::Country;
+    QTest::newRow("date of birth") << PlayerStep::DateOfBirth;
+    QTest::newRow("mailing list") << PlayerStep::MailingList;
+    QTest::newRow("paid") << PlayerStep::Paid;
+    QTest::newRow("date paid") << PlayerStep::DatePaid;
+    QTest::newRow("time available") << PlayerStep::TimeAvailable;
+    QTest::newRow("checked out") << PlayerStep::CheckIn;
+    QTest::newRow("event entered") << PlayerStep::EventEntered;
+    QTest::newRow("event withdrawn") << PlayerStep::EventWithdrawn;
+    QTest::newRow("player added") << PlayerStep::PlayerAdded;
+    QTest::newRow("player deleted") << PlayerStep::PlayerDeleted;
+    QTest::newRow("check all in") << PlayerStep::CheckAllIn;
+    QTest::newRow("club added") << PlayerStep::ClubAdded;
+    QTest::newRow("check-ins cleared") << PlayerStep::CheckInsCleared;
+    QTest::newRow("reset all") << PlayerStep::ResetAll;
+    QTest::newRow("timed check-in") << PlayerStep::TimedCheckIn;
+    QTest::newRow("a timer ticks under a question") << PlayerStep::TimerUnderAQuestion;
+}
+
+// The player window in front showing a woman of the round robin, one of its
+// own handlers run as the director runs it: what it shows of every part it
+// keeps shown (the record with the search lists, the lists the record
+// chooses from) is what a reading of the file shows. So is it where a timer
+// of the draws window checked her out inside the loop of a question the
+// window asks (it raises no menu).
+void TestViewsFollowTheFile::thePlayerWindowShowsWhatItsHandlersChange() {
+    QFETCH(PlayerStep, step);
+    Session& s = session();
+    constexpr int Shown = 12;
+    PlayerWindow* player = playerWindow(app());
+    QVERIFY(front() == player);
+    // The start-up panel, its bar filled, put away by its CLOSE: nothing
+    // of it moves meanwhile.
+    for (int tick = 0;
+         tick < 100 && !player->startup->closeButton->isVisible() && player->startup->isVisible();
+         ++tick)
+        player->startup->advanceProgress();
+    if (player->startup->isVisible())
+        QTest::mouseClick(player->startup->closeButton, Qt::LeftButton);
+    QVERIFY(!player->startup->isVisible());
+    // States and countries to choose from.
+    QVERIFY(app().guard(QStringLiteral("test"), [&] {
+        for (const int field : {int(EF::StateListName), int(EF::CountryListName)}) {
+            s.entryFees().set(1, field, QStringLiteral("North"));
+            s.entryFees().set(2, field, QStringLiteral("South"));
+        }
+    }));
+    waitForTheHandlersEnd();
+    // Her row of the search list, clicked.
+    {
+        QTableView* list = player->search->typeAheadView;
+        const QAbstractItemModel* model = list->model();
+        int row = -1;
+        for (int r = 0; r < model->rowCount() && row < 0; ++r)
+            for (int c = 0; c < model->columnCount(); ++c)
+                if (model->index(r, c).data().toString().contains(
+                        QStringLiteral("Woman%1").arg(Shown)))
+                    row = r;
+        QVERIFY(row >= 0);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(model->index(row, 0)).center());
+        QTRY_COMPARE(app().shared.shownPlayerNumber, Shown);
+        // Her record followed up: her events listed.
+        QTRY_VERIFY(!player->recordFollowUpTimer.isActive());
+        waitForTheHandlersEnd();
+    }
+    PlayerDetailsPanel* details = player->details;
+    const auto typeInto = [&](QLineEdit* box, const QString& text, Qt::Key end) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, end);
+    };
+    const auto chooseAnother = [&](QComboBox* list) {
+        if (auto* drop = qobject_cast<DropCombo*>(list))
+            drop->fillNow();
+        QVERIFY2(list->count() > 1, qPrintable(items(list).join(QLatin1Char('|'))));
+        choose(list, list->currentIndex() == 1 ? 0 : 1);
+    };
+    const auto checkHerOut = [&] {
+        CheckIn::setCheckedIn(s.players(), s.events(), Shown, false, app().clock.time());
+    };
+    fx_->dialogs.clear();
+
+    switch (step) {
+    case PlayerStep::Surname:
+        typeInto(details->detailEdits[Detail::Surname], QStringLiteral("Womann"), Qt::Key_Tab);
+        break;
+    case PlayerStep::GivenName:
+        typeInto(details->detailEdits[Detail::GivenName], QStringLiteral("Dina"), Qt::Key_Tab);
+        break;
+    case PlayerStep::Address:
+        typeInto(details->detailEdits[Detail::Address1], QStringLiteral("1 Court Rd"), Qt::Key_Tab);
+        break;
+    case PlayerStep::Seed:
+        typeInto(details->detailEdits[Detail::Seed], QStringLiteral("3"), Qt::Key_Tab);
+        break;
+    case PlayerStep::Sex:
+        chooseAnother(details->sexCombo);
+        break;
+    case PlayerStep::Grade:
+        chooseAnother(details->gradeCombo);
+        break;
+    case PlayerStep::State:
+        chooseAnother(details->stateCombo);
+        break;
+    case PlayerStep::Country:
+        chooseAnother(details->countryCombo);
+        break;
+    case PlayerStep::DateOfBirth:
+        typeInto(details->dateOfBirthEdit, QStringLiteral("3/04/1990"), Qt::Key_Return);
+        break;
+    case PlayerStep::MailingList:
+        QTest::mouseClick(details->mailingListBox, Qt::LeftButton);
+        break;
+    case PlayerStep::Paid:
+        typeInto(player->fees->paidEdit, QStringLiteral("12.50"), Qt::Key_Tab);
+        break;
+    case PlayerStep::DatePaid:
+        typeInto(player->fees->datePaidEdit, QStringLiteral("2/03/2024"), Qt::Key_Tab);
+        break;
+    case PlayerStep::TimeAvailable:
+        typeInto(player->checkIn->timeAvailableEdit, QStringLiteral("2:00:00 PM"), Qt::Key_Tab);
+        break;
+    case PlayerStep::CheckIn:
+        QVERIFY(player->checkIn->checkInBox->isChecked());
+        QTest::mouseClick(player->checkIn->checkInBox, Qt::LeftButton);
+        QVERIFY(!player->checkIn->checkInBox->isChecked());
+        break;
+    case PlayerStep::EventEntered:
+        chooseAnother(player->entries->eventCombos[1]);
+        break;
+    case PlayerStep::EventWithdrawn:
+        fx_->dialogs.answers = {Dialogs::Answer::Ok, Dialogs::Answer::Ok};
+        QTest::mouseClick(player->entries->withdrawButtons[0], Qt::LeftButton);
+        break;
+    case PlayerStep::PlayerAdded:
+        QTest::mouseClick(player->newButton, Qt::LeftButton);
+        QTest::keyClicks(details->detailEdits[Detail::Surname], QStringLiteral("Newman"));
+        QTest::mouseClick(player->saveButton, Qt::LeftButton);
+        QVERIFY(!player->saveButton->isEnabled());
+        break;
+    case PlayerStep::PlayerDeleted:
+        fx_->dialogs.answers = {Dialogs::Answer::Yes, Dialogs::Answer::Ok};
+        QTest::mouseClick(player->deleteButton, Qt::LeftButton);
+        QTRY_VERIFY(app().shared.shownPlayerNumber != Shown);
+        break;
+    case PlayerStep::CheckAllIn:
+        QVERIFY(app().guard(QStringLiteral("test"), checkHerOut));
+        waitForTheHandlersEnd();
+        fx_->dialogs.answers = {Dialogs::Answer::Ok, Dialogs::Answer::Ok};
+        QTest::mouseClick(player->checkIn->checkAllInButton, Qt::LeftButton);
+        break;
+    case PlayerStep::ClubAdded:
+        QTest::mouseClick(details->addClubButton, Qt::LeftButton);
+        QVERIFY(details->addClubFrame->isVisible());
+        QTest::keyClicks(details->newClubEdit, QStringLiteral("Hillside"));
+        QTest::mouseClick(details->addClubOkButton, Qt::LeftButton);
+        QVERIFY(!details->addClubFrame->isVisible());
+        break;
+    case PlayerStep::CheckInsCleared:
+    case PlayerStep::ResetAll: {
+        QTest::mouseClick(player->checkIn->resetAndClearButton, Qt::LeftButton);
+        ClearingPanel* clearing = player->clearingIfMade();
+        QVERIFY(clearing && clearing->isVisible());
+        fx_->dialogs.answers = {Dialogs::Answer::Ok, Dialogs::Answer::Ok, Dialogs::Answer::Ok};
+        QTest::mouseClick(
+            clearing->buttons[step == PlayerStep::ResetAll ? ClearingPanel::ResetAllButton
+                                                           : ClearingPanel::ClearCheckInsButton],
+            Qt::LeftButton);
+        QTRY_VERIFY(!clearing->isVisible());
+        break;
+    }
+    case PlayerStep::TimedCheckIn:
+        QVERIFY(app().guard(QStringLiteral("test"), [&] {
+            s.entryFees().set(Rows::optionRow(TournamentSettings::TimedCheckIn), EF::OptionFlag, 1);
+            checkHerOut();
+            s.players().set(rowOfPlayer(app(), Shown), PD::TimeAvailable,
+                            QStringLiteral("9:00:00 AM"));
+        }));
+        waitForTheHandlersEnd();
+        player->autoCheckInTimer.start(0);
+        QTRY_COMPARE(s.players().toInt(rowOfPlayer(app(), Shown), PD::CheckedIn), 1);
+        break;
+    case PlayerStep::TimerUnderAQuestion:
+        // Deleting her asks first: a timer of the draws window checks her
+        // out while the question is up, and the director cancels.
+        fx_->dialogs.answers = {Dialogs::Answer::Cancel};
+        fx_->dialogs.whileMessageShown = [&] {
+            fx_->dialogs.whileMessageShown = nullptr;
+            tickInsideTheLoop(checkHerOut, drawsWindow(app()));
+        };
+        QTest::mouseClick(player->deleteButton, Qt::LeftButton);
+        QCOMPARE(fx_->dialogs.titles().size(), 1);
+        QCOMPARE(app().shared.shownPlayerNumber, Shown);
+        break;
+    }
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY(!player->recordFollowUpTimer.isActive());
+    QStringList differing;
+    compareWithAReading(player, differing);
+    QVERIFY2(differing.isEmpty(), qPrintable(toldFaults(differing, QStringLiteral("lines"))));
+}
+
+namespace {
+// A control of the set-up window and what the director does to it.
+enum class SetupStep {
+    Typed,
+    Chosen,
+    Ticked,
+    NameAdded,
+    NameDeleted,
+    Cleared,
+    TimerUnderAQuestion
+};
+} // namespace
+Q_DECLARE_METATYPE(SetupStep)
+
+void TestViewsFollowTheFile::theSetupWindowShowsWhatItsHandlersChange_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<SetupStep>("step");
+    QTest::addColumn<QString>("typed");
+    const struct {
+        const char* control;
+        SetupStep step;
+        const char* typed;
+    } rows[] = {{"clubNameEdit", SetupStep::Typed, "Hillside"},
+                {"tournamentNameEdit", SetupStep::Typed, "Open"},
+                {"addressEdit", SetupStep::Typed, "1 Court Rd"},
+                {"townEdit", SetupStep::Typed, "Hilltown"},
+                {"emailEdit", SetupStep::Typed, "club@hill.side"},
+                {"clubStateList", SetupStep::Chosen, ""},
+                {"clubCountryList", SetupStep::Chosen, ""},
+                {"addStateButton", SetupStep::NameAdded, "West"},
+                {"addCountryButton", SetupStep::NameAdded, "East"},
+                {"deleteStateButton", SetupStep::NameDeleted, ""},
+                {"numberOfEventsEdit", SetupStep::Typed, "4"},
+                {"eventSelector", SetupStep::Chosen, ""},
+                {"eventNameEdit", SetupStep::Typed, "Mens Open"},
+                {"eventFeeEdit", SetupStep::Typed, "15"},
+                {"eventTypeList", SetupStep::Chosen, ""},
+                {"ageCutOffDateEdit", SetupStep::Typed, "1/01/2000"},
+                {"roundFormatList", SetupStep::Chosen, ""},
+                {"finalFormatList", SetupStep::Chosen, ""},
+                {"drawTypeList", SetupStep::Chosen, ""},
+                {"eventGradeEdit", SetupStep::Typed, "A"},
+                {"matchMinutesEdit", SetupStep::Typed, "45"},
+                {"numberOfCourtsEdit", SetupStep::Typed, "3"},
+                {"startDateEdit", SetupStep::Typed, "1/02/2024"},
+                {"numberOfDaysEdit", SetupStep::Typed, "2"},
+                {"optionBoxes", SetupStep::Ticked, "0"},
+                {"optionBoxes", SetupStep::Ticked, "2"},
+                {"optionBoxes", SetupStep::Ticked, "3"},
+                {"listStyleButtons", SetupStep::Ticked, "2"},
+                {"labelsAddCountryBox", SetupStep::Ticked, ""},
+                {"clearNotInEventButton", SetupStep::Cleared, ""},
+                {"clearNotInEventButton", SetupStep::TimerUnderAQuestion, ""}};
+    for (const auto& r : rows)
+        QTest::addRow(
+            "%s %s%s", r.control,
+            r.step == SetupStep::TimerUnderAQuestion ? "a timer ticks under its question"
+            : r.step == SetupStep::Typed             ? "typed"
+            : r.step == SetupStep::Chosen            ? "chosen"
+            : r.step == SetupStep::Ticked            ? "ticked"
+            : r.step == SetupStep::NameAdded         ? "name added"
+            : r.step == SetupStep::NameDeleted       ? "name deleted"
+                                                     : "pressed",
+            *r.typed && r.step == SetupStep::Ticked ? (QByteArray(" ") + r.typed).constData() : "")
+            << QString::fromLatin1(r.control) << r.step << QString::fromLatin1(r.typed);
+}
+
+// The set-up window in front, one of its controls worked as the director
+// works it, on its tab: every control of the window (on every tab) shows
+// what a reading of the file shows. So does it where a timer of the player
+// window wrote a club's name inside the loop of a question the window asks.
+void TestViewsFollowTheFile::theSetupWindowShowsWhatItsHandlersChange() {
+    QFETCH(QString, control);
+    QFETCH(SetupStep, step);
+    QFETCH(QString, typed);
+    Session& s = session();
+    QVERIFY(app().guard(QStringLiteral("test"), [&] {
+        for (const int field : {int(EF::StateListName), int(EF::CountryListName)}) {
+            s.entryFees().set(1, field, QStringLiteral("North"));
+            s.entryFees().set(2, field, QStringLiteral("South"));
+        }
+    }));
+    press(WinId::Setup);
+    auto* setup = qobject_cast<SetupWindow*>(front());
+    QVERIFY(setup);
+    ClubPanel* club = setup->clubPanel;
+    EventsPanel* events = setup->eventsPanel;
+    const QMap<QString, QWidget*> controls{
+        {QStringLiteral("clubNameEdit"), club->clubNameEdit},
+        {QStringLiteral("tournamentNameEdit"), club->tournamentNameEdit},
+        {QStringLiteral("addressEdit"), club->addressEdit},
+        {QStringLiteral("townEdit"), club->townEdit},
+        {QStringLiteral("emailEdit"), club->emailEdit},
+        {QStringLiteral("clubStateList"), club->clubStateList},
+        {QStringLiteral("clubCountryList"), club->clubCountryList},
+        {QStringLiteral("addStateButton"), club->addStateButton},
+        {QStringLiteral("addCountryButton"), club->addCountryButton},
+        {QStringLiteral("deleteStateButton"), club->deleteStateButton},
+        {QStringLiteral("numberOfEventsEdit"), events->numberOfEventsEdit},
+        {QStringLiteral("eventSelector"), events->eventSelector},
+        {QStringLiteral("eventNameEdit"), events->eventNameEdit},
+        {QStringLiteral("eventFeeEdit"), events->eventFeeEdit},
+        {QStringLiteral("eventTypeList"), events->eventTypeList},
+        {QStringLiteral("ageCutOffDateEdit"), events->ageCutOffDateEdit},
+        {QStringLiteral("roundFormatList"), events->roundFormatList},
+        {QStringLiteral("finalFormatList"), events->finalFormatList},
+        {QStringLiteral("drawTypeList"), events->drawTypeList},
+        {QStringLiteral("eventGradeEdit"), events->eventGradeEdit},
+        {QStringLiteral("matchMinutesEdit"), events->matchMinutesEdit},
+        {QStringLiteral("numberOfCourtsEdit"), events->numberOfCourtsEdit},
+        {QStringLiteral("startDateEdit"), events->startDateEdit},
+        {QStringLiteral("numberOfDaysEdit"), events->numberOfDaysEdit},
+        {QStringLiteral("labelsAddCountryBox"), setup->databasePanel->labelsAddCountryBox},
+        {QStringLiteral("clearNotInEventButton"), setup->clearingButtons->clearNotInEventButton}};
+    QWidget* widget = controls.value(control);
+    // The arrays of boxes, by their index.
+    const auto index = static_cast<size_t>(typed.toInt());
+    if (control == QLatin1String("optionBoxes"))
+        widget = setup->optionsPanel->optionBoxes[index];
+    else if (control == QLatin1String("listStyleButtons"))
+        widget = setup->optionsPanel->listStyleButtons[index];
+    QVERIFY2(widget, qPrintable(control));
+    // Its tab in front.
+    for (int page = 0; page < setup->tabs->count(); ++page)
+        if (setup->tabs->widget(page)->isAncestorOf(widget)) {
+            QTabBar* bar = setup->tabs->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+            QCOMPARE(setup->tabs->currentIndex(), page);
+        }
+    waitForTheHandlersEnd();
+    fx_->dialogs.clear();
+
+    switch (step) {
+    case SetupStep::Typed: {
+        auto* box = qobject_cast<QLineEdit*>(widget);
+        QVERIFY(box && box->isVisible());
+        QTest::mouseClick(box, Qt::LeftButton);
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Tab);
+        break;
+    }
+    case SetupStep::Chosen: {
+        auto* list = qobject_cast<QComboBox*>(widget);
+        QVERIFY(list && list->isVisible());
+        if (auto* drop = qobject_cast<DropCombo*>(list))
+            drop->fillNow();
+        QVERIFY2(list->count() > 1, qPrintable(items(list).join(QLatin1Char('|'))));
+        choose(list, list->currentIndex() == 1 ? 0 : 1);
+        break;
+    }
+    case SetupStep::Ticked: {
+        auto* box = qobject_cast<QAbstractButton*>(widget);
+        QVERIFY(box && box->isVisible() && box->isEnabled());
+        QTest::mouseClick(box, Qt::LeftButton);
+        break;
+    }
+    case SetupStep::NameAdded:
+    case SetupStep::NameDeleted:
+        QTest::mouseClick(widget, Qt::LeftButton);
+        QVERIFY(club->nameEntryBox->isVisible());
+        if (step == SetupStep::NameAdded) {
+            QTest::keyClicks(club->newNameEdit, typed);
+        } else {
+            club->nameToDeleteList->fillNow();
+            QVERIFY(club->nameToDeleteList->count() > 1);
+            choose(club->nameToDeleteList, 1);
+        }
+        fx_->dialogs.answers = {Dialogs::Answer::Ok};
+        QTest::mouseClick(club->nameEntryOkButton, Qt::LeftButton);
+        QVERIFY(!club->nameEntryBox->isVisible());
+        break;
+    case SetupStep::Cleared:
+        fx_->dialogs.answers = {Dialogs::Answer::Ok};
+        QTest::mouseClick(widget, Qt::LeftButton);
+        QVERIFY(!fx_->dialogs.titles().isEmpty());
+        break;
+    case SetupStep::TimerUnderAQuestion: {
+        // The second event shown on its tab; the clearing asks first: a
+        // timer of the player window writes the club's name while the
+        // question is up, and the director cancels. The window reads the
+        // change, the event he chose still shown.
+        QTabBar* bar = setup->tabs->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->tabRect(setup->tabs->indexOf(events)).center());
+        events->eventSelector->fillNow();
+        choose(events->eventSelector, 1);
+        waitForTheHandlersEnd();
+        const QString name = events->eventNameEdit->text();
+        QCOMPARE(name, QStringLiteral("Womens Singles"));
+        fx_->dialogs.answers = {Dialogs::Answer::Cancel};
+        fx_->dialogs.whileMessageShown = [&] {
+            fx_->dialogs.whileMessageShown = nullptr;
+            tickInsideTheLoop(
+                [&] { s.entryFees().set(Rows::Settings, EF::ClubName, QStringLiteral("Timed")); });
+        };
+        QTest::mouseClick(widget, Qt::LeftButton);
+        QCOMPARE(fx_->dialogs.titles().size(), 1);
+        QCOMPARE(s.entryFees().text(Rows::Settings, EF::ClubName), QStringLiteral("Timed"));
+        waitForTheHandlersEnd();
+        QCOMPARE(club->clubNameEdit->text(), QStringLiteral("Timed"));
+        QCOMPARE(events->eventSelector->currentIndex(), 1);
+        QCOMPARE(events->eventNameEdit->text(), name);
+        break;
+    }
+    }
+    if (QTest::currentTestFailed())
+        return;
+    QStringList differing;
+    compareWithAReading(setup, differing, Shown::EveryControl);
+    QVERIFY2(differing.isEmpty(), qPrintable(toldFaults(differing, QStringLiteral("lines"))));
+}
+
+namespace {
+enum class ScheduleStep {
+    CategoryUnticked,
+    CourtsChosen,
+    DayStartTyped,
+    OneCourtTicked,
+    Compiled,
+    GapTicked,
+    MultiEventTicked,
+    EventToPlaceChosen,
+    ManualCleared,
+    TimerUnderAQuestion
+};
+} // namespace
+Q_DECLARE_METATYPE(ScheduleStep)
+
+void TestViewsFollowTheFile::theScheduleWindowShowsWhatItsHandlersChange_data() {
+    QTest::addColumn<ScheduleStep>("step");
+    QTest::newRow("category unticked") << ScheduleStep::CategoryUnticked;
+    QTest::newRow("courts chosen") << ScheduleStep::CourtsChosen;
+    QTest::newRow("day's start typed") << ScheduleStep::DayStartTyped;
+    QTest::newRow("one court ticked") << ScheduleStep::OneCourtTicked;
+    QTest::newRow("compiled") << ScheduleStep::Compiled;
+    QTest::newRow("rest gap ticked") << ScheduleStep::GapTicked;
+    QTest::newRow("players in several events ticked") << ScheduleStep::MultiEventTicked;
+    QTest::newRow("event to place by hand chosen") << ScheduleStep::EventToPlaceChosen;
+    QTest::newRow("manual schedule cleared") << ScheduleStep::ManualCleared;
+    QTest::newRow("a timer ticks under a question") << ScheduleStep::TimerUnderAQuestion;
+}
+
+// The schedule window in front, compiled once, one of its own handlers run
+// as the director runs it on its tab: what it shows of every part it keeps
+// shown (the courts list, the list of matches to place by hand, the played
+// marks) is what a reading of the file shows. So is it where a timer of the
+// player window wrote the number of courts inside the loop of a question the
+// window asks.
+void TestViewsFollowTheFile::theScheduleWindowShowsWhatItsHandlersChange() {
+    QFETCH(ScheduleStep, step);
+    Session& s = session();
+    arriveAt(View::SetupFigures);
+    ScheduleWindow* schedule = scheduleWindow(app());
+    QVERIFY(schedule && front() == schedule);
+    const auto toTab = [&](int page) {
+        QTabBar* bar = schedule->tabs->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+        QCOMPARE(schedule->tabs->currentIndex(), page);
+    };
+    // A schedule compiled.
+    toTab(ScheduleWindow::AutoPage);
+    fx_->dialogs.answers = {Dialogs::Answer::Ok, Dialogs::Answer::Ok};
+    QTest::mouseClick(schedule->autoTab->compileButton, Qt::LeftButton);
+    waitForTheHandlersEnd();
+    fx_->dialogs.clear();
+    SetupTab* setup = schedule->setup;
+
+    switch (step) {
+    case ScheduleStep::CategoryUnticked:
+        toTab(ScheduleWindow::SetupPage);
+        QTest::mouseClick(setup->categoryBoxes[1], Qt::LeftButton);
+        QVERIFY(!setup->categoryBoxes[1]->isChecked());
+        break;
+    case ScheduleStep::CourtsChosen:
+        toTab(ScheduleWindow::SetupPage);
+        setup->courtsList->fillNow();
+        QVERIFY(setup->courtsList->count() > 1);
+        choose(setup->courtsList, setup->courtsList->currentIndex() == 0 ? 1 : 0);
+        break;
+    case ScheduleStep::DayStartTyped: {
+        toTab(ScheduleWindow::SetupPage);
+        auto* box = setup->dayStartBox->findChild<QLineEdit*>();
+        QVERIFY(box);
+        QTest::mouseClick(box, Qt::LeftButton);
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("8:30 AM"));
+        QTest::keyClick(box, Qt::Key_Tab);
+        break;
+    }
+    case ScheduleStep::OneCourtTicked:
+        toTab(ScheduleWindow::SetupPage);
+        QTest::mouseClick(setup->oneCourtBox, Qt::LeftButton);
+        break;
+    case ScheduleStep::Compiled:
+        fx_->dialogs.answers = {Dialogs::Answer::Ok, Dialogs::Answer::Ok};
+        QTest::mouseClick(schedule->autoTab->compileButton, Qt::LeftButton);
+        break;
+    case ScheduleStep::GapTicked:
+        QTest::mouseClick(schedule->autoTab->rrGapBox, Qt::LeftButton);
+        break;
+    case ScheduleStep::MultiEventTicked:
+        QTest::mouseClick(schedule->autoTab->multiEventBox, Qt::LeftButton);
+        break;
+    case ScheduleStep::EventToPlaceChosen:
+        toTab(ScheduleWindow::ManualPage);
+        schedule->manualTab->eventChoice->fillNow();
+        QVERIFY(schedule->manualTab->eventChoice->count() > 1);
+        choose(schedule->manualTab->eventChoice,
+               schedule->manualTab->eventChoice->currentIndex() == 1 ? 2 : 1);
+        break;
+    case ScheduleStep::ManualCleared:
+        toTab(ScheduleWindow::ManualPage);
+        fx_->dialogs.answers = {Dialogs::Answer::Ok};
+        QTest::mouseClick(schedule->manualTab->clearButton, Qt::LeftButton);
+        QVERIFY(!fx_->dialogs.titles().isEmpty());
+        break;
+    case ScheduleStep::TimerUnderAQuestion:
+        // Clearing the manual schedule asks first: a timer of the player
+        // window writes the number of courts while the question is up, and
+        // the director cancels.
+        toTab(ScheduleWindow::ManualPage);
+        fx_->dialogs.clear();
+        fx_->dialogs.answers = {Dialogs::Answer::Cancel};
+        fx_->dialogs.whileMessageShown = [&] {
+            fx_->dialogs.whileMessageShown = nullptr;
+            tickInsideTheLoop([&] { s.entryFees().set(Rows::Settings, EF::NumberOfCourts, 3); });
+        };
+        QTest::mouseClick(schedule->manualTab->clearButton, Qt::LeftButton);
+        QVERIFY2(fx_->dialogs.titles().size() == 1, qPrintable(boxesShown(fx_->dialogs)));
+        QCOMPARE(s.entryFees().toInt(Rows::Settings, EF::NumberOfCourts), 3);
+        break;
+    }
+    if (QTest::currentTestFailed())
+        return;
+    QStringList differing;
+    compareWithAReading(schedule, differing, Shown::EveryControl);
+    QVERIFY2(differing.isEmpty(), qPrintable(toldFaults(differing, QStringLiteral("lines"))));
 }
 
 CORVANE_TEST_MAIN(TestViewsFollowTheFile)

@@ -22,21 +22,26 @@
 #include "ui/DropCombo.h"
 #include "ui/FormLayout.h"
 #include "ui/PagePreview.h"
+#include "ui/WidgetColours.h"
 #include "windows/courts/CourtBox.h"
 #include "windows/courts/CourtsWindow.h"
 #include "windows/draws/CallMenu.h"
 #include "windows/draws/DrawsWindow.h"
 #include "windows/draws/EventChooserPanel.h"
+#include "windows/draws/KnockoutSheetView.h"
 #include "windows/players/PlayerWindow.h"
 #include "windows/schedule/ScheduleWindow.h"
 #include "windows/setup/SetupWindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QBrush>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QScrollArea>
@@ -377,6 +382,68 @@ private:
     const std::function<void()>& step_;
 };
 } // namespace
+
+QStringList shownContents(QWidget* window, bool hiddenToo) {
+    QStringList lines;
+    int n = 0;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!hiddenToo && !w->isVisibleTo(window))
+            continue;
+        QString line = QStringLiteral("%1 %2 (%3, %4%5)")
+                           .arg(QString::fromLatin1(w->metaObject()->className()))
+                           .arg(n++)
+                           .arg(WidgetColours::backColour(w))
+                           .arg(WidgetColours::foreColour(w))
+                           .arg(w->isEnabled() ? QString() : QStringLiteral(", greyed"));
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            line += QStringLiteral(": ") + label->text();
+        } else if (auto* box = qobject_cast<QLineEdit*>(w)) {
+            line += QStringLiteral(": ") + box->text();
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            line += QStringLiteral(": ") + button->text();
+            if (button->isCheckable())
+                line += button->isChecked() ? QStringLiteral(" [x]") : QStringLiteral(" [ ]");
+        } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+            line += QStringLiteral(": ") + list->currentText() + QStringLiteral(" of ") +
+                    items(list).join(QLatin1Char('|'));
+        } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) {
+            line += QStringLiteral(": ") + spin->text();
+        } else if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+            if (const QAbstractItemModel* model = view->model()) {
+                line +=
+                    QStringLiteral(": %1 x %2").arg(model->rowCount()).arg(model->columnCount());
+                for (int r = 0; r < model->rowCount(); ++r) {
+                    QStringList cells;
+                    for (int c = 0; c < model->columnCount(); ++c) {
+                        const QModelIndex i = model->index(r, c);
+                        QString cell = i.data(Qt::DisplayRole).toString();
+                        if (const QVariant tick = i.data(Qt::CheckStateRole); tick.isValid())
+                            cell += QStringLiteral(" [%1]").arg(tick.toInt());
+                        if (const QVariant back = i.data(Qt::BackgroundRole); back.isValid())
+                            cell += QStringLiteral(" {%1}").arg(
+                                back.value<QBrush>().color().name(QColor::HexArgb));
+                        cells << cell;
+                    }
+                    lines << line;
+                    line = QStringLiteral("  row %1: ").arg(r) + cells.join(QLatin1Char('|'));
+                }
+            }
+        } else if (auto* sheet = qobject_cast<KnockoutSheetView*>(w)) {
+            for (const KnockoutSheetView::Box& b : sheet->boxes()) {
+                lines << line;
+                line = QStringLiteral("  box %1: %2 (%3, %4, %5%6)")
+                           .arg(b.index)
+                           .arg(b.text)
+                           .arg(b.player)
+                           .arg(static_cast<int>(b.status))
+                           .arg(b.toolTip)
+                           .arg(b.courtMark ? QStringLiteral(", marked") : QString());
+            }
+        }
+        lines << line;
+    }
+    return lines;
+}
 
 void asDeliveredTo(QObject* receiver, const std::function<void()>& handler) {
     DeliveredStep step(receiver, handler);

@@ -162,6 +162,15 @@ ScheduleWindow* scheduleWindow(App& app);
 // did not load.
 ScheduleWindow* scheduleOnItsSetupTab(App& app, QAbstractButton* barButton);
 
+// What a window shows, a line for each control in sight (in the order the
+// controls were made): a caption's, a box's or a button's text, a tick, a
+// list's items and choice, the cells of a list or table (their text, tick
+// and colour), the boxes of a knock-out sheet (text and state), and each
+// control's colours and whether it can be worked. Two descriptions of a
+// window compare line by line. With `hiddenToo`, every control the window
+// holds, on every page of its tabs and in its closed panels too.
+QStringList shownContents(QWidget* window, bool hiddenToo = false);
+
 // Runs `handler` as the handler of an event the program delivers to
 // `receiver` (through the application object, as a click or a key is): the
 // work it sets going for the handler's end runs once it has ended.

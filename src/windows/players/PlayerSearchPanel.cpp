@@ -312,10 +312,14 @@ void PlayerSearchPanel::followShownPlayer() {
     highlightShownPlayer();
 }
 
-void PlayerSearchPanel::showRenamed(int) {
+void PlayerSearchPanel::showRenamed(int number) {
     // The list reads the names from the players; a new name may also make or
     // end a pair of namesakes among the players listed.
     listModel->namesChanged();
+    // The search box names the player shown: by his name as it now stands.
+    if (!window_.addingNew() && number == app_.shared.shownPlayerNumber &&
+        app_.shared.pickedPlayerNumber == number)
+        followShownPlayer();
 }
 
 void PlayerSearchPanel::reselectInTableList(int playerRow) {

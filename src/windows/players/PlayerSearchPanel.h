@@ -81,7 +81,8 @@ public:
     // read, the player shown is the first of the list's own reading.
     void followShownPlayer();
     // A player's names or club changed: the lists show them at once, with
-    // the namesakes marked again (the order follows at the next sort).
+    // the namesakes marked again (the order follows at the next sort), and
+    // the search box the shown player's new surname.
     void showRenamed(int number);
     // The start-up pick: the first listed player is selected and picked.
     // False when nobody is listed.

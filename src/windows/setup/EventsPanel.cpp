@@ -196,9 +196,9 @@ void EventsPanel::fillEventSelector(int events) {
     DropDownLists::fitHeight(eventSelector);
 }
 
-void EventsPanel::selectFirstEvent() {
+void EventsPanel::selectEvent(int index) {
     if (eventSelector->count() > 0)
-        eventSelector->setCurrentIndex(0);
+        eventSelector->setCurrentIndex(index >= 0 && index < eventSelector->count() ? index : 0);
 }
 
 void EventsPanel::fitDropDownHeights() {

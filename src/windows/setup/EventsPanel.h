@@ -29,7 +29,9 @@ public:
     void showNumberOfCourts();
     // The selector lists the stored number of events, the first selected.
     void showStoredEvents();
-    void selectFirstEvent();
+    // The event of the selector's index chosen, the first where the
+    // selector holds no such event.
+    void selectEvent(int index);
     void fitDropDownHeights();
 
     // The selected event's values put into its boxes, with the defaults of

@@ -60,7 +60,7 @@ SetupWindow::SetupWindow(App& app, QWidget* parent) : ChildWindow(parent), app_(
     filledPart_ = &addPart(
         QStringLiteral("every control"), [&app] { return setupSources(app.session); },
         [this] {
-            fillFromDatabase();
+            fillFromDatabase(Event::Kept);
             return filledPart_->stamps->wasRead();
         },
         Part::Own::KeptShown);
@@ -134,7 +134,8 @@ void SetupWindow::onDatabaseSaved() {
 // ---------------------------------------------------------------------------
 // Loading
 
-void SetupWindow::fillFromDatabase() {
+void SetupWindow::fillFromDatabase(Event event) {
+    const int chosen = event == Event::Kept ? eventsPanel->eventSelector->currentIndex() : 0;
     SharedState& shared = app_.shared;
     Table& ef = app_.session.entryFees();
     // Each step that fails is reported and the load goes on with the next.
@@ -178,9 +179,9 @@ void SetupWindow::fillFromDatabase() {
         step([&] { eventsListPreview->showStoredOptions(); });
         step([&] { eventsPanel->showStoredEvents(); });
         fitDropDownHeights();
-        eventsPanel->selectFirstEvent();
+        eventsPanel->selectEvent(chosen);
     }
-    // The first event shown, its defaults written where it has none.
+    // The event shown, its defaults written where it has none.
     eventsPanel->showChosenEvent();
     // What a step could not read is read again at the next arrival.
     if (filling.failed())

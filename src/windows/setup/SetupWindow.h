@@ -29,8 +29,11 @@ public:
     ~SetupWindow() override;
 
     // Fills every control from the database, writing the defaults of empty
-    // or unreadable settings; also the window's load.
-    void fillFromDatabase();
+    // or unreadable settings; also the window's load, which shows the first
+    // event. Filled again, the window keeps the event the director chose
+    // while the file still has it.
+    enum class Event { First, Kept };
+    void fillFromDatabase(Event event = Event::First);
     bool load() override;
     // The tab bar: arriving, the director lands on the tabs.
     QWidget* keyboardHome() override;
