@@ -148,8 +148,6 @@ private:
     int band_ = 0;
 };
 
-} // namespace
-
 // A window's page: the window's bar across its top, the view that scrolls
 // the window under it.
 class WindowPage : public QWidget {
@@ -209,8 +207,6 @@ private:
     PageView* view_ = nullptr;
     WindowHolder* holder_ = nullptr;
 };
-
-namespace {
 
 // The page of the stack that holds the widget; null when none does.
 WindowPage* pageHolding(const QStackedWidget& stack, const QWidget* widget) {
