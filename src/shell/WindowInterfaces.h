@@ -30,8 +30,6 @@ class SetupWindowInterface {
 public:
     virtual ~SetupWindowInterface() = default;
 
-    // The list-style button of the style in force, ticked without writing.
-    virtual void showListStyle(int style) = 0;
     // The marker beside the style the automatic choice took (0 none, 2, 3).
     virtual void showStyleMarker(int marker) = 0;
 };

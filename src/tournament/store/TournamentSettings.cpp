@@ -14,7 +14,8 @@ TournamentSettings::TournamentSettings(const Table& entryFees) : entryFees_(entr
 quint64 TournamentSettings::changeStamp() const {
     static constexpr int Read[] = {EF::NumberOfEvents, EF::ClubName,       EF::CompetitionName,
                                    EF::LogoFileName,   EF::NumberOfCourts, EF::SplashAutoClose,
-                                   EF::EventKoRr,      EF::ClubListName,   EF::OptionFlag};
+                                   EF::EventKoRr,      EF::ClubListName,   EF::OptionFlag,
+                                   EF::PlayerListStyle};
     return entryFees_.changeStamp(Read);
 }
 

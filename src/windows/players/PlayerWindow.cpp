@@ -270,20 +270,18 @@ PlayerWindow::LoadBoxes PlayerWindow::loadWorkingState(bool startUp, bool tellIf
     shared.recordLoading = true;
     StartupSteps::repairOptionFlags(app_);
     const int listStyle = StartupSteps::repairListStyle(app_);
-    // The set-up window shows the list style. Its load gives empty settings
-    // their defaults: when it would change one this window shows, it is made
-    // now, before this window reads them; else, as nobody sees it yet, once
+    // The set-up window shows the list style as stored. Its load gives empty
+    // settings their defaults: when it would change one this window shows,
+    // it is made now, before this window reads them; else, as nobody sees it yet, once
     // this window's first frame is painted (loadWindowsBehind), where the
     // draws' matches to play are gathered too and the players past the
     // first few are read and repaired: the frame does without them, the
     // draws they are read from and the players it does not show.
     setupBehind_ = !setupLoadChangesThisWindow();
-    if (!setupBehind_) {
-        if (SetupWindowInterface* setup = app_.windows().setup())
-            setup->showListStyle(listStyle);
-    } else {
+    if (!setupBehind_)
+        app_.windows().setup();
+    else
         showSplashAutoClose(app_.session.settings().splashClosesItself());
-    }
     behindPending_ = true;
     // Players left unread (the start-up, another file opened) are read once
     // the first frame is painted; else what waits follows at once.
@@ -400,10 +398,8 @@ void PlayerWindow::loadWindowsBehind() {
         readPlayersBehind();
     if (setupBehind_) {
         setupBehind_ = false;
-        if (SetupWindowInterface* setup = app_.windows().setup()) {
-            setup->showListStyle(app_.session.settings().listStyle());
+        if (SetupWindowInterface* setup = app_.windows().setup())
             setup->showStyleMarker(search->styleMarker());
-        }
     }
     if (drawsBehindWanted_)
         app_.guard(QStringLiteral("Player Timer1 Routine."), [&] { makeDrawsBehind(); });

@@ -91,6 +91,7 @@ void OptionsPanel::showStoredOptions() {
     const QScopedValueRollback<bool> filling(fillingOptions_, true);
     for (int k = 0; k < LoadedOptions; ++k)
         optionBoxes[static_cast<size_t>(k)]->setChecked(app_.session.settings().allowed(k));
+    showListStyle(app_.session.settings().listStyle());
 }
 
 void OptionsPanel::showListStyle(int style) {

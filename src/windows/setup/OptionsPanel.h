@@ -31,7 +31,8 @@ public:
     // `loading` is the set-up window's flag that it is being filled.
     OptionsPanel(App& app, const bool& loading, QWidget* parent = nullptr);
 
-    // The boxes ticked from the stored option flags; stores nothing.
+    // The boxes ticked from the stored option flags, and the button of the
+    // stored list style; stores nothing.
     void showStoredOptions();
     // The button of the style ticked, without storing it.
     void showListStyle(int style);

@@ -81,10 +81,6 @@ QWidget* SetupWindow::keyboardHome() {
     return tabs->tabBar();
 }
 
-void SetupWindow::showListStyle(int style) {
-    optionsPanel->showListStyle(style);
-}
-
 void SetupWindow::showStyleMarker(int style) {
     optionsPanel->showStyleMarker(style);
 }

@@ -37,7 +37,6 @@ public:
     bool load() override;
     // The tab bar: arriving, the director lands on the tabs.
     QWidget* keyboardHome() override;
-    void showListStyle(int style) override;
     void showStyleMarker(int style) override;
     // Whether the window is being filled (its controls' handlers keep still).
     bool loading() const { return loading_; }
