@@ -189,6 +189,14 @@ private:
     void tickInsideTheLoop(const std::function<void()>& change, QObject* owner = nullptr);
     // The position on the women's sheet of the woman numbered.
     int sheetPosition(int woman);
+    // The lowest-numbered man of the knock-out draw not on court; 0 when
+    // none.
+    int freeManOfTheDraw();
+    // The timed check-in on, the player due at 9:00 and not checked in.
+    void dueForTheTimedCheckIn(int number);
+    // The colour the knock-out sheet shows the player's box in; -1 when he
+    // has none.
+    static qint64 knockoutColourOf(DrawsWindow& draws, int player);
 
     std::unique_ptr<Fixture> fx_;
     std::unique_ptr<MainWindow> frame_;
@@ -844,27 +852,17 @@ void TestViewsFollowTheFile::aDrawHeldUnderAnEntryFollowsWhenItCloses() {
     Session& s = session();
     // Checked in by the timer: a man of the knock-out draw not on court, or
     // the absent woman of the round robin.
-    int late = AbsentWoman;
-    for (int n = 8; knockout && n >= 1; --n)
-        if (StoredCodes::isFree(s.players().value(rowOfPlayer(app(), n), PD::PlayerStatus)))
-            late = n;
-    QVERIFY(app().guard(QStringLiteral("test"), [&] {
-        s.entryFees().set(Rows::optionRow(TournamentSettings::TimedCheckIn), EF::OptionFlag, 1);
-        s.players().set(rowOfPlayer(app(), late), PD::TimeAvailable, QStringLiteral("9:00:00 AM"));
-        CheckIn::setCheckedIn(s.players(), s.events(), late, false, app().clock.time());
-    }));
+    const int late = knockout ? freeManOfTheDraw() : AbsentWoman;
+    QVERIFY(late > 0);
+    dueForTheTimedCheckIn(late);
     press(WinId::Draws);
     DrawsWindow* draws = drawsWindow(app());
     showEvent(*draws, knockout ? MensSingles : WomensSingles);
     // The colour the draw shows the late player in: his box, or an
     // order-of-play box of one of her matches.
     const auto shownColour = [&]() -> qint64 {
-        if (knockout) {
-            for (const KnockoutSheetView::Box& b : draws->drawArea->knockoutSheet->boxes())
-                if (b.player == late)
-                    return StatusColours::backColour(b.status);
-            return -1;
-        }
+        if (knockout)
+            return knockoutColourOf(*draws, late);
         for (int k = 1; k <= RrMatchOrder::matchCount(4); ++k) {
             const RrMatchOrder::Match m = RrMatchOrder::match(4, k);
             for (const int p : {m.first, m.second})
@@ -933,26 +931,14 @@ void TestViewsFollowTheFile::aDrawHeldUnderAnEntryFollowsWhenItCloses() {
 // the player window and comes back.
 void TestViewsFollowTheFile::aTimedCheckInUnderTheCallMenuShowsOnTheDraw() {
     Session& s = session();
-    int late = 0;
-    for (int n = 8; n >= 1; --n)
-        if (StoredCodes::isFree(s.players().value(rowOfPlayer(app(), n), PD::PlayerStatus)))
-            late = n;
+    const int late = freeManOfTheDraw();
     QVERIFY(late > 0);
-    QVERIFY(app().guard(QStringLiteral("test"), [&] {
-        s.entryFees().set(Rows::optionRow(TournamentSettings::TimedCheckIn), EF::OptionFlag, 1);
-        s.players().set(rowOfPlayer(app(), late), PD::TimeAvailable, QStringLiteral("9:00:00 AM"));
-        CheckIn::setCheckedIn(s.players(), s.events(), late, false, app().clock.time());
-    }));
+    dueForTheTimedCheckIn(late);
     press(WinId::Draws);
     DrawsWindow* draws = drawsWindow(app());
     showEvent(*draws, MensSingles);
     KnockoutSheetView* sheet = draws->drawArea->knockoutSheet;
-    const auto shownColour = [&]() -> qint64 {
-        for (const KnockoutSheetView::Box& b : sheet->boxes())
-            if (b.player == late)
-                return StatusColours::backColour(b.status);
-        return -1;
-    };
+    const auto shownColour = [&] { return knockoutColourOf(*draws, late); };
     QCOMPARE(shownColour(), StatusColours::Unavailable);
 
     // The menu as Qt raises it, closed without a choice once the timer's
@@ -1109,6 +1095,31 @@ int TestViewsFollowTheFile::sheetPosition(int woman) {
             woman)
             return p;
     return 0;
+}
+
+int TestViewsFollowTheFile::freeManOfTheDraw() {
+    const Session& s = session();
+    for (int n = 1; n <= 8; ++n)
+        if (StoredCodes::isFree(s.players().value(rowOfPlayer(app(), n), PD::PlayerStatus)))
+            return n;
+    return 0;
+}
+
+void TestViewsFollowTheFile::dueForTheTimedCheckIn(int number) {
+    Session& s = session();
+    QVERIFY(app().guard(QStringLiteral("test"), [&] {
+        s.entryFees().set(Rows::optionRow(TournamentSettings::TimedCheckIn), EF::OptionFlag, 1);
+        s.players().set(rowOfPlayer(app(), number), PD::TimeAvailable,
+                        QStringLiteral("9:00:00 AM"));
+        CheckIn::setCheckedIn(s.players(), s.events(), number, false, app().clock.time());
+    }));
+}
+
+qint64 TestViewsFollowTheFile::knockoutColourOf(DrawsWindow& draws, int player) {
+    for (const KnockoutSheetView::Box& b : draws.drawArea->knockoutSheet->boxes())
+        if (b.player == player)
+            return StatusColours::backColour(b.status);
+    return -1;
 }
 
 namespace {
